@@ -3,7 +3,6 @@
 
 #include "designer/surface/jDesignSurface.h"
 #include "dialogs/launcher/modDialogs.h"
-#include "dialogs/thermal/clsThermalDialogs.h"
 
 #include "app/modMainCommon.h"
 #include "designer/docwindow/frmOUDoc.h"
@@ -65,16 +64,13 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("mnuSpacingHorizontal"),
             QStringLiteral("mnuSpacingVertical"), QStringLiteral("mnuCaptureImage"), QStringLiteral("mnuPageSetup"),
             QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuStandardTemplates"),
-            QStringLiteral("TipOfTheDay"),      QStringLiteral("MagneticStripe")};
+            QStringLiteral("TipOfTheDay"), QStringLiteral("mnuGridProperties"), QStringLiteral("ObjectsMagStripe")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
 {
     if (command == QLatin1String("mnuDBSetup")) {
         modDialogs::showDatabaseSetupDialog(window, owner);
-    } else if (command == QLatin1String("MagneticStripe")) {
-        if (window && clsThermalDialogs().editMagStripe(window->getDocumentData(), owner))
-            window->surface()->update();
     } else if (command == QLatin1String("mnuCaptureImage")) {
         // Device chosen, picture captured and edited, saved where the user
         // chooses.
@@ -93,6 +89,10 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
             return;
         if (const auto gap = modDialogs::showInterspacingDialog(owner, direction, window->getDisplayUnit()))
             window->surface()->spaceSelection(direction, *gap);
+    } else if (command == QLatin1String("mnuGridProperties")) {
+        modDialogs::showGridPropertiesDialog(window, owner);
+    } else if (command == QLatin1String("ObjectsMagStripe")) {
+        modDialogs::showMagStripeDialog(window, owner);
     } else if (command == QLatin1String("mnuDocumentProperties")) {
         modDialogs::showDocumentPropertiesDialog(window, owner);
     } else if (command == QLatin1String("mnuPageSetup")) {

@@ -15,10 +15,7 @@
 #include <cstdio>
 
 namespace modProgramMain {
-namespace {
 
-// Start-up without a person: the company file is not chosen, no login
-// dialog and no splash screen.
 void startHeadless()
 {
     modAppRoot::useHeadlessChoices();
@@ -27,8 +24,6 @@ void startHeadless()
     services.showSplashScreen = [] {};
     modMainCommon::setShellServices(std::move(services));
 }
-
-} // namespace
 
 ModalRefusal::ModalRefusal() { qApp->installEventFilter(this); }
 

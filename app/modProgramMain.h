@@ -21,6 +21,10 @@ namespace modProgramMain {
 
 int runProgram(QApplication& app, const QString& name, const std::function<void()>& registerProgram);
 
+// Start-up without a person: the company file is not chosen, no login
+// dialog and no splash screen (message boxes are recorded).
+void startHeadless();
+
 // The "--check-window" run of the registered program; its exit code.
 int checkMainWindow();
 

@@ -5,6 +5,7 @@
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
+#include "app/modProgramMain.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
@@ -48,12 +49,8 @@ inline int runInProgram(int argc, char** argv, void (*registerProgram)() = modMa
     qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
     QApplication app(argc, argv);
     modAppRoot::assemble(modMainCommon::mainWindow);
-    modAppRoot::useHeadlessChoices();
     registerProgram();
-    modMainCommon::ShellServices services;
-    services.showLoginDialog = [] { return false; };
-    services.showSplashScreen = [] {};
-    modMainCommon::setShellServices(std::move(services));
+    modProgramMain::startHeadless();
     if (!modMainCommon::startup()) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;

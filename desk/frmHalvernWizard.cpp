@@ -7,6 +7,7 @@
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductLabelCommon.h"
+#include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "visitor/company/modCompanyForm.h"
 #include "visitor/company/modCompanyQueries.h"
@@ -152,10 +153,19 @@ frmHalvernWizard* showIfWanted(QWidget* mainWindow, infCompanyForm* companyForm)
     const auto options = modDeskOptions::dialogs();
     if (!options || !options->getShowWelcomeDialog())
         return nullptr;
+    // Modal over the main window, without a nested event loop: the main
+    // window's first showing goes on (the account setup invitation follows
+    // when the wizard finishes). It is unloaded when it closes; a failure
+    // while it loads is reported and shows nothing.
     auto* wizard = new frmHalvernWizard(mainWindow);
     wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->initializeDialog(companyForm);
-    // Modal over the main window, without a nested event loop.
+    try {
+        wizard->initializeDialog(companyForm);
+    } catch (const std::exception& e) {
+        delete wizard;
+        modCLShare::reportCaught(QStringLiteral("modDialogs.showHalvernWizard"), &e);
+        return nullptr;
+    }
     wizard->open();
     return wizard;
 }

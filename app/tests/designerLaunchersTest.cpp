@@ -3,7 +3,15 @@
 // opens filled from the preference records, and confirmed, the open
 // document's grid takes the user's grid options at once.
 #include "app/tests/designerWindowFixture.h"
+#include "designer/dialogs/frmGridProperties.h"
 #include "dialogs/preferences/frmOptions.h"
+#include "dialogs/thermal/frmMagStripe.h"
+#include "dialogs/thermal/jTrackData.h"
+#include "document/clsIDModules.h"
+#include "widgets/textinput/jCompositeText.h"
+#include "print/stripe/clsMagStripe.h"
+#include "widgets/controls/jSize.h"
+#include "widgets/controls/jTextbox.h"
 #include "document/clsDocument.h"
 #include "document/clsGridSettings.h"
 #include "document/clsPageSettings.h"
@@ -14,6 +22,9 @@
 #include "templates/managers/frmCustomTemplateManager.h"
 #include "templates/pagesetup/frmPageSettings.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <functional>
 #include <gtest/gtest.h>
@@ -43,6 +54,8 @@ TEST_F(DesignerLaunchers, EachCommandOpensItsDialogAndClosingItChangesNothing)
         {"mnuStandardTemplates", "frmStandardTemplateManager"},
         {"mnuDocumentProperties", "frmDocumentProperties"},
         {"mnuDBSetup", "frmDBSetup"},
+        {"mnuGridProperties", "frmGridProperties"},
+        {"ObjectsMagStripe", "frmMagStripe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -51,7 +64,9 @@ TEST_F(DesignerLaunchers, EachCommandOpensItsDialogAndClosingItChangesNothing)
             opened = modal->objectName();
             modal->close();
         });
-        main->action(QString::fromLatin1(c.command))->trigger();
+        QAction* command = main->action(QString::fromLatin1(c.command));
+        ASSERT_TRUE(command->isEnabled());
+        command->trigger();
         EXPECT_EQ(opened, QString::fromLatin1(c.dialog));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
@@ -85,6 +100,144 @@ TEST_F(DesignerLaunchers, OptionsOpenFilledAndGiveTheOpenDocumentTheUsersGrid)
     EXPECT_EQ(prds->getAdminPrdLocal()->getUndoRedoLevel(), 23) << "and Ok writes back what it showed";
     EXPECT_EQ(w->getGridSettings()->getGridSize(), 250);
     EXPECT_EQ(w->getGridSettings()->getGridStyle(), 2);
+}
+
+// Grid Properties on the open card: Apply shows the grid at once, Ok keeps
+// it for the document and as the user's grid for new ones, Cancel after an
+// Apply keeps what was applied, a size of 0 is refused by Ok; the canvas
+// draws what was set. The grid is a view setting: the design is not
+// marked changed.
+TEST_F(DesignerLaunchers, GridPropertiesSetTheGridTheCanvasDraws)
+{
+    auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    ASSERT_TRUE(prds);
+    main->show();
+    main->resize(1200, 900);
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    w->setDisplayUnit(0);
+    QApplication::processEvents();
+    const auto grid = [w] { return w->getGridSettings(); };
+    const auto typeSize = [](frmGridProperties* d, const char* size) {
+        QLineEdit* edit = d->jSize1->txtSize->txtNumber;
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(size));
+    };
+    // The share of the canvas's rows, down the middle of the card, that
+    // show grid grey within a pixel of x mils: a vertical line there shows
+    // in nearly all, the horizontal lines alone in few.
+    const auto greyAt = [w](int32_t mils) {
+        const QImage canvas = w->surface()->grab().toImage();
+        const QPointF top = w->surface()->milsToPixels(mils, 300);
+        const QPointF bottom = w->surface()->milsToPixels(mils, 1800);
+        int rows = 0;
+        int grey = 0;
+        for (int y = qRound(top.y()); y < qRound(bottom.y()); ++y, ++rows) {
+            bool found = false;
+            for (int x = qRound(top.x()) - 1; x <= qRound(top.x()) + 1; ++x)
+                found = found || canvas.pixelColor(x, y) == QColor(192, 192, 192);
+            grey += found;
+        }
+        return rows > 0 ? double(grey) / rows : 0.0;
+    };
+    ASSERT_TRUE(grid()->getGridVisibility());
+    ASSERT_EQ(grid()->getGridSize(), 100);
+
+    // Apply, then Cancel: the applied grid stays; the user's grid does not
+    // change.
+    whenDialogShows<frmGridProperties>([&](frmGridProperties* d) {
+        EXPECT_TRUE(d->chkShowGrid->isChecked());
+        EXPECT_EQ(d->jSize1->getSize(), 100);
+        EXPECT_EQ(d->imgCboGridStyle->currentIndex(), 0);
+        typeSize(d, "300");
+        QTest::mouseClick(d->cmdApply, Qt::LeftButton);
+        EXPECT_EQ(grid()->getGridSize(), 300) << "Apply changes the document at once";
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    main->action(QStringLiteral("mnuGridProperties"))->trigger();
+    EXPECT_EQ(grid()->getGridSize(), 300);
+    EXPECT_EQ(prds->getAdminPrdUser()->getOptionsGrid()->getGridSize(), 100);
+
+    // Ok with no size is refused and the dialog stays; then lines 250 mils
+    // apart, hidden, confirmed.
+    modMessageBox::recorder().clear();
+    whenDialogShows<frmGridProperties>([&](frmGridProperties* d) {
+        EXPECT_EQ(d->jSize1->getSize(), 300);
+        typeSize(d, "0");
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
+        EXPECT_EQ(modMessageBox::recorder().last().text,
+                  QStringLiteral("The grid size can not be less than or equal to zero."));
+        typeSize(d, "250");
+        d->imgCboGridStyle->setCurrentIndex(1);
+        d->chkShowGrid->setChecked(false);
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuGridProperties"))->trigger();
+    EXPECT_EQ(grid()->getGridSize(), 250);
+    EXPECT_EQ(grid()->getGridStyle(), 2);
+    EXPECT_FALSE(grid()->getGridVisibility());
+    EXPECT_FALSE(main->action(QStringLiteral("mnuGrid"))->isChecked());
+    const auto options = prds->getAdminPrdUser()->getOptionsGrid();
+    EXPECT_EQ(options->getGridSize(), 250) << "new documents take the confirmed grid";
+    EXPECT_EQ(options->getGridStyle(), 2);
+    EXPECT_FALSE(options->getGridVisibility());
+    EXPECT_FALSE(w->isModified());
+    EXPECT_FALSE(w->canUndo());
+    QApplication::processEvents();
+    EXPECT_EQ(greyAt(249), 0.0) << "a hidden grid is not drawn";
+
+    // Shown again from the View menu: a line at the last mil of each cell.
+    main->action(QStringLiteral("mnuGrid"))->trigger();
+    EXPECT_TRUE(options->getGridVisibility()) << "and so do the next new documents";
+    QApplication::processEvents();
+    EXPECT_GT(greyAt(249), 0.9);
+    EXPECT_LT(greyAt(125), 0.2);
+
+    // Cancel changes nothing.
+    const QString before = grid()->writeObject();
+    whenDialogShows<frmGridProperties>([&](frmGridProperties* d) {
+        typeSize(d, "500");
+        d->imgCboGridStyle->setCurrentIndex(0);
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuGridProperties"))->trigger();
+    EXPECT_EQ(grid()->writeObject(), before);
+}
+
+// Magnetic Stripe from the toolbox: confirmed, the document's stripe holds
+// the typed track and the design is marked changed (a stripe edit is saved
+// with the design); no undo step is recorded.
+TEST_F(DesignerLaunchers, TheStripeDialogChangesTheDocumentsStripe)
+{
+    main->show();
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto stripe =
+        std::dynamic_pointer_cast<clsMagStripe>(w->getDocumentData()->getIDModules()->getMagStripe());
+    ASSERT_TRUE(stripe);
+    whenDialogShows<frmMagStripe>([](frmMagStripe* d) {
+        d->chkEnableTrack[2]->click();
+        d->trackEditors[2]->jCompositeText1->insertText(QStringLiteral("4711"));
+        d->cmdOk->click();
+        if (d->isVisible()) {
+            ADD_FAILURE() << "Ok refused: "
+                          << (modMessageBox::recorder().shown().empty()
+                                  ? std::string("no message")
+                                  : modMessageBox::recorder().last().text.toStdString());
+            d->cmdCancel->click();
+        }
+    });
+    click("tlbToolboxObjects", "MAGNETIC STRIPE");
+    EXPECT_TRUE(stripe->getTrackData(2)->isTrackEnabled());
+    EXPECT_TRUE(stripe->getTrackData(2)->getCompositeField().getCompositeText().contains(QStringLiteral("4711")));
+    EXPECT_TRUE(w->isModified());
+    EXPECT_FALSE(w->canUndo());
+    EXPECT_EQ(w->toolSelected(), DesignTool::Pointer);
+    w->markSaved();
 }
 
 } // namespace

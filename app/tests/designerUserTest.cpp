@@ -16,6 +16,7 @@
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "core/files/modFilePathsCommon.h"
+#include "shell/startup/modFilePathsProgram.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
@@ -60,6 +61,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -1073,4 +1075,121 @@ TEST_F(DesignerUser, SpacesTheSelectedObjectsByTheGapAskedFor)
     click("tlbMenuOptions", "UNDO");
     EXPECT_EQ(leftsNow(), drawn);
     w->markSaved();
+}
+
+// Make Same Size: the other selected objects take the active object's
+// width, height or both (the one clicked last), each as one undo step that
+// marks the design changed; with one object selected the commands are off.
+TEST_F(DesignerUser, GivesTheSelectedObjectsTheActiveObjectsSize)
+{
+    frmOUDoc* w = newCardInMils();
+    ASSERT_TRUE(w);
+    QStringList names;
+    for (const auto& [from, to] : {std::pair{QPoint(200, 300), QPoint(600, 500)},
+                                   std::pair{QPoint(1000, 700), QPoint(1800, 1300)}}) {
+        click("tlbToolboxObjects", "RECTANGLE");
+        drag(w, from, to);
+        ASSERT_TRUE(selected(w));
+        names << selected(w)->getObjectName();
+    }
+    // Undo puts back copies of the layer's objects: they are found by name.
+    const auto size = [w](const QString& name) {
+        auto objects = w->getCurrentLayer()->getObjects();
+        for (int32_t i = 1; i <= objects->getNumberOfObjects(); ++i)
+            if (auto o = objects->getObjectItem(i); o->getObjectName() == name)
+                return QSize(o->getBoundingBox()->getWidth(), o->getBoundingBox()->getHeight());
+        return QSize();
+    };
+    click("tlbToolboxObjects", "POINTER");
+    const auto clickAt = [w](QPoint mils, Qt::KeyboardModifiers modifiers) {
+        const QPoint at = w->surface()->milsToPixels(mils.x(), mils.y()).toPoint();
+        QTest::mouseClick(w->surface(), Qt::LeftButton, modifiers, at);
+    };
+    clickAt({400, 400}, Qt::NoModifier);
+    main->refreshUIControls();
+    EXPECT_FALSE(main->action(QStringLiteral("mnuSizeWidth"))->isEnabled()) << "one object selected";
+    const QSize small = size(names[0]);
+    const QSize large = size(names[1]);
+    ASSERT_NE(small.width(), large.width());
+    ASSERT_NE(small.height(), large.height());
+    struct Case {
+        const char* command;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {"mnuSizeWidth", {large.width(), small.height()}},
+        {"mnuSizeHeight", {small.width(), large.height()}},
+        {"mnuSizeBoth", large},
+    };
+    auto steps = [w] { return w->surface()->history().getBackwardHistoryCount(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        // The large one, clicked last, is the reference.
+        w->unselectAll();
+        clickAt({400, 400}, Qt::NoModifier);
+        clickAt({1400, 1000}, Qt::ShiftModifier);
+        ASSERT_EQ(w->selectedCount(), 2);
+        w->markSaved();
+        main->refreshUIControls();
+        const int32_t before = steps();
+        QAction* a = main->action(QString::fromLatin1(c.command));
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        EXPECT_EQ(size(names[0]), c.expected);
+        EXPECT_EQ(size(names[1]), large) << "the reference keeps its size";
+        EXPECT_EQ(steps(), before + 1);
+        EXPECT_TRUE(w->isModified());
+        click("tlbMenuOptions", "UNDO");
+        EXPECT_EQ(size(names[0]), small);
+    }
+    w->markSaved();
+}
+
+// File > Open Sample starts in the shipped samples' folder; each sample
+// opens as a new untitled copy named after it, so Save asks for a name and
+// the sample stays as shipped.
+TEST_F(DesignerUser, OpensASampleAsAnUntitledCopy)
+{
+    main->show();
+    const QString folder = modFilePathsCommon::getSampleDesignsFolder();
+    const QString sample = folder + QStringLiteral("/Visitor Badge.kvq");
+    QFile shipped(sample);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << sample.toStdString();
+    const QByteArray bytes = shipped.readAll();
+    shipped.close();
+    QString shownFolder;
+    QString shownTitle;
+    whenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<frmCommonDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        shownFolder = dialog->folderPath();
+        shownTitle = dialog->windowTitle();
+        dialog->fileNameBox()->setText(QFileInfo(sample).fileName());
+        QApplication::processEvents();
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QAction* open = main->action(QStringLiteral("FileOpenSample"));
+    ASSERT_TRUE(open->isEnabled());
+    open->trigger();
+    EXPECT_EQ(QDir(shownFolder), QDir(folder));
+    EXPECT_EQ(shownTitle, QStringLiteral("Open Sample Document..."));
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isNewDocument());
+    EXPECT_TRUE(w->getDocumentData()->getFilePath().isEmpty());
+    EXPECT_EQ(w->getDocumentData()->getCaption(), QStringLiteral("Visitor Badge - 1"));
+    EXPECT_GT(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 3);
+    auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    EXPECT_FALSE(user->getRecentFiles().contains(sample));
+
+    // Save goes to a name of the user's choice.
+    QTemporaryDir dir;
+    const QString mine = dir.filePath(QStringLiteral("Our Badge.kvq"));
+    answerFile(mine);
+    main->action(QStringLiteral("FileSave"))->trigger();
+    EXPECT_TRUE(QFileInfo::exists(mine));
+    EXPECT_EQ(QFileInfo(w->getDocumentData()->getFilePath()).absoluteFilePath(), QFileInfo(mine).absoluteFilePath());
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(shipped.readAll(), bytes) << "the sample is never written";
 }

@@ -45,6 +45,11 @@ protected:
     }
     void TearDown() override
     {
+        // A design a test left changed would ask to be saved, and Yes (the
+        // question's default) opens a Save As dialog nobody answers.
+        if (frmMain* window = frmMain::instance())
+            for (frmOUDoc* document : window->documentWindows())
+                document->markSaved();
         modMainCommon::shutdown(QString());
         modMainCommon::setBuildHooks({});
         modProductBuildCommon::resetBuild();

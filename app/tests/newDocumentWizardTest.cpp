@@ -48,6 +48,7 @@
 #include "shell/preferences/clsOptionsWizard.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/startup/modApp.h"
+#include "shell/startup/modFilePathsProgram.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/modalDriver.h"
 #include "shell/startup/frmVerifyPassword.h"
@@ -64,6 +65,7 @@
 #include "texts/infMessageBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -581,6 +583,45 @@ TEST_F(NewDocumentWizard, OpeningADocumentKeepsTheStoredDatabaseChoice)
     main->activateWindow();
     QTest::qWait(300);
     EXPECT_TRUE(wizardOptions->getUseDatabase());
+}
+
+// The welcome screen's sample choice: the open dialog starts in the
+// samples' folder; Cancel there brings the welcome screen back, and a
+// chosen sample opens as a new untitled copy.
+TEST_F(NewDocumentWizard, TheSampleChoiceOpensASampleAsAnUntitledCopy)
+{
+    dialogOptions()->setShowWelcomeDialog(true);
+    int welcomes = 0;
+    QString folder;
+    const auto chooseSample = [&](frmWelcome* welcome, std::function<void(frmCommonDialog*)> answer) {
+        ++welcomes;
+        tick(welcome->optSample);
+        whenShown<frmCommonDialog>([&folder, answer](frmCommonDialog* files) {
+            folder = files->folderPath();
+            answer(files);
+        });
+        press(welcome, "cmdNext");
+    };
+    whenShown<frmWelcome>([&](frmWelcome* welcome) {
+        whenShown<frmWelcome>([&](frmWelcome* again) {
+            chooseSample(again, [](frmCommonDialog* files) {
+                files->fileNameBox()->setText(QStringLiteral("Employee ID Card.kvq"));
+                QApplication::processEvents();
+                QMetaObject::invokeMethod(files, "accept");
+            });
+        });
+        chooseSample(welcome, [](frmCommonDialog* files) { files->reject(); });
+    });
+    main->show();
+    main->activateWindow();
+    QTest::qWait(300);
+    EXPECT_EQ(welcomes, 2);
+    EXPECT_EQ(QDir(folder), QDir(modFilePathsCommon::getSampleDesignsFolder()));
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isNewDocument());
+    EXPECT_TRUE(w->getDocumentData()->getFilePath().isEmpty());
+    EXPECT_EQ(w->getDocumentData()->getCaption(), QStringLiteral("Employee ID Card - 1"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "designer/panels/infDataFieldDialogs.h"
 #include "dialogs/launcher/clsDialogLauncher.h"
+#include "designer/docwindow/frmOUDoc.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "texts/modCatalogue.h"
 #include "texts/modPropertyDialogsKeys.h"
@@ -864,7 +865,8 @@ TEST_F(ProgramWiring, TheCompositeTextControlAsksTheInstalledFieldDialogs)
 TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
 {
     start(modMainTessarySuite::registerProgram);
-    auto document = std::make_shared<clsDocument>();
+    frmOUDoc window;
+    const auto document = window.getDocumentData();
     const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
     const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
     ASSERT_TRUE(settings);
@@ -1032,13 +1034,14 @@ TEST_F(ProgramWiring, BarcodesCarryTheirFieldsValuesWhenPrinted)
     EXPECT_TRUE(twoD->isSerialized());
 }
 
-// The label-printer settings dialog and the stripe dialog store what
-// reaches the document's printer settings and the card printer's stripe
-// encoder.
+// The label-printer settings dialog and the stripe dialog (through its
+// launcher) store what reaches the document's
+// printer settings and the card printer's stripe encoder.
 TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
 {
     start(modMainTessarySuite::registerProgram);
-    auto document = std::make_shared<clsDocument>();
+    frmOUDoc window;
+    const auto document = window.getDocumentData();
     const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
     ASSERT_TRUE(settings);
     settings->setPrinterType(7);
@@ -1061,7 +1064,8 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
         form->trackEditors[2]->jCompositeText1->insertText(QStringLiteral("4711"));
         form->cmdOk->click();
     });
-    ASSERT_TRUE(dialogs.editMagStripe(document, nullptr));
+    ASSERT_TRUE(modDialogs::showMagStripeDialog(&window, nullptr));
+    EXPECT_TRUE(window.isModified()) << "a changed stripe is saved with the design";
 
     QTemporaryDir dir;
     auto printer = std::make_shared<clsPrinter>(QStringLiteral("Card_Queue"));
@@ -1086,10 +1090,6 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
     start(modMainTessarySuite::registerProgram);
     ASSERT_NE(dynamic_cast<clsDesignerHost*>(modServices::Service<infDesignerHost>::get("test")), nullptr);
     const QStringList pending = {
-        QStringLiteral("FileOpenSample"),
-        QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
-
-        QStringLiteral("mnuGridProperties"),
     };
     frmMain window;
     const DesignerUIState state = window.currentState();
@@ -1137,26 +1137,6 @@ TEST_F(ProgramWiring, TheOperatorWindowOpensTheDesksLogsAndScannerFrame)
     EXPECT_FALSE(recordAsked) << "closed without choosing a person";
     EXPECT_TRUE(modServices::missingReported().isEmpty())
         << modServices::missingReported().join(QStringLiteral(", ")).toStdString();
-    modMainCommon::shutdown(QString());
-}
-
-// The launchers whose dialogs are not built yet: each says so and opens
-// nothing. This list is what remains to be built.
-TEST_F(ProgramWiring, TheLaunchersWithoutTheirDialogsSaySo)
-{
-    start(modMainTessarySuite::registerProgram);
-    const std::pair<const char*, std::function<void()>> pending[] = {
-        {"showGridPropertiesDialog", [] { modDialogs::showGridPropertiesDialog(nullptr, nullptr); }},
-    };
-    for (const auto& [name, launch] : pending) {
-        SCOPED_TRACE(name);
-        modMessageBox::recorder().clear();
-        launch();
-        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
-        EXPECT_EQ(modMessageBox::recorder().last().text,
-                  modCatalogue::text(modPropertyDialogs::key::dialogNotAvailable));
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
     modMainCommon::shutdown(QString());
 }
 

@@ -40,6 +40,7 @@
 #include "records/format/frmZDOColumnFormatText.h"
 #include "designer/dialogs/frmBarcode.h"
 #include "designer/dialogs/frmBarcode2d.h"
+#include "designer/dialogs/frmGridProperties.h"
 #include "designer/dialogs/frmSpacing.h"
 #include "designer/dialogs/frmDBImage.h"
 #include "designer/dialogs/frmImage.h"
@@ -1022,6 +1023,12 @@ const std::vector<WindowCase>& windows()
         {"frmSaveDPI", [] { return new frmSaveDPI; }},
         {"frmAddImageOptions", [] { return new frmAddImageOptions; }},
         {"frmCommonDialog save", [] { return new frmCommonDialog(nullptr, false); }},
+        {"frmGridProperties", [] {
+             auto* f = new frmGridProperties;
+             clsGridSettings grid;
+             f->setUIData(&grid, 0);
+             return f;
+         }},
         {"frmHalvern", [] { return new frmHalvern; }},
         {"frmCompanySetup", [] { return new frmCompanySetup; }},
         {"frmCompanySetup e-mail", [] {

@@ -1,14 +1,12 @@
 #include "designer/dialogs/frmPropertyDialog.h"
+#include "designer/dialogs/modDialogButtonBox.h"
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
 #include "document/clsDocument.h"
 #include "shell/help/modHelp.h"
-#include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
 #include "texts/modPropertyDialogsKeys.h"
-#include "texts/modTextsDialogsKeys.h"
-#include "texts/modWidgetsKeys.h"
 #include "widgets/printability/jPrintability.h"
 
 #include <QDialogButtonBox>
@@ -32,20 +30,7 @@ frmPropertyDialog::frmPropertyDialog(QWidget* owner, int32_t objectType, int32_t
     setModal(true);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    cmdOk = new QPushButton(text(modCaptionsCommon::key::captionOk), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(text(modTextsDialogs::key::cancel), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdApply = new QPushButton(text(modPropertyDialogs::key::applyButton), this);
-    cmdApply->setObjectName(QStringLiteral("cmdApply"));
-    cmdHelp = new QPushButton(text(modWidgets::key::help), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdOk, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
-    buttons->addButton(cmdApply, QDialogButtonBox::ApplyRole);
-    buttons->addButton(cmdHelp, QDialogButtonBox::HelpRole);
+    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOk, cmdCancel, cmdHelp, &cmdApply);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     layout->addWidget(buttons);

@@ -1,17 +1,17 @@
 #include "designer/dialogs/frmSpacing.h"
 
+#include "designer/dialogs/modDialogButtonBox.h"
+
 #include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
 #include "texts/modPropertyDialogsKeys.h"
-#include "texts/modTextsDialogsKeys.h"
-#include "texts/modWidgetsKeys.h"
 #include "widgets/controls/jSize.h"
 #include "widgets/controls/jTextbox.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,17 +33,7 @@ frmSpacing::frmSpacing(QWidget* owner) : QDialog(owner)
     auto* lblSpacing = new QLabel(text(modPropertyDialogs::key::spacingLabel), this);
     lblSpacing->setObjectName(QStringLiteral("lblSpacing"));
     lblSpacing->setBuddy(jSize1->txtSize->txtNumber);
-    cmdOk = new QPushButton(text(modCaptionsCommon::key::captionOk), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(text(modTextsDialogs::key::cancel), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(text(modWidgets::key::help), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdOk, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
-    buttons->addButton(cmdHelp, QDialogButtonBox::HelpRole);
+    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOk, cmdCancel, cmdHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblSpacing);
     layout->addWidget(jSize1);

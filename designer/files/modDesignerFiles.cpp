@@ -204,10 +204,10 @@ bool saveDesign(clsDocument& document, const QString& path)
     return modDocumentFile::saveDocument(document, path);
 }
 
-QStringList askOpenPaths(QWidget* owner)
+QStringList askOpenPaths(QWidget* owner, const QString& folder, const QString& title)
 {
     QStringList paths;
-    if (auto files = modCommonDialog::browseForDesignFiles(QString(), QString(), owner, true))
+    if (auto files = modCommonDialog::browseForDesignFiles(folder, title, owner, true))
         for (int32_t i = 1; i <= files->count(); ++i)
             paths << files->item(i);
     return paths;

@@ -44,8 +44,9 @@ void stampServerKey(clsDocument& document);
 // previous file stays as it was).
 bool saveDesign(clsDocument& document, const QString& path);
 
-// The user's choices; empty when cancelled.
-QStringList askOpenPaths(QWidget* owner);
+// The user's choices; empty when cancelled. The dialog starts in the folder
+// (none: the working folder) under the title (none: "Open Document...").
+QStringList askOpenPaths(QWidget* owner, const QString& folder = QString(), const QString& title = QString());
 // Save As offers the design format and the picture formats.
 QString askSaveAsPath(QWidget* owner, const QString& suggestion);
 // A path with a picture format's extension (.bmp, .jpg, .jpeg, .png, .tif,

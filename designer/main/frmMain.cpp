@@ -29,13 +29,16 @@
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDialogs.h"
+#include "shell/preferences/clsOptionsGrid.h"
 #include "shell/startup/modApp.h"
+#include "shell/startup/modFilePathsProgram.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modMSGFile.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modDesignerMainKeys.h"
 #include "texts/modL10.h"
 #include "texts/modServices.h"
 #include "visitor/company/modCompanyForm.h"
@@ -91,11 +94,9 @@ QStringList& documentsFromCommandLine()
 const QStringList& hostedCommands()
 {
     static const QStringList list = {
-        QStringLiteral("FileOpenSample"), QStringLiteral("mnuDBSetup"), QStringLiteral("mnuPageSetup"),
+        QStringLiteral("mnuDBSetup"), QStringLiteral("mnuPageSetup"),
         QStringLiteral("mnuDocumentProperties"),
         QStringLiteral("EditProperties"), QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
-        QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
-
         QStringLiteral("mnuGridProperties"), QStringLiteral("mnuCaptureImage"),
         QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuStandardTemplates"), QStringLiteral("mnuOptions"),
         QStringLiteral("mnuAdminUserAccounts"),
@@ -452,7 +453,7 @@ void frmMain::createToolbox()
                 return;
             }
             setTool(row.tool);
-            runHost(QStringLiteral("MagneticStripe"));
+            runHost(QStringLiteral("ObjectsMagStripe"));
             setTool(static_cast<int>(DesignTool::Pointer));
         });
     }
@@ -611,6 +612,23 @@ frmOUDoc* frmMain::openTemplateFile(const QString& path)
     document.getPageSettings()->setTemplateInfo(stock);
     document.setCaption(stock->getProductName());
     return addDocumentWindow(document, true);
+}
+
+bool frmMain::openSampleDocuments()
+{
+    bool opened = false;
+    const QStringList paths = modDesignerFiles::askOpenPaths(
+        this, modFilePathsCommon::getSampleDesignsFolder(), modDesignerMain::key::openSampleTitle.toString());
+    for (const QString& path : paths) {
+        clsDocument document;
+        if (!modDesignerFiles::openDesign(document, path, this))
+            continue;
+        document.setFilePath(QString());
+        document.setCaption(QFileInfo(path).completeBaseName());
+        opened = addDocumentWindow(document, true) != nullptr || opened;
+    }
+    refreshUIControls();
+    return opened;
 }
 
 bool frmMain::saveDocument(frmOUDoc& window, bool askForName)
@@ -1105,6 +1123,7 @@ void frmMain::connectCommands()
         for (const QString& path : modDesignerFiles::askOpenPaths(this))
             openFile(path);
     });
+    on("FileOpenSample", [this] { openSampleDocuments(); });
     for (int i = 0; i < 3; ++i)
         m_commands.insert(QStringLiteral("mnuFilesRecent%1").arg(i), [this, i] {
             openFile(unescapeAmpersands(m_actions.value(QStringLiteral("mnuFilesRecent%1").arg(i))->text()));
@@ -1186,6 +1205,10 @@ void frmMain::connectCommands()
     };
     for (const Align& a : aligns)
         onWindow(a.name, [a](frmOUDoc& w) { w.align(a.h, a.v, a.reference); });
+    // The selected objects take the active object's width, height or both.
+    onWindow("mnuSizeWidth", [](frmOUDoc& w) { w.makeSameSize(0); });
+    onWindow("mnuSizeHeight", [](frmOUDoc& w) { w.makeSameSize(1); });
+    onWindow("mnuSizeBoth", [](frmOUDoc& w) { w.makeSameSize(2); });
     onWindow("EditStretchWidth", [](frmOUDoc& w) { w.stretchToPage(0); });
     onWindow("EditStretchHeight", [](frmOUDoc& w) { w.stretchToPage(1); });
     onWindow("EditStretchBoth", [](frmOUDoc& w) { w.stretchToPage(2); });
@@ -1240,9 +1263,13 @@ void frmMain::connectCommands()
             ruler->setRulerVisibility(!ruler->getRulerVisibility());
         w.update();
     });
+    // The user's next documents show or hide their grid likewise.
     onWindow("mnuGrid", [](frmOUDoc& w) {
-        if (auto grid = w.getGridSettings())
+        if (auto grid = w.getGridSettings()) {
             grid->setGridVisibility(!grid->getGridVisibility());
+            if (const auto user = userPreferences(); user && user->getOptionsGrid())
+                user->getOptionsGrid()->setGridVisibility(grid->getGridVisibility());
+        }
         w.surface()->update();
     });
     on("mnuLayersWindow", [this] { toggleLayersWindow(); });

@@ -76,6 +76,10 @@ public:
     // Any other kind is refused with a message.
     frmOUDoc* openFile(const QString& path);
     frmOUDoc* openTemplateFile(const QString& path);
+    // Asks for designs in the sample designs folder and opens each as a new
+    // untitled copy, so that saving never writes over a sample; true when
+    // one opened.
+    bool openSampleDocuments();
     // Saves the window's document (asking for a name when it has none);
     // false when it was not saved.
     bool saveDocument(frmOUDoc& window, bool askForName);

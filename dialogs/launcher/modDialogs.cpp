@@ -5,6 +5,7 @@
 #include "texts/modL10.h"
 #include "widgets/progress/frmProcessProgress.h"
 
+#include "designer/dialogs/frmGridProperties.h"
 #include "designer/dialogs/frmSpacing.h"
 #include "designer/dialogs/modObjectDialogs.h"
 #include "designer/docwindow/frmOUDoc.h"
@@ -17,6 +18,9 @@
 #include "dialogs/data/frmZDOInsertDBField.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "dialogs/preferences/frmOptions.h"
+#include "dialogs/thermal/frmMagStripe.h"
+#include "document/clsIDModules.h"
+#include "print/stripe/clsMagStripe.h"
 #include "document/clsGridSettings.h"
 #include "shell/help/frmAbout.h"
 #include "shell/help/frmTooltip.h"
@@ -362,9 +366,46 @@ void showOptionsDialog(frmOUDoc* window, QWidget* owner)
     });
 }
 
-void showGridPropertiesDialog(frmOUDoc*, QWidget*)
+void showGridPropertiesDialog(frmOUDoc* window, QWidget* owner)
 {
-    showNotAvailableYet();
+    const auto grid = window ? window->getGridSettings() : nullptr;
+    if (!grid)
+        return;
+    launch("modDialogs.showGridPropertiesDialog", false, [&] {
+        const auto take = [window, grid](const clsGridSettings& chosen) {
+            grid->assignObject(chosen);
+            window->surface()->refreshDocument();
+        };
+        frmGridProperties dialog(owner);
+        dialog.setUIData(grid.get(), window->getDisplayUnit());
+        dialog.setApplyHandler(take);
+        showModal(dialog);
+        if (!dialog.getExitStatus())
+            return false;
+        take(dialog.getGridSettings());
+        return true;
+    });
+}
+
+bool showMagStripeDialog(frmOUDoc* window, QWidget* owner)
+{
+    const auto document = window ? window->getDocumentData() : nullptr;
+    const auto modules = document ? document->getIDModules() : nullptr;
+    auto stripe = modules ? std::dynamic_pointer_cast<clsMagStripe>(modules->getMagStripe()) : nullptr;
+    if (!stripe)
+        return false;
+    return launch("modDialogs.showMagStripeDialog", false, [&] {
+        frmMagStripe dialog(owner);
+        dialog.setDocument(document);
+        dialog.setOriginalObject(stripe);
+        showModal(dialog);
+        if (!dialog.getExitStatus())
+            return false;
+        window->markNeedToSave();
+        stripe->assignObject(*dialog.fetchCurrentObject());
+        window->surface()->refreshDocument();
+        return true;
+    });
 }
 
 void showStandardTemplateManagerDialog(QWidget* owner)

@@ -237,9 +237,14 @@ void showSoftwareUpdateDialog(QWidget* owner);
 // window given, the window's grid takes the user's grid options at once.
 void showOptionsDialog(frmOUDoc* window, QWidget* owner);
 
-// Dialogs not built yet: each says so and opens nothing.
-// Grid Properties of the window's document.
+// Grid Properties of the window's document (none: nothing shown). Apply
+// and Ok give the document the dialog's grid and repaint the window; the
+// document is not marked changed.
 void showGridPropertiesDialog(frmOUDoc* window, QWidget* owner);
+// Magnetic Stripe of the window's document (none: nothing shown).
+// Confirmed, the document is marked changed, its stripe takes the edited
+// tracks and the window is repainted; no undo step is recorded.
+bool showMagStripeDialog(frmOUDoc* window, QWidget* owner);
 // The manager of the catalogue's standard products.
 void showStandardTemplateManagerDialog(QWidget* owner);
 

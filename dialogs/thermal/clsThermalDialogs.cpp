@@ -1,13 +1,9 @@
 #include "dialogs/thermal/clsThermalDialogs.h"
 
 #include "dialogs/thermal/frmEPL2.h"
-#include "dialogs/thermal/frmMagStripe.h"
 #include "dialogs/thermal/frmZPL2.h"
-#include "document/clsDocument.h"
-#include "document/clsIDModules.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modPrinterTypes.h"
-#include "print/stripe/clsMagStripe.h"
 
 namespace {
 
@@ -35,18 +31,4 @@ bool clsThermalDialogs::editAdvancedSettings(clsPrinterSettings& settings, QWidg
     default:
         return false;
     }
-}
-
-bool clsThermalDialogs::editMagStripe(const std::shared_ptr<clsDocument>& document, QWidget* parent)
-{
-    if (!document || !document->getIDModules())
-        return false;
-    auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
-    if (!stripe)
-        return false;
-    frmMagStripe form(parent);
-    form.setDocument(document);
-    form.setOriginalObject(stripe);
-    form.exec();
-    return form.getExitStatus();
 }

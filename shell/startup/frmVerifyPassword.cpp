@@ -82,11 +82,6 @@ void frmVerifyPassword::setFilePath(const QString& path)
     lblFilePath->setText(displayPath(path));
 }
 
-void frmVerifyPassword::setFilePassword(const QString& password)
-{
-    m_password = password;
-}
-
 void frmVerifyPassword::txtPassword_Change()
 {
     cmdOk->setEnabled(!txtPassword->text().isEmpty());
@@ -94,7 +89,7 @@ void frmVerifyPassword::txtPassword_Change()
 
 void frmVerifyPassword::cmdOk_Click()
 {
-    if (m_check ? m_check(txtPassword->text()) : txtPassword->text() == m_password) {
+    if (m_check && m_check(txtPassword->text())) {
         m_exitStatus = true;
         accept();
         return;
@@ -120,15 +115,4 @@ bool frmVerifyPassword::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtPassword && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, txtPassword, [edit = txtPassword] { edit->selectAll(); });
     return QDialog::eventFilter(watched, event);
-}
-
-bool verifyDocumentPassword(const QString& filePath, const QString& password, QWidget* parent)
-{
-    if (password.isEmpty())
-        return true;
-    frmVerifyPassword dialog(parent);
-    dialog.setFilePath(filePath);
-    dialog.setFilePassword(password);
-    dialog.exec();
-    return dialog.getExitStatus();
 }

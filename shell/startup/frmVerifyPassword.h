@@ -14,9 +14,8 @@ public:
     explicit frmVerifyPassword(QWidget* parent = nullptr);
 
     void setFilePath(const QString& path);
-    void setFilePassword(const QString& password);
-    // A check of what the user typed that takes the place of comparing it
-    // with the stored password (a document that keeps only a digest).
+    // The check of what the user typed against the document (which keeps
+    // only a digest of its password); without one nothing is accepted.
     void setPasswordCheck(std::function<bool(const QString&)> check) { m_check = std::move(check); }
     bool getExitStatus() const { return m_exitStatus; }
 
@@ -42,11 +41,6 @@ protected:
 
 private:
     QString m_filePath;
-    QString m_password;
     std::function<bool(const QString&)> m_check;
     bool m_exitStatus = false;
 };
-
-// Shows the prompt modally for a document and answers whether the user
-// entered its password. An empty password needs no prompt.
-bool verifyDocumentPassword(const QString& filePath, const QString& password, QWidget* parent = nullptr);

@@ -194,8 +194,6 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
         for (QRadioButton* b : {optCreate, optOpen, optOpenRecentDocument, optSample})
             connect(b, &QRadioButton::toggled, this, [this] { refreshStartPageControls(); });
         connect(lstRecentFileList, &QListWidget::itemDoubleClicked, this, &frmWelcome::cmdFinish_Click);
-        // The sample documents are not shipped yet.
-        optSample->hide();
     }
     {
         QWidget* page = addPage(GettingStarted);

@@ -65,7 +65,9 @@ bool showWelcomeDialog(frmMain* main, bool offerStartUpOption)
             break;
         }
         case frmWelcome::OpenSample:
-            return false;
+            if (main->openSampleDocuments())
+                return true;
+            break;
         }
     }
 }

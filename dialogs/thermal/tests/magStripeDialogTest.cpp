@@ -1,7 +1,6 @@
 // The magnetic stripe dialog and its track editors: filling from a stripe,
 // the checks of OK, enabling tracks, switching the encoding standard, and
 // the stripe taking the edited copy only when confirmed.
-#include "dialogs/thermal/clsThermalDialogs.h"
 #include "dialogs/thermal/frmMagStripe.h"
 #include "dialogs/thermal/jTrackData.h"
 #include "document/clsDocument.h"
@@ -146,30 +145,6 @@ TEST_F(MagStripeDialog, SwitchingTheStandardClearsTheTextAndChangesTheCharacterS
     EXPECT_EQ(stripe->getTrackData(3)->getBitsPerInch(), 75);
     EXPECT_EQ(stripe->getTrackData(3)->getEncodingStandard(), 1);
     EXPECT_EQ(stripe->getTrackData(1)->getBitsPerInch(), 210);
-}
-
-TEST_F(MagStripeDialog, TheDocumentsStripeTakesTheEditOnlyWhenConfirmed)
-{
-    auto doc = std::make_shared<clsDocument>();
-    auto own = std::dynamic_pointer_cast<clsMagStripe>(doc->getIDModules()->getMagStripe());
-    ASSERT_TRUE(own);
-    clsThermalDialogs dialogs;
-    whenModalShows([](QWidget* w) {
-        auto* f = qobject_cast<frmMagStripe*>(w);
-        ASSERT_NE(f, nullptr);
-        f->optLowCoercivity->setChecked(true);
-        f->cmdCancel->click();
-    });
-    EXPECT_FALSE(dialogs.editMagStripe(doc, nullptr));
-    EXPECT_EQ(own->getCoercivity(), 1);
-    whenModalShows([](QWidget* w) {
-        auto* f = qobject_cast<frmMagStripe*>(w);
-        ASSERT_NE(f, nullptr);
-        f->optLowCoercivity->setChecked(true);
-        f->cmdOk->click();
-    });
-    EXPECT_TRUE(dialogs.editMagStripe(doc, nullptr));
-    EXPECT_EQ(own->getCoercivity(), 0);
 }
 
 TEST(TrackEditor, KeepsItsSmallestSize)

@@ -27,7 +27,7 @@ TEST(PasswordPromptTest, OkFollowsTheEntryAndOnlyTheExactPasswordOpens)
     modMessageBox::recorder().clear();
     frmVerifyPassword dialog;
     dialog.setFilePath(QStringLiteral("/cards/badge.kvq"));
-    dialog.setFilePassword(QStringLiteral("Secret"));
+    dialog.setPasswordCheck([](const QString& typed) { return typed == QStringLiteral("Secret"); });
     dialog.show();
     EXPECT_EQ(dialog.txtPassword->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(dialog.cmdOk->isEnabled());
@@ -53,8 +53,21 @@ TEST(PasswordPromptTest, OkFollowsTheEntryAndOnlyTheExactPasswordOpens)
     EXPECT_TRUE(dialog.getExitStatus());
 }
 
-TEST(PasswordPromptTest, CancelAndEscapeLeaveTheDocumentClosed)
+// Shown as the launcher shows it: whether the typed password passed.
+bool askPassword(std::function<bool(const QString&)> check)
 {
+    frmVerifyPassword dialog;
+    dialog.setFilePath(QStringLiteral("a.kvq"));
+    if (check)
+        dialog.setPasswordCheck(std::move(check));
+    dialog.exec();
+    return dialog.getExitStatus();
+}
+
+TEST(PasswordPromptTest, CancelAndEscapeLeaveTheDocumentClosedAndNoCheckOpensNothing)
+{
+    testfakes::installTextsFakes();
+    const auto isPw = [](const QString& typed) { return typed == QStringLiteral("pw"); };
     for (bool escape : {false, true}) {
         whenModalShows([escape](QWidget* modal) {
             auto* dialog = qobject_cast<frmVerifyPassword*>(modal);
@@ -65,15 +78,21 @@ TEST(PasswordPromptTest, CancelAndEscapeLeaveTheDocumentClosed)
             else
                 QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
         });
-        EXPECT_FALSE(verifyDocumentPassword(QStringLiteral("a.kvq"), QStringLiteral("pw")));
+        EXPECT_FALSE(askPassword(isPw));
     }
-    whenModalShows([](QWidget* modal) {
+    const auto typePw = [](QWidget* modal) {
         auto* dialog = qobject_cast<frmVerifyPassword*>(modal);
+        ASSERT_NE(dialog, nullptr);
         QTest::keyClicks(dialog->txtPassword, QStringLiteral("pw"));
         QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
-    });
-    EXPECT_TRUE(verifyDocumentPassword(QStringLiteral("a.kvq"), QStringLiteral("pw")));
-    EXPECT_TRUE(verifyDocumentPassword(QStringLiteral("open.kvq"), QString()));
+        // A refused password keeps the prompt open: Cancel ends it.
+        if (dialog->isVisible())
+            QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    };
+    whenModalShows(typePw);
+    EXPECT_TRUE(askPassword(isPw));
+    whenModalShows(typePw);
+    EXPECT_FALSE(askPassword(nullptr)) << "a prompt with nothing to check against lets nothing through";
 }
 
 TEST(PasswordPromptTest, LongPathsShowTheirEndAndAmpersandsShowAsTyped)
