@@ -80,7 +80,7 @@ bool clsKeyedTable::open()
 
 bool clsKeyedTable::isReadOnly() const
 {
-    return !m_connection || m_connection->isReadOnly();
+    return m_readOnly || !m_connection || m_connection->isReadOnly();
 }
 
 void clsKeyedTable::setSort(const QString& column, bool descending)

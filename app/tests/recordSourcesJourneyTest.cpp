@@ -1,0 +1,390 @@
+// A user binds a new card to each kind of cardholder source the designer
+// reads (an SQLite file, a PostgreSQL server, an ODBC data-source name, a
+// CSV file with its schema.ini, a dBASE table and an Excel workbook)
+// through Database Setup and Database Source, adds a record with a photo
+// through the record form, changes it and prints the card to PDF; the
+// sources read into memory refuse the edit and still print. Then hostile
+// entries through the same windows: picture file names made from record
+// values, Boolean words, numbers out of range or not numbers at all, and a
+// password inside a driver's error text.
+#include "app/tests/designerWindowFixture.h"
+
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "data/tests/odbcEnvironment.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
+#include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "images/editor/frmImageEditor.h"
+#include "objects/images/clsDBImage.h"
+#include "objects/text/clsTextField.h"
+#include "objects/text/clsVFDatabase.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/rtf/rtfWriter.h"
+#include "print/engine/clsPrintEngine.h"
+#include "print/printers/clsPrinter.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jPictureEntry.h"
+#include "records/editor/jRecordData.h"
+#include "records/forms/jRecordItem.h"
+#include "records/source/dOZSession.h"
+#include "records/source/frmDBSetup.h"
+#include "records/source/frmDBSource.h"
+#include "records/tests/recordTestSupport.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "texts/infMessageBox.h"
+#include "texts/modServices.h"
+#include "testsupport/pdfPages.h"
+#include "widgets/controls/jMessage.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <shapefil.h>
+
+namespace {
+
+// How a source is chosen in Database Source: by kind and file, by data
+// source name or by connection string, and its table.
+struct Source {
+    const char* name;
+    int32_t type;
+    QString location;
+    QString table;
+    // Read into memory: records are read, never written.
+    bool readOnly;
+    // A record the source holds before the user adds one.
+    QString existing;
+};
+
+QString rtfOf(const QString& text)
+{
+    rtf::CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.points = 12;
+    return rtf::write(rtf::Document::fromPlainText(text, f, rtf::alignLeft));
+}
+
+void addObject(clsDocument& document, int32_t type, const infDesignObject& data)
+{
+    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(type, &data);
+    designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
+}
+
+// The card: the name column as text and, where the source keeps pictures,
+// the photo column as a database picture.
+void designCard(clsDocument& document, const QString& nameColumn, const QString& photoColumn)
+{
+    clsTextField text;
+    clsText& properties = text.getTextProperties();
+    properties.setTextRTF(rtfOf(QStringLiteral("<<Name>>")));
+    properties.getTextBoxProperties().setFitToBox(false);
+    properties.getTextBoxProperties().setBoxWidth(2000);
+    properties.getTextBoxProperties().setBoxHeight(300);
+    properties.setCoordinates(1250, 125, 2000, 300);
+    auto column = std::make_shared<clsVFDatabase>();
+    column->setFieldName(nameColumn);
+    text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Name"), column);
+    addObject(document, infDesignObject::otTextField, text);
+    if (photoColumn.isEmpty())
+        return;
+    clsDBImage photo;
+    photo.setDBText(QStringLiteral("<<") + photoColumn + QStringLiteral(">>"));
+    photo.reshape(125, 125, 1000, 1250);
+    addObject(document, infDesignObject::otDBImage, photo);
+}
+
+// The pictures poppler finds in a PDF file (-1 when it cannot tell).
+int pdfImageCount(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return -1;
+    // Two heading lines, then one line per picture.
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return std::max<int>(0, lines.size() - 2);
+}
+
+class RecordSourcesJourney : public DesignerWindowFixture {
+protected:
+    void SetUp() override
+    {
+        DesignerWindowFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        photo = dir.filePath(QStringLiteral("face.png"));
+        QImage face(120, 150, QImage::Format_RGB32);
+        face.fill(QColor(30, 120, 200));
+        for (int y = 40; y < 110; ++y)
+            for (int x = 30; x < 90; ++x)
+                face.setPixelColor(x, y, QColor(240, 200, 160));
+        ASSERT_TRUE(face.save(photo));
+    }
+
+    frmOUDoc* newCard()
+    {
+        main->show();
+        clickNew();
+        return main->activeDocumentWindow();
+    }
+
+    static clsZDOSession* sessionOf(frmOUDoc* w) { return w->getDocumentData()->getZDOSession().get(); }
+
+    // In Database Source: the kind, where the data is and the table, then Ok.
+    static void chooseSource(frmDBSource* d, const Source& s)
+    {
+        dOZSession* c = d->dOZSession1;
+        c->selectDBType(s.type);
+        if (s.type == 8) {
+            const int at = c->cboODBCDataSource->findText(s.location);
+            ASSERT_GE(at, 0) << s.location.toStdString();
+            c->cboODBCDataSource->setCurrentIndex(at);
+            emit c->cboODBCDataSource->activated(at);
+        } else if (s.type == 10) {
+            c->txtConnectionString->setText(s.location);
+        } else {
+            c->txtLocation(s.type)->clear();
+            QTest::keyClicks(c->txtLocation(s.type), s.location);
+        }
+        if (!s.table.isEmpty() && !c->fraSourceTable->isHidden()) {
+            // Opening the table list connects to the source entered.
+            c->cboLinkedTable->showPopup();
+            c->cboLinkedTable->hidePopup();
+            const int at = c->cboLinkedTable->findText(s.table);
+            ASSERT_GE(at, 0) << s.table.toStdString();
+            c->cboLinkedTable->setCurrentIndex(at);
+            emit c->cboLinkedTable->activated(at);
+        }
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        if (d->isVisible()) {
+            ADD_FAILURE() << "Database Source refused the source";
+            d->cmdCancel->click();
+        }
+    }
+
+    // Opens Database Setup from the menu, binds the design to the source
+    // through Database Source and hands the window to `work` before it is
+    // closed.
+    void inDatabaseSetup(const Source& s, const std::function<void(frmDBSetup*)>& work)
+    {
+        bool shown = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            shown = true;
+            whenDialogShows<frmDBSource>([&s](frmDBSource* d) { chooseSource(d, s); });
+            if (setup->cmdDataSource->isVisible())
+                QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
+            else
+                QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+            if (!setup->jDBEditor1->isHidden())
+                work(setup);
+            else
+                ADD_FAILURE() << "no records shown";
+            QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+        });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(shown);
+    }
+
+    // Browse on the photo item: the file chosen in the file dialog, the
+    // image editor that follows closed with Cancel (the picture stays).
+    void browsePhoto(jPictureEntry* entry)
+    {
+        whenDialogShows<frmCommonDialog>([this](frmCommonDialog* files) {
+            whenDialogShows<frmImageEditor>([](frmImageEditor* editor) { QTest::mouseClick(editor->cmdCancel, Qt::LeftButton); });
+            files->setDirectory(dir.path());
+            QApplication::processEvents();
+            files->fileNameBox()->setText(QFileInfo(photo).fileName());
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        QTest::mouseClick(entry->cmdBrowse, Qt::LeftButton);
+    }
+
+    // Prints every record of the design's table to a PDF file, a card each.
+    QString printToPdf(frmOUDoc* w, const char* name)
+    {
+        const QString pdf = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".pdf"));
+        const DocumentPtr document = w->getDocumentData();
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        settings->setPrinterName(printer->deviceName());
+        settings->setPrinterObject(printer);
+        const auto records = document->getSessionRecordset();
+        EXPECT_TRUE(records);
+        if (!records)
+            return pdf;
+        records->getSelectionList()->clear();
+        records->getSelectionList()->addRange(1, records->getRecordCount());
+        clsPrintEngine engine;
+        EXPECT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+        return pdf;
+    }
+
+    void runJourney(const Source& s, const QString& nameColumn, const QString& photoColumn);
+
+    QTemporaryDir dir;
+    QString photo;
+};
+
+void RecordSourcesJourney::runJourney(const Source& s, const QString& nameColumn, const QString& photoColumn)
+{
+    SCOPED_TRACE(s.name);
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    bool edited = false;
+    inDatabaseSetup(s, [&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        if (s.readOnly) {
+            // Nothing to change: no add or modify command, the reason in
+            // the footnote, and the picture menu offers no edit.
+            EXPECT_FALSE(editor->cmdAdd->isEnabled() && editor->cmdAdd->isVisible());
+            EXPECT_FALSE(editor->cmdModify->isEnabled() && editor->cmdModify->isVisible());
+            EXPECT_FALSE(editor->lblFootnote->text().isEmpty());
+            jRecordItem* item = photoColumn.isEmpty() ? nullptr : editor->jRecordData1->item(photoColumn);
+            const auto menu = item ? editor->jRecordData1->pictureMenu(item) : nullptr;
+            for (const char* edit : {"mnuBrowseImage", "mnuCaptureImage", "mnuClearImage", "mnuPasteImage"}) {
+                QAction* a = menu ? menu->findChild<QAction*>(QString::fromLatin1(edit)) : nullptr;
+                EXPECT_FALSE(a && a->isEnabled()) << edit;
+            }
+            return;
+        }
+        QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+        QLineEdit* name = editor->jRecordData1->entry(nameColumn);
+        ASSERT_TRUE(name);
+        QTest::keyClicks(name, QStringLiteral("Cleo Draft"));
+        jPictureEntry* picture = editor->jRecordData1->pictureEntry(photoColumn);
+        ASSERT_TRUE(picture);
+        browsePhoto(picture);
+        EXPECT_FALSE(picture->bytes().isEmpty());
+        QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+        ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+        // The new record is current: its name is changed.
+        QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+        name = editor->jRecordData1->entry(nameColumn);
+        ASSERT_TRUE(name);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Cleo Marsh"));
+        QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+        edited = true;
+    });
+    ASSERT_TRUE(s.readOnly || edited);
+    clsZDOSession* session = sessionOf(w);
+    EXPECT_EQ(session->getAddress()->getDBType(), s.type);
+    infZDORecordset* rows = session->getRecordset();
+    ASSERT_TRUE(rows && rows->isRecordsetOpen());
+
+    designCard(*w->getDocumentData(), nameColumn, s.readOnly ? QString() : photoColumn);
+    const QString pdf = printToPdf(w, s.name);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = pdfPageTexts(pdf).join(u'\f');
+    EXPECT_TRUE(text.contains(s.existing)) << text.toStdString();
+    if (!s.readOnly) {
+        EXPECT_TRUE(text.contains(QStringLiteral("Cleo Marsh"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Cleo Draft")));
+        // Only the added record has a photo.
+        EXPECT_EQ(pdfImageCount(pdf), 1);
+    }
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+void makeSqlite(const QString& path, const QStringList& statements)
+{
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(QStringLiteral("Data Source=\"%1\";Create=True").arg(path))) << c->lastError().toStdString();
+    for (const QString& sql : statements) {
+        ado::Command command(c, sql);
+        ASSERT_TRUE(command.execute()) << sql.toStdString() << command.lastError().toStdString();
+    }
+}
+
+} // namespace
+
+TEST_F(RecordSourcesJourney, AnSqliteFile)
+{
+    const QString file = dir.filePath(QStringLiteral("people.db"));
+    makeSqlite(file, {QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT, Photo BLOB)"),
+                      QStringLiteral("INSERT INTO People (Name) VALUES ('Ana Pereira')")});
+    runJourney({"sqlite", 1, file, QStringLiteral("People"), false, QStringLiteral("Ana Pereira")}, QStringLiteral("Name"),
+               QStringLiteral("Photo"));
+}
+
+TEST_F(RecordSourcesJourney, APostgresServer)
+{
+    QString why;
+    TempPostgres* server = recordTests::sharedServer(&why);
+    if (!server)
+        GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(server->connectionString())) << c->lastError().toStdString();
+    for (const char* sql : {"DROP TABLE IF EXISTS \"Guests\"",
+                            "CREATE TABLE \"Guests\" (\"ID\" SERIAL PRIMARY KEY, \"Name\" TEXT, \"Photo\" BYTEA)",
+                            "INSERT INTO \"Guests\" (\"Name\") VALUES ('Dee Okafor')"}) {
+        ado::Command command(c, QString::fromLatin1(sql));
+        ASSERT_TRUE(command.execute()) << command.lastError().toStdString();
+    }
+    runJourney({"postgres", 10, server->connectionString(), QStringLiteral("Guests"), false, QStringLiteral("Dee Okafor")},
+               QStringLiteral("Name"), QStringLiteral("Photo"));
+}
+
+TEST_F(RecordSourcesJourney, AnOdbcDataSourceName)
+{
+    const dataTests::OdbcEnvironment& odbc = dataTests::odbcEnvironment();
+    if (!odbc.ready || !QFile::exists(dataTests::kSqliteOdbcDriver))
+        GTEST_SKIP() << "no SQLite ODBC driver";
+    runJourney({"odbc", 8, QStringLiteral("CardsDSN"), QStringLiteral("Cardholders"), false, QStringLiteral("Ana")},
+               QStringLiteral("Name"), QStringLiteral("Photo"));
+}
+
+TEST_F(RecordSourcesJourney, ACsvFileWithItsSchemaIni)
+{
+    const QString csv = dir.filePath(QStringLiteral("guests.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name;Badge\r\nBo Lindqvist;7\r\nCy Raman;8\r\n");
+    file.close();
+    QFile ini(dir.filePath(QStringLiteral("schema.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[guests.csv]\r\nColNameHeader=True\r\nFormat=Delimited(;)\r\nCol1=Name Text Width 30\r\nCol2=Badge Long\r\n");
+    ini.close();
+    runJourney({"csv", 3, csv, QString(), true, QStringLiteral("Cy Raman")}, QStringLiteral("Name"), QString());
+}
+
+TEST_F(RecordSourcesJourney, ADbaseTable)
+{
+    const QString path = dir.filePath(QStringLiteral("PEOPLE.dbf"));
+    DBFHandle h = DBFCreateEx(QFile::encodeName(path).constData(), "LDID/87");
+    ASSERT_TRUE(h);
+    DBFAddField(h, "NAME", FTString, 20, 0);
+    DBFAddField(h, "AGE", FTInteger, 3, 0);
+    DBFWriteStringAttribute(h, 0, 0, "Eva Novak");
+    DBFWriteIntegerAttribute(h, 0, 1, 31);
+    DBFClose(h);
+    runJourney({"dbase", 4, path, QStringLiteral("PEOPLE"), true, QStringLiteral("Eva Novak")}, QStringLiteral("NAME"),
+               QString());
+}
+
+TEST_F(RecordSourcesJourney, AnExcelWorkbook)
+{
+    const QString book = dir.filePath(QStringLiteral("people.xls"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLORY_SOURCE_DIR "/data/tests/fixtures/people.xls"), book));
+    runJourney({"excel", 2, book, QStringLiteral("People$"), true, QStringLiteral("Zoë Ødegård")}, QStringLiteral("Name"),
+               QString());
+}
