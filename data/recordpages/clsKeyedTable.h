@@ -120,6 +120,7 @@ public:
     QString quoted(const QString& name) const { return m_connection->dialect().quote(name); }
 
 private:
+    QVariant keyOfInserted(const QHash<QString, QVariant>& values) const;
     // Holds reads read-only while a filter is set.
     class ReadScope {
     public:
