@@ -388,3 +388,93 @@ TEST_F(RecordSourcesJourney, AnExcelWorkbook)
     runJourney({"excel", 2, book, QStringLiteral("People$"), true, QStringLiteral("Zoë Ødegård")}, QStringLiteral("Name"),
                QString());
 }
+
+// Entered values the column cannot hold are refused where they are
+// entered, whether typed or filled in from outside (a scan): Boolean words
+// both ways, numbers past the column's range and text that is no number.
+// Nothing refused reaches the table, and what the user typed stays.
+TEST_F(RecordSourcesJourney, BooleanWordsAndNumbersAreCheckedAtEntry)
+{
+    const QString file = dir.filePath(QStringLiteral("checks.db"));
+    makeSqlite(file, {QStringLiteral("CREATE TABLE Checks (ID INTEGER PRIMARY KEY, Name TEXT, Active BOOLEAN, Level SMALLINT)")});
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    inDatabaseSetup({"checks", 1, file, QStringLiteral("Checks"), false, QString()}, [&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+        jRecordItem* active = editor->jRecordData1->item(QStringLiteral("Active"));
+        jRecordItem* level = editor->jRecordData1->item(QStringLiteral("Level"));
+        ASSERT_TRUE(active && level);
+        struct Word {
+            const char* text;
+            bool known;
+            bool value;
+        };
+        const Word words[] = {{"true", true, true},   {"FALSE", true, false}, {" yes ", true, true}, {"No", true, false},
+                              {"on", true, true},     {"off", true, false},   {"1", true, true},     {"0", true, false},
+                              {"-1", true, true}, // the True the stored files hold
+                              {"maybe", false, false}, {"2", false, false},   {"yes please", false, false},
+                              {"t", false, false},    {"nein", false, false}};
+        for (const Word& c : words) {
+            SCOPED_TRACE(c.text);
+            active->setText(QStringLiteral("no"));
+            EXPECT_EQ(active->setText(QString::fromUtf8(c.text)), c.known);
+            // A refused word leaves the value entered before it.
+            EXPECT_EQ(active->value().toBool(), c.known ? c.value : false);
+        }
+        // Letters never reach a typed number (the entry drops them as
+        // they are typed), so typing is tried with digits alone.
+        struct Number {
+            const char* text;
+            bool accepted;
+            bool typed;
+        };
+        const Number numbers[] = {{"32767", true, true},   {"-32768", true, true}, {"32768", false, true},
+                                  {"-32769", false, true}, {"99999999999", false, true},
+                                  {"1e9", false, false},   {"12abc", false, false}, {"abc", false, false}};
+        for (const Number& c : numbers) {
+            SCOPED_TRACE(c.text);
+            // From outside: refused with the reason at the item, the entry as it was.
+            level->setText(QStringLiteral("5"));
+            EXPECT_EQ(level->setText(QString::fromUtf8(c.text)), c.accepted);
+            EXPECT_EQ(level->getText(), c.accepted ? QString::fromUtf8(c.text) : QStringLiteral("5"));
+            if (!c.typed)
+                continue;
+            // Typed: Save refuses it and keeps the form open with the text.
+            QLineEdit* entry = editor->jRecordData1->entry(QStringLiteral("Level"));
+            ASSERT_TRUE(entry);
+            entry->selectAll();
+            QTest::keyClicks(entry, QString::fromUtf8(c.text));
+            if (c.accepted)
+                continue;
+            const QString typed = entry->text();
+            modMessageBox::recorder().clear();
+            QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+            EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+            EXPECT_EQ(entry->text(), typed);
+            EXPECT_FALSE(editor->jRecordData1->refusals().isEmpty() && modMessageBox::recorder().shown().empty())
+                << "refused without a word";
+        }
+        QLineEdit* entry = editor->jRecordData1->entry(QStringLiteral("Level"));
+        entry->selectAll();
+        QTest::keyClicks(entry, QStringLiteral("-32768"));
+        ASSERT_TRUE(active->setText(QStringLiteral("On")));
+        modMessageBox::recorder().clear();
+        QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    });
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("checks"));
+    {
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT Active, Level FROM Checks")));
+        ASSERT_TRUE(q.next());
+        EXPECT_TRUE(q.value(0).toBool());
+        EXPECT_EQ(q.value(1).toInt(), -32768);
+        EXPECT_FALSE(q.next()) << "only the record saved";
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("checks"));
+    modMessageBox::recorder().queueReply(mb::No);
+}
