@@ -36,6 +36,7 @@
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
+#include "records/source/modDataSourceDialogs.h"
 #include "records/tests/recordTestSupport.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "texts/infMessageBox.h"
@@ -477,4 +478,47 @@ TEST_F(RecordSourcesJourney, BooleanWordsAndNumbersAreCheckedAtEntry)
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("checks"));
     modMessageBox::recorder().queueReply(mb::No);
+}
+
+// A driver's reason for refusing a connection can hold the password the
+// user typed (here the driver's own path names it): what the user is shown
+// never does.
+TEST_F(RecordSourcesJourney, ADriversErrorTextNeverShowsThePassword)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    const QString secret = QStringLiteral("Tr0ub4dor");
+    const QString missing = dir.filePath(QStringLiteral("drivers/") + secret + QStringLiteral("/libnone.so"));
+    struct Case {
+        const char* name;
+        QString connection;
+    };
+    const Case cases[] = {
+        {"PWD", QStringLiteral("Driver=%1;Database=x.db;UID=ana;PWD=%2").arg(missing, secret)},
+        {"Password", QStringLiteral("Driver=%1;User ID=ana;Password=%2").arg(missing, secret)},
+        {"braced", QStringLiteral("Driver=%1;UID=ana;PWD={%2}").arg(missing, secret)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modMessageBox::recorder().clear();
+        whenDialogShows<frmDBSource>([&c](frmDBSource* d) {
+            dOZSession* control = d->dOZSession1;
+            control->selectDBType(10);
+            control->txtConnectionString->setText(c.connection);
+            control->cboLinkedTable->showPopup();
+            control->cboLinkedTable->hidePopup();
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            if (d->isVisible())
+                d->cmdCancel->click();
+        });
+        EXPECT_FALSE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
+        const auto shown = modMessageBox::recorder().shown();
+        EXPECT_FALSE(shown.empty()) << "the failure is told";
+        for (const auto& m : shown) {
+            EXPECT_FALSE(m.text.contains(secret)) << m.text.toStdString();
+            EXPECT_FALSE(m.title.contains(secret)) << m.title.toStdString();
+        }
+    }
+    // Nor does the design keep it.
+    EXPECT_FALSE(sessionOf(w)->writeObject().contains(secret));
 }
