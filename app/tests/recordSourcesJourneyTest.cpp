@@ -10,6 +10,8 @@
 #include "app/tests/designerWindowFixture.h"
 
 #include "data/command/clsZDOCommand.h"
+#include "data/format/clsDBColumnFormatText.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
@@ -21,6 +23,7 @@
 #include "document/clsObject.h"
 #include "images/editor/frmImageEditor.h"
 #include "objects/images/clsDBImage.h"
+#include "objects/images/modPicturePaths.h"
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFDatabase.h"
 #include "platform/ado/adoCommand.h"
@@ -38,6 +41,7 @@
 #include "records/source/frmDBSource.h"
 #include "records/source/modDataSourceDialogs.h"
 #include "records/tests/recordTestSupport.h"
+#include "shell/databases/clsRegistryDB.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "texts/infMessageBox.h"
 #include "texts/modServices.h"
@@ -45,6 +49,7 @@
 #include "widgets/controls/jMessage.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -521,4 +526,72 @@ TEST_F(RecordSourcesJourney, ADriversErrorTextNeverShowsThePassword)
     }
     // Nor does the design keep it.
     EXPECT_FALSE(sessionOf(w)->writeObject().contains(secret));
+}
+
+// A picture captured for an image-path column is saved under a name made
+// from the record's values: whatever they hold, the file lands in the
+// picture folder.
+TEST_F(RecordSourcesJourney, CaptureFileNamesFromRecordValuesStayInThePictureFolder)
+{
+    const QString device = recordTests::testCaptureDevice();
+    if (device.isEmpty())
+        GTEST_SKIP() << "no SANE test device";
+    const QString pictures = dir.filePath(QStringLiteral("a/b/pictures"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_TRUE(modApp::getRegistryDB()->setValue(QString::fromLatin1(modPicturePaths::kFoldersSetting), pictures));
+    const QString file = dir.filePath(QStringLiteral("shots.db"));
+    makeSqlite(file, {QStringLiteral("CREATE TABLE Shots (ID INTEGER PRIMARY KEY, Name TEXT, Shot TEXT)")});
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    inDatabaseSetup({"shots", 1, file, QStringLiteral("Shots"), false, QString()}, [](frmDBSetup*) {});
+    auto* view = dynamic_cast<clsZDORecordView*>(sessionOf(w)->getRecordView());
+    ASSERT_TRUE(view);
+    auto shot = view->getColumnAttributes(QStringLiteral("Shot"));
+    ASSERT_TRUE(shot);
+    shot->setDataEntryType(clsZDOColumnAttributes::EntryImagePath);
+    auto* format = dynamic_cast<clsDBColumnFormatText*>(shot->getColumnFormatObject());
+    ASSERT_TRUE(format);
+    format->setAutonameFormat(QStringLiteral("<<Name>>.jpg"));
+    format->setDeviceName(device);
+    format->setShowDeviceSelection(false);
+    format->setShowImageEditor(false);
+
+    const char* const hostile[] = {"../../etc/x", "C:\\x",   "http://x", "\\\\server\\share\\x", "/etc/passwd",
+                                   "..",          "a<b>c:d", "e\"f|g?h*", "tab\there"};
+    bool shown = false;
+    whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+        shown = true;
+        jDBEditor* editor = setup->jDBEditor1;
+        for (const char* value : hostile) {
+            SCOPED_TRACE(value);
+            QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+            QLineEdit* name = editor->jRecordData1->entry(QStringLiteral("Name"));
+            jRecordItem* item = editor->jRecordData1->item(QStringLiteral("Shot"));
+            ASSERT_TRUE(name && item);
+            name->setText(QString::fromUtf8(value));
+            const auto menu = editor->jRecordData1->imagePathMenu(item);
+            ASSERT_TRUE(menu);
+            QAction* capture = menu->findChild<QAction*>(QStringLiteral("mnuCaptureForPath"));
+            ASSERT_TRUE(capture);
+            capture->trigger();
+            const QString saved = item->getText();
+            ASSERT_FALSE(saved.isEmpty());
+            const QFileInfo info(saved);
+            EXPECT_TRUE(info.isFile()) << saved.toStdString();
+            EXPECT_EQ(info.canonicalPath(), QFileInfo(pictures).canonicalFilePath()) << saved.toStdString();
+            QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+            EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+        }
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuDBSetup"))->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(shown);
+    // Nothing was written beside or above the folder.
+    for (const QString& outside : {dir.filePath(QStringLiteral("a/etc")), dir.filePath(QStringLiteral("a/b/x.jpg")),
+                                   dir.filePath(QStringLiteral("a/b/x")), QStringLiteral("/etc/passwd.jpg")})
+        EXPECT_FALSE(QFileInfo::exists(outside)) << outside.toStdString();
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("a/b"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{QStringLiteral("pictures")});
+    modMessageBox::recorder().queueReply(mb::No);
 }
