@@ -44,6 +44,7 @@
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "texts/infMessageBox.h"
+#include "texts/modMSGDB.h"
 #include "texts/modServices.h"
 #include "testsupport/pdfPages.h"
 #include "widgets/controls/jMessage.h"
@@ -262,7 +263,7 @@ void RecordSourcesJourney::runJourney(const Source& s, const QString& nameColumn
             // the footnote, and the picture menu offers no edit.
             EXPECT_FALSE(editor->cmdAdd->isEnabled() && editor->cmdAdd->isVisible());
             EXPECT_FALSE(editor->cmdModify->isEnabled() && editor->cmdModify->isVisible());
-            EXPECT_FALSE(editor->lblFootnote->text().isEmpty());
+            EXPECT_EQ(editor->lblFootnote->text(), modMSGDB::getMessageDataSourceReadOnly());
             jRecordItem* item = photoColumn.isEmpty() ? nullptr : editor->jRecordData1->item(photoColumn);
             const auto menu = item ? editor->jRecordData1->pictureMenu(item) : nullptr;
             for (const char* edit : {"mnuBrowseImage", "mnuCaptureImage", "mnuClearImage", "mnuPasteImage"}) {

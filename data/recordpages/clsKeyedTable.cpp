@@ -577,11 +577,12 @@ QVariant clsKeyedTable::insert(const QHash<QString, QVariant>& values)
     if (m_keyIsColumn && values.contains(m_key) && !values.value(m_key).isNull())
         return values.value(m_key);
     // SQLite: the rowid, which is the key of an INTEGER PRIMARY KEY table;
-    // for another key type it is read back by rowid.
+    // for another key type it is read back by rowid. A driver without one
+    // (ODBC) finds the row by what was written.
     const QVariant rowid = q.lastInsertId();
-    if (m_keyIsColumn && !rowid.isValid())
-        return keyOfInserted(values);
-    if (!m_keyIsColumn || !rowid.isValid())
+    if (!rowid.isValid())
+        return m_keyIsColumn ? keyOfInserted(values) : rowid;
+    if (!m_keyIsColumn)
         return rowid;
     QSqlQuery k(m_connection->database());
     k.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(quoted(m_key), quoted(m_table)));
@@ -591,9 +592,8 @@ QVariant clsKeyedTable::insert(const QHash<QString, QVariant>& values)
 
 QVariant clsKeyedTable::keyOfInserted(const QHash<QString, QVariant>& values) const
 {
-    // A driver that tells no inserted id (ODBC): the row just added is the
-    // one with the greatest key among those holding every value written,
-    // pictures aside.
+    // The row just added is the one with the greatest key among those
+    // holding every value written, pictures aside.
     QStringList conditions;
     QVariantList binds;
     for (const QString& c : m_columns) {
