@@ -29,9 +29,7 @@
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/rtf/rtfWriter.h"
-#include "print/engine/clsPrintEngine.h"
 #include "print/printers/clsPrinter.h"
-#include "print/printers/clsPrinterSettings.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jPictureEntry.h"
 #include "records/editor/jRecordData.h"
@@ -223,24 +221,41 @@ protected:
         QTest::mouseClick(entry->cmdBrowse, Qt::LeftButton);
     }
 
-    // Prints every record of the design's table to a PDF file, a card each.
+    // Prints every record of the design's table to a PDF file, a card
+    // each, through the Print dialog: the PDF printer chosen in its list,
+    // the file named in the file dialog that Print opens.
     QString printToPdf(frmOUDoc* w, const char* name)
     {
         const QString pdf = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".pdf"));
-        const DocumentPtr document = w->getDocumentData();
-        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-        printer->setOutputFileName(pdf);
-        auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
-        settings->setPrinterName(printer->deviceName());
-        settings->setPrinterObject(printer);
-        const auto records = document->getSessionRecordset();
+        const auto records = w->getDocumentData()->getSessionRecordset();
         EXPECT_TRUE(records);
         if (!records)
             return pdf;
         records->getSelectionList()->clear();
         records->getSelectionList()->addRange(1, records->getRecordCount());
-        clsPrintEngine engine;
-        EXPECT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+        bool printed = false;
+        whenModalShows([&](QWidget* print) {
+            auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+            auto* button = print->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+            if (printers && button) {
+                printers->setFocus();
+                const int index = printers->findText(clsPrinter::pdfPrinterName());
+                for (int guard = 0; index >= 0 && printers->currentIndex() != index && guard < 200; ++guard)
+                    QTest::keyClick(printers, printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+                whenDialogShows<frmCommonDialog>([&pdf](frmCommonDialog* files) {
+                    files->setDirectory(QFileInfo(pdf).absolutePath());
+                    QApplication::processEvents();
+                    files->fileNameBox()->setText(QFileInfo(pdf).fileName());
+                    QMetaObject::invokeMethod(files, "accept");
+                });
+                QTest::mouseClick(button, Qt::LeftButton);
+                printed = true;
+            }
+            if (print->isVisible())
+                print->close();
+        });
+        click("tlbMenuOptions", "PRINT");
+        EXPECT_TRUE(printed) << "the Print dialog";
         return pdf;
     }
 
@@ -301,7 +316,9 @@ void RecordSourcesJourney::runJourney(const Source& s, const QString& nameColumn
     designCard(*w->getDocumentData(), nameColumn, s.readOnly ? QString() : photoColumn);
     const QString pdf = printToPdf(w, s.name);
     ASSERT_TRUE(QFile::exists(pdf));
-    const QString text = pdfPageTexts(pdf).join(u'\f');
+    const QStringList pages = pdfPageTexts(pdf);
+    EXPECT_EQ(pages.size(), rows->getRecordCount()) << "a card for each record";
+    const QString text = pages.join(u'\f');
     EXPECT_TRUE(text.contains(s.existing)) << text.toStdString();
     if (!s.readOnly) {
         EXPECT_TRUE(text.contains(QStringLiteral("Cleo Marsh"))) << text.toStdString();
