@@ -19,8 +19,10 @@ std::shared_ptr<clsKeyedTable> clsRecordsWindow::sessionTable(clsZDOSession* ses
     // A design's own session reads only; its records are written through
     // the session's writable connection to the same source.
     std::shared_ptr<ado::Connection> connection = session->getConnection()->getWritableConnection();
-    // A source read into memory cannot be written: it is shown read-only.
-    if (!connection)
+    // A source read into memory cannot be written: it is shown read-only
+    // (rows added to the copy would be lost when it closes).
+    const bool copyOnly = !connection;
+    if (copyOnly)
         connection = session->getConnection()->getAdoConnection();
     // A command that names a table (rather than a query) is that table.
     const clsZDOCommand* command = session->getCommand();
@@ -30,6 +32,7 @@ std::shared_ptr<clsKeyedTable> clsRecordsWindow::sessionTable(clsZDOSession* ses
     if (!connection || !connection->isOpen() || table.isEmpty())
         return nullptr;
     auto keyed = std::make_shared<clsKeyedTable>(connection, table);
+    keyed->setReadOnly(copyOnly);
     if (!keyed->open()) {
         modCaptionsCommon::showDataErrorText(keyed->lastError());
         return nullptr;

@@ -80,7 +80,7 @@ bool clsKeyedTable::open()
 
 bool clsKeyedTable::isReadOnly() const
 {
-    return !m_connection || m_connection->isReadOnly();
+    return m_readOnly || !m_connection || m_connection->isReadOnly();
 }
 
 void clsKeyedTable::setSort(const QString& column, bool descending)
@@ -577,13 +577,39 @@ QVariant clsKeyedTable::insert(const QHash<QString, QVariant>& values)
     if (m_keyIsColumn && values.contains(m_key) && !values.value(m_key).isNull())
         return values.value(m_key);
     // SQLite: the rowid, which is the key of an INTEGER PRIMARY KEY table;
-    // for another key type it is read back by rowid.
+    // for another key type it is read back by rowid. A driver without one
+    // (ODBC) finds the row by what was written.
     const QVariant rowid = q.lastInsertId();
-    if (!m_keyIsColumn || !rowid.isValid())
+    if (!rowid.isValid())
+        return m_keyIsColumn ? keyOfInserted(values) : rowid;
+    if (!m_keyIsColumn)
         return rowid;
     QSqlQuery k(m_connection->database());
     k.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(quoted(m_key), quoted(m_table)));
     k.addBindValue(rowid);
+    return k.exec() && k.next() ? k.value(0) : QVariant();
+}
+
+QVariant clsKeyedTable::keyOfInserted(const QHash<QString, QVariant>& values) const
+{
+    // The row just added is the one with the greatest key among those
+    // holding every value written, pictures aside.
+    QStringList conditions;
+    QVariantList binds;
+    for (const QString& c : m_columns) {
+        const QVariant v = values.value(c);
+        if (c == m_key || v.isNull() || m_binary.contains(c))
+            continue;
+        conditions << QStringLiteral("%1 = ?").arg(quoted(c));
+        binds << v;
+    }
+    QSqlQuery k(m_connection->database());
+    k.setForwardOnly(true);
+    k.prepare(QStringLiteral("SELECT MAX(%1) FROM %2%3")
+                  .arg(quoted(m_key), quoted(m_table),
+                       conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "))));
+    for (const QVariant& b : binds)
+        k.addBindValue(b);
     return k.exec() && k.next() ? k.value(0) : QVariant();
 }
 

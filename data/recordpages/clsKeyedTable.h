@@ -46,6 +46,9 @@ public:
     // True when the key is a column a user sees (not SQLite's hidden rowid).
     bool keyIsColumn() const { return m_keyIsColumn; }
     bool isReadOnly() const;
+    // A table read from a copy (a file source read into memory): its rows
+    // are shown but never written, whatever its connection allows.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     std::shared_ptr<ado::Connection> connection() const { return m_connection; }
 
     // Order of the pages: by a column (ties by key) or, empty, by key.
@@ -117,6 +120,7 @@ public:
     QString quoted(const QString& name) const { return m_connection->dialect().quote(name); }
 
 private:
+    QVariant keyOfInserted(const QHash<QString, QVariant>& values) const;
     // Holds reads read-only while a filter is set.
     class ReadScope {
     public:
@@ -156,6 +160,7 @@ private:
     QString m_key;
     bool m_keyIsColumn = true;
     bool m_open = false;
+    bool m_readOnly = false;
     QString m_sortColumn;
     bool m_descending = false;
     // The order's columns after the first, with their directions.

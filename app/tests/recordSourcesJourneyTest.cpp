@@ -1,0 +1,615 @@
+// A user binds a new card to each kind of cardholder source the designer
+// reads (an SQLite file, a PostgreSQL server, an ODBC data-source name, a
+// CSV file with its schema.ini, a dBASE table and an Excel workbook)
+// through Database Setup and Database Source, adds a record with a photo
+// through the record form, changes it and prints the card to PDF; the
+// sources read into memory refuse the edit and still print. Then hostile
+// entries through the same windows: picture file names made from record
+// values, Boolean words, numbers out of range or not numbers at all, and a
+// password inside a driver's error text.
+#include "app/tests/designerWindowFixture.h"
+
+#include "data/command/clsZDOCommand.h"
+#include "data/format/clsDBColumnFormatText.h"
+#include "data/session/clsZDORecordView.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "data/tests/odbcEnvironment.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
+#include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "images/editor/frmImageEditor.h"
+#include "objects/images/clsDBImage.h"
+#include "objects/images/modPicturePaths.h"
+#include "objects/text/clsTextField.h"
+#include "objects/text/clsVFDatabase.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/rtf/rtfWriter.h"
+#include "print/printers/clsPrinter.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jPictureEntry.h"
+#include "records/editor/jRecordData.h"
+#include "records/forms/jRecordItem.h"
+#include "records/source/dOZSession.h"
+#include "records/source/frmDBSetup.h"
+#include "records/source/frmDBSource.h"
+#include "records/source/modDataSourceDialogs.h"
+#include "records/tests/recordTestSupport.h"
+#include "shell/databases/clsRegistryDB.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "texts/infMessageBox.h"
+#include "texts/modMSGDB.h"
+#include "texts/modServices.h"
+#include "testsupport/pdfPages.h"
+#include "widgets/controls/jMessage.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <shapefil.h>
+
+namespace {
+
+// How a source is chosen in Database Source: by kind and file, by data
+// source name or by connection string, and its table.
+struct Source {
+    const char* name;
+    int32_t type;
+    QString location;
+    QString table;
+    // Read into memory: records are read, never written.
+    bool readOnly;
+    // A record the source holds before the user adds one.
+    QString existing;
+};
+
+QString rtfOf(const QString& text)
+{
+    rtf::CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.points = 12;
+    return rtf::write(rtf::Document::fromPlainText(text, f, rtf::alignLeft));
+}
+
+void addObject(clsDocument& document, int32_t type, const infDesignObject& data)
+{
+    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(type, &data);
+    designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
+}
+
+// The card: the name column as text and, where the source keeps pictures,
+// the photo column as a database picture.
+void designCard(clsDocument& document, const QString& nameColumn, const QString& photoColumn)
+{
+    clsTextField text;
+    clsText& properties = text.getTextProperties();
+    properties.setTextRTF(rtfOf(QStringLiteral("<<Name>>")));
+    properties.getTextBoxProperties().setFitToBox(false);
+    properties.getTextBoxProperties().setBoxWidth(2000);
+    properties.getTextBoxProperties().setBoxHeight(300);
+    properties.setCoordinates(1250, 125, 2000, 300);
+    auto column = std::make_shared<clsVFDatabase>();
+    column->setFieldName(nameColumn);
+    text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Name"), column);
+    addObject(document, infDesignObject::otTextField, text);
+    if (photoColumn.isEmpty())
+        return;
+    clsDBImage photo;
+    photo.setDBText(QStringLiteral("<<") + photoColumn + QStringLiteral(">>"));
+    photo.reshape(125, 125, 1000, 1250);
+    addObject(document, infDesignObject::otDBImage, photo);
+}
+
+// The pictures poppler finds in a PDF file (-1 when it cannot tell).
+int pdfImageCount(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return -1;
+    // Two heading lines, then one line per picture.
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return std::max<int>(0, lines.size() - 2);
+}
+
+class RecordSourcesJourney : public DesignerWindowFixture {
+protected:
+    void SetUp() override
+    {
+        DesignerWindowFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        photo = dir.filePath(QStringLiteral("face.png"));
+        QImage face(120, 150, QImage::Format_RGB32);
+        face.fill(QColor(30, 120, 200));
+        for (int y = 40; y < 110; ++y)
+            for (int x = 30; x < 90; ++x)
+                face.setPixelColor(x, y, QColor(240, 200, 160));
+        ASSERT_TRUE(face.save(photo));
+    }
+
+    frmOUDoc* newCard()
+    {
+        main->show();
+        clickNew();
+        return main->activeDocumentWindow();
+    }
+
+    static clsZDOSession* sessionOf(frmOUDoc* w) { return w->getDocumentData()->getZDOSession().get(); }
+
+    // In Database Source: the kind, where the data is and the table, then Ok.
+    static void chooseSource(frmDBSource* d, const Source& s)
+    {
+        dOZSession* c = d->dOZSession1;
+        c->selectDBType(s.type);
+        if (s.type == 8) {
+            const int at = c->cboODBCDataSource->findText(s.location);
+            ASSERT_GE(at, 0) << s.location.toStdString();
+            c->cboODBCDataSource->setCurrentIndex(at);
+            emit c->cboODBCDataSource->activated(at);
+        } else if (s.type == 10) {
+            c->txtConnectionString->setText(s.location);
+        } else {
+            c->txtLocation(s.type)->clear();
+            QTest::keyClicks(c->txtLocation(s.type), s.location);
+        }
+        if (!s.table.isEmpty() && !c->fraSourceTable->isHidden()) {
+            // Opening the table list connects to the source entered.
+            c->cboLinkedTable->showPopup();
+            c->cboLinkedTable->hidePopup();
+            const int at = c->cboLinkedTable->findText(s.table);
+            ASSERT_GE(at, 0) << s.table.toStdString();
+            c->cboLinkedTable->setCurrentIndex(at);
+            emit c->cboLinkedTable->activated(at);
+        }
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        if (d->isVisible()) {
+            ADD_FAILURE() << "Database Source refused the source";
+            d->cmdCancel->click();
+        }
+    }
+
+    // Opens Database Setup from the menu, binds the design to the source
+    // through Database Source and hands the window to `work` before it is
+    // closed.
+    void inDatabaseSetup(const Source& s, const std::function<void(frmDBSetup*)>& work)
+    {
+        bool shown = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            shown = true;
+            whenDialogShows<frmDBSource>([&s](frmDBSource* d) { chooseSource(d, s); });
+            if (setup->cmdDataSource->isVisible())
+                QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
+            else
+                QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+            if (!setup->jDBEditor1->isHidden())
+                work(setup);
+            else
+                ADD_FAILURE() << "no records shown";
+            QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+        });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(shown);
+    }
+
+    // Browse on the photo item: the file chosen in the file dialog, the
+    // image editor that follows closed with Cancel (the picture stays).
+    void browsePhoto(jPictureEntry* entry)
+    {
+        whenDialogShows<frmCommonDialog>([this](frmCommonDialog* files) {
+            whenDialogShows<frmImageEditor>([](frmImageEditor* editor) { QTest::mouseClick(editor->cmdCancel, Qt::LeftButton); });
+            files->setDirectory(dir.path());
+            QApplication::processEvents();
+            files->fileNameBox()->setText(QFileInfo(photo).fileName());
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        QTest::mouseClick(entry->cmdBrowse, Qt::LeftButton);
+    }
+
+    // Prints every record of the design's table to a PDF file, a card
+    // each, through the Print dialog: the PDF printer chosen in its list,
+    // the file named in the file dialog that Print opens.
+    QString printToPdf(frmOUDoc* w, const char* name)
+    {
+        const QString pdf = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".pdf"));
+        const auto records = w->getDocumentData()->getSessionRecordset();
+        EXPECT_TRUE(records);
+        if (!records)
+            return pdf;
+        records->getSelectionList()->clear();
+        records->getSelectionList()->addRange(1, records->getRecordCount());
+        bool printed = false;
+        whenModalShows([&](QWidget* print) {
+            auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+            auto* button = print->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+            if (printers && button) {
+                printers->setFocus();
+                const int index = printers->findText(clsPrinter::pdfPrinterName());
+                for (int guard = 0; index >= 0 && printers->currentIndex() != index && guard < 200; ++guard)
+                    QTest::keyClick(printers, printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+                whenDialogShows<frmCommonDialog>([&pdf](frmCommonDialog* files) {
+                    files->setDirectory(QFileInfo(pdf).absolutePath());
+                    QApplication::processEvents();
+                    files->fileNameBox()->setText(QFileInfo(pdf).fileName());
+                    QMetaObject::invokeMethod(files, "accept");
+                });
+                QTest::mouseClick(button, Qt::LeftButton);
+                printed = true;
+            }
+            if (print->isVisible())
+                print->close();
+        });
+        click("tlbMenuOptions", "PRINT");
+        EXPECT_TRUE(printed) << "the Print dialog";
+        return pdf;
+    }
+
+    void runJourney(const Source& s, const QString& nameColumn, const QString& photoColumn);
+
+    QTemporaryDir dir;
+    QString photo;
+};
+
+void RecordSourcesJourney::runJourney(const Source& s, const QString& nameColumn, const QString& photoColumn)
+{
+    SCOPED_TRACE(s.name);
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    bool edited = false;
+    inDatabaseSetup(s, [&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        if (s.readOnly) {
+            // Nothing to change: no add or modify command, the reason in
+            // the footnote, and the picture menu offers no edit.
+            EXPECT_FALSE(editor->cmdAdd->isEnabled() && editor->cmdAdd->isVisible());
+            EXPECT_FALSE(editor->cmdModify->isEnabled() && editor->cmdModify->isVisible());
+            EXPECT_EQ(editor->lblFootnote->text(), modMSGDB::getMessageDataSourceReadOnly());
+            jRecordItem* item = photoColumn.isEmpty() ? nullptr : editor->jRecordData1->item(photoColumn);
+            const auto menu = item ? editor->jRecordData1->pictureMenu(item) : nullptr;
+            for (const char* edit : {"mnuBrowseImage", "mnuCaptureImage", "mnuClearImage", "mnuPasteImage"}) {
+                QAction* a = menu ? menu->findChild<QAction*>(QString::fromLatin1(edit)) : nullptr;
+                EXPECT_FALSE(a && a->isEnabled()) << edit;
+            }
+            return;
+        }
+        QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+        QLineEdit* name = editor->jRecordData1->entry(nameColumn);
+        ASSERT_TRUE(name);
+        QTest::keyClicks(name, QStringLiteral("Cleo Draft"));
+        jPictureEntry* picture = editor->jRecordData1->pictureEntry(photoColumn);
+        ASSERT_TRUE(picture);
+        browsePhoto(picture);
+        EXPECT_FALSE(picture->bytes().isEmpty());
+        QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+        ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+        // The new record is current: its name is changed.
+        QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+        name = editor->jRecordData1->entry(nameColumn);
+        ASSERT_TRUE(name);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Cleo Marsh"));
+        QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+        edited = true;
+    });
+    ASSERT_TRUE(s.readOnly || edited);
+    clsZDOSession* session = sessionOf(w);
+    EXPECT_EQ(session->getAddress()->getDBType(), s.type);
+    infZDORecordset* rows = session->getRecordset();
+    ASSERT_TRUE(rows && rows->isRecordsetOpen());
+
+    designCard(*w->getDocumentData(), nameColumn, s.readOnly ? QString() : photoColumn);
+    const QString pdf = printToPdf(w, s.name);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QStringList pages = pdfPageTexts(pdf);
+    EXPECT_EQ(pages.size(), rows->getRecordCount()) << "a card for each record";
+    const QString text = pages.join(u'\f');
+    EXPECT_TRUE(text.contains(s.existing)) << text.toStdString();
+    if (!s.readOnly) {
+        EXPECT_TRUE(text.contains(QStringLiteral("Cleo Marsh"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Cleo Draft")));
+        // Only the added record has a photo.
+        EXPECT_EQ(pdfImageCount(pdf), 1);
+    }
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+void makeSqlite(const QString& path, const QStringList& statements)
+{
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(QStringLiteral("Data Source=\"%1\";Create=True").arg(path))) << c->lastError().toStdString();
+    for (const QString& sql : statements) {
+        ado::Command command(c, sql);
+        ASSERT_TRUE(command.execute()) << sql.toStdString() << command.lastError().toStdString();
+    }
+}
+
+} // namespace
+
+TEST_F(RecordSourcesJourney, AnSqliteFile)
+{
+    const QString file = dir.filePath(QStringLiteral("people.db"));
+    makeSqlite(file, {QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT, Photo BLOB)"),
+                      QStringLiteral("INSERT INTO People (Name) VALUES ('Ana Pereira')")});
+    runJourney({"sqlite", 1, file, QStringLiteral("People"), false, QStringLiteral("Ana Pereira")}, QStringLiteral("Name"),
+               QStringLiteral("Photo"));
+}
+
+TEST_F(RecordSourcesJourney, APostgresServer)
+{
+    QString why;
+    TempPostgres* server = recordTests::sharedServer(&why);
+    if (!server)
+        GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(server->connectionString())) << c->lastError().toStdString();
+    for (const char* sql : {"DROP TABLE IF EXISTS \"Guests\"",
+                            "CREATE TABLE \"Guests\" (\"ID\" SERIAL PRIMARY KEY, \"Name\" TEXT, \"Photo\" BYTEA)",
+                            "INSERT INTO \"Guests\" (\"Name\") VALUES ('Dee Okafor')"}) {
+        ado::Command command(c, QString::fromLatin1(sql));
+        ASSERT_TRUE(command.execute()) << command.lastError().toStdString();
+    }
+    runJourney({"postgres", 10, server->connectionString(), QStringLiteral("Guests"), false, QStringLiteral("Dee Okafor")},
+               QStringLiteral("Name"), QStringLiteral("Photo"));
+}
+
+TEST_F(RecordSourcesJourney, AnOdbcDataSourceName)
+{
+    const dataTests::OdbcEnvironment& odbc = dataTests::odbcEnvironment();
+    if (!odbc.ready || !QFile::exists(dataTests::kSqliteOdbcDriver))
+        GTEST_SKIP() << "no SQLite ODBC driver";
+    runJourney({"odbc", 8, QStringLiteral("CardsDSN"), QStringLiteral("Cardholders"), false, QStringLiteral("Ana")},
+               QStringLiteral("Name"), QStringLiteral("Photo"));
+}
+
+TEST_F(RecordSourcesJourney, ACsvFileWithItsSchemaIni)
+{
+    const QString csv = dir.filePath(QStringLiteral("guests.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name;Badge\r\nBo Lindqvist;7\r\nCy Raman;8\r\n");
+    file.close();
+    QFile ini(dir.filePath(QStringLiteral("schema.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[guests.csv]\r\nColNameHeader=True\r\nFormat=Delimited(;)\r\nCol1=Name Text Width 30\r\nCol2=Badge Long\r\n");
+    ini.close();
+    runJourney({"csv", 3, csv, QString(), true, QStringLiteral("Cy Raman")}, QStringLiteral("Name"), QString());
+}
+
+TEST_F(RecordSourcesJourney, ADbaseTable)
+{
+    const QString path = dir.filePath(QStringLiteral("PEOPLE.dbf"));
+    DBFHandle h = DBFCreateEx(QFile::encodeName(path).constData(), "LDID/87");
+    ASSERT_TRUE(h);
+    DBFAddField(h, "NAME", FTString, 20, 0);
+    DBFAddField(h, "AGE", FTInteger, 3, 0);
+    DBFWriteStringAttribute(h, 0, 0, "Eva Novak");
+    DBFWriteIntegerAttribute(h, 0, 1, 31);
+    DBFClose(h);
+    runJourney({"dbase", 4, path, QStringLiteral("PEOPLE"), true, QStringLiteral("Eva Novak")}, QStringLiteral("NAME"),
+               QString());
+}
+
+TEST_F(RecordSourcesJourney, AnExcelWorkbook)
+{
+    const QString book = dir.filePath(QStringLiteral("people.xls"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLORY_SOURCE_DIR "/data/tests/fixtures/people.xls"), book));
+    runJourney({"excel", 2, book, QStringLiteral("People$"), true, QStringLiteral("Zoë Ødegård")}, QStringLiteral("Name"),
+               QString());
+}
+
+// Entered values the column cannot hold are refused where they are
+// entered, whether typed or filled in from outside (a scan): Boolean words
+// both ways, numbers past the column's range and text that is no number.
+// Nothing refused reaches the table, and what the user typed stays.
+TEST_F(RecordSourcesJourney, BooleanWordsAndNumbersAreCheckedAtEntry)
+{
+    const QString file = dir.filePath(QStringLiteral("checks.db"));
+    makeSqlite(file, {QStringLiteral("CREATE TABLE Checks (ID INTEGER PRIMARY KEY, Name TEXT, Active BOOLEAN, Level SMALLINT)")});
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    inDatabaseSetup({"checks", 1, file, QStringLiteral("Checks"), false, QString()}, [&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+        jRecordItem* active = editor->jRecordData1->item(QStringLiteral("Active"));
+        jRecordItem* level = editor->jRecordData1->item(QStringLiteral("Level"));
+        ASSERT_TRUE(active && level);
+        struct Word {
+            const char* text;
+            bool known;
+            bool value;
+        };
+        const Word words[] = {{"true", true, true},   {"FALSE", true, false}, {" yes ", true, true}, {"No", true, false},
+                              {"on", true, true},     {"off", true, false},   {"1", true, true},     {"0", true, false},
+                              {"-1", true, true}, // the True the stored files hold
+                              {"maybe", false, false}, {"2", false, false},   {"yes please", false, false},
+                              {"t", false, false},    {"nein", false, false}};
+        for (const Word& c : words) {
+            SCOPED_TRACE(c.text);
+            active->setText(QStringLiteral("no"));
+            EXPECT_EQ(active->setText(QString::fromUtf8(c.text)), c.known);
+            // A refused word leaves the value entered before it.
+            EXPECT_EQ(active->value().toBool(), c.known ? c.value : false);
+        }
+        // Letters never reach a typed number (the entry drops them as
+        // they are typed), so typing is tried with digits alone.
+        struct Number {
+            const char* text;
+            bool accepted;
+            bool typed;
+        };
+        const Number numbers[] = {{"32767", true, true},   {"-32768", true, true}, {"32768", false, true},
+                                  {"-32769", false, true}, {"99999999999", false, true},
+                                  {"1e9", false, false},   {"12abc", false, false}, {"abc", false, false}};
+        for (const Number& c : numbers) {
+            SCOPED_TRACE(c.text);
+            // From outside: refused with the reason at the item, the entry as it was.
+            level->setText(QStringLiteral("5"));
+            EXPECT_EQ(level->setText(QString::fromUtf8(c.text)), c.accepted);
+            EXPECT_EQ(level->getText(), c.accepted ? QString::fromUtf8(c.text) : QStringLiteral("5"));
+            if (!c.typed)
+                continue;
+            // Typed: Save refuses it and keeps the form open with the text.
+            QLineEdit* entry = editor->jRecordData1->entry(QStringLiteral("Level"));
+            ASSERT_TRUE(entry);
+            entry->selectAll();
+            QTest::keyClicks(entry, QString::fromUtf8(c.text));
+            if (c.accepted)
+                continue;
+            const QString typed = entry->text();
+            modMessageBox::recorder().clear();
+            QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+            EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+            EXPECT_EQ(entry->text(), typed);
+            EXPECT_FALSE(editor->jRecordData1->refusals().isEmpty() && modMessageBox::recorder().shown().empty())
+                << "refused without a word";
+        }
+        QLineEdit* entry = editor->jRecordData1->entry(QStringLiteral("Level"));
+        entry->selectAll();
+        QTest::keyClicks(entry, QStringLiteral("-32768"));
+        ASSERT_TRUE(active->setText(QStringLiteral("On")));
+        modMessageBox::recorder().clear();
+        QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    });
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("checks"));
+    {
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT Active, Level FROM Checks")));
+        ASSERT_TRUE(q.next());
+        EXPECT_TRUE(q.value(0).toBool());
+        EXPECT_EQ(q.value(1).toInt(), -32768);
+        EXPECT_FALSE(q.next()) << "only the record saved";
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("checks"));
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// A driver's reason for refusing a connection can hold the password the
+// user typed (here the driver's own path names it): what the user is shown
+// never does.
+TEST_F(RecordSourcesJourney, ADriversErrorTextNeverShowsThePassword)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    const QString secret = QStringLiteral("Tr0ub4dor");
+    const QString missing = dir.filePath(QStringLiteral("drivers/") + secret + QStringLiteral("/libnone.so"));
+    struct Case {
+        const char* name;
+        QString connection;
+    };
+    const Case cases[] = {
+        {"PWD", QStringLiteral("Driver=%1;Database=x.db;UID=ana;PWD=%2").arg(missing, secret)},
+        {"Password", QStringLiteral("Driver=%1;User ID=ana;Password=%2").arg(missing, secret)},
+        {"braced", QStringLiteral("Driver=%1;UID=ana;PWD={%2}").arg(missing, secret)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modMessageBox::recorder().clear();
+        whenDialogShows<frmDBSource>([&c](frmDBSource* d) {
+            dOZSession* control = d->dOZSession1;
+            control->selectDBType(10);
+            control->txtConnectionString->setText(c.connection);
+            control->cboLinkedTable->showPopup();
+            control->cboLinkedTable->hidePopup();
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            if (d->isVisible())
+                d->cmdCancel->click();
+        });
+        EXPECT_FALSE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
+        const auto shown = modMessageBox::recorder().shown();
+        EXPECT_FALSE(shown.empty()) << "the failure is told";
+        for (const auto& m : shown) {
+            EXPECT_FALSE(m.text.contains(secret)) << m.text.toStdString();
+            EXPECT_FALSE(m.title.contains(secret)) << m.title.toStdString();
+        }
+    }
+    // Nor does the design keep it.
+    EXPECT_FALSE(sessionOf(w)->writeObject().contains(secret));
+}
+
+// A picture captured for an image-path column is saved under a name made
+// from the record's values: whatever they hold, the file lands in the
+// picture folder.
+TEST_F(RecordSourcesJourney, CaptureFileNamesFromRecordValuesStayInThePictureFolder)
+{
+    const QString device = recordTests::testCaptureDevice();
+    if (device.isEmpty())
+        GTEST_SKIP() << "no SANE test device";
+    const QString pictures = dir.filePath(QStringLiteral("a/b/pictures"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_TRUE(modApp::getRegistryDB()->setValue(QString::fromLatin1(modPicturePaths::kFoldersSetting), pictures));
+    const QString file = dir.filePath(QStringLiteral("shots.db"));
+    makeSqlite(file, {QStringLiteral("CREATE TABLE Shots (ID INTEGER PRIMARY KEY, Name TEXT, Shot TEXT)")});
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    inDatabaseSetup({"shots", 1, file, QStringLiteral("Shots"), false, QString()}, [](frmDBSetup*) {});
+    auto* view = dynamic_cast<clsZDORecordView*>(sessionOf(w)->getRecordView());
+    ASSERT_TRUE(view);
+    auto shot = view->getColumnAttributes(QStringLiteral("Shot"));
+    ASSERT_TRUE(shot);
+    shot->setDataEntryType(clsZDOColumnAttributes::EntryImagePath);
+    auto* format = dynamic_cast<clsDBColumnFormatText*>(shot->getColumnFormatObject());
+    ASSERT_TRUE(format);
+    format->setAutonameFormat(QStringLiteral("<<Name>>.jpg"));
+    format->setDeviceName(device);
+    format->setShowDeviceSelection(false);
+    format->setShowImageEditor(false);
+
+    const char* const hostile[] = {"../../etc/x", "C:\\x",   "http://x", "\\\\server\\share\\x", "/etc/passwd",
+                                   "..",          "a<b>c:d", "e\"f|g?h*", "tab\there"};
+    bool shown = false;
+    whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+        shown = true;
+        jDBEditor* editor = setup->jDBEditor1;
+        for (const char* value : hostile) {
+            SCOPED_TRACE(value);
+            QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+            QLineEdit* name = editor->jRecordData1->entry(QStringLiteral("Name"));
+            jRecordItem* item = editor->jRecordData1->item(QStringLiteral("Shot"));
+            ASSERT_TRUE(name && item);
+            name->setText(QString::fromUtf8(value));
+            const auto menu = editor->jRecordData1->imagePathMenu(item);
+            ASSERT_TRUE(menu);
+            QAction* capture = menu->findChild<QAction*>(QStringLiteral("mnuCaptureForPath"));
+            ASSERT_TRUE(capture);
+            capture->trigger();
+            const QString saved = item->getText();
+            ASSERT_FALSE(saved.isEmpty());
+            const QFileInfo info(saved);
+            EXPECT_TRUE(info.isFile()) << saved.toStdString();
+            EXPECT_EQ(info.canonicalPath(), QFileInfo(pictures).canonicalFilePath()) << saved.toStdString();
+            QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+            EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+        }
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuDBSetup"))->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(shown);
+    // Nothing was written beside or above the folder.
+    for (const QString& outside : {dir.filePath(QStringLiteral("a/etc")), dir.filePath(QStringLiteral("a/b/x.jpg")),
+                                   dir.filePath(QStringLiteral("a/b/x")), QStringLiteral("/etc/passwd.jpg")})
+        EXPECT_FALSE(QFileInfo::exists(outside)) << outside.toStdString();
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("a/b"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{QStringLiteral("pictures")});
+    modMessageBox::recorder().queueReply(mb::No);
+}
