@@ -1206,9 +1206,9 @@ void frmMain::connectCommands()
     for (const Align& a : aligns)
         onWindow(a.name, [a](frmOUDoc& w) { w.align(a.h, a.v, a.reference); });
     // The selected objects take the active object's width, height or both.
-    onWindow("mnuSizeWidth", [](frmOUDoc& w) { w.makeSameSize(0); });
-    onWindow("mnuSizeHeight", [](frmOUDoc& w) { w.makeSameSize(1); });
-    onWindow("mnuSizeBoth", [](frmOUDoc& w) { w.makeSameSize(2); });
+    onWindow("mnuSizeWidth", [](frmOUDoc& w) { w.makeSameSize(clsCollObj::ssWidth); });
+    onWindow("mnuSizeHeight", [](frmOUDoc& w) { w.makeSameSize(clsCollObj::ssHeight); });
+    onWindow("mnuSizeBoth", [](frmOUDoc& w) { w.makeSameSize(clsCollObj::ssBoth); });
     onWindow("EditStretchWidth", [](frmOUDoc& w) { w.stretchToPage(0); });
     onWindow("EditStretchHeight", [](frmOUDoc& w) { w.stretchToPage(1); });
     onWindow("EditStretchBoth", [](frmOUDoc& w) { w.stretchToPage(2); });
