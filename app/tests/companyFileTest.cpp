@@ -3,6 +3,7 @@
 // Save As copies a company another desk is writing, the in-use test leaves
 // the desk's own company open, a switch reads the account again from the
 // new company, and the status banner names what still needs setting up.
+#include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 
 #include "desk/jCompanyForm.h"
@@ -99,7 +100,7 @@ TEST_F(CompanyFile, AnOlderCompanyOpensUpgradedAfterABackupCopy)
             EXPECT_EQ(loadedPath(), old);
             EXPECT_EQ(sqlite3(old, indexes), "2");
             EXPECT_TRUE(shown().empty());
-            QTRY_VERIFY(invited);
+            WAIT_FOR_TRUE(invited);
         } else {
             EXPECT_EQ(loadedPath(), sample);
             EXPECT_EQ(sqlite3(old, indexes), "0");

@@ -1,6 +1,7 @@
 // The designer's company commands as a user runs them from Tessary's menus:
 // File > Log Out and the Admin menu's company files, Company Setup and
 // Local Settings, with the menu states that follow each change of company.
+#include "testsupport/waitFor.h"
 #include "app/tests/designerWindowFixture.h"
 
 #include "core/files/modFilePathsCommon.h"
@@ -240,7 +241,7 @@ TEST_F(DesignerCompany, LogOutClosesTheDesignsFirstAndCancelStopsIt)
     modMessageBox::recorder().queueReply(mb::No);
     trigger("mnuFileLogOut");
     EXPECT_EQ(modMessageBox::recorder().shown().size(), 1U) << "asked again";
-    QTRY_VERIFY(!card);
+    WAIT_FOR_TRUE(!card);
     EXPECT_EQ(logins, 1);
     ASSERT_TRUE(modApp::getAdminAccUser());
     EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
@@ -252,7 +253,7 @@ TEST_F(DesignerCompany, LogOutClosesTheDesignsFirstAndCancelStopsIt)
     const QPointer<frmMain> window(main);
     trigger("mnuFileLogOut");
     EXPECT_EQ(logins, 2);
-    QTRY_VERIFY(!window);
+    WAIT_FOR_TRUE(!window);
     main = nullptr;
 }
 
@@ -267,7 +268,7 @@ TEST_F(DesignerCompany, AfterLogOutAUserWithoutTheDesignRightIsRefused)
     const QPointer<frmMain> window(main);
     trigger("mnuFileLogOut");
     EXPECT_EQ(logins, 1);
-    QTRY_VERIFY(!window);
+    WAIT_FOR_TRUE(!window);
     main = nullptr;
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
     EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Design Interface Inaccessible"));

@@ -8,6 +8,7 @@
 // checked in and out, both entries in the Logs tab, and the exit.
 // On the way every window met must show its texts in the chosen language
 // and let them fit.
+#include "testsupport/waitFor.h"
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
@@ -233,7 +234,7 @@ protected:
         menu->setActiveAction(box->mnuInsertDatabaseField);
         box->mnuInsertDatabaseField->trigger();
         menu->hide();
-        QTRY_VERIFY(picked);
+        WAIT_FOR_TRUE(picked);
     }
 };
 
@@ -274,7 +275,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     });
     main->show();
     main->resize(1200, 900);
-    QTRY_VERIFY_WITH_TIMEOUT(finished, 20000);
+    WAIT_FOR_TRUE_WITH_TIMEOUT(finished, 20000);
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     expectFitsAndTranslated(main);
@@ -391,7 +392,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
             chosen = true;
         });
         press(print, "cmdDBRecordSelection");
-        QTRY_VERIFY(chosen);
+        WAIT_FOR_TRUE(chosen);
         const QString summary = print->findChild<QLineEdit*>(QStringLiteral("txtSelectedRecords"))->text();
         EXPECT_TRUE(summary.startsWith(QStringLiteral("1-2 ")) && summary.endsWith(QStringLiteral(" 6"))) << summary.toStdString();
         whenUp<frmCommonDialog>([&](frmCommonDialog* files) {
@@ -481,8 +482,8 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
     });
     frmHalvern* w = start();
     ASSERT_TRUE(w);
-    QTRY_VERIFY_WITH_TIMEOUT(welcomed, 20000);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    WAIT_FOR_TRUE_WITH_TIMEOUT(welcomed, 20000);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
     // The sample company is open and asks for a location.
     EXPECT_EQ(w->jMessage1->getMessage(),
               tr("Locations have not been configured. Please configure locations to proceed."));
@@ -550,7 +551,7 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
     });
     w->mnuLogOut->trigger();
-    QTRY_VERIFY(loginShown);
+    WAIT_FOR_TRUE(loginShown);
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
 
     // The Records tab: a new visitor.

@@ -3,6 +3,7 @@
 // cardholder table, a login, check-ins by typed card ID, a refusal by a
 // denying rule, a check-out and the timed check-out with an injected clock.
 // The log is read back with the sqlite3 shell.
+#include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 #include "desk/frmCardholderGroup.h"
 #include "desk/equipment/frmAdminResEquipment.h"
@@ -259,7 +260,7 @@ TEST_F(HalvernDesk, TheWelcomeDialogOffersTheTasksAndCanBeTurnedOff)
 {
     frmHalvern* w = start();
     ASSERT_TRUE(w);
-    QTRY_VERIFY(openWizard());
+    WAIT_FOR_TRUE(openWizard());
     frmHalvernWizard* wizard = openWizard();
     EXPECT_TRUE(wizard->isModal());
     for (QWidget* task : {wizard->fraSetup, wizard->fraLocal, wizard->fraAccounts, wizard->fraGettingStartedGuide})
@@ -276,9 +277,9 @@ TEST_F(HalvernDesk, TheWelcomeDialogOffersTheTasksAndCanBeTurnedOff)
         QTest::mouseClick(d->cmdNo, Qt::LeftButton);
     });
     QTest::mouseClick(wizard->cmdContinue, Qt::LeftButton);
-    QTRY_VERIFY(!openWizard());
-    QTRY_VERIFY(invited);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    WAIT_FOR_TRUE(!openWizard());
+    WAIT_FOR_TRUE(invited);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
     modHalvernWizard::showIfWanted(w, w);
     QApplication::processEvents();
     EXPECT_FALSE(openWizard());
@@ -951,14 +952,14 @@ TEST_F(FrontDesk, AScanChecksInOrOutByTheCardholdersStateOrCancelsAfterTheDelay)
     scan(w, QStringLiteral("007"));
     EXPECT_TRUE(w->cmdCheckIn->isDefault());
     EXPECT_FALSE(w->lblCardholder->text().isEmpty());
-    QTRY_COMPARE(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    WAIT_FOR_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
     EXPECT_EQ(log(), std::string("4|1|7|0\n5|1|7|0\n4|1|007|1"));
 
     // Cancel after the delay: nothing is logged and the panel is cleared.
     options->setTimeoutAction(2);
     scan(w, QStringLiteral("007"));
     EXPECT_TRUE(w->cmdCheckOut->isDefault());
-    QTRY_VERIFY(w->lblCardholder->text().isEmpty());
+    WAIT_FOR_TRUE(w->lblCardholder->text().isEmpty());
     EXPECT_EQ(log(), std::string("4|1|7|0\n5|1|7|0\n4|1|007|1"));
 }
 
@@ -1008,7 +1009,7 @@ TEST_F(FrontDesk, AlertsWaitForAcknowledgementWhileScansQueue)
     EXPECT_EQ(log(), std::string("4|1|7|1"));
 
     // The queued card comes up next; its alert is cancelled.
-    QTRY_VERIFY(w->lblCardholder->text().startsWith(QStringLiteral("007")));
+    WAIT_FOR_TRUE(w->lblCardholder->text().startsWith(QStringLiteral("007")));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     ASSERT_TRUE(w->jHVMessenger1->isWaiting());
     QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);

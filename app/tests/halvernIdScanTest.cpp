@@ -2,6 +2,7 @@
 // that a card reader types into, its look set in Company Setup, and an ID
 // document scanned into a new visitor record through the group's scanner
 // configuration (a licence image, then SANE's test scanner).
+#include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/scannerDialogDriver.h"
 #include "data/attributes/clsZDOColumnAttributesList.h"
@@ -72,7 +73,7 @@ TEST_F(ScanningDesk, ACardReaderThatStopsTypingChecksTheCardWithoutEnter)
     w->reloadUI();
     w->txtScan->clear();
     QTest::keyClicks(w->txtScan, QStringLiteral("7"));
-    QTRY_VERIFY(w->lblCardholder->text().contains(QStringLiteral("Ada")));
+    WAIT_FOR_TRUE(w->lblCardholder->text().contains(QStringLiteral("Ada")));
     EXPECT_TRUE(w->cmdCheckIn->isEnabled());
 }
 

@@ -4,6 +4,7 @@
 // file, through the program's own windows, with the log read back from the
 // server; Save As then names the same database in a new server file, and
 // copies the company into an SQLite company file.
+#include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 
 #include "desk/equipment/jEquipmentTracker.h"
@@ -72,7 +73,7 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     ASSERT_EQ(modFilePathsCommon::getAdminDBPath(), serverFile);
     ASSERT_EQ(modApp::getAdminDB()->getZDOSession()->connection()->driver(), ado::Driver::PostgreSQL);
     EXPECT_EQ(asked, 1);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
 
     // The company's location and group, as Company Setup stores them.
     QString error;

@@ -33,6 +33,8 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jPictureEntry.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordItemHost.h"
+#include "records/editor/jRecordModify.h"
 #include "records/forms/jRecordItem.h"
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSetup.h"
@@ -279,8 +281,8 @@ void RecordSourcesJourney::runJourney(const Source& s, const QString& nameColumn
             EXPECT_FALSE(editor->cmdAdd->isEnabled() && editor->cmdAdd->isVisible());
             EXPECT_FALSE(editor->cmdModify->isEnabled() && editor->cmdModify->isVisible());
             EXPECT_EQ(editor->lblFootnote->text(), modMSGDB::getMessageDataSourceReadOnly());
-            jRecordItem* item = photoColumn.isEmpty() ? nullptr : editor->jRecordData1->item(photoColumn);
-            const auto menu = item ? editor->jRecordData1->pictureMenu(item) : nullptr;
+            jRecordItem* item = photoColumn.isEmpty() ? nullptr : editor->jRecordData1->activeControl()->item(photoColumn);
+            const auto menu = item ? editor->jRecordData1->activeControl()->pictureMenu(item) : nullptr;
             for (const char* edit : {"mnuBrowseImage", "mnuCaptureImage", "mnuClearImage", "mnuPasteImage"}) {
                 QAction* a = menu ? menu->findChild<QAction*>(QString::fromLatin1(edit)) : nullptr;
                 EXPECT_FALSE(a && a->isEnabled()) << edit;
@@ -288,10 +290,10 @@ void RecordSourcesJourney::runJourney(const Source& s, const QString& nameColumn
             return;
         }
         QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
-        QLineEdit* name = editor->jRecordData1->entry(nameColumn);
+        QLineEdit* name = editor->jRecordData1->activeControl()->entry(nameColumn);
         ASSERT_TRUE(name);
         QTest::keyClicks(name, QStringLiteral("Cleo Draft"));
-        jPictureEntry* picture = editor->jRecordData1->pictureEntry(photoColumn);
+        jPictureEntry* picture = editor->jRecordData1->activeControl()->pictureEntry(photoColumn);
         ASSERT_TRUE(picture);
         browsePhoto(picture);
         EXPECT_FALSE(picture->bytes().isEmpty());
@@ -299,7 +301,7 @@ void RecordSourcesJourney::runJourney(const Source& s, const QString& nameColumn
         ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
         // The new record is current: its name is changed.
         QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
-        name = editor->jRecordData1->entry(nameColumn);
+        name = editor->jRecordData1->activeControl()->entry(nameColumn);
         ASSERT_TRUE(name);
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Cleo Marsh"));
@@ -426,8 +428,8 @@ TEST_F(RecordSourcesJourney, BooleanWordsAndNumbersAreCheckedAtEntry)
     inDatabaseSetup({"checks", 1, file, QStringLiteral("Checks"), false, QString()}, [&](frmDBSetup* setup) {
         jDBEditor* editor = setup->jDBEditor1;
         QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
-        jRecordItem* active = editor->jRecordData1->item(QStringLiteral("Active"));
-        jRecordItem* level = editor->jRecordData1->item(QStringLiteral("Level"));
+        jRecordItem* active = editor->jRecordData1->activeControl()->item(QStringLiteral("Active"));
+        jRecordItem* level = editor->jRecordData1->activeControl()->item(QStringLiteral("Level"));
         ASSERT_TRUE(active && level);
         struct Word {
             const char* text;
@@ -465,7 +467,7 @@ TEST_F(RecordSourcesJourney, BooleanWordsAndNumbersAreCheckedAtEntry)
             if (!c.typed)
                 continue;
             // Typed: Save refuses it and keeps the form open with the text.
-            QLineEdit* entry = editor->jRecordData1->entry(QStringLiteral("Level"));
+            QLineEdit* entry = editor->jRecordData1->activeControl()->entry(QStringLiteral("Level"));
             ASSERT_TRUE(entry);
             entry->selectAll();
             QTest::keyClicks(entry, QString::fromUtf8(c.text));
@@ -476,10 +478,10 @@ TEST_F(RecordSourcesJourney, BooleanWordsAndNumbersAreCheckedAtEntry)
             QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
             EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
             EXPECT_EQ(entry->text(), typed);
-            EXPECT_FALSE(editor->jRecordData1->refusals().isEmpty() && modMessageBox::recorder().shown().empty())
+            EXPECT_FALSE(editor->jRecordData1->jrmRecordsControl->refusals().isEmpty() && modMessageBox::recorder().shown().empty())
                 << "refused without a word";
         }
-        QLineEdit* entry = editor->jRecordData1->entry(QStringLiteral("Level"));
+        QLineEdit* entry = editor->jRecordData1->activeControl()->entry(QStringLiteral("Level"));
         entry->selectAll();
         QTest::keyClicks(entry, QStringLiteral("-32768"));
         ASSERT_TRUE(active->setText(QStringLiteral("On")));
@@ -583,11 +585,11 @@ TEST_F(RecordSourcesJourney, CaptureFileNamesFromRecordValuesStayInThePictureFol
         for (const char* value : hostile) {
             SCOPED_TRACE(value);
             QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
-            QLineEdit* name = editor->jRecordData1->entry(QStringLiteral("Name"));
-            jRecordItem* item = editor->jRecordData1->item(QStringLiteral("Shot"));
+            QLineEdit* name = editor->jRecordData1->activeControl()->entry(QStringLiteral("Name"));
+            jRecordItem* item = editor->jRecordData1->activeControl()->item(QStringLiteral("Shot"));
             ASSERT_TRUE(name && item);
             name->setText(QString::fromUtf8(value));
-            const auto menu = editor->jRecordData1->imagePathMenu(item);
+            const auto menu = editor->jRecordData1->jrmRecordsControl->imagePathMenu(item);
             ASSERT_TRUE(menu);
             QAction* capture = menu->findChild<QAction*>(QStringLiteral("mnuCaptureForPath"));
             ASSERT_TRUE(capture);

@@ -5,6 +5,7 @@
 // rewrite done in one transaction. Then alerts at check-in: the cardholder
 // filter, and alert e-mail sent to a real SMTP server with its failure
 // reaching the operator.
+#include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 #include "desk/frmCardholderGroup.h"
 #include "desk/admin/jAdminResCardSourceList.h"
@@ -506,14 +507,14 @@ TEST_F(RuleWindows, AlertMailIsSentAndAFailureReachesTheOperator)
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     EXPECT_FALSE(w->jHVMessenger1->isWaiting());
     EXPECT_EQ(query(QStringLiteral("SELECT ResultID, CardHolderID FROM logPerson")), "1|7");
-    QTRY_COMPARE_WITH_TIMEOUT(server.received().size(), 1, 20000);
+    WAIT_FOR_EQ_WITH_TIMEOUT(server.received().size(), 1, 20000);
     const QJsonObject got = server.received().first();
     EXPECT_EQ(got[QStringLiteral("rcptTos")].toArray().first().toString(), QStringLiteral("guard@example.org"));
     EXPECT_EQ(got[QStringLiteral("subject")].toString(), QStringLiteral("Visitor arrived: Zoë Ångström"));
     EXPECT_TRUE(got[QStringLiteral("tls")].toBool());
     EXPECT_EQ(got[QStringLiteral("login")].toString(), QString::fromLatin1(TempSmtpServer::kUser));
     EXPECT_TRUE(got[QStringLiteral("body")].toString().startsWith(QStringLiteral("Ada is at the lobby.")));
-    QTRY_VERIFY_WITH_TIMEOUT(lastShown().startsWith(QStringLiteral("The e-mail of the alert Tell the guards "
+    WAIT_FOR_TRUE_WITH_TIMEOUT(lastShown().startsWith(QStringLiteral("The e-mail of the alert Tell the guards "
                                                                    "(reject@example.org) could not be sent")),
                              20000);
 

@@ -1,5 +1,6 @@
 // The card-swipe scan screen on its own: a card reader that types and
 // stops, blanks, masking, the short-lived message and the hints.
+#include "testsupport/waitFor.h"
 #include "desk/scan/jHVScanScreen.h"
 
 #include <QFrame>
@@ -30,7 +31,7 @@ TEST(ScanScreen, ACardReaderThatStopsWithoutEnterSubmitsOnce)
     Screen s;
     QTest::keyClicks(s.screen.txtKeyFieldValueScan, QStringLiteral(" 0042 "));
     EXPECT_TRUE(s.screen.tmrScan->isActive()) << "each key restarts the interval";
-    QTRY_COMPARE(s.submitted.count(), 1);
+    WAIT_FOR_EQ(s.submitted.count(), 1);
     EXPECT_EQ(s.submitted.front().front().toString(), QStringLiteral(" 0042 ")) << "exactly as typed";
     EXPECT_FALSE(s.screen.tmrScan->isActive());
     EXPECT_EQ(s.screen.getText(), QStringLiteral(" 0042 ")) << "the host clears the box";
@@ -46,7 +47,7 @@ TEST(ScanScreen, BlanksAreNeverSubmittedByTheTimerButSubmitSendsThem)
 {
     Screen s;
     QTest::keyClicks(s.screen.txtKeyFieldValueScan, QStringLiteral("   "));
-    QTRY_VERIFY(!s.screen.tmrScan->isActive());
+    WAIT_FOR_TRUE(!s.screen.tmrScan->isActive());
     EXPECT_EQ(s.submitted.count(), 0);
     QTest::mouseClick(s.screen.cmdSubmitScan, Qt::LeftButton);
     ASSERT_EQ(s.submitted.count(), 1);
@@ -73,7 +74,7 @@ TEST(ScanScreen, TheMessageGoesByItselfAndSubmittingFoldsTheHints)
     s.screen.tmrScanMessage->setInterval(20);
     s.screen.setScanMessage(QStringLiteral("Access Granted"));
     EXPECT_TRUE(s.screen.lblScanMessage->isVisible());
-    QTRY_VERIFY(!s.screen.lblScanMessage->isVisible());
+    WAIT_FOR_TRUE(!s.screen.lblScanMessage->isVisible());
     EXPECT_TRUE(s.screen.lblScanMessage->text().isEmpty());
     EXPECT_FALSE(s.screen.tmrScanMessage->isActive());
 
