@@ -19,6 +19,7 @@
 #include "texts/modServices.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -186,8 +187,14 @@ void clsBarcode2d::fitBoundsToSymbol()
     m_box.setWidth(whole(calculateWidth()));
     m_box.setHeight(whole(calculateHeight()));
     const auto after = getDisplayBoundingBox()->getRefPoint(angle, m_hAlign, m_vAlign);
-    m_box.setX(m_box.getX() + before->getX() - after->getX());
-    m_box.setY(m_box.getY() + before->getY() - after->getY());
+    // The reference point stays where it was; a shift past the coordinate
+    // range (a damaged stored box) leaves the box where it is.
+    const int64_t x = int64_t(m_box.getX()) + before->getX() - after->getX();
+    const int64_t y = int64_t(m_box.getY()) + before->getY() - after->getY();
+    if (x >= INT32_MIN && x <= INT32_MAX && y >= INT32_MIN && y <= INT32_MAX) {
+        m_box.setX(static_cast<int32_t>(x));
+        m_box.setY(static_cast<int32_t>(y));
+    }
 }
 
 // Drawing.
