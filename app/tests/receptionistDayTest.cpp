@@ -102,8 +102,13 @@ TEST_F(ReceptionistDay, TheUserSetupDialogNamesItsTaskAndRefusesWithTheAccountMe
                 QTest::keyClicks(d->txtConfirmPassword, QString::fromUtf8(c.confirmation));
                 QTest::mouseClick(d->cmdOK, Qt::LeftButton);
                 EXPECT_TRUE(d->isVisible());
-                EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "",
-                          c.focus);
+                // The focus comes back once the message box's window has gone.
+                const auto focused = [] {
+                    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                       : std::string();
+                };
+                QTest::qWaitFor([&] { return focused() == c.focus; }, 5000);
+                EXPECT_EQ(focused(), c.focus);
                 QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
             });
             QTest::mouseClick(list->cmdAdd, Qt::LeftButton);
