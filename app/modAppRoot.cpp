@@ -18,6 +18,7 @@
 #include "designer/panels/infDataFieldDialogs.h"
 #include "designer/panels/clsFavoriteSymbols.h"
 #include "dialogs/launcher/clsDialogLauncher.h"
+#include "texts/modTextsDialogs.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "templates/chooser/modTemplatePreview.h"
 #include "templates/catalogue/clsApplicationCatalogue.h"
@@ -154,6 +155,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
     Service<infDeskWindows>::install(std::make_shared<clsDeskWindows>());
     modDialogs::installObjectDialogs();
+    modTextsDialogs::setReplaceFilesDialog(modDialogs::showReplaceFilesDialog);
     modUpperForms::install();
 }
 

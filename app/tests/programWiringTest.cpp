@@ -27,6 +27,8 @@
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
+#include "templates/managers/frmReplaceFiles.h"
+#include "texts/modTextsDialogs.h"
 #include "data/catalog/clsField.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/clsZDOSort.h"
@@ -1446,5 +1448,11 @@ TEST_F(ProgramWiring, TheLowerLayersDialogsOpenThroughTheLauncher)
         std::make_shared<clsDocument>(), nullptr));
     EXPECT_TRUE(shown);
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    // The template transfer's "to all" question is the launcher's dialog.
+    int32_t answer = -1;
+    whenDialogShows<frmReplaceFiles>([](frmReplaceFiles* d) { d->cmdMsgButtons[1]->click(); });
+    answer = modTextsDialogs::showReplaceFilesDialog(QStringLiteral("m"), QStringLiteral("q"), QStringLiteral("t"));
+    EXPECT_EQ(answer, modTextsDialogs::YesToAll);
+    EXPECT_EQ(modTextsDialogs::showReplaceFilesDialog(QStringLiteral("m"), QStringLiteral(" "), QStringLiteral("t")), 5);
     modMainCommon::shutdown(QString());
 }

@@ -183,6 +183,7 @@
 #include "document/clsPageSettings.h"
 #include "templates/managers/frmCustomTemplateManager.h"
 #include "templates/managers/frmExportTemplates.h"
+#include "templates/managers/frmReplaceFiles.h"
 #include "templates/managers/frmLabelProduct.h"
 #include "templates/managers/frmItemList.h"
 #include "templates/managers/frmStandardTemplateManager.h"
@@ -1011,6 +1012,14 @@ const std::vector<WindowCase>& windows()
         {"frmExportTemplates", [] {
              auto* f = new frmExportTemplates;
              f->initializeUI({QStringLiteral("CR80 - Slot Punch")});
+             return f;
+         }},
+        {"frmReplaceFiles", [] {
+             auto* f = new frmReplaceFiles;
+             // The texts as the export's question gives them.
+             const auto t = [](const char* english) { return modL10::getLocalizedString(QString::fromUtf8(english)); };
+             f->initializeUI(t("This folder already contains the file named ") + QStringLiteral("CR80 - SLOT PUNCH.kvr"),
+                             t("Would you like to overwrite this file?"), t("Overwrite Template..."));
              return f;
          }},
         {"frmFindTemplate", [] {

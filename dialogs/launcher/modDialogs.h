@@ -261,6 +261,10 @@ bool showLaunchProcess(const QString& program, const QStringList& arguments);
 bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner);
 bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName, QWidget* owner);
 // The text of a file: false when there is no such file.
+// "Confirm replace" with its five answers (0 Yes, 1 Yes to all, 2 No, 3 No
+// to all, 4 Cancel); 5 without showing anything when the message, question
+// or title is blank; 6 after an error.
+int32_t showReplaceFilesDialog(const QString& message, const QString& question, const QString& title);
 bool showContentsForFileDialog(const QString& path, QWidget* owner);
 // Signature Pad Settings of the named pad: true after OK.
 bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner);

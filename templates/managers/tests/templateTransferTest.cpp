@@ -9,11 +9,17 @@
 #include "shell/tests/shellTestSupport.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/modTemplatePreview.h"
+#include "templates/managers/frmReplaceFiles.h"
 #include "templates/managers/modTemplateTransfer.h"
+#include "shell/tests/modalDriver.h"
+#include "texts/modTextsDialogs.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -157,6 +163,72 @@ TEST_F(TemplateTransfer, AnExistingFileIsReplacedWholeOnlyWhenTheUserAgrees)
     clsTemplateInfo read;
     ASSERT_TRUE(read.readFromFile(path));
     EXPECT_EQ(read.writeObject(), db.getLabelData(kStandard)->writeObject());
+}
+
+// Three products exported over three existing files: "Confirm replace"
+// comes while more files follow, and its answer for all is asked once;
+// Cancel stops the run where it is, keeping what was written before.
+TEST_F(TemplateTransfer, ConfirmReplaceAnswersForTheFilesStillToCome)
+{
+    modTextsDialogs::setReplaceFilesDialog([](const QString& m, const QString& q, const QString& t) {
+        frmReplaceFiles dialog;
+        dialog.initializeUI(m, q, t);
+        dialog.exec();
+        return dialog.getMessageBoxResult();
+    });
+    const QStringList names = {kStandard, QStringLiteral("One"), QStringLiteral("Two")};
+    addCustom(db, names[1], 2);
+    addCustom(db, names[2], 3);
+    const QStringList paths = {file(QStringLiteral("a.kvr")), file(QStringLiteral("b.kvr")), file(QStringLiteral("c.kvr"))};
+    struct Case {
+        const char* name;
+        int32_t button;
+        int dialogs;            // times "Confirm replace" showed
+        int boxes;              // plain Yes/No boxes (the last file)
+        QList<bool> replaced;   // per file
+    } cases[] = {
+        {"yes to all", 1, 1, 0, {true, true, true}},
+        {"no to all", 3, 1, 0, {false, false, false}},
+        {"yes, then asked again", 0, 2, 1, {true, true, false}},
+        {"cancel", 4, 1, 0, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& p : paths)
+            write(p, QByteArray("older file"));
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(mb::No);
+        int dialogs = 0;
+        std::function<void(frmReplaceFiles*)> answer = [&](frmReplaceFiles* d) {
+            ++dialogs;
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Overwrite Template..."));
+            EXPECT_TRUE(d->lblMessage->text().contains(names[dialogs - 1].toUpper())) << d->lblMessage->text().toStdString();
+            EXPECT_TRUE(d->cmdMsgButtons[2]->isDefault());
+            // "Yes" answers this file only: the next conflict asks again.
+            if (c.button == 0 && dialogs == 1)
+                whenDialogShows<frmReplaceFiles>(answer);
+            d->cmdMsgButtons[c.button]->click();
+        };
+        whenDialogShows<frmReplaceFiles>(answer);
+        modTemplateTransfer::exportProducts(db, names, paths);
+        EXPECT_EQ(dialogs, c.dialogs);
+        EXPECT_EQ(int(modMessageBox::recorder().shown().size()), c.boxes);
+        for (int i = 0; i < paths.size(); ++i)
+            EXPECT_EQ(bytes(paths[i]) != QByteArray("older file"), c.replaced[i]) << i;
+    }
+    modTextsDialogs::setReplaceFilesDialog({});
+}
+
+// Closing "Confirm replace" with its close box (or Esc) is Cancel.
+TEST_F(TemplateTransfer, ClosingConfirmReplaceIsCancel)
+{
+    frmReplaceFiles dialog;
+    dialog.initializeUI(QStringLiteral(" message "), QStringLiteral(" question "), QStringLiteral(" title "));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("title"));
+    EXPECT_EQ(dialog.lblQuestion->text(), QStringLiteral("question"));
+    QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    dialog.exec();
+    EXPECT_EQ(dialog.getMessageBoxResult(), 4);
 }
 
 // The Open dialog's picture of a template file: the page for a good file;
