@@ -158,7 +158,12 @@ frmBarcode::frmBarcode(QWidget* owner) : frmPropertyDialog(owner, infDesignObjec
     });
     connect(jCompositeText1, &jCompositeText::eveEnterPressed, cmdOk, &QPushButton::click);
     connect(jDimensions1, &jDimensions::valuesChanged, this, &frmBarcode::updateBarHeightFromDimensions);
-    connect(chkShowText, &QCheckBox::toggled, this, &frmBarcode::updateDimensionsFromBarHeight);
+    // Showing or hiding the readable text by hand moves the object's height;
+    // a symbology's defaults shown by the code leave it.
+    connect(chkShowText, &QCheckBox::toggled, this, [this] {
+        if (!isFilling())
+            updateDimensionsFromBarHeight();
+    });
     connect(jFontName1, &jFontName::fontNameChanged, this, &frmBarcode::updateDimensionsFromBarHeight);
     connect(jFontSize1, &jFontSize::fontSizeChanged, this, &frmBarcode::updateDimensionsFromBarHeight);
 }
@@ -223,6 +228,10 @@ QWidget* frmBarcode::makeTypePage()
         item->setData(Qt::UserRole, code);
         lstSymbology->addItem(item);
     }
+    // UPC-A until a barcode is shown (the list's handler is not connected yet).
+    for (int i = 0; i < lstSymbology->count(); ++i)
+        if (lstSymbology->item(i)->data(Qt::UserRole).toInt() == UpcA)
+            lstSymbology->setCurrentRow(i);
     lblSymbologyInfo = new QLabel(text(modBarcodeTexts::key::symbologyNote), page);
     lblSymbologyInfo->setObjectName(QStringLiteral("lblSymbologyInfo"));
     lblSymbologyInfo->setWordWrap(true);
@@ -334,7 +343,10 @@ QWidget* frmBarcode::makeTypePage()
         refreshPreview();
     });
     // The ISBN format reaches the barcode on Ok and Apply; the preview shows it at once.
-    connect(cboIsbnFormat, &QComboBox::currentIndexChanged, this, &frmBarcode::refreshPreview);
+    connect(cboIsbnFormat, &QComboBox::currentIndexChanged, this, [this] {
+        if (!isFilling())
+            refreshPreview();
+    });
     connect(cboEan13Ext, &QComboBox::currentIndexChanged, this, [this] {
         clsBarcode* barcode = workingBarcode();
         const std::optional<int32_t> extension = chosenValue(cboEan13Ext);
