@@ -41,6 +41,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -228,6 +229,10 @@ QWidget* frmBarcode::makeTypePage()
         item->setData(Qt::UserRole, code);
         lstSymbology->addItem(item);
     }
+    // Wide enough for the longest name beside the scroll bar.
+    lstSymbology->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstSymbology->setFixedWidth(lstSymbology->sizeHintForColumn(0) + 2 * lstSymbology->frameWidth() +
+                                  lstSymbology->verticalScrollBar()->sizeHint().width() + 4);
     // UPC-A until a barcode is shown (the list's handler is not connected yet).
     for (int i = 0; i < lstSymbology->count(); ++i)
         if (lstSymbology->item(i)->data(Qt::UserRole).toInt() == UpcA)
