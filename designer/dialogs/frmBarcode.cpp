@@ -16,6 +16,9 @@
 #include "designer/dialogs/modDialogLists.h"
 #include "graphics/clsDrawTarget.h"
 #include "objects/text/clsCompositeField.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/startup/modApp.h"
+#include "widgets/controls/jColorLabel.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modBarcodeTextsKeys.h"
@@ -906,6 +909,29 @@ bool frmBarcode::valuesAreValid()
     trial.assignObject(fetchCurrentObject());
     auto* barcode = dynamic_cast<clsBarcode*>(trial.getObjectData().get());
     return !barcode || barcode->validateData(barcode->getStaticData(), true) == 0;
+}
+
+void frmBarcode::savePanelPreferences()
+{
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    if (!user || !lstSymbology->currentItem())
+        return;
+    const std::shared_ptr<clsOptionsBarcode> barcode = user->getOptionsBarcode();
+    const std::shared_ptr<clsOptionsDesign> drawing = user->getOptionsDrawing();
+    if (!barcode || !drawing)
+        return;
+    barcode->setSymbology(selectedSymbology());
+    barcode->setEan13Ext(std::max(0, cboEan13Ext->currentIndex()));
+    barcode->setCode128CodeSet(std::max(0, cboCode128CodeSet->currentIndex()));
+    barcode->setBarRatio(valueOf(cboBarRatio) / 10.0);
+    barcode->setBarWidth(jtfBarWidth->getValue());
+    barcode->setBarWidthOption(valueOf(cboBarWidthOption));
+    barcode->setBarReduction(jtbBarReduction->getValue());
+    barcode->setFontName(jFontName1->getFontName());
+    barcode->setFontSize(jFontSize1->getFontSize());
+    drawing->setPenColor(fraColor->jBarcodeColorLabel->getBackColor());
+    // The background swatch's colour, also while no background is chosen.
+    drawing->setFillColor(fraColor->jBarcodeBackColorLabel->getBackColor());
 }
 
 QImage frmBarcode::previewImage(double dpi)

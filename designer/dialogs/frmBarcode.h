@@ -86,6 +86,8 @@ protected:
     void writeValuesToUI(const clsObject& object) override;
     void readValuesFromUI(clsObject& object) override;
     bool valuesAreValid() override;
+    // Ok and Apply keep the choices as the user's defaults for new barcodes.
+    void savePanelPreferences() override;
 
 private:
     QWidget* makeDataPage();
