@@ -9,6 +9,7 @@
 #include "document/clsIDModules.h"
 #include "print/stripe/clsMagStripe.h"
 #include "widgets/textinput/jCompositeText.h"
+#include "widgets/textinput/jRichTextBox.h"
 #include "widgets/controls/jSize.h"
 #include "widgets/controls/jTextbox.h"
 #include "app/modMainCommon.h"
@@ -63,6 +64,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -283,6 +285,61 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.read(5).startsWith("%PDF"));
+}
+
+// Ok in the barcode dialog keeps the symbology, add-on and colours as the
+// user's defaults, so the next barcode drawn starts from them; Cancel keeps
+// nothing.
+TEST_F(DesignerUser, TheBarcodeDialogsOkKeepsItsChoicesForTheNextBarcode)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user && user->getOptionsBarcode());
+    auto choose = [](frmBarcode* d, int32_t code) {
+        d->SSTab1->setCurrentIndex(1);
+        for (int i = 0; i < d->lstSymbology->count(); ++i)
+            if (d->lstSymbology->item(i)->data(Qt::UserRole).toInt() == code)
+                d->lstSymbology->setCurrentRow(i);
+    };
+    struct Case {
+        const char* name;
+        int32_t symbology;
+        bool ok;
+        int32_t shownNext;
+    } const cases[] = {
+        {"Ok with EAN-13", modBarcodeAttributes::Ean13, true, modBarcodeAttributes::Ean13},
+        {"Cancel with Code 39", modBarcodeAttributes::Code39, false, modBarcodeAttributes::Ean13},
+    };
+    int drawn = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenDialogShows<frmBarcode>([&](frmBarcode* d) {
+            choose(d, c.symbology);
+            if (c.symbology == modBarcodeAttributes::Ean13) {
+                d->cboEan13Ext->setCurrentIndex(1);
+                jRichTextBox* box = d->jCompositeText1->getRtbBox();
+                box->selectAll();
+                QTest::keyClick(box, Qt::Key_Delete);
+                QTest::keyClicks(box, QStringLiteral("40063813339312"));
+            }
+            (c.ok ? d->cmdOk : d->cmdCancel)->click();
+        });
+        click("tlbToolboxObjects", "BARCODE");
+        drag(w, {300, 300 + 600 * drawn}, {2000, 800 + 600 * drawn});
+        ++drawn;
+        int32_t shown = -1;
+        whenDialogShows<frmBarcode>([&](frmBarcode* d) {
+            shown = d->lstSymbology->currentItem()->data(Qt::UserRole).toInt();
+            EXPECT_EQ(d->cboEan13Ext->currentIndex(), 1) << "the add-on chosen with Ok";
+            d->cmdCancel->click();
+        });
+        click("tlbToolboxObjects", "BARCODE");
+        drag(w, {300, 300 + 600 * drawn}, {2000, 800 + 600 * drawn});
+        EXPECT_EQ(shown, c.shownNext);
+        EXPECT_EQ(user->getOptionsBarcode()->getSymbology(), c.shownNext);
+        EXPECT_EQ(user->getOptionsBarcode()->getEan13Ext(), 1);
+    }
 }
 
 // Add Image starts from the user's last source; a cancelled file brings

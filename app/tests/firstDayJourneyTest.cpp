@@ -165,6 +165,26 @@ void chooseInList(QComboBox* list, int index)
     ASSERT_EQ(list->currentIndex(), index);
 }
 
+// Moves to an entry of a list box with the arrow keys, as a user does.
+void chooseInList(QListWidget* list, int row)
+{
+    ASSERT_GE(row, 0);
+    list->setFocus();
+    if (list->currentRow() < 0)
+        QTest::keyClick(list, Qt::Key_Home);
+    for (int guard = 0; list->currentRow() != row && guard < 200; ++guard)
+        QTest::keyClick(list, list->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(list->currentRow(), row);
+}
+
+int rowOf(const QListWidget* list, int32_t code)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->data(Qt::UserRole).toInt() == code)
+            return i;
+    return -1;
+}
+
 // Runs the action once a modal window other than the owner is up.
 void whenModalOver(QWidget* owner, std::function<void(QWidget*)> action)
 {
@@ -296,7 +316,9 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     // A Code 128 of the employee number.
     whenUp<frmBarcode>([&](frmBarcode* d) {
         expectFitsAndTranslated(d);
-        chooseInList(d->cboSymbology, d->cboSymbology->findData(modBarcodeAttributes::Code128));
+        d->SSTab1->setCurrentIndex(1);
+        chooseInList(d->lstSymbology, rowOf(d->lstSymbology, modBarcodeAttributes::Code128));
+        d->SSTab1->setCurrentIndex(0);
         d->jCompositeText1->getRtbBox()->selectAll();
         QTest::keyClick(d->jCompositeText1->getRtbBox(), Qt::Key_Delete);
         insertColumn(d->jCompositeText1, QStringLiteral("EmployeeNumber"));

@@ -38,6 +38,8 @@
 #include "records/format/frmZDOColumnFormatDateTime.h"
 #include "records/format/frmZDOColumnFormatNumeric.h"
 #include "records/format/frmZDOColumnFormatText.h"
+#include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
 #include "designer/dialogs/frmBarcode.h"
 #include "designer/dialogs/frmBarcode2d.h"
 #include "designer/dialogs/frmGridProperties.h"
@@ -757,6 +759,19 @@ QWidget* editing(frmPropertyDialog* dialog)
     return dialog;
 }
 
+// The barcode dialog on a barcode of the symbology, which lives as long
+// as the dialog.
+QWidget* editingBarcode(int32_t symbology)
+{
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(infDesignObject::otBarcode, nullptr);
+    dynamic_cast<clsBarcode&>(*object->getObjectData()).setSymbology(symbology);
+    auto* dialog = new frmBarcode;
+    dialog->setOriginalObject(object.get());
+    QObject::connect(dialog, &QObject::destroyed, [object] {});
+    return dialog;
+}
+
 struct WindowCase {
     const char* name;
     std::function<QWidget*()> open;
@@ -1241,6 +1256,10 @@ const std::vector<WindowCase>& windows()
         {"frmLine", [] { return editing(new frmLine); }},
         {"frmTextField", [] { return editing(new frmTextField); }},
         {"frmBarcode", [] { return editing(new frmBarcode); }},
+        // The symbology with the most options (check digit, ISBN format,
+        // add-on and its text format), and one with a check-digit method.
+        {"frmBarcode ISBN", [] { return editingBarcode(modBarcodeAttributes::Isbn); }},
+        {"frmBarcode Code 39", [] { return editingBarcode(modBarcodeAttributes::Code39); }},
         {"frmImage", [] { return editing(new frmImage); }},
         {"frmDBImage", [] { return editing(new frmDBImage); }},
         {"frmUserImage", [] { return editing(new frmUserImage); }},

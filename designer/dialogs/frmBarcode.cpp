@@ -2,7 +2,12 @@
 
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/clsBarcodeAustraliaPost.h"
+#include "barcode/symbologies/clsBarcodeCode128.h"
+#include "barcode/symbologies/clsBarcodeIsbn.h"
+#include "barcode/symbologies/clsBarcodeLinear.h"
 #include "barcode/symbologies/clsBarcodeProperties.h"
+#include "barcode/symbologies/clsBarcodeUcc128.h"
 #include "barcode/symbologies/clsHRTextProperties.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "core/collections/clsEventLock.h"
@@ -11,9 +16,13 @@
 #include "designer/dialogs/modDialogLists.h"
 #include "graphics/clsDrawTarget.h"
 #include "objects/text/clsCompositeField.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/startup/modApp.h"
+#include "widgets/controls/jColorLabel.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modBarcodeTextsKeys.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
@@ -22,17 +31,24 @@
 #include "widgets/controls/jDimensions.h"
 #include "widgets/controls/jFontName.h"
 #include "widgets/controls/jFontSize.h"
+#include "widgets/controls/jHyperlink.h"
+#include "widgets/controls/modBasicControls.h"
 #include "widgets/controls/jTextbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -67,35 +83,67 @@ QStringList ratioEntries()
     return entries;
 }
 
+using namespace modBarcodeAttributes;
+
+bool hasCheckDigitMethod(int32_t code) { return code == Code39 || code == Code39FullAscii || code == Codabar; }
+bool isCode128Type(int32_t code) { return code == Code128 || code == Ucc128; }
+
+// The symbology object's options, asked of the classes that have them; a
+// symbology without the option answers nothing and is left alone.
+std::optional<int32_t> codeSetOf(const infSymbology* s)
+{
+    if (const auto* c = dynamic_cast<const clsBarcodeCode128*>(s))
+        return c->getCode128CodeSet();
+    if (const auto* u = dynamic_cast<const clsBarcodeUcc128*>(s))
+        return u->getCode128CodeSet();
+    return std::nullopt;
+}
+
+void setCodeSet(infSymbology* s, int32_t codeSet)
+{
+    if (auto* c = dynamic_cast<clsBarcodeCode128*>(s))
+        c->setCode128CodeSet(codeSet);
+    else if (auto* u = dynamic_cast<clsBarcodeUcc128*>(s))
+        u->setCode128CodeSet(codeSet);
+}
+
+// The characters the data box takes for the symbology (the input filter's
+// set number); Code 128 and UCC/EAN 128 take digits only in code set C.
+std::optional<int32_t> inputCharsetFor(int32_t code, int32_t codeSet)
+{
+    switch (code) {
+    case UpcA: case Postnet: case Ean13: case Supplement5: case Supplement2: case Industrial2Of5:
+    case Interleaved2Of5: case UpcE: case Msi: case Ean8: return 1;
+    case Isbn: case Issn: return 16;
+    case Code39: case Code93: return 10;
+    case Codabar: return 13;
+    case Code39FullAscii: case Code93FullAscii: return 11;
+    case AustraliaPost: return 14;
+    case RoyalMail: return 15;
+    case Code128: return codeSet == 3 ? 1 : 11;
+    case Ucc128: return codeSet == 3 ? 1 : 12;
+    default: return std::nullopt;
+    }
+}
+
+// The value of the list's chosen entry, at least 0; none without a choice.
+std::optional<int32_t> chosenValue(const QComboBox* list)
+{
+    if (list->currentIndex() < 0)
+        return std::nullopt;
+    return std::max(0, valueOf(list));
+}
+
 } // namespace
 
 frmBarcode::frmBarcode(QWidget* owner) : frmPropertyDialog(owner, infDesignObject::otBarcode, 53)
 {
     setObjectName(QStringLiteral("frmBarcode"));
     setWindowTitle(text(modCaptionsCommon::key::captionBarcode));
-    auto* dataPage = new QWidget(this);
-    jCompositeText1 = new jCompositeText(dataPage);
-    jCompositeText1->setObjectName(QStringLiteral("jCompositeText1"));
-    modL10::localizeControls(jCompositeText1->getControls());
-    picPreview = new QLabel(dataPage);
-    picPreview->setObjectName(QStringLiteral("picPreview"));
-    picPreview->setAlignment(Qt::AlignCenter);
-    picPreview->setMinimumSize(240, 100);
-    modL10::setDoNotTranslate(picPreview); // the symbol's picture
-    auto* dataForm = new QFormLayout(dataPage);
-    auto* lblData = caption(modBarcodeTexts::key::labelBarcodeValue, jCompositeText1->getRtbBox(), dataPage);
-    lblData->setObjectName(QStringLiteral("lblData"));
-    dataForm->addRow(lblData, jCompositeText1);
-    dataForm->addRow(picPreview);
-    addTab(dataPage, modBarcodeTexts::key::labelData);
-
-    // The symbologies' names are the same in every language.
-    cboSymbology = new QComboBox(this);
-    cboSymbology->setObjectName(QStringLiteral("cboSymbology"));
-    cboSymbology->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    for (int32_t code = 0; code < modBarcodeAttributes::kSymbologyCount; ++code)
-        cboSymbology->addItem(modBarcodeAttributes::getBarcodeIdentifier(code), code);
-    addTab(cboSymbology, barcodeTypeTab);
+    // Once filled the title carries the symbology's name.
+    modL10::setDoNotTranslate(this);
+    addTab(makeDataPage(), modBarcodeTexts::key::labelData);
+    addTab(makeTypePage(), barcodeTypeTab);
     addTab(makeTextPage(), readableTextTab);
     addTab(makeBarPage(), barcodePropertiesTab);
     fraColor = new jBarcodeColors(this);
@@ -106,30 +154,226 @@ frmBarcode::frmBarcode(QWidget* owner) : frmPropertyDialog(owner, infDesignObjec
     jDimensions1->setLockWHVisible(false);
     addTab(jDimensions1, dimensionsTab);
 
-    connect(jCompositeText1, &jCompositeText::eveTextChanged, this, &frmBarcode::refreshPreview);
-    connect(jCompositeText1, &jCompositeText::eveEnterPressed, cmdOk, &QPushButton::click);
-    connect(jDimensions1, &jDimensions::valuesChanged, this, &frmBarcode::updateBarHeightFromDimensions);
-    connect(chkShowText, &QCheckBox::toggled, this, &frmBarcode::updateDimensionsFromBarHeight);
-    connect(jFontName1, &jFontName::fontNameChanged, this, &frmBarcode::updateDimensionsFromBarHeight);
-    connect(jFontSize1, &jFontSize::fontSizeChanged, this, &frmBarcode::updateDimensionsFromBarHeight);
-    connect(cboSymbology, &QComboBox::currentIndexChanged, this, [this] {
-        clsBarcode* barcode = barcodeOf(workingCopy());
-        if (isFilling() || !barcode)
+    connect(jCompositeText1, &jCompositeText::eveTextChanged, this, [this] {
+        if (isFilling())
             return;
-        // A new symbology brings its own appearance defaults; the typed data
-        // stays, with its fields.
-        std::shared_ptr<clsCompositeField> typed;
-        jCompositeText1->readValues(typed);
-        barcode->setSymbology(cboSymbology->currentData().toInt());
-        clsObject shown;
-        shown.assignObject(workingCopy());
-        {
-            clsEventLock lock(queue());
-            writeValuesToUI(shown);
-            jCompositeText1->initializeValues(typed.get(), getDocument());
-        }
+        updateCheckDigitLabel();
         refreshPreview();
     });
+    connect(jCompositeText1, &jCompositeText::eveEnterPressed, cmdOk, &QPushButton::click);
+    connect(jDimensions1, &jDimensions::valuesChanged, this, &frmBarcode::updateBarHeightFromDimensions);
+    // Showing or hiding the readable text by hand moves the object's height;
+    // a symbology's defaults shown by the code leave it.
+    connect(chkShowText, &QCheckBox::toggled, this, [this] {
+        if (!isFilling())
+            updateDimensionsFromBarHeight();
+    });
+    connect(jFontName1, &jFontName::fontNameChanged, this, &frmBarcode::updateDimensionsFromBarHeight);
+    connect(jFontSize1, &jFontSize::fontSizeChanged, this, &frmBarcode::updateDimensionsFromBarHeight);
+}
+
+QWidget* frmBarcode::makeDataPage()
+{
+    auto* page = new QWidget(this);
+    jCompositeText1 = new jCompositeText(page);
+    jCompositeText1->setObjectName(QStringLiteral("jCompositeText1"));
+    modL10::localizeControls(jCompositeText1->getControls());
+    jCompositeText1->setKvqMultiLine(false);
+    jCompositeText1->setKvqIsRTF(false);
+    jCompositeText1->setKvqAllowVFTag(true);
+    jCompositeText1->setKvqShowInsertSymbol(false);
+    auto* lblCheckDigitCaption = new QLabel(text(modBarcodeTexts::key::checkDigitCaption), page);
+    lblCheckDigitCaption->setObjectName(QStringLiteral("lblCheckDigitCaption"));
+    lblCheckDigit = new QLabel(page);
+    lblCheckDigit->setObjectName(QStringLiteral("lblCheckDigit"));
+    modL10::setDoNotTranslate(lblCheckDigit); // the check character
+    fraNoteOnUcc128Usage = new QFrame(page);
+    fraNoteOnUcc128Usage->setObjectName(QStringLiteral("fraNoteOnUcc128Usage"));
+    auto* lblUcc128Usage = new QLabel(text(modBarcodeTexts::key::ucc128Usage), fraNoteOnUcc128Usage);
+    lblUcc128Usage->setObjectName(QStringLiteral("lblUcc128Usage"));
+    jHyperlinkUcc128Usage = new jHyperlink(fraNoteOnUcc128Usage);
+    jHyperlinkUcc128Usage->setObjectName(QStringLiteral("jHyperlinkUcc128Usage"));
+    jHyperlinkUcc128Usage->setContextId(137);
+    auto* note = new QHBoxLayout(fraNoteOnUcc128Usage);
+    note->setContentsMargins(0, 0, 0, 0);
+    note->addWidget(lblUcc128Usage);
+    note->addWidget(jHyperlinkUcc128Usage);
+    note->addStretch();
+    fraNoteOnUcc128Usage->hide();
+    picPreview = new QLabel(page);
+    picPreview->setObjectName(QStringLiteral("picPreview"));
+    picPreview->setAlignment(Qt::AlignCenter);
+    picPreview->setMinimumSize(240, 100);
+    modL10::setDoNotTranslate(picPreview); // the symbol's picture
+    auto* form = new QFormLayout(page);
+    auto* lblData = caption(modBarcodeTexts::key::labelBarcodeValue, jCompositeText1->getRtbBox(), page);
+    lblData->setObjectName(QStringLiteral("lblData"));
+    form->addRow(lblData, jCompositeText1);
+    auto* check = new QHBoxLayout;
+    check->addWidget(lblCheckDigitCaption);
+    check->addWidget(lblCheckDigit);
+    check->addStretch();
+    form->addRow(check);
+    form->addRow(fraNoteOnUcc128Usage);
+    form->addRow(picPreview);
+    return page;
+}
+
+QWidget* frmBarcode::makeTypePage()
+{
+    auto* page = new QWidget(this);
+    // The symbologies' names are the same in every language.
+    lstSymbology = new QListWidget(page);
+    lstSymbology->setObjectName(QStringLiteral("lstSymbology"));
+    modL10::setDoNotTranslate(lstSymbology);
+    lstSymbology->setSortingEnabled(true);
+    for (int32_t code = 0; code < kSymbologyCount; ++code) {
+        auto* item = new QListWidgetItem(getBarcodeIdentifier(code));
+        item->setData(Qt::UserRole, code);
+        lstSymbology->addItem(item);
+    }
+    // Wide enough for the longest name beside the scroll bar.
+    lstSymbology->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstSymbology->setFixedWidth(lstSymbology->sizeHintForColumn(0) + 2 * lstSymbology->frameWidth() +
+                                  lstSymbology->verticalScrollBar()->sizeHint().width() + 4);
+    // UPC-A until a barcode is shown (the list's handler is not connected yet).
+    for (int i = 0; i < lstSymbology->count(); ++i)
+        if (lstSymbology->item(i)->data(Qt::UserRole).toInt() == UpcA)
+            lstSymbology->setCurrentRow(i);
+    lblSymbologyInfo = new QLabel(text(modBarcodeTexts::key::symbologyNote), page);
+    lblSymbologyInfo->setObjectName(QStringLiteral("lblSymbologyInfo"));
+    lblSymbologyInfo->setWordWrap(true);
+
+    chkIncludeCheckDigit = new QCheckBox(text(modBarcodeTexts::key::includeCheckDigit), page);
+    chkIncludeCheckDigit->setObjectName(QStringLiteral("chkIncludeCheckDigit"));
+    jHyperlinkIncludeCheckDigit = new jHyperlink(page);
+    jHyperlinkIncludeCheckDigit->setObjectName(QStringLiteral("jHyperlinkIncludeCheckDigit"));
+    jHyperlinkIncludeCheckDigit->setContextId(126);
+    cboCheckDigitMethods = valueList(page, "cboCheckDigitMethods", {}, 0);
+    cboCode128CodeSet =
+        valueList(page, "cboCode128CodeSet",
+                  {modL10::getLocalizedString(QStringLiteral("Auto")), QStringLiteral("A"), QStringLiteral("B"),
+                   QStringLiteral("C")},
+                  0);
+    cboAustraliaPostFormats = valueList(page, "cboAustraliaPostFormats",
+                                        {QStringLiteral("Standard Customer Barcode"),
+                                         QStringLiteral("Customer Barcode 2"), QStringLiteral("Customer Barcode 3"),
+                                         QStringLiteral("Reply Paid Barcode")},
+                                        0);
+    cboIsbnFormat = valueList(page, "cboIsbnFormat",
+                              {text(modBarcodeTexts::key::isbn10), text(modBarcodeTexts::key::isbn13)}, 0, true);
+    cboEan13Ext = valueList(page, "cboEan13Ext",
+                            {modL10::getLocalizedString(QStringLiteral("None")), QStringLiteral("2-Digit"),
+                             QStringLiteral("5-Digit")},
+                            0);
+    chkApplyExtensionFormat = new QCheckBox(text(modBarcodeTexts::key::extensionTextFormat), page);
+    chkApplyExtensionFormat->setObjectName(QStringLiteral("chkApplyExtensionFormat"));
+    txtExtensionFormat = new QLineEdit(page);
+    txtExtensionFormat->setObjectName(QStringLiteral("txtExtensionFormat"));
+    modL10::setDoNotTranslate(txtExtensionFormat);
+    lblExtensionFormatDescription = new QLabel(text(textFormatDescription), page);
+    lblExtensionFormatDescription->setObjectName(QStringLiteral("lblExtensionFormatDescription"));
+
+    auto named = [page](QStringView key, QWidget* buddy, const char* name) {
+        QLabel* label = caption(key, buddy, page);
+        label->setObjectName(QString::fromLatin1(name));
+        return label;
+    };
+    auto* lblSymbology = named(symbologyLabel, lstSymbology, "lblSymbology");
+    lblCheckDigitMethod = named(modBarcodeTexts::key::checkDigitMethod, cboCheckDigitMethods, "lblCheckDigitMethod");
+    lblCode128CodeSet = named(modBarcodeTexts::key::code128CodeSet, cboCode128CodeSet, "lblCode128CodeSet");
+    lblAustraliaPostFormat =
+        named(modBarcodeTexts::key::australiaPostFormat, cboAustraliaPostFormats, "lblAustraliaPostFormat");
+    lblIsbnFormat = named(modBarcodeTexts::key::isbnFormat, cboIsbnFormat, "lblIsbnFormat");
+    lblExtensionType = named(modBarcodeTexts::key::extensionType, cboEan13Ext, "lblExtensionType");
+
+    auto* symbologies = new QVBoxLayout;
+    symbologies->addWidget(lblSymbology);
+    symbologies->addWidget(lstSymbology, 1);
+    symbologies->addWidget(lblSymbologyInfo);
+    auto* options = new QFormLayout;
+    auto* include = new QHBoxLayout;
+    include->addWidget(chkIncludeCheckDigit);
+    include->addWidget(jHyperlinkIncludeCheckDigit);
+    include->addStretch();
+    options->addRow(include);
+    options->addRow(lblCheckDigitMethod, cboCheckDigitMethods);
+    options->addRow(lblCode128CodeSet, cboCode128CodeSet);
+    options->addRow(lblAustraliaPostFormat, cboAustraliaPostFormats);
+    options->addRow(lblIsbnFormat, cboIsbnFormat);
+    options->addRow(lblExtensionType, cboEan13Ext);
+    options->addRow(chkApplyExtensionFormat, txtExtensionFormat);
+    options->addRow(lblExtensionFormatDescription);
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(symbologies);
+    layout->addLayout(options, 1);
+
+    connect(lstSymbology, &QListWidget::currentItemChanged, this, &frmBarcode::lstSymbology_Click);
+    connect(chkIncludeCheckDigit, &QCheckBox::toggled, this, [this] {
+        if (isFilling())
+            return;
+        refreshEnabling();
+        updateCheckDigitLabel();
+        enableCheckDigitMethod();
+        refreshPreview();
+    });
+    connect(cboCheckDigitMethods, &QComboBox::currentIndexChanged, this, [this] {
+        clsBarcode* barcode = workingBarcode();
+        const std::optional<int32_t> method = chosenValue(cboCheckDigitMethods);
+        if (isFilling() || !barcode || !method)
+            return;
+        if (auto* s = dynamic_cast<clsBarcodeWithMethod*>(barcode->getBarcodeObject()))
+            s->setCheckDigitMethod(*method);
+        updateCheckDigitLabel();
+        refreshPreview();
+    });
+    connect(cboCode128CodeSet, &QComboBox::currentIndexChanged, this, [this] {
+        clsBarcode* barcode = workingBarcode();
+        const std::optional<int32_t> codeSet = chosenValue(cboCode128CodeSet);
+        if (isFilling() || !barcode || !codeSet)
+            return;
+        setCodeSet(barcode->getBarcodeObject(), *codeSet);
+        const int32_t code = barcode->getSymbology();
+        if (isCode128Type(code))
+            if (const std::optional<int32_t> charset = inputCharsetFor(code, *codeSet))
+                jCompositeText1->setKvqInputCharset(*charset);
+        if (code == Code128)
+            jCompositeText1->setKvqAllowSCTag(*codeSet != 3);
+        refreshPreview();
+    });
+    connect(cboAustraliaPostFormats, &QComboBox::currentIndexChanged, this, [this] {
+        clsBarcode* barcode = workingBarcode();
+        const std::optional<int32_t> format = chosenValue(cboAustraliaPostFormats);
+        if (!isFilling() && barcode && format)
+            if (auto* s = dynamic_cast<clsBarcodeAustraliaPost*>(barcode->getBarcodeObject()))
+                s->setAustraliaPostFormat(*format);
+        updateCheckDigitLabel();
+        refreshPreview();
+    });
+    // The ISBN format reaches the barcode on Ok and Apply; the preview shows it at once.
+    connect(cboIsbnFormat, &QComboBox::currentIndexChanged, this, [this] {
+        if (!isFilling())
+            refreshPreview();
+    });
+    connect(cboEan13Ext, &QComboBox::currentIndexChanged, this, [this] {
+        clsBarcode* barcode = workingBarcode();
+        const std::optional<int32_t> extension = chosenValue(cboEan13Ext);
+        if (isFilling() || !barcode || !extension)
+            return;
+        barcode->getBarcodeProperties()->setEan13Ext(*extension);
+        // An add-on lets the extended style's text be aligned.
+        refreshEnabling();
+        enableExtensionFormat(*extension != 0);
+        refreshPreview();
+    });
+    connect(chkApplyExtensionFormat, &QCheckBox::toggled, this, [this](bool checked) {
+        if (isFilling())
+            return;
+        enableExtensionFormatText(checked);
+        refreshPreview();
+    });
+    connect(txtExtensionFormat, &QLineEdit::textEdited, this, &frmBarcode::refreshPreview);
+    return page;
 }
 
 QWidget* frmBarcode::makeTextPage()
@@ -218,26 +462,36 @@ QWidget* frmBarcode::makeBarPage()
     return page;
 }
 
+clsBarcode* frmBarcode::workingBarcode()
+{
+    return barcodeOf(workingCopy());
+}
+
 void frmBarcode::refreshEnabling()
 {
-    const clsBarcode* barcode = barcodeOf(workingCopy());
+    const clsBarcode* barcode = workingBarcode();
     if (!barcode)
         return;
-    using namespace modBarcodeAttributes;
     const int32_t code = barcode->getSymbology();
     const bool shown = chkShowText->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{jFontName1, jFontSize1})
         w->setEnabled(shown);
-    chkShowCheckdigit->setEnabled(shown && barcode->isCheckDigitAvailable() &&
-                                  getIsShowCheckDigitInHRTextAvailable(code));
+    // The check digit can be shown only where it is included and the
+    // symbology lets the user show it in its readable text.
+    chkShowCheckdigit->setEnabled(shown && barcode->isCheckDigitAvailable() && chkIncludeCheckDigit->isChecked() &&
+                                  getIsShowCheckDigitInHRTextAvailable(code) &&
+                                  barcode->isCheckDigitIncludedInHRText());
     chkShowStopBit->setEnabled(shown && getIsShowStartStopBitInHRTextAvailable(code));
     ImageComboStyle->setEnabled(shown && getIsTextStyleAvailable(code));
     cboPlacement->setEnabled(shown && getIsTextPlacementAvailable(code));
     // The extended style places its digits itself, except where the
     // symbology lets them be aligned or an EAN add-on follows.
-    const bool extended = valueOf(ImageComboStyle) == 1;
-    cboAlignment->setEnabled(shown && (!extended || getIsTextAlignmentAvailableForExtendedStyle(code) ||
-                                       (barcode->isEan13Type() && barcode->getBarcodeProperties()->getEan13Ext() != 0)));
+    const bool extended = getIsTextStyleAvailable(code) && valueOf(ImageComboStyle) == 1;
+    const bool alignable = !extended || getIsTextAlignmentAvailableForExtendedStyle(code) ||
+                           (barcode->isEan13Type() && barcode->getBarcodeProperties()->getEan13Ext() != 0);
+    if (shown && !alignable)
+        showValue(cboAlignment, getDefaultTextAlignment(code));
+    cboAlignment->setEnabled(shown && alignable);
     chkApplyTextFormat->setEnabled(shown && barcode->isTextFormatAvailable());
     txtTextFormat->setEnabled(chkApplyTextFormat->isEnabled() && chkApplyTextFormat->isChecked());
     cboBarRatio->setEnabled(barcode->isBarRatioAllowed());
@@ -246,6 +500,285 @@ void frmBarcode::refreshEnabling()
     jDimensions1->enableWidth(valueOf(cboBarWidthOption) == 0);
     jDimensions1->enableHeight(!barcode->isBarHeightConstant());
     jtfBarHeight->setEnabled(!barcode->isBarHeightConstant());
+}
+
+int32_t frmBarcode::selectedSymbology() const
+{
+    const QListWidgetItem* item = lstSymbology->currentItem();
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+void frmBarcode::lstSymbology_Click()
+{
+    const int32_t code = selectedSymbology();
+    clsBarcode* barcode = workingBarcode();
+    // Entries chosen by the code (while the controls are filled) and the
+    // entry already shown are only noted.
+    if (isFilling() || !lstSymbology->currentItem() || code == m_lastSymbology || !barcode) {
+        m_lastSymbology = code;
+        return;
+    }
+    {
+        clsEventLock lock(queue());
+        m_lastSymbology = code;
+        showSymbologyNote(code);
+        // The new symbology's object with its defaults. The data box keeps
+        // what was typed: Ok writes it over the symbology's default data.
+        barcode->setSymbology(code);
+        writeBarsToUI(*barcode);
+        refreshSymbologyOptionsUI(*barcode);
+        refreshReadableTextUI(*barcode, true);
+        showUcc128Note(*barcode);
+        setSpecialCharacterTagsAllowed(*barcode);
+    }
+    refreshPreview();
+}
+
+void frmBarcode::showSymbologyNote(int32_t code)
+{
+    // No symbology carries a note of its own at present.
+    Q_UNUSED(code);
+    lblSymbologyInfo->clear();
+    const QListWidgetItem* item = lstSymbology->currentItem();
+    setWindowTitle(modCaptionsCommon::getCaptionBarcodeProperties(item ? item->text() : QString()));
+}
+
+void frmBarcode::showUcc128Note(const clsBarcode& barcode)
+{
+    const bool ucc = barcode.getSymbology() == Ucc128;
+    if (ucc)
+        fraNoteOnUcc128Usage->raise();
+    fraNoteOnUcc128Usage->setVisible(ucc);
+}
+
+void frmBarcode::setSpecialCharacterTagsAllowed(const clsBarcode& barcode)
+{
+    const int32_t code = barcode.getSymbology();
+    bool allowed = code == Code39FullAscii || code == Code93FullAscii;
+    if (code == Code128)
+        allowed = codeSetOf(barcode.getBarcodeObject()).value_or(0) != 3;
+    jCompositeText1->setKvqAllowSCTag(allowed);
+}
+
+void frmBarcode::setInputCharacterSet(const clsBarcode& barcode)
+{
+    const int32_t code = barcode.getSymbology();
+    if (const std::optional<int32_t> charset =
+            inputCharsetFor(code, codeSetOf(barcode.getBarcodeObject()).value_or(0)))
+        jCompositeText1->setKvqInputCharset(*charset);
+    jCompositeText1->setKvqMaxLength(0);
+}
+
+void frmBarcode::refreshSymbologyOptionsUI(const clsBarcode& barcode)
+{
+    refreshExtensionUI(barcode);
+    refreshCode128CodeSetUI(barcode);
+    refreshAustraliaPostFormatUI(barcode);
+    refreshIsbnFormatUI(barcode);
+    refreshCheckDigitMethodUI(barcode);
+    setInputCharacterSet(barcode);
+}
+
+void frmBarcode::refreshExtensionUI(const clsBarcode& barcode)
+{
+    clsEventLock lock(queue());
+    const bool ean = barcode.isEan13Type();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblExtensionType, cboEan13Ext, chkApplyExtensionFormat,
+                                                      txtExtensionFormat, lblExtensionFormatDescription})
+        w->setVisible(ean);
+    showValue(cboEan13Ext, ean ? barcode.getBarcodeProperties()->getEan13Ext() : 0);
+    enableExtensionFormat(valueOf(cboEan13Ext) != 0);
+}
+
+void frmBarcode::enableExtensionFormat(bool enabled)
+{
+    chkApplyExtensionFormat->setEnabled(enabled);
+    enableExtensionFormatText(enabled && chkApplyExtensionFormat->isChecked());
+}
+
+void frmBarcode::enableExtensionFormatText(bool enabled)
+{
+    modBasicControls::setControlEnabled(txtExtensionFormat, enabled, true);
+    lblExtensionFormatDescription->setEnabled(enabled);
+}
+
+int32_t frmBarcode::getExtensionFromUI(const clsBarcode& barcode) const
+{
+    if (!barcode.isEan13Type())
+        return 0;
+    return chosenValue(cboEan13Ext).value_or(0);
+}
+
+void frmBarcode::refreshCode128CodeSetUI(const clsBarcode& barcode)
+{
+    clsEventLock lock(queue());
+    if (const std::optional<int32_t> codeSet = codeSetOf(barcode.getBarcodeObject()))
+        showValue(cboCode128CodeSet, *codeSet);
+    const bool shown = isCode128Type(barcode.getSymbology());
+    lblCode128CodeSet->setVisible(shown);
+    cboCode128CodeSet->setVisible(shown);
+}
+
+void frmBarcode::readCode128CodeSet(clsBarcode& barcode) const
+{
+    if (isCode128Type(barcode.getSymbology()))
+        if (const std::optional<int32_t> codeSet = chosenValue(cboCode128CodeSet))
+            setCodeSet(barcode.getBarcodeObject(), *codeSet);
+}
+
+void frmBarcode::refreshAustraliaPostFormatUI(const clsBarcode& barcode)
+{
+    clsEventLock lock(queue());
+    const auto* post = dynamic_cast<const clsBarcodeAustraliaPost*>(barcode.getBarcodeObject());
+    const bool shown = barcode.getSymbology() == AustraliaPost;
+    if (shown && post)
+        showValue(cboAustraliaPostFormats, post->getAustraliaPostFormat());
+    lblAustraliaPostFormat->setVisible(shown);
+    cboAustraliaPostFormats->setVisible(shown);
+}
+
+void frmBarcode::readAustraliaPostFormat(clsBarcode& barcode) const
+{
+    auto* post = dynamic_cast<clsBarcodeAustraliaPost*>(barcode.getBarcodeObject());
+    if (barcode.getSymbology() == AustraliaPost && post)
+        if (const std::optional<int32_t> format = chosenValue(cboAustraliaPostFormats))
+            post->setAustraliaPostFormat(*format);
+}
+
+void frmBarcode::refreshIsbnFormatUI(const clsBarcode& barcode)
+{
+    clsEventLock lock(queue());
+    const auto* isbn = dynamic_cast<const clsBarcodeIsbn*>(barcode.getBarcodeObject());
+    const bool shown = barcode.getSymbology() == Isbn;
+    if (shown && isbn)
+        cboIsbnFormat->setCurrentIndex(isbn->getIsISBN13Format() ? 1 : 0);
+    lblIsbnFormat->setVisible(shown);
+    cboIsbnFormat->setVisible(shown);
+}
+
+void frmBarcode::readIsbnFormat(clsBarcode& barcode) const
+{
+    auto* isbn = dynamic_cast<clsBarcodeIsbn*>(barcode.getBarcodeObject());
+    if (barcode.getSymbology() == Isbn && isbn)
+        isbn->setIsISBN13Format(cboIsbnFormat->currentIndex() != 0);
+}
+
+void frmBarcode::fillCheckDigitMethodList(int32_t code)
+{
+    cboCheckDigitMethods->clear();
+    if (code == Codabar) {
+        cboCheckDigitMethods->addItem(QStringLiteral("MOD 16"), 5);
+        cboCheckDigitMethods->addItem(QStringLiteral("MOD 10"), 6);
+    } else if (code == Code39 || code == Code39FullAscii) {
+        const char* const names[] = {"MOD 43", "MOD 11", "UCC MOD 10", "MSI MOD 10", "UNISON MOD 10"};
+        for (int32_t method = 0; method < 5; ++method)
+            cboCheckDigitMethods->addItem(QString::fromLatin1(names[method]), method);
+    }
+}
+
+void frmBarcode::refreshCheckDigitMethodUI(const clsBarcode& barcode)
+{
+    clsEventLock lock(queue());
+    const int32_t code = barcode.getSymbology();
+    const bool shown = hasCheckDigitMethod(code);
+    if (shown) {
+        fillCheckDigitMethodList(code);
+        const auto* s = dynamic_cast<const clsBarcodeWithMethod*>(barcode.getBarcodeObject());
+        cboCheckDigitMethods->setCurrentIndex(std::max(0, s ? cboCheckDigitMethods->findData(s->getCheckDigitMethod()) : 0));
+    }
+    lblCheckDigitMethod->setVisible(shown);
+    cboCheckDigitMethods->setVisible(shown);
+}
+
+void frmBarcode::readCheckDigitMethod(clsBarcode& barcode) const
+{
+    auto* s = dynamic_cast<clsBarcodeWithMethod*>(barcode.getBarcodeObject());
+    const std::optional<int32_t> method = chosenValue(cboCheckDigitMethods);
+    if (!s || !method)
+        return;
+    const bool included = chkIncludeCheckDigit->isChecked();
+    const int32_t code = barcode.getSymbology();
+    // Code 39 without its check digit goes back to MOD 43; Codabar keeps
+    // its method for when the check digit is included again.
+    if (code == Code39 || code == Code39FullAscii)
+        s->setCheckDigitMethod(included ? *method : 0);
+    else if (code == Codabar && included)
+        s->setCheckDigitMethod(*method);
+}
+
+void frmBarcode::enableCheckDigitMethod()
+{
+    const bool included = chkIncludeCheckDigit->isChecked();
+    lblCheckDigitMethod->setEnabled(included);
+    cboCheckDigitMethods->setEnabled(included);
+}
+
+void frmBarcode::writeIncludeCheckDigitToUI(const clsBarcode& barcode, bool defaults)
+{
+    bool checked = false;
+    if (barcode.isCheckDigitAvailable())
+        checked = defaults ? barcode.isCheckDigitPresentByDefault() : barcode.isCheckDigitIncluded();
+    chkIncludeCheckDigit->setChecked(checked);
+}
+
+void frmBarcode::enableIncludeCheckDigit(const clsBarcode& barcode)
+{
+    chkIncludeCheckDigit->setEnabled(barcode.isCheckDigitAvailable() && barcode.isCheckDigitOptional());
+    jHyperlinkIncludeCheckDigit->setVisible(true);
+}
+
+void frmBarcode::refreshReadableTextUI(const clsBarcode& barcode, bool defaults)
+{
+    const int32_t code = barcode.getSymbology();
+    const clsBarcodeProperties* p = barcode.getBarcodeProperties();
+    const clsHRTextProperties* t = p->getHRTextProperties();
+    {
+        clsEventLock lock(queue());
+        chkShowText->setChecked(defaults || t->isTextDisplayed());
+        writeIncludeCheckDigitToUI(barcode, defaults);
+        const bool showAvailable = getIsShowCheckDigitInHRTextAvailable(code);
+        bool showCheck = false;
+        if (barcode.isCheckDigitAvailable() && (showAvailable || barcode.isCheckDigitIncludedInHRText()))
+            showCheck = defaults || !showAvailable || t->getShowCheckdigit();
+        chkShowCheckdigit->setChecked(showCheck);
+        chkShowStopBit->setChecked(getIsShowStartStopBitInHRTextAvailable(code) &&
+                                   (defaults || t->getShowStartStopBit()));
+        const int32_t style =
+            !defaults && getIsTextStyleAvailable(code) ? t->getTextStyle() : getDefaultTextStyle(code);
+        showValue(ImageComboStyle, style);
+        int32_t alignment = getDefaultTextAlignment(code);
+        if (!defaults && (style == 0 || (style == 1 && (getIsTextAlignmentAvailableForExtendedStyle(code) ||
+                                                        (barcode.isEan13Type() && p->getEan13Ext() != 0)))))
+            alignment = t->getTextAlignment();
+        showValue(cboAlignment, alignment);
+        showValue(cboPlacement, !defaults && getIsTextPlacementAvailable(code) ? t->getTextPlacement()
+                                                                               : getDefaultTextPlacement(code));
+        chkApplyTextFormat->setChecked(barcode.isTextFormatAvailable() && !defaults && t->getApplyTextFormat());
+    }
+    enableIncludeCheckDigit(barcode);
+    refreshEnabling();
+    updateCheckDigitLabel();
+    setInputCharacterSet(barcode);
+    enableCheckDigitMethod();
+}
+
+void frmBarcode::writeBarsToUI(const clsBarcode& barcode)
+{
+    const clsBarcodeProperties* p = barcode.getBarcodeProperties();
+    showValue(cboBarWidthOption, p->getBarWidthOption());
+    jtfBarWidth->setValue(p->getBarWidth());
+    showValue(cboBarRatio, static_cast<int32_t>(rt::roundHalfEven(p->getBarRatio() * 10)));
+}
+
+void frmBarcode::updateCheckDigitLabel()
+{
+    const clsBarcode* barcode = workingBarcode();
+    if (!barcode)
+        return;
+    if (!barcode->isCheckDigitAvailable() || !chkIncludeCheckDigit->isChecked() || jCompositeText1->containsVFTags())
+        lblCheckDigit->setText(QStringLiteral(" "));
+    else
+        lblCheckDigit->setText(barcode->getCheckDigit(jCompositeText1->readCompositeText()));
 }
 
 int32_t frmBarcode::readableTextAllowance() const
@@ -280,31 +813,29 @@ void frmBarcode::writeValuesToUI(const clsObject& object)
     auto* barcode = barcodeOf(object);
     if (!barcode)
         return;
+    clsEventLock lock(queue());
     m_writing = true;
     const clsBarcodeProperties* p = barcode->getBarcodeProperties();
     const clsHRTextProperties* t = p->getHRTextProperties();
-    jCompositeText1->setKvqMultiLine(false);
-    jCompositeText1->setKvqMaxLength(0);
-    jCompositeText1->setKvqIsRTF(false);
-    jCompositeText1->setKvqAllowSCTag(true);
-    jCompositeText1->setKvqAllowVFTag(true);
-    jCompositeText1->setKvqShowInsertSymbol(false);
+    QListWidgetItem* entry = lstSymbology->item(0);
+    for (int i = 0; i < lstSymbology->count(); ++i)
+        if (lstSymbology->item(i)->data(Qt::UserRole).toInt() == barcode->getSymbology())
+            entry = lstSymbology->item(i);
+    lstSymbology->setCurrentItem(entry);
+    m_lastSymbology = selectedSymbology();
+    setSpecialCharacterTagsAllowed(*barcode);
+    showUcc128Note(*barcode);
+    showSymbologyNote(barcode->getSymbology());
+    refreshReadableTextUI(*barcode, false);
+    chkApplyExtensionFormat->setChecked(p->getEan13ExtApplyFormat());
+    txtExtensionFormat->setText(p->getEan13ExtFormat());
+    refreshSymbologyOptionsUI(*barcode);
     jCompositeText1->initializeValues(barcode->getCompositeField(), getDocument());
-    cboSymbology->setCurrentIndex(cboSymbology->findData(barcode->getSymbology()));
-    chkShowText->setChecked(t->isTextDisplayed());
-    chkShowCheckdigit->setChecked(t->getShowCheckdigit());
-    chkShowStopBit->setChecked(t->getShowStartStopBit());
     jFontName1->setFontName(t->getFontName());
     jFontSize1->setFontSize(static_cast<int32_t>(std::lround(t->getFontSize())));
     m_fontEdited = false;
-    showValue(ImageComboStyle, t->getTextStyle());
-    showValue(cboPlacement, t->getTextPlacement());
-    showValue(cboAlignment, t->getTextAlignment());
-    chkApplyTextFormat->setChecked(t->getApplyTextFormat());
     txtTextFormat->setText(t->getTextFormat());
-    showValue(cboBarWidthOption, p->getBarWidthOption());
-    jtfBarWidth->setValue(p->getBarWidth());
-    showValue(cboBarRatio, static_cast<int32_t>(rt::roundHalfEven(p->getBarRatio() * 10)));
+    writeBarsToUI(*barcode);
     jtbBarReduction->setValue(p->getBarReduction());
     jAngleBox1->setAngle(p->getAngle());
     showValue(cboHAlignStraight, p->getHAlign());
@@ -313,6 +844,7 @@ void frmBarcode::writeValuesToUI(const clsObject& object)
     jDimensions1->setValues(displayUnit(), barcode->getPhysicalBoundingBox().get());
     refreshEnabling();
     m_writing = false;
+    updateCheckDigitLabel();
     updateBarHeightFromDimensions();
     refreshPreview();
 }
@@ -322,9 +854,13 @@ void frmBarcode::readValuesFromUI(clsObject& object)
     auto* barcode = barcodeOf(object);
     if (!barcode)
         return;
-    const int32_t code = cboSymbology->currentData().toInt();
+    // The symbology object is made anew only for another symbology, so
+    // the settings of its own that no control shows are kept; the options
+    // the tab shows are read back below.
+    const int32_t code = selectedSymbology();
     if (code != barcode->getSymbology())
         barcode->setSymbology(code);
+    barcode->includeCheckDigit(chkIncludeCheckDigit->isChecked());
     std::shared_ptr<clsCompositeField> data;
     jCompositeText1->readValues(data);
     barcode->setCompositeField(data.get());
@@ -346,6 +882,9 @@ void frmBarcode::readValuesFromUI(clsObject& object)
     p->setBarWidthOption(valueOf(cboBarWidthOption));
     p->setBarWidth(jtfBarWidth->getValue());
     p->setBarRatio(valueOf(cboBarRatio) / 10.0);
+    p->setEan13Ext(getExtensionFromUI(*barcode));
+    p->setEan13ExtApplyFormat(chkApplyExtensionFormat->isChecked());
+    p->setEan13ExtFormat(txtExtensionFormat->text());
     p->setBarReduction(jtbBarReduction->getValue());
     p->setAngle(jAngleBox1->getAngle());
     p->setHAlign(valueOf(cboHAlignStraight));
@@ -357,6 +896,10 @@ void frmBarcode::readValuesFromUI(clsObject& object)
     barcode->setTop(box.getYMin());
     barcode->setWidth(box.getWidth());
     barcode->setHeight(box.getHeight());
+    readCode128CodeSet(*barcode);
+    readAustraliaPostFormat(*barcode);
+    readIsbnFormat(*barcode);
+    readCheckDigitMethod(*barcode);
 }
 
 bool frmBarcode::valuesAreValid()
@@ -366,6 +909,29 @@ bool frmBarcode::valuesAreValid()
     trial.assignObject(fetchCurrentObject());
     auto* barcode = dynamic_cast<clsBarcode*>(trial.getObjectData().get());
     return !barcode || barcode->validateData(barcode->getStaticData(), true) == 0;
+}
+
+void frmBarcode::savePanelPreferences()
+{
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    if (!user || !lstSymbology->currentItem())
+        return;
+    const std::shared_ptr<clsOptionsBarcode> barcode = user->getOptionsBarcode();
+    const std::shared_ptr<clsOptionsDesign> drawing = user->getOptionsDrawing();
+    if (!barcode || !drawing)
+        return;
+    barcode->setSymbology(selectedSymbology());
+    barcode->setEan13Ext(std::max(0, cboEan13Ext->currentIndex()));
+    barcode->setCode128CodeSet(std::max(0, cboCode128CodeSet->currentIndex()));
+    barcode->setBarRatio(valueOf(cboBarRatio) / 10.0);
+    barcode->setBarWidth(jtfBarWidth->getValue());
+    barcode->setBarWidthOption(valueOf(cboBarWidthOption));
+    barcode->setBarReduction(jtbBarReduction->getValue());
+    barcode->setFontName(jFontName1->getFontName());
+    barcode->setFontSize(jFontSize1->getFontSize());
+    drawing->setPenColor(fraColor->jBarcodeColorLabel->getBackColor());
+    // The background swatch's colour, also while no background is chosen.
+    drawing->setFillColor(fraColor->jBarcodeBackColorLabel->getBackColor());
 }
 
 QImage frmBarcode::previewImage(double dpi)

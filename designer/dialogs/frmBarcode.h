@@ -1,6 +1,9 @@
 #pragma once
-// A barcode's properties: its data with a preview of the symbol, its
-// symbology, the readable text, the bars (width, ratio, reduction, angle,
+// A barcode's properties: its data with a preview of the symbol and of its
+// check digit, its symbology with the options only some symbologies have
+// (check digit and its method, Code 128 code set, Australia Post format
+// control code, ISBN format, UPC/EAN add-on with its text format), the
+// readable text, the bars (width, ratio, reduction, angle,
 // alignment in the box), the colours and position and size. The data is
 // trial-encoded on Ok and Apply, so data the symbology cannot carry is
 // refused with the encoder's message here rather than at print time.
@@ -13,12 +16,15 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class clsBarcode;
 class jAngleBox;
 class jCompositeText;
 class jBarcodeColors;
 class jDimensions;
 class jFontName;
 class jFontSize;
+class jHyperlink;
 class jTextbox;
 
 class frmBarcode : public frmPropertyDialog {
@@ -34,7 +40,27 @@ public:
     // a serial number...) put in through its Insert menu.
     jCompositeText* jCompositeText1 = nullptr;
     QLabel* picPreview = nullptr;
-    QComboBox* cboSymbology = nullptr;
+    QLabel* lblCheckDigit = nullptr;
+    QWidget* fraNoteOnUcc128Usage = nullptr;
+    jHyperlink* jHyperlinkUcc128Usage = nullptr;
+    // The symbologies sorted by name, each entry's data its code.
+    QListWidget* lstSymbology = nullptr;
+    QLabel* lblSymbologyInfo = nullptr;
+    QCheckBox* chkIncludeCheckDigit = nullptr;
+    jHyperlink* jHyperlinkIncludeCheckDigit = nullptr;
+    QLabel* lblCheckDigitMethod = nullptr;
+    QComboBox* cboCheckDigitMethods = nullptr;
+    QLabel* lblCode128CodeSet = nullptr;
+    QComboBox* cboCode128CodeSet = nullptr;
+    QLabel* lblAustraliaPostFormat = nullptr;
+    QComboBox* cboAustraliaPostFormats = nullptr;
+    QLabel* lblIsbnFormat = nullptr;
+    QComboBox* cboIsbnFormat = nullptr;
+    QLabel* lblExtensionType = nullptr;
+    QComboBox* cboEan13Ext = nullptr;
+    QCheckBox* chkApplyExtensionFormat = nullptr;
+    QLineEdit* txtExtensionFormat = nullptr;
+    QLabel* lblExtensionFormatDescription = nullptr;
     QCheckBox* chkShowText = nullptr;
     QCheckBox* chkShowCheckdigit = nullptr;
     QCheckBox* chkShowStopBit = nullptr;
@@ -60,10 +86,45 @@ protected:
     void writeValuesToUI(const clsObject& object) override;
     void readValuesFromUI(clsObject& object) override;
     bool valuesAreValid() override;
+    // Ok and Apply keep the choices as the user's defaults for new barcodes.
+    void savePanelPreferences() override;
 
 private:
+    QWidget* makeDataPage();
+    QWidget* makeTypePage();
     QWidget* makeTextPage();
     QWidget* makeBarPage();
+    clsBarcode* workingBarcode();
+    // The symbology tab: what a change of symbology resets and refreshes,
+    // and how each option is shown and read back.
+    void lstSymbology_Click();
+    int32_t selectedSymbology() const;
+    void showSymbologyNote(int32_t code);
+    void showUcc128Note(const clsBarcode& barcode);
+    void setSpecialCharacterTagsAllowed(const clsBarcode& barcode);
+    void setInputCharacterSet(const clsBarcode& barcode);
+    void refreshSymbologyOptionsUI(const clsBarcode& barcode);
+    void refreshExtensionUI(const clsBarcode& barcode);
+    void enableExtensionFormat(bool enabled);
+    void enableExtensionFormatText(bool enabled);
+    int32_t getExtensionFromUI(const clsBarcode& barcode) const;
+    void refreshCode128CodeSetUI(const clsBarcode& barcode);
+    void readCode128CodeSet(clsBarcode& barcode) const;
+    void refreshAustraliaPostFormatUI(const clsBarcode& barcode);
+    void readAustraliaPostFormat(clsBarcode& barcode) const;
+    void refreshIsbnFormatUI(const clsBarcode& barcode);
+    void readIsbnFormat(clsBarcode& barcode) const;
+    void fillCheckDigitMethodList(int32_t code);
+    void refreshCheckDigitMethodUI(const clsBarcode& barcode);
+    void readCheckDigitMethod(clsBarcode& barcode) const;
+    void enableCheckDigitMethod();
+    void writeIncludeCheckDigitToUI(const clsBarcode& barcode, bool defaults);
+    void enableIncludeCheckDigit(const clsBarcode& barcode);
+    // The readable-text tab from the barcode's own values or, after a
+    // change of symbology, from the symbology's defaults.
+    void refreshReadableTextUI(const clsBarcode& barcode, bool defaults);
+    void writeBarsToUI(const clsBarcode& barcode);
+    void updateCheckDigitLabel();
     void refreshEnabling();
     void refreshPreview();
     // The bar height is the object's height less the readable text's
@@ -75,4 +136,6 @@ private:
     bool m_fontEdited = false;
     bool m_writing = false;
     bool m_syncing = false;
+    // The code the symbology list last showed: picking it again does nothing.
+    int32_t m_lastSymbology = 0;
 };

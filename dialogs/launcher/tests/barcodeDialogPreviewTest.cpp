@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <ZXing/ReadBarcode.h>
@@ -32,6 +33,13 @@ std::string decode(const QImage& picture)
                                 static_cast<int>(grey.bytesPerLine()));
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
     return result.isValid() ? result.text() : std::string();
+}
+
+void chooseSymbology(frmBarcode& dialog, int32_t code)
+{
+    for (int i = 0; i < dialog.lstSymbology->count(); ++i)
+        if (dialog.lstSymbology->item(i)->data(Qt::UserRole).toInt() == code)
+            dialog.lstSymbology->setCurrentRow(i);
 }
 
 class BarcodeDialogPreview : public FreshAppData {
@@ -66,7 +74,7 @@ TEST_F(BarcodeDialogPreview, ThePreviewAndTheWrittenBarcodeDecodeToTheTypedData)
         object.reshape(0, 0, 3000, 1000);
         frmBarcode dialog;
         dialog.setOriginalObject(&object);
-        dialog.cboSymbology->setCurrentIndex(dialog.cboSymbology->findData(c.symbology));
+        chooseSymbology(dialog, c.symbology);
         jRichTextBox* box = dialog.jCompositeText1->getRtbBox();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -84,16 +92,17 @@ TEST_F(BarcodeDialogPreview, ThePreviewAndTheWrittenBarcodeDecodeToTheTypedData)
     }
 }
 
-// Data the symbology cannot carry draws no preview.
+// Data the symbology cannot carry draws no preview: a UPC-A number whose
+// zeros cannot be suppressed has no UPC-E form.
 TEST_F(BarcodeDialogPreview, DataTheSymbologyRefusesShowsNoSymbol)
 {
     clsObject object;
     object.setObjectData(infDesignObject::otBarcode, nullptr);
     frmBarcode dialog;
     dialog.setOriginalObject(&object);
-    dialog.cboSymbology->setCurrentIndex(dialog.cboSymbology->findData(modBarcodeAttributes::UpcA));
+    chooseSymbology(dialog, modBarcodeAttributes::UpcE);
     dialog.jCompositeText1->getRtbBox()->selectAll();
-    dialog.jCompositeText1->getRtbBox()->insertPlainText(QStringLiteral("03600029A45"));
+    dialog.jCompositeText1->getRtbBox()->insertPlainText(QStringLiteral("12345678901"));
     EXPECT_TRUE(dialog.previewImage(300).isNull());
     EXPECT_TRUE(dialog.picPreview->pixmap().isNull());
 }

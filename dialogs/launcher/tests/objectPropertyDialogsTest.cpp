@@ -7,6 +7,9 @@
 #include "designer/dialogs/frmBarcode.h"
 #include "designer/dialogs/frmBarcode2d.h"
 #include "barcode/twod/clsBarcode2d.h"
+#include "barcode/symbologies/clsBarcodeCode128.h"
+#include "barcode/symbologies/clsBarcodeIsbn.h"
+#include "barcode/symbologies/clsBarcodeLinear.h"
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/clsHRTextProperties.h"
 #include "designer/dialogs/jBarcodeColors.h"
@@ -59,6 +62,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,7 +85,21 @@ void typeInto(QWidget* control, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
-// On the button's mark: a radio button is not hit beyond its text.
+// On the "Barcode Type" tab, a click on the symbology's entry.
+void chooseSymbology(frmBarcode& d, int32_t code)
+{
+    d.SSTab1->setCurrentIndex(1);
+    QListWidget* list = d.lstSymbology;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->data(Qt::UserRole).toInt() == code) {
+            list->scrollToItem(list->item(i));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+            break;
+        }
+    ASSERT_EQ(list->currentItem()->data(Qt::UserRole).toInt(), code);
+}
+
+// On the button's mark: a radio button or check box is not hit beyond its text.
 void clickOption(QWidget* option)
 {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
@@ -332,21 +350,23 @@ TEST_F(PropertyDialogs, TheTextDialogWritesItsTextAndRefusesABlankOne)
 }
 
 // Ok and Apply trial-encode the data: what the symbology cannot carry is
-// refused with the encoder's message and never reaches the card.
+// refused with the encoder's message and never reaches the card. Characters
+// the symbology lacks are not taken by the data box at all.
 TEST_F(PropertyDialogs, TheBarcodeDialogRefusesDataItsSymbologyCannotCarry)
 {
     struct Case {
         int32_t symbology;
+        const char* typed;
         const char* data;
         bool accepted;
     };
     const Case cases[] = {
-        {modBarcodeAttributes::Code128, "VISITOR-42", true},
-        {modBarcodeAttributes::Code39, "CARD 7", true},
-        {modBarcodeAttributes::UpcA, "03600029145", true},
-        {modBarcodeAttributes::UpcA, "0360002914A", false},
-        {modBarcodeAttributes::UpcE, "12345678901", false},
-        {modBarcodeAttributes::Code39, "card~7", false},
+        {modBarcodeAttributes::Code128, "VISITOR-42", "VISITOR-42", true},
+        {modBarcodeAttributes::Code39, "CARD 7", "CARD 7", true},
+        {modBarcodeAttributes::UpcA, "03600029145", "03600029145", true},
+        {modBarcodeAttributes::UpcA, "0360002914A5", "03600029145", true},
+        {modBarcodeAttributes::UpcE, "12345678901", "12345678901", false},
+        {modBarcodeAttributes::Code39, "card~7", "CARD7", true},
     };
     window->setDisplayUnit(0);
     for (const Case& c : cases) {
@@ -358,11 +378,11 @@ TEST_F(PropertyDialogs, TheBarcodeDialogRefusesDataItsSymbologyCannotCarry)
         modMessageBox::recorder().clear();
         ASSERT_TRUE(openAt(1400, 800, [&](frmPropertyDialog& dialog) {
             auto& d = dynamic_cast<frmBarcode&>(dialog);
-            d.cboSymbology->setCurrentIndex(d.cboSymbology->findData(c.symbology));
+            chooseSymbology(d, c.symbology);
             jRichTextBox* box = d.jCompositeText1->getRtbBox();
             box->selectAll();
             QTest::keyClick(box, Qt::Key_Delete);
-            QTest::keyClicks(box, QString::fromLatin1(c.data));
+            QTest::keyClicks(box, QString::fromLatin1(c.typed));
             d.cmdApply->click();
             d.cmdOk->click();
             EXPECT_EQ(d.isVisible(), !c.accepted);
@@ -782,6 +802,119 @@ TEST_F(PropertyDialogs, TheBarcodeTabsWriteTheirChoicesAndKeepWhatTheyCannotShow
     EXPECT_EQ(after.getHAlign(), 2);
     EXPECT_EQ(after.getBackColor(), 0x00FFFF);
     EXPECT_EQ(steps(), 1);
+}
+
+// The symbology tab's options reach the barcode on Ok; with Cancel the
+// barcode stays as it was, though some went into the working copy at once.
+TEST_F(PropertyDialogs, TheSymbologyOptionsReachTheBarcodeOnOkOnly)
+{
+    using namespace modBarcodeAttributes;
+    struct Case {
+        const char* name;
+        int32_t symbology;
+        std::function<void(clsBarcode&)> stored;
+        std::function<void(frmBarcode&)> edit;
+        std::function<void(const clsBarcode&)> check;
+    };
+    auto method = [](const clsBarcode& b) {
+        return dynamic_cast<const clsBarcodeWithMethod&>(*b.getBarcodeObject()).getCheckDigitMethod();
+    };
+    auto chooseText = [](QComboBox* list, const char* entry) {
+        const int index = list->findText(QString::fromLatin1(entry));
+        ASSERT_GE(index, 0) << entry;
+        list->setCurrentIndex(index);
+    };
+    const Case cases[] = {
+        {"Code 39 with its check digit by MSI MOD 10", Code39, [](clsBarcode&) {},
+         [&](frmBarcode& d) {
+             clickOption(d.chkIncludeCheckDigit);
+             chooseText(d.cboCheckDigitMethods, "MSI MOD 10");
+         },
+         [&](const clsBarcode& b) {
+             EXPECT_TRUE(b.isCheckDigitIncluded());
+             EXPECT_EQ(method(b), 3);
+         }},
+        {"Code 39 without its check digit goes back to MOD 43", Code39,
+         [](clsBarcode& b) {
+             b.includeCheckDigit(true);
+             dynamic_cast<clsBarcodeWithMethod&>(*b.getBarcodeObject()).setCheckDigitMethod(1);
+         },
+         [&](frmBarcode& d) { clickOption(d.chkIncludeCheckDigit); },
+         [&](const clsBarcode& b) {
+             EXPECT_FALSE(b.isCheckDigitIncluded());
+             EXPECT_EQ(method(b), 0);
+         }},
+        {"Codabar without its check digit keeps the method chosen", Codabar,
+         [](clsBarcode& b) {
+             b.includeCheckDigit(true);
+             dynamic_cast<clsBarcodeWithMethod&>(*b.getBarcodeObject()).setCheckDigitMethod(6);
+         },
+         [&](frmBarcode& d) {
+             EXPECT_EQ(d.cboCheckDigitMethods->currentText(), QStringLiteral("MOD 10"));
+             chooseText(d.cboCheckDigitMethods, "MOD 16");
+             clickOption(d.chkIncludeCheckDigit);
+         },
+         [&](const clsBarcode& b) {
+             EXPECT_FALSE(b.isCheckDigitIncluded());
+             EXPECT_EQ(method(b), 5);
+         }},
+        {"Code 128 in code set C", Code128, [](clsBarcode& b) { b.setStaticData(QStringLiteral("123456")); },
+         [&](frmBarcode& d) { chooseText(d.cboCode128CodeSet, "C"); },
+         [](const clsBarcode& b) {
+             EXPECT_EQ(dynamic_cast<const clsBarcodeCode128&>(*b.getBarcodeObject()).getCode128CodeSet(), 3);
+         }},
+        {"ISBN 13 in place of ISBN 10", Isbn,
+         [](clsBarcode& b) { dynamic_cast<clsBarcodeIsbn&>(*b.getBarcodeObject()).setIsISBN13Format(false); },
+         [&](frmBarcode& d) {
+             EXPECT_EQ(d.cboIsbnFormat->currentText(), QStringLiteral("ISBN 10"));
+             chooseText(d.cboIsbnFormat, "ISBN 13");
+         },
+         [](const clsBarcode& b) {
+             EXPECT_TRUE(dynamic_cast<const clsBarcodeIsbn&>(*b.getBarcodeObject()).getIsISBN13Format());
+         }},
+        {"EAN-13 with a 5-digit add-on and its text format", Ean13, [](clsBarcode&) {},
+         [&](frmBarcode& d) {
+             chooseText(d.cboEan13Ext, "5-Digit");
+             clickOption(d.chkApplyExtensionFormat);
+             typeInto(d.txtExtensionFormat, QStringLiteral("^^???"));
+             jRichTextBox* box = d.jCompositeText1->getRtbBox();
+             box->selectAll();
+             QTest::keyClick(box, Qt::Key_Delete);
+             QTest::keyClicks(box, QStringLiteral("40063813339312345"));
+         },
+         [](const clsBarcode& b) {
+             const clsBarcodeProperties& p = *b.getBarcodeProperties();
+             EXPECT_EQ(p.getEan13Ext(), 2);
+             EXPECT_TRUE(p.getEan13ExtApplyFormat());
+             EXPECT_EQ(p.getEan13ExtFormat(), QStringLiteral("^^???"));
+         }},
+    };
+    window->setDisplayUnit(0);
+    for (const Case& c : cases) {
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (ok ? " with Ok" : " with Cancel"));
+            ObjectPtr object = alone(infDesignObject::otBarcode, 400, 400, 3000, 800);
+            auto& barcode = dynamic_cast<clsBarcode&>(*object->getObjectData());
+            barcode.setSymbology(c.symbology);
+            c.stored(barcode);
+            const QString before = barcode.writeObject();
+            ASSERT_TRUE(openAt(1400, 800, [&](frmPropertyDialog& dialog) {
+                auto& d = dynamic_cast<frmBarcode&>(dialog);
+                d.SSTab1->setCurrentIndex(1);
+                c.edit(d);
+                (ok ? d.cmdOk : d.cmdCancel)->click();
+                EXPECT_FALSE(d.isVisible());
+            }));
+            const auto& after = dynamic_cast<clsBarcode&>(*object->getObjectData());
+            if (ok) {
+                EXPECT_EQ(after.getSymbology(), c.symbology);
+                c.check(after);
+            } else {
+                EXPECT_EQ(after.writeObject(), before);
+            }
+            EXPECT_EQ(steps(), ok ? 1 : 0);
+        }
+    }
 }
 
 // The spacing launcher opens on 100 mils in the document's unit every time
