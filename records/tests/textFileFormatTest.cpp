@@ -105,7 +105,7 @@ public:
     {
         names.push_back(name);
         QTest::mouseClick(d.cmdAdd, Qt::LeftButton);
-        d.cboFieldType->setCurrentIndex(d.cboFieldType->findText(modZDODBTypeText::getTextTypeNameFromDataType(type)));
+        d.cboFieldType->setCurrentIndex(d.cboFieldType->findData(type));
         if (width > 0)
             d.jstFieldWidth->txtSpin->setText(QString::number(width));
     }
@@ -597,7 +597,7 @@ TEST_F(TextFileFormat, TheFieldListEditsTheSchemasFields)
     EXPECT_EQ(d.jstFieldWidth->getStepValue(), 5);
     d.jstFieldWidth->txtSpin->setText(QStringLiteral("1000"));
     // Memo to Text: the width comes down to what a text field holds.
-    d.cboFieldType->setCurrentIndex(d.cboFieldType->findText(QStringLiteral("Text")));
+    d.cboFieldType->setCurrentIndex(d.cboFieldType->findData(202));
     const clsZDOXColumnList* fields = d.schema().getColumnList();
     EXPECT_EQ(fields->getColumnAtIndex(1)->getColumnSize(), 255);
     EXPECT_EQ(fields->getColumnAtIndex(1)->getColumnType(), 202);

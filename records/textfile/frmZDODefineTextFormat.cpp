@@ -142,6 +142,8 @@ frmZDODefineTextFormat::frmZDODefineTextFormat(QWidget* parent)
     buildFieldsPage(pages[FieldsTab]);
     jRecordSelector1 = new jRecordSelector(pages[PreviewTab]);
     jRecordSelector1->setObjectName(QStringLiteral("jRecordSelector1"));
+    // The records are only listed: no check boxes, no find box.
+    jRecordSelector1->initializeRecordSelector(nullptr, false, false);
     auto* previewLayout = new QVBoxLayout(pages[PreviewTab]);
     previewLayout->addWidget(jRecordSelector1);
 
@@ -460,6 +462,13 @@ void frmZDODefineTextFormat::fillLists()
     const QString today = modDate::shortDateText(rt::OleDate::fromDate(QDate::currentDate()));
     modDate::fillDateFormatBox(cboDateFormat, today, 4);
     modListBox::fillBox(cboFieldType, modZDODBTypeText::listColumnTypeNames());
+    // Each entry keeps its type's code; the names are schema.ini's own, shown
+    // translated where the language has a word for them.
+    for (int i = 0; i < cboFieldType->count(); ++i) {
+        const QString name = cboFieldType->itemText(i);
+        cboFieldType->setItemData(i, modZDODBTypeText::getDataTypeFromTextTypeName(name));
+        cboFieldType->setItemText(i, modL10::getLocalizedString(name));
+    }
     modListBox::fillBox(cboCurrPositiveFormat, modZDODBTypeText::listPositiveCurrencyFormats(QStringLiteral("$"), 0));
     modListBox::fillBox(cboCurrNegativeFormat, modZDODBTypeText::listNegativeCurrencyFormats(QStringLiteral("$"), 0));
     jstNumberDecimalDigits->initializeValues(0, 9, 1, false);
@@ -718,7 +727,7 @@ void frmZDODefineTextFormat::setUpWidth(clsZDOXColumn* column)
 void frmZDODefineTextFormat::showWidthControls()
 {
     const bool shown = m_schema.getTextFormatType() == kFixedLength
-        || modADODataTypes::isTextDataType(modZDODBTypeText::getDataTypeFromTextTypeName(cboFieldType->currentText()));
+        || modADODataTypes::isTextDataType(cboFieldType->currentData().toInt());
     lblFieldWidth->setVisible(shown);
     jstFieldWidth->setVisible(shown);
 }
@@ -730,11 +739,13 @@ void frmZDODefineTextFormat::refreshFieldValues()
     cboFieldType->setEnabled(column != nullptr);
     jstFieldWidth->setEnabled(column != nullptr);
     if (!column) {
-        cboFieldType->setCurrentIndex(std::max(0, cboFieldType->findText(QStringLiteral("Text"))));
+        cboFieldType->setCurrentIndex(std::max(0, cboFieldType->findData(202)));
         setUpWidth(nullptr);
         return;
     }
-    const int at = cboFieldType->findText(modZDODBTypeText::getTextTypeNameFromDataType(column->getColumnType()));
+    // A code without an entry of its own shows the entry of its name.
+    const int at = cboFieldType->findData(modZDODBTypeText::getDataTypeFromTextTypeName(
+        modZDODBTypeText::getTextTypeNameFromDataType(column->getColumnType())));
     if (at >= 0)
         cboFieldType->setCurrentIndex(at);
     setUpWidth(column);
@@ -789,7 +800,7 @@ void frmZDODefineTextFormat::cboFieldType_Click()
     clsZDOXColumn* column = selectedColumn();
     if (!column)
         return;
-    column->setColumnType(modZDODBTypeText::getDataTypeFromTextTypeName(cboFieldType->currentText()));
+    column->setColumnType(cboFieldType->currentData().toInt());
     setUpWidth(column);
     showWidthControls();
 }
