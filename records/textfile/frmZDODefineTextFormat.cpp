@@ -98,7 +98,12 @@ QToolButton* picture(QWidget* parent, const char* name, const char* icon, const 
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    // Themes without the first name have the second.
+    const QStringList names = QString::fromLatin1(icon).split(u' ');
+    QIcon picture;
+    for (auto n = names.crbegin(); n != names.crend(); ++n)
+        picture = QIcon::fromTheme(*n, picture);
+    b->setIcon(picture);
     b->setToolTip(QString::fromUtf8(tip));
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
@@ -410,7 +415,7 @@ void frmZDODefineTextFormat::buildFieldsPage(QWidget* page)
     cmdRemove = picture(page, "cmdRemove", "list-remove", "Delete Field");
     cmdUp = picture(page, "cmdUp", "go-up", "Move Up");
     cmdDown = picture(page, "cmdDown", "go-down", "Move Down");
-    cmdRename = picture(page, "cmdRename", "edit-rename", "Rename Field");
+    cmdRename = picture(page, "cmdRename", "edit-rename document-edit document-edit-symbolic", "Rename Field");
     cmdAutoScanFields = new QPushButton(QStringLiteral("&Auto Scan Fields"), page);
     cmdAutoScanFields->setObjectName(QStringLiteral("cmdAutoScanFields"));
     cmdAutoScanFields->setAutoDefault(false);
@@ -473,10 +478,12 @@ void frmZDODefineTextFormat::fillLists()
     modListBox::fillBox(cboCurrNegativeFormat, modZDODBTypeText::listNegativeCurrencyFormats(QStringLiteral("$"), 0));
     jstNumberDecimalDigits->initializeValues(0, 9, 1, false);
     jstCurrencyDecimalDigits->initializeValues(0, 9, 1, false);
-    showTextFormatControls(0);
-    refreshFieldValues();
-    updateFieldButtons();
-    enableDateControls();
+    // The pages show the defaults until a file's schema is read.
+    fillFormatPage();
+    fillNumberPage();
+    fillCurrencyPage();
+    fillDatePage();
+    fillFieldList();
 }
 
 bool frmZDODefineTextFormat::initialize(const QString& textFilePath)
@@ -988,11 +995,8 @@ bool frmZDODefineTextFormat::isInputValid()
 
 void frmZDODefineTextFormat::tabChanged(int index)
 {
-    const int previous = m_lastTab;
-    m_lastTab = index;
     if (index != PreviewTab || m_path.isEmpty())
         return;
-    Q_UNUSED(previous);
     if (!isInputValid())
         return;
     QString error;

@@ -198,5 +198,4 @@ private:
     bool m_written = false;
     bool m_exit = false;
     bool m_previewShown = false;
-    int m_lastTab = 0;
 };
