@@ -495,9 +495,11 @@ bool frmZDODefineTextFormat::initialize(const QString& textFilePath)
         showError(modCatalogue::text(modQueryTexts::key::textFileMissing, {path}));
         return false;
     }
+    // The session reads the file when the preview first needs it: reading
+    // it here would cost a whole read of a file the user may only set up.
+    m_session->getConnection()->closeConnection();
     m_session->getAddress()->setDBType(3);
     m_session->getAddress()->setConnectionSettings(path);
-    m_session->resetConnection();
     m_iniPath = clsTextSchema::iniPathFor(path);
     m_backup.reset();
     QFile ini(m_iniPath);
@@ -905,7 +907,7 @@ void frmZDODefineTextFormat::autoScanFields()
         showError(error);
         return;
     }
-    m_session->resetConnection();
+    // The preview reads the file again with what was written here.
     clsZDOXColumnList found;
     if (modZDOFileImport::scanTextFileColumns(m_path, found, &error))
         m_schema.setColumnList(&found);
@@ -1009,9 +1011,11 @@ void frmZDODefineTextFormat::tabChanged(int index)
 
 bool frmZDODefineTextFormat::loadPreview()
 {
+    // The file is read again with the schema.ini just written; the list
+    // reads its records a page at a time, so no recordset of the whole
+    // file is fetched.
     m_session->resetConnection();
     m_session->getCommand()->setLinkedTable(QString());
-    m_session->synchronize(true);
     const auto table = clsRecordsWindow::sessionTable(m_session.get());
     jRecordSelector1->initializeRecordSelector(table, false, false);
     return table != nullptr;
