@@ -266,9 +266,10 @@ TEST_F(TextFileFormat, PageSettingsReachSchemaIniAndTheTextSource)
              EXPECT_DOUBLE_EQ(r.rows[0][1].toDouble(), 3.5);
              EXPECT_DOUBLE_EQ(r.rows[1][1].toDouble(), 12.25);
          }},
-        {"thousands point and an other decimal symbol", "Name;Amount\r\nAnn;3\r\n",
+        {"thousands point and an other decimal symbol", "Name;Amount\r\nAnn;1.234'5\r\n",
          [&](TextFileFormat& t, frmZDODefineTextFormat& d) {
              semicolons(t, d);
+             t.addField(d, QStringLiteral("Amount"), 6);
              d.cboThousandSymbol->setCurrentIndex(0);
              d.cboCurrDecimalSymbol->setCurrentIndex(3);
              EXPECT_FALSE(d.txtCurrDecimalSymbol->isHidden());
@@ -278,7 +279,8 @@ TEST_F(TextFileFormat, PageSettingsReachSchemaIniAndTheTextSource)
          [](const clsTextSchema& s, const Read& r, const QByteArray&) {
              EXPECT_EQ(s.getCurrencyThousandSymbol(), ".");
              EXPECT_EQ(s.getCurrencyDecimalSymbol(), "'");
-             EXPECT_TRUE(r.ok);
+             ASSERT_EQ(r.rows.size(), 1);
+             EXPECT_DOUBLE_EQ(r.rows[0][1].toDouble(), 1234.5);
          }},
         {"currency format", "Name;Amount\r\nAnn;EUR12\r\n",
          [&](TextFileFormat& t, frmZDODefineTextFormat& d) {
