@@ -9,13 +9,15 @@
 #include "bench/benchProgram.h"
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
+#include "data/recordpages/clsKeyedTable.h"
+#include "records/list/jRecordSelector.h"
 #include "records/textfile/frmZDODefineTextFormat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -73,7 +75,8 @@ bool previewFile(const QString& path)
     if (!dialog.initialize(path))
         return false;
     dialog.cmdAutoScanFields->click();
-    const bool shown = dialog.grdFields->rowCount() == 6 && dialog.preview() && dialog.grdPreview->rowCount() > 0;
+    const bool shown = dialog.lstFields->count() == 6 && dialog.preview() && dialog.jRecordSelector1->table()
+        && dialog.jRecordSelector1->table()->rowCount() > 0;
     dialog.cmdCancel->click();
     return shown && !QFile::exists(QFileInfo(path).dir().filePath(QStringLiteral("schema.ini")));
 }

@@ -701,9 +701,9 @@ TEST_F(ProgramWiring, TheRecordsWindowOfATextFileSetsItsFormatAndReadsItAgain)
             auto* d = qobject_cast<frmZDODefineTextFormat*>(QApplication::activeModalWidget());
             if (!d)
                 return;
-            d->chkColumnHeaders->setChecked(true);
-            d->cboFormat->setCurrentIndex(2);
-            d->txtDelimiter->setText(QStringLiteral(";"));
+            d->chkColumnHeaderPresent->setChecked(true);
+            d->cboTextFormat->setCurrentIndex(2);
+            d->txtDelimiterCharacter->setText(QStringLiteral(";"));
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(f->cmdTextFormat, Qt::LeftButton);

@@ -1245,6 +1245,12 @@ const std::vector<WindowCase>& windows()
              return w;
          }},
         {"frmZDODefineTextFormat", [] { return new frmZDODefineTextFormat; }},
+        // A fixed-length file: the carriage-return choice and its note.
+        {"frmZDODefineTextFormatFixedLength", [] {
+             auto* f = new frmZDODefineTextFormat;
+             f->cboTextFormat->setCurrentIndex(3);
+             return f;
+         }},
         {"frmZDOSort", [] {
              auto* w = new frmZDOSort;
              w->initializeSortData(nullptr, nullptr);

@@ -77,7 +77,8 @@ QString sectionNameOf(const QString& line)
     const QString t = trimBlanksAndTabs(line);
     if (!t.startsWith(QLatin1Char('[')))
         return QString();
-    const qsizetype close = t.indexOf(QLatin1Char(']'));
+    // The last "]" closes the name: a file named "a]b.csv" has its section.
+    const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
     if (close < 0)
         return QString();
     const QString name = trimBlanksAndTabs(t.mid(1, close - 1));

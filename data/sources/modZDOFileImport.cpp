@@ -94,8 +94,15 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
     if (modADODataTypes::isNumericDataType(type)) {
         QString n = t;
         n.remove(schema.getCurrencySymbol().trimmed().isEmpty() ? QString(u'\x01') : schema.getCurrencySymbol().trimmed());
-        if (schema.getNumberDecimalSymbol() != QLatin1String("."))
-            n.replace(schema.getNumberDecimalSymbol(), QStringLiteral("."));
+        // Amounts are written with the currency's symbols, other numbers
+        // with the number decimal symbol.
+        const bool amount = modADODataTypes::isCurrencyDataType(type);
+        const QString decimal = amount ? schema.getCurrencyDecimalSymbol() : schema.getNumberDecimalSymbol();
+        const QString thousand = schema.getCurrencyThousandSymbol();
+        if (amount && !thousand.isEmpty() && thousand != decimal)
+            n.remove(thousand);
+        if (!decimal.isEmpty() && decimal != QLatin1String("."))
+            n.replace(decimal, QStringLiteral("."));
         bool ok = false;
         const double v = rt::textToDouble(n.trimmed(), &ok);
         if (!ok)
