@@ -551,7 +551,7 @@ TEST_F(RecordForm, TabOrderMovesFieldsAndTheFormFollows)
     ASSERT_TRUE(editor->cmdTabOrder->isVisible());
     const auto formOrder = [this] {
         QStringList names;
-        for (jRecordItem* i : editor->jRecordData1->jrmRecordsControl->findChildren<jRecordItem*>())
+        for (jRecordItem* i : editor->jRecordData1->activeControl()->findChildren<jRecordItem*>())
             names << i->columnName();
         return names.mid(0, 3);
     };
