@@ -8,6 +8,8 @@
 #include "records/lists/clsDropDownLists.h"
 #include "widgets/controls/jFilteredText.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,7 +78,18 @@ void jRecordItemHost::catchUp() const
 void jRecordItemHost::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    const bool building = m_columnsPending;
     catchUp();
+    if (!building)
+        return;
+    // Built as the host shows: the layouts above it (and a scroll area
+    // around it) take the new items' sizes now, each level in turn, so the
+    // window is painted laid out around them rather than a pass later.
+    int levels = 1;
+    for (const QWidget* w = this; w && !w->isWindow(); w = w->parentWidget())
+        ++levels;
+    for (int i = 0; i < levels; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 jRecordItem* jRecordItemHost::item(const QString& column) const

@@ -86,7 +86,7 @@ void jRecordItem::setSoleInput(QWidget* input)
         policy.setHorizontalPolicy(QSizePolicy::Expanding);
         setSizePolicy(policy);
     }
-    placeSoleInput();
+    // Placed when the item is sized or shown: a new item has no size yet.
 }
 
 void jRecordItem::placeSoleInput()
@@ -121,6 +121,12 @@ bool jRecordItem::event(QEvent* event)
 void jRecordItem::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    placeSoleInput();
+}
+
+void jRecordItem::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
     placeSoleInput();
 }
 
