@@ -81,6 +81,8 @@ protected:
     // After showRow.
     virtual void rowShown(const clsKeyedTable::Row*, const QStringList&) {}
     int dpi() const { return logicalDpiX(); }
+    // The columns are kept for a build still to come.
+    bool itemsPending() const { return m_columnsPending; }
     void showEvent(QShowEvent* event) override;
 
     QStringList m_columns;

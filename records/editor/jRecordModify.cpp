@@ -78,8 +78,11 @@ QStringList jRecordModify::refusals()
 
 void jRecordModify::setUpdateTicks(bool shown)
 {
-    catchUp();
     m_ticks = shown;
+    // Items still to be built are made without a tick.
+    if (!shown && itemsPending())
+        return;
+    catchUp();
     for (jRecordItem* item : std::as_const(m_items))
         item->setUpdateTickVisible(shown);
 }
