@@ -77,9 +77,9 @@ QCache<size_t, DecodedPicture>& decodedPictures()
     return cache;
 }
 
-const QImage* cachedThumbnail(const QByteArray& bytes)
+const QImage* cachedThumbnail(size_t key, const QByteArray& bytes)
 {
-    const DecodedPicture* hit = decodedPictures().object(qHash(bytes));
+    const DecodedPicture* hit = decodedPictures().object(key);
     return hit && hit->bytes == bytes ? &hit->thumbnail : nullptr;
 }
 
@@ -102,12 +102,16 @@ void jPictureEntry::setBytes(const QByteArray& bytes)
     m_modified = false;
     if (bytes.isEmpty()) {
         m_thumbnail = QImage();
-    } else if (const QImage* cached = cachedThumbnail(bytes)) {
-        m_thumbnail = *cached;
     } else {
-        m_thumbnail = decodeThumbnail(bytes);
-        decodedPictures().insert(qHash(bytes), new DecodedPicture{bytes, m_thumbnail},
-                                 int(std::max<qsizetype>(1, m_thumbnail.sizeInBytes() / 1024)));
+        // The bytes are hashed once: a photo runs to many kilobytes.
+        const size_t key = qHash(bytes);
+        if (const QImage* cached = cachedThumbnail(key, bytes)) {
+            m_thumbnail = *cached;
+        } else {
+            m_thumbnail = decodeThumbnail(bytes);
+            decodedPictures().insert(key, new DecodedPicture{bytes, m_thumbnail},
+                                     int(std::max<qsizetype>(1, m_thumbnail.sizeInBytes() / 1024)));
+        }
     }
     showPicture();
 }

@@ -3,7 +3,9 @@
 // in the same place, one of them shown as the record action says (view:
 // the view control with the design's preview; add, modify, modify
 // several: the modify control). Both show the same record; a switch hands
-// the copied picture to the control that becomes active.
+// the copied picture to the control that becomes active. Only the control
+// on screen builds its items and shows each row; the other keeps them until
+// it is made current or asked for an item.
 #include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "document/clsDocument.h"
@@ -26,7 +28,8 @@ public:
 
     explicit jRecordData(QWidget* parent = nullptr);
     void setDropDownLists(std::shared_ptr<clsDropDownLists> lists);
-    // Both controls build their items (see jRecordItemHost::setColumns).
+    // The control on screen builds its items, the other when first needed
+    // (see jRecordItemHost::setColumns).
     void setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes = {},
                     const QStringList& pictureColumns = {});
     void setStoredPlaces(bool on);

@@ -8,11 +8,16 @@
 #include "records/lists/clsDropDownLists.h"
 #include "widgets/controls/jFilteredText.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
+
+#include <utility>
 
 jRecordItemHost::jRecordItemHost(QWidget* parent) : QWidget(parent)
 {
@@ -31,33 +36,121 @@ void jRecordItemHost::setDropDownLists(std::shared_ptr<clsDropDownLists> lists)
 void jRecordItemHost::setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes,
                                  const QStringList& pictureColumns)
 {
+    // New columns start empty: a row kept for the old ones is void.
+    m_rowPending = false;
+    m_pendingRow = {};
+    m_pendingRowColumns.clear();
+    if (!isVisible()) {
+        // The old items go now, so nothing stale stays among the children.
+        removeItems();
+        m_pendingColumns = PendingColumns{columns, attributes, pictureColumns, m_storedPlaces};
+        m_columnsPending = true;
+        m_editable = false;
+        return;
+    }
+    m_columnsPending = false;
+    m_pendingColumns = {};
+    buildItems(columns, attributes, pictureColumns);
+}
+
+void jRecordItemHost::catchUp() const
+{
+    // Building on first use: the items belong to what the host shows, so a
+    // const accessor may build them.
+    auto* self = const_cast<jRecordItemHost*>(this);
+    if (self->m_columnsPending) {
+        self->m_columnsPending = false;
+        const PendingColumns pending = std::exchange(self->m_pendingColumns, {});
+        const bool editable = m_editable;
+        const bool storedPlaces = std::exchange(self->m_storedPlaces, pending.storedPlaces);
+        self->buildItems(pending.columns, pending.attributes, pending.pictureColumns);
+        self->m_storedPlaces = storedPlaces;
+        self->setEditable(editable);
+    }
+    if (self->m_rowPending) {
+        self->m_rowPending = false;
+        const clsKeyedTable::Row row = std::exchange(self->m_pendingRow, {});
+        const QStringList columns = std::exchange(self->m_pendingRowColumns, {});
+        self->applyRow(m_pendingRowNull ? nullptr : &row, columns);
+    }
+}
+
+void jRecordItemHost::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const bool building = m_columnsPending;
+    catchUp();
+    if (!building)
+        return;
+    // Built as the host shows: the layouts above it (and a scroll area
+    // around it) take the new items' sizes now, each level in turn, so the
+    // window is painted laid out around them rather than a pass later.
+    int levels = 1;
+    for (const QWidget* w = this; w && !w->isWindow(); w = w->parentWidget())
+        ++levels;
+    for (int i = 0; i < levels; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+jRecordItem* jRecordItemHost::item(const QString& column) const
+{
+    catchUp();
+    return m_items.value(column);
+}
+
+void jRecordItemHost::removeItems()
+{
     while (m_form->rowCount() > 0)
         m_form->removeRow(0);
     for (QWidget* frame : m_frames)
         delete frame;
     m_frames.clear();
     m_items.clear();
+    m_columns.clear();
+}
+
+void jRecordItemHost::buildItems(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes,
+                                 const QStringList& pictureColumns)
+{
+    removeItems();
     m_attributes.clear();
+    m_attributes.reserve(qsizetype(attributes.size()));
+    // The columns by their names in lower case (columns may differ only in
+    // case), in the table's order.
+    QHash<QString, QList<qsizetype>> byName;
+    byName.reserve(columns.size());
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        byName[columns.at(i).toLower()].append(i);
+    // The form's (and the tab key's) order: the record view's, columns it
+    // does not describe after them in the table's order; each column once.
+    QStringList ordered;
+    ordered.reserve(columns.size());
+    QSet<QString> taken;
+    taken.reserve(columns.size());
+    const auto take = [&](const QString& c) {
+        if (!taken.contains(c)) {
+            taken.insert(c);
+            ordered << c;
+        }
+    };
     for (const clsZDOColumnAttributes& a : attributes) {
         const QString name = a.getColumnName().section(QLatin1Char('.'), -1).toLower();
         if (!m_attributes.contains(name))
             m_attributes.insert(name, a);
-    }
-    // The form's (and the tab key's) order: the record view's, columns it
-    // does not describe after them in the table's order.
-    QStringList ordered;
-    for (const clsZDOColumnAttributes& a : attributes) {
-        const QString name = a.getColumnName().section(QLatin1Char('.'), -1);
-        for (const QString& c : columns)
-            if (c.compare(name, Qt::CaseInsensitive) == 0 && !ordered.contains(c))
-                ordered << c;
+        if (const auto found = byName.constFind(name); found != byName.cend())
+            for (const qsizetype i : *found)
+                take(columns.at(i));
     }
     for (const QString& c : columns)
-        if (!ordered.contains(c))
-            ordered << c;
+        take(c);
     m_columns = ordered;
+    // A visible row needs showing only while the form is on screen: rows
+    // added to a hidden form show with it.
+    const bool onScreen = isVisible();
     for (const QString& c : std::as_const(ordered)) {
-        const clsZDOColumnAttributes a = m_attributes.value(c.toLower());
+        static const clsZDOColumnAttributes undescribed;
+        const auto described = m_attributes.constFind(c.toLower());
+        const clsZDOColumnAttributes& a = described != m_attributes.cend() ? *described : undescribed;
         clsDropDownListProperties* list = nullptr;
         if (const auto* text = dynamic_cast<const clsDBColumnFormatText*>(a.getColumnFormatObject()); text && m_lists)
             if (const auto desc = m_lists->getDropDownListDesc(text->getDropDownListName()))
@@ -82,7 +175,8 @@ void jRecordItemHost::setColumns(const QStringList& columns, const std::vector<c
             m_form->addRow(item->lblFieldName, item);
             // Shown at once (a form already on screen shows new rows only
             // when its events next run).
-            m_form->setRowVisible(item, visible);
+            if (onScreen || !visible)
+                m_form->setRowVisible(item, visible);
         }
         m_items.insert(c, item);
     }
@@ -136,17 +230,35 @@ void jRecordItemHost::placeStoredItems()
 
 QLineEdit* jRecordItemHost::entry(const QString& column) const
 {
-    const jRecordItem* i = m_items.value(column);
+    const jRecordItem* i = item(column);
     return i && i->jftRecord ? i->jftRecord->txtFilter : nullptr;
 }
 
 jPictureEntry* jRecordItemHost::pictureEntry(const QString& column) const
 {
-    const jRecordItem* i = m_items.value(column);
+    const jRecordItem* i = item(column);
     return i ? i->picRecord : nullptr;
 }
 
 void jRecordItemHost::showRow(const clsKeyedTable::Row* row, const QStringList& columns)
+{
+    if (!isVisible()) {
+        // Kept: shown when the host is, or when asked for an item.
+        m_rowPending = true;
+        m_pendingRowNull = row == nullptr;
+        m_pendingRow = row ? *row : clsKeyedTable::Row();
+        m_pendingRowColumns = columns;
+        return;
+    }
+    // A row kept earlier is replaced by this one.
+    m_rowPending = false;
+    m_pendingRow = {};
+    m_pendingRowColumns.clear();
+    catchUp();
+    applyRow(row, columns);
+}
+
+void jRecordItemHost::applyRow(const clsKeyedTable::Row* row, const QStringList& columns)
 {
     for (int i = 0; i < columns.size(); ++i)
         if (jRecordItem* item = m_items.value(columns.at(i)))
@@ -156,6 +268,13 @@ void jRecordItemHost::showRow(const clsKeyedTable::Row* row, const QStringList& 
 
 void jRecordItemHost::clearEntries(bool withDefaults)
 {
+    // A row kept for later would only be emptied again.
+    if (m_rowPending) {
+        m_rowPending = false;
+        m_pendingRow = {};
+        m_pendingRowColumns.clear();
+    }
+    catchUp();
     for (jRecordItem* item : std::as_const(m_items))
         item->clearValue(withDefaults);
 }
@@ -163,6 +282,9 @@ void jRecordItemHost::clearEntries(bool withDefaults)
 void jRecordItemHost::setEditable(bool editable)
 {
     m_editable = editable;
+    // Items still to be built take it when they are.
+    if (m_columnsPending)
+        return;
     for (jRecordItem* item : std::as_const(m_items))
         item->setEditable(editable);
 }

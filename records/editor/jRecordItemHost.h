@@ -4,6 +4,12 @@
 // position. The items stand one under the other in a form that fits their
 // texts, or where their columns' stored bounds say, as the layout editor
 // left them. A host that shows the design's preview places it beside them.
+//
+// A host that is not on screen builds nothing: it keeps the columns, the
+// last row shown and the editable state, and builds its items (showing that
+// row) when it is first shown or first asked for an item, an entry or the
+// entered values. Through its functions a hidden host behaves as if it had
+// built its items at once.
 #include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/recordpages/clsKeyedTable.h"
 
@@ -25,10 +31,11 @@ public:
     ~jRecordItemHost() override;
     // The value lists the columns' formats name (the record view's).
     void setDropDownLists(std::shared_ptr<clsDropDownLists> lists);
-    // Builds one item per column, labelled, limited and hidden as the
-    // column's attributes say (found by column name), in the order of the
+    // One item per column, labelled, limited and hidden as the column's
+    // attributes say (found by column name), in the order of the
     // attributes' form positions where they have one.
-    // Picture columns (binary) get a picture item.
+    // Picture columns (binary) get a picture item. Built at once while the
+    // host is on screen, else when first needed.
     void setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes = {},
                     const QStringList& pictureColumns = {});
     // True: the next setColumns puts each item (caption and input) where
@@ -36,6 +43,7 @@ public:
     // below them; false: the items stand one under the other.
     void setStoredPlaces(bool on) { m_storedPlaces = on; }
     bool usesStoredPlaces() const { return m_storedPlaces; }
+    // Shown at once while the host is on screen, else kept until it is.
     void showRow(const clsKeyedTable::Row* row, const QStringList& columns);
     // Empties the items; for a new record the columns' default values
     // are entered.
@@ -45,7 +53,11 @@ public:
     void refillLists();
     QLineEdit* entry(const QString& column) const;
     jPictureEntry* pictureEntry(const QString& column) const;
-    jRecordItem* item(const QString& column) const { return m_items.value(column); }
+    jRecordItem* item(const QString& column) const;
+    // The items are built and show the last row (what a hidden host left
+    // for later is done now).
+    void catchUp() const;
+    bool hasPendingWork() const { return m_columnsPending || m_rowPending; }
 
     // The picture "&Copy Picture" took, which the record data panel hands
     // from one control to the other when it switches.
@@ -69,6 +81,9 @@ protected:
     // After showRow.
     virtual void rowShown(const clsKeyedTable::Row*, const QStringList&) {}
     int dpi() const { return logicalDpiX(); }
+    // The columns are kept for a build still to come.
+    bool itemsPending() const { return m_columnsPending; }
+    void showEvent(QShowEvent* event) override;
 
     QStringList m_columns;
     QHash<QString, jRecordItem*> m_items;
@@ -78,7 +93,25 @@ protected:
     bool m_editable = false;
 
 private:
+    void buildItems(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes,
+                    const QStringList& pictureColumns);
+    void removeItems();
+    void applyRow(const clsKeyedTable::Row* row, const QStringList& columns);
     void placeStoredItems();
+
+    // What a hidden host was given and has not built or shown yet.
+    struct PendingColumns {
+        QStringList columns;
+        std::vector<clsZDOColumnAttributes> attributes;
+        QStringList pictureColumns;
+        bool storedPlaces = false;
+    };
+    PendingColumns m_pendingColumns;
+    bool m_columnsPending = false;
+    clsKeyedTable::Row m_pendingRow;
+    QStringList m_pendingRowColumns;
+    bool m_pendingRowNull = true;
+    bool m_rowPending = false;
 
     QFormLayout* m_form = nullptr;
     QHBoxLayout* m_side = nullptr;

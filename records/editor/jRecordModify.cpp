@@ -37,6 +37,9 @@ jRecordModify::jRecordModify(QWidget* parent) : jRecordItemHost(parent)
 
 void jRecordModify::itemAdded(jRecordItem* item)
 {
+    // Only an image path item has the button that asks for its menu.
+    if (!item->cmdImagePath)
+        return;
     connect(item, &jRecordItem::imagePathClick, this, [this](jRecordItem* it) {
         if (auto menu = imagePathMenu(it))
             menu->exec(it->cmdImagePath->mapToGlobal(it->cmdImagePath->rect().bottomLeft()));
@@ -45,6 +48,7 @@ void jRecordModify::itemAdded(jRecordItem* item)
 
 QStringList jRecordModify::missingRequired() const
 {
+    catchUp();
     QStringList missing;
     for (const QString& c : m_columns) {
         const jRecordItem* i = m_items.value(c);
@@ -59,6 +63,7 @@ QStringList jRecordModify::missingRequired() const
 
 QStringList jRecordModify::refusals()
 {
+    catchUp();
     QStringList out;
     for (const QString& c : m_columns) {
         jRecordItem* i = m_items.value(c);
@@ -74,12 +79,17 @@ QStringList jRecordModify::refusals()
 void jRecordModify::setUpdateTicks(bool shown)
 {
     m_ticks = shown;
+    // Items still to be built are made without a tick.
+    if (!shown && itemsPending())
+        return;
+    catchUp();
     for (jRecordItem* item : std::as_const(m_items))
         item->setUpdateTickVisible(shown);
 }
 
 QHash<QString, QVariant> jRecordModify::values(bool changedOnly) const
 {
+    catchUp();
     QHash<QString, QVariant> out;
     for (const QString& c : m_columns) {
         const jRecordItem* item = m_items.value(c);
@@ -94,6 +104,7 @@ QHash<QString, QVariant> jRecordModify::values(bool changedOnly) const
 
 bool jRecordModify::learnDropDownEntries()
 {
+    catchUp();
     bool learned = false;
     for (const QString& c : m_columns) {
         jRecordItem* item = m_items.value(c);

@@ -52,16 +52,32 @@ bool positionOnRow(infZDORecordset& records, const clsKeyedTable::Row& row, cons
 jRecordView::jRecordView(QWidget* parent) : jRecordItemHost(parent)
 {
     setObjectName(QStringLiteral("jrvRecordsControl"));
+}
+
+jDocumentPreview* jRecordView::preview()
+{
+    if (jDocumentPreview1)
+        return jDocumentPreview1;
     jDocumentPreview1 = new jDocumentPreview(this);
     jDocumentPreview1->setObjectName(QStringLiteral("jDocumentPreview1"));
     jDocumentPreview1->hide();
-    sideLayout()->addWidget(jDocumentPreview1, 1);
+    // Where placePreview would have left it.
+    if (m_placed == Placed::Stored) {
+        jDocumentPreview1->setMinimumSize(1, 1);
+    } else {
+        sideLayout()->addWidget(jDocumentPreview1, 1);
+        if (m_placed == Placed::Form)
+            jDocumentPreview1->setMinimumSize(160, 120);
+    }
+    return jDocumentPreview1;
 }
 
 void jRecordView::setDocument(const DocumentPtr& document)
 {
     m_document = document;
-    jDocumentPreview1->initializeData(document, false);
+    if (!document && !jDocumentPreview1)
+        return;
+    preview()->initializeData(document, false);
     jDocumentPreview1->setVisible(previewShown());
     if (previewShown())
         jDocumentPreview1->refreshDocumentPreview();
@@ -70,6 +86,8 @@ void jRecordView::setDocument(const DocumentPtr& document)
 void jRecordView::destroyData()
 {
     m_document.reset();
+    if (!jDocumentPreview1)
+        return;
     jDocumentPreview1->destroyData();
     jDocumentPreview1->hide();
 }
@@ -77,7 +95,8 @@ void jRecordView::destroyData()
 void jRecordView::showDocumentPreview(bool show)
 {
     m_previewWanted = show;
-    jDocumentPreview1->setVisible(previewShown());
+    if (jDocumentPreview1)
+        jDocumentPreview1->setVisible(previewShown());
 }
 
 std::unique_ptr<QMenu> jRecordView::pictureMenu(jRecordItem* item)
@@ -97,6 +116,10 @@ std::unique_ptr<QMenu> jRecordView::pictureMenu(jRecordItem* item)
 QRect jRecordView::placePreview(bool stored, int32_t hostWidth, int32_t hostHeight, int32_t images)
 {
     namespace L = modRecordFormLayout;
+    m_placed = stored ? Placed::Stored : Placed::Form;
+    // No design was ever set: preview() places it when one is.
+    if (!jDocumentPreview1)
+        return {};
     if (!stored) {
         if (sideLayout()->indexOf(jDocumentPreview1) < 0)
             sideLayout()->addWidget(jDocumentPreview1, 1);

@@ -27,6 +27,7 @@ public:
     void showDocumentPreview(bool show);
     std::unique_ptr<QMenu> pictureMenu(jRecordItem* item) override;
 
+    // Made when the first design is set: a form without one has no preview.
     jDocumentPreview* jDocumentPreview1 = nullptr;
 
 protected:
@@ -35,7 +36,11 @@ protected:
 
 private:
     bool previewShown() const { return m_document && m_previewWanted; }
+    // The preview, made where the last placing of the items put it.
+    jDocumentPreview* preview();
 
+    enum class Placed { Not, Form, Stored };
+    Placed m_placed = Placed::Not;
     DocumentPtr m_document;
     const clsZDORecordView* m_recordView = nullptr;
     QString m_keyColumn;

@@ -11,10 +11,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWidgetItem>
+
+#include <utility>
 
 namespace {
 
@@ -48,25 +52,82 @@ QString displayText(const QVariant& value)
 
 jRecordItem::jRecordItem(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("jRecordItem"));
     // The caption stands beside the item in its form: made there, it is
     // not moved from one parent to another when the form takes it.
     lblFieldName = new QLabel(parent ? parent : this);
     lblFieldName->setObjectName(QStringLiteral("lblFieldName"));
     modL10::setDoNotTranslate(lblFieldName);
     // The reason line and the update tick are made when first shown: a
-    // form of many columns rarely shows either.
+    // form of many columns rarely shows either. Until one is, an item of
+    // one input needs no grid of its own.
+}
+
+QGridLayout* jRecordItem::grid()
+{
+    if (auto* existing = static_cast<QGridLayout*>(layout()))
+        return existing;
     // One grid: the tick, the input and its button on the first row, the
     // reason under them.
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(kInputColumn, 1);
+    if (QWidget* input = std::exchange(m_sole, nullptr))
+        grid->addWidget(input, 0, kInputColumn);
+    return grid;
 }
 
-QGridLayout* jRecordItem::grid() const
+void jRecordItem::setSoleInput(QWidget* input)
 {
-    return static_cast<QGridLayout*>(layout());
+    m_sole = input;
+    // Grows across the form as the grid around the input would let it.
+    if (input->sizePolicy().expandingDirections() & Qt::Horizontal) {
+        QSizePolicy policy = sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Expanding);
+        setSizePolicy(policy);
+    }
+    // Placed when the item is sized or shown: a new item has no size yet.
+}
+
+void jRecordItem::placeSoleInput()
+{
+    // The grid's placing of one cell: the whole item, within the input's
+    // own limits, from the top left.
+    if (m_sole && !layout())
+        QWidgetItem(m_sole).setGeometry(rect());
+}
+
+QSize jRecordItem::sizeHint() const
+{
+    return m_sole && !layout() ? QWidgetItem(m_sole).sizeHint() : QWidget::sizeHint();
+}
+
+QSize jRecordItem::minimumSizeHint() const
+{
+    return m_sole && !layout() ? QWidgetItem(m_sole).minimumSize() : QWidget::minimumSizeHint();
+}
+
+bool jRecordItem::event(QEvent* event)
+{
+    // Without a grid, the input's new size hint reaches the item itself:
+    // the form around it is told, and the input placed again.
+    if (event->type() == QEvent::LayoutRequest && m_sole && !layout()) {
+        updateGeometry();
+        placeSoleInput();
+    }
+    return QWidget::event(event);
+}
+
+void jRecordItem::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeSoleInput();
+}
+
+void jRecordItem::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    placeSoleInput();
 }
 
 void jRecordItem::tick()
@@ -143,7 +204,7 @@ void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttribut
                 tick();
                 emit changed();
             });
-        grid()->addWidget(box, 0, kInputColumn);
+        setSoleInput(box);
         return;
     }
     jftRecord = new jFilteredText(this);
@@ -169,15 +230,18 @@ void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttribut
         tick();
         emit changed();
     });
-    grid()->addWidget(jftRecord, 0, kInputColumn);
-    if (m_kind == Kind::ImagePath) {
-        cmdImagePath = new QPushButton(QStringLiteral("..."), this);
-        cmdImagePath->setObjectName(QStringLiteral("cmdImagePath"));
-        modL10::setDoNotTranslate(cmdImagePath);
-        cmdImagePath->setAutoDefault(false);
-        connect(cmdImagePath, &QPushButton::clicked, this, [this] { emit imagePathClick(this); });
-        grid()->addWidget(cmdImagePath, 0, kInputColumn + 1);
+    if (m_kind != Kind::ImagePath) {
+        setSoleInput(jftRecord);
+        return;
     }
+    // The image path's button stands right of the input.
+    grid()->addWidget(jftRecord, 0, kInputColumn);
+    cmdImagePath = new QPushButton(QStringLiteral("..."), this);
+    cmdImagePath->setObjectName(QStringLiteral("cmdImagePath"));
+    modL10::setDoNotTranslate(cmdImagePath);
+    cmdImagePath->setAutoDefault(false);
+    connect(cmdImagePath, &QPushButton::clicked, this, [this] { emit imagePathClick(this); });
+    grid()->addWidget(cmdImagePath, 0, kInputColumn + 1);
 }
 
 QString jRecordItem::getCaption() const

@@ -84,13 +84,26 @@ public:
     // Made when a reason is first shown.
     QLabel* lblRefusal = nullptr;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void changed();
     // The image path button was pressed (the host shows its menu).
     void imagePathClick(jRecordItem* item);
 
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
-    QGridLayout* grid() const;
+    // The grid of the tick, the input and its button, and the reason under
+    // them; made when the item needs more than its one input.
+    QGridLayout* grid();
+    // The input alone fills the item, as the grid would place it.
+    void setSoleInput(QWidget* input);
+    void placeSoleInput();
     // Ticks the update tick, where there is one.
     void tick();
     void showRefusal(const QString& text);
@@ -100,6 +113,8 @@ private:
     void refreshEnabled();
     void fillList(QComboBox* box);
 
+    // The one input while the item has no grid.
+    QWidget* m_sole = nullptr;
     QString m_column;
     clsZDOColumnAttributes m_attributes;
     clsDropDownListProperties* m_list = nullptr;

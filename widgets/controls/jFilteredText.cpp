@@ -28,11 +28,11 @@ int32_t toStored(const QColor& colour)
 
 } // namespace
 
-jFilteredText::jFilteredText(QWidget* parent) : QLineEdit(parent), m_queue(std::make_shared<clsEventQueue>())
+jFilteredText::jFilteredText(QWidget* parent)
+    : QLineEdit(parent), m_queue(std::make_shared<clsEventQueue>()), m_tag(modL10::kTagDoNotTranslate)
 {
     txtFilter = this;
     txtFilter->setObjectName(QStringLiteral("txtFilter"));
-    txtFilter->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     connect(txtFilter, &QLineEdit::textChanged, this, &jFilteredText::txtFilter_Change);
     connect(txtFilter, &QLineEdit::editingFinished, this, [this] {
         applyFilter();

@@ -15,6 +15,10 @@ class clsEventQueue;
 
 class jFilteredText : public QLineEdit {
     Q_OBJECT
+    // The localisation tag (modL10::kTagProperty): the text is data, never
+    // translated. A property of the class rather than one set on each box,
+    // which a form of many boxes would pay for box by box.
+    Q_PROPERTY(QString l10Tag READ l10Tag WRITE setL10Tag)
 public:
     explicit jFilteredText(QWidget* parent = nullptr);
     ~jFilteredText() override;
@@ -39,6 +43,9 @@ public:
 
     QLineEdit* txtFilter = nullptr;
 
+    QString l10Tag() const { return m_tag; }
+    void setL10Tag(const QString& tag) { m_tag = tag; }
+
 signals:
     void textChanged();
 
@@ -49,4 +56,5 @@ private:
     int32_t m_type = 0;
     QString m_filter = QStringLiteral("0123456789");
     std::shared_ptr<clsEventQueue> m_queue;
+    QString m_tag;
 };

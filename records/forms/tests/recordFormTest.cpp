@@ -325,6 +325,33 @@ TEST_F(RecordForm, EachColumnGetsTheInputOfItsTypeAndEntry)
     EXPECT_EQ(item("colour")->cboDropDownList->count(), 2);
 }
 
+// Browsing builds only the view control's items. The modify control keeps
+// each record shown meanwhile and builds its items, showing the last one,
+// when asked for an entry or when Edit makes it current.
+TEST_F(RecordForm, TheHiddenControlBuildsWhenFirstNeededWithTheLastRecordShown)
+{
+    jRecordModify* modify = editor->jRecordData1->jrmRecordsControl;
+    EXPECT_TRUE(modify->findChildren<jRecordItem*>().isEmpty());
+    // One record a page: Next goes to the next record.
+    editor->setRecordViewMode(0);
+    editor->moveToNext();
+    const QString second = item("name")->getText();
+    QLineEdit* name = modify->entry(QStringLiteral("name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), second);
+    EXPECT_TRUE(name->isReadOnly());
+    editor->moveToNext();
+    const QString third = item("name")->getText();
+    ASSERT_NE(third, second);
+    EXPECT_EQ(modify->entry(QStringLiteral("name"))->text(), third);
+    editor->moveToNext();
+    const QString fourth = item("name")->getText();
+    editor->executeModify();
+    ASSERT_TRUE(modify->isVisible());
+    EXPECT_EQ(name->text(), fourth);
+    EXPECT_FALSE(name->isReadOnly());
+}
+
 TEST_F(RecordForm, OutOfRangeTypedOrFilledInValuesAreRefusedWhereEnteredAndNothingIsWritten)
 {
     struct Case {
@@ -551,7 +578,7 @@ TEST_F(RecordForm, TabOrderMovesFieldsAndTheFormFollows)
     ASSERT_TRUE(editor->cmdTabOrder->isVisible());
     const auto formOrder = [this] {
         QStringList names;
-        for (jRecordItem* i : editor->jRecordData1->jrmRecordsControl->findChildren<jRecordItem*>())
+        for (jRecordItem* i : editor->jRecordData1->activeControl()->findChildren<jRecordItem*>())
             names << i->columnName();
         return names.mid(0, 3);
     };
