@@ -211,6 +211,12 @@ jPrinterSettings::jPrinterSettings(QWidget* parent)
     methodGrid->addWidget(fraCalibration, 4, 0, 1, 2);
     methodGrid->setColumnStretch(1, 1);
 
+    // The driver's names are long; the lists keep room for them in every layout.
+    for (QComboBox* box : {cboPrinterNames, cboPaperTypes, cboPaperNumbers, cboPaperBins}) {
+        box->setMinimumContentsLength(20);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+
     auto* top = new QVBoxLayout(this);
     top->addLayout(printerGrid);
     top->addWidget(fraSeparator1);

@@ -231,6 +231,48 @@ TEST_F(PrinterSettingsPanel, CalibrationIsShownInTheChosenUnitAndClearedWithItsB
     EXPECT_TRUE(shown(&panel, "fraCalibration"));
 }
 
+// Auto Select asks first, then takes the printer's paper that fits the
+// document's page, or says that none does.
+TEST_F(PrinterSettingsPanel, AutoSelectTakesThePaperOfThePageOnceConfirmed)
+{
+    struct Case {
+        const char* name;
+        double width, height;
+        int32_t reply;
+        int32_t paper; // 0: the paper stays
+        bool failed;
+    };
+    const Case cases[] = {
+        {"letter page", 8500, 11000, mb::Yes, 1, false},
+        {"A4 page, the user declines", 8268, 11693, mb::No, 0, false},
+        {"A4 page", 8268, 11693, mb::Yes, 9, false},
+        {"a page no paper fits", 123, 45678, mb::Yes, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modMessageBox::recorder().clear();
+        auto document = makeDocument(Stock{c.width, c.height, 1, 1, c.width, c.height}, kRed);
+        clsPrinterSettings record = pdfRecord();
+        record.setPaperNumber(5);
+        jPrinterSettings panel;
+        panel.initializeData(&record, document->getPageSettings(), false);
+        auto* papers = child<QComboBox>(&panel, "cboPaperNumbers");
+        ASSERT_GE(papers->findData(5), 0);
+        ASSERT_EQ(papers->currentData().toInt(), 5);
+        modMessageBox::recorder().queueReply(c.reply);
+        QTest::mouseClick(child<QPushButton>(&panel, "cmdAutoSelect"), Qt::LeftButton);
+        ASSERT_GE(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_EQ(modMessageBox::recorder().shown().front().title, QStringLiteral("AutoSelect Paper Size"));
+        const int32_t expected = c.paper ? c.paper : 5;
+        EXPECT_EQ(papers->currentData().toInt(), expected);
+        EXPECT_EQ(panel.getPrinterSettings()->getPaperNumber(), expected);
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), c.failed ? 2u : 1u);
+        if (c.failed) {
+            EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("AutoSelect Failed"));
+        }
+    }
+}
+
 // A printer that is not connected is refused with its name and the list
 // goes back to the record's printer.
 TEST_F(PrinterSettingsPanel, AnOfflinePrinterIsRefusedAndTheListGoesBack)
