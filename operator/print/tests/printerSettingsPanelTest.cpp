@@ -6,6 +6,8 @@
 // offsets entered in the panel moving what a job prints into a PDF.
 #include "operator/print/jPrinterSettings.h"
 
+#include "core/files/modUNCName.h"
+
 #include "print/engine/clsPrintEngine.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
@@ -448,4 +450,45 @@ TEST_F(PrinterSettingsPanel, CalibrationOffsetsMoveWhatIsPrinted)
         EXPECT_EQ(colourAt(plain, p.x, p.y), p.plain);
         EXPECT_EQ(colourAt(moved, p.x, p.y), p.moved);
     }
+}
+
+// A printer this computer shares serves other stations as it is; for any
+// other the user decides, No being the safe answer.
+TEST_F(PrinterSettingsPanel, AServerPrinterMustBeSharedOrAccepted)
+{
+    modUNCName::setShareLister([](std::vector<modUNCName::ShareInfo>& list, const QString&) {
+        modUNCName::ShareInfo queue;
+        queue.shareName = QStringLiteral("FD");
+        queue.shareType = modUNCName::sharePrintQueue;
+        queue.sharePath = QStringLiteral("Front Desk Laser,LocalsplOnly");
+        list = {queue};
+        return 1;
+    });
+    struct Case {
+        const char* printer;
+        int32_t reply;
+        bool asked;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"Front Desk Laser", mb::No, false, true},
+        {"PDF", mb::Yes, true, true},
+        {"PDF", mb::No, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printer);
+        modMessageBox::recorder().clear();
+        clsPrinterSettings record;
+        record.setPrinterName(c.printer == QStringLiteral("PDF") ? clsPrinter::pdfPrinterName()
+                                                                 : QString::fromLatin1(c.printer));
+        jPrinterSettings panel;
+        panel.initializeData(&record, nullptr, false);
+        modMessageBox::recorder().queueReply(c.reply);
+        EXPECT_EQ(panel.isValidServerPrinterSettings(), c.valid);
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Non-Shared Printer"));
+        }
+    }
+    modUNCName::setShareLister(nullptr);
 }
