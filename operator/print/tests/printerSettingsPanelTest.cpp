@@ -7,6 +7,8 @@
 #include "operator/print/jPrinterSettings.h"
 
 #include "core/files/modUNCName.h"
+#include "dialogs/thermal/frmZPL2.h"
+#include "dialogs/thermal/jLengthBox.h"
 
 #include "print/engine/clsPrintEngine.h"
 #include "print/printers/clsPrinter.h"
@@ -17,6 +19,7 @@
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jTextbox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace printTest;
@@ -491,4 +495,29 @@ TEST_F(PrinterSettingsPanel, AServerPrinterMustBeSharedOrAccepted)
         }
     }
     modUNCName::setShareLister(nullptr);
+}
+
+// Advanced Settings edits the label printer's block of the panel's copy,
+// for the type chosen in the list; the caller's record keeps its own.
+TEST_F(PrinterSettingsPanel, AdvancedSettingsEditTheCopysLabelPrinterBlock)
+{
+    clsPrinterSettings record = pdfRecord();
+    jPrinterSettings panel;
+    panel.initializeData(&record, nullptr, false);
+    auto* types = child<QComboBox>(&panel, "cboPrinterTypes");
+    types->setCurrentIndex(types->findData(7));
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<frmZPL2*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        opened = true;
+        form->jtfTopAdjustment->setValue(-40);
+        form->cmdOk->click();
+    });
+    QTest::mouseClick(child<QPushButton>(&panel, "cmdAdvanced"), Qt::LeftButton);
+    EXPECT_TRUE(opened);
+    const QString tag = QStringLiteral("<ZPL2TopAdjustment>-40</ZPL2TopAdjustment>");
+    EXPECT_TRUE(panel.getPrinterSettings()->writeObject().contains(tag));
+    EXPECT_EQ(panel.getPrinterSettings()->getPrinterType(), 7);
+    EXPECT_FALSE(record.writeObject().contains(tag));
 }
