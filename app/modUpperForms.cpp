@@ -63,9 +63,9 @@ void fillPrintForms(modDialogForms::Forms& f)
         result.modified = dialog.isModified();
         return result;
     };
-    f.printOptions = [](const modDialogForms::DocumentPtr& document, int32_t tabs, QWidget* owner) {
+    f.printOptions = [](const modDialogForms::DocumentPtr& document, int32_t tabs, bool forReport, QWidget* owner) {
         frmPrintOptions dialog(owner);
-        dialog.setDocument(document, tabs);
+        dialog.setDocument(document, tabs, forReport);
         showModal(dialog);
         return dialog.getExitStatus();
     };

@@ -60,6 +60,7 @@
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modServices.h"
 #include "texts/modL10.h"
+#include "widgets/controls/jHyperLabel.h"
 
 #include <array>
 #include <cmath>
@@ -1374,7 +1375,7 @@ TEST_F(PrintJob, AGradientFillIsWarnedAboutAndFixedToTheBitmapMethod)
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
         warned = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
-        QTest::mouseClick(child<QPushButton>(window, "cmdFixPrintAsGraphics"), Qt::LeftButton);
+        QTest::mouseClick(child<jHyperLabel>(window, "jHyperLabel_AutoFix")->fraHyperLabel, Qt::LeftButton);
         warnedAfterFix = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
         QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
     });

@@ -120,6 +120,7 @@
 #include "dialogs/thermal/jLengthBox.h"
 #include "dialogs/thermal/jTrackData.h"
 #include <QCheckBox>
+#include "widgets/controls/jTextbox.h"
 #include <QRadioButton>
 #include "objects/infThermalOutput.h"
 #include "graphics/clsDrawContext.h"
@@ -1400,7 +1401,8 @@ TEST_F(ProgramWiring, PrintOptionsPickTheStartCellOnThePictureOfTheSheet)
 }
 
 // Setup... from the Print dialog edits the document's printer settings on a
-// copy: crop marks and print method reach the document only with OK.
+// copy: crop marks, print method, printer type and the calibration offsets
+// (typed in inches) reach the document only with OK.
 TEST_F(ProgramWiring, PrintSetupWritesThePrinterSettingsOnOk)
 {
     start(modMainTessarySuite::registerProgram);
@@ -1416,12 +1418,26 @@ TEST_F(ProgramWiring, PrintSetupWritesThePrinterSettingsOnOk)
                 printers << names->itemText(i);
             options->findChild<QComboBox*>(QStringLiteral("cboCropMarks"))->setCurrentIndex(2);
             options->findChild<QComboBox*>(QStringLiteral("cboPrintMethod"))->setCurrentIndex(1);
+            auto* types = options->findChild<QComboBox*>(QStringLiteral("cboPrinterTypes"));
+            types->setCurrentIndex(types->findData(7));
+            auto* calibrate = options->findChild<QCheckBox*>(QStringLiteral("chkCalibrate"));
+            QTest::mouseClick(calibrate, Qt::LeftButton, {}, QPoint(6, calibrate->height() / 2));
+            for (const auto& [box, typed] : {std::pair{"jTextbox_XCalibration", "0.12"},
+                                             std::pair{"jTextbox_YCalibration", "-0.04"}}) {
+                auto* number = options->findChild<jTextbox*>(QLatin1String(box))->txtNumber;
+                EXPECT_TRUE(number->isVisible());
+                number->selectAll();
+                QTest::keyClicks(number, QLatin1String(typed));
+            }
             return ok ? "cmdOK" : "cmdCancel";
         };
-        const auto result = throughPrintOptions(document, "cmdSetup", edit);
+        const auto result = throughPrintOptions(document, "cmdPrintSetup", edit);
         EXPECT_TRUE(printers.contains(clsPrinter::pdfPrinterName()));
         EXPECT_EQ(settings->getCropMarks(), ok ? 2 : 0);
         EXPECT_EQ(settings->getPrintAsGraphics(), ok);
+        EXPECT_EQ(settings->getPrinterType(), ok ? 7 : 9);
+        EXPECT_DOUBLE_EQ(settings->getXCalibration(), ok ? 120 : 0);
+        EXPECT_DOUBLE_EQ(settings->getYCalibration(), ok ? -40 : 0);
         EXPECT_EQ(settings->getPrinterName(), clsPrinter::pdfPrinterName());
         EXPECT_EQ(result.modified, ok);
     }

@@ -66,6 +66,8 @@
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
+#include "operator/print/jPrinterSettings.h"
+#include "print/printers/clsPrinterSettings.h"
 #include "templates/pagesetup/frmContinuousFeed.h"
 #include "designer/layers/frmPrintability.h"
 #include "operator/print/frmZDOSelectRecords.h"
@@ -1118,6 +1120,22 @@ const std::vector<WindowCase>& windows()
         {"frmPrintOptions", [] {
              auto* f = new frmPrintOptions;
              f->setDocument(std::make_shared<clsDocument>());
+             return f;
+         }},
+        {"frmPrintOptions every printer row", [] {
+             // Calibrated, with crop marks and the print side shown.
+             auto document = std::make_shared<clsDocument>();
+             std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setXCalibration(30);
+             auto* f = new frmPrintOptions;
+             f->setDocument(document, 2);
+             auto* panel = f->findChild<jPrinterSettings*>();
+             panel->showCropMarksUI(true);
+             panel->enablePrintSide(true);
+             return f;
+         }},
+        {"frmPrintOptions report", [] {
+             auto* f = new frmPrintOptions;
+             f->setDocument(std::make_shared<clsDocument>(), 2, true);
              return f;
          }},
         {"frmPrint", [] {

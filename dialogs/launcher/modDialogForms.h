@@ -26,7 +26,7 @@ struct Forms {
     // frmPrint: its three flags as they stood when it closed.
     std::function<infPrintDialogs::Result(const DocumentPtr&, bool recordSelection, QWidget*)> print;
     // frmPrintOptions on the given tabs: its exit status.
-    std::function<bool(const DocumentPtr&, int32_t tabs, QWidget*)> printOptions;
+    std::function<bool(const DocumentPtr&, int32_t tabs, bool forReport, QWidget*)> printOptions;
     // frmPreview of the document.
     std::function<void(const DocumentPtr&, QWidget*)> preview;
 

@@ -69,8 +69,10 @@ void setBeforeShow(std::function<void(QDialog&)> hook);
 infPrintDialogs::Result showPrintDialog(const std::shared_ptr<clsDocument>& document, bool recordSelection,
                                         QWidget* owner);
 // Print Options of the document on the given tabs (1 copies, 2 printer
-// setup). Confirmed, the document is marked as needing to be saved.
-bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int32_t tabs, QWidget* owner);
+// setup); forReport gives the printer setup the compact layout of a
+// report's printer. Confirmed, the document is marked as needing to be saved.
+bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int32_t tabs, QWidget* owner,
+                            bool forReport = false);
 // Print Preview of the document: true once it has been shown and closed.
 bool showPreviewDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner);
 // Image Preview of a picture value: the new value when a changed picture

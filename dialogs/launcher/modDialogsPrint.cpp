@@ -27,12 +27,13 @@ infPrintDialogs::Result showPrintDialog(const std::shared_ptr<clsDocument>& docu
     });
 }
 
-bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int32_t tabs, QWidget* owner)
+bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int32_t tabs, QWidget* owner,
+                            bool forReport)
 {
     if (!document)
         return false;
     return launch("modDialogs.showPrintOptionsDialog", false, [&] {
-        if (!need(forms().printOptions, "frmPrintOptions")(document, tabs, owner))
+        if (!need(forms().printOptions, "frmPrintOptions")(document, tabs, forReport, owner))
             return false;
         document->markNeedToSave();
         return true;

@@ -26,6 +26,7 @@
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modMSGDBKeys.h"
 #include "texts/modPrintDialogTextsKeys.h"
+#include "widgets/controls/jHyperLabel.h"
 #include "widgets/lists/modListBox.h"
 
 #include <QApplication>
@@ -99,28 +100,33 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     setModal(true);
 
     fraPrinter = named(new QGroupBox(QStringLiteral("Printer"), this), "fraPrinter");
-    auto* lblPrinterName = named(new QLabel(QStringLiteral("&Name:"), fraPrinter), "lblPrinterName");
+    auto* lblPrinter = named(new QLabel(QStringLiteral("&Name:"), fraPrinter), "lblPrinter");
     cboPrinter = named(new QComboBox(fraPrinter), "cboPrinter");
     cboPrinter->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    lblPrinterName->setBuddy(cboPrinter);
-    auto* lblPrinterType = named(new QLabel(QStringLiteral("Type:"), fraPrinter), "lblPrinterType");
+    lblPrinter->setBuddy(cboPrinter);
+    auto* lblType = named(new QLabel(QStringLiteral("Type:"), fraPrinter), "lblType");
     txtPrinterType = named(new QLabel(fraPrinter), "txtPrinterType");
     txtPrinterType->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    auto* lblPort = named(new QLabel(QStringLiteral("Location:"), fraPrinter), "lblPort");
+    txtPrinterPort = named(new QLabel(fraPrinter), "txtPrinterPort");
+    txtPrinterPort->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     auto* printerGrid = new QGridLayout(fraPrinter);
-    printerGrid->addWidget(lblPrinterName, 0, 0);
-    printerGrid->addWidget(cboPrinter, 0, 1);
-    printerGrid->addWidget(lblPrinterType, 1, 0);
+    printerGrid->addWidget(lblPrinter, 0, 0);
+    printerGrid->addWidget(cboPrinter, 0, 1, 1, 2);
+    printerGrid->addWidget(lblType, 1, 0);
     printerGrid->addWidget(txtPrinterType, 1, 1);
-    cmdSetup = named(new QPushButton(QStringLiteral("Set&up..."), fraPrinter), "cmdSetup");
-    printerGrid->addWidget(cmdSetup, 1, 2);
+    printerGrid->addWidget(lblPort, 2, 0);
+    printerGrid->addWidget(txtPrinterPort, 2, 1);
+    cmdPrintSetup = named(new QPushButton(QStringLiteral("Set&up..."), fraPrinter), "cmdPrintSetup");
+    printerGrid->addWidget(cmdPrintSetup, 2, 2);
     printerGrid->setColumnStretch(1, 1);
 
     fraQuantity = named(new QGroupBox(QStringLiteral("Copies"), this), "fraQuantity");
-    optNumberOfCopies = named(new QRadioButton(QStringLiteral("&Number of copies of each record:"), fraQuantity),
-                              "optNumberOfCopies");
-    lblNumberOfLabels = named(new QLabel(QStringLiteral("Number of &labels:"), fraQuantity), "lblNumberOfLabels");
+    optFixedQuantity = named(new QRadioButton(QStringLiteral("&Number of copies of each record:"), fraQuantity),
+                              "optFixedQuantity");
+    lblNumberOfCopies = named(new QLabel(QStringLiteral("Number of &labels:"), fraQuantity), "lblNumberOfCopies");
     jSpinText_Copies = spinBox(fraQuantity, "jSpinText_Copies", 99999);
-    lblNumberOfLabels->setBuddy(jSpinText_Copies);
+    lblNumberOfCopies->setBuddy(jSpinText_Copies);
     optDBQuantity = named(new QRadioButton(QStringLiteral("&Read copies from database field:"), fraQuantity),
                           "optDBQuantity");
     cboQuantityField = named(new QComboBox(fraQuantity), "cboQuantityField");
@@ -137,8 +143,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     startRow->addWidget(cmdNumberOfCopies);
     startRow->addStretch();
     auto* quantityGrid = new QGridLayout(fraQuantity);
-    quantityGrid->addWidget(optNumberOfCopies, 0, 0);
-    quantityGrid->addWidget(lblNumberOfLabels, 0, 0);
+    quantityGrid->addWidget(optFixedQuantity, 0, 0);
+    quantityGrid->addWidget(lblNumberOfCopies, 0, 0);
     quantityGrid->addWidget(jSpinText_Copies, 0, 1);
     quantityGrid->addWidget(optDBQuantity, 1, 0);
     quantityGrid->addWidget(cboQuantityField, 1, 1);
@@ -146,21 +152,30 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     quantityGrid->setColumnStretch(1, 1);
 
     fraRecords = named(new QGroupBox(QStringLiteral("Records"), this), "fraRecords");
-    txtSelectedRecords = named(new QLineEdit(fraRecords), "txtSelectedRecords");
+    fraRecordRange = named(new QWidget(fraRecords), "fraRecordRange");
+    txtSelectedRecords = named(new QLineEdit(fraRecordRange), "txtSelectedRecords");
     txtSelectedRecords->setReadOnly(true);
     txtSelectedRecords->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    lblNoFieldsPresentNote = named(new QLabel(fraRecords), "lblNoFieldsPresentNote");
-    lblNoFieldsPresentNote->setWordWrap(true);
-    lblNoFieldsPresentNote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    cmdDBRecordSelection = named(new QPushButton(QStringLiteral("Se&lect..."), fraRecords), "cmdDBRecordSelection");
+    cmdDBRecordSelection =
+        named(new QPushButton(QStringLiteral("Se&lect..."), fraRecordRange), "cmdDBRecordSelection");
     cmdDBRecordSelection->setAutoDefault(false);
-    auto* recordsBox = new QGridLayout(fraRecords);
-    recordsBox->addWidget(txtSelectedRecords, 0, 0);
-    recordsBox->addWidget(cmdDBRecordSelection, 0, 1);
-    recordsBox->addWidget(lblNoFieldsPresentNote, 1, 0, 1, 2);
+    auto* rangeRow = new QHBoxLayout(fraRecordRange);
+    rangeRow->setContentsMargins(0, 0, 0, 0);
+    rangeRow->addWidget(txtSelectedRecords, 1);
+    rangeRow->addWidget(cmdDBRecordSelection);
+    fraNoFieldsPresentNote = named(new QWidget(fraRecords), "fraNoFieldsPresentNote");
+    lblRecordsNote = named(new QLabel(fraNoFieldsPresentNote), "lblRecordsNote");
+    lblRecordsNote->setWordWrap(true);
+    lblRecordsNote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    auto* noteRow = new QVBoxLayout(fraNoFieldsPresentNote);
+    noteRow->setContentsMargins(0, 0, 0, 0);
+    noteRow->addWidget(lblRecordsNote);
+    auto* recordsBox = new QVBoxLayout(fraRecords);
+    recordsBox->addWidget(fraRecordRange);
+    recordsBox->addWidget(fraNoFieldsPresentNote);
 
     fraPages = named(new QGroupBox(QStringLiteral("Pages"), this), "fraPages");
-    chkAll = named(new QCheckBox(QStringLiteral("&All"), fraPages), "chkAll");
+    chkAllPages = named(new QCheckBox(QStringLiteral("&All"), fraPages), "chkAllPages");
     auto* lblFrom = named(new QLabel(QStringLiteral("&From:"), fraPages), "lblFrom");
     jSpinText_StartPage = spinBox(fraPages, "jSpinText_StartPage", 1);
     lblFrom->setBuddy(jSpinText_StartPage);
@@ -171,7 +186,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     lblPages = named(new QLabel(fraPages), "lblPages");
     lblPages->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     auto* pagesGrid = new QGridLayout(fraPages);
-    pagesGrid->addWidget(chkAll, 0, 0, 1, 4);
+    pagesGrid->addWidget(chkAllPages, 0, 0, 1, 4);
     pagesGrid->addWidget(lblFrom, 1, 0);
     pagesGrid->addWidget(jSpinText_StartPage, 1, 1);
     pagesGrid->addWidget(lblTo, 1, 2);
@@ -185,26 +200,28 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
                                    "lblPrintAsGraphicsNote");
     lblPrintAsGraphicsNote->setWordWrap(true);
     lblPrintAsGraphicsNote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    cmdFixPrintAsGraphics = named(new QPushButton(modCatalogue::text(common::captionAutoFixProblem), fraPrintAsGraphics),
-                                  "cmdFixPrintAsGraphics");
-    cmdFixPrintAsGraphics->setFlat(true);
-    cmdFixPrintAsGraphics->setAutoDefault(false);
-    cmdFixPrintAsGraphics->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    cmdFixPrintAsGraphics->setStyleSheet(QStringLiteral("QPushButton { color: palette(link); text-decoration: underline; }"));
+    jHyperLabel_AutoFix = named(new jHyperLabel(fraPrintAsGraphics), "jHyperLabel_AutoFix");
+    jHyperLabel_AutoFix->setKvqText(modCatalogue::text(common::captionAutoFixProblem));
+    jHyperLabel_AutoFix->lblHyperText->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     auto* graphicsBox = new QVBoxLayout(fraPrintAsGraphics);
     graphicsBox->setContentsMargins(0, 0, 0, 0);
     graphicsBox->addWidget(lblPrintAsGraphicsNote);
-    graphicsBox->addWidget(cmdFixPrintAsGraphics, 0, Qt::AlignLeft);
+    graphicsBox->addWidget(jHyperLabel_AutoFix, 0, Qt::AlignLeft);
     fraPrintAsGraphics->hide();
 
-    cmdPreview = named(new QPushButton(QStringLiteral("Pre&view"), this), "cmdPreview");
-    cmdPrint = named(new QPushButton(QStringLiteral("&Print"), this), "cmdPrint");
+    cmdPreview = named(new QPushButton(QStringLiteral("Pre&view"), fraPages), "cmdPreview");
+    cmdPreview->setAutoDefault(false);
+    pagesGrid->addWidget(cmdPreview, 2, 4);
+    pagesGrid->setColumnStretch(4, 1);
+    pagesGrid->setAlignment(cmdPreview, Qt::AlignRight);
+    auto* frameButtons = named(new QWidget(this), "frameButtons");
+    cmdPrint = named(new QPushButton(QStringLiteral("&Print"), frameButtons), "cmdPrint");
     cmdPrint->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
-    auto* buttons = new QHBoxLayout;
+    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), frameButtons), "cmdCancel");
+    cmdHelp = named(new QPushButton(QStringLiteral("Help"), frameButtons), "cmdHelp");
+    auto* buttons = new QHBoxLayout(frameButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch();
-    buttons->addWidget(cmdPreview);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdCancel);
     buttons->addWidget(cmdHelp);
@@ -215,21 +232,21 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     top->addWidget(fraRecords);
     top->addWidget(fraPages);
     top->addWidget(fraPrintAsGraphics);
-    top->addLayout(buttons);
+    top->addWidget(frameButtons);
     setMinimumWidth(5310 / 15);
 
     connect(cmdNumberOfCopies, &QPushButton::clicked, this, &frmPrint::cmdNumberOfCopies_Click);
-    connect(cmdSetup, &QPushButton::clicked, this, &frmPrint::cmdSetup_Click);
+    connect(cmdPrintSetup, &QPushButton::clicked, this, &frmPrint::cmdPrintSetup_Click);
     connect(cmdPreview, &QPushButton::clicked, this, &frmPrint::cmdPreview_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrint::cmdPrint_Click);
     connect(cmdDBRecordSelection, &QPushButton::clicked, this, &frmPrint::cmdDBRecordSelection_Click);
-    connect(cmdFixPrintAsGraphics, &QPushButton::clicked, this, &frmPrint::cmdFixPrintAsGraphics_Click);
+    connect(jHyperLabel_AutoFix, &jHyperLabel::labelClicked, this, &frmPrint::jHyperLabel_AutoFix_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmPrint::cmdHelp_Click);
     connect(cboPrinter, &QComboBox::activated, this, &frmPrint::cboPrinter_Click);
-    connect(chkAll, &QCheckBox::clicked, this, &frmPrint::chkAll_Click);
+    connect(chkAllPages, &QCheckBox::clicked, this, &frmPrint::chkAllPages_Click);
     connect(optDBQuantity, &QRadioButton::clicked, this, &frmPrint::optDBQuantity_Click);
-    connect(optNumberOfCopies, &QRadioButton::clicked, this, &frmPrint::optNumberOfCopies_Click);
+    connect(optFixedQuantity, &QRadioButton::clicked, this, &frmPrint::optFixedQuantity_Click);
     // A typed value is committed when the focus leaves its box (and before
     // Print); the arrows commit at once.
     connect(jSpinText_Copies, &QSpinBox::editingFinished, this, &frmPrint::jSpinText_Copies_Validate);
@@ -261,7 +278,7 @@ void frmPrint::writeValuesToUI()
     m_locked = true;
     try {
         m_linked = m_document->isLinkedWithDB();
-        chkAll->setChecked(true);
+        chkAllPages->setChecked(true);
         writeValuesToPrinterUI();
         writeValuesToCopiesUI();
         if (m_linked)
@@ -296,6 +313,7 @@ void frmPrint::writeValuesToPrinterUI()
     m_locked = wasLocked;
     const QString type = modPrinterTypes::displayName(settings->getPrinterType());
     txtPrinterType->setText(type.isEmpty() ? QString() : modL10::getLocalizedString(type));
+    txtPrinterPort->setText(modKVH::getPortName(settings->getPrinterObject().get()));
     fraPrintAsGraphics->setVisible(isPrintAsGraphicsNeeded(*m_document));
 }
 
@@ -313,16 +331,16 @@ void frmPrint::writeValuesToCopiesUI()
         return;
     const bool wasLocked = m_locked;
     m_locked = true;
-    optNumberOfCopies->setVisible(m_linked);
+    optFixedQuantity->setVisible(m_linked);
     optDBQuantity->setVisible(m_linked);
     cboQuantityField->setVisible(m_linked);
-    lblNumberOfLabels->setVisible(!m_linked);
+    lblNumberOfCopies->setVisible(!m_linked);
     if (m_linked && session()) {
         if (const auto columns = modZDO::listQuantityColumns(session()))
             modListBox::fillBox(cboQuantityField, *columns);
         const bool fromColumn = session()->getDBQuantity()->getApplyToPrinting();
         optDBQuantity->setEnabled(cboQuantityField->count() > 0);
-        (fromColumn && optDBQuantity->isEnabled() ? optDBQuantity : optNumberOfCopies)->setChecked(true);
+        (fromColumn && optDBQuantity->isEnabled() ? optDBQuantity : optFixedQuantity)->setChecked(true);
     }
     enableQuantity(m_linked);
     jSpinText_Copies->setValue(options->getCopies());
@@ -376,7 +394,7 @@ void frmPrint::cmdDBRecordSelection_Click()
 // The printer settings take the bitmap method; the job then reproduces the
 // effects. Not a change the caller has to save: the warning comes back on
 // a printer that does not print that way.
-void frmPrint::cmdFixPrintAsGraphics_Click()
+void frmPrint::jHyperLabel_AutoFix_Click()
 {
     if (const auto settings = printerOf(*m_document)) {
         settings->setPrintAsGraphics(true);
@@ -396,9 +414,9 @@ void frmPrint::showRecordsFrame(bool visible)
         note = modCatalogue::text(common::messageNoDatabaseLinkedFields);
     else if (session() && session()->isFilterApplied() && session()->getRecordset()->getRecordCount() <= 0)
         note = modCatalogue::text(db::noRecordsInLinkedTable);
-    lblNoFieldsPresentNote->setText(note);
-    lblNoFieldsPresentNote->setVisible(!note.isEmpty());
-    txtSelectedRecords->setVisible(note.isEmpty());
+    lblRecordsNote->setText(note);
+    fraNoFieldsPresentNote->setVisible(!note.isEmpty());
+    fraRecordRange->setVisible(note.isEmpty());
 }
 
 void frmPrint::writeValuesToPageUI(int32_t startPage, int32_t endPage)
@@ -407,7 +425,7 @@ void frmPrint::writeValuesToPageUI(int32_t startPage, int32_t endPage)
     plan.setDocument(m_document);
     m_pages = std::max(1, plan.getTotalPagesToPrint());
     lblPages->setText(QString::number(m_pages));
-    const bool all = chkAll->isChecked();
+    const bool all = chkAllPages->isChecked();
     for (QSpinBox* box : {jSpinText_StartPage, jSpinText_EndPage}) {
         box->setRange(1, m_pages);
         box->setEnabled(!all);
@@ -532,7 +550,7 @@ void frmPrint::cmdNumberOfCopies_Click()
     }
 }
 
-void frmPrint::cmdSetup_Click()
+void frmPrint::cmdPrintSetup_Click()
 {
     if (showPrintOptions(2)) {
         writeValuesToPrinterUI();
@@ -570,9 +588,9 @@ void frmPrint::closeEvent(QCloseEvent* event)
 
 void frmPrint::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
 
-void frmPrint::chkAll_Click()
+void frmPrint::chkAllPages_Click()
 {
-    const bool all = chkAll->isChecked();
+    const bool all = chkAllPages->isChecked();
     jSpinText_StartPage->setEnabled(!all);
     jSpinText_EndPage->setEnabled(!all);
     jSpinText_StartPage->setValue(1);
@@ -594,7 +612,7 @@ void frmPrint::optDBQuantity_Click()
     refreshPageCount(reread);
 }
 
-void frmPrint::optNumberOfCopies_Click()
+void frmPrint::optFixedQuantity_Click()
 {
     clsZDOSession* s = session();
     if (m_locked || !s)

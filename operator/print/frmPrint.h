@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class clsDocument;
+class jHyperLabel;
 class clsZDOSession;
 
 class frmPrint : public QDialog {
@@ -39,16 +40,16 @@ public:
 public slots:
     void cmdPrint_Click();
     void cmdDBRecordSelection_Click();
-    void cmdFixPrintAsGraphics_Click();
+    void jHyperLabel_AutoFix_Click();
     void cmdPreview_Click();
     void cmdNumberOfCopies_Click();
-    void cmdSetup_Click();
+    void cmdPrintSetup_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
     void cboPrinter_Click();
-    void chkAll_Click();
+    void chkAllPages_Click();
     void optDBQuantity_Click();
-    void optNumberOfCopies_Click();
+    void optFixedQuantity_Click();
     void jSpinText_Copies_Validate();
     void jSpinText_StartPrintingAt_Validate();
     void cboQuantityField_Validate();
@@ -76,10 +77,11 @@ private:
     QGroupBox* fraPrinter = nullptr;
     QComboBox* cboPrinter = nullptr;
     QLabel* txtPrinterType = nullptr;
-    QPushButton* cmdSetup = nullptr;
+    QLabel* txtPrinterPort = nullptr;
+    QPushButton* cmdPrintSetup = nullptr;
     QGroupBox* fraQuantity = nullptr;
-    QRadioButton* optNumberOfCopies = nullptr;
-    QLabel* lblNumberOfLabels = nullptr;
+    QRadioButton* optFixedQuantity = nullptr;
+    QLabel* lblNumberOfCopies = nullptr;
     QSpinBox* jSpinText_Copies = nullptr;
     QRadioButton* optDBQuantity = nullptr;
     QComboBox* cboQuantityField = nullptr;
@@ -88,14 +90,16 @@ private:
     QSpinBox* jSpinText_StartPrintingAt = nullptr;
     QPushButton* cmdNumberOfCopies = nullptr;
     QGroupBox* fraRecords = nullptr;
+    QWidget* fraRecordRange = nullptr;
     QLineEdit* txtSelectedRecords = nullptr;
-    QLabel* lblNoFieldsPresentNote = nullptr;
+    QWidget* fraNoFieldsPresentNote = nullptr;
+    QLabel* lblRecordsNote = nullptr;
     QPushButton* cmdDBRecordSelection = nullptr;
     QWidget* fraPrintAsGraphics = nullptr;
     QLabel* lblPrintAsGraphicsNote = nullptr;
-    QPushButton* cmdFixPrintAsGraphics = nullptr;
+    jHyperLabel* jHyperLabel_AutoFix = nullptr;
     QGroupBox* fraPages = nullptr;
-    QCheckBox* chkAll = nullptr;
+    QCheckBox* chkAllPages = nullptr;
     QSpinBox* jSpinText_StartPage = nullptr;
     QSpinBox* jSpinText_EndPage = nullptr;
     QLabel* lblPages = nullptr;

@@ -2,6 +2,8 @@
 
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
+#include "shell/startup/modApp.h"
 #include "operator/print/jPageCellSelector.h"
 #include "operator/print/jPrinterSettings.h"
 #include "document/clsCollDesigns.h"
@@ -106,7 +108,7 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     cboPrintingOrder->addItem(modL10::tr(QStringLiteral("Down then across")));
 }
 
-void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document, int32_t tabs)
+void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document, int32_t tabs, bool forReport)
 {
     m_document = document;
     m_tabs = tabs;
@@ -117,18 +119,23 @@ void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document, 
         sstOptions->removeTab(0);
     const auto settings = m_document ? std::dynamic_pointer_cast<clsPrinterSettings>(m_document->getPrinterSettings())
                                      : nullptr;
-    if (settings) {
+    if (settings && tabs != 1) {
+        jPrinterSettings1->initializeData(settings.get(), m_document->getPageSettings(), forReport);
+        // The side to print is a choice only for a design with a back.
         const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(m_document->getDesigns());
         const auto design = designs ? designs->getCurrentDesign() : nullptr;
-        jPrinterSettings1->initializeData(*settings, design && design->getDoubleSided());
+        jPrinterSettings1->enablePrintSide(modApp::isDoubleSidedAllowed() && design && design->getDoubleSided());
     }
     const auto options = m_document ? std::dynamic_pointer_cast<clsPrintOptions>(m_document->getPrintOptions())
                                     : nullptr;
-    if (!options)
+    if (!options || tabs == 2)
         return;
     clsPrintController plan;
     plan.setDocument(m_document);
     m_labelsPerPage = plan.labelsPerPage();
+    // Crop marks matter only between the labels of a sheet of rows and columns.
+    const auto tpl = m_document->getPageSettings() ? m_document->getPageSettings()->getTemplateInfo() : nullptr;
+    jPrinterSettings1->showCropMarksUI(tpl && tpl->getRows() > 1 && tpl->getColumns() > 1);
     jPageCellSelector1->setPageSettings(m_document->getPageSettings());
     jSpinText_Copies->setValue(options->getCopies());
     jSpinText_StartPrintingAt->setRange(1, m_labelsPerPage);

@@ -18,8 +18,9 @@ class frmPrintOptions : public QDialog {
     Q_OBJECT
 public:
     explicit frmPrintOptions(QWidget* parent = nullptr);
-    // Tabs: 0 both, 1 copies only, 2 print setup only.
-    void setDocument(const std::shared_ptr<clsDocument>& document, int32_t tabs = 0);
+    // Tabs: 0 both, 1 copies only, 2 print setup only; forReport gives the
+    // printer setup the compact layout of a report's printer.
+    void setDocument(const std::shared_ptr<clsDocument>& document, int32_t tabs = 0, bool forReport = false);
     bool getExitStatus() const { return m_exitStatus; }
     jPageCellSelector* cellSelector() const { return jPageCellSelector1; }
 

@@ -191,7 +191,7 @@ void frmReportPrint::cmdPrintSetup_Click()
 {
     auto document = std::make_shared<clsDocument>();
     document->getPrinterSettings()->assignObject(*m_settings);
-    if (!modDialogs::showPrintOptionsDialog(document, 2, this))
+    if (!modDialogs::showPrintOptionsDialog(document, 2, this, true))
         return;
     const auto chosen = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
     if (chosen)

@@ -3,6 +3,9 @@
 // the first rule with a matching text gives its code. Names are compared
 // lower-cased. The ZPL2 rule comes before the EPL2 rule ("lp2844-z" holds
 // "lp2844"), both before the catch-all card rule for the maker's names.
+// A label printer's driver that names its command language ("Zebra ZPL
+// Label Printer", "Zebra EPL2 Label Printer", as CUPS lists them) gives
+// that language's type whatever the model.
 #include <cstdint>
 
 namespace modPrinterTypesTable {
@@ -27,6 +30,7 @@ inline constexpr Rule kRules[] = {
     {3, Test::is, "smartdriver"},
     {4, Test::is, "matica chica"},
     {5, Test::contains, "evolis"},
+    {7, Test::contains, "zpl"},
     {7, Test::contains, "90xiiii"}, {7, Test::contains, "96xiiii"}, {7, Test::contains, "105sl"},
     {7, Test::contains, "170pax"}, {7, Test::contains, "110pax"}, {7, Test::contains, "110xiiii"},
     {7, Test::contains, "140xiiii"}, {7, Test::contains, "170xiiii"}, {7, Test::contains, "220xiiii"},
@@ -36,6 +40,7 @@ inline constexpr Rule kRules[] = {
     {7, Test::contains, "r-140"}, {7, Test::contains, "r402"}, {7, Test::contains, "lp2824-z"},
     {7, Test::contains, "lp2844-z"}, {7, Test::contains, "lp3844-z"}, {7, Test::contains, "s400"},
     {7, Test::contains, "s600"}, {7, Test::contains, "pa403"}, {7, Test::contains, "pt403"},
+    {6, Test::contains, "epl2"},
     {6, Test::contains, "lp2443"}, {6, Test::contains, "lp2722"}, {6, Test::contains, "lp2742"},
     {6, Test::contains, "lp2824"}, {6, Test::contains, "lp2684"}, {6, Test::contains, "lp2844"},
     {6, Test::contains, "tlp2722"}, {6, Test::contains, "tlp2824"}, {6, Test::contains, "tlp2742"},

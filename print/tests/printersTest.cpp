@@ -18,6 +18,7 @@ TEST(PrinterTypes, DriverNamesProposeTypesInRuleOrder)
         {"SmartDriver", 3}, {"SmartDriver 2", -1}, {"Magicard Ultra", 2}, {"Ultra LP2844", 2},
         {"Zebra 220Xiiii", 7}, {"Matica Chica", 4}, {"Evolis Pebble", 5}, {"Nisca PR5350", 11},
         {"J310 Javelin", 10}, {"EDIsecure XID 8300", 12}, {"", -1}, {"Generic PostScript Printer", -1},
+        {"Zebra ZPL Label Printer", 7}, {"Zebra EPL2 Label Printer", 6}, {"Generic ZPL II label printer", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.driver);
