@@ -145,8 +145,8 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
     });
     // The Tools menu opens what the Records tab's "..." button opens.
-    ASSERT_TRUE(w->mnuScannerConfiguration->isEnabled());
-    w->mnuScannerConfiguration->trigger();
+    ASSERT_TRUE(w->mnuDataConfigScanner->isEnabled());
+    w->mnuDataConfigScanner->trigger();
     ASSERT_EQ(shown().size(), 1u) << "only the question";
     // The mapping is stored with the group's badge document.
     const auto stored = clsCardholderGroupBinding::load(3);
@@ -234,7 +234,7 @@ TEST_F(ScanningDesk, OnlyWhoMaySetUpTheCompanyChangesTheScannerMapping)
     ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
     EXPECT_TRUE(w->jIDScanPanel1->cmdScan->isEnabled());
     EXPECT_FALSE(w->jIDScanPanel1->cmdScannerSettings->isEnabled());
-    EXPECT_FALSE(w->mnuScannerConfiguration->isEnabled());
+    EXPECT_FALSE(w->mnuDataConfigScanner->isEnabled());
 
     modMessageBox::recorder().clear();
     w->jIDScanPanel1->cmdScannerSettings_Click();

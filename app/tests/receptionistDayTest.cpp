@@ -156,8 +156,8 @@ TEST_F(ReceptionistDay, CtrlIAndCtrlOCheckTheTypedCardholderInAndOut)
 {
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->mnuCheckIn->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
-    EXPECT_EQ(w->mnuCheckOut->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(w->mnuPersonCheckIn->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    EXPECT_EQ(w->mnuPersonCheckOut->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     // The desk as it is on a working day: accounts set up, no welcome.
     runSql(modFilePathsCommon::getAdminDBPath(), {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
            {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
@@ -168,7 +168,7 @@ TEST_F(ReceptionistDay, CtrlIAndCtrlOCheckTheTypedCardholderInAndOut)
     QApplication::processEvents();
     ASSERT_FALSE(QApplication::activeModalWidget());
     scan(w, QStringLiteral("7"));
-    ASSERT_TRUE(w->mnuCheckIn->isEnabled());
+    ASSERT_TRUE(w->mnuPersonCheckIn->isEnabled());
 
     QTest::keyClick(w->txtScan, Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(log(), std::string("4|1|7"));
@@ -185,7 +185,7 @@ TEST_F(ReceptionistDay, AMailAlertWhileMailIsOffPointsToWhereMailIsSetUp)
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
     scan(w, QStringLiteral("7"));
-    ASSERT_TRUE(w->mnuAlerts->isEnabled());
+    ASSERT_TRUE(w->mnuPersonAlerts->isEnabled());
     QString warning;
     onDialog<frmAdminResAlertList>([&](frmAdminResAlertList* list) {
         onDialog<frmAdminResAlert>([&](frmAdminResAlert* d) {
@@ -201,7 +201,7 @@ TEST_F(ReceptionistDay, AMailAlertWhileMailIsOffPointsToWhereMailIsSetUp)
         EXPECT_EQ(list->jAdminResAlertList1->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
         QTest::mouseClick(list->cmdClose, Qt::LeftButton);
     });
-    w->mnuAlerts->trigger();
+    w->mnuPersonAlerts->trigger();
     EXPECT_TRUE(warning.endsWith(QStringLiteral("open Admin > Company Setup and select E-mail Notifications.")))
         << warning.toStdString();
     const auto* admin = qobject_cast<QMenu*>(w->mnuCompanySetup->parent());
