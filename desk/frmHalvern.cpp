@@ -1533,9 +1533,15 @@ clsCheckInOut frmHalvern::makeDesk() const
 void frmHalvern::runCheck(bool checkIn)
 {
     tmrAutoCheckInOut->stop();
-    // On the Records tab the current record is the one checked in or out.
-    if (!m_busy && getSelectedTab() == PersonRecords)
+    // On the Records tab the current record is the one checked in or out,
+    // as the group's records now stand.
+    if (!m_busy && getSelectedTab() == PersonRecords) {
         m_cardHolderID = currentRecordCardholderID();
+        if (m_recordsEdited && m_group && m_group->getRecordset()) {
+            m_group->getRecordset()->requeryRecordset();
+            m_recordsEdited = false;
+        }
+    }
     if (!checkCommandAllowed(checkIn))
         return;
     m_pendingComments = txtComments->text();

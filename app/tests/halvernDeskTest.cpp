@@ -49,6 +49,7 @@
 #include "operator/window/frmHistory.h"
 #include "records/editor/jDBNavigator.h"
 #include "desk/jHVMessenger.h"
+#include <QMenu>
 #include <QStatusBar>
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
@@ -670,8 +671,11 @@ TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
     EXPECT_TRUE(modCompanyForm::hasCompanySetupDialog());
     EXPECT_TRUE(modCompanyForm::hasLocalSettingsDialog());
     EXPECT_TRUE(modCompanyForm::hasUserAccountsDialog());
-    for (QAction* a : {w->mnuCompanySetup, w->mnuLocalSettings, w->mnuUserAccounts, w->mnuChangePassword})
+    // The administrator manages the accounts; everybody else changes their
+    // own password.
+    for (QAction* a : {w->mnuCompanySetup, w->mnuLocalSettings, w->mnuUserAccounts})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(w->mnuChangePassword->isVisible());
     bool accountsShown = false;
     onDialog<frmAdminAccUserList>([&accountsShown](frmAdminAccUserList* d) {
         accountsShown = true;
@@ -818,16 +822,20 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
     // Only the records are the guard's; the Check In/Out view is not offered.
     EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
-    EXPECT_FALSE(w->mnuViews[frmHalvern::PersonInOut]->isVisible());
+    // With a single tab there is no View menu.
+    EXPECT_FALSE(w->mnuView->menuAction()->isVisible());
 
     scan(w, QStringLiteral("7"));
     EXPECT_FALSE(w->cmdCheckIn->isEnabled());
-    EXPECT_FALSE(w->mnuPersonCheckOut->isEnabled());
+    // The Person menu offers no check-in to the guard; run anyway, the
+    // command asks for the right as the buttons do.
+    EXPECT_FALSE(w->mnuPersonCheckIn->isVisible());
+    EXPECT_FALSE(w->mnuPersonCheckOut->isVisible());
     modMessageBox::recorder().clear();
     w->mnuPersonCheckIn->trigger();
     w->cmdCheckIn_Click();
     w->cmdCheckOut_Click();
-    EXPECT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown().size(), 3u);
     // Nor may the guard, without a log role, read the visitor's history.
     EXPECT_FALSE(w->mnuPersonHistory->isEnabled());
     bool historyShown = false;
@@ -838,16 +846,16 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     w->mnuPersonHistory_Click();
     QApplication::processEvents();
     EXPECT_FALSE(historyShown);
-    EXPECT_EQ(shown().size(), 3u);
+    EXPECT_EQ(shown().size(), 4u);
     delete historyWatch.data();
     // Nor manage the watch list.
-    EXPECT_FALSE(w->mnuToolsManageWatchList->isEnabled());
+    EXPECT_FALSE(w->mnuToolsManageWatchList->isVisible());
     modManageWatchList::showManageWatchListDialog(w);
-    EXPECT_EQ(shown().size(), 4u);
-    // Nor arrange the group's record form.
-    EXPECT_FALSE(w->mnuToolsCustomizeLayout->isEnabled());
-    w->mnuToolsCustomizeLayout_Click();
     EXPECT_EQ(shown().size(), 5u);
+    // Nor arrange the group's record form.
+    EXPECT_FALSE(w->mnuToolsCustomizeLayout->isVisible());
+    w->mnuToolsCustomizeLayout_Click();
+    EXPECT_EQ(shown().size(), 6u);
     modDeskOptions::hvLocal()->setEnableAutoCheckOut(true);
     modDeskOptions::hvLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
     QDateTime now(QDate(2026, 12, 18), QTime(17, 0));
@@ -858,7 +866,7 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     EXPECT_EQ(log(), std::string("4|1|7|1"));
 
     // Company Setup and Local Settings check the right themselves too.
-    EXPECT_FALSE(w->mnuCompanySetup->isEnabled());
+    EXPECT_FALSE(w->mnuCompanySetup->isVisible());
     bool setupShown = false;
     QPointer<QTimer> watch = onDialog<frmCompanySetup>([&setupShown](frmCompanySetup* d) {
         setupShown = true;
@@ -877,7 +885,6 @@ TEST_F(FrontDesk, TheHistoryListsTheCardholdersOwnEntriesNewestFirst)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
-    EXPECT_FALSE(w->mnuPersonHistory->isEnabled()) << "no cardholder yet";
     for (const char* id : {"7", "007", "7"}) {
         scan(w, QString::fromLatin1(id));
         QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);

@@ -114,7 +114,6 @@ TEST_F(RuleWindows, APersonalRuleIsAddedValidForAYearAfterTheDialogsRefusals)
 {
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
-    EXPECT_FALSE(w->mnuPersonAccess->isEnabled());
     scan(w, QStringLiteral("7"));
     ASSERT_TRUE(w->mnuPersonAccess->isEnabled());
     QStringList refusals;
