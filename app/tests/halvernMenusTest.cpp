@@ -3,10 +3,12 @@
 // browsing or changing a record and by the log selected. Each case sets the
 // window up as a user would and reads the items by their names.
 #include "app/tests/halvernTestSupport.h"
+#include "core/files/modBasicFileOperations.h"
 #include "desk/jHVMessenger.h"
 #include "desk/logs/jAdminLogDefinitionList.h"
 #include "desk/logs/jLogView.h"
 #include "records/editor/jDBEditor.h"
+#include "shell/startup/modProductLabelCommon.h"
 #include "visitor/accounts/clsAdminAccFunctionalGroup.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/modRolesTable.h"
@@ -334,6 +336,23 @@ TEST_F(HalvernMenus, AnActionWaitingForItsAlertsSwitchesTheNavigationOff)
         QTest::mouseClick(w->jHVMessengerRecords->cmdCancel, Qt::LeftButton);
         navigationIs(true, recordMenus);
     }
+}
+
+// Help > Contact Us starts a message to the support address in the user's
+// mail program.
+TEST_F(HalvernMenus, ContactUsWritesToTheSupportAddress)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    QStringList started;
+    modBasicFileOperations::setProcessLauncher([&started](const QString& program, const QStringList& arguments,
+                                                          const QString&) {
+        started << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+        return true;
+    });
+    w->mnuHelpContactUs->trigger();
+    modBasicFileOperations::setProcessLauncher({});
+    EXPECT_EQ(started, QStringList{QStringLiteral("xdg-open mailto:") + modProductLabelCommon::getSupportEmailAddress()});
 }
 
 } // namespace
