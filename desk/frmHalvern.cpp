@@ -245,19 +245,25 @@ void frmHalvern::buildMenus()
     mnuFileSepExit->setObjectName(QStringLiteral("mnuFileSepExit"));
 
     mnuRecords = named(menuBar()->addMenu(QStringLiteral("&Records")), "mnuRecords");
-    mnuRecordsFind = add(mnuRecords, "mnuRecordsFind", "Find", when(mnuRecords, [e] { e->jDBFind1->setFocusToFindBox(); }), "Ctrl+F");
-    mnuRecordsFindPrevious = add(mnuRecords, "mnuRecordsFindPrevious", "Find Previous", when(mnuRecords, [e] { e->findRecord(1); }), "Shift+F3");
-    mnuRecordsFindNext = add(mnuRecords, "mnuRecordsFindNext", "Find Next", when(mnuRecords, [e] { e->findRecord(0); }), "F3");
+    const auto onRecords = [&when, this](auto command) { return when(mnuRecords, command); };
+    mnuRecordsFind = add(mnuRecords, "mnuRecordsFind", "Find", onRecords([e] { e->jDBFind1->setFocusToFindBox(); }),
+                         "Ctrl+F");
+    mnuRecordsFindPrevious =
+        add(mnuRecords, "mnuRecordsFindPrevious", "Find Previous", onRecords([e] { e->findRecord(1); }), "Shift+F3");
+    mnuRecordsFindNext = add(mnuRecords, "mnuRecordsFindNext", "Find Next", onRecords([e] { e->findRecord(0); }), "F3");
     mnuRecords->addSeparator();
     mnuRecordsFilter = add(mnuRecords, "mnuRecordsFilter", "Select Filter...",
-                           when(mnuRecords, [e] { e->dOZFilterChoiceSelection1->showFilterSelection(); }));
+                           onRecords([e] { e->dOZFilterChoiceSelection1->showFilterSelection(); }));
     mnuRecords->addSeparator();
-    mnuRecordsAdd = add(mnuRecords, "mnuRecordsAdd", "New Record...", when(mnuRecords, [e] { e->executeAdd(); }), "Ctrl+N");
-    mnuRecordsModify = add(mnuRecords, "mnuRecordsModify", "Edit Record...", when(mnuRecords, [e] { e->executeModify(); }), "Ctrl+E");
-    mnuRecordsDelete = add(mnuRecords, "mnuRecordsDelete", "Delete Record", when(mnuRecords, [e] { e->executeDelete(); }), "Ctrl+D");
-    mnuRecordsPrint = add(mnuRecords, "mnuRecordsPrint", "Print Record...", when(mnuRecords, [e] { e->executePrint(); }), "Ctrl+P");
-    mnuRecordsSave = add(mnuRecords, "mnuRecordsSave", "Save", when(mnuRecords, [this] { mnuRecordsSave_Click(); }), "Ctrl+S");
-    mnuRecordsCancel = add(mnuRecords, "mnuRecordsCancel", "Cancel", when(mnuRecords, [e] { e->executeCancel(); }), "Ctrl+Z");
+    mnuRecordsAdd = add(mnuRecords, "mnuRecordsAdd", "New Record...", onRecords([e] { e->executeAdd(); }), "Ctrl+N");
+    mnuRecordsModify =
+        add(mnuRecords, "mnuRecordsModify", "Edit Record...", onRecords([e] { e->executeModify(); }), "Ctrl+E");
+    mnuRecordsDelete =
+        add(mnuRecords, "mnuRecordsDelete", "Delete Record", onRecords([e] { e->executeDelete(); }), "Ctrl+D");
+    mnuRecordsPrint =
+        add(mnuRecords, "mnuRecordsPrint", "Print Record...", onRecords([e] { e->executePrint(); }), "Ctrl+P");
+    mnuRecordsSave = add(mnuRecords, "mnuRecordsSave", "Save", onRecords([this] { mnuRecordsSave_Click(); }), "Ctrl+S");
+    mnuRecordsCancel = add(mnuRecords, "mnuRecordsCancel", "Cancel", onRecords([e] { e->executeCancel(); }), "Ctrl+Z");
 
     mnuView = named(menuBar()->addMenu(QStringLiteral("&View")), "mnuView");
     for (int i = 0; i < 6; ++i) {
@@ -265,14 +271,24 @@ void frmHalvern::buildMenus()
                          kViewItems[i].keys);
         mnuViews.append(a);
     }
+    // The record items act only while they are shown (the Records tab).
+    const auto onRecordView = [this, &when](auto command) {
+        return when(mnuView, [this, command] {
+            if (mnuViewSingleRecord->isVisible())
+                command();
+        });
+    };
     mnuViewSep1 = separator(mnuView, "mnuViewSep1");
-    mnuViewSingleRecord = add(mnuView, "mnuViewSingleRecord", "Single Record View", when(mnuView, [this, e] { if (mnuViewSingleRecord->isVisible()) e->setRecordViewMode(0); }));
-    mnuViewSpreadsheet = add(mnuView, "mnuViewSpreadsheet", "Spreadsheet View", when(mnuView, [this, e] { if (mnuViewSingleRecord->isVisible()) e->setRecordViewMode(1); }));
+    mnuViewSingleRecord = add(mnuView, "mnuViewSingleRecord", "Single Record View",
+                              onRecordView([e] { e->setRecordViewMode(0); }));
+    mnuViewSpreadsheet = add(mnuView, "mnuViewSpreadsheet", "Spreadsheet View",
+                             onRecordView([e] { e->setRecordViewMode(1); }));
     mnuViewSep2 = separator(mnuView, "mnuViewSep2");
-    mnuViewFirstRecord = add(mnuView, "mnuViewFirstRecord", "First Record", when(mnuView, [this, e] { if (mnuViewSingleRecord->isVisible()) e->moveToFirst(); }));
-    mnuViewPreviousRecord = add(mnuView, "mnuViewPreviousRecord", "Previous Record", when(mnuView, [this, e] { if (mnuViewSingleRecord->isVisible()) e->moveToPrevious(); }));
-    mnuViewNextRecord = add(mnuView, "mnuViewNextRecord", "Next Record", when(mnuView, [this, e] { if (mnuViewSingleRecord->isVisible()) e->moveToNext(); }));
-    mnuViewLastRecord = add(mnuView, "mnuViewLastRecord", "Last Record", when(mnuView, [this, e] { if (mnuViewSingleRecord->isVisible()) e->moveToLast(); }));
+    mnuViewFirstRecord = add(mnuView, "mnuViewFirstRecord", "First Record", onRecordView([e] { e->moveToFirst(); }));
+    mnuViewPreviousRecord =
+        add(mnuView, "mnuViewPreviousRecord", "Previous Record", onRecordView([e] { e->moveToPrevious(); }));
+    mnuViewNextRecord = add(mnuView, "mnuViewNextRecord", "Next Record", onRecordView([e] { e->moveToNext(); }));
+    mnuViewLastRecord = add(mnuView, "mnuViewLastRecord", "Last Record", onRecordView([e] { e->moveToLast(); }));
     // Their captions follow the record view, already in the user's language.
     for (QAction* a : {mnuViewFirstRecord, mnuViewPreviousRecord, mnuViewNextRecord, mnuViewLastRecord})
         modL10::setDoNotTranslate(a);
@@ -311,7 +327,8 @@ void frmHalvern::buildMenus()
     buildEquipmentMenu();
 
     mnuTools = named(menuBar()->addMenu(QStringLiteral("&Tools")), "mnuTools");
-    mnuToolsAutoCheckOut = add(mnuTools, "mnuToolsAutoCheckOut", "Auto Check &Out...", &frmHalvern::mnuToolsAutoCheckOut_Click);
+    mnuToolsAutoCheckOut =
+        add(mnuTools, "mnuToolsAutoCheckOut", "Auto Check &Out...", &frmHalvern::mnuToolsAutoCheckOut_Click);
     mnuToolsManageWatchListSeparator = separator(mnuTools, "mnuToolsManageWatchListSeparator");
     mnuToolsManageWatchList = add(mnuTools, "mnuToolsManageWatchList", "Manage &Watch List...",
                                   [this] { modManageWatchList::showManageWatchListDialog(this); });
@@ -356,10 +373,10 @@ void frmHalvern::buildMenus()
     mnuHelp = named(modCompanyForm::addHelpMenu(menuBar(), this), "mnuHelp");
     mnuHelpSearch = add(mnuHelp, "mnuHelpSearch", "&Search...", [] { modHelp::F1Search(); });
     mnuHelp->addSeparator();
+    // The user's mail program starts a message to the support address.
     mnuHelpContactUs = add(mnuHelp, "mnuHelpContactUs", "C&ontact Us...", [this] {
-        modBasicFileOperations::shellExecute(static_cast<int64_t>(winId()), QString(),
-                                             QStringLiteral("mailto:") + modProductLabelCommon::getSupportEmailAddress(),
-                                             QString(), 1);
+        const QString address = QStringLiteral("mailto:") + modProductLabelCommon::getSupportEmailAddress();
+        modBasicFileOperations::shellExecute(static_cast<int64_t>(winId()), QString(), address, QString(), 1);
     });
     mnuHelpUpdates = add(mnuHelp, "mnuHelpUpdates", "Check for &Updates...",
                          [this] { modDialogs::showSoftwareUpdateDialog(this); });
@@ -402,7 +419,8 @@ void frmHalvern::buildEquipmentMenu()
     mnuEquipmentDelete = add("mnuEquipmentDelete", "Delete Equipment", &jEquipmentManager::deleteSelectedEquipment);
     mnuEquipmentHistory = add("mnuEquipmentHistory", "History...", &jEquipmentManager::viewSelectedEquipmentHistory);
     mnuEquipment->addSeparator();
-    mnuEquipmentManageLabels = add("mnuEquipmentManageLabels", "Manage Labels...", &jEquipmentManager::manageEquipmentLabels);
+    mnuEquipmentManageLabels =
+        add("mnuEquipmentManageLabels", "Manage Labels...", &jEquipmentManager::manageEquipmentLabels);
     mnuEquipmentPrintLabel = add("mnuEquipmentPrintLabel", "Print Label...", &jEquipmentManager::printSelectedLabel);
     connect(m, &jEquipmentManager::eveRefreshChecked, this, [this](bool checked, bool internal) {
         (internal ? mnuEquipmentShowCompany : mnuEquipmentShowCardHolder)->setChecked(checked);
@@ -883,9 +901,10 @@ void frmHalvern::loadRecords()
     // The form places its fields as the group's layout says.
     edtRecords->setFormLayout(session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView()) : nullptr);
     edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
+    // Records > Select Filter chooses the filter of the group's query.
     clsZDOCommand* command = session ? session->getCommand() : nullptr;
-    edtRecords->dOZFilterChoiceSelection1->setUIData(
-        command, command && command->getSelectStatement() ? command->getSelectStatement()->getSelectFilterChoice() : nullptr);
+    const auto* select = command ? command->getSelectStatement() : nullptr;
+    edtRecords->dOZFilterChoiceSelection1->setUIData(command, select ? select->getSelectFilterChoice() : nullptr);
     edtRecords->dOZFilterChoiceSelection1->setTrial([this](const clsZDOFilter& f, QString* error) {
         clsZDOSession* s = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
         return modRecordsQuery::tableTrial(s ? s->getCommand() : nullptr, edtRecords->table())(f, error);

@@ -145,7 +145,8 @@ TEST_F(HalvernMenus, TheTabTheRecordEditorAndTheLogDecideWhatIsOffered)
          },
          {{"mnuRecords", Is::On}, {"mnuPerson", Is::Hidden}, {"mnuData", Is::Hidden}, {"mnuLogs", Is::Hidden},
           {"mnuViewSingleRecord", Is::On}, {"mnuViewSpreadsheet", Is::Off}, {"mnuRecordsAdd", Is::On},
-          {"mnuRecordsModify", Is::On}, {"mnuRecordsSave", Is::Hidden}, {"mnuRecordsFind", Is::On}}},
+          {"mnuRecordsModify", Is::On}, {"mnuRecordsSave", Is::Hidden}, {"mnuRecordsFind", Is::On},
+          {"mnuRecordsFilter", Is::On}}},
         {"the first of three records alone",
          [editor] {
              editor->setRecordViewMode(0);
