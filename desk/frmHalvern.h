@@ -2,7 +2,9 @@
 // The visitor program's main window: the tab strip of its six views with
 // the cardholder-group selector, the Check In/Out view, the record view,
 // the company status banner and, while no usable company is open, the
-// no-company panel over everything. Closing it ends the program.
+// no-company panel over everything. Closing it ends the program. Its menus
+// show the commands of the tab shown, as the user's roles, the workstation's
+// options and the record editor allow.
 #include "desk/clsAutoCheckOut.h"
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/clsCheckInOut.h"
