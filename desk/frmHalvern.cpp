@@ -41,6 +41,11 @@
 #include "data/attributes/modColumnRules.h"
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
+#include "records/editor/jDBFind.h"
+#include "records/editor/jDBNavigator.h"
+#include "records/query/dOZFilterChoiceSelection.h"
+#include "records/query/modRecordsQuery.h"
+#include "core/files/modBasicFileOperations.h"
 #include "visitor/company/modCompanyForm.h"
 #include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/rules/clsAdminDBIRes.h"
@@ -54,6 +59,7 @@
 #include "widgets/controls/modTwips.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QStatusBar>
 #include <QComboBox>
@@ -71,7 +77,6 @@
 
 namespace {
 
-constexpr int32_t kGettingStartedGuide = 3;
 constexpr int32_t kMinimumWidthTwips = 12000;
 constexpr int32_t kMinimumHeightTwips = 7500;
 const QString kAutoCheckOutKey = QStringLiteral("AutoCheckOutLastRun");
@@ -79,8 +84,17 @@ const QString kAutoCheckOutKey = QStringLiteral("AutoCheckOutLastRun");
 const char* const kTabCaptions[] = {"Check In/Out", "Records", "Logs", "Equipment In/Out", "Equipment",
                                     "Equipment Logs"};
 // The View menu's items for the tabs, in the same order.
-const char* const kViewCaptions[] = {"&Check In/Out",    "&Records",  "&Logs",
-                                     "&Track Equipment", "Equip&ment", "Equipment Lo&gs"};
+struct ViewItem {
+    const char* name;
+    const char* caption;
+    const char* keys;
+};
+const ViewItem kViewItems[] = {{"mnuViewPersonInOut", "&Check In/Out", "Ctrl+C"},
+                               {"mnuViewPersonRecords", "&Records", "Ctrl+R"},
+                               {"mnuViewPersonLogs", "&Logs", "Ctrl+L"},
+                               {"mnuViewEquipmentInOut", "&Track Equipment", "Ctrl+T"},
+                               {"mnuViewEquipmentRecords", "Equip&ment", "Ctrl+M"},
+                               {"mnuViewEquipmentLogs", "Equipment Lo&gs", "Ctrl+G"}};
 
 using modDeskOptions::hvLocal;
 using modDeskOptions::prdLocal;
@@ -191,51 +205,139 @@ frmHalvern::~frmHalvern() = default;
 
 void frmHalvern::buildMenus()
 {
-    const auto add = [this](QMenu* menu, const char* name, const char* text, auto slot) {
+    const auto add = [this](QMenu* menu, const char* name, const char* text, auto slot, const char* keys = nullptr) {
         QAction* a = menu->addAction(QString::fromUtf8(text));
         a->setObjectName(QString::fromLatin1(name));
+        if (keys)
+            a->setShortcut(QKeySequence(QString::fromLatin1(keys)));
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
+    const auto separator = [](QMenu* menu, const char* name) {
+        QAction* a = menu->addSeparator();
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    const auto named = [](QMenu* menu, const char* name) {
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    jDBEditor* e = edtRecords;
+    // A command of a menu not shown (another tab's) or switched off does
+    // nothing, whichever way it comes: its shortcut still reaches it.
+    const auto when = [](QMenu* menu, auto command) {
+        return [menu, command] {
+            if (menu->menuAction()->isVisible() && menu->menuAction()->isEnabled())
+                command();
+        };
+    };
+
     const modCompanyForm::FileMenu fileMenu = modCompanyForm::addFileMenu(menuBar(), *this, this);
     mnuLogOut = fileMenu.logOut;
     mnuExit = fileMenu.exit;
+    mnuFile = named(qobject_cast<QMenu*>(mnuExit->parent()), "mnuFile");
+    mnuLogOut->setObjectName(QStringLiteral("mnuFileLogOut"));
+    mnuExit->setObjectName(QStringLiteral("mnuFileExit"));
+    for (QAction* a : mnuFile->actions())
+        if (a->isSeparator())
+            mnuFileSepExit = a;
+    mnuFileSepExit->setObjectName(QStringLiteral("mnuFileSepExit"));
 
-    QMenu* person = menuBar()->addMenu(QStringLiteral("&Person"));
-    mnuCheckIn = add(person, "mnuCheckIn", "Check &In", &frmHalvern::cmdCheckIn_Click);
-    mnuCheckOut = add(person, "mnuCheckOut", "Check Ou&t", &frmHalvern::cmdCheckOut_Click);
-    mnuCheckIn->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
-    mnuCheckOut->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    mnuCancel = add(person, "mnuCancel", "&Cancel", &frmHalvern::cmdCancelCheckIn_Click);
-    person->addSeparator();
-    mnuAccessRules = add(person, "mnuAccessRules", "&Access Rules...", &frmHalvern::mnuAccessRules_Click);
-    mnuAlerts = add(person, "mnuAlerts", "A&lerts...", &frmHalvern::mnuAlerts_Click);
-    mnuHistory = add(person, "mnuHistory", "&History...", &frmHalvern::mnuHistory_Click);
-    mnuHistory->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    mnuRecords = named(menuBar()->addMenu(QStringLiteral("&Records")), "mnuRecords");
+    const auto onRecords = [&when, this](auto command) { return when(mnuRecords, command); };
+    mnuRecordsFind = add(mnuRecords, "mnuRecordsFind", "Find", onRecords([e] { e->jDBFind1->setFocusToFindBox(); }),
+                         "Ctrl+F");
+    mnuRecordsFindPrevious =
+        add(mnuRecords, "mnuRecordsFindPrevious", "Find Previous", onRecords([e] { e->findRecord(1); }), "Shift+F3");
+    mnuRecordsFindNext = add(mnuRecords, "mnuRecordsFindNext", "Find Next", onRecords([e] { e->findRecord(0); }), "F3");
+    mnuRecords->addSeparator();
+    mnuRecordsFilter = add(mnuRecords, "mnuRecordsFilter", "Select Filter...",
+                           onRecords([e] { e->dOZFilterChoiceSelection1->showFilterSelection(); }));
+    mnuRecords->addSeparator();
+    mnuRecordsAdd = add(mnuRecords, "mnuRecordsAdd", "New Record...", onRecords([e] { e->executeAdd(); }), "Ctrl+N");
+    mnuRecordsModify =
+        add(mnuRecords, "mnuRecordsModify", "Edit Record...", onRecords([e] { e->executeModify(); }), "Ctrl+E");
+    mnuRecordsDelete =
+        add(mnuRecords, "mnuRecordsDelete", "Delete Record", onRecords([e] { e->executeDelete(); }), "Ctrl+D");
+    mnuRecordsPrint =
+        add(mnuRecords, "mnuRecordsPrint", "Print Record...", onRecords([e] { e->executePrint(); }), "Ctrl+P");
+    mnuRecordsSave = add(mnuRecords, "mnuRecordsSave", "Save", onRecords([this] { mnuRecordsSave_Click(); }), "Ctrl+S");
+    mnuRecordsCancel = add(mnuRecords, "mnuRecordsCancel", "Cancel", onRecords([e] { e->executeCancel(); }), "Ctrl+Z");
 
-    mnuEquipment = menuBar()->addMenu(QStringLiteral("E&quipment"));
-    mnuEquipment->setObjectName(QStringLiteral("mnuEquipment"));
-    jEquipmentManager1->fillMenu(mnuEquipment);
-
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuView = named(menuBar()->addMenu(QStringLiteral("&View")), "mnuView");
     for (int i = 0; i < 6; ++i) {
-        QAction* a = view->addAction(QString::fromLatin1(kViewCaptions[i]));
-        a->setObjectName(QStringLiteral("mnuView%1").arg(i));
-        a->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)));
-        connect(a, &QAction::triggered, this, [this, i] { selectTab(i); });
+        QAction* a = add(mnuView, kViewItems[i].name, kViewItems[i].caption, [this, i] { selectTab(i); },
+                         kViewItems[i].keys);
         mnuViews.append(a);
     }
+    // The record items act only while they are shown (the Records tab).
+    const auto onRecordView = [this, &when](auto command) {
+        return when(mnuView, [this, command] {
+            if (mnuViewSingleRecord->isVisible())
+                command();
+        });
+    };
+    mnuViewSep1 = separator(mnuView, "mnuViewSep1");
+    mnuViewSingleRecord = add(mnuView, "mnuViewSingleRecord", "Single Record View",
+                              onRecordView([e] { e->setRecordViewMode(0); }));
+    mnuViewSpreadsheet = add(mnuView, "mnuViewSpreadsheet", "Spreadsheet View",
+                             onRecordView([e] { e->setRecordViewMode(1); }));
+    mnuViewSep2 = separator(mnuView, "mnuViewSep2");
+    mnuViewFirstRecord = add(mnuView, "mnuViewFirstRecord", "First Record", onRecordView([e] { e->moveToFirst(); }));
+    mnuViewPreviousRecord =
+        add(mnuView, "mnuViewPreviousRecord", "Previous Record", onRecordView([e] { e->moveToPrevious(); }));
+    mnuViewNextRecord = add(mnuView, "mnuViewNextRecord", "Next Record", onRecordView([e] { e->moveToNext(); }));
+    mnuViewLastRecord = add(mnuView, "mnuViewLastRecord", "Last Record", onRecordView([e] { e->moveToLast(); }));
+    // Their captions follow the record view, already in the user's language.
+    for (QAction* a : {mnuViewFirstRecord, mnuViewPreviousRecord, mnuViewNextRecord, mnuViewLastRecord})
+        modL10::setDoNotTranslate(a);
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnuAutoCheckOut = add(tools, "mnuAutoCheckOut", "Auto Check &Out...", &frmHalvern::mnuAutoCheckOut_Click);
-    mnuScannerConfiguration = add(tools, "mnuScannerConfiguration", "&Scanner Configuration...",
-                                  [this] { jIDScanPanel1->cmdScannerSettings_Click(); });
-    tools->addSeparator();
-    mnuLogReports = add(tools, "mnuLogReports", "Log &Reports...", &frmHalvern::mnuLogReports_Click);
-    mnuWatchList = add(tools, "mnuWatchList", "Manage &Watch List...",
-                       [this] { modManageWatchList::showManageWatchListDialog(this); });
-    tools->addSeparator();
-    mnuCustomizeLayout = add(tools, "mnuCustomizeLayout", "Customize &Layout...", &frmHalvern::mnuCustomizeLayout_Click);
+    mnuPerson = named(menuBar()->addMenu(QStringLiteral("&Person")), "mnuPerson");
+    mnuPersonHistory = add(mnuPerson, "mnuPersonHistory", "History...", &frmHalvern::mnuPersonHistory_Click, "Ctrl+H");
+    mnuPersonAlerts = add(mnuPerson, "mnuPersonAlerts", "Alerts...", &frmHalvern::mnuPersonAlerts_Click);
+    mnuPersonAccess = add(mnuPerson, "mnuPersonAccess", "Access...", &frmHalvern::mnuPersonAccess_Click);
+    mnuPersonCheckInSep = separator(mnuPerson, "mnuPersonCheckInSep");
+    mnuPersonCheckIn = add(mnuPerson, "mnuPersonCheckIn", "Check In", &frmHalvern::cmdCheckIn_Click, "Ctrl+I");
+    mnuPersonCheckOut = add(mnuPerson, "mnuPersonCheckOut", "Check Out", &frmHalvern::cmdCheckOut_Click, "Ctrl+O");
+
+    mnuData = named(menuBar()->addMenu(QStringLiteral("&Data")), "mnuData");
+    mnuDataLookup = add(mnuData, "mnuDataLookup", "Lookup...", when(mnuData, [this] { cmdLookup_Click(); }));
+    mnuDataScan = add(mnuData, "mnuDataScan", "Scan", when(mnuData, [this] { jIDScanPanel1->cmdScan_Click(); }));
+    mnuDataConfigScanner = add(mnuData, "mnuDataConfigScanner", "Configure Scanner...",
+                               when(mnuData, [this] { jIDScanPanel1->cmdScannerSettings_Click(); }));
+
+    mnuLogs = named(menuBar()->addMenu(QStringLiteral("&Logs")), "mnuLogs");
+    const auto onLog = [this](void (jLogView::*command)()) {
+        return [this, command] {
+            if (jLogView* view = currentLogView())
+                (view->*command)();
+        };
+    };
+    mnuLogsDisplay = add(mnuLogs, "mnuLogsDisplay", "Display", onLog(&jLogView::refreshLog));
+    mnuLogsPrint = add(mnuLogs, "mnuLogsPrint", "Print...", onLog(&jLogView::printDisplayedLog));
+    mnuLogsExport = add(mnuLogs, "mnuLogsExport", "Export...", onLog(&jLogView::exportDisplayedLog));
+    mnulogsAddSep = separator(mnuLogs, "mnulogsAddSep");
+    mnuLogsAdd = add(mnuLogs, "mnuLogsAdd", "New Log...", onLog(&jLogView::createNewLogDefintion));
+    mnuLogsEdit = add(mnuLogs, "mnuLogsEdit", "Edit Log...", onLog(&jLogView::editSelectedLogDefinition));
+    mnuLogsDelete = add(mnuLogs, "mnuLogsDelete", "Delete Log", onLog(&jLogView::deleteSelectedLogDefinition));
+    for (jLogView* view : {jLogViewPerson, jLogViewEquipment})
+        connect(view, &jLogView::eveRefreshLogMenu, this, &frmHalvern::refreshLogMenuItems);
+
+    buildEquipmentMenu();
+
+    mnuTools = named(menuBar()->addMenu(QStringLiteral("&Tools")), "mnuTools");
+    mnuToolsAutoCheckOut =
+        add(mnuTools, "mnuToolsAutoCheckOut", "Auto Check &Out...", &frmHalvern::mnuToolsAutoCheckOut_Click);
+    mnuToolsManageWatchListSeparator = separator(mnuTools, "mnuToolsManageWatchListSeparator");
+    mnuToolsManageWatchList = add(mnuTools, "mnuToolsManageWatchList", "Manage &Watch List...",
+                                  [this] { modManageWatchList::showManageWatchListDialog(this); });
+    mnuToolsCustomizeLayoutSeparator = separator(mnuTools, "mnuToolsCustomizeLayoutSeparator");
+    mnuToolsCustomizeLayout = add(mnuTools, "mnuToolsCustomizeLayout", "Customize &Layout...",
+                                  &frmHalvern::mnuToolsCustomizeLayout_Click);
+    // The Logs window over the person log, as the Logs tab shows it.
+    mnuToolsLogReportsSeparator = separator(mnuTools, "mnuToolsLogReportsSeparator");
+    mnuLogReports = add(mnuTools, "mnuLogReports", "Log &Reports...", &frmHalvern::mnuLogReports_Click);
 
     const modCompanyForm::AdminMenu admin = modCompanyForm::addAdminMenu(menuBar(), *this, this);
     mnuNewCompany = admin.newCompany;
@@ -248,14 +350,86 @@ void frmHalvern::buildMenus()
     mnuLocalSettings = admin.localSettings;
     mnuUserAccounts = admin.userAccounts;
     mnuChangePassword = admin.changePassword;
+    mnuAdmin = named(qobject_cast<QMenu*>(mnuNewCompany->parent()), "mnuAdmin");
+    const std::pair<QAction*, const char*> adminNames[] = {
+        {mnuNewCompany, "mnuAdminNew"},          {mnuOpenCompany, "mnuAdminOpen"},
+        {mnuOpenSample, "mnuAdminOpenSample"},   {mnuOpenLast, "mnuAdminOpenLast"},
+        {mnuCloseCompany, "mnuAdminClose"},      {mnuSaveCompanyAs, "mnuAdminSaveAs"},
+        {mnuCompanySetup, "mnuAdminSetup"},      {mnuLocalSettings, "mnuAdminLocalSettings"},
+        {mnuUserAccounts, "mnuAdminUserAccounts"}, {mnuChangePassword, "mnuAdminChangePassword"}};
+    for (const auto& [action, name] : adminNames)
+        action->setObjectName(QString::fromLatin1(name));
+    // The open and close commands stand apart from Save As and the setup
+    // commands.
+    mnuAdminSepSaveAs = new QAction(mnuAdmin);
+    mnuAdminSepSaveAs->setSeparator(true);
+    mnuAdminSepSaveAs->setObjectName(QStringLiteral("mnuAdminSepSaveAs"));
+    mnuAdmin->insertAction(mnuSaveCompanyAs, mnuAdminSepSaveAs);
+    for (QAction* a : mnuAdmin->actions())
+        if (a->isSeparator() && a != mnuAdminSepSaveAs)
+            mnuAdminSepSetup = a;
+    mnuAdminSepSetup->setObjectName(QStringLiteral("mnuAdminSepSetup"));
 
-    QMenu* help = modCompanyForm::addHelpMenu(menuBar(), this);
-    mnuGettingStarted = add(help, "mnuGettingStarted", "&Getting Started Guide",
-                            [] { modHelp::showHelpTopic(kGettingStartedGuide); });
-    help->addSeparator();
-    add(help, "mnuHelpAbout", "&About Halvern...", [this] {
-        modDialogs::showAboutDialog(this);
+    mnuHelp = named(modCompanyForm::addHelpMenu(menuBar(), this), "mnuHelp");
+    mnuHelpSearch = add(mnuHelp, "mnuHelpSearch", "&Search...", [] { modHelp::F1Search(); });
+    mnuHelp->addSeparator();
+    // The user's mail program starts a message to the support address.
+    mnuHelpContactUs = add(mnuHelp, "mnuHelpContactUs", "C&ontact Us...", [this] {
+        const QString address = QStringLiteral("mailto:") + modProductLabelCommon::getSupportEmailAddress();
+        modBasicFileOperations::shellExecute(static_cast<int64_t>(winId()), QString(), address, QString(), 1);
     });
+    mnuHelpUpdates = add(mnuHelp, "mnuHelpUpdates", "Check for &Updates...",
+                         [this] { modDialogs::showSoftwareUpdateDialog(this); });
+    mnuHelp->addSeparator();
+    mnuHelpAbout = add(mnuHelp, "mnuHelpAbout", "About Halvern...", [this] { modDialogs::showAboutDialog(this); });
+}
+
+void frmHalvern::buildEquipmentMenu()
+{
+    jEquipmentManager* m = jEquipmentManager1;
+    mnuEquipment = menuBar()->addMenu(QStringLiteral("&Equipment"));
+    mnuEquipment->setObjectName(QStringLiteral("mnuEquipment"));
+    mnuEquipment->menuAction()->setObjectName(QStringLiteral("mnuEquipment"));
+    const auto add = [this, m](const char* name, const char* text, void (jEquipmentManager::*slot)()) {
+        QAction* a = mnuEquipment->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, m, slot);
+        return a;
+    };
+    // The manager sets its check box and reports it back (eveRefreshChecked),
+    // which sets the item's check mark; the item itself does not.
+    const auto show = [this, m](const char* name, const char* text, bool internal) {
+        QAction* a = mnuEquipment->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [a, m, internal](bool toggled) {
+            const bool wasChecked = !toggled;
+            a->setChecked(wasChecked);
+            m->setEquipmentChecked(!wasChecked, internal);
+        });
+        return a;
+    };
+    mnuEquipmentShowCompany = show("mnuEquipmentShowCompany", "Show Company Equipment", true);
+    mnuEquipmentShowCardHolder = show("mnuEquipmentShowCardHolder", "Show Card Holder Equipment", false);
+    mnuEquipmentShowCompany->setChecked(m->chkInternalEquipment->isChecked());
+    mnuEquipmentShowCardHolder->setChecked(m->chkExternalEquipment->isChecked());
+    mnuEquipment->addSeparator();
+    mnuEquipmentAdd = add("mnuEquipmentAdd", "Add Equipment...", &jEquipmentManager::createNewEquipment);
+    mnuEquipmentEdit = add("mnuEquipmentEdit", "Edit Equipment...", &jEquipmentManager::editSelectedEquipment);
+    mnuEquipmentDelete = add("mnuEquipmentDelete", "Delete Equipment", &jEquipmentManager::deleteSelectedEquipment);
+    mnuEquipmentHistory = add("mnuEquipmentHistory", "History...", &jEquipmentManager::viewSelectedEquipmentHistory);
+    mnuEquipment->addSeparator();
+    mnuEquipmentManageLabels =
+        add("mnuEquipmentManageLabels", "Manage Labels...", &jEquipmentManager::manageEquipmentLabels);
+    mnuEquipmentPrintLabel = add("mnuEquipmentPrintLabel", "Print Label...", &jEquipmentManager::printSelectedLabel);
+    connect(m, &jEquipmentManager::eveRefreshChecked, this, [this](bool checked, bool internal) {
+        (internal ? mnuEquipmentShowCompany : mnuEquipmentShowCardHolder)->setChecked(checked);
+    });
+    connect(m, &jEquipmentManager::eveRefreshControlMenu, this, [this](bool enabled) {
+        for (QAction* a : {mnuEquipmentEdit, mnuEquipmentDelete, mnuEquipmentHistory})
+            a->setEnabled(enabled);
+    });
+    connect(m, &jEquipmentManager::eveRefreshPrintLabels, mnuEquipmentPrintLabel, &QAction::setEnabled);
 }
 
 QWidget* frmHalvern::buildCheckInView()
@@ -535,6 +709,23 @@ QWidget* frmHalvern::buildRecordsView()
         m_recordsEdited = true;
         refreshLookupButton();
     });
+    // The Records, View, Person and Data menus follow the editor.
+    connect(edtRecords, &jDBEditor::stateChanged, this, [this] {
+        if (getSelectedTab() == PersonRecords)
+            refreshMenuState();
+    });
+    connect(edtRecords->jDBNavigator1, &jDBNavigator::valuesChanged, this, [this] {
+        if (getSelectedTab() == PersonRecords)
+            refreshMenuState();
+    });
+    edtRecords->installEventFilter(this);
+    // The filter of the group's query, chosen from Records > Select Filter.
+    connect(edtRecords->dOZFilterChoiceSelection1, &dOZFilterChoiceSelection::filterChoiceChanged, this,
+            [this](const clsZDOSelectFilterChoice* choice) {
+                clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
+                if (session && modRecordsQuery::applyFilterChoice(session->getCommand(), edtRecords->table(), choice))
+                    edtRecords->refreshRecordset();
+            });
     jHVMessengerRecords = new jHVMessenger(page);
     jHVMessengerRecords->setObjectName(QStringLiteral("jHVMessengerRecords"));
     layout->addWidget(jHVMessengerRecords);
@@ -710,13 +901,21 @@ void frmHalvern::loadRecords()
     // The form places its fields as the group's layout says.
     edtRecords->setFormLayout(session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView()) : nullptr);
     edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
+    // Records > Select Filter chooses the filter of the group's query.
+    clsZDOCommand* command = session ? session->getCommand() : nullptr;
+    const auto* select = command ? command->getSelectStatement() : nullptr;
+    edtRecords->dOZFilterChoiceSelection1->setUIData(command, select ? select->getSelectFilterChoice() : nullptr);
+    edtRecords->dOZFilterChoiceSelection1->setTrial([this](const clsZDOFilter& f, QString* error) {
+        clsZDOSession* s = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
+        return modRecordsQuery::tableTrial(s ? s->getCommand() : nullptr, edtRecords->table())(f, error);
+    });
     // A group without records shows its badge design instead.
     edtRecords->setDocument(m_group ? m_group->getDocument() : nullptr);
     jIDScanPanel1->setGroup(m_group);
     refreshLookupButton();
 }
 
-void frmHalvern::mnuCustomizeLayout_Click()
+void frmHalvern::mnuToolsCustomizeLayout_Click()
 {
     // The layout belongs to the group's setup: the right is checked here,
     // whatever started the command.
@@ -780,39 +979,344 @@ void frmHalvern::enableCommands()
     const bool checkOut = !options || options->getEnableCheckOut();
     cmdCheckOut->setEnabled(haveCardholder && checkOut && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
     cmdCancelCheckIn->setEnabled(working && !m_busy);
-    mnuCheckIn->setEnabled(cmdCheckIn->isEnabled());
-    mnuCheckOut->setEnabled(cmdCheckOut->isEnabled());
-    mnuCancel->setEnabled(cmdCancelCheckIn->isEnabled());
-    mnuAccessRules->setEnabled(haveCardholder && modAdminAccRoles::getAllowManagePersonalAccess());
-    mnuAlerts->setEnabled(haveCardholder && modAdminAccRoles::getAllowManagePersonalAlerts());
-    mnuScannerConfiguration->setEnabled(working && !m_busy && jIDScanPanel1->cmdScannerSettings->isEnabled());
-    mnuHistory->setEnabled(haveCardholder && mayViewLogs());
-    mnuWatchList->setEnabled(company && !m_busy && modAdminAccRoles::isAllowed(Role::ManageWatchList));
-    mnuCustomizeLayout->setEnabled(company && !m_busy && m_group && m_group->isLinked()
-                                   && modAdminAccRoles::isAllowed(Role::SetupDBSource));
-    mnuAutoCheckOut->setEnabled(working && !m_busy && m_group && checkOut
-                                && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
     // Scans go on arriving while an attempt waits; they are queued.
     txtScan->setEnabled(working);
-    jHVTabs1->setEnabled(!m_busy);
-    cboCardSource->setEnabled(working && !m_busy);
-    for (QAction* a : mnuViews)
-        a->setEnabled(working && !m_busy);
+    refreshMenuState();
+}
+
+// --- menus ---------------------------------------------------------------
+
+namespace {
+
+bool rolesPresent() { return modApp::getAdminAccUser() != nullptr; }
+
+// A workstation option; without local preferences every option is off.
+bool option(bool (clsOptionsHVLocal::*get)() const)
+{
+    const auto options = hvLocal();
+    return options && (options.get()->*get)();
+}
+
+} // namespace
+
+void frmHalvern::refreshMenuState()
+{
+    const bool loaded = modFileCompany::isCompanyLoaded();
+    const bool ready = loaded && stkMain->currentWidget() == fraWork;
+    refreshMenus();
+    enableCompanyCommands(ready);
+    mnuLogOut->setEnabled(loaded);
+    setMenusForTab(ready ? getSelectedTab() : -1);
+    if (ready && getSelectedTab() == PersonRecords) {
+        refreshRecordMenus();
+        refreshPersonDataMenus();
+    }
+    if (ready && (getSelectedTab() == PersonLogs || getSelectedTab() == EquipmentLogs))
+        refreshLogMenuItems();
+    setNavigationEnabled(isNavigationEnabled());
+}
+
+void frmHalvern::refreshMenus()
+{
+    refreshFileMenu();
+    refreshViewMenu();
+    refreshEquipmentMenu();
+    refreshLogsMenu();
+    refreshToolsMenu();
+    refreshAdminMenu();
+}
+
+void frmHalvern::refreshFileMenu()
+{
+    mnuLogOut->setVisible(true);
+    mnuFileSepExit->setVisible(true);
+}
+
+void frmHalvern::refreshViewMenu()
+{
+    int32_t available = 0;
+    for (int32_t tab = 0; tab < jHVTabs1->count(); ++tab)
+        available += isTabAvailable(tab) ? 1 : 0;
+    // A single tab needs no menu to reach it.
+    if (available > 1 && modFileCompany::isCompanyLoaded()) {
+        mnuView->menuAction()->setVisible(true);
+        for (int32_t tab = 0; tab < mnuViews.size(); ++tab)
+            mnuViews[tab]->setVisible(isTabAvailable(tab));
+    } else {
+        mnuView->menuAction()->setVisible(false);
+    }
+}
+
+void frmHalvern::refreshEquipmentMenu()
+{
+    if (!rolesPresent())
+        return;
+    mnuEquipmentManageLabels->setVisible(modAdminAccRoles::getAllowDesign());
+    mnuEquipmentPrintLabel->setVisible(modAdminAccRoles::getAllowPrint());
+}
+
+void frmHalvern::refreshLogsMenu()
+{
+    const bool define = rolesPresent() && modAdminAccRoles::getAllowDefineLogDefinitions();
+    for (QAction* a : {mnulogsAddSep, mnuLogsAdd, mnuLogsEdit, mnuLogsDelete})
+        a->setVisible(define);
+}
+
+void frmHalvern::refreshToolsMenu()
+{
+    const bool loaded = modFileCompany::isCompanyLoaded();
+    const bool roles = rolesPresent();
+    const bool autoCheckOut = loaded && roles && isTabAvailable(PersonInOut);
+    const bool layout = loaded && roles && modAdminAccRoles::isAllowed(Role::SetupDBSource);
+    const bool watch = roles && modAdminAccRoles::isAllowed(Role::ManageWatchList);
+    const bool logs = loaded && roles && mayViewLogs();
+    mnuTools->menuAction()->setVisible(autoCheckOut || layout || watch || logs);
+    mnuToolsAutoCheckOut->setVisible(autoCheckOut);
+    mnuToolsManageWatchList->setVisible(watch);
+    mnuToolsManageWatchListSeparator->setVisible(autoCheckOut && watch);
+    mnuToolsCustomizeLayout->setVisible(layout);
+    mnuToolsCustomizeLayoutSeparator->setVisible((autoCheckOut || watch) && layout);
+    mnuLogReports->setVisible(logs);
+    mnuToolsLogReportsSeparator->setVisible((autoCheckOut || watch || layout) && logs);
+}
+
+void frmHalvern::refreshAdminMenu()
+{
+    const bool loaded = modFileCompany::isCompanyLoaded();
+    bool setup = false;
+    bool local = false;
+    bool admin = false;
+    if (rolesPresent() && loaded) {
+        setup = modAdminAccRoles::getAllowCompanySetup();
+        local = modAdminAccRoles::isAllowed(Role::ConfigureLocalSettings);
+        admin = modCompanyRights::isAllowed(modCompanyRights::Right::UserAccounts);
+    }
+    // Everybody may open a company while none is open.
+    const bool openClose = modFileCompany::canConfigureCompany() || !loaded;
+    mnuAdmin->menuAction()->setVisible(true);
+    mnuNewCompany->setVisible(setup);
+    for (QAction* a : {mnuOpenCompany, mnuOpenSample, mnuOpenLast, mnuCloseCompany})
+        a->setVisible(openClose);
+    for (QAction* a : {mnuAdminSepSaveAs, mnuSaveCompanyAs, mnuCompanySetup})
+        a->setVisible(setup);
+    mnuLocalSettings->setVisible(setup || local);
+    mnuUserAccounts->setVisible(admin);
+    mnuChangePassword->setVisible(!admin);
+    mnuAdminSepSetup->setVisible(openClose);
+}
+
+void frmHalvern::enableCompanyCommands(bool enabled)
+{
+    mnuLogOut->setEnabled(modFileCompany::isCompanyLoaded());
+    for (QAction* a : std::as_const(mnuViews))
+        a->setEnabled(enabled);
+    mnuToolsAutoCheckOut->setEnabled(enabled);
+    mnuToolsCustomizeLayout->setEnabled(enabled);
+    refreshAdminMenuEnabled();
+}
+
+void frmHalvern::refreshAdminMenuEnabled()
+{
+    const bool loaded = modFileCompany::isCompanyLoaded();
+    mnuOpenLast->setEnabled(!loaded);
     for (QAction* a : {mnuCloseCompany, mnuSaveCompanyAs})
-        a->setEnabled(company && !m_busy);
-    for (QAction* a : {mnuNewCompany, mnuOpenCompany, mnuOpenSample, mnuOpenLast, mnuLogOut})
-        a->setEnabled(!m_busy);
-    const auto available = [](QAction* a, bool installed, bool allowed) {
-        a->setEnabled(installed && allowed);
+        a->setEnabled(loaded);
+    // A dialog the program did not install is a command still to come.
+    const auto available = [loaded](QAction* a, bool installed) {
+        a->setEnabled(installed && loaded);
         a->setToolTip(installed ? QString() : modDeskTexts::notYetAvailable());
     };
-    available(mnuCompanySetup, modCompanyForm::hasCompanySetupDialog(),
-              company && !m_busy && modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup));
-    available(mnuLocalSettings, modCompanyForm::hasLocalSettingsDialog(),
-              company && !m_busy && modCompanyRights::isAllowed(modCompanyRights::Right::LocalSettings));
-    available(mnuUserAccounts, modCompanyForm::hasUserAccountsDialog(),
-              company && !m_busy && modCompanyRights::isAllowed(modCompanyRights::Right::UserAccounts));
-    available(mnuChangePassword, modCompanyForm::hasChangePasswordDialog(), company && !m_busy);
+    available(mnuCompanySetup, modCompanyForm::hasCompanySetupDialog());
+    available(mnuLocalSettings, modCompanyForm::hasLocalSettingsDialog());
+    available(mnuUserAccounts, modCompanyForm::hasUserAccountsDialog());
+    available(mnuChangePassword, modCompanyForm::hasChangePasswordDialog());
+}
+
+void frmHalvern::setMenusForTab(int32_t tab)
+{
+    setRecordMenusVisible(tab == PersonRecords);
+    mnuPerson->menuAction()->setVisible(tab == PersonRecords);
+    mnuData->menuAction()->setVisible(tab == PersonRecords);
+    mnuEquipment->menuAction()->setVisible(tab == EquipmentRecords);
+    mnuLogs->menuAction()->setVisible(tab == PersonLogs || tab == EquipmentLogs);
+}
+
+void frmHalvern::setRecordMenusVisible(bool visible)
+{
+    mnuRecords->menuAction()->setVisible(visible);
+    for (QAction* a : {mnuViewSep1, mnuViewSingleRecord, mnuViewSpreadsheet, mnuViewSep2, mnuViewFirstRecord,
+                       mnuViewPreviousRecord, mnuViewNextRecord, mnuViewLastRecord})
+        a->setVisible(visible);
+}
+
+void frmHalvern::refreshRecordMenus()
+{
+    const int32_t view = edtRecords->getRecordViewMode();
+    const int32_t action = edtRecords->getRecordAction();
+    const bool browsing = action == jDBEditor::ActionView;
+    const bool bound = edtRecords->table() && edtRecords->table()->isOpen();
+    setNavigationCaptions(view);
+    setNavigationMenusEnabled(bound ? action : -1, edtRecords->jDBNavigator1->currentItem(),
+                              edtRecords->jDBNavigator1->totalItems());
+    mnuViewSingleRecord->setEnabled(browsing && view != 0);
+    mnuViewSpreadsheet->setEnabled(browsing && view != 1);
+    reconfigureRecordActionMenus(action);
+    for (QAction* a : {mnuRecordsFind, mnuRecordsFindNext, mnuRecordsFindPrevious})
+        a->setEnabled(bound && browsing);
+    mnuRecordsFilter->setEnabled(bound && browsing && m_group && m_group->getZDOSession()
+                                 && m_group->getZDOSession()->getCommand());
+}
+
+void frmHalvern::setNavigationCaptions(int32_t recordView)
+{
+    if (recordView == 0) {
+        mnuViewFirstRecord->setText(modCaptionsCommon::getCaptionFirstRecord());
+        mnuViewPreviousRecord->setText(modCaptionsCommon::getCaptionPreviousRecord());
+        mnuViewNextRecord->setText(modCaptionsCommon::getCaptionNextRecord());
+        mnuViewLastRecord->setText(modCaptionsCommon::getCaptionLastRecord());
+    } else if (recordView == 1) {
+        mnuViewFirstRecord->setText(modCaptionsCommon::getCaptionFirstPage());
+        mnuViewPreviousRecord->setText(modCaptionsCommon::getCaptionPreviousPage());
+        mnuViewNextRecord->setText(modCaptionsCommon::getCaptionNextPage());
+        mnuViewLastRecord->setText(modCaptionsCommon::getCaptionLastPage());
+    }
+}
+
+void frmHalvern::setNavigationMenusEnabled(int32_t recordAction, int32_t position, int32_t count)
+{
+    // A position past the end is the last; none at all is both ends.
+    const int32_t p = std::min(position, count);
+    const bool none = p <= 0 || count <= 0;
+    const bool first = none || p == 1;
+    const bool last = none || p == count;
+    const bool browsing = recordAction == jDBEditor::ActionView;
+    mnuViewFirstRecord->setEnabled(browsing && !first);
+    mnuViewPreviousRecord->setEnabled(browsing && !first);
+    mnuViewNextRecord->setEnabled(browsing && !last);
+    mnuViewLastRecord->setEnabled(browsing && !last);
+}
+
+// While browsing the commands the editor's buttons offer; while a record
+// is entered only Save and Cancel.
+void frmHalvern::reconfigureRecordActionMenus(int32_t recordAction)
+{
+    const bool browsing = recordAction == jDBEditor::ActionView;
+    const bool bound = edtRecords->table() && edtRecords->table()->isOpen();
+    const auto mirror = [browsing](QAction* a, QPushButton* button) {
+        a->setVisible(browsing && !button->isHidden());
+        a->setEnabled(browsing && button->isEnabled());
+    };
+    mirror(mnuRecordsModify, edtRecords->cmdModify);
+    mirror(mnuRecordsAdd, edtRecords->cmdAdd);
+    mirror(mnuRecordsDelete, edtRecords->cmdDelete);
+    mirror(mnuRecordsPrint, edtRecords->cmdPrint);
+    for (QAction* a : {mnuRecordsSave, mnuRecordsCancel}) {
+        a->setVisible(!browsing);
+        a->setEnabled(!browsing && bound);
+    }
+}
+
+// The person commands stand beside the single record being browsed; the
+// data commands fill the single record being entered or changed.
+void frmHalvern::refreshPersonDataMenus()
+{
+    const bool single = edtRecords->getRecordViewMode() == 0;
+    const bool browsing = edtRecords->getRecordAction() == jDBEditor::ActionView;
+    mnuPerson->menuAction()->setVisible(single && browsing);
+    mnuData->menuAction()->setVisible(single);
+
+    const bool roles = rolesPresent();
+    const bool enabled = isNavigationEnabled();
+    namespace r = modAdminAccRoles;
+    mnuPersonHistory->setVisible(roles);
+    mnuPersonAlerts->setVisible(roles && r::getAllowManagePersonalAlerts());
+    mnuPersonAccess->setVisible(roles && r::getAllowManagePersonalAccess());
+    mnuPersonHistory->setEnabled(enabled && roles && mayViewLogs());
+    mnuPersonAlerts->setEnabled(enabled && roles && r::getAllowManagePersonalAlerts());
+    mnuPersonAccess->setEnabled(enabled && roles && r::getAllowManagePersonalAccess());
+    // Checked in or out by hand from the record, where the desk allows it.
+    const bool checkIn = roles && r::getAllowTrackPeople() && option(&clsOptionsHVLocal::getEnableManualCheckIn)
+        && single && browsing;
+    mnuPersonCheckInSep->setVisible(checkIn);
+    mnuPersonCheckIn->setVisible(checkIn);
+    mnuPersonCheckOut->setVisible(checkIn && option(&clsOptionsHVLocal::getEnableCheckOut));
+
+    refreshLookupButton();
+    mnuDataLookup->setEnabled(cmdLookup->isEnabled());
+    mnuDataScan->setEnabled(jIDScanPanel1->cmdScan->isEnabled());
+}
+
+void frmHalvern::refreshLogMenuItems()
+{
+    const bool define = rolesPresent() && modAdminAccRoles::getAllowDefineLogDefinitions();
+    bool builtIn = true;
+    if (jLogView* view = currentLogView()) {
+        builtIn = view->getIsSelectedLogBuiltIn();
+        mnuLogsPrint->setEnabled(view->getIsPrintEnabled());
+        mnuLogsExport->setEnabled(view->getIsExportEnabled());
+    }
+    mnuLogsAdd->setEnabled(define);
+    mnuLogsEdit->setEnabled(define && !builtIn);
+    mnuLogsDelete->setEnabled(define && !builtIn);
+}
+
+jLogView* frmHalvern::currentLogView() const
+{
+    switch (getSelectedTab()) {
+    case PersonLogs:
+        return jLogViewPerson;
+    case EquipmentLogs:
+        return jLogViewEquipment;
+    default:
+        return nullptr;
+    }
+}
+
+bool frmHalvern::isNavigationEnabled() const { return !m_busy && edtRecords->isEnabled(); }
+
+void frmHalvern::setNavigationEnabled(bool enabled)
+{
+    const bool working = modFileCompany::isCompanyLoaded() && stkMain->currentWidget() == fraWork;
+    cboCardSource->setEnabled(working && enabled);
+    jHVTabs1->setEnabled(enabled);
+    for (QMenu* m : {mnuView, mnuFile, mnuTools, mnuAdmin, mnuRecords, mnuPerson, mnuData})
+        m->menuAction()->setEnabled(enabled);
+}
+
+QString frmHalvern::presentedCardholderID() const
+{
+    return getSelectedTab() == PersonRecords ? currentRecordCardholderID() : m_cardHolderID;
+}
+
+QString frmHalvern::currentRecordCardholderID() const
+{
+    clsKeyedTable* table = edtRecords->table();
+    const QVariant key = edtRecords->currentKey();
+    if (!m_group || !table || !key.isValid() || m_group->getIDField().isEmpty())
+        return QString();
+    clsKeyedTable::Row row;
+    if (!table->readRow(key, row))
+        return QString();
+    const QStringList columns = table->columns();
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(m_group->getIDField(), Qt::CaseInsensitive) == 0) {
+            const QVariant v = row.values.value(i);
+            return v.isNull() ? QString() : v.toString().trimmed();
+        }
+    return QString();
+}
+
+bool frmHalvern::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edtRecords && event->type() == QEvent::EnabledChange)
+        QTimer::singleShot(0, this, [this] { refreshMenuState(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmHalvern::mnuRecordsSave_Click()
+{
+    if (edtRecords->confirmApplyChanges())
+        edtRecords->executeSave();
 }
 
 bool frmHalvern::isTabAvailable(int32_t tab) const
@@ -849,9 +1353,6 @@ void frmHalvern::refreshTabs()
     for (int32_t tab = 0; tab < jHVTabs1->count(); ++tab) {
         const bool available = isTabAvailable(tab);
         jHVTabs1->setTabVisible(tab, available);
-        mnuViews[tab]->setVisible(available);
-        if (tab == EquipmentRecords)
-            mnuEquipment->menuAction()->setVisible(available);
         if (available && first < 0)
             first = tab;
     }
@@ -878,6 +1379,8 @@ void frmHalvern::selectTab(int32_t tab)
                            isTabAvailable(PersonRecords));
     else if (tab == EquipmentRecords)
         jEquipmentManager1->selectCurrentRow();
+    // The menus of the tab shown.
+    refreshMenuState();
 }
 
 void frmHalvern::mnuLogReports_Click()
@@ -1018,6 +1521,9 @@ void frmHalvern::endCheckInOut(const QString& result)
     txtScan->clear();
     clearCardholder();
     showScanMessage(result);
+    // From the Records tab the result shows in the status bar.
+    if (getSelectedTab() == PersonRecords && !result.isEmpty())
+        statusBar()->showMessage(result);
     enableCommands();
     if (getSelectedTab() == PersonInOut)
         txtScan->setFocus();
@@ -1046,6 +1552,15 @@ clsCheckInOut frmHalvern::makeDesk() const
 void frmHalvern::runCheck(bool checkIn)
 {
     tmrAutoCheckInOut->stop();
+    // On the Records tab the current record is the one checked in or out,
+    // as the group's records now stand.
+    if (!m_busy && getSelectedTab() == PersonRecords) {
+        m_cardHolderID = currentRecordCardholderID();
+        if (m_recordsEdited && m_group && m_group->getRecordset()) {
+            m_group->getRecordset()->requeryRecordset();
+            m_recordsEdited = false;
+        }
+    }
     if (!checkCommandAllowed(checkIn))
         return;
     m_pendingComments = txtComments->text();
@@ -1099,34 +1614,36 @@ void frmHalvern::completeCheck(bool alertsAcknowledged)
 
 void frmHalvern::cmdCheckIn_Click() { runCheck(true); }
 
-void frmHalvern::mnuAccessRules_Click() { showPersonalList(false); }
+void frmHalvern::mnuPersonAccess_Click() { showPersonalList(false); }
 
-void frmHalvern::mnuAlerts_Click() { showPersonalList(true); }
+void frmHalvern::mnuPersonAlerts_Click() { showPersonalList(true); }
 
-void frmHalvern::mnuHistory_Click()
+void frmHalvern::mnuPersonHistory_Click()
 {
-    if (m_busy || !m_group || m_cardHolderID.isEmpty())
+    const QString cardHolderID = presentedCardholderID();
+    if (m_busy || !m_group || cardHolderID.isEmpty())
         return;
     if (!mayViewLogs()) {
         modDeskTexts::showNotPermitted();
         return;
     }
-    const frmHistory::Query query = frmHistory::personHistory(m_group->getID(), m_cardHolderID);
+    const frmHistory::Query query = frmHistory::personHistory(m_group->getID(), cardHolderID);
     modDialogs::showHistoryDialog(m_locationID, m_group->getID(), query.sql, query.values, false, this);
 }
 
 void frmHalvern::showPersonalList(bool alerts)
 {
-    if (m_busy || !m_group || m_cardHolderID.isEmpty())
+    const QString cardHolderID = presentedCardholderID();
+    if (m_busy || !m_group || cardHolderID.isEmpty())
         return;
     if (!(alerts ? modAdminAccRoles::getAllowManagePersonalAlerts() : modAdminAccRoles::getAllowManagePersonalAccess())) {
         modDeskTexts::showNotPermitted();
         return;
     }
     if (alerts)
-        modDialogs::showAlertListDialog(1, 1, m_group->getID(), m_cardHolderID, this);
+        modDialogs::showAlertListDialog(1, 1, m_group->getID(), cardHolderID, this);
     else
-        modDialogs::showAccessRuleListDialog(1, 1, m_group->getID(), m_cardHolderID, this);
+        modDialogs::showAccessRuleListDialog(1, 1, m_group->getID(), cardHolderID, this);
 }
 
 void frmHalvern::cmdCheckOut_Click() { runCheck(false); }
@@ -1208,7 +1725,7 @@ void frmHalvern::closeEvent(QCloseEvent* event)
         m_onClosed(objectName());
 }
 
-void frmHalvern::mnuAutoCheckOut_Click()
+void frmHalvern::mnuToolsAutoCheckOut_Click()
 {
     if (m_busy || !m_group)
         return;

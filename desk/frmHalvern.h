@@ -2,7 +2,9 @@
 // The visitor program's main window: the tab strip of its six views with
 // the cardholder-group selector, the Check In/Out view, the record view,
 // the company status banner and, while no usable company is open, the
-// no-company panel over everything. Closing it ends the program.
+// no-company panel over everything. Closing it ends the program. Its menus
+// show the commands of the tab shown, as the user's roles, the workstation's
+// options and the record editor allow.
 #include "desk/clsAutoCheckOut.h"
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/clsCheckInOut.h"
@@ -83,7 +85,6 @@ public:
     jDBEditor* edtRecords = nullptr;
     jEquipmentTracker* jEquipmentTracker1 = nullptr;
     jEquipmentManager* jEquipmentManager1 = nullptr;
-    QMenu* mnuEquipment = nullptr;
     // Fills the record being added or changed from the group's lookup
     // database (shown while the group has its data lookup on).
     QPushButton* cmdLookup = nullptr;
@@ -94,38 +95,110 @@ public:
     // the cardholder's state, or cancel).
     QTimer* tmrAutoCheckInOut = nullptr;
 
+    // The menus. Which of them and of their items show, and which are
+    // enabled, follows the company, the tab, the user's roles and what the
+    // record editor is doing (refreshMenuState).
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuRecords = nullptr;
+    QMenu* mnuView = nullptr;
+    QMenu* mnuPerson = nullptr;
+    QMenu* mnuData = nullptr;
+    QMenu* mnuLogs = nullptr;
+    QMenu* mnuEquipment = nullptr;
+    QMenu* mnuTools = nullptr;
+    QMenu* mnuAdmin = nullptr;
+    QMenu* mnuHelp = nullptr;
+
     QAction* mnuLogOut = nullptr;
+    QAction* mnuFileSepExit = nullptr;
     QAction* mnuExit = nullptr;
-    QAction* mnuCheckIn = nullptr;
-    QAction* mnuCheckOut = nullptr;
-    QAction* mnuCancel = nullptr;
-    // The personal access rules and alerts of the cardholder shown.
-    QAction* mnuAccessRules = nullptr;
-    QAction* mnuAlerts = nullptr;
-    // The cardholder's log history (Ctrl+H).
-    QAction* mnuHistory = nullptr;
+
+    // Records: the record editor's commands for the Records tab.
+    QAction* mnuRecordsFind = nullptr;
+    QAction* mnuRecordsFindPrevious = nullptr;
+    QAction* mnuRecordsFindNext = nullptr;
+    QAction* mnuRecordsFilter = nullptr;
+    QAction* mnuRecordsAdd = nullptr;
+    QAction* mnuRecordsModify = nullptr;
+    QAction* mnuRecordsDelete = nullptr;
+    QAction* mnuRecordsPrint = nullptr;
+    QAction* mnuRecordsSave = nullptr;
+    QAction* mnuRecordsCancel = nullptr;
+
+    // View: the six tabs (Ctrl+C, R, L, T, M, G), then on the Records tab
+    // the two record views and the navigation.
     QList<QAction*> mnuViews;
+    QAction* mnuViewSep1 = nullptr;
+    QAction* mnuViewSingleRecord = nullptr;
+    QAction* mnuViewSpreadsheet = nullptr;
+    QAction* mnuViewSep2 = nullptr;
+    QAction* mnuViewFirstRecord = nullptr;
+    QAction* mnuViewPreviousRecord = nullptr;
+    QAction* mnuViewNextRecord = nullptr;
+    QAction* mnuViewLastRecord = nullptr;
+
+    // Person: the cardholder shown (the scanned one, or the current record
+    // of the Records tab).
+    QAction* mnuPersonHistory = nullptr;
+    QAction* mnuPersonAlerts = nullptr;
+    QAction* mnuPersonAccess = nullptr;
+    QAction* mnuPersonCheckInSep = nullptr;
+    QAction* mnuPersonCheckIn = nullptr;
+    QAction* mnuPersonCheckOut = nullptr;
+
+    // Data: filling the record being entered.
+    QAction* mnuDataLookup = nullptr;
+    QAction* mnuDataScan = nullptr;
+    QAction* mnuDataConfigScanner = nullptr;
+
+    // Logs: the log view of the Logs or Equipment Logs tab.
+    QAction* mnuLogsDisplay = nullptr;
+    QAction* mnuLogsPrint = nullptr;
+    QAction* mnuLogsExport = nullptr;
+    QAction* mnulogsAddSep = nullptr;
+    QAction* mnuLogsAdd = nullptr;
+    QAction* mnuLogsEdit = nullptr;
+    QAction* mnuLogsDelete = nullptr;
+
+    // Equipment: the equipment manager of the Equipment tab.
+    QAction* mnuEquipmentShowCompany = nullptr;
+    QAction* mnuEquipmentShowCardHolder = nullptr;
+    QAction* mnuEquipmentAdd = nullptr;
+    QAction* mnuEquipmentEdit = nullptr;
+    QAction* mnuEquipmentDelete = nullptr;
+    QAction* mnuEquipmentHistory = nullptr;
+    QAction* mnuEquipmentManageLabels = nullptr;
+    QAction* mnuEquipmentPrintLabel = nullptr;
+
+    QAction* mnuToolsAutoCheckOut = nullptr;
+    QAction* mnuToolsManageWatchListSeparator = nullptr;
+    QAction* mnuToolsManageWatchList = nullptr;
+    QAction* mnuToolsCustomizeLayoutSeparator = nullptr;
+    QAction* mnuToolsCustomizeLayout = nullptr;
+    QAction* mnuToolsLogReportsSeparator = nullptr;
+    QAction* mnuLogReports = nullptr;
+
     QAction* mnuNewCompany = nullptr;
     QAction* mnuOpenCompany = nullptr;
     QAction* mnuOpenSample = nullptr;
     QAction* mnuOpenLast = nullptr;
     QAction* mnuCloseCompany = nullptr;
+    QAction* mnuAdminSepSaveAs = nullptr;
     QAction* mnuSaveCompanyAs = nullptr;
+    QAction* mnuAdminSepSetup = nullptr;
     QAction* mnuCompanySetup = nullptr;
     QAction* mnuLocalSettings = nullptr;
     QAction* mnuUserAccounts = nullptr;
     QAction* mnuChangePassword = nullptr;
-    QAction* mnuGettingStarted = nullptr;
-    QAction* mnuAutoCheckOut = nullptr;
-    QAction* mnuLogReports = nullptr;
+
+    QAction* mnuHelpSearch = nullptr;
+    QAction* mnuHelpContactUs = nullptr;
+    QAction* mnuHelpUpdates = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
     // The viewers of the Logs and Equipment Logs tabs.
     jLogView* jLogViewPerson = nullptr;
     jLogView* jLogViewEquipment = nullptr;
-    // The current group's ID-scanner settings and field mapping.
-    QAction* mnuScannerConfiguration = nullptr;
-    // The watch list's records.
-    QAction* mnuWatchList = nullptr;
-    QAction* mnuCustomizeLayout = nullptr;
     // Commands of windows still to come: shown disabled with a tip.
     QList<QAction*> mnuPending;
 
@@ -134,15 +207,15 @@ public slots:
     void cmdCheckIn_Click();
     void cmdCheckOut_Click();
     void cmdCancelCheckIn_Click();
-    void mnuAccessRules_Click();
-    void mnuAlerts_Click();
-    void mnuHistory_Click();
+    void mnuPersonAccess_Click();
+    void mnuPersonAlerts_Click();
+    void mnuPersonHistory_Click();
     void tmrAutoCheckOut_Timer();
     void tmrAutoCheckInOut_Timer();
     void cboCardSource_Click();
     // Checks out, after asking, everybody of the selected group still in
     // at this desk's location.
-    void mnuAutoCheckOut_Click();
+    void mnuToolsAutoCheckOut_Click();
     // The Logs window over the person log, for a user who may view logs.
     void mnuLogReports_Click();
     // A person chosen in a log: their group becomes current and the Records
@@ -150,14 +223,56 @@ public slots:
     void viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID);
     // Arranges the record form of the selected cardholder group and stores
     // it with the group's badge design.
-    void mnuCustomizeLayout_Click();
+    void mnuToolsCustomizeLayout_Click();
+    // Records > Save: the entry is confirmed, then saved (the record alerts
+    // run inside the save).
+    void mnuRecordsSave_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The record editor switched on or off (alerts waiting for a record
+    // action): the menus follow.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
+    void buildEquipmentMenu();
+    // Every menu's visibility and enabled state from the window's state.
+    void refreshMenuState();
+    // Visibility by company, tabs and the user's roles, in six steps.
+    void refreshMenus();
+    void refreshFileMenu();
+    void refreshViewMenu();
+    void refreshEquipmentMenu();
+    void refreshLogsMenu();
+    void refreshToolsMenu();
+    void refreshAdminMenu();
+    // The enabled state of the company commands.
+    void enableCompanyCommands(bool enabled);
+    void refreshAdminMenuEnabled();
+    // The menus of one tab; the Records tab's record menus.
+    void setMenusForTab(int32_t tab);
+    void setRecordMenusVisible(bool visible);
+    // The Records menu and the View menu's record items follow the record
+    // editor: its action, its view, its position and its buttons.
+    void refreshRecordMenus();
+    void setNavigationCaptions(int32_t recordView);
+    void setNavigationMenusEnabled(int32_t recordAction, int32_t position, int32_t count);
+    void reconfigureRecordActionMenus(int32_t recordAction);
+    // The Person and Data menus of the Records tab.
+    void refreshPersonDataMenus();
+    // The Logs menu's items by the log shown.
+    void refreshLogMenuItems();
+    // The group selector, the tabs and the menus, off while a check-in or
+    // a record action runs.
+    void setNavigationEnabled(bool enabled);
+    bool isNavigationEnabled() const;
+    // The log view the Logs commands work on: the tab's, else none.
+    jLogView* currentLogView() const;
+    // The cardholder the Person commands work on.
+    QString presentedCardholderID() const;
+    QString currentRecordCardholderID() const;
     QWidget* buildCheckInView();
     QWidget* buildRecordsView();
     void refreshWindowCaption();

@@ -198,7 +198,10 @@ TEST_F(AdminWindows, AUserChangesTheirOwnPasswordWhichIsStoredOnlyAsAHash)
     runSql(modFilePathsCommon::getAdminDBPath(),
            {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
            {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
-    ASSERT_TRUE(w->mnuChangePassword->isEnabled());
+    // The Administrator's Admin menu offers User Accounts in its place; the
+    // command itself serves every user.
+    EXPECT_FALSE(w->mnuChangePassword->isVisible());
+    EXPECT_TRUE(w->mnuUserAccounts->isVisible());
     auto& box = modMessageBox::recorder();
     const auto stored = [this] {
         return QString::fromStdString(company(QStringLiteral(R"(SELECT "Password" FROM accUser WHERE UserName = 'Administrator')")));

@@ -15,7 +15,6 @@
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "designer/docwindow/frmOUDoc.h"
-#include "desk/admin/frmAdminAccChangePassword.h"
 #include "desk/admin/frmAdminResLocation.h"
 #include "desk/admin/jAdminResCardSourceList.h"
 #include "desk/admin/jAdminResLocationList.h"
@@ -47,6 +46,8 @@
 #include "templates/welcome/frmWelcome.h"
 #include "texts/languageSeedRows.h"
 #include "texts/modL10.h"
+#include "visitor/windows/frmAdminAccUserList.h"
+#include "visitor/windows/frmAdminAccUserSetup.h"
 #include "visitor/windows/frmAuthorizationSetupInvitation.h"
 #include "widgets/lists/jItemDescList.h"
 
@@ -59,6 +60,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -555,15 +557,26 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
     QTest::mouseClick(w->jMessage1->cmdButton, Qt::LeftButton);
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
 
-    // A password for the administrator, then a log out and a login.
-    onDialog<frmAdminAccChangePassword>([&](frmAdminAccChangePassword* d) {
-        expectFitsAndTranslated(d);
-        QTest::keyClicks(d->txtNewPassword, QStringLiteral("front desk"));
-        QTest::keyClicks(d->txtConfirmNewPassword, QStringLiteral("front desk"));
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    // A password for the administrator, who manages the accounts in Admin >
+    // User Accounts (Change Password is for everybody else), then a log out
+    // and a login.
+    EXPECT_FALSE(w->mnuChangePassword->isVisible());
+    onDialog<frmAdminAccUserList>([&](frmAdminAccUserList* list) {
+        expectFitsAndTranslated(list);
+        for (int r = 0; r < list->msgUsers->rowCount(); ++r)
+            if (list->msgUsers->item(r, 1)->text() == QStringLiteral("Administrator"))
+                list->msgUsers->selectRow(r);
+        onDialog<frmAdminAccUserSetup>([&](frmAdminAccUserSetup* d) {
+            expectFitsAndTranslated(d);
+            QTest::keyClicks(d->txtPassword, QStringLiteral("front desk"));
+            QTest::keyClicks(d->txtConfirmPassword, QStringLiteral("front desk"));
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        QTest::mouseClick(list->cmdModify, Qt::LeftButton);
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
     });
-    ASSERT_TRUE(w->mnuChangePassword->isEnabled());
-    w->mnuChangePassword->trigger();
+    ASSERT_TRUE(w->mnuUserAccounts->isEnabled());
+    w->mnuUserAccounts->trigger();
     bool loginShown = false;
     onDialog<frmLogin>([&](frmLogin* d) {
         expectFitsAndTranslated(d);

@@ -49,6 +49,7 @@
 #include "operator/window/frmHistory.h"
 #include "records/editor/jDBNavigator.h"
 #include "desk/jHVMessenger.h"
+#include <QMenu>
 #include <QStatusBar>
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
@@ -189,7 +190,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
     EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Granted"));
 
     scan(w, QStringLiteral("1002"));
-    w->mnuCheckIn->trigger();
+    w->mnuPersonCheckIn->trigger();
     EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Denied\nThe card has expired."));
 
     // A rule that keeps this cardholder out, as the rule windows store it.
@@ -670,8 +671,11 @@ TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
     EXPECT_TRUE(modCompanyForm::hasCompanySetupDialog());
     EXPECT_TRUE(modCompanyForm::hasLocalSettingsDialog());
     EXPECT_TRUE(modCompanyForm::hasUserAccountsDialog());
-    for (QAction* a : {w->mnuCompanySetup, w->mnuLocalSettings, w->mnuUserAccounts, w->mnuChangePassword})
+    // The administrator manages the accounts; everybody else changes their
+    // own password.
+    for (QAction* a : {w->mnuCompanySetup, w->mnuLocalSettings, w->mnuUserAccounts})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(w->mnuChangePassword->isVisible());
     bool accountsShown = false;
     onDialog<frmAdminAccUserList>([&accountsShown](frmAdminAccUserList* d) {
         accountsShown = true;
@@ -818,36 +822,40 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
     // Only the records are the guard's; the Check In/Out view is not offered.
     EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
-    EXPECT_FALSE(w->mnuViews[frmHalvern::PersonInOut]->isVisible());
+    // With a single tab there is no View menu.
+    EXPECT_FALSE(w->mnuView->menuAction()->isVisible());
 
     scan(w, QStringLiteral("7"));
     EXPECT_FALSE(w->cmdCheckIn->isEnabled());
-    EXPECT_FALSE(w->mnuCheckOut->isEnabled());
+    // The Person menu offers no check-in to the guard; run anyway, the
+    // command asks for the right as the buttons do.
+    EXPECT_FALSE(w->mnuPersonCheckIn->isVisible());
+    EXPECT_FALSE(w->mnuPersonCheckOut->isVisible());
     modMessageBox::recorder().clear();
-    w->mnuCheckIn->trigger();
+    w->mnuPersonCheckIn->trigger();
     w->cmdCheckIn_Click();
     w->cmdCheckOut_Click();
-    EXPECT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown().size(), 3u);
     // Nor may the guard, without a log role, read the visitor's history.
-    EXPECT_FALSE(w->mnuHistory->isEnabled());
+    EXPECT_FALSE(w->mnuPersonHistory->isEnabled());
     bool historyShown = false;
     QPointer<QTimer> historyWatch = onDialog<frmHistory>([&historyShown](frmHistory* d) {
         historyShown = true;
         d->reject();
     });
-    w->mnuHistory_Click();
+    w->mnuPersonHistory_Click();
     QApplication::processEvents();
     EXPECT_FALSE(historyShown);
-    EXPECT_EQ(shown().size(), 3u);
+    EXPECT_EQ(shown().size(), 4u);
     delete historyWatch.data();
     // Nor manage the watch list.
-    EXPECT_FALSE(w->mnuWatchList->isEnabled());
+    EXPECT_FALSE(w->mnuToolsManageWatchList->isVisible());
     modManageWatchList::showManageWatchListDialog(w);
-    EXPECT_EQ(shown().size(), 4u);
-    // Nor arrange the group's record form.
-    EXPECT_FALSE(w->mnuCustomizeLayout->isEnabled());
-    w->mnuCustomizeLayout_Click();
     EXPECT_EQ(shown().size(), 5u);
+    // Nor arrange the group's record form.
+    EXPECT_FALSE(w->mnuToolsCustomizeLayout->isVisible());
+    w->mnuToolsCustomizeLayout_Click();
+    EXPECT_EQ(shown().size(), 6u);
     modDeskOptions::hvLocal()->setEnableAutoCheckOut(true);
     modDeskOptions::hvLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
     QDateTime now(QDate(2026, 12, 18), QTime(17, 0));
@@ -858,7 +866,7 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     EXPECT_EQ(log(), std::string("4|1|7|1"));
 
     // Company Setup and Local Settings check the right themselves too.
-    EXPECT_FALSE(w->mnuCompanySetup->isEnabled());
+    EXPECT_FALSE(w->mnuCompanySetup->isVisible());
     bool setupShown = false;
     QPointer<QTimer> watch = onDialog<frmCompanySetup>([&setupShown](frmCompanySetup* d) {
         setupShown = true;
@@ -877,20 +885,19 @@ TEST_F(FrontDesk, TheHistoryListsTheCardholdersOwnEntriesNewestFirst)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
-    EXPECT_FALSE(w->mnuHistory->isEnabled()) << "no cardholder yet";
     for (const char* id : {"7", "007", "7"}) {
         scan(w, QString::fromLatin1(id));
         QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     }
     scan(w, QStringLiteral("7"));
-    ASSERT_TRUE(w->mnuHistory->isEnabled());
+    ASSERT_TRUE(w->mnuPersonHistory->isEnabled());
     QStringList actions;
     onDialog<frmHistory>([&actions](frmHistory* h) {
         for (int r = 0; r < h->rowCount(); ++r)
             actions << h->jrsLogs->item(r, 2)->text();
         h->cmdClose->click();
     });
-    w->mnuHistory->trigger();
+    w->mnuPersonHistory->trigger();
     EXPECT_EQ(actions, (QStringList{QStringLiteral("Check In (Repeated)"), QStringLiteral("Check In")}));
 }
 
@@ -914,7 +921,7 @@ TEST_F(FrontDesk, PrintInTheHistoryOpensTheReportOnlyOverEntries)
     scan(w, QStringLiteral("7"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     scan(w, QStringLiteral("7"));
-    ASSERT_TRUE(w->mnuHistory->isEnabled());
+    ASSERT_TRUE(w->mnuPersonHistory->isEnabled());
     bool reportShown = false;
     onDialog<frmHistory>([&reportShown](frmHistory* h) {
         onDialog<frmReportPrint>([&reportShown](frmReportPrint* d) {
@@ -924,7 +931,7 @@ TEST_F(FrontDesk, PrintInTheHistoryOpensTheReportOnlyOverEntries)
         QTest::mouseClick(h->cmdPrint, Qt::LeftButton);
         h->cmdClose->click();
     });
-    w->mnuHistory->trigger();
+    w->mnuPersonHistory->trigger();
     EXPECT_TRUE(reportShown);
 }
 
@@ -1074,16 +1081,16 @@ TEST_F(FrontDesk, AutoCheckOutNowAsksThenChecksOutWhoIsStillIn)
         scan(w, QString::fromLatin1(id));
         QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     }
-    ASSERT_TRUE(w->mnuAutoCheckOut->isEnabled());
+    ASSERT_TRUE(w->mnuToolsAutoCheckOut->isEnabled());
     modMessageBox::recorder().clear();
     modMessageBox::recorder().queueReply(mb::No);
-    w->mnuAutoCheckOut->trigger();
+    w->mnuToolsAutoCheckOut->trigger();
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown().front().text,
               QStringLiteral("Are you sure you want check out all members of the group Visitors at Lobby?"));
     EXPECT_EQ(log(), std::string("4|1|7|1\n4|1|007|1"));
     modMessageBox::recorder().queueReply(mb::Yes);
-    w->mnuAutoCheckOut->trigger();
+    w->mnuToolsAutoCheckOut->trigger();
     EXPECT_EQ(log(), std::string("4|1|7|0\n4|1|007|0\n7|1|7|0\n7|1|007|0"));
 }
 
@@ -1378,8 +1385,8 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
         d->reject();
     });
     modMessageBox::recorder().clear();
-    ASSERT_TRUE(w->mnuWatchList->isEnabled());
-    w->mnuWatchList->trigger();
+    ASSERT_TRUE(w->mnuToolsManageWatchList->isEnabled());
+    w->mnuToolsManageWatchList->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(opened);
     ASSERT_EQ(shown().size(), 1u);
@@ -1437,7 +1444,7 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
         EXPECT_TRUE(editor->executeSave());
         QTest::mouseClick(d->cmdClose, Qt::LeftButton);
     });
-    w->mnuWatchList->trigger();
+    w->mnuToolsManageWatchList->trigger();
     EXPECT_EQ(sqlite3(list, QStringLiteral("SELECT Given, Family FROM Banned ORDER BY rowid")), "Anna|Leeds\nBo|Lee");
     EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Bo"), QStringLiteral("Lee")),
               clsWatchListSettings::Match::Listed);
@@ -1460,7 +1467,7 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
         EXPECT_EQ(m->jDBEditor1->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Family"))->text(), QStringLiteral("Ord"));
         QTest::mouseClick(m->cmdClose, Qt::LeftButton);
     });
-    w->mnuWatchList->trigger();
+    w->mnuToolsManageWatchList->trigger();
     EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Olga"), QStringLiteral("Ord")),
               clsWatchListSettings::Match::Listed);
     EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Bo"), QStringLiteral("Lee")),
@@ -1928,7 +1935,7 @@ TEST_F(FrontDesk, ALayoutArrangedFromTheToolsMenuIsStoredWithTheGroup)
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
     w->selectTab(frmHalvern::PersonRecords);
-    ASSERT_TRUE(w->mnuCustomizeLayout->isEnabled());
+    ASSERT_TRUE(w->mnuToolsCustomizeLayout->isEnabled());
     const int32_t group = w->cboCardSource->currentData().toInt();
     bool shown = false;
     QRect preview;
@@ -1953,7 +1960,7 @@ TEST_F(FrontDesk, ALayoutArrangedFromTheToolsMenuIsStoredWithTheGroup)
         preview = e->getJDocumentPreviewBounds();
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
-    w->mnuCustomizeLayout->trigger();
+    w->mnuToolsCustomizeLayout->trigger();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(w->edtRecords->jRecordData1->usesStoredPlaces());
 

@@ -27,6 +27,7 @@
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "widgets/controls/jColorLabel.h"
 
+#include <QMenu>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -144,9 +145,12 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
         scannerDialog::mapRow(d, QStringLiteral("Page"), QStringLiteral("Scanned Document"));
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
     });
-    // The Tools menu opens what the Records tab's "..." button opens.
-    ASSERT_TRUE(w->mnuScannerConfiguration->isEnabled());
-    w->mnuScannerConfiguration->trigger();
+    // The Data menu, beside the single record, opens what the Records
+    // tab's "..." button opens.
+    w->edtRecords->setRecordViewMode(0);
+    ASSERT_TRUE(w->mnuData->menuAction()->isVisible());
+    ASSERT_TRUE(w->mnuDataConfigScanner->isEnabled());
+    w->mnuDataConfigScanner->trigger();
     ASSERT_EQ(shown().size(), 1u) << "only the question";
     // The mapping is stored with the group's badge document.
     const auto stored = clsCardholderGroupBinding::load(3);
@@ -234,12 +238,16 @@ TEST_F(ScanningDesk, OnlyWhoMaySetUpTheCompanyChangesTheScannerMapping)
     ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
     EXPECT_TRUE(w->jIDScanPanel1->cmdScan->isEnabled());
     EXPECT_FALSE(w->jIDScanPanel1->cmdScannerSettings->isEnabled());
-    EXPECT_FALSE(w->mnuScannerConfiguration->isEnabled());
 
+    // The Data menu's item is always offered; the command refuses.
+    w->edtRecords->setRecordViewMode(0);
+    ASSERT_TRUE(w->mnuData->menuAction()->isVisible());
     modMessageBox::recorder().clear();
+    w->mnuDataConfigScanner->trigger();
     w->jIDScanPanel1->cmdScannerSettings_Click();
-    ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown().front().text, QStringLiteral("You do not have permission to do this."));
+    ASSERT_EQ(shown().size(), 2u);
+    for (const auto& message : shown())
+        EXPECT_EQ(message.text, QStringLiteral("You do not have permission to do this."));
 }
 
 } // namespace

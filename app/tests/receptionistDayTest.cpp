@@ -11,6 +11,10 @@
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/jHVMessenger.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
+#include "records/forms/jRecordItem.h"
 #include "desk/rules/frmAdminResAlert.h"
 #include "desk/rules/frmAdminResAlertList.h"
 #include "desk/rules/jAdminResAlertList.h"
@@ -150,14 +154,14 @@ TEST_F(ReceptionistDay, TheBuiltInAdministratorKeepsItsNameAndGroupsWhenEdited)
     EXPECT_TRUE(acc->verifyUserPassword(QStringLiteral("Administrator"), QStringLiteral("front desk")));
 }
 
-// Person > Check In and Check Out answer Ctrl+I and Ctrl+O, as the menu
-// shows, for the cardholder whose card ID was typed.
-TEST_F(ReceptionistDay, CtrlIAndCtrlOCheckTheTypedCardholderInAndOut)
+// The menus answer their shortcuts: Ctrl+R shows the records, Ctrl+N
+// starts a visitor there and Ctrl+S saves them; beside the single record
+// Ctrl+I and Ctrl+O check that visitor in and out, and Ctrl+C goes back to
+// the Check In/Out tab, where the Records commands no longer answer.
+TEST_F(ReceptionistDay, TheMenuShortcutsEnterAVisitorAndCheckThemInAndOut)
 {
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->mnuCheckIn->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
-    EXPECT_EQ(w->mnuCheckOut->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     // The desk as it is on a working day: accounts set up, no welcome.
     runSql(modFilePathsCommon::getAdminDBPath(), {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
            {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
@@ -167,14 +171,45 @@ TEST_F(ReceptionistDay, CtrlIAndCtrlOCheckTheTypedCardholderInAndOut)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QApplication::processEvents();
     ASSERT_FALSE(QApplication::activeModalWidget());
-    scan(w, QStringLiteral("7"));
-    ASSERT_TRUE(w->mnuCheckIn->isEnabled());
+    const auto press = [](int key) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonInOut);
+    EXPECT_FALSE(w->mnuRecords->menuAction()->isVisible());
 
-    QTest::keyClick(w->txtScan, Qt::Key_I, Qt::ControlModifier);
-    EXPECT_EQ(log(), std::string("4|1|7"));
-    scan(w, QStringLiteral("7"));
-    QTest::keyClick(w->txtScan, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(log(), std::string("4|1|7\n5|1|7"));
+    press(Qt::Key_R);
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    EXPECT_TRUE(w->mnuRecords->menuAction()->isVisible());
+    jDBEditor* editor = w->edtRecords;
+    press(Qt::Key_N);
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    EXPECT_TRUE(w->mnuRecordsSave->isVisible());
+    EXPECT_FALSE(w->mnuRecordsAdd->isVisible());
+    editor->jRecordData1->jrmRecordsControl->item(QStringLiteral("CardID"))->setText(QStringLiteral("8"));
+    editor->jRecordData1->jrmRecordsControl->item(QStringLiteral("Name"))->setText(QStringLiteral("Grace"));
+    press(Qt::Key_S);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_EQ(sqlite3(appData() + QStringLiteral("/visitors.db"), QStringLiteral("SELECT CardID, Name FROM Visitors ORDER BY CardID")),
+              std::string("7|Ada\n8|Grace"));
+    EXPECT_EQ(log(), std::string("0|1|8")) << "the record added is logged";
+    EXPECT_TRUE(w->mnuRecordsAdd->isVisible());
+    EXPECT_FALSE(w->mnuRecordsSave->isVisible());
+
+    w->mnuViewSingleRecord->trigger();
+    ASSERT_TRUE(w->mnuPerson->menuAction()->isVisible());
+    ASSERT_TRUE(editor->findMatchingRecord(QStringLiteral("CardID"), QStringLiteral("8"), true));
+    press(Qt::Key_I);
+    EXPECT_EQ(log(), std::string("0|1|8\n4|1|8"));
+    press(Qt::Key_O);
+    EXPECT_EQ(log(), std::string("0|1|8\n4|1|8\n5|1|8"));
+
+    // Away from a text box, where Ctrl+C copies.
+    w->jHVTabs1->setFocus();
+    press(Qt::Key_C);
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonInOut);
+    press(Qt::Key_N);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
 }
 
 // An e-mail alert set up while the company sends no mail is kept, and the
@@ -185,7 +220,7 @@ TEST_F(ReceptionistDay, AMailAlertWhileMailIsOffPointsToWhereMailIsSetUp)
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
     scan(w, QStringLiteral("7"));
-    ASSERT_TRUE(w->mnuAlerts->isEnabled());
+    ASSERT_TRUE(w->mnuPersonAlerts->isEnabled());
     QString warning;
     onDialog<frmAdminResAlertList>([&](frmAdminResAlertList* list) {
         onDialog<frmAdminResAlert>([&](frmAdminResAlert* d) {
@@ -201,7 +236,7 @@ TEST_F(ReceptionistDay, AMailAlertWhileMailIsOffPointsToWhereMailIsSetUp)
         EXPECT_EQ(list->jAdminResAlertList1->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
         QTest::mouseClick(list->cmdClose, Qt::LeftButton);
     });
-    w->mnuAlerts->trigger();
+    w->mnuPersonAlerts->trigger();
     EXPECT_TRUE(warning.endsWith(QStringLiteral("open Admin > Company Setup and select E-mail Notifications.")))
         << warning.toStdString();
     const auto* admin = qobject_cast<QMenu*>(w->mnuCompanySetup->parent());

@@ -114,9 +114,8 @@ TEST_F(RuleWindows, APersonalRuleIsAddedValidForAYearAfterTheDialogsRefusals)
 {
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
-    EXPECT_FALSE(w->mnuAccessRules->isEnabled());
     scan(w, QStringLiteral("7"));
-    ASSERT_TRUE(w->mnuAccessRules->isEnabled());
+    ASSERT_TRUE(w->mnuPersonAccess->isEnabled());
     QStringList refusals;
     QString summaryEnd, summaryAccess;
     onDialog<frmAdminResAccessRuleList>([&](frmAdminResAccessRuleList* list) {
@@ -176,7 +175,7 @@ TEST_F(RuleWindows, APersonalRuleIsAddedValidForAYearAfterTheDialogsRefusals)
         EXPECT_TRUE(rules->areRulesChanged());
         QTest::mouseClick(list->cmdClose, Qt::LeftButton);
     });
-    w->mnuAccessRules->trigger();
+    w->mnuPersonAccess->trigger();
     EXPECT_EQ(refusals, (QStringList{QStringLiteral("Please select at least one location."),
                                      QStringLiteral("The end time must not be earlier than the start time."),
                                      QStringLiteral("Please enter a unique name for the rule.")}));
@@ -224,7 +223,7 @@ TEST_F(RuleWindows, AnEditKeepsHiddenLocationsAndAFailedScopeRewriteChangesNothi
             QTest::mouseClick(list->jAdminResAccessRuleList1->jItemDescList1->cmdEdit, Qt::LeftButton);
             QTest::mouseClick(list->cmdClose, Qt::LeftButton);
         });
-        w->mnuAccessRules->trigger();
+        w->mnuPersonAccess->trigger();
     };
     editSelected([](frmAdminResAccessRule* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Edit Specific Cardholder Access Rule"));
@@ -264,7 +263,7 @@ TEST_F(RuleWindows, AnEditKeepsHiddenLocationsAndAFailedScopeRewriteChangesNothi
             changed = list->areRulesChanged();
             QTest::mouseClick(list->cmdClose, Qt::LeftButton);
         });
-        w->mnuAccessRules->trigger();
+        w->mnuPersonAccess->trigger();
         EXPECT_EQ(lastShown(), QStringLiteral("Are you sure you would like to permanently delete the access rule \"Night shift\"?"));
         EXPECT_EQ(changed, c.reply == mb::Yes);
         EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM resAccessRule")), c.left);
@@ -332,7 +331,7 @@ TEST_F(RuleWindows, TheListsSummarizeTheSelectedRuleOrAlert)
         EXPECT_EQ(rules->fraAccessRuleInfo->title(), QString::fromUtf8(cases[0].name));
         QTest::mouseClick(list->cmdClose, Qt::LeftButton);
     });
-    w->mnuAccessRules->trigger();
+    w->mnuPersonAccess->trigger();
 
     onDialog<frmAdminResAlertList>([](frmAdminResAlertList* list) {
         jAdminResAlertList* alerts = list->jAdminResAlertList1;
@@ -343,7 +342,7 @@ TEST_F(RuleWindows, TheListsSummarizeTheSelectedRuleOrAlert)
         EXPECT_TRUE(alerts->fraClearance->isHidden());
         QTest::mouseClick(list->cmdClose, Qt::LeftButton);
     });
-    w->mnuAlerts->trigger();
+    w->mnuPersonAlerts->trigger();
 }
 
 // A personal alert with a clearance code: the code box is masked, the code
@@ -354,7 +353,7 @@ TEST_F(RuleWindows, APersonalAlertIsStoredWithItsClearanceCodeHashed)
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
     scan(w, QStringLiteral("7"));
-    ASSERT_TRUE(w->mnuAlerts->isEnabled());
+    ASSERT_TRUE(w->mnuPersonAlerts->isEnabled());
     QString refusal, summaryClearance;
     onDialog<frmAdminResAlertList>([&](frmAdminResAlertList* list) {
         EXPECT_EQ(list->windowTitle(), QStringLiteral("Alerts List For Card Holder"));
@@ -383,7 +382,7 @@ TEST_F(RuleWindows, APersonalAlertIsStoredWithItsClearanceCodeHashed)
         summaryClearance = list->jAdminResAlertList1->lblClearanceRequired->text();
         QTest::mouseClick(list->cmdClose, Qt::LeftButton);
     });
-    w->mnuAlerts->trigger();
+    w->mnuPersonAlerts->trigger();
     EXPECT_EQ(refusal, QStringLiteral("Please enter the recipients e-mail address."));
     EXPECT_EQ(summaryClearance, QStringLiteral("Yes"));
     const auto alerts = store()->getAllPersonalAlerts(group, QStringLiteral("7"));

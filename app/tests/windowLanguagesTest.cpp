@@ -934,6 +934,25 @@ QWidget* localSettingsPage(int category)
     return f;
 }
 
+// The visitor desk with the menus of one of its tabs in its menu bar (the
+// others hidden) and every item of every menu shown, so that the access
+// keys of all the items a menu can show are checked together.
+QWidget* halvernWithMenusOf(std::initializer_list<QMenu* frmHalvern::*> tabMenus)
+{
+    auto* w = new frmHalvern;
+    for (QMenu* m : {w->mnuRecords, w->mnuPerson, w->mnuData, w->mnuLogs, w->mnuEquipment})
+        m->menuAction()->setVisible(false);
+    for (QMenu* frmHalvern::*m : tabMenus)
+        (w->*m)->menuAction()->setVisible(true);
+    for (QMenu* m : {w->mnuFile, w->mnuView, w->mnuTools, w->mnuAdmin, w->mnuHelp})
+        m->menuAction()->setVisible(true);
+    for (QAction* menu : w->menuBar()->actions())
+        if (menu->isVisible() && menu->menu())
+            for (QAction* item : menu->menu()->actions())
+                item->setVisible(true);
+    return w;
+}
+
 const std::vector<WindowCase>& windows()
 {
     static const std::vector<WindowCase> list = {
@@ -1056,6 +1075,11 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmHalvern", [] { return new frmHalvern; }},
+        {"frmHalvern check-in menus", [] { return halvernWithMenusOf({}); }},
+        {"frmHalvern Records menus",
+         [] { return halvernWithMenusOf({&frmHalvern::mnuRecords, &frmHalvern::mnuPerson, &frmHalvern::mnuData}); }},
+        {"frmHalvern Logs menus", [] { return halvernWithMenusOf({&frmHalvern::mnuLogs}); }},
+        {"frmHalvern Equipment menus", [] { return halvernWithMenusOf({&frmHalvern::mnuEquipment}); }},
         {"frmCompanySetup", [] { return new frmCompanySetup; }},
         {"frmCompanySetup e-mail", [] {
              auto* f = new frmCompanySetup;

@@ -20,7 +20,6 @@
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/rules/modAdminDBIRes.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -28,7 +27,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -158,48 +156,6 @@ int32_t jEquipmentManager::rowEquipmentID(int row) const
 {
     const QTableWidgetItem* cell = row >= 1 ? msgEquipment->item(row - 1, ColTag) : nullptr;
     return cell ? cell->data(Qt::UserRole).toInt() : 0;
-}
-
-void jEquipmentManager::fillMenu(QMenu* menu)
-{
-    const auto add = [this, menu](const char* name, const char* text, auto slot) {
-        QAction* a = menu->addAction(QString::fromUtf8(text));
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    add("mnuEquipmentAdd", "&Add...", &jEquipmentManager::createNewEquipment);
-    QAction* edit = add("mnuEquipmentEdit", "&Edit...", &jEquipmentManager::editSelectedEquipment);
-    QAction* remove = add("mnuEquipmentDelete", "&Delete", &jEquipmentManager::deleteSelectedEquipment);
-    QAction* history = add("mnuEquipmentHistory", "&History...", &jEquipmentManager::viewSelectedEquipmentHistory);
-    menu->addSeparator();
-    QAction* labels = add("mnuEquipmentLabels", "&Manage Labels...", &jEquipmentManager::manageEquipmentLabels);
-    QAction* print = add("mnuEquipmentPrintLabel", "&Print Label...", &jEquipmentManager::printSelectedLabel);
-    menu->addSeparator();
-    QAction* company = menu->addAction(QStringLiteral("Show &Company Equipment"));
-    company->setObjectName(QStringLiteral("mnuShowCompanyEquipment"));
-    company->setCheckable(true);
-    company->setChecked(chkInternalEquipment->isChecked());
-    QAction* holder = menu->addAction(QStringLiteral("Show Card H&older Equipment"));
-    holder->setObjectName(QStringLiteral("mnuShowCardHolderEquipment"));
-    holder->setCheckable(true);
-    holder->setChecked(chkExternalEquipment->isChecked());
-    connect(company, &QAction::triggered, this, [this](bool on) { setEquipmentChecked(on, true); });
-    connect(holder, &QAction::triggered, this, [this](bool on) { setEquipmentChecked(on, false); });
-    connect(this, &jEquipmentManager::eveRefreshChecked, menu, [company, holder](bool on, bool internal) {
-        (internal ? company : holder)->setChecked(on);
-    });
-    connect(this, &jEquipmentManager::eveRefreshControlMenu, menu, [this, edit, remove, history](bool rows) {
-        edit->setEnabled(rows);
-        remove->setEnabled(rows);
-        history->setEnabled(cmdHistory->isEnabled());
-    });
-    connect(this, &jEquipmentManager::eveRefreshPrintLabels, menu, [this, print, labels](bool available) {
-        print->setEnabled(available && !cmdPrintLabel->isHidden());
-        labels->setEnabled(!cmdManageLabels->isHidden());
-    });
-    refreshCommandState();
-    refreshPrintLabelState();
 }
 
 std::optional<QList<clsAdminDBIRes::EquipmentListing>> jEquipmentManager::getFilteredEquipmentList()

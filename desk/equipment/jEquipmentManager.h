@@ -9,12 +9,10 @@
 
 #include <QWidget>
 
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QTableWidget;
 
@@ -42,8 +40,6 @@ public:
     int32_t rowEquipmentID(int row) const;
     int getCurrentRow() const { return m_currentRow; }
     void setCurrentRow(int row);
-    // The Equipment menu of the main window, filled with the commands.
-    void fillMenu(QMenu* menu);
 
     QComboBox* cboLocations = nullptr;
     QCheckBox* chkInternalEquipment = nullptr;

@@ -196,6 +196,7 @@ void jDBEditor::refreshUI()
     fraPreview->setVisible(preview);
     if (preview)
         jDocumentPreview1->refreshDocumentPreview();
+    emit stateChanged();
 }
 
 void jDBEditor::setLayoutDocument(const std::shared_ptr<clsDocument>& document)
@@ -526,6 +527,7 @@ void jDBEditor::setRecordViewMode(int32_t recordView)
         jRecordSelector1->refreshRecordset();
     if (m_action == ActionView)
         showCurrentInPanel();
+    emit stateChanged();
 }
 
 void jDBEditor::setRecordView(clsZDORecordView* view)

@@ -140,6 +140,9 @@ public:
 
 signals:
     void recordActionChanged(int32_t action);
+    // Its buttons or its record view were set again: a host's menus that
+    // mirror them follow.
+    void stateChanged();
     void matchFound(bool found);
 
 private:

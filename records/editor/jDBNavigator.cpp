@@ -87,4 +87,5 @@ void jDBNavigator::refresh()
     cmdPrevious->setEnabled(m_current > 1);
     cmdNext->setEnabled(m_current < m_total);
     cmdLast->setEnabled(m_current < m_total);
+    emit valuesChanged(m_current, m_total);
 }

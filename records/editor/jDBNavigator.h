@@ -31,6 +31,8 @@ public:
 
 signals:
     void currentItemChanged(int32_t item, int32_t total);
+    // The position shown changed, by the user or by setValues.
+    void valuesChanged(int32_t item, int32_t total);
 
 private:
     void moveTo(int32_t item);

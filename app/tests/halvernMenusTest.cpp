@@ -1,0 +1,359 @@
+// The visitor desk's menus: which menus and items a receptionist is offered,
+// and which of them are enabled, on each tab, for each kind of user, while
+// browsing or changing a record and by the log selected. Each case sets the
+// window up as a user would and reads the items by their names.
+#include "app/tests/halvernTestSupport.h"
+#include "core/files/modBasicFileOperations.h"
+#include "desk/jHVMessenger.h"
+#include "desk/logs/jAdminLogDefinitionList.h"
+#include "desk/logs/jLogView.h"
+#include "records/editor/jDBEditor.h"
+#include "shell/startup/modProductLabelCommon.h"
+#include "visitor/accounts/clsAdminAccFunctionalGroup.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/accounts/modRolesTable.h"
+#include "visitor/logs/clsAdminLogChoiceList.h"
+#include "visitor/logs/modLogDefinitions.h"
+#include "visitor/rules/clsAdminDBIRes.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QMenu>
+
+namespace {
+
+// What a case expects of one item (or menu): shown and enabled, shown and
+// disabled, shown, or hidden. A hidden item is never enabled.
+enum class Is { On, Off, Shown, Hidden };
+
+struct Expect {
+    const char* name;
+    Is is;
+};
+
+class HalvernMenus : public HalvernProgram {
+protected:
+    frmHalvern* openDesk()
+    {
+        frmHalvern* w = start();
+        if (!w)
+            return nullptr;
+        company = modFilePathsCommon::getAdminDBPath();
+        setUpLobbyDesk(w,
+                       {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                        QStringLiteral("INSERT INTO Visitors VALUES ('1', 'Ada'), ('2', 'Bob'), ('3', 'Cy')")},
+                       true);
+        return w;
+    }
+
+    // Every expectation of a case, each failure naming its item.
+    static void check(frmHalvern* w, const std::vector<Expect>& expected)
+    {
+        for (const Expect& e : expected) {
+            auto* a = w->findChild<QAction*>(QString::fromLatin1(e.name));
+            ASSERT_TRUE(a) << e.name;
+            const bool visible = a->isVisible();
+            switch (e.is) {
+            case Is::On:
+                EXPECT_TRUE(visible && a->isEnabled()) << e.name << " visible " << visible;
+                break;
+            case Is::Off:
+                EXPECT_TRUE(visible && !a->isEnabled()) << e.name << " visible " << visible;
+                break;
+            case Is::Shown:
+                EXPECT_TRUE(visible) << e.name;
+                break;
+            case Is::Hidden:
+                EXPECT_FALSE(visible) << e.name;
+                break;
+            }
+        }
+    }
+
+    void addUser(const char* name, std::initializer_list<Role> roles)
+    {
+        const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+        ASSERT_TRUE(acc);
+        clsAdminAccFunctionalGroup group;
+        group.setName(QString::fromLatin1(name) + QStringLiteral("s"));
+        group.getRoles().denyAll();
+        for (Role r : roles)
+            group.getRoles().setAllowed(r, true);
+        ASSERT_TRUE(acc->addFunctionalGroup(group)) << acc->lastError().toStdString();
+        clsAdminAccUser user;
+        user.setUserName(QString::fromLatin1(name));
+        user.setPassword(modPasswordHash::hashPassword(QStringLiteral("pw")));
+        ASSERT_TRUE(acc->addUserWithGroups(user, {group.getID()})) << acc->lastError().toStdString();
+    }
+
+    void logIn(frmHalvern* w, const char* name)
+    {
+        scriptLogin(QString::fromLatin1(name), QStringLiteral("pw"));
+        w->mnuLogOut->trigger();
+        m_login.stop();
+        ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QString::fromLatin1(name));
+    }
+
+    QString company;
+};
+
+// The Administrator, who may do everything: the tab decides the menus, the
+// record editor the Records and View items, the log selected the Logs
+// items; with the company closed only the company commands remain.
+TEST_F(HalvernMenus, TheTabTheRecordEditorAndTheLogDecideWhatIsOffered)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    QString error;
+    clsAdminLogDefinition builtIn;
+    builtIn.setName(QStringLiteral("Everybody in"));
+    builtIn.setIsBuiltIn(true);
+    ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, builtIn, &error)) << error.toStdString();
+    clsAdminLogDefinition custom;
+    custom.setName(QStringLiteral("Visitors today"));
+    ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, custom, &error)) << error.toStdString();
+    jDBEditor* editor = w->edtRecords;
+    const auto selectLog = [w](const QString& name) {
+        QListWidget* logs = w->jLogViewPerson->jAdminLogDefinitionList1->lsvLogs;
+        const auto found = logs->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        logs->setCurrentItem(found.front());
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::vector<Expect> expected;
+    };
+    const std::vector<Case> cases = {
+        {"the Check In/Out tab",
+         [w] { w->selectTab(frmHalvern::PersonInOut); },
+         {{"mnuFile", Is::On}, {"mnuView", Is::On}, {"mnuTools", Is::On}, {"mnuAdmin", Is::On}, {"mnuHelp", Is::On},
+          {"mnuRecords", Is::Hidden}, {"mnuPerson", Is::Hidden}, {"mnuData", Is::Hidden}, {"mnuLogs", Is::Hidden},
+          {"mnuEquipment", Is::Hidden}, {"mnuViewPersonInOut", Is::On}, {"mnuViewEquipmentLogs", Is::On},
+          {"mnuViewSingleRecord", Is::Hidden}, {"mnuViewFirstRecord", Is::Hidden}, {"mnuToolsAutoCheckOut", Is::On},
+          {"mnuToolsManageWatchList", Is::On}, {"mnuToolsCustomizeLayout", Is::On},
+          {"mnuAdminUserAccounts", Is::On}, {"mnuAdminChangePassword", Is::Hidden}, {"mnuAdminOpenLast", Is::Off},
+          {"mnuAdminClose", Is::On}, {"mnuHelpSearch", Is::On}, {"mnuHelpContactUs", Is::On},
+          {"mnuHelpUpdates", Is::On}}},
+        {"the records in the spreadsheet view: no person or data commands",
+         [w, editor] {
+             w->selectTab(frmHalvern::PersonRecords);
+             editor->setRecordViewMode(1);
+         },
+         {{"mnuRecords", Is::On}, {"mnuPerson", Is::Hidden}, {"mnuData", Is::Hidden}, {"mnuLogs", Is::Hidden},
+          {"mnuViewSingleRecord", Is::On}, {"mnuViewSpreadsheet", Is::Off}, {"mnuRecordsAdd", Is::On},
+          {"mnuRecordsModify", Is::On}, {"mnuRecordsSave", Is::Hidden}, {"mnuRecordsFind", Is::On},
+          {"mnuRecordsFilter", Is::On}}},
+        {"the first of three records alone",
+         [editor] {
+             editor->setRecordViewMode(0);
+             editor->moveToFirst();
+         },
+         {{"mnuPerson", Is::On}, {"mnuData", Is::On}, {"mnuViewSingleRecord", Is::Off},
+          {"mnuViewSpreadsheet", Is::On}, {"mnuViewFirstRecord", Is::Off}, {"mnuViewPreviousRecord", Is::Off},
+          {"mnuViewNextRecord", Is::On}, {"mnuViewLastRecord", Is::On}, {"mnuPersonHistory", Is::On},
+          {"mnuPersonAlerts", Is::On}, {"mnuPersonAccess", Is::On}, {"mnuPersonCheckIn", Is::On},
+          {"mnuPersonCheckOut", Is::On}, {"mnuDataConfigScanner", Is::On}, {"mnuDataLookup", Is::Off}}},
+        {"the last of three records",
+         [editor] { editor->moveToLast(); },
+         {{"mnuViewFirstRecord", Is::On}, {"mnuViewPreviousRecord", Is::On}, {"mnuViewNextRecord", Is::Off},
+          {"mnuViewLastRecord", Is::Off}}},
+        {"a record being changed: only Save and Cancel, no navigation",
+         [editor] { editor->executeModify(); },
+         {{"mnuRecordsSave", Is::On}, {"mnuRecordsCancel", Is::On}, {"mnuRecordsAdd", Is::Hidden},
+          {"mnuRecordsModify", Is::Hidden}, {"mnuRecordsDelete", Is::Hidden}, {"mnuRecordsPrint", Is::Hidden},
+          {"mnuRecordsFind", Is::Off}, {"mnuRecordsFilter", Is::Off}, {"mnuViewFirstRecord", Is::Off},
+          {"mnuViewSingleRecord", Is::Off}, {"mnuViewSpreadsheet", Is::Off}, {"mnuPerson", Is::Hidden},
+          {"mnuData", Is::On}}},
+        {"the change cancelled: browsing again",
+         [editor] { editor->executeCancel(); },
+         {{"mnuRecordsSave", Is::Hidden}, {"mnuRecordsModify", Is::On}, {"mnuPerson", Is::On},
+          {"mnuViewFirstRecord", Is::On}}},
+        {"a built-in log selected: it cannot be edited or deleted",
+         [w, &selectLog] {
+             w->selectTab(frmHalvern::PersonLogs);
+             selectLog(QStringLiteral("Everybody in"));
+         },
+         {{"mnuLogs", Is::On}, {"mnuRecords", Is::Hidden}, {"mnuPerson", Is::Hidden}, {"mnuData", Is::Hidden},
+          {"mnuViewFirstRecord", Is::Hidden}, {"mnuLogsDisplay", Is::On}, {"mnuLogsAdd", Is::On},
+          {"mnuLogsEdit", Is::Off}, {"mnuLogsDelete", Is::Off}}},
+        {"a log of the company's own selected",
+         [&selectLog] { selectLog(QStringLiteral("Visitors today")); },
+         {{"mnuLogsAdd", Is::On}, {"mnuLogsEdit", Is::On}, {"mnuLogsDelete", Is::On}}},
+        {"the Equipment tab",
+         [w] { w->selectTab(frmHalvern::EquipmentRecords); },
+         {{"mnuEquipment", Is::On}, {"mnuLogs", Is::Hidden}, {"mnuRecords", Is::Hidden},
+          {"mnuEquipmentShowCompany", Is::Shown}, {"mnuEquipmentAdd", Is::On}, {"mnuEquipmentManageLabels", Is::On},
+          {"mnuEquipmentPrintLabel", Is::Shown}}},
+        {"the company closed: the company commands and the watch list only",
+         [w] { w->mnuCloseCompany->trigger(); },
+         {{"mnuView", Is::Hidden}, {"mnuRecords", Is::Hidden}, {"mnuEquipment", Is::Hidden}, {"mnuLogs", Is::Hidden},
+          {"mnuTools", Is::On}, {"mnuToolsManageWatchList", Is::On}, {"mnuToolsAutoCheckOut", Is::Hidden},
+          {"mnuToolsCustomizeLayout", Is::Hidden}, {"mnuFileLogOut", Is::Off}, {"mnuFileExit", Is::On}, {"mnuAdminOpen", Is::On},
+          {"mnuAdminOpenSample", Is::On}, {"mnuAdminOpenLast", Is::On}, {"mnuAdminClose", Is::Off},
+          {"mnuAdminNew", Is::Hidden}, {"mnuAdminSaveAs", Is::Hidden}, {"mnuAdminSetup", Is::Hidden},
+          {"mnuAdminLocalSettings", Is::Hidden}, {"mnuAdminUserAccounts", Is::Hidden},
+          {"mnuAdminChangePassword", Is::Off}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        QApplication::processEvents();
+        check(w, c.expected);
+    }
+}
+
+// The captions of the navigation items name records alone and pages in the
+// spreadsheet view, in the user's language.
+TEST_F(HalvernMenus, TheNavigationItemsNameRecordsOrPagesByTheView)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::PersonRecords);
+    w->edtRecords->setRecordViewMode(1);
+    EXPECT_EQ(w->mnuViewFirstRecord->text(), QStringLiteral("First Page"));
+    EXPECT_EQ(w->mnuViewLastRecord->text(), QStringLiteral("Last Page"));
+    w->mnuViewSingleRecord->trigger();
+    EXPECT_EQ(w->edtRecords->getRecordViewMode(), 0);
+    EXPECT_EQ(w->mnuViewFirstRecord->text(), QStringLiteral("First Record"));
+    EXPECT_EQ(w->mnuViewPreviousRecord->text(), QStringLiteral("Previous Record"));
+    EXPECT_EQ(w->mnuViewNextRecord->text(), QStringLiteral("Next Record"));
+    EXPECT_EQ(w->mnuViewLastRecord->text(), QStringLiteral("Last Record"));
+}
+
+// A user is offered what their roles allow, and the menus change with the
+// user who logs in.
+TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    addUser("clerk", {Role::TrackPeople, Role::Add});
+    addUser("manager", {Role::TrackPeople, Role::Add, Role::Modify, Role::ManagePersonalAlerts, Role::ViewAllLogs,
+                        Role::DefineLogDefinitions, Role::CompanySetup, Role::ManageWatchList, Role::SetupDBSource});
+    addUser("typist", {Role::Add});
+    runSql(company, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+
+    struct Case {
+        const char* user;
+        int32_t tab;
+        std::vector<Expect> expected;
+    };
+    const std::vector<Case> cases = {
+        {"clerk",
+         frmHalvern::PersonRecords,
+         {{"mnuView", Is::On}, {"mnuViewPersonInOut", Is::On}, {"mnuViewPersonLogs", Is::Hidden},
+          {"mnuViewEquipmentRecords", Is::Hidden}, {"mnuTools", Is::On}, {"mnuToolsAutoCheckOut", Is::On},
+          {"mnuToolsManageWatchList", Is::Hidden}, {"mnuToolsCustomizeLayout", Is::Hidden},
+          {"mnuToolsManageWatchListSeparator", Is::Hidden}, {"mnuAdminNew", Is::Hidden}, {"mnuAdminOpen", Is::Hidden},
+          {"mnuAdminClose", Is::Hidden}, {"mnuAdminSetup", Is::Hidden}, {"mnuAdminUserAccounts", Is::Hidden},
+          {"mnuAdminChangePassword", Is::On}, {"mnuPersonHistory", Is::Off}, {"mnuPersonAlerts", Is::Hidden},
+          {"mnuPersonAccess", Is::Hidden}, {"mnuPersonCheckIn", Is::On}, {"mnuRecordsAdd", Is::On},
+          {"mnuRecordsModify", Is::Off}, {"mnuRecordsDelete", Is::Off}}},
+        {"manager",
+         frmHalvern::PersonRecords,
+         {{"mnuToolsManageWatchList", Is::On}, {"mnuToolsCustomizeLayout", Is::On},
+          {"mnuToolsManageWatchListSeparator", Is::Shown}, {"mnuToolsCustomizeLayoutSeparator", Is::Shown},
+          {"mnuAdminNew", Is::On}, {"mnuAdminOpen", Is::On}, {"mnuAdminSaveAs", Is::On}, {"mnuAdminSetup", Is::On},
+          {"mnuAdminLocalSettings", Is::On}, {"mnuAdminUserAccounts", Is::Hidden}, {"mnuPersonHistory", Is::On},
+          {"mnuPersonAlerts", Is::On}, {"mnuPersonAccess", Is::Hidden}, {"mnuRecordsModify", Is::On}}},
+        {"manager",
+         frmHalvern::PersonLogs,
+         {{"mnuLogs", Is::On}, {"mnuLogsAdd", Is::On}, {"mnulogsAddSep", Is::Shown}}},
+        {"clerk",
+         frmHalvern::PersonInOut,
+         {{"mnuLogs", Is::Hidden}, {"mnuLogsAdd", Is::Hidden}, {"mnuLogsEdit", Is::Hidden},
+          {"mnulogsAddSep", Is::Hidden}}},
+        {"typist",
+         frmHalvern::PersonRecords,
+         {{"mnuView", Is::Hidden}, {"mnuTools", Is::Hidden}, {"mnuRecords", Is::On}, {"mnuPersonCheckIn", Is::Hidden},
+          {"mnuPersonCheckOut", Is::Hidden}, {"mnuPersonHistory", Is::Off}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " on tab " + std::to_string(c.tab));
+        if (modApp::getAdminAccUser()->getUserName() != QString::fromLatin1(c.user))
+            logIn(w, c.user);
+        w->selectTab(c.tab);
+        w->edtRecords->setRecordViewMode(0);
+        QApplication::processEvents();
+        ASSERT_EQ(w->getSelectedTab(), c.tab);
+        check(w, c.expected);
+    }
+}
+
+// While a check-in, or a record deletion on the Records tab, waits for its
+// alerts to be acknowledged, the receptionist can switch neither tab nor
+// group, and File, View, Tools, Admin, Records, Person and Data are off;
+// all come back when it ends.
+TEST_F(HalvernMenus, AnActionWaitingForItsAlertsSwitchesTheNavigationOff)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    ASSERT_TRUE(resources);
+    clsAdminResScope group;
+    group.cardSourceID = 3;
+    for (int32_t action : {4, 1}) {
+        clsAdminResAlert alert;
+        alert.name = QStringLiteral("Notice %1").arg(action);
+        alert.header = QStringLiteral("Call the host");
+        alert.showOnAction = action;
+        ASSERT_TRUE(resources->addAlert(alert, {group})) << resources->lastError().toStdString();
+    }
+    // The menus of the tab shown (those of other tabs are hidden).
+    const std::vector<const char*> checkInMenus = {"mnuFile", "mnuView", "mnuTools", "mnuAdmin"};
+    const std::vector<const char*> recordMenus = {"mnuFile", "mnuView",   "mnuTools", "mnuAdmin",
+                                                  "mnuRecords", "mnuPerson", "mnuData"};
+    const auto navigationIs = [w](bool on, const std::vector<const char*>& menus) {
+        QApplication::processEvents();
+        EXPECT_EQ(w->jHVTabs1->isEnabled(), on);
+        EXPECT_EQ(w->cboCardSource->isEnabled(), on);
+        for (const char* name : menus) {
+            const QAction* menu = w->findChild<QAction*>(QString::fromLatin1(name));
+            EXPECT_TRUE(menu->isVisible()) << name;
+            EXPECT_EQ(menu->isEnabled(), on) << name;
+        }
+    };
+
+    {
+        SCOPED_TRACE("a check-in");
+        scan(w, QStringLiteral("1"));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+        navigationIs(false, checkInMenus);
+        QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+        navigationIs(true, checkInMenus);
+    }
+    {
+        SCOPED_TRACE("a deletion");
+        w->selectTab(frmHalvern::PersonRecords);
+        w->edtRecords->setRecordViewMode(0);
+        w->edtRecords->executeDelete();
+        ASSERT_TRUE(w->jHVMessengerRecords->isWaiting());
+        navigationIs(false, recordMenus);
+        QTest::mouseClick(w->jHVMessengerRecords->cmdCancel, Qt::LeftButton);
+        navigationIs(true, recordMenus);
+    }
+}
+
+// Help > Contact Us starts a message to the support address in the user's
+// mail program.
+TEST_F(HalvernMenus, ContactUsWritesToTheSupportAddress)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    QStringList started;
+    modBasicFileOperations::setProcessLauncher([&started](const QString& program, const QStringList& arguments,
+                                                          const QString&) {
+        started << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+        return true;
+    });
+    w->mnuHelpContactUs->trigger();
+    modBasicFileOperations::setProcessLauncher({});
+    EXPECT_EQ(started, QStringList{QStringLiteral("xdg-open mailto:") + modProductLabelCommon::getSupportEmailAddress()});
+}
+
+} // namespace
