@@ -79,7 +79,14 @@ bool clsTemplateInfo::readFromFile(const QString& path, QString* refusal)
         // A damaged shape keeps the text it could not read as it stands; when
         // that text holds the template's own tag, what the record writes
         // would open as no template at all: the file is damaged.
-        if (!modBufferIO::getElementWithTags(read.writeObject(), getSaveTag()).isValid())
+        const QVariant written = modBufferIO::getElementWithTags(read.writeObject(), getSaveTag());
+        if (!written.isValid())
+            return refuse(QStringLiteral("damaged shapes"));
+        // Nor may it save as a file that no longer opens (a damaged shape
+        // list can swallow the elements after it once written out again).
+        clsTemplateInfo reopened;
+        reopened.readObject(written.toString());
+        if (!reopened.layoutFault().isEmpty())
             return refuse(QStringLiteral("damaged shapes"));
         assignObject(read);
         return true;
