@@ -698,6 +698,20 @@ QWidget* frmHalvern::buildRecordsView()
     jIDScanPanel1 = new jIDScanPanel(edtRecords, page);
     tools->addWidget(jIDScanPanel1);
     tools->addStretch(1);
+    fraCardHolderButtons = new QWidget(page);
+    fraCardHolderButtons->setObjectName(QStringLiteral("fraCardHolderButtons"));
+    auto* person = new QHBoxLayout(fraCardHolderButtons);
+    person->setContentsMargins(0, 0, 0, 0);
+    const auto button = [&](QPushButton*& b, const char* name, const char* caption, void (frmHalvern::*click)()) {
+        b = new QPushButton(QString::fromUtf8(caption), fraCardHolderButtons);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, click);
+        person->addWidget(b);
+    };
+    button(cmdPersonHistory, "cmdPersonHistory", "&History...", &frmHalvern::mnuPersonHistory_Click);
+    button(cmdPersonalAlerts, "cmdPersonalAlerts", "Alerts...", &frmHalvern::mnuPersonAlerts_Click);
+    button(cmdAccessRules, "cmdAccessRules", "Access...", &frmHalvern::mnuPersonAccess_Click);
+    tools->addWidget(fraCardHolderButtons);
     layout->addLayout(tools);
     connect(jIDScanPanel1, &jIDScanPanel::recordViewChanged, this, &frmHalvern::loadRecords);
     // The tab order follows the row: Lookup, Scan ID, its settings, then the editor.
@@ -1234,6 +1248,14 @@ void frmHalvern::refreshPersonDataMenus()
     mnuPersonHistory->setEnabled(enabled && roles && mayViewLogs());
     mnuPersonAlerts->setEnabled(enabled && roles && r::getAllowManagePersonalAlerts());
     mnuPersonAccess->setEnabled(enabled && roles && r::getAllowManagePersonalAccess());
+    // The buttons beside the record do what their menu items do, shown
+    // and enabled alike.
+    fraCardHolderButtons->setVisible(single && browsing);
+    for (const auto& [b, a] : {std::pair{cmdPersonHistory, mnuPersonHistory}, std::pair{cmdPersonalAlerts, mnuPersonAlerts},
+                               std::pair{cmdAccessRules, mnuPersonAccess}}) {
+        b->setVisible(a->isVisible());
+        b->setEnabled(a->isEnabled());
+    }
     // Checked in or out by hand from the record, where the desk allows it.
     const bool checkIn = roles && r::getAllowTrackPeople() && option(&clsOptionsHVLocal::getEnableManualCheckIn)
         && single && browsing;

@@ -88,6 +88,12 @@ public:
     // Fills the record being added or changed from the group's lookup
     // database (shown while the group has its data lookup on).
     QPushButton* cmdLookup = nullptr;
+    // The cardholder's buttons beside the record: History, Alerts, Access,
+    // left to right with no gap for a hidden one.
+    QWidget* fraCardHolderButtons = nullptr;
+    QPushButton* cmdPersonHistory = nullptr;
+    QPushButton* cmdPersonalAlerts = nullptr;
+    QPushButton* cmdAccessRules = nullptr;
     // Scan ID and the scanner configuration of the group.
     jIDScanPanel* jIDScanPanel1 = nullptr;
     QTimer* tmrAutoCheckOut = nullptr;

@@ -281,6 +281,17 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
         QApplication::processEvents();
         ASSERT_EQ(w->getSelectedTab(), c.tab);
         check(w, c.expected);
+        // The buttons beside the record offer what the Person menu offers.
+        if (c.tab == frmHalvern::PersonRecords)
+            for (const auto& [b, a] : {std::pair{w->cmdPersonHistory, "mnuPersonHistory"},
+                                       std::pair{w->cmdPersonalAlerts, "mnuPersonAlerts"},
+                                       std::pair{w->cmdAccessRules, "mnuPersonAccess"}}) {
+                const auto* item = w->findChild<QAction*>(QString::fromLatin1(a));
+                ASSERT_TRUE(item) << a;
+                EXPECT_TRUE(w->fraCardHolderButtons->isVisible()) << a;
+                EXPECT_EQ(b->isVisibleTo(w->fraCardHolderButtons), item->isVisible()) << a;
+                EXPECT_EQ(b->isEnabled(), item->isEnabled()) << a;
+            }
     }
 }
 
