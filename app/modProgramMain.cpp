@@ -4,6 +4,7 @@
 #include "app/modFirstFrame.h"
 #include "app/modMainCommon.h"
 #include "core/files/modBasicFileOperations.h"
+#include "platform/gdi/modPngStartupReader.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "texts/infMessageBox.h"
 
@@ -15,6 +16,40 @@
 #include <cstdio>
 
 namespace modProgramMain {
+namespace {
+
+// Ends the start-up PNG reader once the main window has painted its first
+// frame (from the event loop, after that frame), or at once without one.
+class StartupReaderEnd : public QObject {
+public:
+    static void after(QWidget* window)
+    {
+        if (!window || !window->isVisible()) {
+            modPngStartupReader::end();
+            return;
+        }
+        window->installEventFilter(new StartupReaderEnd(window));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_ending) {
+            m_ending = true;
+            QTimer::singleShot(0, this, [this] {
+                modPngStartupReader::end();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    explicit StartupReaderEnd(QObject* parent) : QObject(parent) {}
+    bool m_ending = false;
+};
+
+} // namespace
 
 void startHeadless()
 {
@@ -60,6 +95,7 @@ int checkMainWindow()
         return modMainCommon::mainWindow();
     });
     const double seconds = modFirstFrame::processCpuSeconds();
+    modPngStartupReader::end();
     modMainCommon::shutdown(QString());
     if (!painted) {
         std::fprintf(stderr, "The main window did not paint.\n");
@@ -81,6 +117,7 @@ int runProgram(QApplication& app, const QString& name, const std::function<void(
     // A write past the file-size limit fails and is reported instead of
     // ending the program (the settings store and company file included).
     modBasicFileOperations::ignoreFileSizeSignal();
+    modPngStartupReader::begin();
     registerProgram();
     modAppRoot::assemble(modMainCommon::mainWindow);
 
@@ -88,6 +125,7 @@ int runProgram(QApplication& app, const QString& name, const std::function<void(
     if (arguments.contains(QStringLiteral("--check-window")))
         return checkMainWindow();
     if (arguments.contains(QStringLiteral("--check"))) {
+        modPngStartupReader::end();
         startHeadless();
         if (!modMainCommon::startup())
             return 1;
@@ -96,7 +134,9 @@ int runProgram(QApplication& app, const QString& name, const std::function<void(
     }
 
     modMessageBox::useInteractiveBoxes();
-    if (!modMainCommon::Main())
+    const bool started = modMainCommon::Main();
+    StartupReaderEnd::after(started ? modMainCommon::mainWindow() : nullptr);
+    if (!started)
         return 1;
     return app.exec();
 }
