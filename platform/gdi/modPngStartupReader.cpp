@@ -9,6 +9,9 @@
 #include <QImageIOHandler>
 #include <QImageIOPlugin>
 #include <QImageReader>
+#include <QRect>
+#include <QSize>
+#include <QVariant>
 #include <QtPlugin>
 
 #include <atomic>
@@ -31,7 +34,9 @@ bool isPng(QIODevice* device)
 }
 
 // Reads through a reader bound to Qt's built-in PNG handler: the same
-// decoder, checks and allocation limit as before.
+// decoder, checks and allocation limit as before. The options a reader
+// hands its handler reach that reader, so sizes, clipping, scaling and texts
+// come out as Qt's handler gives them.
 class PngHandler : public QImageIOHandler {
 public:
     bool canRead() const override
@@ -44,13 +49,87 @@ public:
 
     bool read(QImage* image) override
     {
-        ++reading;
-        QImageReader reader(device(), "png");
-        reader.setAutoDetectImageFormat(false);
-        const bool ok = reader.read(image);
-        --reading;
-        return ok;
+        Inner inner(*this);
+        if (m_scaledSize.isValid())
+            inner.reader.setScaledSize(m_scaledSize);
+        if (m_clipRect.isValid())
+            inner.reader.setClipRect(m_clipRect);
+        if (m_scaledClipRect.isValid())
+            inner.reader.setScaledClipRect(m_scaledClipRect);
+        return inner.reader.read(image);
     }
+
+    bool supportsOption(ImageOption option) const override
+    {
+        switch (option) {
+        case Size:
+        case ImageFormat:
+        case Description:
+        case ScaledSize:
+        case ClipRect:
+        case ScaledClipRect:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void setOption(ImageOption option, const QVariant& value) override
+    {
+        switch (option) {
+        case ScaledSize: m_scaledSize = value.toSize(); break;
+        case ClipRect: m_clipRect = value.toRect(); break;
+        case ScaledClipRect: m_scaledClipRect = value.toRect(); break;
+        default: break;
+        }
+    }
+
+    // Read without moving the device, as Qt's handler answers them.
+    QVariant option(ImageOption option) const override
+    {
+        switch (option) {
+        case ScaledSize: return m_scaledSize;
+        case ClipRect: return m_clipRect;
+        case ScaledClipRect: return m_scaledClipRect;
+        case Size:
+        case ImageFormat:
+        case Description: {
+            const qint64 at = device()->pos();
+            QVariant value;
+            {
+                Inner inner(*this);
+                if (option == Size) {
+                    value = inner.reader.size();
+                } else if (option == ImageFormat) {
+                    value = inner.reader.imageFormat();
+                } else {
+                    QString text;
+                    for (const QString& key : inner.reader.textKeys())
+                        text += key + QStringLiteral(": ") + inner.reader.text(key) + QStringLiteral("\n\n");
+                    value = text;
+                }
+            }
+            device()->seek(at);
+            return value;
+        }
+        default: return {};
+        }
+    }
+
+private:
+    struct Inner {
+        explicit Inner(const PngHandler& handler) : reader(handler.device(), "png")
+        {
+            ++reading;
+            reader.setAutoDetectImageFormat(false);
+        }
+        ~Inner() { --reading; }
+        QImageReader reader;
+    };
+
+    QSize m_scaledSize;
+    QRect m_clipRect;
+    QRect m_scaledClipRect;
 };
 
 class PngStartupPlugin : public QImageIOPlugin {

@@ -70,22 +70,50 @@ TEST(PngStartupReader, ReadsEachPngAsQtsUsualWayDoes)
     // Qt's own pictures that the style's extension buttons read.
     files << QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png")
           << QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-10.png");
+    // What a reader tells of a file before reading it, and its picture
+    // read whole, scaled and clipped.
+    struct Reading {
+        QByteArray format;
+        QSize size;
+        QImage::Format imageFormat = QImage::Format_Invalid;
+        QStringList texts;
+        QImage whole, scaled, clipped, loaded;
+    };
+    const auto read = [](const QString& path) {
+        Reading r;
+        QImageReader reader(path);
+        r.format = reader.format();
+        r.size = reader.size();
+        r.imageFormat = reader.imageFormat();
+        for (const QString& key : reader.textKeys())
+            r.texts << key + u'=' + reader.text(key);
+        r.whole = reader.read();
+        QImageReader scaled(path);
+        scaled.setScaledSize(QSize(7, 5));
+        r.scaled = scaled.read();
+        QImageReader clipped(path);
+        clipped.setClipRect(QRect(1, 2, 4, 3));
+        r.clipped = clipped.read();
+        r.loaded = QImage(path);
+        return r;
+    };
     for (const QString& path : files) {
         SCOPED_TRACE(path.toStdString());
-        const QImage usual(path);
-        QImage started;
-        QImage readerStarted;
-        QByteArray format;
+        const Reading usual = read(path);
+        Reading started;
         {
             ReaderOn on;
-            started = QImage(path);
-            QImageReader reader(path);
-            format = reader.format();
-            readerStarted = reader.read();
+            started = read(path);
         }
-        expectSame(usual, started);
-        expectSame(usual, readerStarted);
-        EXPECT_EQ(format, QByteArray("png"));
+        EXPECT_EQ(started.format, QByteArray("png"));
+        EXPECT_EQ(started.format, usual.format);
+        EXPECT_EQ(started.size, usual.size);
+        EXPECT_EQ(started.imageFormat, usual.imageFormat);
+        EXPECT_EQ(started.texts, usual.texts);
+        expectSame(usual.whole, started.whole);
+        expectSame(usual.scaled, started.scaled);
+        expectSame(usual.clipped, started.clipped);
+        expectSame(usual.loaded, started.loaded);
     }
 }
 
