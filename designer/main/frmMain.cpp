@@ -251,6 +251,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     modL10::setDoNotTranslate(m_banner);
     for (QWidget* part : m_banner->findChildren<QWidget*>())
         modL10::setDoNotTranslate(part);
+    // Its button runs the action the company check gave it: Company Setup
+    // or Local Settings.
+    connect(m_banner, &jMessage::buttonClicked, this, [this] { modCompanyForm::processMessageAction(*this); });
     m_center->addWidget(m_mdi);
     m_center->addWidget(m_picMessage);
     setCentralWidget(m_center);
@@ -1089,7 +1092,11 @@ void frmMain::reloadUI()
         hideDesignerUI();
         return;
     }
-    writeValuesToUI();
+    // The company status check shows the banner (closing the document
+    // windows) while the company is not ready for this terminal and user,
+    // and hides it once it is; only then are the controls filled.
+    if (modCompanyForm::refreshCompanyStatusMessage(*this))
+        writeValuesToUI();
 }
 
 void frmMain::exitForm() { close(); }
@@ -1097,6 +1104,8 @@ void frmMain::exitForm() { close(); }
 jMessage* frmMain::getMessageX() { return m_banner; }
 
 void frmMain::showMessageUI(bool show) { showMessageBanner(show); }
+
+bool frmMain::isBannerShown() const { return m_center->currentWidget() == m_picMessage; }
 
 void frmMain::connectCommands()
 {
@@ -1371,6 +1380,10 @@ void frmMain::firstActivation()
         close();
         return;
     }
+    // The documents named on the command line were opened at load (and
+    // closed again when the banner came up): the welcome screen is not
+    // offered over them, nor in banner mode, where no design can open.
+    const bool openedFromCommandLine = !documentsFromCommandLine().isEmpty();
     documentsFromCommandLine().clear();
     // The welcome screen and then the Tip of the Day follow the
     // workstation's options (neither in the headless check of the window).
@@ -1380,8 +1393,9 @@ void frmMain::firstActivation()
         return host && host->availableCommands().contains(command);
     };
     const auto options = dialogOptions();
-    const bool welcome =
-        dialogsWanted && options && options->getShowWelcomeDialog() && offered(QStringLiteral("Welcome"));
+    const bool welcome = dialogsWanted && !openedFromCommandLine && !isBannerShown() &&
+                         modFileCompany::isCompanyLoaded() && options && options->getShowWelcomeDialog() &&
+                         offered(QStringLiteral("Welcome"));
     if (welcome) {
         setEnabled(false);
         runHost(QStringLiteral("Welcome"));
