@@ -18,6 +18,9 @@
 #include "texts/modMessages.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegion>
 #include <QDir>
 #include <QMdiArea>
 #include <QPointer>
@@ -122,10 +125,12 @@ TEST_F(DesignerBanner, EachFailedCheckShowsItsProblemInPlaceOfTheDesigns)
         EXPECT_EQ(main->openDocumentWindowCount(), 0);
         for (const char* command : kDocumentCommands)
             EXPECT_FALSE(enabled(command)) << command;
-        // Centred in its area.
+        // Centred in its area, the message and the button shown whole.
         const QPoint centre = banner()->geometry().center();
         EXPECT_NEAR(centre.x(), picMessage->rect().center().x(), 1);
         EXPECT_NEAR(centre.y(), picMessage->rect().center().y(), 1);
+        for (QWidget* part : std::initializer_list<QWidget*>{banner()->lblMsg, banner()->cmdButton})
+            EXPECT_EQ(part->visibleRegion(), QRegion(part->rect())) << part->objectName().toStdString();
     }
 
     // Ready again (the designer needs no cardholder group): the design area

@@ -54,6 +54,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
@@ -72,6 +73,8 @@
 #include <QStyleOptionToolBar>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 using modServices::Service;
 namespace table = modMainWindowTable;
@@ -241,12 +244,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_picMessage = new QWidget(m_center);
     m_picMessage->setObjectName(QStringLiteral("picMessage"));
-    auto* bannerLayout = new QVBoxLayout(m_picMessage);
     m_banner = new jMessage(m_picMessage);
     m_banner->setObjectName(QStringLiteral("jMessage1"));
-    bannerLayout->addStretch();
-    bannerLayout->addWidget(m_banner, 0, Qt::AlignCenter);
-    bannerLayout->addStretch();
+    // The banner is centred again whenever its area changes size.
+    m_picMessage->installEventFilter(this);
     // The banner shows the company check's own texts.
     modL10::setDoNotTranslate(m_banner);
     for (QWidget* part : m_banner->findChildren<QWidget*>())
@@ -801,6 +802,25 @@ void frmMain::showMessageBanner(bool show)
     if (show)
         hideDesignerUI();
     m_center->setCurrentWidget(show ? m_picMessage : static_cast<QWidget*>(m_mdi));
+    if (show)
+        centreBanner();
+}
+
+void frmMain::centreBanner()
+{
+    // The banner takes the size of its message and button (never below its
+    // minimum), which the company check may just have changed, and stands
+    // in the middle of its area.
+    const QSize content = m_banner->fraMessage->size();
+    m_banner->resize(std::max(content.width(), m_banner->minimumWidth()), content.height());
+    m_banner->move((m_picMessage->width() - m_banner->width()) / 2, (m_picMessage->height() - m_banner->height()) / 2);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_picMessage && event->type() == QEvent::Resize)
+        centreBanner();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::hideDesignerUI()

@@ -146,6 +146,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();
@@ -155,6 +156,7 @@ private:
     void connectCommands();
     void load();
     void firstActivation();
+    void centreBanner();
     void run(const QString& command);
     void runHost(const QString& command);
     // Log Out and Close Company close every document first; a cancelled
