@@ -125,6 +125,11 @@ TEST_F(DesignerCompany, TheAdminMenuCreatesClosesOpensAndCopiesCompanies)
     const QString copy = appData() + QStringLiteral("/Card Office copy.kvn");
     modFileCompany::setBrowser({[created] { return created; }, [sample] { return sample; },
                                 [&] { return QFile::exists(created) ? copy : created; }});
+    // The window's first activation runs on the ready company, whose
+    // location turns its dialogs off; a new company has no preferences for
+    // that location and would show them.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QApplication::processEvents();
 
     // New: the company is created from the master file and opened; its
     // setup is declined.

@@ -1,7 +1,9 @@
 #pragma once
 // Tessary's designer started as the program starts, on fresh application
-// data, with the helpers a user's clicks and drags need.
+// data whose company is made ready for design, with the helpers a user's
+// clicks and drags need.
 #include "app/modMainCommon.h"
+#include "app/tests/designReadyCompany.h"
 #include "app/modMainTessarySuite.h"
 #include "designer/dialogs/frmBarcode.h"
 #include "designer/dialogs/frmImage.h"
@@ -19,6 +21,7 @@
 #include "shell/tests/modalDriver.h"
 #include "shell/tests/shellTestSupport.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
+#include "widgets/controls/jMessage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,9 +36,11 @@ protected:
     {
         FreshAppData::SetUp();
         modMainTessarySuite::registerProgram();
+        designReadyCompany::readyBeforeMainWindow();
         ASSERT_TRUE(modMainCommon::Main());
         main = frmMain::instance();
         ASSERT_TRUE(main);
+        ASSERT_FALSE(main->isBannerShown()) << main->getMessageX()->getMessage().toStdString();
         // The Tip of the Day and the welcome screen would open at the first
         // activation.
         if (auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal())) {
@@ -113,7 +118,8 @@ protected:
     }
 
     // A user in one new group (named as given) whose roles allow only the
-    // ones listed; the account, or nullptr after a failure.
+    // ones listed, with access to this terminal's location; the account, or
+    // nullptr after a failure.
     static AdminAccUserPtr addUser(const QString& userName, const QString& password, const QString& groupName,
                                    std::initializer_list<Role> roles)
     {
@@ -127,6 +133,8 @@ protected:
         for (Role role : roles)
             group.getRoles().setAllowed(role, true);
         EXPECT_TRUE(acc->addFunctionalGroup(group)) << acc->lastError().toStdString();
+        // The group may work at this terminal's location.
+        designReadyCompany::openLocationTo(group.getID());
         clsAdminAccUser user;
         user.setUserName(userName);
         user.setPassword(modPasswordHash::hashPassword(password));

@@ -1,9 +1,11 @@
 // A new user's first day with each program, in each language, driven only
 // through what the user sees: menus, toolbars, buttons, keys and dialogs.
-// Tessary: the welcome wizard makes a card on the sample database, a text
-// and a Code 128 are bound to its columns, a property is changed, undone and
-// redone, the card is saved, closed, opened again and two records are
-// printed to a PDF file. Halvern: the first-run welcome, the company set up
+// Tessary: the banner asks for a location, which Company Setup adds and
+// Local Settings (from the banner's button) gives this workstation; after a
+// log out and a login the welcome wizard makes a card on the sample
+// database, a text and a Code 128 are bound to its columns, a property is
+// changed, undone and redone, the card is saved, closed, opened again and
+// two records are printed to a PDF file. Halvern: the first-run welcome, the company set up
 // for one desk, a password and a login, a visitor added in the records,
 // checked in and out, both entries in the Logs tab, and the exit.
 // On the way every window met must show its texts in the chosen language
@@ -225,6 +227,7 @@ protected:
     }
 
     int32_t code() const { return GetParam().code; }
+    QString tr(const char* english) const { return inLanguage(QString::fromUtf8(english), code()); }
 
     void expectFitsAndTranslated(QWidget* window)
     {
@@ -262,7 +265,63 @@ protected:
 
 TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinted)
 {
-    // First start: the welcome screen comes with the main window.
+    // First start: the sample company has no location yet, so the banner
+    // stands in place of the designs, and no welcome screen comes.
+    main->show();
+    main->resize(1200, 900);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QTest::qWait(100);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    jMessage* banner = main->getMessageX();
+    ASSERT_TRUE(main->isBannerShown());
+    EXPECT_EQ(banner->getMessage(), tr("Locations have not been configured. Please configure locations to proceed."));
+    EXPECT_EQ(banner->cmdButton->text(), tr("Company Setup..."));
+    expectFitsAndTranslated(main);
+
+    // Company Setup from the banner's button: the Lobby.
+    bool setUp = false;
+    whenUp<frmCompanySetup>([&](frmCompanySetup* d) {
+        expectFitsAndTranslated(d);
+        d->lsvCategories->setCurrentRow(1);
+        whenUp<frmAdminResLocation>([&](frmAdminResLocation* l) {
+            expectFitsAndTranslated(l);
+            QTest::keyClicks(l->txtLocationName, QStringLiteral("Lobby"));
+            QTest::keyClick(l->txtLocationName, Qt::Key_Return);
+        });
+        QTest::mouseClick(d->jarllLocations->jItemDescList1->cmdAdd, Qt::LeftButton);
+        EXPECT_EQ(d->jarllLocations->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        setUp = true;
+    });
+    QTest::mouseClick(banner->cmdButton, Qt::LeftButton);
+    ASSERT_TRUE(setUp);
+    ASSERT_TRUE(main->isBannerShown());
+    EXPECT_EQ(banner->getMessage(),
+              tr("Location has not been assigned to this terminal. Please assign a location to this terminal."));
+    EXPECT_EQ(banner->cmdButton->text(), tr("Local Settings..."));
+    expectFitsAndTranslated(main);
+
+    // Local Settings from the banner: this workstation is at the Lobby, and
+    // the design area takes the banner's place.
+    whenUp<frmCompanyLocalSettings>([&](frmCompanyLocalSettings* d) {
+        expectFitsAndTranslated(d);
+        d->cboCurrentLocation->setCurrentText(QStringLiteral("Lobby"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    QTest::mouseClick(banner->cmdButton, Qt::LeftButton);
+    ASSERT_FALSE(main->isBannerShown()) << banner->getMessage().toStdString();
+    expectFitsAndTranslated(main);
+
+    // A log out and a login as the built-in Administrator: the window's
+    // first activation comes again, with the welcome screen (the Tip of the
+    // Day stays off, as chosen on the first start).
+    bool loggedIn = false;
+    whenUp<frmLogin>([&](frmLogin* d) {
+        expectFitsAndTranslated(d);
+        d->txtUserName->setText(QStringLiteral("Administrator"));
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        loggedIn = true;
+    });
     bool finished = false;
     whenUp<frmWelcome>([&](frmWelcome* wizard) {
         expectFitsAndTranslated(wizard);
@@ -295,8 +354,9 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
         press(wizard, "cmdFinish");
         finished = true;
     });
-    main->show();
-    main->resize(1200, 900);
+    main->action(QStringLiteral("mnuFileLogOut"))->trigger();
+    ASSERT_TRUE(loggedIn);
+    ASSERT_EQ(frmMain::instance(), main);
     WAIT_FOR_TRUE_WITH_TIMEOUT(finished, 20000);
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);

@@ -6,6 +6,7 @@
 // chosen table, and it saves and opens again unchanged.
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
+#include "app/tests/designReadyCompany.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/main/frmMain.h"
@@ -116,9 +117,11 @@ protected:
     {
         FreshAppData::SetUp();
         modMainTessarySuite::registerProgram();
+        designReadyCompany::readyBeforeMainWindow();
         ASSERT_TRUE(modMainCommon::Main());
         main = frmMain::instance();
         ASSERT_TRUE(main);
+        ASSERT_FALSE(main->isBannerShown());
         ASSERT_TRUE(dialogOptions());
         dialogOptions()->setShowTipsDialog(false);
     }

@@ -92,6 +92,8 @@
 #include "app/clsDesignerHost.h"
 #include "app/clsPendingLayers.h"
 #include "desk/frmCompanyLocalSettings.h"
+#include "desk/frmCompanySetup.h"
+#include "widgets/controls/jMessage.h"
 #include "records/source/frmDBSource.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/main/frmMain.h"
@@ -1104,6 +1106,19 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
     }
     for (const char* ready : {"mnuOptions", "HelpContents", "HelpShortcutKeys", "HelpUpdates", "HelpAbout"})
         EXPECT_TRUE(window.action(QString::fromLatin1(ready))->isEnabled()) << ready;
+    // The sample company has no location yet: the banner asks for one, and
+    // its button opens the program's Company Setup.
+    EXPECT_TRUE(window.isBannerShown());
+    ASSERT_EQ(window.getMessageX()->getActionCode(), 1);
+    bool setupShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmCompanySetup*>(QApplication::activeModalWidget());
+        setupShown = d != nullptr;
+        if (d)
+            d->cmdClose->click();
+    });
+    window.getMessageX()->cmdButton->click();
+    EXPECT_TRUE(setupShown);
     // Admin > Local Settings: in the ID-card program only the location.
     bool locationOnly = false;
     QTimer::singleShot(0, [&] {

@@ -124,6 +124,9 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMSGDB.h"
 #include "app/clsDesignerHost.h"
+#include "visitor/company/modCompanyForm.h"
+#include "texts/modMessages.h"
+#include "widgets/controls/jMessage.h"
 #include "designer/files/frmSaveDPI.h"
 #include "designer/surface/frmAddImageOptions.h"
 #include "designer/layers/frmLayers.h"
@@ -1006,6 +1009,16 @@ const std::vector<WindowCase>& windows()
         {"frmMain", [] {
              modServices::Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
              return new frmMain;
+         }},
+        // Banner mode: the company check's problem and the button to its
+        // fix in place of the design area.
+        {"frmMain banner", [] {
+             modServices::Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
+             auto* main = new frmMain;
+             modCompanyForm::setCompanyStatusMessage(*main->getMessageX(),
+                                                     modMessages::getMessageNoTerminalLocation(true), 2);
+             main->showMessageUI(true);
+             return main;
          }},
         {"frmLayers", [] { return new frmLayers; }},
         {"frmWelcome", [] {

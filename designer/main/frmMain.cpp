@@ -54,6 +54,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
@@ -72,6 +73,8 @@
 #include <QStyleOptionToolBar>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 using modServices::Service;
 namespace table = modMainWindowTable;
@@ -241,16 +244,17 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_picMessage = new QWidget(m_center);
     m_picMessage->setObjectName(QStringLiteral("picMessage"));
-    auto* bannerLayout = new QVBoxLayout(m_picMessage);
     m_banner = new jMessage(m_picMessage);
     m_banner->setObjectName(QStringLiteral("jMessage1"));
-    bannerLayout->addStretch();
-    bannerLayout->addWidget(m_banner, 0, Qt::AlignCenter);
-    bannerLayout->addStretch();
+    // The banner is centred again whenever its area changes size.
+    m_picMessage->installEventFilter(this);
     // The banner shows the company check's own texts.
     modL10::setDoNotTranslate(m_banner);
     for (QWidget* part : m_banner->findChildren<QWidget*>())
         modL10::setDoNotTranslate(part);
+    // Its button runs the action the company check gave it: Company Setup
+    // or Local Settings.
+    connect(m_banner, &jMessage::buttonClicked, this, [this] { modCompanyForm::processMessageAction(*this); });
     m_center->addWidget(m_mdi);
     m_center->addWidget(m_picMessage);
     setCentralWidget(m_center);
@@ -798,6 +802,25 @@ void frmMain::showMessageBanner(bool show)
     if (show)
         hideDesignerUI();
     m_center->setCurrentWidget(show ? m_picMessage : static_cast<QWidget*>(m_mdi));
+    if (show)
+        centreBanner();
+}
+
+void frmMain::centreBanner()
+{
+    // The banner takes the size of its message and button (never below its
+    // minimum), which the company check may just have changed, and stands
+    // in the middle of its area.
+    const QSize content = m_banner->fraMessage->size();
+    m_banner->resize(std::max(content.width(), m_banner->minimumWidth()), content.height());
+    m_banner->move((m_picMessage->width() - m_banner->width()) / 2, (m_picMessage->height() - m_banner->height()) / 2);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_picMessage && event->type() == QEvent::Resize)
+        centreBanner();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::hideDesignerUI()
@@ -1089,7 +1112,11 @@ void frmMain::reloadUI()
         hideDesignerUI();
         return;
     }
-    writeValuesToUI();
+    // The company status check shows the banner (closing the document
+    // windows) while the company is not ready for this terminal and user,
+    // and hides it once it is; only then are the controls filled.
+    if (modCompanyForm::refreshCompanyStatusMessage(*this))
+        writeValuesToUI();
 }
 
 void frmMain::exitForm() { close(); }
@@ -1097,6 +1124,8 @@ void frmMain::exitForm() { close(); }
 jMessage* frmMain::getMessageX() { return m_banner; }
 
 void frmMain::showMessageUI(bool show) { showMessageBanner(show); }
+
+bool frmMain::isBannerShown() const { return m_center->currentWidget() == m_picMessage; }
 
 void frmMain::connectCommands()
 {
@@ -1371,6 +1400,10 @@ void frmMain::firstActivation()
         close();
         return;
     }
+    // The documents named on the command line were opened at load (and
+    // closed again when the banner came up): the welcome screen is not
+    // offered over them, nor in banner mode, where no design can open.
+    const bool openedFromCommandLine = !documentsFromCommandLine().isEmpty();
     documentsFromCommandLine().clear();
     // The welcome screen and then the Tip of the Day follow the
     // workstation's options (neither in the headless check of the window).
@@ -1380,8 +1413,9 @@ void frmMain::firstActivation()
         return host && host->availableCommands().contains(command);
     };
     const auto options = dialogOptions();
-    const bool welcome =
-        dialogsWanted && options && options->getShowWelcomeDialog() && offered(QStringLiteral("Welcome"));
+    const bool welcome = dialogsWanted && !openedFromCommandLine && !isBannerShown() &&
+                         modFileCompany::isCompanyLoaded() && options && options->getShowWelcomeDialog() &&
+                         offered(QStringLiteral("Welcome"));
     if (welcome) {
         setEnabled(false);
         runHost(QStringLiteral("Welcome"));

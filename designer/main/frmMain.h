@@ -133,16 +133,20 @@ public:
     void reloadForm() override;
     // The designer keeps no company data of its own.
     bool saveData() override { return true; }
-    // Without a company the document controls go off; with one every
-    // control is filled again.
+    // Without a company the document controls go off; with one the company
+    // status check decides: the banner while the company is not ready for
+    // this terminal and user, otherwise every control filled again.
     void reloadUI() override;
     void exitForm() override;
     jMessage* getMessageX() override;
     void showMessageUI(bool show) override;
+    // Banner mode: the banner stands in place of the design area.
+    bool isBannerShown() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();
@@ -152,6 +156,7 @@ private:
     void connectCommands();
     void load();
     void firstActivation();
+    void centreBanner();
     void run(const QString& command);
     void runHost(const QString& command);
     // Log Out and Close Company close every document first; a cancelled
