@@ -303,9 +303,9 @@ void frmHalvern::buildMenus()
 
     mnuData = named(menuBar()->addMenu(QStringLiteral("&Data")), "mnuData");
     mnuDataLookup = add(mnuData, "mnuDataLookup", "Lookup...", when(mnuData, [this] { cmdLookup_Click(); }));
-    mnuDataScan = add(mnuData, "mnuDataScan", "Scan", when(mnuData, [this] { jIDScanPanel1->cmdScan_Click(); }));
+    mnuDataScan = add(mnuData, "mnuDataScan", "Scan", when(mnuData, [this] { jIDScanPanel1->cmdScanDocument_Click(); }));
     mnuDataConfigScanner = add(mnuData, "mnuDataConfigScanner", "Configure Scanner...",
-                               when(mnuData, [this] { jIDScanPanel1->cmdScannerSettings_Click(); }));
+                               when(mnuData, [this] { jIDScanPanel1->cmdScannerSetup_Click(); }));
 
     mnuLogs = named(menuBar()->addMenu(QStringLiteral("&Logs")), "mnuLogs");
     const auto onLog = [this](void (jLogView::*command)()) {
@@ -715,8 +715,8 @@ QWidget* frmHalvern::buildRecordsView()
     layout->addLayout(tools);
     connect(jIDScanPanel1, &jIDScanPanel::recordViewChanged, this, &frmHalvern::loadRecords);
     // The tab order follows the row: Lookup, Scan ID, its settings, then the editor.
-    QWidget::setTabOrder(cmdLookup, jIDScanPanel1->cmdScan);
-    QWidget::setTabOrder(jIDScanPanel1->cmdScan, jIDScanPanel1->cmdScannerSettings);
+    QWidget::setTabOrder(cmdLookup, jIDScanPanel1->cmdScanDocument);
+    QWidget::setTabOrder(jIDScanPanel1->cmdScanDocument, jIDScanPanel1->cmdScannerSetup);
     layout->addWidget(edtRecords, 1);
     // A record added, changed or deleted here is what the next card ID finds.
     connect(edtRecords, &jDBEditor::recordActionChanged, this, [this] {
@@ -1265,7 +1265,7 @@ void frmHalvern::refreshPersonDataMenus()
 
     refreshLookupButton();
     mnuDataLookup->setEnabled(cmdLookup->isEnabled());
-    mnuDataScan->setEnabled(jIDScanPanel1->cmdScan->isEnabled());
+    mnuDataScan->setEnabled(jIDScanPanel1->cmdScanDocument->isEnabled());
 }
 
 void frmHalvern::refreshLogMenuItems()

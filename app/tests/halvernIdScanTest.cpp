@@ -164,7 +164,7 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
 
     // Scan ID opens a new record and fills it; the card ID is typed.
     modMessageBox::recorder().clear();
-    QTest::mouseClick(w->jIDScanPanel1->cmdScan, Qt::LeftButton);
+    QTest::mouseClick(w->jIDScanPanel1->cmdScanDocument, Qt::LeftButton);
     ASSERT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionAdd);
     jRecordModify* record = w->edtRecords->jRecordData1->jrmRecordsControl;
     EXPECT_EQ(record->entry(QStringLiteral("Given"))->text(), QStringLiteral("ANDREW"));
@@ -182,7 +182,7 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
     // SANE's test scanner feeds a page that holds no licence: the page
     // itself lands in the new record, and every other mapped field is named.
     modScannerScanShell::setDocumentSource(QStringLiteral("sane:test:0"));
-    QTest::mouseClick(w->jIDScanPanel1->cmdScan, Qt::LeftButton);
+    QTest::mouseClick(w->jIDScanPanel1->cmdScanDocument, Qt::LeftButton);
     ASSERT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionAdd);
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("could not be read"))) << shown()[0].text.toStdString();
@@ -236,15 +236,15 @@ TEST_F(ScanningDesk, OnlyWhoMaySetUpTheCompanyChangesTheScannerMapping)
     w->mnuLogOut->trigger();
     m_login.stop();
     ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
-    EXPECT_TRUE(w->jIDScanPanel1->cmdScan->isEnabled());
-    EXPECT_FALSE(w->jIDScanPanel1->cmdScannerSettings->isEnabled());
+    EXPECT_TRUE(w->jIDScanPanel1->cmdScanDocument->isEnabled());
+    EXPECT_FALSE(w->jIDScanPanel1->cmdScannerSetup->isEnabled());
 
     // The Data menu's item is always offered; the command refuses.
     w->edtRecords->setRecordViewMode(0);
     ASSERT_TRUE(w->mnuData->menuAction()->isVisible());
     modMessageBox::recorder().clear();
     w->mnuDataConfigScanner->trigger();
-    w->jIDScanPanel1->cmdScannerSettings_Click();
+    w->jIDScanPanel1->cmdScannerSetup_Click();
     ASSERT_EQ(shown().size(), 2u);
     for (const auto& message : shown())
         EXPECT_EQ(message.text, QStringLiteral("You do not have permission to do this."));

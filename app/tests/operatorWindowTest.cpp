@@ -811,8 +811,8 @@ TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
         scannerDialog::mapRow(d, QStringLiteral("Last"), QStringLiteral("Last Name"));
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
     });
-    ASSERT_TRUE(scanner->cmdScannerSettings->isEnabled());
-    QTest::mouseClick(scanner->cmdScannerSettings, Qt::LeftButton);
+    ASSERT_TRUE(scanner->cmdScannerSetup->isEnabled());
+    QTest::mouseClick(scanner->cmdScannerSetup, Qt::LeftButton);
     ASSERT_EQ(shown().size(), 1u) << "only the question";
     const auto stored = clsOperatorCardSource::load(group);
     ASSERT_TRUE(stored && stored->getZDOSession());
@@ -821,12 +821,12 @@ TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
     EXPECT_EQ(view->getColumnAttributes(QStringLiteral("Last"))->getScannerField(), 30);
 
     // Browsing, nothing is scanned into; adding, the licence fills the record.
-    EXPECT_FALSE(scanner->cmdScan->isEnabled());
+    EXPECT_FALSE(scanner->cmdScanDocument->isEnabled());
     w->mnuAdd->trigger();
     ASSERT_EQ(w->jDBEditor_CardHolder->getRecordAction(), jDBEditor::ActionAdd);
-    ASSERT_TRUE(scanner->cmdScan->isEnabled());
+    ASSERT_TRUE(scanner->cmdScanDocument->isEnabled());
     modMessageBox::recorder().clear();
-    QTest::mouseClick(scanner->cmdScan, Qt::LeftButton);
+    QTest::mouseClick(scanner->cmdScanDocument, Qt::LeftButton);
     jRecordModify* record = w->jDBEditor_CardHolder->jRecordData1->jrmRecordsControl;
     EXPECT_EQ(record->entry(QStringLiteral("First"))->text(), QStringLiteral("ANDREW"));
     EXPECT_EQ(record->entry(QStringLiteral("Last"))->text(), QStringLiteral("SAMPLE"));
@@ -835,7 +835,7 @@ TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
     w->mnuSave->trigger();
     EXPECT_EQ(sqlite3(database, QStringLiteral("SELECT First, Last FROM Cardholders WHERE CardID = 'C2000'")),
               "ANDREW|SAMPLE");
-    EXPECT_FALSE(scanner->cmdScan->isEnabled());
+    EXPECT_FALSE(scanner->cmdScanDocument->isEnabled());
 
     // The group's roles taken away while a record is being added: the scan
     // is refused and fills nothing.
@@ -843,7 +843,7 @@ TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
     ASSERT_EQ(w->jDBEditor_CardHolder->getRecordAction(), jDBEditor::ActionAdd);
     ASSERT_TRUE(acc->setCardSourcePermissions(group, {}));
     modMessageBox::recorder().clear();
-    QTest::mouseClick(scanner->cmdScan, Qt::LeftButton);
+    QTest::mouseClick(scanner->cmdScanDocument, Qt::LeftButton);
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown().front().text, QStringLiteral("You do not have permission to do this."));
     EXPECT_TRUE(record->entry(QStringLiteral("Last"))->text().isEmpty());

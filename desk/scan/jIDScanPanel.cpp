@@ -26,19 +26,19 @@ jIDScanPanel::jIDScanPanel(jDBEditor* editor, QWidget* parent)
     setObjectName(QStringLiteral("fraScanner"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    cmdScan = new QPushButton(QStringLiteral("&Scan ID"), this);
-    cmdScan->setObjectName(QStringLiteral("cmdScan"));
-    cmdScannerSettings = new QPushButton(QStringLiteral("..."), this);
-    cmdScannerSettings->setObjectName(QStringLiteral("cmdScannerSettings"));
-    cmdScannerSettings->setToolTip(QStringLiteral("Scanner Configuration"));
-    cmdScannerSettings->setMaximumWidth(cmdScannerSettings->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    layout->addWidget(cmdScan);
-    layout->addWidget(cmdScannerSettings);
+    cmdScanDocument = new QPushButton(QStringLiteral("&Scan ID"), this);
+    cmdScanDocument->setObjectName(QStringLiteral("cmdScanDocument"));
+    cmdScannerSetup = new QPushButton(QStringLiteral("..."), this);
+    cmdScannerSetup->setObjectName(QStringLiteral("cmdScannerSetup"));
+    cmdScannerSetup->setToolTip(QStringLiteral("Scanner Configuration"));
+    cmdScannerSetup->setMaximumWidth(cmdScannerSetup->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+    layout->addWidget(cmdScanDocument);
+    layout->addWidget(cmdScannerSetup);
     tmrFeed = new QTimer(this);
     tmrFeed->setObjectName(QStringLiteral("tmrFeed"));
     tmrFeed->setInterval(2000);
-    connect(cmdScan, &QPushButton::clicked, this, &jIDScanPanel::cmdScan_Click);
-    connect(cmdScannerSettings, &QPushButton::clicked, this, &jIDScanPanel::cmdScannerSettings_Click);
+    connect(cmdScanDocument, &QPushButton::clicked, this, &jIDScanPanel::cmdScanDocument_Click);
+    connect(cmdScannerSetup, &QPushButton::clicked, this, &jIDScanPanel::cmdScannerSetup_Click);
     connect(tmrFeed, &QTimer::timeout, this, &jIDScanPanel::tmrFeed_Timer);
     modL10::localizeForm(this);
 }
@@ -59,8 +59,8 @@ void jIDScanPanel::setBadge(std::shared_ptr<clsDocument> document, bool linked,
     m_document = std::move(document);
     m_linked = m_document && linked;
     m_saveDocument = std::move(saveDocument);
-    cmdScan->setEnabled(m_linked);
-    cmdScannerSettings->setEnabled(m_linked && modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup));
+    cmdScanDocument->setEnabled(m_linked);
+    cmdScannerSetup->setEnabled(m_linked && modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup));
     refreshFeedTimer();
 }
 
@@ -93,11 +93,11 @@ void jIDScanPanel::tmrFeed_Timer()
         || !settings->isScannerLoaded())
         return;
     tmrFeed->stop();
-    cmdScan_Click();
+    cmdScanDocument_Click();
     refreshFeedTimer();
 }
 
-void jIDScanPanel::cmdScan_Click()
+void jIDScanPanel::cmdScanDocument_Click()
 {
     const auto settings = scanner();
     clsZDORecordView* view = recordView();
@@ -127,7 +127,7 @@ void jIDScanPanel::cmdScan_Click()
     refreshFeedTimer();
 }
 
-void jIDScanPanel::cmdScannerSettings_Click()
+void jIDScanPanel::cmdScannerSetup_Click()
 {
     // The mapping is part of the group's configuration.
     if (!modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup)) {

@@ -22,19 +22,19 @@ public:
 
     // infIDScanPanel
     QWidget* panelWidget() override { return this; }
-    QPushButton* scanButton() const override { return cmdScan; }
-    QPushButton* settingsButton() const override { return cmdScannerSettings; }
+    QPushButton* scanButton() const override { return cmdScanDocument; }
+    QPushButton* settingsButton() const override { return cmdScannerSetup; }
     void setBadge(std::shared_ptr<clsDocument> document, bool linked,
                   std::function<bool(QString& error)> saveDocument) override;
     void setScanPermission(std::function<bool()> mayScan) override { m_mayScan = std::move(mayScan); }
     void refreshFeedTimer() override;
 
-    QPushButton* cmdScan = nullptr;
-    QPushButton* cmdScannerSettings = nullptr;
+    QPushButton* cmdScanDocument = nullptr;
+    QPushButton* cmdScannerSetup = nullptr;
     QTimer* tmrFeed = nullptr;
 
-    void cmdScan_Click();
-    void cmdScannerSettings_Click();
+    void cmdScanDocument_Click();
+    void cmdScannerSetup_Click();
 
 signals:
     // The group's record view changed (the field mapping was set).
