@@ -73,6 +73,9 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
+#include <QStyle>
+#include <QIcon>
 #include <QVBoxLayout>
 
 namespace {
@@ -138,6 +141,15 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     lblCardSource->setBuddy(cboCardSource);
     band->addWidget(lblCardSource);
     band->addWidget(cboCardSource);
+    // Closes the company from the strip's right end, for those who may set
+    // the company up or configure this desk.
+    cmdCloseCompany = new QToolButton(fraWork);
+    cmdCloseCompany->setObjectName(QStringLiteral("cmdCloseCompany"));
+    cmdCloseCompany->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
+                                              style()->standardIcon(QStyle::SP_DialogCloseButton)));
+    cmdCloseCompany->setToolTip(QStringLiteral("Close Company"));
+    cmdCloseCompany->setAutoRaise(true);
+    band->addWidget(cmdCloseCompany);
     work->addLayout(band);
     stkViews = new QStackedWidget(fraWork);
     stkViews->setObjectName(QStringLiteral("stkViews"));
@@ -186,6 +198,7 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
         });
 
     connect(jHVTabs1, &QTabBar::currentChanged, this, &frmHalvern::selectTab);
+    connect(cmdCloseCompany, &QToolButton::clicked, this, [this] { modCompanyForm::closeCompany(*this); });
     connect(cboCardSource, &QComboBox::activated, this, &frmHalvern::cboCardSource_Click);
     connect(jHVScanScreen1, &jHVScanScreen::ScanSubmit, this, &frmHalvern::txtScan_Submit);
     connect(cmdCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
@@ -1117,6 +1130,7 @@ void frmHalvern::refreshAdminMenu()
     mnuUserAccounts->setVisible(admin);
     mnuChangePassword->setVisible(!admin);
     mnuAdminSepSetup->setVisible(openClose);
+    cmdCloseCompany->setVisible(modFileCompany::canConfigureCompany());
 }
 
 void frmHalvern::enableCompanyCommands(bool enabled)

@@ -23,6 +23,7 @@ class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
+class QToolButton;
 class jDBEditor;
 class jLogView;
 class jEquipmentManager;
@@ -67,6 +68,7 @@ public:
     jMessage* jMessage1 = nullptr;
     jCompanyForm* jCompanyForm1 = nullptr;
     QTabBar* jHVTabs1 = nullptr;
+    QToolButton* cmdCloseCompany = nullptr;
     QComboBox* cboCardSource = nullptr;
     QStackedWidget* stkViews = nullptr;
     jHVScanScreen* jHVScanScreen1 = nullptr;

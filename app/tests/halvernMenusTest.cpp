@@ -14,12 +14,14 @@
 #include "visitor/accounts/modRolesTable.h"
 #include "visitor/logs/clsAdminLogChoiceList.h"
 #include "visitor/logs/modLogDefinitions.h"
+#include "visitor/company/modFileCompany.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
 #include <QMenu>
 
 namespace {
@@ -281,6 +283,8 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
         QApplication::processEvents();
         ASSERT_EQ(w->getSelectedTab(), c.tab);
         check(w, c.expected);
+        // The strip's close button stands for Admin > Close Company.
+        EXPECT_EQ(w->cmdCloseCompany->isVisibleTo(w), w->mnuCloseCompany->isVisible());
         // The buttons beside the record offer what the Person menu offers.
         if (c.tab == frmHalvern::PersonRecords)
             for (const auto& [b, a] : {std::pair{w->cmdPersonHistory, "mnuPersonHistory"},
@@ -293,6 +297,12 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
                 EXPECT_EQ(b->isEnabled(), item->isEnabled()) << a;
             }
     }
+    // The manager, who may set the company up, closes it from the strip.
+    logIn(w, "manager");
+    ASSERT_TRUE(w->cmdCloseCompany->isVisibleTo(w));
+    QTest::mouseClick(w->cmdCloseCompany, Qt::LeftButton);
+    EXPECT_FALSE(modFileCompany::isCompanyLoaded());
+    EXPECT_FALSE(w->cmdCloseCompany->isVisibleTo(w));
 }
 
 // While a check-in, or a record deletion on the Records tab, waits for its
