@@ -479,7 +479,12 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
             c.setColumnSize(width);
             break;
         }
-        columns.addColumn(&c);
+        // Two fields of one name (dBASE keeps names unique) would shift
+        // every later value into the wrong column.
+        if (!columns.addColumn(&c)) {
+            DBFClose(h);
+            return fail(error, key::fileIsDamaged, {path});
+        }
         natives << native;
     }
     DBFClose(h);

@@ -409,7 +409,21 @@ TEST(FileSourceCatalog, DamagedDbaseFilesAreRefused)
         const char* words;
         const char* names;
     };
-    const Case cases[] = {{many, "is damaged", "MANY.dbf"}, {past, "is damaged", "PAST.dbt"}, {lost, "cannot be read", "LOST.fpt"}};
+    // Two fields of one name would shift every later value a column on.
+    const QString twice = dir.filePath(QStringLiteral("TWICE.dbf"));
+    {
+        DBFHandle h = DBFCreateEx(QFile::encodeName(twice).constData(), "LDID/87");
+        ASSERT_TRUE(h);
+        DBFAddField(h, "NAME", FTString, 20, 0);
+        DBFAddField(h, "name", FTInteger, 3, 0);
+        DBFWriteStringAttribute(h, 0, 0, "Ana");
+        DBFWriteIntegerAttribute(h, 0, 1, 31);
+        DBFClose(h);
+    }
+    const Case cases[] = {{many, "is damaged", "MANY.dbf"},
+                          {past, "is damaged", "PAST.dbt"},
+                          {lost, "cannot be read", "LOST.fpt"},
+                          {twice, "is damaged", "TWICE.dbf"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.names);
         ado::Connection c;
