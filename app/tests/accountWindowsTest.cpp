@@ -21,6 +21,8 @@
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
+#include "visitor/windows/jAdminAccRoles.h"
+#include "visitor/windows/jAdminAccRolesTable.h"
 #include "visitor/windows/jDaysSelector.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
 #include "visitor/windows/modVisitorWindows.h"
@@ -103,12 +105,16 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
             whenModalShows([&](QWidget* s) {
                 auto* setup = qobject_cast<frmAdminAccGroupSetup*>(s);
                 ASSERT_TRUE(setup);
-                for (const RoleRow& row : kRoleTable)
-                    EXPECT_FALSE(setup->permissionBox(row.role)->isChecked()) << "a new group grants nothing";
+                // A new group offers every permission; the clerk's group
+                // keeps two of them.
+                EXPECT_EQ(setup->windowTitle(), QStringLiteral("User Group Properties"));
+                EXPECT_TRUE(setup->jAdminAccRoles1->getRoles().allowsEverything());
                 QTest::keyClicks(setup->txtName, QStringLiteral("Reception"));
-                setup->permissionBox(Role::Print)->setChecked(true);
-                setup->permissionBox(Role::TrackPeople)->setChecked(true);
-                QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
+                for (const RolesBoxRow& row : kRolesBoxes)
+                    setup->jAdminAccRoles1->box(row.role)->setChecked(false);
+                setup->jAdminAccRoles1->box(Role::Print)->setChecked(true);
+                setup->jAdminAccRoles1->box(Role::TrackPeople)->setChecked(true);
+                QTest::mouseClick(setup->cmdOk, Qt::LeftButton);
             });
             QTest::mouseClick(groups->cmdAdd, Qt::LeftButton);
             EXPECT_EQ(column(groups->msgGroups, 0), (QStringList{QStringLiteral("Administrators"), QStringLiteral("Reception")}));
@@ -121,11 +127,11 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
         whenModalShows([&](QWidget* s) {
             auto* setup = qobject_cast<frmAdminAccUserSetup*>(s);
             ASSERT_TRUE(setup);
-            QTest::keyClicks(setup->txtFullName, QStringLiteral("Casey Clerk"));
-            QTest::keyClicks(setup->txtUserName, QStringLiteral("clerk"));
+            QTest::keyClicks(setup->txtFullname, QStringLiteral("Casey Clerk"));
+            QTest::keyClicks(setup->txtUsername, QStringLiteral("clerk"));
             QTest::keyClicks(setup->txtPassword, QStringLiteral("Desk-2026"));
             QTest::keyClicks(setup->txtConfirmPassword, QStringLiteral("Desk-2026"));
-            check(setup->lstGroups, QStringLiteral("Reception"));
+            check(setup->lstFunctionalGroups, QStringLiteral("Reception"));
             QTest::keyClick(setup, Qt::Key_Return);
         });
         QTest::mouseClick(users->cmdAdd, Qt::LeftButton);
@@ -137,8 +143,8 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
         whenModalShows([&](QWidget* s) {
             auto* setup = qobject_cast<frmAdminAccUserSetup*>(s);
             ASSERT_TRUE(setup);
-            QTest::keyClicks(setup->txtUserName, QStringLiteral("CLERK"));
-            QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
+            QTest::keyClicks(setup->txtUsername, QStringLiteral("CLERK"));
+            QTest::mouseClick(setup->cmdOk, Qt::LeftButton);
             stayedOpen = setup->isVisible();
             QTest::mouseClick(setup->cmdCancel, Qt::LeftButton);
         });

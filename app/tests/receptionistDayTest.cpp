@@ -88,9 +88,9 @@ TEST_F(ReceptionistDay, TheUserSetupDialogNamesItsTaskAndRefusesWithTheAccountMe
         const char* focus;
     };
     const Case cases[] = {
-        {"no user name", "  ", "a", "a", "Please enter a user name.", "Enter User Name", "txtUserName"},
+        {"no user name", "  ", "a", "a", "Please enter a user name.", "Enter User Name", "txtUsername"},
         {"a name taken in other letter case", "ADMINISTRATOR", "a", "a", "User \"ADMINISTRATOR\" already exists.",
-         "User Already Exists", "txtUserName"},
+         "User Already Exists", "txtUsername"},
         {"a confirmation in other letter case", "clerk", "Desk", "desk",
          "The Password and Re-type Password entries do not match. Please try again.", "Password Mismatch",
          "txtConfirmPassword"},
@@ -101,17 +101,17 @@ TEST_F(ReceptionistDay, TheUserSetupDialogNamesItsTaskAndRefusesWithTheAccountMe
             modMessageBox::recorder().clear();
             onDialog<frmAdminAccUserSetup>([&](frmAdminAccUserSetup* d) {
                 EXPECT_EQ(d->windowTitle().toStdString(), "Add User Account");
-                QTest::keyClicks(d->txtUserName, QString::fromUtf8(c.userName));
+                QTest::keyClicks(d->txtUsername, QString::fromUtf8(c.userName));
                 QTest::keyClicks(d->txtPassword, QString::fromUtf8(c.password));
                 QTest::keyClicks(d->txtConfirmPassword, QString::fromUtf8(c.confirmation));
-                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
                 EXPECT_TRUE(d->isVisible());
                 // The focus comes back once the message box's window has gone.
                 const auto focused = [] {
                     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                                        : std::string();
                 };
-                QTest::qWaitFor([&] { return focused() == c.focus; }, 5000);
+                static_cast<void>(QTest::qWaitFor([&] { return focused() == c.focus; }, 5000));
                 EXPECT_EQ(focused(), c.focus);
                 QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
             });
@@ -134,9 +134,9 @@ TEST_F(ReceptionistDay, TheBuiltInAdministratorKeepsItsNameAndGroupsWhenEdited)
         selectUser(list, QStringLiteral("Administrator"));
         onDialog<frmAdminAccUserSetup>([&](frmAdminAccUserSetup* d) {
             EXPECT_EQ(d->windowTitle().toStdString(), "Edit User Account");
-            EXPECT_FALSE(d->txtUserName->isEnabled());
-            EXPECT_FALSE(d->txtFullName->isEnabled());
-            EXPECT_FALSE(d->lstGroups->isEnabled());
+            EXPECT_FALSE(d->txtUsername->isEnabled());
+            EXPECT_FALSE(d->txtFullname->isEnabled());
+            EXPECT_FALSE(d->lstFunctionalGroups->isEnabled());
             EXPECT_TRUE(d->txtPassword->isEnabled());
             EXPECT_EQ(QApplication::focusWidget(), d->txtPassword);
             QTest::keyClicks(d->txtPassword, QStringLiteral("front desk"));

@@ -290,6 +290,10 @@ public:
     std::vector<Shown> shown;
     // Texts of controls tagged "DNT": set by the code as they stand.
     std::vector<Shown> kept;
+    // Texts of controls that show their designed captions in every language
+    // (the permission check boxes, which the form localisation does not
+    // enter): they need neither a row nor a translation.
+    std::vector<Shown> designed;
 
     void window(QWidget* form)
     {
@@ -324,6 +328,13 @@ private:
         for (int i = 0; i < kids.size(); ++i) {
             QWidget* w = kids[i];
             const QString at = path + (w->objectName().isEmpty() ? QString::number(i) : w->objectName()) + QLatin1Char('/');
+            if (w->inherits("jAdminAccRoles")) {
+                std::vector<Shown>* outer = m_into;
+                m_into = &designed;
+                designedTexts(w, at);
+                m_into = outer;
+                continue;
+            }
             if (!isDnt(w)) {
                 control(w, at);
             } else {
@@ -332,6 +343,15 @@ private:
                 m_into = &shown;
             }
             children(w, at);
+        }
+    }
+
+    void designedTexts(QWidget* parent, const QString& path)
+    {
+        for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QString at = path + w->objectName() + QLatin1Char('/');
+            control(w, at);
+            designedTexts(w, at);
         }
     }
 

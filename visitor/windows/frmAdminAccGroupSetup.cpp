@@ -1,118 +1,155 @@
 #include "visitor/windows/frmAdminAccGroupSetup.h"
 
-#include "shell/startup/modProductBuildCommon.h"
+#include "shell/help/modHelp.h"
 #include "texts/modL10.h"
+#include "texts/modMessages.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/windows/jAdminAccRoles.h"
 #include "visitor/windows/modVisitorWindows.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 frmAdminAccGroupSetup::frmAdminAccGroupSetup(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAdminAccGroupSetup"));
     setWindowTitle(QStringLiteral("User Group Properties"));
-    auto* form = new QFormLayout;
-    txtName = new QLineEdit(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+
+    auto* general = new QWidget(SSTab1);
+    general->setObjectName(QStringLiteral("fraTabs0"));
+    auto* form = new QFormLayout(general);
+    txtName = new QLineEdit(general);
     txtName->setObjectName(QStringLiteral("txtName"));
-    txtDescription = new QLineEdit(this);
+    lblName = new QLabel(QStringLiteral("&Name:"), general);
+    lblName->setObjectName(QStringLiteral("lblName"));
+    lblName->setBuddy(txtName);
+    txtDescription = new QPlainTextEdit(general);
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
-    auto* nameLabel = new QLabel(QStringLiteral("&Name:"), this);
-    nameLabel->setBuddy(txtName);
-    auto* descriptionLabel = new QLabel(QStringLiteral("&Description:"), this);
-    descriptionLabel->setBuddy(txtDescription);
-    form->addRow(nameLabel, txtName);
-    form->addRow(descriptionLabel, txtDescription);
+    txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDescription->setTabChangesFocus(true);
+    txtDescription->installEventFilter(this);
+    lblDescription = new QLabel(QStringLiteral("&Description:"), general);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setBuddy(txtDescription);
+    chkIsBuiltIn = new QCheckBox(QStringLiteral("&Built-In"), general);
+    chkIsBuiltIn->setObjectName(QStringLiteral("chkIsBuiltIn"));
+    chkIsBuiltIn->hide();
+    form->addRow(lblName, txtName);
+    form->addRow(lblDescription, txtDescription);
+    form->addRow(chkIsBuiltIn);
+    SSTab1->addTab(general, QStringLiteral("&General"));
 
-    auto* permissions = new QGroupBox(QStringLiteral("Permissions"), this);
-    permissions->setObjectName(QStringLiteral("fraPermissions"));
-    auto* grid = new QGridLayout(permissions);
-    const bool visitor = modProductBuildCommon::isVisitorBuild();
-    int shown = 0;
-    for (const Role role : kRoleSummaryOrder) {
-        const RoleRow& row = kRoleTable[static_cast<size_t>(role)];
-        auto* box = new QCheckBox(QString::fromUtf16(row.caption), permissions);
-        box->setObjectName(QStringLiteral("chk") + QString::fromUtf16(row.key));
-        m_boxes[static_cast<size_t>(role)] = box;
-        if (row.visitorOnly && !visitor) {
-            box->hide();
-            continue;
-        }
-        grid->addWidget(box, shown / 2, shown % 2);
-        ++shown;
-    }
-    lstMembers = new QListWidget(this);
-    lstMembers->setObjectName(QStringLiteral("lstMembers"));
-    lstMembers->setMinimumHeight(100);
-    auto* membersLabel = new QLabel(QStringLiteral("&Members:"), this);
-    membersLabel->setBuddy(lstMembers);
+    auto* roles = new QWidget(SSTab1);
+    roles->setObjectName(QStringLiteral("fraTabs1"));
+    auto* rolesLayout = new QVBoxLayout(roles);
+    lblRoleCaption = new QLabel(QStringLiteral("Select the roles from the below list:"), roles);
+    lblRoleCaption->setObjectName(QStringLiteral("lblRoleCaption"));
+    jAdminAccRoles1 = new jAdminAccRoles(roles);
+    jAdminAccRoles1->setObjectName(QStringLiteral("jAdminAccRoles1"));
+    rolesLayout->addWidget(lblRoleCaption);
+    rolesLayout->addWidget(jAdminAccRoles1);
+    rolesLayout->addStretch(1);
+    SSTab1->addTab(roles, QStringLiteral("&Roles"));
 
+    auto* buttons = new QDialogButtonBox(this);
+    cmdOk = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdHelp = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setAutoDefault(false);
+    connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccGroupSetup::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccGroupSetup::cmdHelp_Click);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(permissions);
-    layout->addWidget(membersLabel);
-    layout->addWidget(lstMembers);
-    modVisitorWindows::addOkCancel(this, layout, cmdOK, cmdCancel);
-    connect(cmdOK, &QPushButton::clicked, this, &frmAdminAccGroupSetup::cmdOK_Click);
+    layout->addWidget(SSTab1);
+    layout->addWidget(buttons);
+    SSTab1->setCurrentIndex(TabGeneral);
     modL10::localizeForm(this);
 }
 
 bool frmAdminAccGroupSetup::initializeUI(int32_t groupID)
 {
     const auto acc = modVisitorWindows::accountStore();
-    const auto users = acc ? acc->getUsers() : std::nullopt;
-    QList<int32_t> members;
+    if (!acc) {
+        modVisitorWindows::showStoreError(nullptr, modL10::getLocalizedString(QStringLiteral("No company file is open.")));
+        return false;
+    }
     m_group = clsAdminAccFunctionalGroup();
-    if (acc && groupID > 0) {
+    m_forAdd = groupID <= 0;
+    if (!m_forAdd) {
         const AdminAccFunctionalGroupPtr group = acc->getFunctionalGroupFromID(groupID);
-        const auto current = acc->getUsersForFunctionalGroupID(groupID);
-        if (!group || !current) {
+        if (!group) {
             modVisitorWindows::showStoreError(acc.get(),
                                               modL10::getLocalizedString(QStringLiteral("The group no longer exists.")));
             return false;
         }
         m_group.assignObject(*group);
-        for (const auto& u : *current)
-            members.append(u->getUserID());
-    }
-    if (!users) {
-        modVisitorWindows::showStoreError(acc.get(), modL10::getLocalizedString(QStringLiteral("No company file is open.")));
-        return false;
+        setWindowTitle(windowTitle() + QStringLiteral(" - ") + m_group.getName());
     }
     txtName->setText(m_group.getName());
-    txtDescription->setText(m_group.getDescription());
-    for (const RoleRow& row : kRoleTable)
-        m_boxes[static_cast<size_t>(row.role)]->setChecked(m_group.getRoles().isAllowed(row.role));
-    lstMembers->clear();
-    for (const auto& user : *users)
-        modVisitorWindows::addCheckItem(lstMembers, user->getUserName(), user->getUserID(),
-                                        members.contains(user->getUserID()));
+    txtDescription->setPlainText(m_group.getDescription());
+    chkIsBuiltIn->setChecked(m_group.getIsBuiltIn());
+    // A new group offers every permission; the user takes away what it
+    // should not grant.
+    jAdminAccRoles1->setRoles(m_forAdd ? nullptr : &m_group.getRoles());
+    SSTab1->setCurrentIndex(TabGeneral);
     txtName->setFocus();
     return true;
 }
 
-void frmAdminAccGroupSetup::cmdOK_Click()
+bool frmAdminAccGroupSetup::isFunctionalGroupNameValid()
 {
+    const QString name = txtName->text().trimmed();
+    if (name.isEmpty()) {
+        modMessages::showEnterFunctionalGroupNameMessage();
+        return false;
+    }
+    const auto acc = modVisitorWindows::accountStore();
+    if (!acc)
+        return true;
+    // The group's own name, also in another letter case.
+    if (name.compare(m_group.getName(), Qt::CaseInsensitive) == 0)
+        return true;
+    if (acc->isFunctionalGroupPresent(name)) {
+        modMessages::showFunctionalGroupExistsMessage(name);
+        return false;
+    }
+    return true;
+}
+
+void frmAdminAccGroupSetup::cmdOk_Click()
+{
+    if (!isFunctionalGroupNameValid()) {
+        if (SSTab1->currentIndex() != TabGeneral)
+            SSTab1->setCurrentIndex(TabGeneral);
+        txtName->setFocus();
+        return;
+    }
     const auto acc = modVisitorWindows::accountStore();
     if (!acc || !modVisitorWindows::mayManageAccounts())
         return;
     clsAdminAccFunctionalGroup record;
     record.assignObject(m_group);
     record.setName(txtName->text().trimmed());
-    record.setDescription(txtDescription->text());
-    for (const RoleRow& row : kRoleTable)
-        record.getRoles().setAllowed(row.role, m_boxes[static_cast<size_t>(row.role)]->isChecked());
-    const QList<int32_t> members = modVisitorWindows::checkedIDs(lstMembers);
-    const bool ok = record.getID() > 0 ? acc->modifyFunctionalGroupWithUsers(record, members)
-                                       : acc->addFunctionalGroupWithUsers(record, members);
+    record.setDescription(txtDescription->toPlainText());
+    record.setIsBuiltIn(chkIsBuiltIn->isChecked());
+    record.setRoles(jAdminAccRoles1->getRoles());
+    const bool ok = m_forAdd ? acc->addFunctionalGroup(record) : acc->modifyFunctionalGroup(record);
     if (!ok) {
         modVisitorWindows::showError(acc->lastError());
         txtName->setFocus();
@@ -120,4 +157,31 @@ void frmAdminAccGroupSetup::cmdOK_Click()
     }
     m_group.assignObject(record);
     accept();
+}
+
+void frmAdminAccGroupSetup::cmdHelp_Click()
+{
+    modHelp::showHelpTopic(modHelp::getHelpContextIDForWindow(this));
+}
+
+bool frmAdminAccGroupSetup::eventFilter(QObject* watched, QEvent* event)
+{
+    // In the description Enter starts a new line and Escape does not close
+    // the dialog, so OK stops being the default button meanwhile.
+    if (watched == txtDescription) {
+        if (event->type() == QEvent::FocusIn)
+            cmdOk->setDefault(false);
+        else if (event->type() == QEvent::FocusOut)
+            cmdOk->setDefault(true);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAdminAccGroupSetup::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && txtDescription->hasFocus()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -17,33 +17,36 @@ frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmAdminAccUserSetup"));
     setWindowTitle(QStringLiteral("User Setup"));
     auto* form = new QFormLayout;
-    auto addLine = [this, form](QLineEdit*& edit, const char* name, const char* label) {
+    auto addLine = [this, form](QLineEdit*& edit, const char* name, const char* labelName, const char* label) {
         edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
         auto* caption = new QLabel(QString::fromUtf8(label), this);
+        caption->setObjectName(QString::fromLatin1(labelName));
         caption->setBuddy(edit);
         form->addRow(caption, edit);
     };
-    addLine(txtFullName, "txtFullName", "&Full name:");
-    addLine(txtUserName, "txtUserName", "&User name:");
-    addLine(txtPassword, "txtPassword", "&Password:");
-    addLine(txtConfirmPassword, "txtConfirmPassword", "&Confirm password:");
-    addLine(txtDescription, "txtDescription", "&Description:");
+    addLine(txtFullname, "txtFullname", "lblFullname", "&Full name:");
+    addLine(txtUsername, "txtUsername", "lblUsername", "&User name:");
+    addLine(txtPassword, "txtPassword", "lblPassword", "&Password:");
+    addLine(txtConfirmPassword, "txtConfirmPassword", "lblConfirmPassword", "&Confirm password:");
+    addLine(txtDescription, "txtDescription", "lblDescription", "&Description:");
     txtPassword->setEchoMode(QLineEdit::Password);
     txtConfirmPassword->setEchoMode(QLineEdit::Password);
-    lstGroups = new QListWidget(this);
-    lstGroups->setObjectName(QStringLiteral("lstGroups"));
-    lstGroups->setMinimumHeight(120);
+    lstFunctionalGroups = new QListWidget(this);
+    lstFunctionalGroups->setObjectName(QStringLiteral("lstFunctionalGroups"));
+    lstFunctionalGroups->setMinimumHeight(120);
     auto* groupsLabel = new QLabel(QStringLiteral("User &groups:"), this);
-    groupsLabel->setBuddy(lstGroups);
+    groupsLabel->setObjectName(QStringLiteral("lblUserFunctionalGroupsCaption"));
+    groupsLabel->setBuddy(lstFunctionalGroups);
 
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(groupsLabel);
-    layout->addWidget(lstGroups);
-    modVisitorWindows::addOkCancel(this, layout, cmdOK, cmdCancel);
-    connect(cmdOK, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdOK_Click);
+    layout->addWidget(lstFunctionalGroups);
+    modVisitorWindows::addOkCancel(this, layout, cmdOk, cmdCancel);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdOk_Click);
     setMinimumWidth(380);
     modL10::localizeForm(this);
 }
@@ -75,35 +78,35 @@ bool frmAdminAccUserSetup::initializeUI(int32_t userID)
     // Of the built-in account only the password may change: its name and
     // groups are what the program falls back on.
     const bool builtIn = userID > 0 && m_user.getIsBuiltIn();
-    for (QWidget* w : std::initializer_list<QWidget*>{txtFullName, txtUserName, lstGroups})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFullname, txtUsername, lstFunctionalGroups})
         w->setEnabled(!builtIn);
-    txtFullName->setText(m_user.getFullName());
-    txtUserName->setText(m_user.getUserName());
+    txtFullname->setText(m_user.getFullName());
+    txtUsername->setText(m_user.getUserName());
     txtDescription->setText(m_user.getDescription());
-    lstGroups->clear();
+    lstFunctionalGroups->clear();
     for (const auto& group : *groups)
-        modVisitorWindows::addCheckItem(lstGroups, group->getName(), group->getID(), memberOf.contains(group->getID()));
-    (builtIn ? txtPassword : txtFullName)->setFocus();
+        modVisitorWindows::addCheckItem(lstFunctionalGroups, group->getName(), group->getID(), memberOf.contains(group->getID()));
+    (builtIn ? txtPassword : txtFullname)->setFocus();
     return true;
 }
 
-void frmAdminAccUserSetup::cmdOK_Click()
+void frmAdminAccUserSetup::cmdOk_Click()
 {
     const auto acc = modVisitorWindows::accountStore();
     if (!acc || !modVisitorWindows::mayManageAccounts())
         return;
-    if (txtUserName->text().trimmed().isEmpty()) {
+    if (txtUsername->text().trimmed().isEmpty()) {
         modCaptionsCommon::showEnterUserNameMessage();
-        txtUserName->setFocus();
+        txtUsername->setFocus();
         return;
     }
     // A name another account holds, in any letter case; an account may
     // change the letter case of its own name.
-    const QString name = txtUserName->text().trimmed();
+    const QString name = txtUsername->text().trimmed();
     if (name.compare(m_user.getUserName(), Qt::CaseInsensitive) != 0 && acc->isUsernamePresent(name)) {
         modCaptionsCommon::showUserExistsMessage(name);
-        txtUserName->setFocus();
-        txtUserName->selectAll();
+        txtUsername->setFocus();
+        txtUsername->selectAll();
         return;
     }
     if (txtPassword->text() != txtConfirmPassword->text()) {
@@ -114,13 +117,13 @@ void frmAdminAccUserSetup::cmdOK_Click()
     }
     clsAdminAccUser record;
     record.assignObject(&m_user);
-    record.setFullName(txtFullName->text());
+    record.setFullName(txtFullname->text());
     record.setUserName(name);
     record.setDescription(txtDescription->text());
     // An empty entry keeps the stored password of an account being changed.
     if (!txtPassword->text().isEmpty() || m_user.getUserID() <= 0)
         record.setPassword(txtPassword->text());
-    const QList<int32_t> groups = modVisitorWindows::checkedIDs(lstGroups);
+    const QList<int32_t> groups = modVisitorWindows::checkedIDs(lstFunctionalGroups);
     const bool adding = m_user.getUserID() <= 0;
     if (adding)
         record.setUserID(0);

@@ -20,17 +20,17 @@ public:
     bool initializeUI(int32_t userID);
     int32_t userID() const { return m_user.getUserID(); }
 
-    QLineEdit* txtFullName = nullptr;
-    QLineEdit* txtUserName = nullptr;
+    QLineEdit* txtFullname = nullptr;
+    QLineEdit* txtUsername = nullptr;
     QLineEdit* txtPassword = nullptr;
     QLineEdit* txtConfirmPassword = nullptr;
     QLineEdit* txtDescription = nullptr;
-    QListWidget* lstGroups = nullptr;
-    QPushButton* cmdOK = nullptr;
+    QListWidget* lstFunctionalGroups = nullptr;
+    QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
 
 public slots:
-    void cmdOK_Click();
+    void cmdOk_Click();
 
 private:
     clsAdminAccAccount m_user;
