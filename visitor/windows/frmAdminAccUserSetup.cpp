@@ -25,17 +25,17 @@ frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
         caption->setBuddy(edit);
         form->addRow(caption, edit);
     };
-    addLine(txtFullname, "txtFullname", "lblFullname", "&Full name:");
-    addLine(txtUsername, "txtUsername", "lblUsername", "&User name:");
-    addLine(txtPassword, "txtPassword", "lblPassword", "&Password:");
-    addLine(txtConfirmPassword, "txtConfirmPassword", "lblConfirmPassword", "&Confirm password:");
+    addLine(txtFullname, "txtFullname", "lblFullname", "&Full name");
+    addLine(txtUsername, "txtUsername", "lblUsername", "&User name");
+    addLine(txtPassword, "txtPassword", "lblPassword", "Pass&word");
+    addLine(txtConfirmPassword, "txtConfirmPassword", "lblConfirmPassword", "Re-&type Password");
     addLine(txtDescription, "txtDescription", "lblDescription", "&Description:");
     txtPassword->setEchoMode(QLineEdit::Password);
     txtConfirmPassword->setEchoMode(QLineEdit::Password);
     lstFunctionalGroups = new QListWidget(this);
     lstFunctionalGroups->setObjectName(QStringLiteral("lstFunctionalGroups"));
     lstFunctionalGroups->setMinimumHeight(120);
-    auto* groupsLabel = new QLabel(QStringLiteral("User &groups:"), this);
+    auto* groupsLabel = new QLabel(QStringLiteral("Select the functional groups from below list to which the user belongs"), this);
     groupsLabel->setObjectName(QStringLiteral("lblUserFunctionalGroupsCaption"));
     groupsLabel->setBuddy(lstFunctionalGroups);
 
@@ -46,6 +46,8 @@ frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
     layout->addWidget(lstFunctionalGroups);
     modVisitorWindows::addOkCancel(this, layout, cmdOk, cmdCancel);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setText(QStringLiteral("Ok"));
+    groupsLabel->setWordWrap(true);
     connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdOk_Click);
     setMinimumWidth(380);
     modL10::localizeForm(this);
