@@ -826,15 +826,32 @@ void frmBarcode::refreshReadableTextUI(const clsBarcode& barcode, bool defaults)
 void frmBarcode::reserveNoteRoom(int width)
 {
     // The longest note at the narrowest width the page gives it; wider, a
-    // note needs no more lines.
-    lblSymbologyInfo->setMinimumWidth(width);
-    int height = 0;
-    for (int32_t code = 0; code < kSymbologyCount; ++code) {
-        lblSymbologyInfo->setText(modBarcode::getSymbologyNote(code));
-        height = std::max(height, lblSymbologyInfo->heightForWidth(width));
+    // note needs no more lines. Laying out every note takes longer than the
+    // rest of the page, so the height is kept for the next dialog with the
+    // same notes, width and font.
+    struct Room {
+        QStringList notes;
+        int width = -1;
+        QString font;
+        int height = 0;
+    };
+    static Room kept;
+    QStringList notes;
+    for (int32_t code = 0; code < kSymbologyCount; ++code)
+        notes << modBarcode::getSymbologyNote(code);
+    const QString font = lblSymbologyInfo->font().key();
+    if (kept.width != width || kept.font != font || kept.notes != notes) {
+        const QString shown = lblSymbologyInfo->text();
+        int height = 0;
+        for (const QString& note : notes) {
+            lblSymbologyInfo->setText(note);
+            height = std::max(height, lblSymbologyInfo->heightForWidth(width));
+        }
+        lblSymbologyInfo->setText(shown);
+        kept = Room{notes, width, font, height};
     }
-    lblSymbologyInfo->setMinimumHeight(height);
-    lblSymbologyInfo->clear();
+    lblSymbologyInfo->setMinimumWidth(width);
+    lblSymbologyInfo->setMinimumHeight(kept.height);
 }
 
 void frmBarcode::fillBarRatioList(int32_t code)
