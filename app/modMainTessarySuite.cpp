@@ -1,5 +1,6 @@
 #include "app/modMainTessarySuite.h"
 
+#include "barcode/encoders/modBarcode.h"
 #include "core/files/modFilePathsCommon.h"
 #include "shell/databases/clsAppDatabases.h"
 #include "operator/window/frmOperator.h"
@@ -64,8 +65,14 @@ void registerProgram()
     modMainHalvern::installCompanyDialogs(getMainWindow);
 }
 
-bool initializeAppSpecific() { return true; }
-void terminateAppSpecific() {}
+bool initializeAppSpecific()
+{
+    // The barcode dialog's symbology notes, in the language chosen at start-up.
+    modBarcode::fillSymbologyNotes();
+    return true;
+}
+
+void terminateAppSpecific() { modBarcode::clearSymbologyNotes(); }
 
 void setCommandLine(const QStringList& arguments) { commandLine() = arguments; }
 

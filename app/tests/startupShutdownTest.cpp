@@ -1,4 +1,6 @@
 #include "texts/modServices.h"
+#include "barcode/encoders/modBarcode.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
 #include "core/files/modFilePathsCommon.h"
 #include "shell/startup/clsApp.h"
 #include "shell/startup/frmLogin.h"
@@ -213,6 +215,25 @@ TEST_F(StartupShutdown, TheLoggedInAccountObjectIsFilledInPlace)
     modApp::setAdminAccUser(nullptr);
     EXPECT_EQ(modApp::getAdminAccUser(), early);
     EXPECT_TRUE(early->isBlank());
+}
+
+// The ID-card program fills the barcode dialog's symbology notes at its
+// start and drops them at its end; the visitor program has none.
+TEST_F(StartupShutdown, OnlyTheIdCardProgramHasSymbologyNotes)
+{
+    for (const Program p : {Program::Halvern, Program::Tessary}) {
+        SCOPED_TRACE(p == Program::Tessary ? "Tessary" : "Halvern");
+        modBarcode::clearSymbologyNotes();
+        useProgram(p);
+        ASSERT_TRUE(modMainCommon::initApplication());
+        const QString note = modBarcode::getSymbologyNote(modBarcodeAttributes::Code39);
+        if (p == Program::Tessary)
+            EXPECT_TRUE(note.startsWith(QStringLiteral("Note: Code 39 (also called Code USD-3"))) << note.toStdString();
+        else
+            EXPECT_EQ(note, QString());
+        modMainCommon::terminateApplication();
+        EXPECT_EQ(modBarcode::getSymbologyNote(modBarcodeAttributes::Code39), QString());
+    }
 }
 
 TEST_F(StartupShutdown, AccountsSetUpNeedTheRightPasswordInTheLoginDialog)

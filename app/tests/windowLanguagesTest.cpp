@@ -38,6 +38,7 @@
 #include "records/format/frmZDOColumnFormatDateTime.h"
 #include "records/format/frmZDOColumnFormatNumeric.h"
 #include "records/format/frmZDOColumnFormatText.h"
+#include "barcode/encoders/modBarcode.h"
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "designer/dialogs/frmBarcode.h"
@@ -785,9 +786,11 @@ QWidget* editing(frmPropertyDialog* dialog)
 }
 
 // The barcode dialog on a barcode of the symbology, which lives as long
-// as the dialog.
+// as the dialog; the symbology notes filled in the window's language, as
+// the ID-card program's start-up fills them.
 QWidget* editingBarcode(int32_t symbology)
 {
+    modBarcode::fillSymbologyNotes();
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otBarcode, nullptr);
     dynamic_cast<clsBarcode&>(*object->getObjectData()).setSymbology(symbology);
@@ -815,6 +818,7 @@ protected:
     {
         modL10::releaseLanguageDatabase();
         modL10::clearStrings();
+        modBarcode::clearSymbologyNotes();
         testfakes::installTextsFakes();
         FreshAppData::TearDown();
     }

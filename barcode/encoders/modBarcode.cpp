@@ -23,17 +23,43 @@
 #include "graphics/modGraphics.h"
 #include "platform/gdi/gdiColor.h"
 #include "platform/runtime/rtVariant.h"
+#include "texts/modBarcodeTextsKeys.h"
+#include "texts/modL10.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace modBarcode {
 namespace {
 
 int32_t roundWhole(double v) { return static_cast<int32_t>(rt::roundHalfEven(v)); }
+
+// The English notes by symbology code, the keys of their translations.
+constexpr QStringView kSymbologyNoteKeys[] = {
+    modBarcodeTexts::key::noteUpcA,          modBarcodeTexts::key::notePostnet,
+    modBarcodeTexts::key::noteEan13,         modBarcodeTexts::key::noteIsbn,
+    modBarcodeTexts::key::noteIssn,          modBarcodeTexts::key::noteCode39,
+    modBarcodeTexts::key::noteSupplement5,   modBarcodeTexts::key::noteSupplement2,
+    modBarcodeTexts::key::noteCode128,       modBarcodeTexts::key::noteIndustrial2Of5,
+    modBarcodeTexts::key::noteInterleaved2Of5, modBarcodeTexts::key::noteCodabar,
+    modBarcodeTexts::key::noteUcc128,        modBarcodeTexts::key::noteUpcE,
+    modBarcodeTexts::key::noteCode39FullAscii, modBarcodeTexts::key::noteCode93,
+    modBarcodeTexts::key::noteMsi,           modBarcodeTexts::key::noteEan8,
+    modBarcodeTexts::key::noteCode93FullAscii, modBarcodeTexts::key::noteAustraliaPost,
+    modBarcodeTexts::key::noteRoyalMail,
+};
+
+// The localised notes once filled; empty until then.
+QStringList& symbologyNotes()
+{
+    static QStringList notes;
+    return notes;
+}
 
 // Fills the unturned rectangle [x0, x1) x [y0, y1) (dots from the box's
 // corner) on the device, turned by the canvas's quadrant.
@@ -249,6 +275,28 @@ bool initializeBarcodeTables()
     ok = modBarcodeAustraliaPost::initializeAustraliaPostEncodingTable() && ok;
     ok = modBarcodeRoyalMail::initializeRoyalMailEncodingTable() && ok;
     return ok;
+}
+
+bool fillSymbologyNotes()
+{
+    try {
+        QStringList notes;
+        notes.reserve(std::size(kSymbologyNoteKeys));
+        for (QStringView key : kSymbologyNoteKeys)
+            notes << modL10::getLocalizedString(key.toString());
+        symbologyNotes() = std::move(notes);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void clearSymbologyNotes() { symbologyNotes().clear(); }
+
+QString getSymbologyNote(int32_t code)
+{
+    const QStringList& notes = symbologyNotes();
+    return code >= 0 && code < notes.size() ? notes.at(code) : QString();
 }
 
 bool getBarRatioUnits(double ratio, int32_t& wide, int32_t& narrow)

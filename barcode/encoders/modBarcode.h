@@ -30,6 +30,18 @@ namespace modBarcode {
 // Builds every encoder's table; true when all of them were built.
 bool initializeBarcodeTables();
 
+// The barcode dialog's note on each symbology (codes 0-20), shown under its
+// symbology list. Only the ID-card program fills the table, once at
+// start-up, in the language chosen then; elsewhere every note is empty.
+// Filling again (another language) replaces the texts.
+bool fillSymbologyNotes();
+// Empties the table: the ID-card program's shut-down, so a later start of
+// the visitor program in the same process finds it as it never was filled.
+void clearSymbologyNotes();
+// The note of the code; empty when the table is not filled or the code lies
+// outside it.
+QString getSymbologyNote(int32_t code);
+
 // A wide-to-narrow ratio as whole sub-module counts: d = round(ratio x 10)
 // mod 10; narrow 10 (odd d), 5 (even d but 0), 2 (d = 5), 1 (d = 0); wide =
 // round(ratio x narrow). Halves round to even. Always true.

@@ -24,6 +24,7 @@
 #include "texts/modBarcodeTextsKeys.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
+#include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
 #include "texts/modPropertyDialogsKeys.h"
@@ -49,6 +50,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -74,16 +76,33 @@ clsBarcode* barcodeOf(const clsObject& object)
     return dynamic_cast<clsBarcode*>(object.getObjectData().get());
 }
 
-// Wide-to-narrow ratios in tenths: 2.0 : 1 to 3.0 : 1.
-QStringList ratioEntries()
+using namespace modBarcodeAttributes;
+
+// The wide-to-narrow ratios offered, in tenths: 2.0 : 1 to 3.0 : 1 in steps
+// of 0.1, and for Industrial 2 of 5, which reads best with whole ratios,
+// only 2.0 : 1 and 3.0 : 1.
+std::vector<int32_t> ratioTenthsFor(int32_t code)
 {
-    QStringList entries;
-    for (int tenths = 20; tenths <= 30; ++tenths)
-        entries << QStringLiteral("%1.%2 : 1").arg(tenths / 10).arg(tenths % 10);
-    return entries;
+    if (code == Industrial2Of5)
+        return {20, 30};
+    std::vector<int32_t> tenths;
+    for (int32_t t = 20; t <= 30; ++t)
+        tenths.push_back(t);
+    return tenths;
 }
 
-using namespace modBarcodeAttributes;
+// The entry that shows a stored ratio: its own tenths where the user
+// chooses the ratio (Industrial 2 of 5 taking 3.0 : 1 for anything but its
+// two), else the symbology's fixed ratio, 2.0 : 1 for POSTNET and 3.0 : 1
+// for the others.
+int32_t shownRatioTenths(int32_t code, bool allowed, double ratio)
+{
+    if (!allowed)
+        return code == Postnet ? 20 : 30;
+    if (code == Industrial2Of5)
+        return ratio == 2.0 ? 20 : 30;
+    return static_cast<int32_t>(rt::roundHalfEven(ratio * 10));
+}
 
 bool hasCheckDigitMethod(int32_t code) { return code == Code39 || code == Code39FullAscii || code == Codabar; }
 bool isCode128Type(int32_t code) { return code == Code128 || code == Ucc128; }
@@ -243,6 +262,7 @@ QWidget* frmBarcode::makeTypePage()
     lblSymbologyInfo = new QLabel(text(modBarcodeTexts::key::symbologyNote), page);
     lblSymbologyInfo->setObjectName(QStringLiteral("lblSymbologyInfo"));
     lblSymbologyInfo->setWordWrap(true);
+    lblSymbologyInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     chkIncludeCheckDigit = new QCheckBox(text(modBarcodeTexts::key::includeCheckDigit), page);
     chkIncludeCheckDigit->setObjectName(QStringLiteral("chkIncludeCheckDigit"));
@@ -290,7 +310,6 @@ QWidget* frmBarcode::makeTypePage()
     auto* symbologies = new QVBoxLayout;
     symbologies->addWidget(lblSymbology);
     symbologies->addWidget(lstSymbology, 1);
-    symbologies->addWidget(lblSymbologyInfo);
     auto* options = new QFormLayout;
     auto* include = new QHBoxLayout;
     include->addWidget(chkIncludeCheckDigit);
@@ -304,9 +323,15 @@ QWidget* frmBarcode::makeTypePage()
     options->addRow(lblExtensionType, cboEan13Ext);
     options->addRow(chkApplyExtensionFormat, txtExtensionFormat);
     options->addRow(lblExtensionFormatDescription);
-    auto* layout = new QHBoxLayout(page);
-    layout->addLayout(symbologies);
-    layout->addLayout(options, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(symbologies);
+    columns->addLayout(options, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(columns, 1);
+    // The note runs under the list and the options, in a box as wide as the
+    // two columns and as high as the longest note needs in this language.
+    layout->addWidget(lblSymbologyInfo);
+    reserveNoteRoom(columns->sizeHint().width());
 
     connect(lstSymbology, &QListWidget::currentItemChanged, this, &frmBarcode::lstSymbology_Click);
     connect(chkIncludeCheckDigit, &QCheckBox::toggled, this, [this] {
@@ -434,7 +459,8 @@ QWidget* frmBarcode::makeBarPage()
     jtfBarWidth->setObjectName(QStringLiteral("jtfBarWidth"));
     jtfBarWidth->setValues(1, 200, 1, 0, true);
     jtfBarWidth->setToolTipText(text(barWidthTip));
-    cboBarRatio = valueList(page, "cboBarRatio", ratioEntries(), 20);
+    cboBarRatio = valueList(page, "cboBarRatio", {}, 0);
+    fillBarRatioList(Code39);
     cboBarRatio->setToolTip(text(barRatioTip));
     jtbBarReduction = new jTextbox(page);
     jtbBarReduction->setObjectName(QStringLiteral("jtbBarReduction"));
@@ -447,17 +473,49 @@ QWidget* frmBarcode::makeBarPage()
     cboVAlignStraight = valueList(page, "cboVAlignStraight", {text(alignTop), text(alignMiddle), text(alignBottom)}, 0,
                                   true);
     auto* form = new QFormLayout(page);
-    form->addRow(caption(barHeight, jtfBarHeight->txtNumber, page), jtfBarHeight);
+    lblBarHeight = caption(barHeight, jtfBarHeight->txtNumber, page);
+    lblBarHeight->setObjectName(QStringLiteral("lblBarHeight"));
+    form->addRow(lblBarHeight, jtfBarHeight);
     auto* width = new QHBoxLayout;
     width->addWidget(cboBarWidthOption);
     width->addWidget(jtfBarWidth, 1);
-    form->addRow(caption(barWidth, cboBarWidthOption, page), width);
-    form->addRow(caption(barRatio, cboBarRatio, page), cboBarRatio);
+    lblBarWidth = caption(barWidth, cboBarWidthOption, page);
+    lblBarWidth->setObjectName(QStringLiteral("lblBarWidth"));
+    form->addRow(lblBarWidth, width);
+    lblBarRatio = caption(barRatio, cboBarRatio, page);
+    lblBarRatio->setObjectName(QStringLiteral("lblBarRatio"));
+    form->addRow(lblBarRatio, cboBarRatio);
     form->addRow(caption(barReduction, jtbBarReduction->txtNumber, page), jtbBarReduction);
     form->addRow(caption(modPanels::key::imageAngle, jAngleBox1->imgCboAngle, page), jAngleBox1);
     form->addRow(caption(hAlign, cboHAlignStraight, page), cboHAlignStraight);
     form->addRow(caption(vAlign, cboVAlignStraight, page), cboVAlignStraight);
-    connect(cboBarWidthOption, &QComboBox::currentIndexChanged, this, &frmBarcode::refreshEnabling);
+    // The ratio and the width option go into the working copy at once, so a
+    // change of symbology shows them again where they apply.
+    connect(cboBarRatio, &QComboBox::currentIndexChanged, this, [this] {
+        clsBarcode* barcode = workingBarcode();
+        if (isFilling() || !barcode)
+            return;
+        try {
+            barcode->getBarcodeProperties()->setBarRatio(getBarRatioFromUI());
+        } catch (const std::exception& e) {
+            modCLShare::reportCaught(QStringLiteral("frmBarcode.cboBarRatio_Click"), &e);
+            return;
+        }
+        refreshPreview();
+    });
+    connect(cboBarWidthOption, &QComboBox::currentIndexChanged, this, [this] {
+        clsBarcode* barcode = workingBarcode();
+        if (isFilling() || !barcode)
+            return;
+        try {
+            barcode->getBarcodeProperties()->setBarWidthOption(valueOf(cboBarWidthOption));
+        } catch (const std::exception& e) {
+            modCLShare::reportCaught(QStringLiteral("frmBarcode.cboBarWidthOption_Click"), &e);
+            return;
+        }
+        refreshEnabling();
+        refreshPreview();
+    });
     connect(jtfBarHeight, &jTextbox::change, this, &frmBarcode::updateDimensionsFromBarHeight);
     return page;
 }
@@ -495,11 +553,15 @@ void frmBarcode::refreshEnabling()
     chkApplyTextFormat->setEnabled(shown && barcode->isTextFormatAvailable());
     txtTextFormat->setEnabled(chkApplyTextFormat->isEnabled() && chkApplyTextFormat->isChecked());
     cboBarRatio->setEnabled(barcode->isBarRatioAllowed());
+    lblBarRatio->setEnabled(cboBarRatio->isEnabled());
     cboBarWidthOption->setEnabled(!barcode->isBarWidthConstant());
+    lblBarWidth->setEnabled(cboBarWidthOption->isEnabled());
+    // The width box only where the user fixes the width himself.
     jtfBarWidth->setVisible(cboBarWidthOption->isEnabled() && valueOf(cboBarWidthOption) == 1);
     jDimensions1->enableWidth(valueOf(cboBarWidthOption) == 0);
     jDimensions1->enableHeight(!barcode->isBarHeightConstant());
     jtfBarHeight->setEnabled(!barcode->isBarHeightConstant());
+    lblBarHeight->setEnabled(jtfBarHeight->isEnabled());
 }
 
 int32_t frmBarcode::selectedSymbology() const
@@ -536,9 +598,8 @@ void frmBarcode::lstSymbology_Click()
 
 void frmBarcode::showSymbologyNote(int32_t code)
 {
-    // No symbology carries a note of its own at present.
-    Q_UNUSED(code);
-    lblSymbologyInfo->clear();
+    // Empty where the program has no notes.
+    lblSymbologyInfo->setText(modBarcode::getSymbologyNote(code));
     const QListWidgetItem* item = lstSymbology->currentItem();
     setWindowTitle(modCaptionsCommon::getCaptionBarcodeProperties(item ? item->text() : QString()));
 }
@@ -762,12 +823,79 @@ void frmBarcode::refreshReadableTextUI(const clsBarcode& barcode, bool defaults)
     enableCheckDigitMethod();
 }
 
+void frmBarcode::reserveNoteRoom(int width)
+{
+    // The longest note at the narrowest width the page gives it; wider, a
+    // note needs no more lines. Laying out every note takes longer than the
+    // rest of the page, so the height is kept for the next dialog with the
+    // same notes, width and font.
+    struct Room {
+        QStringList notes;
+        int width = -1;
+        QString font;
+        int height = 0;
+    };
+    static Room kept;
+    QStringList notes;
+    for (int32_t code = 0; code < kSymbologyCount; ++code)
+        notes << modBarcode::getSymbologyNote(code);
+    const QString font = lblSymbologyInfo->font().key();
+    if (kept.width != width || kept.font != font || kept.notes != notes) {
+        const QString shown = lblSymbologyInfo->text();
+        int height = 0;
+        for (const QString& note : notes) {
+            lblSymbologyInfo->setText(note);
+            height = std::max(height, lblSymbologyInfo->heightForWidth(width));
+        }
+        lblSymbologyInfo->setText(shown);
+        kept = Room{notes, width, font, height};
+    }
+    lblSymbologyInfo->setMinimumWidth(width);
+    lblSymbologyInfo->setMinimumHeight(kept.height);
+}
+
+void frmBarcode::fillBarRatioList(int32_t code)
+{
+    cboBarRatio->clear();
+    for (int32_t tenths : ratioTenthsFor(code))
+        cboBarRatio->addItem(QStringLiteral("%1.%2 : 1").arg(tenths / 10).arg(tenths % 10), tenths);
+}
+
+void frmBarcode::refreshBarRatioUI(const clsBarcode& barcode)
+{
+    clsEventLock lock(queue());
+    const int32_t code = barcode.getSymbology();
+    const bool allowed = barcode.isBarRatioAllowed();
+    fillBarRatioList(code);
+    // A ratio the list lacks (stored by another program) is shown as an
+    // entry of its own and kept.
+    showValue(cboBarRatio, shownRatioTenths(code, allowed, barcode.getBarcodeProperties()->getBarRatio()));
+    cboBarRatio->setEnabled(allowed);
+    lblBarRatio->setEnabled(allowed);
+}
+
+double frmBarcode::getBarRatioFromUI() const
+{
+    return cboBarRatio->currentIndex() < 0 ? 3.0 : valueOf(cboBarRatio) / 10.0;
+}
+
+void frmBarcode::refreshBarWidthUI(const clsBarcode& barcode)
+{
+    clsEventLock lock(queue());
+    const clsBarcodeProperties* p = barcode.getBarcodeProperties();
+    // A symbology whose bars have one width of their own shows "Fixed".
+    const bool constant = barcode.isBarWidthConstant();
+    showValue(cboBarWidthOption, constant ? 1 : p->getBarWidthOption());
+    cboBarWidthOption->setEnabled(!constant);
+    lblBarWidth->setEnabled(!constant);
+    jtfBarWidth->setValue(p->getBarWidth());
+    jtfBarWidth->setVisible(!constant && valueOf(cboBarWidthOption) == 1);
+}
+
 void frmBarcode::writeBarsToUI(const clsBarcode& barcode)
 {
-    const clsBarcodeProperties* p = barcode.getBarcodeProperties();
-    showValue(cboBarWidthOption, p->getBarWidthOption());
-    jtfBarWidth->setValue(p->getBarWidth());
-    showValue(cboBarRatio, static_cast<int32_t>(rt::roundHalfEven(p->getBarRatio() * 10)));
+    refreshBarRatioUI(barcode);
+    refreshBarWidthUI(barcode);
 }
 
 void frmBarcode::updateCheckDigitLabel()
@@ -881,7 +1009,7 @@ void frmBarcode::readValuesFromUI(clsObject& object)
     t->setTextFormat(txtTextFormat->text());
     p->setBarWidthOption(valueOf(cboBarWidthOption));
     p->setBarWidth(jtfBarWidth->getValue());
-    p->setBarRatio(valueOf(cboBarRatio) / 10.0);
+    p->setBarRatio(getBarRatioFromUI());
     p->setEan13Ext(getExtensionFromUI(*barcode));
     p->setEan13ExtApplyFormat(chkApplyExtensionFormat->isChecked());
     p->setEan13ExtFormat(txtExtensionFormat->text());
@@ -923,7 +1051,7 @@ void frmBarcode::savePanelPreferences()
     barcode->setSymbology(selectedSymbology());
     barcode->setEan13Ext(std::max(0, cboEan13Ext->currentIndex()));
     barcode->setCode128CodeSet(std::max(0, cboCode128CodeSet->currentIndex()));
-    barcode->setBarRatio(valueOf(cboBarRatio) / 10.0);
+    barcode->setBarRatio(getBarRatioFromUI());
     barcode->setBarWidth(jtfBarWidth->getValue());
     barcode->setBarWidthOption(valueOf(cboBarWidthOption));
     barcode->setBarReduction(jtbBarReduction->getValue());

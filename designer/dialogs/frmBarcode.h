@@ -7,7 +7,8 @@
 // alignment in the box), the colours and position and size. The data is
 // trial-encoded on Ok and Apply, so data the symbology cannot carry is
 // refused with the encoder's message here rather than at print time.
-// Stored values outside a list's entries are shown and kept.
+// Stored values outside a list's entries are shown and kept (but for the
+// bar ratio of a symbology that offers only some ratios or has its own).
 #include "designer/dialogs/frmPropertyDialog.h"
 
 #include <QImage>
@@ -71,9 +72,14 @@ public:
     QComboBox* cboAlignment = nullptr;
     QCheckBox* chkApplyTextFormat = nullptr;
     QLineEdit* txtTextFormat = nullptr;
+    QLabel* lblBarHeight = nullptr;
     jTextbox* jtfBarHeight = nullptr;
+    QLabel* lblBarWidth = nullptr;
     QComboBox* cboBarWidthOption = nullptr;
     jTextbox* jtfBarWidth = nullptr;
+    // Entries "2.0 : 1" ... "3.0 : 1" for the symbology, each entry's data
+    // the ratio in tenths.
+    QLabel* lblBarRatio = nullptr;
     QComboBox* cboBarRatio = nullptr;
     jTextbox* jtbBarReduction = nullptr;
     jAngleBox* jAngleBox1 = nullptr;
@@ -100,6 +106,8 @@ private:
     void lstSymbology_Click();
     int32_t selectedSymbology() const;
     void showSymbologyNote(int32_t code);
+    // Gives the note label room for the longest note at the given width.
+    void reserveNoteRoom(int width);
     void showUcc128Note(const clsBarcode& barcode);
     void setSpecialCharacterTagsAllowed(const clsBarcode& barcode);
     void setInputCharacterSet(const clsBarcode& barcode);
@@ -123,7 +131,13 @@ private:
     // The readable-text tab from the barcode's own values or, after a
     // change of symbology, from the symbology's defaults.
     void refreshReadableTextUI(const clsBarcode& barcode, bool defaults);
+    // The bar tab for the symbology: the ratios it offers and the one
+    // shown, and the width option ("Fixed" where its bars have their own).
     void writeBarsToUI(const clsBarcode& barcode);
+    void fillBarRatioList(int32_t code);
+    void refreshBarRatioUI(const clsBarcode& barcode);
+    double getBarRatioFromUI() const;
+    void refreshBarWidthUI(const clsBarcode& barcode);
     void updateCheckDigitLabel();
     void refreshEnabling();
     void refreshPreview();

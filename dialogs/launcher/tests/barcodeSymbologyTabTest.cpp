@@ -1,6 +1,8 @@
 // The barcode dialog's "Barcode Type" tab: what it shows for each
-// symbology, what a change of symbology resets and keeps, and how its
-// options steer the data box and the rest of the dialog.
+// symbology (its options and its note), what a change of symbology resets
+// and keeps, and how its options steer the data box and the rest of the
+// dialog; and the bar ratios and width option the bar tab offers per
+// symbology.
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/clsBarcodeCode128.h"
@@ -9,6 +11,12 @@
 #include "designer/dialogs/frmBarcode.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "shell/tests/shellTestSupport.h"
+#include "testsupport/fakeTextsServices.h"
+#include "texts/languageSeedRows.h"
+#include "texts/modL10.h"
+#include "texts/modLanguageDatabase.h"
+#include "widgets/controls/jDimensions.h"
+#include "widgets/controls/jTextbox.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
 
@@ -16,7 +24,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,15 +41,26 @@ protected:
         FreshAppData::SetUp();
         surfaceTest::installServices();
         modBarcode::initializeBarcodeTables();
+        // The ID-card program's notes unless a test takes them away.
+        modBarcode::fillSymbologyNotes();
+    }
+    void TearDown() override
+    {
+        modBarcode::clearSymbologyNotes();
+        modL10::releaseLanguageDatabase();
+        modL10::clearStrings();
+        testfakes::installTextsFakes();
+        FreshAppData::TearDown();
     }
 
-    // A dialog on a barcode of the symbology.
-    std::unique_ptr<frmBarcode> openOn(int32_t code)
+    // A dialog on a barcode of the symbology (with that bar ratio).
+    std::unique_ptr<frmBarcode> openOn(int32_t code, double ratio = 3.0)
     {
         m_object = std::make_unique<clsObject>();
         m_object->setObjectData(infDesignObject::otBarcode, nullptr);
         m_object->reshape(0, 0, 3000, 1000);
         barcodeOf(*m_object).setSymbology(code);
+        barcodeOf(*m_object).getBarcodeProperties()->setBarRatio(ratio);
         auto dialog = std::make_unique<frmBarcode>();
         dialog->setOriginalObject(m_object.get());
         return dialog;
@@ -73,6 +94,16 @@ QString entries(const QComboBox* list)
     return texts.join(QLatin1Char(','));
 }
 
+// The translation of an English text in the language database's rows
+// (language 0 the English text itself).
+QString seedText(const QString& english, int32_t language)
+{
+    for (const auto& row : languageSeed::kRows)
+        if (QString::fromUtf16(row.texts[0]) == english)
+            return QString::fromUtf16(row.texts[language]);
+    return QString();
+}
+
 void typeData(frmBarcode& d, const QString& typed)
 {
     jRichTextBox* box = d.jCompositeText1->getRtbBox();
@@ -95,28 +126,32 @@ TEST_F(BarcodeSymbologyTab, EachSymbologyShowsItsOwnOptions)
         const char* methods;
         bool scTags;
         int32_t charset;
+        const char* note; // how the symbology's note begins
     } const cases[] = {
-        {UpcA, true, false, Extension, "", false, 1},
-        {Postnet, true, false, None, "", false, 1},
-        {Ean13, true, false, Extension, "", false, 1},
-        {Isbn, true, false, IsbnFormat | Extension, "", false, 16},
-        {Issn, true, false, Extension, "", false, 16},
-        {Code39, false, true, Method, "MOD 43,MOD 11,UCC MOD 10,MSI MOD 10,UNISON MOD 10", false, 10},
-        {Supplement5, false, false, None, "", false, 1},
-        {Supplement2, false, false, None, "", false, 1},
-        {Code128, true, false, CodeSet, "", true, 11},
-        {Industrial2Of5, true, true, None, "", false, 1},
-        {Interleaved2Of5, true, true, None, "", false, 1},
-        {Codabar, false, true, Method, "MOD 16,MOD 10", false, 13},
-        {Ucc128, true, false, CodeSet | UccNote, "", false, 12},
-        {UpcE, true, false, Extension, "", false, 1},
-        {Code39FullAscii, false, true, Method, "MOD 43,MOD 11,UCC MOD 10,MSI MOD 10,UNISON MOD 10", true, 11},
-        {Code93, true, false, None, "", false, 10},
-        {Msi, true, false, None, "", false, 1},
-        {Ean8, true, false, Extension, "", false, 1},
-        {Code93FullAscii, true, false, None, "", true, 11},
-        {AustraliaPost, true, false, PostFormat, "", false, 14},
-        {RoyalMail, true, false, None, "", false, 15},
+        {UpcA, true, false, Extension, "", false, 1, "Note: The UPC-A (Universal Product Code) is a 12 digit"},
+        {Postnet, true, false, None, "", false, 1, "Note: The POSTNET (Postal Numeric Encoding Technique)"},
+        {Ean13, true, false, Extension, "", false, 1, "Note: The European Article Numbering system, EAN,"},
+        {Isbn, true, false, IsbnFormat | Extension, "", false, 16, "Note: Also known as Bookland EAN ,"},
+        {Issn, true, false, Extension, "", false, 16, "Note: ISSN (International Standard Serial Number)"},
+        {Code39, false, true, Method, "MOD 43,MOD 11,UCC MOD 10,MSI MOD 10,UNISON MOD 10", false, 10,
+         "Note: Code 39 (also called Code USD-3 or Code 3/9)"},
+        {Supplement5, false, false, None, "", false, 1, "Note: Also known as UPC Extension 5."},
+        {Supplement2, false, false, None, "", false, 1, "Note: Also known as UPC Extension 2."},
+        {Code128, true, false, CodeSet, "", true, 11, "Note: Code 128 is a very high-density"},
+        {Industrial2Of5, true, true, None, "", false, 1, "Note: Standard 2 of 5 is a low-density"},
+        {Interleaved2Of5, true, true, None, "", false, 1, "Note: Interleaved 2 of 5 (Also known as ITF)"},
+        {Codabar, false, true, Method, "MOD 16,MOD 10", false, 13, "Note: Also known as Ames Code, USD-4, NW-7/2."},
+        {Ucc128, true, false, CodeSet | UccNote, "", false, 12, "Note: EAN-128 / UCC-128 is the same as Code 128"},
+        {UpcE, true, false, Extension, "", false, 1, "Note: UPC-E is a compacted form of UPC-A"},
+        {Code39FullAscii, false, true, Method, "MOD 43,MOD 11,UCC MOD 10,MSI MOD 10,UNISON MOD 10", true, 11,
+         "Note: Also known as Code 3 of 9 Extended."},
+        {Code93, true, false, None, "", false, 10, "Note: Code 93 (also called USS-93) is a slight variation"},
+        {Msi, true, false, None, "", false, 1, "Note: MSI (Modified Plessy Code)"},
+        {Ean8, true, false, Extension, "", false, 1, "Note: EAN-8 (also known as JAN-8)"},
+        {Code93FullAscii, true, false, None, "", true, 11, "Note: Code 93 Full ASCII (also called USS-93)"},
+        {AustraliaPost, true, false, PostFormat, "", false, 14,
+         "Note: This barcode is also known as Australia Post 4-State"},
+        {RoyalMail, true, false, None, "", false, 15, "Note: This barcode is also known as RM4SCC"},
     };
     ASSERT_EQ(std::size(cases), static_cast<size_t>(kSymbologyCount));
     for (const Case& c : cases) {
@@ -125,6 +160,8 @@ TEST_F(BarcodeSymbologyTab, EachSymbologyShowsItsOwnOptions)
         choose(*d, c.code);
         EXPECT_EQ(d->lstSymbology->currentItem()->text(), getBarcodeIdentifier(c.code));
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Barcode Properties: ") + getBarcodeIdentifier(c.code));
+        EXPECT_TRUE(d->lblSymbologyInfo->text().startsWith(QString::fromUtf8(c.note)))
+            << d->lblSymbologyInfo->text().toStdString();
         EXPECT_EQ(d->chkIncludeCheckDigit->isChecked(), c.includeChecked);
         EXPECT_EQ(d->chkIncludeCheckDigit->isEnabled(), c.includeEnabled);
         EXPECT_EQ(!d->cboCheckDigitMethods->isHidden(), (c.options & Method) != 0);
@@ -232,4 +269,173 @@ TEST_F(BarcodeSymbologyTab, TheCheckDigitPreviewFollowsTheTab)
     d->chkIncludeCheckDigit->setChecked(false);
     EXPECT_EQ(d->lblCheckDigit->text(), QStringLiteral(" "));
     EXPECT_FALSE(d->cboCheckDigitMethods->isEnabled());
+}
+
+// The visitor program never fills the notes: the note line stays empty for
+// every symbology, on opening and after a change. Codes outside the table
+// have no note in either program.
+TEST_F(BarcodeSymbologyTab, WithoutTheNotesTheNoteLineIsEmpty)
+{
+    EXPECT_EQ(modBarcode::getSymbologyNote(-1), QString());
+    EXPECT_EQ(modBarcode::getSymbologyNote(kSymbologyCount), QString());
+    modBarcode::clearSymbologyNotes();
+    EXPECT_EQ(modBarcode::getSymbologyNote(Code39), QString());
+    for (int32_t code = 0; code < kSymbologyCount; ++code) {
+        SCOPED_TRACE(getBarcodeIdentifier(code).toStdString());
+        auto d = openOn(code);
+        EXPECT_EQ(d->lblSymbologyInfo->text(), QString());
+        choose(*d, code == Code39 ? UpcA : Code39);
+        EXPECT_EQ(d->lblSymbologyInfo->text(), QString());
+    }
+}
+
+// The notes take the language chosen when they are filled, and every note
+// fits the box under the list in every language, the dialog at its smallest:
+// the box is as high as the longest note needs, whichever note it shows.
+TEST_F(BarcodeSymbologyTab, EveryNoteShowsInItsLanguageAndFitsItsBox)
+{
+    QStringList english;
+    for (int32_t code = 0; code < kSymbologyCount; ++code)
+        english << modBarcode::getSymbologyNote(code);
+    testfakes::session().ready = true;
+    const QString database = modLanguageDatabase::getLanguageDatabasePath();
+    ASSERT_TRUE(modLanguageDatabase::createLanguageDatabase(database));
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(modL10::getLanguageNameForCode(language).toStdString());
+        modL10::clearStrings();
+        modL10::openLanguageDatabaseAt(database, language);
+        modBarcode::fillSymbologyNotes();
+        auto d = openOn(UpcA);
+        d->SSTab1->setCurrentIndex(1); // Barcode Type
+        // As small as the user can make it.
+        d->show();
+        d->resize(1, 1);
+        QApplication::processEvents();
+        int boxHeight = -1;
+        for (int32_t code = 0; code < kSymbologyCount; ++code) {
+            SCOPED_TRACE(getBarcodeIdentifier(code).toStdString());
+            choose(*d, code);
+            QApplication::processEvents();
+            const QLabel* note = d->lblSymbologyInfo;
+            const QString translated = seedText(english.at(code), language);
+            EXPECT_FALSE(translated.isEmpty()) << "no translation of " << english.at(code).toStdString();
+            EXPECT_EQ(note->text(), translated);
+            if (language > 0)
+                EXPECT_NE(note->text(), english.at(code));
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_LE(note->heightForWidth(note->width()), note->height()) << note->text().toStdString();
+            // The box keeps its size: the list and options do not move.
+            if (boxHeight < 0)
+                boxHeight = note->height();
+            EXPECT_EQ(note->height(), boxHeight);
+        }
+        d->hide();
+        modL10::releaseLanguageDatabase();
+    }
+    // Filled once: a later change of language leaves the notes as filled.
+    const QString french = modBarcode::getSymbologyNote(Code39);
+    modL10::clearStrings();
+    EXPECT_EQ(modBarcode::getSymbologyNote(Code39), french);
+}
+
+// The ratios each symbology offers and the one shown for a stored 2.5 : 1;
+// where the symbology has a ratio of its own the list is disabled, and
+// where its bars have a width of their own "Fixed" is shown disabled
+// without the width box, and the object's width, height and bar height
+// cannot be edited.
+TEST_F(BarcodeSymbologyTab, TheBarTabOffersTheSymbologysRatiosAndWidths)
+{
+    const QString tenths =
+        QStringLiteral("2.0 : 1,2.1 : 1,2.2 : 1,2.3 : 1,2.4 : 1,2.5 : 1,2.6 : 1,2.7 : 1,2.8 : 1,2.9 : 1,3.0 : 1");
+    enum Bars { Chosen, FixedRatio, FixedBars };
+    struct Case {
+        int32_t code;
+        Bars bars;
+        const char* shown;
+    } const cases[] = {
+        {UpcA, FixedRatio, "3.0 : 1"},       {Postnet, FixedBars, "2.0 : 1"},
+        {Ean13, FixedRatio, "3.0 : 1"},      {Isbn, FixedRatio, "3.0 : 1"},
+        {Issn, FixedRatio, "3.0 : 1"},       {Code39, Chosen, "2.5 : 1"},
+        {Supplement5, FixedRatio, "3.0 : 1"}, {Supplement2, FixedRatio, "3.0 : 1"},
+        {Code128, FixedRatio, "3.0 : 1"},    {Industrial2Of5, Chosen, "3.0 : 1"},
+        {Interleaved2Of5, Chosen, "2.5 : 1"}, {Codabar, Chosen, "2.5 : 1"},
+        {Ucc128, FixedRatio, "3.0 : 1"},     {UpcE, FixedRatio, "3.0 : 1"},
+        {Code39FullAscii, Chosen, "2.5 : 1"}, {Code93, FixedRatio, "3.0 : 1"},
+        {Msi, Chosen, "2.5 : 1"},            {Ean8, FixedRatio, "3.0 : 1"},
+        {Code93FullAscii, FixedRatio, "3.0 : 1"}, {AustraliaPost, FixedBars, "3.0 : 1"},
+        {RoyalMail, FixedBars, "3.0 : 1"},
+    };
+    ASSERT_EQ(std::size(cases), static_cast<size_t>(kSymbologyCount));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(getBarcodeIdentifier(c.code).toStdString());
+        auto d = openOn(c.code, 2.5);
+        EXPECT_EQ(entries(d->cboBarRatio),
+                  c.code == Industrial2Of5 ? QStringLiteral("2.0 : 1,3.0 : 1") : tenths);
+        EXPECT_EQ(d->cboBarRatio->currentText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(d->cboBarRatio->isEnabled(), c.bars == Chosen);
+        EXPECT_EQ(d->lblBarRatio->isEnabled(), c.bars == Chosen);
+        const bool fixedBars = c.bars == FixedBars;
+        EXPECT_EQ(d->cboBarWidthOption->currentIndex(), fixedBars ? 1 : 0);
+        EXPECT_EQ(d->cboBarWidthOption->isEnabled(), !fixedBars);
+        EXPECT_EQ(d->lblBarWidth->isEnabled(), !fixedBars);
+        EXPECT_TRUE(d->jtfBarWidth->isHidden());
+        EXPECT_EQ(d->jDimensions1->jTextBoxW->isEnabled(), !fixedBars);
+        EXPECT_EQ(d->jDimensions1->jTextBoxH->isEnabled(), !fixedBars);
+        EXPECT_EQ(d->jtfBarHeight->isEnabled(), !fixedBars);
+        EXPECT_EQ(d->lblBarHeight->isEnabled(), !fixedBars);
+    }
+}
+
+// Industrial 2 of 5 hands back the 3.0 : 1 it shows for a stored 2.5 : 1; a
+// stored 2.25 : 1 shows as 2.2 : 1 (22.5 tenths round to the even 22).
+TEST_F(BarcodeSymbologyTab, AStoredRatioIsHandedBackAsShown)
+{
+    struct Case {
+        int32_t code;
+        double stored;
+        const char* shown;
+        double handedBack;
+    } const cases[] = {
+        {Industrial2Of5, 2.5, "3.0 : 1", 3.0},
+        {Industrial2Of5, 2.0, "2.0 : 1", 2.0},
+        {Code39, 2.25, "2.2 : 1", 2.2},
+        {Postnet, 2.5, "2.0 : 1", 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(getBarcodeIdentifier(c.code).toStdString() + " " + std::to_string(c.stored));
+        auto d = openOn(c.code, c.stored);
+        EXPECT_EQ(d->cboBarRatio->currentText(), QString::fromLatin1(c.shown));
+        EXPECT_DOUBLE_EQ(barcodeOf(d->fetchCurrentObject()).getBarcodeProperties()->getBarRatio(), c.handedBack);
+    }
+}
+
+// The ratio and the width option chosen go into the working copy at once:
+// a symbology with a ratio or width of its own shows that, and going back
+// shows the user's choice again. "Fixed" brings the width box and locks the
+// object's width.
+TEST_F(BarcodeSymbologyTab, TheChosenRatioAndWidthOptionOutliveAChangeOfSymbology)
+{
+    auto d = openOn(Code39);
+    d->cboBarRatio->setCurrentIndex(d->cboBarRatio->findText(QStringLiteral("2.4 : 1")));
+    d->cboBarWidthOption->setCurrentIndex(1);
+    EXPECT_FALSE(d->jtfBarWidth->isHidden());
+    EXPECT_FALSE(d->jDimensions1->jTextBoxW->isEnabled());
+    d->cboBarWidthOption->setCurrentIndex(0);
+    EXPECT_TRUE(d->jtfBarWidth->isHidden());
+    EXPECT_TRUE(d->jDimensions1->jTextBoxW->isEnabled());
+    d->cboBarWidthOption->setCurrentIndex(1);
+
+    choose(*d, Industrial2Of5);
+    EXPECT_EQ(d->cboBarRatio->currentText(), QStringLiteral("3.0 : 1"));
+    choose(*d, RoyalMail);
+    EXPECT_EQ(d->cboBarRatio->currentText(), QStringLiteral("3.0 : 1"));
+    EXPECT_FALSE(d->cboBarWidthOption->isEnabled());
+    EXPECT_TRUE(d->jtfBarWidth->isHidden());
+    choose(*d, Codabar);
+    EXPECT_EQ(d->cboBarRatio->currentText(), QStringLiteral("2.4 : 1"));
+    EXPECT_EQ(d->cboBarWidthOption->currentIndex(), 1);
+    EXPECT_FALSE(d->jtfBarWidth->isHidden());
+    const clsBarcodeProperties& p = *barcodeOf(d->fetchCurrentObject()).getBarcodeProperties();
+    EXPECT_DOUBLE_EQ(p.getBarRatio(), 2.4);
+    EXPECT_EQ(p.getBarWidthOption(), 1);
 }
