@@ -320,8 +320,9 @@ TEST_F(BarcodeSymbologyTab, EveryNoteShowsInItsLanguageAndFitsItsBox)
             const QString translated = seedText(english.at(code), language);
             EXPECT_FALSE(translated.isEmpty()) << "no translation of " << english.at(code).toStdString();
             EXPECT_EQ(note->text(), translated);
-            if (language > 0)
+            if (language > 0) {
                 EXPECT_NE(note->text(), english.at(code));
+            }
             EXPECT_TRUE(note->isVisible());
             EXPECT_LE(note->heightForWidth(note->width()), note->height()) << note->text().toStdString();
             // The box keeps its size: the list and options do not move.
