@@ -264,7 +264,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
                            cboLastNameField})
         box->setParent(keyFields);
     keyForm->addRow(QStringLiteral("&ID field:"), cboIDField);
-    keyForm->addRow(QStringLiteral("&First name field:"), cboFirstNameField);
+    keyForm->addRow(QStringLiteral("First na&me field:"), cboFirstNameField);
     keyForm->addRow(QStringLiteral("Last &name field:"), cboLastNameField);
     keyForm->addRow(QStringLiteral("&Active field:"), cboActiveField);
     keyForm->addRow(QStringLiteral("&Expiration field:"), cboExpirationField);
