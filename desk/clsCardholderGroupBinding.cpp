@@ -79,6 +79,7 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
     group->m_reportFields.readObject(modBufferIO::getElementWithTags(contents, u"ReportFields").toString());
     group->m_autoSelect.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGAutoSelect").toString());
     group->m_logOptions.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGLog").toString());
+    group->m_cardType = static_cast<int32_t>(modBufferIO::readValue(contents, u"CardType", 0));
 
     group->m_document = readDocument(row[3].toByteArray(), group->m_error);
     if (!group->m_document)
@@ -105,6 +106,11 @@ QByteArray clsCardholderGroupBinding::makeBadgeDocument(const QString& databaseP
         error = QStringLiteral("no data session");
         return {};
     }
+    return writeBadgeDocument(document, error);
+}
+
+QByteArray clsCardholderGroupBinding::writeBadgeDocument(const clsDocument& document, QString& error)
+{
     QTemporaryFile file;
     if (!file.open()) {
         error = file.errorString();
@@ -141,13 +147,14 @@ QString clsCardholderGroupBinding::writeKeyFields(const clsPGKeyFields& keys)
 QString clsCardholderGroupBinding::writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup,
                                                  const clsReportFields* reportFields,
                                                  const clsOptionsPGAutoSelect& autoSelect,
-                                                 const clsOptionsPGLog& logOptions)
+                                                 const clsOptionsPGLog& logOptions, int32_t cardType)
 {
     const QString lineEnd = QStringLiteral("\r\n");
     QString content = keys.writeObject() + lineEnd + lookup.writeObject();
     if (reportFields)
         content += lineEnd + reportFields->writeObject();
     content += lineEnd + autoSelect.writeObject() + lineEnd + logOptions.writeObject();
+    content += lineEnd + modBufferIO::writeValue(u"CardType", cardType);
     return modBufferIO::writeElement(u"CardSource", content);
 }
 

@@ -30,16 +30,21 @@ public:
     // A badge document whose data session reads the table of an SQLite
     // cardholder file; empty with the reason in error when it cannot be made.
     static QByteArray makeBadgeDocument(const QString& databasePath, const QString& table, QString& error);
+    // The stored form of a badge design; empty with the reason in error
+    // when it cannot be written.
+    static QByteArray writeBadgeDocument(const clsDocument& document, QString& error);
     // The stored forms, for writing a group row.
     static QString writeKeyFields(const QString& idField, const QString& activeField,
                                   const QString& expirationField);
     static QString writeKeyFields(const clsPGKeyFields& keys);
     // The group's block with its key fields, its data lookup, the
     // cardholder column logged as each report field (when given), the rule
-    // by which a scanned ID selects it and the activities it logs.
+    // by which a scanned ID selects it, the activities it logs and its card
+    // type (0 internal, 1 external).
     static QString writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup,
                                  const clsReportFields* reportFields = nullptr,
-                                 const clsOptionsPGAutoSelect& autoSelect = {}, const clsOptionsPGLog& logOptions = {});
+                                 const clsOptionsPGAutoSelect& autoSelect = {}, const clsOptionsPGLog& logOptions = {},
+                                 int32_t cardType = 0);
 
     int32_t getID() const { return m_id; }
     QString getName() const { return m_name; }
@@ -53,6 +58,8 @@ public:
     std::array<QString, 8> readReportFieldValues(const QString& cardHolderID);
     const clsOptionsPGAutoSelect& getAutoSelect() const { return m_autoSelect; }
     const clsOptionsPGLog& getLogOptions() const { return m_logOptions; }
+    // 0 "Internal", 1 "External": kept with the group, read by nothing else.
+    int32_t getCardType() const { return m_cardType; }
     QString getIDField() const { return m_keys.getIDField(); }
     QString getActiveField() const { return m_keys.getActiveField(); }
     QString getExpirationField() const { return m_keys.getExpirationField(); }
@@ -85,6 +92,7 @@ private:
     clsReportFields m_reportFields;
     clsOptionsPGAutoSelect m_autoSelect;
     clsOptionsPGLog m_logOptions;
+    int32_t m_cardType = 0;
     QString m_error;
     std::shared_ptr<clsDocument> m_document;
     std::shared_ptr<clsZDOSession> m_session;

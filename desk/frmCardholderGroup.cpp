@@ -40,6 +40,28 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QMenu>
+
+#include "data/command/clsZDOCommand.h"
+#include "designer/files/modBadgeDesigns.h"
+#include "document/clsDocument.h"
+#include "images/controls/jDocumentSnapshot.h"
+#include "records/source/modDataSourceDialogs.h"
+#include "shell/databases/clsDBSession.h"
+#include "shell/filedialogs/clsCommonDialog.h"
+#include "shell/help/modHelp.h"
+#include "shell/startup/clsAppStartup.h"
+#include "shell/startup/modFilePathsProgram.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/company/modCompanyQueries.h"
+#include "visitor/rules/modAdminDBIRes.h"
 
 using modCardholderFiles::fill;
 using modCardholderFiles::readNames;
@@ -59,11 +81,9 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     auto* general = new QWidget(tabMain);
     general->setObjectName(QStringLiteral("fraGeneral"));
     auto* generalLayout = new QVBoxLayout(general);
-    tabMain->addTab(general, QStringLiteral("&General"));
     auto* keyFields = new QWidget(tabMain);
     keyFields->setObjectName(QStringLiteral("fraKeyFields"));
     auto* keyFieldsLayout = new QVBoxLayout(keyFields);
-    tabMain->addTab(keyFields, QStringLiteral("&Key Fields"));
     // Which activities of the group are logged: kept with the group, the
     // tab itself is not offered.
     auto* logOptions = new QWidget(tabMain);
@@ -83,8 +103,6 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     chkLogCheckIn = logBox("chkLogCheckIn", "Check &In");
     chkLogCheckOut = logBox("chkLogCheckOut", "Check Ou&t");
     logLayout->addStretch(1);
-    tabMain->addTab(logOptions, QStringLiteral("&Log Options"));
-    tabMain->setTabVisible(LogOptionsTab, false);
     auto* permission = new QWidget(tabMain);
     permission->setObjectName(QStringLiteral("fraPermission"));
     auto* permissionLayout = new QVBoxLayout(permission);
@@ -96,7 +114,6 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     permissionLabel->setBuddy(jAdminAccFGSelector1->cboFunctionalGroupOption);
     permissionLayout->addWidget(permissionLabel);
     permissionLayout->addWidget(jAdminAccFGSelector1, 1);
-    tabMain->addTab(permission, QStringLiteral("&Permission"));
     auto* lookup = new QWidget(tabMain);
     lookup->setObjectName(QStringLiteral("fraLookup"));
     auto* lookupLayout = new QVBoxLayout(lookup);
@@ -128,11 +145,8 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     mappingLabel->setBuddy(jfmLookupMappings->msgFieldMapping);
     lookupLayout->addWidget(mappingLabel);
     lookupLayout->addWidget(jfmLookupMappings, 1);
-    tabMain->addTab(lookup, QStringLiteral("Data Look&up"));
     jAdminResAccessRuleList1 = new jAdminResAccessRuleList(tabMain);
-    tabMain->addTab(jAdminResAccessRuleList1, QStringLiteral("A&ccess Rules"));
     jAdminResAlertList1 = new jAdminResAlertList(tabMain);
-    tabMain->addTab(jAdminResAlertList1, QStringLiteral("A&lerts"));
     auto* reportFields = new QWidget(tabMain);
     reportFields->setObjectName(QStringLiteral("fraReportFieldsMapping"));
     auto* reportLayout = new QVBoxLayout(reportFields);
@@ -147,26 +161,87 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     reportLayout->addWidget(reportLabel);
     reportLayout->addWidget(jFieldMapping1, 1);
     reportLayout->addWidget(cmdReportFields, 0, Qt::AlignLeft);
-    tabMain->addTab(reportFields, QStringLiteral("Rep&ort Fields"));
+    tabMain->addTab(general, QStringLiteral("&General"));
+    tabMain->addTab(keyFields, QStringLiteral("&Key Fields"));
+    tabMain->addTab(reportFields, QStringLiteral("Report &Fields"));
+    tabMain->addTab(logOptions, QStringLiteral("&Log Options"));
+    tabMain->addTab(jAdminResAccessRuleList1, QStringLiteral("Access &Rules"));
+    tabMain->addTab(jAdminResAlertList1, QStringLiteral("Aler&ts"));
+    tabMain->addTab(permission, QStringLiteral("&Permission"));
+    tabMain->addTab(lookup, QStringLiteral("Data Look&up"));
+    tabMain->setTabVisible(LogOptionsTab, false);
     connect(cmdReportFields, &QPushButton::clicked, this, &frmCardholderGroup::cmdReportFields_Click);
     connect(chkEnableDBLookup, &QCheckBox::toggled, this, &frmCardholderGroup::enableLookupUI);
     connect(cmdLookupDBSource, &QPushButton::clicked, this, &frmCardholderGroup::cmdLookupDBSource_Click);
     connect(cboLookupTable, &QComboBox::currentTextChanged, this, &frmCardholderGroup::initializeLookupMapping);
     layout->addWidget(tabMain, 1);
-    auto* form = new QFormLayout;
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    form->addRow(QStringLiteral("&Name:"), txtName);
+    // General: the name, the card type, the badge design and the database
+    // its data session reads.
+    auto* fraEdit = new QWidget(general);
+    fraEdit->setObjectName(QStringLiteral("fraEdit"));
+    auto* form = new QFormLayout(fraEdit);
+    form->setContentsMargins(0, 0, 0, 0);
+    txtCardSourceName = new QLineEdit(fraEdit);
+    txtCardSourceName->setObjectName(QStringLiteral("txtCardSourceName"));
+    txtCardSourceName->setToolTip(QStringLiteral("Please enter your design format name here."));
+    form->addRow(QStringLiteral("&Name: "), txtCardSourceName);
+    cboCardType = new QComboBox(fraEdit);
+    cboCardType->setObjectName(QStringLiteral("cboCardType"));
+    cboCardType->addItem(QStringLiteral("Internal"), 0);
+    cboCardType->addItem(QStringLiteral("External"), 1);
+    lblCardType = new QLabel(QStringLiteral("Typ&e:"), fraEdit);
+    lblCardType->setObjectName(QStringLiteral("lblCardType"));
+    lblCardType->setBuddy(cboCardType);
+    form->addRow(lblCardType, cboCardType);
+    auto* designRow = new QHBoxLayout;
+    auto* fraPreview = new QFrame(fraEdit);
+    fraPreview->setObjectName(QStringLiteral("fraPreview"));
+    fraPreview->setFrameShape(QFrame::StyledPanel);
+    auto* previewLayout = new QVBoxLayout(fraPreview);
+    previewLayout->setContentsMargins(2, 2, 2, 2);
+    jDocumentSnapshot1 = new jDocumentSnapshot(fraPreview);
+    jDocumentSnapshot1->setObjectName(QStringLiteral("jDocumentSnapshot1"));
+    jDocumentSnapshot1->setMinimumSize(160, 100);
+    previewLayout->addWidget(jDocumentSnapshot1);
+    cmdCardDesign = new QPushButton(QStringLiteral("..."), fraEdit);
+    cmdCardDesign->setObjectName(QStringLiteral("cmdCardDesign"));
+    cmdCardDesign->setToolTip(QStringLiteral("Browse for the design location."));
+    designRow->addWidget(fraPreview, 1);
+    designRow->addWidget(cmdCardDesign, 0, Qt::AlignTop);
+    auto* designLabel = new QLabel(QStringLiteral("&Card Design:"), fraEdit);
+    designLabel->setObjectName(QStringLiteral("lblCardDesign"));
+    designLabel->setBuddy(cmdCardDesign);
+    form->addRow(designLabel, designRow);
+    mnuDesignSelection = new QMenu(QStringLiteral("Design Selection"), this);
+    mnuDesignSelection->setObjectName(QStringLiteral("mnuDesignSelection"));
+    mnuBrowse = mnuDesignSelection->addAction(QStringLiteral("&Browse..."), this, [this] { browseForDesign(false); });
+    mnuBrowse->setObjectName(QStringLiteral("mnuBrowse"));
+    mnuOpenSample =
+        mnuDesignSelection->addAction(QStringLiteral("Open &Sample..."), this, [this] { browseForDesign(true); });
+    mnuOpenSample->setObjectName(QStringLiteral("mnuOpenSample"));
+    mnuEditDesign = mnuDesignSelection->addAction(QStringLiteral("&Edit with Tessary..."), this,
+                                                  &frmCardholderGroup::mnuEditDesign_Click);
+    mnuEditDesign->setObjectName(QStringLiteral("mnuEditDesign"));
+    mnuDesignSelection->addSeparator();
+    mnuExportDesign = mnuDesignSelection->addAction(QStringLiteral("E&xport Design..."), this,
+                                                    &frmCardholderGroup::mnuExportDesign_Click);
+    mnuExportDesign->setObjectName(QStringLiteral("mnuExportDesign"));
     auto* databaseRow = new QHBoxLayout;
-    txtDatabase = new QLineEdit(this);
-    txtDatabase->setObjectName(QStringLiteral("txtDatabase"));
-    cmdBrowse = new QPushButton(QStringLiteral("Bro&wse..."), this);
-    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
-    databaseRow->addWidget(txtDatabase, 1);
-    databaseRow->addWidget(cmdBrowse);
-    auto* databaseLabel = new QLabel(QStringLiteral("Cardholder &database:"), this);
-    databaseLabel->setBuddy(txtDatabase);
+    txtDatabaseName = new QLineEdit(fraEdit);
+    txtDatabaseName->setObjectName(QStringLiteral("txtDatabaseName"));
+    txtDatabaseName->setReadOnly(true);
+    modL10::setDoNotTranslate(txtDatabaseName);
+    cmdDatabaseSource = new QPushButton(QStringLiteral("Database &Source..."), fraEdit);
+    cmdDatabaseSource->setObjectName(QStringLiteral("cmdDatabaseSource"));
+    cmdDatabaseSource->setToolTip(QStringLiteral("Browse for the design location."));
+    databaseRow->addWidget(txtDatabaseName, 1);
+    databaseRow->addWidget(cmdDatabaseSource);
+    auto* databaseLabel = new QLabel(QStringLiteral("Card &Database:"), fraEdit);
+    databaseLabel->setObjectName(QStringLiteral("lblCardDatabase"));
+    databaseLabel->setBuddy(txtDatabaseName);
     form->addRow(databaseLabel, databaseRow);
+    generalLayout->addWidget(fraEdit);
+    generalLayout->addStretch(1);
     const auto combo = [this](const char* name) {
         auto* box = new QComboBox(this);
         box->setObjectName(QString::fromLatin1(name));
@@ -174,10 +249,6 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
         modL10::setDoNotTranslate(box);
         return box;
     };
-    cboTable = combo("cboTable");
-    form->addRow(QStringLiteral("&Table:"), cboTable);
-    generalLayout->addLayout(form);
-    generalLayout->addStretch(1);
 
     // Key Fields: the columns that identify and describe a cardholder. The
     // date of birth and social security number have no box: they keep
@@ -193,7 +264,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
                            cboLastNameField})
         box->setParent(keyFields);
     keyForm->addRow(QStringLiteral("&ID field:"), cboIDField);
-    keyForm->addRow(QStringLiteral("&First name field:"), cboFirstNameField);
+    keyForm->addRow(QStringLiteral("First na&me field:"), cboFirstNameField);
     keyForm->addRow(QStringLiteral("Last &name field:"), cboLastNameField);
     keyForm->addRow(QStringLiteral("&Active field:"), cboActiveField);
     keyForm->addRow(QStringLiteral("&Expiration field:"), cboExpirationField);
@@ -222,22 +293,41 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     connect(chkAutoSelect, &QCheckBox::toggled, this, &frmCardholderGroup::enableAutoSelectConditionUI);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
+    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->addWidget(cmdOK);
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    buttons->addWidget(cmdOk);
     buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdHelp);
     layout->addLayout(buttons);
 
-    connect(cmdBrowse, &QPushButton::clicked, this, &frmCardholderGroup::cmdBrowse_Click);
-    connect(txtDatabase, &QLineEdit::editingFinished, this, &frmCardholderGroup::txtDatabase_Change);
-    connect(cboTable, &QComboBox::currentTextChanged, this, &frmCardholderGroup::cboTable_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frmCardholderGroup::cmdOK_Click);
+    // The menu pops up where the button was released.
+    connect(cmdCardDesign, &QPushButton::clicked, this, [this] {
+        const QPoint at = cmdCardDesign->underMouse() ? QCursor::pos()
+                                                      : cmdCardDesign->mapToGlobal(cmdCardDesign->rect().bottomLeft());
+        mnuDesignSelection->popup(at);
+    });
+    connect(cmdDatabaseSource, &QPushButton::clicked, this, &frmCardholderGroup::cmdDatabaseSource_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &frmCardholderGroup::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
     modL10::localizeForm(this);
     fillCompareMethodList();
+    // Only a user who may set up data sources changes the design's
+    // database here; another design still brings its own.
+    cmdDatabaseSource->setEnabled(modDataSourceDialogs::maySetUpDataSource());
+    // The visitor program's own parts of the dialog.
+    const bool visitor = modProductBuildCommon::isVisitorBuild();
+    lblCardType->setVisible(visitor);
+    cboCardType->setVisible(visitor);
+    for (int tab : {AccessRulesTab, AlertsTab, LookupTab})
+        tabMain->setTabVisible(tab, visitor);
+    mnuEditDesign->setVisible(visitor && modAdminAccRoles::getAllowDesign());
 
     // Who may work with the group: every user group for a new one.
     std::optional<QList<int32_t>> allowed = QList<int32_t>{-1};
@@ -254,13 +344,18 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     clsZDOSession* session = m_binding && m_binding->isLinked() ? m_binding->getZDOSession() : nullptr;
     jAdminResAccessRuleList1->initializeUI(1, 0, groupID > 0 ? groupID : -1, QString(), session);
     jAdminResAlertList1->initializeUI(1, 0, groupID > 0 ? groupID : -1, QString(), session);
+    if (groupID > 0)
+        m_document = clsCardholderGroupBinding::loadBadgeDocument(groupID);
+    if (!m_document)
+        m_document = std::make_shared<clsDocument>();
+    jDocumentSnapshot1->setSnapshotFromDocument(m_document);
+    txtDatabaseName->setText(QFileInfo(databaseFile()).fileName());
+    refreshDatabase(false);
     if (const auto& group = m_binding) {
-        txtName->setText(group->getName());
-        if (group->getZDOSession() && group->getZDOSession()->getAddress())
-            txtDatabase->setText(modCardholderFiles::sessionFile(group->getZDOSession()));
-        txtDatabase_Change();
-        if (group->getZDOSession() && group->getZDOSession()->getCommand())
-            cboTable->setCurrentText(group->getZDOSession()->getCommand()->getCommandString());
+        m_storedName = group->getName();
+        txtCardSourceName->setText(group->getName());
+        const int type = cboCardType->findData(group->getCardType());
+        cboCardType->setCurrentIndex(type < 0 ? 0 : type);
         m_keys.assignObject(group->getKeyFields());
         const QList<QComboBox*> boxes = keyBoxes();
         for (int i = 0; i < boxes.size(); ++i)
@@ -284,8 +379,6 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     initializeLookupMapping();
     // A stored group shows its mapping as it is; a new one is proposed.
     writeValuesToReportFieldsUI(groupID <= 0);
-    // From now on a newly chosen database or table guesses the key columns.
-    m_guessKeyFields = true;
 }
 
 void frmCardholderGroup::writeValuesToReportFieldsUI(bool autoMap)
@@ -301,7 +394,7 @@ void frmCardholderGroup::writeValuesToReportFieldsUI(bool autoMap)
         rows.addTokenValuePair(captions->getField(k), m_reportFields.getField(k));
         m_reportFieldRows.append(k);
     }
-    jFieldMapping1->initializeFieldMapping(rows, readNames(txtDatabase->text(), cboTable->currentText()), autoMap);
+    jFieldMapping1->initializeFieldMapping(rows, readNames(databaseFile(), tableName()), autoMap);
 }
 
 void frmCardholderGroup::cmdReportFields_Click()
@@ -332,8 +425,8 @@ void frmCardholderGroup::initializeLookupMapping()
 {
     // No table chosen (also for a moment while its list is refilled): the
     // mappings stay as they are.
-    if (!cboTable->currentText().isEmpty())
-        m_lookup.synchronizeFieldMappings(readNames(txtDatabase->text(), cboTable->currentText()));
+    if (!tableName().isEmpty())
+        m_lookup.synchronizeFieldMappings(readNames(databaseFile(), tableName()));
     const QStringList lookupColumns = readNames(txtDBLookupFile->text(), cboLookupTable->currentText());
     jfmLookupMappings->writeValuesToUI(m_lookup.getFieldMappings(), lookupColumns);
     enableLookupUI();
@@ -347,31 +440,99 @@ void frmCardholderGroup::enableLookupUI()
     jfmLookupMappings->setEnabled(on && !txtDBLookupFile->text().isEmpty() && cboLookupTable->count() > 0);
 }
 
-void frmCardholderGroup::cmdBrowse_Click()
+QString frmCardholderGroup::databaseFile() const
 {
-    const QString path = modCommonDialog::browseForFile(modL10::getLocalizedString(QStringLiteral("Cardholder database")),
-                                                        QFileInfo(txtDatabase->text()).absolutePath(),
-                                                        QStringLiteral("SQLite|*.db;*.sqlite;*.sqlite3"));
-    if (path.isEmpty())
-        return;
-    txtDatabase->setText(path);
-    txtDatabase_Change();
+    const auto session = m_document ? std::dynamic_pointer_cast<clsZDOSession>(m_document->getZDOSession()) : nullptr;
+    return modCardholderFiles::sessionFile(session.get());
 }
 
-void frmCardholderGroup::txtDatabase_Change() { fill(cboTable, readNames(txtDatabase->text(), QString()), false); }
-
-void frmCardholderGroup::cboTable_Click()
+QString frmCardholderGroup::tableName() const
 {
-    const QStringList columns = readNames(txtDatabase->text(), cboTable->currentText());
+    const auto session = m_document ? std::dynamic_pointer_cast<clsZDOSession>(m_document->getZDOSession()) : nullptr;
+    const clsZDOCommand* command = session ? session->getCommand() : nullptr;
+    if (!command)
+        return QString();
+    const QString linked = command->getLinkedTable();
+    return linked.isEmpty() ? command->getCommandString() : linked;
+}
+
+void frmCardholderGroup::useDesign(const std::shared_ptr<clsDocument>& design)
+{
+    if (!design)
+        return;
+    m_document = design;
+    jDocumentSnapshot1->setSnapshotFromDocument(m_document);
+    txtDatabaseName->setText(QFileInfo(databaseFile()).fileName());
+    // The rules' and alerts' filters read the design's database.
+    if (const auto session = std::dynamic_pointer_cast<clsZDOSession>(m_document->getZDOSession())) {
+        jAdminResAccessRuleList1->setZDOSession(session.get());
+        jAdminResAlertList1->setZDOSession(session.get());
+    }
+}
+
+void frmCardholderGroup::browseForDesign(bool sample)
+{
+    try {
+        const QString title = sample ? QStringLiteral("Open Sample Design...") : QStringLiteral("Select Design...");
+        const QString folder = sample ? modFilePathsCommon::getSampleDesignsFolder() : QDir::currentPath();
+        const auto files =
+            modCommonDialog::browseForDesignFiles(folder, modL10::getLocalizedString(title), this, false);
+        if (!files || files->count() < 1)
+            return;
+        const QString path = files->item(1);
+        QFile file(path);
+        if (!QFileInfo::exists(path) || !file.open(QIODevice::ReadOnly)) {
+            modCLShare::showMessage(modL10::getLocalizedString(QStringLiteral("Please select a valid design.")),
+                                    mb::Exclamation | mb::OKOnly,
+                                    modL10::getLocalizedString(QStringLiteral("Invalid File Location")), false);
+            return;
+        }
+        // A design refused for its server key or password ends here; the
+        // reader has said why.
+        const auto design = modBadgeDesigns::readDocumentFromBytes(file.readAll(), this);
+        if (!design)
+            return;
+        useDesign(design);
+        refreshDatabase(true);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("frmAdminResCardSource.mnuDesignSelection_Click"), &e);
+    }
+}
+
+void frmCardholderGroup::mnuEditDesign_Click()
+{
+    if (!m_document || !modBadgeDesigns::editBadgeDesign(*m_document, clsAppStartup::EditOnly, this))
+        return;
+    useDesign(m_document);
+    refreshDatabase(false);
+}
+
+void frmCardholderGroup::mnuExportDesign_Click()
+{
+    if (m_document)
+        modBadgeDesigns::exportDesignFile(*m_document, this);
+}
+
+void frmCardholderGroup::cmdDatabaseSource_Click()
+{
+    if (!m_document || !modDialogs::showDatabaseSourceDialog(m_document, this))
+        return;
+    useDesign(m_document);
+    refreshDatabase(true);
+}
+
+void frmCardholderGroup::refreshDatabase(bool guess)
+{
+    const QStringList columns = readNames(databaseFile(), tableName());
     const QList<QComboBox*> boxes = keyBoxes();
     // 'Is Active' offers only the Boolean columns.
-    const QStringList booleans = modCardholderFiles::readBooleanNames(txtDatabase->text(), cboTable->currentText());
+    const QStringList booleans = modCardholderFiles::readBooleanNames(databaseFile(), tableName());
     for (QComboBox* box : boxes)
         if (box)
             fill(box, box == cboActiveField ? booleans : columns, box != cboIDField);
     // A database or table the user just chose: each described role takes
     // the column whose name matches its caption (or a synonym of it).
-    if (m_guessKeyFields && !columns.isEmpty()) {
+    if (guess && !columns.isEmpty()) {
         clsTokenValuePairList guesses;
         for (int32_t role = clsPGKeyFields::Email; role < static_cast<int32_t>(boxes.size()); ++role)
             if (boxes[role])
@@ -466,24 +627,78 @@ bool frmCardholderGroup::readAutoSelectAndLogOptions()
     return true;
 }
 
-void frmCardholderGroup::cmdOK_Click()
+bool frmCardholderGroup::isCardSourceNameValid()
 {
-    const QString name = txtName->text().trimmed();
-    QString error;
-    if (name.isEmpty() || cboTable->currentText().isEmpty() || cboIDField->currentText().isEmpty())
-        error = modL10::getLocalizedString(
-            QStringLiteral("Enter a name and choose the cardholder database, its table and the ID field."));
-    if (error.isEmpty() && !readAutoSelectAndLogOptions())
-        return;
-    if (error.isEmpty() && !jAdminAccFGSelector1->isAnyFunctionalGroupSelected()) {
+    const QString name = txtCardSourceName->text().trimmed();
+    bool valid = true;
+    if (name.isEmpty()) {
+        modMessages::showEnterCardholderGroupNameMessage();
+        valid = false;
+    } else if (name.compare(m_storedName, Qt::CaseInsensitive) != 0) {
+        // The store refuses a name another group has; asking first keeps
+        // the dialog on the name.
+        clsDBSession* company = modCompanyQueries::companySession();
+        ado::QueryResult result;
+        if (company
+            && company->executeQuery(QStringLiteral("SELECT ID FROM resCardSource WHERE LOWER(Name) = LOWER(?)"),
+                                     {name}, result)
+            && !result.rows.isEmpty()) {
+            modMessages::showCardholderGroupExistsMessage(name);
+            valid = false;
+        }
+    }
+    if (!valid) {
+        tabMain->setCurrentIndex(GeneralTab);
+        txtCardSourceName->setFocus();
+    }
+    return valid;
+}
+
+bool frmCardholderGroup::isReportFieldsMappingValid()
+{
+    modAdminDBIRes::LogFieldMapping mapping;
+    mapping.designDatabaseConnected = !readNames(databaseFile(), tableName()).isEmpty();
+    mapping.idFieldName = cboIDField->currentText();
+    clsTokenValuePairList reportColumns;
+    jFieldMapping1->readValuesFromUI(reportColumns);
+    for (int32_t k = 1; k <= clsReportFields::kFieldCount; ++k)
+        mapping.reportFieldNames.append(QString());
+    for (int32_t i = 1; i <= reportColumns.getNumberOfTokenValuePairs() && i <= m_reportFieldRows.size(); ++i)
+        mapping.reportFieldNames[m_reportFieldRows[i - 1] - 1] = reportColumns.getValueAtIndex(i).toString();
+    QString message;
+    if (modAdminDBIRes::areCardSourceLogFieldMappingsValid(&mapping, message))
+        return true;
+    tabMain->setCurrentIndex(mapping.designDatabaseConnected ? ReportFieldsTab : GeneralTab);
+    modCLShare::showMessage(message, mb::OKOnly | mb::Exclamation, QString(), false);
+    return false;
+}
+
+bool frmCardholderGroup::isInputValid()
+{
+    if (!isCardSourceNameValid() || !isReportFieldsMappingValid())
+        return false;
+    // The operator interface has no auto-select rule to check.
+    if (!modProductBuildCommon::isOperatorInterface() && !readAutoSelectAndLogOptions())
+        return false;
+    if (!jAdminAccFGSelector1->isAnyFunctionalGroupSelected()) {
         tabMain->setCurrentIndex(PermissionTab);
         modMessages::showSelectUserGroupMessage();
-        return;
+        return false;
     }
+    return true;
+}
+
+void frmCardholderGroup::cmdOk_Click()
+{
+    if (!isInputValid())
+        return;
+    readAutoSelectAndLogOptions();
+    const QString name = txtCardSourceName->text().trimmed();
+    QString error;
     QByteArray document;
-    if (error.isEmpty())
-        document = clsCardholderGroupBinding::makeBadgeDocument(QFileInfo(txtDatabase->text()).absoluteFilePath(),
-                                                                cboTable->currentText(), error);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    document = clsCardholderGroupBinding::writeBadgeDocument(*m_document, error);
+    QApplication::restoreOverrideCursor();
     if (error.isEmpty()) {
         clsPGKeyFields keys;
         keys.assignObject(m_keys);
@@ -507,7 +722,9 @@ void frmCardholderGroup::cmdOK_Click()
         clsReportFields reportFields;
         for (int32_t i = 1; i <= reportColumns.getNumberOfTokenValuePairs() && i <= m_reportFieldRows.size(); ++i)
             reportFields.setField(m_reportFieldRows[i - 1], reportColumns.getValueAtIndex(i).toString());
-        const QString contents = clsCardholderGroupBinding::writeContents(keys, m_lookup, &reportFields, m_autoSelect, m_logOptions);
+        const int32_t cardType = cboCardType->currentIndex() < 0 ? 0 : cboCardType->currentData().toInt();
+        const QString contents = clsCardholderGroupBinding::writeContents(keys, m_lookup, &reportFields, m_autoSelect,
+                                                                          m_logOptions, cardType);
         const QList<int32_t> userGroups = jAdminAccFGSelector1->permissionGroupIDs();
         if (m_groupID > 0) {
             modCompanyResources::modifyCardholderGroup(m_groupID, name, contents, document, error, userGroups);
@@ -523,6 +740,15 @@ void frmCardholderGroup::cmdOK_Click()
         return;
     }
     accept();
+}
+
+void frmCardholderGroup::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (modMessages::confirmSaveDialogChanges())
+        cmdOk_Click();
+    else
+        reject();
 }
 
 namespace {

@@ -1,23 +1,31 @@
 #pragma once
-// The properties of one cardholder group: its name, the SQLite cardholder
-// file and table its badge document reads, and the columns that hold the
+// The properties of one cardholder group: its name and card type, its badge
+// design and the cardholder database that design reads (chosen through
+// the design's Database Source), and the columns that hold the
 // card ID, whether the card is active, when it expires, the e-mail
 // address, the names, the date of birth and the social security number;
 // and, on its Permission tab, the user groups that may work with it; its
 // Access Rules and Alerts tabs list the rules and alerts of the whole group
 // (stored at once by their own dialogs; those added to a group that is then
 // not stored are deleted again); on its Report Fields tab, the column logged
-// as each report field. OK
-// stores the group with its permissions in one transaction; a store that
-// fails keeps the dialog open with the database's text.
+// as each report field. OK checks the name, the design's database and the
+// report-field mapping, the auto-select rule and the user groups in turn,
+// then stores the group with its permissions in one transaction; a store
+// that fails keeps the dialog open with the database's text. The close box
+// asks whether to save.
 #include "shell/preferences/clsReportFields.h"
 #include "visitor/company/clsLookupSettings.h"
 #include "desk/clsCardholderGroupBinding.h"
 
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
+class QMenu;
+class QAction;
+class clsDocument;
+class jDocumentSnapshot;
 class QLabel;
 class QTableWidget;
 class QTabWidget;
@@ -39,19 +47,30 @@ public:
     enum Tab {
         GeneralTab = 0,
         KeyFieldsTab = 1,
-        LogOptionsTab = 2,
-        PermissionTab = 3,
-        LookupTab = 4,
-        AccessRulesTab = 5,
-        AlertsTab = 6,
-        ReportFieldsTab = 7
+        ReportFieldsTab = 2,
+        LogOptionsTab = 3,
+        AccessRulesTab = 4,
+        AlertsTab = 5,
+        PermissionTab = 6,
+        LookupTab = 7
     };
     QTabWidget* tabMain = nullptr;
     jAdminAccFGSelector* jAdminAccFGSelector1 = nullptr;
-    QLineEdit* txtName = nullptr;
-    QLineEdit* txtDatabase = nullptr;
-    QPushButton* cmdBrowse = nullptr;
-    QComboBox* cboTable = nullptr;
+    QLineEdit* txtCardSourceName = nullptr;
+    QLabel* lblCardType = nullptr;
+    // 0 "Internal", 1 "External" as item data.
+    QComboBox* cboCardType = nullptr;
+    jDocumentSnapshot* jDocumentSnapshot1 = nullptr;
+    // "...": pops up the Design Selection menu.
+    QPushButton* cmdCardDesign = nullptr;
+    QMenu* mnuDesignSelection = nullptr;
+    QAction* mnuBrowse = nullptr;
+    QAction* mnuOpenSample = nullptr;
+    QAction* mnuEditDesign = nullptr;
+    QAction* mnuExportDesign = nullptr;
+    // The file name of the design's database, for display.
+    QLineEdit* txtDatabaseName = nullptr;
+    QPushButton* cmdDatabaseSource = nullptr;
     QComboBox* cboIDField = nullptr;
     QComboBox* cboActiveField = nullptr;
     QComboBox* cboExpirationField = nullptr;
@@ -82,16 +101,31 @@ public:
     // fields logs for this group; "Report Fields..." edits the captions.
     jFieldMapping* jFieldMapping1 = nullptr;
     QPushButton* cmdReportFields = nullptr;
-    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+    // The working badge design: its data session names the cardholder
+    // database.
+    const std::shared_ptr<clsDocument>& getDocument() const { return m_document; }
+    // The SQLite file and table the design's data session reads (empty when
+    // it names none).
+    QString databaseFile() const;
+    QString tableName() const;
 
     void reject() override;
 
 public slots:
-    void cmdBrowse_Click();
-    void txtDatabase_Change();
-    void cboTable_Click();
-    void cmdOK_Click();
+    // Browse... (sample false) and Open Sample... (true): a design file
+    // takes the place of the working design, bringing its own database.
+    void browseForDesign(bool sample);
+    void mnuEditDesign_Click();
+    void mnuExportDesign_Click();
+    void cmdDatabaseSource_Click();
+    // The key-field lists, the lookup rows and the report rows follow the
+    // design's database; guess proposes columns for the key fields.
+    void refreshDatabase(bool guess);
+    void cmdOk_Click();
     void cmdLookupDBSource_Click();
     // The mapping rows for the group's columns and the lookup table's
     // columns, keeping the choices that still apply.
@@ -103,7 +137,17 @@ public slots:
     void cmdReportFields_Click();
     void enableAutoSelectConditionUI(bool enable);
 
+protected:
+    // The close box asks whether to save: Yes is OK, No is Cancel.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // OK's checks in turn; false, with its message shown on its tab, at
+    // the first that fails.
+    bool isInputValid();
+    bool isCardSourceNameValid();
+    bool isReportFieldsMappingValid();
+    void useDesign(const std::shared_ptr<clsDocument>& design);
     // The key-column boxes by their role (clsPGKeyFields index); none for
     // the roles without a box.
     QList<QComboBox*> keyBoxes() const;
@@ -116,8 +160,9 @@ private:
     void claimRulesAndAlerts();
 
     int32_t m_groupID = 0;
-    // Off while the dialog shows what is stored.
-    bool m_guessKeyFields = false;
+    // The name stored with the group, which it may keep or re-case.
+    QString m_storedName;
+    std::shared_ptr<clsDocument> m_document;
     clsLookupSettings m_lookup;
     // What is stored, so the roles without a box keep their columns.
     clsPGKeyFields m_keys;

@@ -160,11 +160,8 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
 
     jWatchListSettings1 = new jWatchListSettings;
     chkEnableWatchList = jWatchListSettings1->chkEnableWatchList;
-    txtWatchDatabase = jWatchListSettings1->txtWatchDatabase;
-    cmdWatchBrowse = jWatchListSettings1->cmdWatchBrowse;
-    cboWatchTable = jWatchListSettings1->cboWatchTable;
-    cboWatchFirstName = jWatchListSettings1->cboWatchFirstName;
-    cboWatchLastName = jWatchListSettings1->cboWatchLastName;
+    txtWatchListFile = jWatchListSettings1->txtWatchListFile;
+    cmdWatchListSource = jWatchListSettings1->cmdWatchListSource;
     stkCategories->addWidget(jWatchListSettings1);
     ctlSmtpMail = new jSmtpMail;
     stkCategories->addWidget(ctlSmtpMail);
@@ -195,7 +192,8 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     modL10::localizeForm(this);
     jarcslGroups->initializeUI(0);
     jarllLocations->initializeUI(terminalLocationID());
-    jWatchListSettings1->intializeControl(watchList().get());
+    if (auto settings = watchList())
+        jWatchListSettings1->intializeControl(settings);
     showCullOptions();
     if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal())) {
         ctlSmtpMail->initializeUI(dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()));
@@ -280,7 +278,7 @@ void frmCompanySetup::cmdClose_Click()
         options->setCullLogsMaxEntries(jstLogCullMaxEntries->value());
     }
     if (const auto settings = watchList())
-        jWatchListSettings1->getWatchListSettings(*settings);
+        settings->assignObject(*jWatchListSettings1->getWatchListSettings());
     accept();
 }
 

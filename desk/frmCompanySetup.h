@@ -43,11 +43,8 @@ public:
     // The watch list page, and its parts.
     jWatchListSettings* jWatchListSettings1 = nullptr;
     QCheckBox* chkEnableWatchList = nullptr;
-    QLineEdit* txtWatchDatabase = nullptr;
-    QPushButton* cmdWatchBrowse = nullptr;
-    QComboBox* cboWatchTable = nullptr;
-    QComboBox* cboWatchFirstName = nullptr;
-    QComboBox* cboWatchLastName = nullptr;
+    QLineEdit* txtWatchListFile = nullptr;
+    QPushButton* cmdWatchListSource = nullptr;
     jSmtpMail* ctlSmtpMail = nullptr;
     // The company's document security policy, edited on a copy.
     jSecurityPolicy* jSecurityPolicy1 = nullptr;

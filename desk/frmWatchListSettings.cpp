@@ -2,6 +2,7 @@
 
 #include "desk/frmManageWatchList.h"
 #include "desk/jWatchListSettings.h"
+#include "shell/help/modHelp.h"
 #include "texts/modL10.h"
 #include "visitor/company/clsWatchListSettings.h"
 
@@ -28,17 +29,23 @@ frmWatchListSettings::frmWatchListSettings(QWidget* parent) : QDialog(parent)
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdHelp);
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &frmWatchListSettings::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
     modL10::localizeForm(this);
 }
 
 void frmWatchListSettings::initializeDialog()
 {
-    jWatchListSettings1->intializeControl(modManageWatchList::companyWatchList().get());
+    if (auto settings = modManageWatchList::companyWatchList())
+        jWatchListSettings1->intializeControl(settings);
     // Opened from the watch list's records themselves.
     jWatchListSettings1->setManageButtonVisibility(false);
 }
@@ -48,7 +55,7 @@ void frmWatchListSettings::cmdOK_Click()
     const auto settings = modManageWatchList::companyWatchList();
     if (!settings)
         return;
-    jWatchListSettings1->getWatchListSettings(*settings);
+    settings->assignObject(*jWatchListSettings1->getWatchListSettings());
     m_exitStatus = true;
     accept();
 }

@@ -17,6 +17,7 @@ public:
     jWatchListSettings* jWatchListSettings1 = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
 
 public slots:
     void cmdOK_Click();

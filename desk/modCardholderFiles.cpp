@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlField>
+#include <QSqlIndex>
 #include <QSqlRecord>
 #include <QUuid>
 
@@ -49,6 +50,26 @@ QStringList readNames(const QString& file, const QString& table) { return readCo
 QStringList readBooleanNames(const QString& file, const QString& table)
 {
     return table.isEmpty() ? QStringList() : readColumns(file, table, true);
+}
+
+QString readPrimaryKey(const QString& file, const QString& table)
+{
+    QString key;
+    if (table.isEmpty() || !QFileInfo(file).isFile())
+        return key;
+    const QString connection = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            const QSqlIndex index = db.primaryIndex(table);
+            if (!index.isEmpty())
+                key = index.fieldName(0);
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return key;
 }
 
 void fill(QComboBox* box, const QStringList& items, bool allowNone)

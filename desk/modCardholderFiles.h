@@ -15,6 +15,9 @@ namespace modCardholderFiles {
 QStringList readNames(const QString& file, const QString& table);
 // The columns of the table declared Boolean (BOOLEAN or BOOL).
 QStringList readBooleanNames(const QString& file, const QString& table);
+// The table's primary-key column (the first, for a key of several);
+// empty when it has none or cannot be read.
+QString readPrimaryKey(const QString& file, const QString& table);
 // Fills a pick list, keeping the chosen entry where it is still offered.
 void fill(QComboBox* box, const QStringList& items, bool allowNone);
 // The "ZDOSession" block of an SQLite file's table.

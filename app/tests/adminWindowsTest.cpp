@@ -428,7 +428,7 @@ TEST_F(AdminWindows, AGroupsReportFieldsAreMappedAndLoggedWithACheckIn)
             // The new captions, proposed from the table's columns.
             EXPECT_EQ(rows(g), (QStringList{QStringLiteral("First Name=FirstName"), QStringLiteral("Company=Company"),
                                             QStringLiteral("Department=")}));
-            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(g->cmdOk, Qt::LeftButton);
         });
         QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
     });

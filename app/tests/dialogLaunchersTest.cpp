@@ -65,6 +65,10 @@ void closeWhenShown(const QString& name, bool& opened)
                 timer->stop();
                 timer->deleteLater();
                 opened = true;
+                // The cardholder group dialog's close box asks whether to
+                // save: No is Cancel.
+                if (name == QLatin1String("frmCardholderGroup"))
+                    modMessageBox::recorder().queueReply(mb::No);
                 top->close();
                 return;
             }
@@ -233,6 +237,12 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         EXPECT_EQ(c.launch(), c.closed);
         EXPECT_TRUE(opened);
         EXPECT_FALSE(isShown(c.dialog));
+        if (QLatin1String(c.dialog) == QLatin1String("frmCardholderGroup")) {
+            // Its close box asks whether to save; No was the answer.
+            ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
+            EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Close Dialog"));
+            modMessageBox::recorder().clear();
+        }
         EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 
         modDialogs::setBeforeShow([](QDialog&) { throw std::runtime_error("the form failed"); });

@@ -53,6 +53,7 @@
 #include "visitor/windows/frmAuthorizationSetupInvitation.h"
 #include "widgets/lists/jItemDescList.h"
 
+#include <QFileInfo>
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QHash>
@@ -586,12 +587,11 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
         d->lsvCategories->setCurrentRow(0);
         onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
             expectFitsAndTranslated(g);
-            QTest::keyClicks(g->txtName, QStringLiteral("Visitors"));
-            QTest::keyClicks(g->txtDatabase, visitors);
-            QTest::keyClick(g->txtDatabase, Qt::Key_Return);
-            g->cboTable->setCurrentText(QStringLiteral("Visitors"));
+            QTest::keyClicks(g->txtCardSourceName, QStringLiteral("Visitors"));
+            chooseDatabaseSource(g->cmdDatabaseSource, visitors, QStringLiteral("Visitors"));
+            EXPECT_EQ(g->txtDatabaseName->text(), QFileInfo(visitors).fileName());
             EXPECT_EQ(g->cboIDField->currentText(), QStringLiteral("CardID"));
-            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(g->cmdOk, Qt::LeftButton);
         });
         QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
         EXPECT_EQ(d->jarcslGroups->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);

@@ -9,6 +9,7 @@
 #include "desk/equipment/frmAdminResEquipment.h"
 #include "desk/equipment/jAdminResEquipmentList.h"
 #include "widgets/lists/jItemDescList.h"
+#include <QFileInfo>
 #include <QToolButton>
 #include <QGroupBox>
 #include <QTreeWidget>
@@ -114,10 +115,9 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
         QTest::mouseClick(d->jarllLocations->jItemDescList1->cmdAdd, Qt::LeftButton);
         d->lsvCategories->setCurrentRow(0);
         onDialog<frmCardholderGroup>([visitors](frmCardholderGroup* g) {
-            QTest::keyClicks(g->txtName, QStringLiteral("Visitors"));
-            QTest::keyClicks(g->txtDatabase, visitors);
-            QTest::keyClick(g->txtDatabase, Qt::Key_Return);
-            g->cboTable->setCurrentText(QStringLiteral("Visitors"));
+            QTest::keyClicks(g->txtCardSourceName, QStringLiteral("Visitors"));
+            chooseDatabaseSource(g->cmdDatabaseSource, visitors, QStringLiteral("Visitors"));
+            EXPECT_EQ(g->txtDatabaseName->text(), QFileInfo(visitors).fileName());
             // The chosen table's columns are guessed by their names.
             EXPECT_EQ(g->cboIDField->currentText(), QStringLiteral("CardID"));
             EXPECT_EQ(g->cboActiveField->currentText(), QStringLiteral("Active"));
@@ -129,7 +129,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
             EXPECT_EQ(g->cboLastNameField->currentText(), QStringLiteral("LastName"));
             EXPECT_EQ(g->cboEmailField->currentText(), QString()) << "no column for it";
             g->cboExpirationField->setCurrentText(QStringLiteral("Expires"));
-            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(g->cmdOk, Qt::LeftButton);
         });
         QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
         EXPECT_EQ(d->jarcslGroups->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
@@ -317,8 +317,9 @@ protected:
         onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
             d->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("Visitors"));
             onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
-                EXPECT_EQ(g->txtDatabase->text(), appData() + QStringLiteral("/visitors.db"));
-                EXPECT_EQ(g->cboTable->currentText(), QStringLiteral("Visitors"));
+                EXPECT_EQ(g->txtDatabaseName->text(), QStringLiteral("visitors.db"));
+                EXPECT_EQ(g->databaseFile(), appData() + QStringLiteral("/visitors.db"));
+                EXPECT_EQ(g->tableName(), QStringLiteral("Visitors"));
                 inDialog(g);
             });
             QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
@@ -1125,21 +1126,147 @@ TEST_F(FrontDesk, TheGroupsPermissionTabNamesWhichUserGroupsMayUseIt)
         EXPECT_EQ(g->jAdminAccFGSelector1->cboFunctionalGroupOption->currentIndex(), 0) << "every user group";
         selectOnly(g, QString());
         modMessageBox::recorder().clear();
-        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
         EXPECT_TRUE(g->isVisible()) << "no user group chosen";
         ASSERT_EQ(shown().size(), 1u);
         EXPECT_EQ(shown().front().text, QStringLiteral("At least one user group must be selected."));
         selectOnly(g, QStringLiteral("Guards"));
-        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
     });
     EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
 
     // The next edit shows the choice and keeps it.
     editGroup(w, [&](frmCardholderGroup* g) {
         EXPECT_EQ(g->jAdminAccFGSelector1->cboFunctionalGroupOption->currentIndex(), 1);
-        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
     });
     EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
+}
+
+// OK checks the name, then the design's database, in turn, each message on
+// its tab; a group may keep its own name in other letters, blanks trimmed,
+// and its card type is kept. The close box asks whether to save: Yes with
+// no name keeps the dialog open on the name message.
+TEST_F(FrontDesk, TheGroupDialogChecksNameThenDatabaseAndKeepsTheCardType)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto okShows = [this](frmCardholderGroup* g, const char* text, const char* title, int tab) {
+        SCOPED_TRACE(text);
+        g->tabMain->setCurrentIndex(frmCardholderGroup::PermissionTab);
+        modMessageBox::recorder().clear();
+        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+        EXPECT_TRUE(g->isVisible());
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown().front().text, QString::fromUtf8(text));
+        if (title) {
+            EXPECT_EQ(shown().front().title, QString::fromUtf8(title));
+        }
+        EXPECT_EQ(g->tabMain->currentIndex(), tab);
+    };
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            EXPECT_EQ(g->windowTitle(), QStringLiteral("Cardholder Group Properties"));
+            EXPECT_TRUE(g->txtDatabaseName->text().isEmpty());
+            EXPECT_TRUE(g->cmdDatabaseSource->isEnabled()) << "the administrator may set up data sources";
+            EXPECT_EQ(g->cboCardType->currentText(), QStringLiteral("Internal"));
+            EXPECT_EQ(g->cboCardType->count(), 2);
+            okShows(g, "Please enter a unique cardholder group name.", "Enter Cardholder Group Name",
+                    frmCardholderGroup::GeneralTab);
+            EXPECT_TRUE(g->txtCardSourceName->hasFocus() || !g->isActiveWindow());
+            QTest::keyClicks(g->txtCardSourceName, QStringLiteral(" visitors "));
+            okShows(g, "A cardholder group named \"visitors\" already exists.", "Cardholder Group Already Exists",
+                    frmCardholderGroup::GeneralTab);
+            g->txtCardSourceName->setText(QStringLiteral("Staff"));
+            okShows(g, "The design database could not be connected. Please check the database referred by the design.",
+                    nullptr, frmCardholderGroup::GeneralTab);
+            // The close box: Yes is OK, which refuses an empty name.
+            g->txtCardSourceName->clear();
+            modMessageBox::recorder().clear();
+            modMessageBox::recorder().queueReply(mb::Yes);
+            g->close();
+            ASSERT_EQ(shown().size(), 2u);
+            EXPECT_EQ(shown()[0].text, QStringLiteral("Do you want to save changes made via this dialog?"));
+            EXPECT_EQ(shown()[0].title, QStringLiteral("Close Dialog"));
+            EXPECT_EQ(shown()[1].text, QStringLiteral("Please enter a unique cardholder group name."));
+            EXPECT_TRUE(g->isVisible());
+            modMessageBox::recorder().queueReply(mb::No);
+            g->close();
+            EXPECT_FALSE(g->isVisible()) << "No cancels";
+        });
+        QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM resCardSource")), "1");
+
+    editGroup(w, [&](frmCardholderGroup* g) {
+        EXPECT_EQ(g->txtCardSourceName->text(), QStringLiteral("Visitors"));
+        g->txtCardSourceName->setText(QStringLiteral("  VISITORS "));
+        g->cboCardType->setCurrentIndex(1);
+        modMessageBox::recorder().clear();
+        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+        EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        EXPECT_FALSE(g->isVisible());
+    });
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT Name FROM resCardSource WHERE ID = 3")), "VISITORS");
+    const auto stored = clsCardholderGroupBinding::load(3);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->getCardType(), 1);
+    EXPECT_TRUE(stored->isLinked()) << "the design and its database are kept";
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        d->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("VISITORS"));
+        onDialog<frmCardholderGroup>([](frmCardholderGroup* g) {
+            EXPECT_EQ(g->cboCardType->currentText(), QStringLiteral("External"));
+            QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+}
+
+// The watch-list page: unticked, the database button and the key-field
+// lists are off but keep what was chosen; a newly chosen database proposes
+// its key column for the ID and the name columns by their captions.
+TEST_F(FrontDesk, TheWatchListPageProposesColumnsOfANewDatabaseAndKeepsThemWhileOff)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QString list = appData() + QStringLiteral("/watch.db");
+    runSql(list, {QStringLiteral("CREATE TABLE Listed (Note TEXT, Id INTEGER PRIMARY KEY, fname TEXT, lname TEXT)")});
+    onDialog<frmCompanySetup>([list](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(3);
+        jWatchListSettings* c = d->jWatchListSettings1;
+        EXPECT_EQ(d->chkEnableWatchList->text(), QStringLiteral("&Enable Watch List"));
+        d->chkEnableWatchList->click();
+        chooseDatabaseSource(d->cmdWatchListSource, list, QStringLiteral("Listed"));
+        EXPECT_EQ(d->txtWatchListFile->text(), QStringLiteral("watch.db"));
+        EXPECT_EQ(c->cboIDField->currentText(), QStringLiteral("Id")) << "the primary key";
+        EXPECT_EQ(c->cboIDField->findText(QString()), -1) << "no blank entry";
+        EXPECT_EQ(c->cboFirstNameField->currentText(), QStringLiteral("fname"));
+        EXPECT_EQ(c->cboLastNameField->currentText(), QStringLiteral("lname"));
+        EXPECT_EQ(c->cboFirstNameField->itemText(0), QString());
+        d->chkEnableWatchList->click();
+        for (QWidget* off : std::initializer_list<QWidget*>{d->cmdWatchListSource, c->lblWatchListDB,
+                                                            c->lblMapWatchListFields, c->cboIDField,
+                                                            c->cboFirstNameField, c->cboLastNameField})
+            EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+        const clsWatchListSettings* kept = c->getWatchListSettings();
+        EXPECT_FALSE(kept->getEnableWatchList());
+        EXPECT_EQ(kept->getKeyFields().getKeyField(clsPGKeyFields::ID), QStringLiteral("Id"));
+        EXPECT_EQ(kept->getKeyFields().getKeyField(clsPGKeyFields::LastName), QStringLiteral("lname"));
+        EXPECT_EQ(modCardholderFiles::sessionFile(kept->getZDOSession()), list);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+
+    // A host that gives no settings receives new ones.
+    jWatchListSettings control;
+    std::shared_ptr<clsWatchListSettings> none;
+    control.intializeControl(none);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->getEnableWatchList());
 }
 
 // The Data Lookup tab: a directory chosen with Select Database, one row
@@ -1188,7 +1315,7 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
         choose(g, 0, QStringLiteral("Badge"));
         choose(g, 1, QStringLiteral("FullName"));
         EXPECT_EQ(mapped(g, 0), QStringLiteral("Badge"));
-        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
     });
     const auto stored = clsCardholderGroupBinding::load(3);
     ASSERT_TRUE(stored);
@@ -1249,7 +1376,7 @@ TEST_F(FrontDesk, TheGroupsAutoSelectRuleIsCheckedOnTheKeyFieldsTabAndKept)
         QTest::keyClicks(g->txtCompareValue, QStringLiteral("   "));
         g->tabMain->setCurrentIndex(frmCardholderGroup::GeneralTab);
         modMessageBox::recorder().clear();
-        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
         ASSERT_EQ(shown().size(), 1u);
         EXPECT_EQ(shown().front().text, QStringLiteral("Please specify the auto select condition value."));
         EXPECT_EQ(g->tabMain->currentIndex(), frmCardholderGroup::KeyFieldsTab);
@@ -1257,7 +1384,7 @@ TEST_F(FrontDesk, TheGroupsAutoSelectRuleIsCheckedOnTheKeyFieldsTabAndKept)
         EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT Contents FROM resCardSource")), before);
         QTest::keyClicks(g->txtCompareValue, QStringLiteral("V-1 "));
         g->chkLogPrint->setChecked(false);
-        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
     });
     const auto stored = clsCardholderGroupBinding::load(3);
     ASSERT_TRUE(stored);
@@ -1395,13 +1522,15 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
 
     onDialog<frmCompanySetup>([list](frmCompanySetup* d) {
         d->lsvCategories->setCurrentRow(3);
-        EXPECT_FALSE(d->txtWatchDatabase->isEnabled()) << "off until the list is enabled";
-        d->chkEnableWatchList->setChecked(true);
-        QTest::keyClicks(d->txtWatchDatabase, list);
-        QTest::keyClick(d->txtWatchDatabase, Qt::Key_Return);
-        d->cboWatchTable->setCurrentText(QStringLiteral("Banned"));
-        d->cboWatchFirstName->setCurrentText(QStringLiteral("Given"));
-        d->cboWatchLastName->setCurrentText(QStringLiteral("Family"));
+        jWatchListSettings* c = d->jWatchListSettings1;
+        EXPECT_FALSE(d->cmdWatchListSource->isEnabled()) << "off until the list is enabled";
+        d->chkEnableWatchList->click();
+        ASSERT_TRUE(d->cmdWatchListSource->isEnabled());
+        chooseDatabaseSource(d->cmdWatchListSource, list, QStringLiteral("Banned"));
+        EXPECT_EQ(d->txtWatchListFile->text(), QFileInfo(list).fileName());
+        ASSERT_TRUE(c->cboFirstNameField->isEnabled());
+        c->cboFirstNameField->setCurrentText(QStringLiteral("Given"));
+        c->cboLastNameField->setCurrentText(QStringLiteral("Family"));
         // Manage Watch List works on what the page shows, not yet closed.
         onDialog<frmManageWatchList>([](frmManageWatchList* m) {
             EXPECT_FALSE(m->cmdWatchListSettings->isVisible()) << "opened from the settings themselves";
@@ -1453,14 +1582,16 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
     // records shown follow, and so does the check.
     runSql(list, {QStringLiteral("CREATE TABLE Former (Given TEXT, Family TEXT)"),
                   QStringLiteral("INSERT INTO Former VALUES ('Olga', 'Ord')")});
-    onDialog<frmManageWatchList>([](frmManageWatchList* m) {
+    onDialog<frmManageWatchList>([list](frmManageWatchList* m) {
         ASSERT_TRUE(m->cmdWatchListSettings->isVisible());
-        onDialog<frmWatchListSettings>([](frmWatchListSettings* d) {
-            EXPECT_FALSE(d->jWatchListSettings1->cmdManageWatchList->isVisible());
-            EXPECT_EQ(d->jWatchListSettings1->cboWatchTable->currentText(), QStringLiteral("Banned"));
-            d->jWatchListSettings1->cboWatchTable->setCurrentText(QStringLiteral("Former"));
-            d->jWatchListSettings1->cboWatchFirstName->setCurrentText(QStringLiteral("Given"));
-            d->jWatchListSettings1->cboWatchLastName->setCurrentText(QStringLiteral("Family"));
+        onDialog<frmWatchListSettings>([list](frmWatchListSettings* d) {
+            jWatchListSettings* c = d->jWatchListSettings1;
+            EXPECT_FALSE(c->cmdManageWatchList->isVisible());
+            EXPECT_EQ(c->cboFirstNameField->currentText(), QStringLiteral("Given"));
+            chooseDatabaseSource(c->cmdWatchListSource, list, QStringLiteral("Former"));
+            // The columns chosen before are still offered by the new table.
+            EXPECT_EQ(c->cboFirstNameField->currentText(), QStringLiteral("Given"));
+            EXPECT_EQ(c->cboLastNameField->currentText(), QStringLiteral("Family"));
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(m->cmdWatchListSettings, Qt::LeftButton);

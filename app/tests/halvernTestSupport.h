@@ -10,6 +10,8 @@
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/frmHalvern.h"
 #include "desk/frmHalvernWizard.h"
+#include "records/source/dOZSession.h"
+#include "records/source/frmDBSource.h"
 #include "desk/modDeskOptions.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
@@ -192,6 +194,31 @@ protected:
         });
         timer->start();
         return timer;
+    }
+
+    // Clicks the button and, in the Database Source window it opens,
+    // chooses the table of an SQLite file and presses Ok.
+    static void chooseDatabaseSource(QPushButton* button, const QString& file, const QString& table)
+    {
+        onDialog<frmDBSource>([file, table](frmDBSource* d) {
+            dOZSession* c = d->dOZSession1;
+            c->selectDBType(1);
+            c->txtLocation(1)->clear();
+            QTest::keyClicks(c->txtLocation(1), file);
+            // Opening the table list connects to the entered file.
+            c->cboLinkedTable->showPopup();
+            c->cboLinkedTable->hidePopup();
+            const int at = c->cboLinkedTable->findText(table);
+            EXPECT_GE(at, 0) << table.toStdString();
+            c->cboLinkedTable->setCurrentIndex(at);
+            emit c->cboLinkedTable->activated(at);
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "Database Source refused Ok";
+                d->cmdCancel->click();
+            }
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     static void scan(frmHalvern* w, const QString& cardID)

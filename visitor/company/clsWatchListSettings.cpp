@@ -79,14 +79,19 @@ clsWatchListSettings::Match clsWatchListSettings::findPersonOnWatchList(const QS
     const QString lastColumn = m_keys.getKeyField(clsPGKeyFields::LastName);
     if (!m_enabled || firstName.isEmpty() || lastName.isEmpty() || firstColumn.isEmpty() || lastColumn.isEmpty())
         return Match::NotListed;
+    // A table named as the command, or the one table a Database Source
+    // links the command to.
     const clsZDOCommand* command = m_session->getCommand();
-    if (!command || command->getCommandType() != 0 || command->getCommandString().isEmpty())
+    const QString table = !command                         ? QString()
+                          : command->getCommandType() == 0 ? command->getCommandString()
+                                                           : command->getLinkedTable();
+    if (table.isEmpty())
         return failed(QStringLiteral("The watch list names no table."));
     auto connection = std::make_shared<ado::Connection>();
     if (!connection->open(m_session->getAddress()->getConnectionString()))
         return failed(connection->lastError());
     const ado::Dialect& sql = connection->dialect();
-    ado::Command query(connection, QStringLiteral("SELECT * FROM ") + sql.quote(command->getCommandString())
+    ado::Command query(connection, QStringLiteral("SELECT * FROM ") + sql.quote(table)
                                        + QStringLiteral(" WHERE ") + sql.quote(firstColumn)
                                        + QStringLiteral(" LIKE ? ESCAPE '\\' AND ") + sql.quote(lastColumn)
                                        + QStringLiteral(" LIKE ? ESCAPE '\\'"));
