@@ -479,17 +479,9 @@ void frmCardholderGroup::browseForDesign(bool sample)
             modCommonDialog::browseForDesignFiles(folder, modL10::getLocalizedString(title), this, false);
         if (!files || files->count() < 1)
             return;
-        const QString path = files->item(1);
-        QFile file(path);
-        if (!QFileInfo::exists(path) || !file.open(QIODevice::ReadOnly)) {
-            modCLShare::showMessage(modL10::getLocalizedString(QStringLiteral("Please select a valid design.")),
-                                    mb::Exclamation | mb::OKOnly,
-                                    modL10::getLocalizedString(QStringLiteral("Invalid File Location")), false);
-            return;
-        }
         // A design refused for its server key or password ends here; the
         // reader has said why.
-        const auto design = modBadgeDesigns::readDocumentFromBytes(file.readAll(), this);
+        const auto design = modBadgeDesigns::readChosenDesignFile(files->item(1), this);
         if (!design)
             return;
         useDesign(design);

@@ -632,18 +632,10 @@ private:
     {
         const CardholderGroupPtr group = m_group();
         clsKeyedTable* table = m_editor->table();
-        if (!group || !table || !key.isValid() || group->getIDField().isEmpty())
+        if (!group || !table)
             return QString();
-        clsKeyedTable::Row row;
-        if (!table->readRow(key, row))
-            return QString();
-        const QStringList columns = table->columns();
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            if (columns[i].compare(group->getIDField(), Qt::CaseInsensitive) == 0) {
-                const QVariant v = row.values.value(i);
-                return v.isNull() ? QString() : v.toString().trimmed();
-            }
-        return QString();
+        const QVariant v = table->readValue(key, group->getIDField());
+        return v.isNull() ? QString() : v.toString().trimmed();
     }
     void alertsFinished(bool acknowledged)
     {
@@ -1327,19 +1319,10 @@ QString frmHalvern::presentedCardholderID() const
 QString frmHalvern::currentRecordCardholderID() const
 {
     clsKeyedTable* table = edtRecords->table();
-    const QVariant key = edtRecords->currentKey();
-    if (!m_group || !table || !key.isValid() || m_group->getIDField().isEmpty())
+    if (!m_group || !table)
         return QString();
-    clsKeyedTable::Row row;
-    if (!table->readRow(key, row))
-        return QString();
-    const QStringList columns = table->columns();
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        if (columns[i].compare(m_group->getIDField(), Qt::CaseInsensitive) == 0) {
-            const QVariant v = row.values.value(i);
-            return v.isNull() ? QString() : v.toString().trimmed();
-        }
-    return QString();
+    const QVariant v = table->readValue(edtRecords->currentKey(), m_group->getIDField());
+    return v.isNull() ? QString() : v.toString().trimmed();
 }
 
 bool frmHalvern::eventFilter(QObject* watched, QEvent* event)

@@ -426,6 +426,17 @@ bool clsKeyedTable::readRow(const QVariant& key, Row& row)
     return true;
 }
 
+QVariant clsKeyedTable::readValue(const QVariant& key, const QString& column)
+{
+    Row row;
+    if (column.isEmpty() || !readRow(key, row))
+        return {};
+    for (qsizetype i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].compare(column, Qt::CaseInsensitive) == 0)
+            return row.values.value(i);
+    return {};
+}
+
 QVariant clsKeyedTable::findEqual(const QString& column, const QVariant& value)
 {
     if (!m_open || !(m_columns.contains(column) || column == m_key))

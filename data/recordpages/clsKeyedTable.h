@@ -86,6 +86,9 @@ public:
     int32_t positionOfKey(const QVariant& key);
     // One row by key; false when it is gone.
     bool readRow(const QVariant& key, Row& row);
+    // The value of one column (named without regard to case) of the row of
+    // that key; an invalid value when there is no such row or column.
+    QVariant readValue(const QVariant& key, const QString& column);
 
     // The first row whose column holds exactly the value (compared by the
     // engine with the value bound), after (or, backwards, before) the key

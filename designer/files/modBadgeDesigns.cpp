@@ -12,6 +12,8 @@
 #include "shell/startup/modAppStartupFile.h"
 #include "shell/startup/modLoginToken.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
 #include "texts/modMSGFile.h"
 #include "texts/modMessages.h"
 #include "texts/modL10.h"
@@ -129,6 +131,18 @@ std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes, QWid
     if (!modDesignerFiles::verifyDocumentAccess(*document, QString(), owner))
         return nullptr;
     return document;
+}
+
+std::shared_ptr<clsDocument> readChosenDesignFile(const QString& path, QWidget* owner)
+{
+    QFile file(path);
+    if (!QFileInfo::exists(path) || !file.open(QIODevice::ReadOnly)) {
+        modCLShare::showMessage(modL10::getLocalizedString(QStringLiteral("Please select a valid design.")),
+                                mb::Exclamation | mb::OKOnly,
+                                modL10::getLocalizedString(QStringLiteral("Invalid File Location")), false);
+        return nullptr;
+    }
+    return readDocumentFromBytes(file.readAll(), owner);
 }
 
 } // namespace modBadgeDesigns

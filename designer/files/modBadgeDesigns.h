@@ -38,5 +38,9 @@ bool exportDesignFile(const clsDocument& document, QWidget* owner,
 // or plain tagged text), checked as a design file is (server key,
 // password); nullptr when they hold no readable design or it is refused.
 std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes, QWidget* owner = nullptr);
+// The design in a file the user chose, checked as readDocumentFromBytes
+// checks it; a file that is gone or cannot be opened says "Please select a
+// valid design." first. nullptr when there is no design to use.
+std::shared_ptr<clsDocument> readChosenDesignFile(const QString& path, QWidget* owner);
 
 } // namespace modBadgeDesigns

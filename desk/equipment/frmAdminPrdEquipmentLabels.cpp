@@ -301,15 +301,7 @@ void frmAdminPrdEquipmentLabels::mnuDesignSelectionImport_Click()
             QString(), modL10::getLocalizedString(QStringLiteral("Import Equipment Label...")), this, false);
         if (!files || files->count() < 1)
             return;
-        const QString path = files->item(1);
-        QFile file(path);
-        if (!QFileInfo::exists(path) || !file.open(QIODevice::ReadOnly)) {
-            modCLShare::showMessage(modL10::getLocalizedString(QStringLiteral("Please select a valid design.")),
-                                    mb::Exclamation | mb::OKOnly,
-                                    modL10::getLocalizedString(QStringLiteral("Invalid File Location")), false);
-            return;
-        }
-        useDesign(modBadgeDesigns::readDocumentFromBytes(file.readAll(), this));
+        useDesign(modBadgeDesigns::readChosenDesignFile(files->item(1), this));
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("jAdminPRDEquipmentLabelList.browseForDesignFile"), &e);
     }

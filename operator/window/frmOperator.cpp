@@ -507,18 +507,10 @@ QString frmOperator::cardholderIDOf(const QVariant& key) const
     const OperatorCardSourcePtr group = getSelectedCardSource();
     clsKeyedTable* table = jDBEditor_CardHolder->table();
     const QString column = group ? group->getKeyFields().getIDField() : QString();
-    if (!table || column.isEmpty())
+    if (!table)
         return QString();
-    clsKeyedTable::Row row;
-    if (!table->readRow(key, row))
-        return QString();
-    const QStringList columns = table->columns();
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        if (columns[i].compare(column, Qt::CaseInsensitive) == 0) {
-            const QVariant v = row.values.value(i);
-            return v.isNull() ? QString() : v.toString();
-        }
-    return QString();
+    const QVariant v = table->readValue(key, column);
+    return v.isNull() ? QString() : v.toString();
 }
 
 QString frmOperator::currentCardholderID() const
