@@ -198,7 +198,7 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
         });
 
     connect(jHVTabs1, &QTabBar::currentChanged, this, &frmHalvern::selectTab);
-    connect(cmdCloseCompany, &QToolButton::clicked, this, [this] { modCompanyForm::closeCompany(*this); });
+    connect(cmdCloseCompany, &QToolButton::clicked, this, [this] { modCompanyForm::closeCompanyCommand(*this); });
     connect(cboCardSource, &QComboBox::activated, this, &frmHalvern::cboCardSource_Click);
     connect(jHVScanScreen1, &jHVScanScreen::ScanSubmit, this, &frmHalvern::txtScan_Submit);
     connect(cmdCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);

@@ -297,6 +297,10 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
                 EXPECT_EQ(b->isEnabled(), item->isEnabled()) << a;
             }
     }
+    // Close Company refuses a user who may not configure the company, even
+    // when asked for past its hidden menu item.
+    w->mnuCloseCompany->trigger();
+    EXPECT_TRUE(modFileCompany::isCompanyLoaded());
     // The manager, who may set the company up, closes it from the strip.
     logIn(w, "manager");
     ASSERT_TRUE(w->cmdCloseCompany->isVisibleTo(w));

@@ -1322,7 +1322,7 @@ void frmMain::connectCommands()
     company("mnuAdminOpen", [this] { modCompanyForm::openCompany(*this, false, false); });
     company("mnuAdminOpenSample", [this] { modCompanyForm::openCompany(*this, true, false); });
     company("mnuAdminOpenLast", [this] { modCompanyForm::openCompany(*this, false, true); });
-    company("mnuAdminClose", [this] { modCompanyForm::closeCompany(*this); }, true);
+    company("mnuAdminClose", [this] { modCompanyForm::closeCompanyCommand(*this); }, true);
     company("mnuAdminSaveAs", [this] { modCompanyForm::saveCompanyAs(*this); });
     company("mnuAdminSetup", [this] { modCompanyForm::showCompanySetup(*this); });
     company("mnuAdminLocalSettings", [this] { modCompanyForm::showLocalSettings(*this); });

@@ -166,6 +166,13 @@ bool closeCompany(infCompanyForm& form)
     return result;
 }
 
+bool closeCompanyCommand(infCompanyForm& form)
+{
+    if (modFileCompany::isCompanyLoaded() && !modFileCompany::canConfigureCompany())
+        return false;
+    return closeCompany(form);
+}
+
 bool saveCompanyAs(infCompanyForm& form)
 {
     WaitCursor wait;
@@ -298,7 +305,7 @@ AdminMenu addAdminMenu(QMenuBar* bar, infCompanyForm& form, QWidget* window)
     m.openCompany = add("mnuOpenCompany", "&Open Company...", [f] { openCompany(*f, false, false); });
     m.openSample = add("mnuOpenSample", "Open Sa&mple Company...", [f] { openCompany(*f, true, false); });
     m.openLast = add("mnuOpenLast", "Open &Last Company...", [f] { openCompany(*f, false, true); });
-    m.closeCompany = add("mnuCloseCompany", "&Close Company", [f] { closeCompany(*f); });
+    m.closeCompany = add("mnuCloseCompany", "&Close Company", [f] { closeCompanyCommand(*f); });
     m.saveCompanyAs = add("mnuSaveCompanyAs", "&Save Company As...", [f] { saveCompanyAs(*f); });
     admin->addSeparator();
     m.companySetup = add("mnuCompanySetup", "Company S&etup...", [f] { showCompanySetup(*f); });

@@ -50,6 +50,9 @@ bool exitCompanyForm(infCompanyForm& form);
 bool createCompany(infCompanyForm& form);
 bool openCompany(infCompanyForm& form, bool openSample, bool openLast);
 bool closeCompany(infCompanyForm& form);
+// Close Company as the user asks for it: refused (false, nothing closed)
+// while a company is open that this user may neither set up nor configure.
+bool closeCompanyCommand(infCompanyForm& form);
 bool saveCompanyAs(infCompanyForm& form);
 bool showCompanySetup(infCompanyForm& form);
 bool showLocalSettings(infCompanyForm& form);
