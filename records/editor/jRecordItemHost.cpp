@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,7 +27,18 @@ jRecordItemHost::jRecordItemHost(QWidget* parent) : QWidget(parent)
     m_side->addLayout(m_form, 1);
 }
 
-jRecordItemHost::~jRecordItemHost() = default;
+jRecordItemHost::~jRecordItemHost()
+{
+    // The layouts go first, so that no widget going after them is taken
+    // out of a layout row by row; then the captions before their items: a
+    // caption outliving its input lets go of it through a slow lookup by
+    // signature, caption by caption.
+    delete m_side;
+    m_side = nullptr;
+    m_form = nullptr;
+    for (jRecordItem* item : std::as_const(m_items))
+        delete item->lblFieldName;
+}
 
 void jRecordItemHost::setDropDownLists(std::shared_ptr<clsDropDownLists> lists)
 {
@@ -157,7 +169,11 @@ void jRecordItemHost::buildItems(const QStringList& columns, const std::vector<c
                 list = desc->getDropDownListProperties();
         auto* item = new jRecordItem(this);
         item->initializeUI(c, a, pictureColumns.contains(c), list);
-        item->lblFieldName->setBuddy(item->focusInput());
+        // A caption with an access key takes the focus to its input. Others
+        // have nothing a buddy would do, and Qt pays for one twice over:
+        // making it and letting it go.
+        if (!QKeySequence::mnemonic(item->lblFieldName->text()).isEmpty())
+            item->lblFieldName->setBuddy(item->focusInput());
         if (item->picRecord) {
             item->picRecord->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(item->picRecord, &QWidget::customContextMenuRequested, this, [this, item](const QPoint& at) {
@@ -231,7 +247,7 @@ void jRecordItemHost::placeStoredItems()
 QLineEdit* jRecordItemHost::entry(const QString& column) const
 {
     const jRecordItem* i = item(column);
-    return i && i->jftRecord ? i->jftRecord->txtFilter : nullptr;
+    return i ? i->entry() : nullptr;
 }
 
 jPictureEntry* jRecordItemHost::pictureEntry(const QString& column) const

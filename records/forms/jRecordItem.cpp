@@ -7,6 +7,7 @@
 #include "records/forms/modRecordEntry.h"
 #include "records/lists/clsDropDownListProperties.h"
 #include "texts/modL10.h"
+#include "widgets/controls/jDataLabel.h"
 #include "widgets/controls/jFilteredText.h"
 
 #include <QCheckBox>
@@ -54,9 +55,8 @@ jRecordItem::jRecordItem(QWidget* parent) : QWidget(parent)
 {
     // The caption stands beside the item in its form: made there, it is
     // not moved from one parent to another when the form takes it.
-    lblFieldName = new QLabel(parent ? parent : this);
+    lblFieldName = new jDataLabel(parent ? parent : this);
     lblFieldName->setObjectName(QStringLiteral("lblFieldName"));
-    modL10::setDoNotTranslate(lblFieldName);
     // The reason line and the update tick are made when first shown: a
     // form of many columns rarely shows either. Until one is, an item of
     // one input needs no grid of its own.
@@ -110,8 +110,9 @@ QSize jRecordItem::minimumSizeHint() const
 bool jRecordItem::event(QEvent* event)
 {
     // Without a grid, the input's new size hint reaches the item itself:
-    // the form around it is told, and the input placed again.
-    if (event->type() == QEvent::LayoutRequest && m_sole && !layout()) {
+    // the form around it is told, and the input placed again. A hidden
+    // item waits: showing it tells the form and places the input.
+    if (event->type() == QEvent::LayoutRequest && m_sole && !layout() && isVisible()) {
         updateGeometry();
         placeSoleInput();
     }
@@ -127,7 +128,25 @@ void jRecordItem::resizeEvent(QResizeEvent* event)
 void jRecordItem::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    settleEntry();
     placeSoleInput();
+}
+
+bool jRecordItem::isOpen() const
+{
+    return m_editable && !isColumnReadOnly();
+}
+
+void jRecordItem::settleEntry() const
+{
+    if (jftRecord && jftRecord->txtFilter->isReadOnly() == isOpen())
+        jftRecord->txtFilter->setReadOnly(!isOpen());
+}
+
+QLineEdit* jRecordItem::entry() const
+{
+    settleEntry();
+    return jftRecord ? jftRecord->txtFilter : nullptr;
 }
 
 void jRecordItem::tick()
@@ -137,7 +156,8 @@ void jRecordItem::tick()
 }
 
 // An entry that loses the focus while the form is being torn down reports
-// its edit; nothing of this item may answer then.
+// its edit; nothing of this item may answer then. The inputs go silent
+// (their destroyed() still reaches whoever watches them).
 jRecordItem::~jRecordItem()
 {
     for (QObject* sender : {static_cast<QObject*>(jftRecord ? jftRecord->txtFilter : nullptr),
@@ -145,7 +165,7 @@ jRecordItem::~jRecordItem()
                             static_cast<QObject*>(cmdImagePath), static_cast<QObject*>(picRecord),
                             static_cast<QObject*>(chkUpdateField)})
         if (sender)
-            disconnect(sender, nullptr, this, nullptr);
+            sender->blockSignals(true);
 }
 
 void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttributes& attributes, bool binary,
@@ -317,7 +337,7 @@ QString jRecordItem::checkEntry()
 {
     // Only what the user can still change is checked: a read-only item
     // shows what is stored.
-    if (!jftRecord || jftRecord->txtFilter->isReadOnly() || !isEnabled()) {
+    if (!jftRecord || !isOpen() || !isEnabled()) {
         showRefusal({});
         return {};
     }
@@ -494,11 +514,15 @@ bool jRecordItem::isTicked() const
 
 void jRecordItem::refreshEnabled()
 {
-    const bool open = m_editable && !isColumnReadOnly();
+    const bool open = isOpen();
     if (picRecord)
         picRecord->setEditable(open);
-    if (jftRecord)
-        jftRecord->txtFilter->setReadOnly(!open);
+    // The text box takes its state once it can be seen or is asked for:
+    // Qt announces every change of it to accessibility, which a hidden
+    // form of many columns would pay for box by box, often only to undo it
+    // when the form opens for editing.
+    if (isVisible())
+        settleEntry();
     for (QComboBox* box : {cboDropDownList, cboDropDownCombo})
         if (box)
             box->setEnabled(open);

@@ -72,6 +72,9 @@ public:
     void refillList();
     // The input that takes the focus (the caption's buddy).
     QWidget* focusInput() const;
+    // The text box of a text-like item, read-only unless the item is open
+    // for entry; none for other kinds.
+    QLineEdit* entry() const;
 
     QLabel* lblFieldName = nullptr;
     // Made when the tick is first shown.
@@ -111,6 +114,10 @@ private:
     // shown until the user changes the item; it blocks nothing.
     void showNotice(const QString& text);
     void refreshEnabled();
+    // Whether the user may change the item now.
+    bool isOpen() const;
+    // Gives the text box the read-only state the item is in.
+    void settleEntry() const;
     void fillList(QComboBox* box);
 
     // The one input while the item has no grid.

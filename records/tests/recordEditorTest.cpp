@@ -8,6 +8,7 @@
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
+#include "records/forms/jRecordItem.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/tests/recordTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -363,12 +364,9 @@ TEST_P(RecordEditor, ColumnAttributesShapeTheEntries)
     QLineEdit* name = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"));
     QLineEdit* badge = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("badge"));
     EXPECT_FALSE(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("visits"))->isVisible());
-    QLabel* caption = nullptr;
-    for (QLabel* l : editor->jRecordData1->jrmRecordsControl->findChildren<QLabel*>())
-        if (l->buddy() == name)
-            caption = l;
-    ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->text(), "Full name");
+    const jRecordItem* nameItem = editor->jRecordData1->jrmRecordsControl->item(QStringLiteral("name"));
+    ASSERT_NE(nameItem, nullptr);
+    EXPECT_EQ(nameItem->lblFieldName->text(), "Full name");
 
     QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
     EXPECT_EQ(badge->text(), "NEW");

@@ -44,8 +44,9 @@ jFilteredText::jFilteredText(QWidget* parent)
 jFilteredText::~jFilteredText()
 {
     // Destroyed with the focus, the box would report its focus-out into
-    // this half-destroyed control (see jSpinText).
-    disconnect(this, nullptr, this, nullptr);
+    // this half-destroyed control (see jSpinText). Silent from here on
+    // (destroyed() is still sent).
+    blockSignals(true);
 }
 
 QString jFilteredText::filterText(const QString& text, const QString& allowed)
