@@ -19,6 +19,9 @@ function(quillory_folders)
       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
     list(FILTER sources EXCLUDE REGEX "/tests/")
     list(FILTER sources EXCLUDE REGEX "/fuzz/")
+    # <folder>/<sub>/module/ holds the sources of a loadable module
+    # (quillory_module), built apart from the folder's library.
+    list(FILTER sources EXCLUDE REGEX "/module/")
     set(cpp ${sources})
     list(FILTER cpp INCLUDE REGEX "\\.cpp$")
     if(NOT cpp)
@@ -81,4 +84,23 @@ function(quillory_folders)
   endforeach()
   set(QUILLORY_TOP_LIBRARY ${below} PARENT_SCOPE)
   set(QUILLORY_TOP_LIBRARY ${below} CACHE INTERNAL "")
+endfunction()
+
+# A loadable module: the code that links a large library the programs need
+# only now and then (an OCR engine, a camera stack). The programs do not
+# link it; they load it on first use from the folder beside them or from
+# the build's libexec folder (modLoadableModules), so that starting them
+# does not pay for loading that library. Only Qt and the named libraries
+# may be linked: a module holds none of the folders' libraries.
+#   quillory_module(<name> SOURCES <files...> LIBRARIES <libraries...>)
+function(quillory_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_library(${name} MODULE ${M_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${QUILLORY_DECODER_DIR})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${M_LIBRARIES})
+  # Whatever links the platform library finds the module built.
+  if(TARGET q_platform)
+    add_dependencies(q_platform ${name})
+  endif()
 endfunction()

@@ -1,0 +1,43 @@
+#pragma once
+// The program's loadable modules and the large system libraries it opens
+// only when first needed (an OCR engine, a scanner interface, a camera
+// stack): loading them at start-up would make every start pay for what
+// few sessions use. A library that cannot be opened is reported with the
+// system's reason; the feature that needs it then says it is unavailable.
+#include <QFunctionPointer>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+class QLibrary;
+
+namespace modLoadableModules {
+
+// The path of one of the program's modules (a file name such as
+// "quillory-idreader.so"): beside the program, else in the build's libexec
+// folder; empty when neither holds it.
+QString modulePath(const QString& fileName);
+
+// Opens the library once per process and keeps it open: the first of the
+// names that loads (a module's file name, or a system library's sonames
+// such as "libtesseract.so.5"). Null with the reason when none loads.
+QLibrary* open(const QStringList& names, QString* error = nullptr);
+
+// A function of an opened library by name, or null with the reason.
+QFunctionPointer resolve(QLibrary* library, const char* symbol, QString* error = nullptr);
+
+// Resolves each of the named functions into the pointers given, in order:
+// false (and nothing is kept) when any is missing.
+template <class... F>
+bool resolveAll(QLibrary* library, QString* error, std::pair<F*, const char*>... functions)
+{
+    bool ok = true;
+    ((ok = ok && (*functions.first = reinterpret_cast<F>(resolve(library, functions.second, error))) != nullptr),
+     ...);
+    if (!ok)
+        ((*functions.first = nullptr), ...);
+    return ok;
+}
+
+} // namespace modLoadableModules
