@@ -1,7 +1,9 @@
 // Taking pictures: SANE's test backend listed and scanned off the
 // user-interface thread, a file-backed source in a camera's place, the
-// Capture Image dialog remembering only a device that delivered, and a
-// source that delivers nothing reported as a failure.
+// Capture Image dialog remembering only a device that delivered, a source
+// that delivers nothing reported as a failure, and cameras through the camera
+// stack loaded on first use.
+#include "images/acquire/clsCameraImageSource.h"
 #include "images/acquire/frmCaptureImage.h"
 #include "images/acquire/modCaptureImage.h"
 #include "images/editor/modImageDialogs.h"
@@ -96,6 +98,23 @@ TEST(Capture, TheDialogRemembersOnlyADeviceThatDelivered)
     EXPECT_EQ(direct->image().pixel(10, 10), photo.pixel(10, 10));
     modCaptureImage::removeSource(QStringLiteral("Front desk camera"));
     modCaptureImage::removeSource(QStringLiteral("Covered camera"));
+}
+
+TEST(Capture, CamerasComeThroughTheCameraStackLoadedOnFirstUse)
+{
+    QString reason;
+    ASSERT_TRUE(clsCameraImageSource::available(&reason)) << reason.toStdString();
+    EXPECT_TRUE(reason.isEmpty());
+    // This machine may have no camera; those listed carry their names.
+    for (const ImageSourcePtr& camera : clsCameraImageSource::cameras())
+        EXPECT_FALSE(camera->name().isEmpty());
+
+    // A camera that has gone is reported by the stack, not taken.
+    clsCameraImageSource gone(QByteArrayLiteral("/dev/no-such-camera"), QStringLiteral("Unplugged camera"));
+    std::atomic<bool> cancel{false};
+    QString error;
+    EXPECT_TRUE(gone.acquire(cancel, error).isNull());
+    EXPECT_EQ(error, QStringLiteral("The camera is no longer connected."));
 }
 
 TEST(Capture, SignaturePadsAreToldByTheirNames)
