@@ -3,9 +3,10 @@
 #include "images/idscan/modAamva.h"
 #include "images/idscan/modMrz.h"
 
-#include <ZXing/ReadBarcode.h>
-#include <tesseract/baseapi.h>
-#include <tesseract/resultiterator.h>
+#include "images/idscan/IdReaderModule.h"
+#include "platform/runtime/modLoadableModules.h"
+
+#include <tesseract/capi.h>
 
 #include <QTransform>
 #include <cmath>
@@ -14,30 +15,45 @@
 
 namespace modIdDocumentReader {
 
-QString decodePdf417(const QImage& page)
+namespace {
+
+// The barcode module's decoder, loaded on the first decoding; null with
+// the reason when the module cannot be loaded.
+IdReaderDecodePdf417 pdf417Decoder(QString* error)
 {
-    if (page.isNull())
+    struct Loaded {
+        IdReaderDecodePdf417 decode = nullptr;
+        QString error;
+    };
+    static const Loaded loaded = [] {
+        Loaded l;
+        if (QLibrary* module = modLoadableModules::open({QString::fromLatin1(kIdReaderModule)}, &l.error))
+            modLoadableModules::resolveAll(module, &l.error, std::pair{&l.decode, kIdReaderDecodePdf417});
+        return l;
+    }();
+    if (!loaded.decode && error)
+        *error = QStringLiteral("The barcode reader could not be loaded: %1").arg(loaded.error);
+    return loaded.decode;
+}
+
+} // namespace
+
+QString decodePdf417(const QImage& page, QString* error)
+{
+    const IdReaderDecodePdf417 decode = pdf417Decoder(error);
+    QString text;
+    if (!decode || page.isNull() || !decode(page, &text))
         return {};
-    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                int(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::PDF417);
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    if (!result.isValid())
-        return {};
-    const auto& bytes = result.bytes();
-    return QString::fromLatin1(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    return text;
 }
 
 IdDocumentData readLicenseBarcode(const QImage& page)
 {
-    const QString text = decodePdf417(page);
+    QString error;
+    const QString text = decodePdf417(page, &error);
     if (text.isEmpty()) {
         IdDocumentData data;
-        data.error = QStringLiteral("No licence barcode was found on the scanned page.");
+        data.error = error.isEmpty() ? QStringLiteral("No licence barcode was found on the scanned page.") : error;
         return data;
     }
     return modAamva::parse(text);
@@ -62,6 +78,59 @@ bool hasStem(const QImage& grey, const QRect& box)
             return true;
     }
     return false;
+}
+
+// The functions of the OCR engine's C interface that the zone reading
+// calls, taken once from the engine's library, opened on first use.
+struct Tess {
+    decltype(&TessBaseAPICreate) create = nullptr;
+    decltype(&TessBaseAPIInit2) init = nullptr;
+    decltype(&TessBaseAPISetVariable) setVariable = nullptr;
+    decltype(&TessBaseAPISetPageSegMode) setPageSegMode = nullptr;
+    decltype(&TessBaseAPISetImage) setImage = nullptr;
+    decltype(&TessBaseAPISetSourceResolution) setSourceResolution = nullptr;
+    decltype(&TessBaseAPIRecognize) recognize = nullptr;
+    decltype(&TessBaseAPIGetIterator) getIterator = nullptr;
+    decltype(&TessResultIteratorGetPageIterator) pageIterator = nullptr;
+    decltype(&TessPageIteratorIsAtBeginningOf) isAtBeginningOf = nullptr;
+    decltype(&TessResultIteratorGetUTF8Text) utf8Text = nullptr;
+    decltype(&TessPageIteratorBoundingBox) boundingBox = nullptr;
+    decltype(&TessResultIteratorNext) next = nullptr;
+    decltype(&TessResultIteratorDelete) deleteIterator = nullptr;
+    decltype(&TessDeleteText) deleteText = nullptr;
+    decltype(&TessBaseAPIEnd) end = nullptr;
+    decltype(&TessBaseAPIDelete) destroy = nullptr;
+    QString error;
+};
+
+// Null with the reason when the engine's library cannot be loaded.
+const Tess* tess(QString* error)
+{
+    static const Tess loaded = [] {
+        Tess t;
+        QLibrary* library = modLoadableModules::open({QStringLiteral("libtesseract.so.5")}, &t.error);
+        if (library)
+            modLoadableModules::resolveAll(
+                library, &t.error, std::pair{&t.create, "TessBaseAPICreate"}, std::pair{&t.init, "TessBaseAPIInit2"},
+                std::pair{&t.setVariable, "TessBaseAPISetVariable"},
+                std::pair{&t.setPageSegMode, "TessBaseAPISetPageSegMode"},
+                std::pair{&t.setImage, "TessBaseAPISetImage"},
+                std::pair{&t.setSourceResolution, "TessBaseAPISetSourceResolution"},
+                std::pair{&t.recognize, "TessBaseAPIRecognize"}, std::pair{&t.getIterator, "TessBaseAPIGetIterator"},
+                std::pair{&t.pageIterator, "TessResultIteratorGetPageIterator"},
+                std::pair{&t.isAtBeginningOf, "TessPageIteratorIsAtBeginningOf"},
+                std::pair{&t.utf8Text, "TessResultIteratorGetUTF8Text"},
+                std::pair{&t.boundingBox, "TessPageIteratorBoundingBox"}, std::pair{&t.next, "TessResultIteratorNext"},
+                std::pair{&t.deleteIterator, "TessResultIteratorDelete"}, std::pair{&t.deleteText, "TessDeleteText"},
+                std::pair{&t.end, "TessBaseAPIEnd"}, std::pair{&t.destroy, "TessBaseAPIDelete"});
+        return t;
+    }();
+    if (!loaded.create) {
+        if (error)
+            *error = QStringLiteral("The OCR engine could not be loaded: %1").arg(loaded.error);
+        return nullptr;
+    }
+    return &loaded;
 }
 
 struct Symbol {
@@ -108,44 +177,50 @@ QStringList readZoneLines(const QImage& page, QString* error)
             *error = QStringLiteral("There is no scanned page to read.");
         return {};
     }
-    auto api = std::make_unique<tesseract::TessBaseAPI>();
-    if (api->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0) {
+    const Tess* ocr = tess(error);
+    if (!ocr)
+        return {};
+    const std::unique_ptr<TessBaseAPI, decltype(ocr->destroy)> api(ocr->create(), ocr->destroy);
+    if (!api || ocr->init(api.get(), nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0) {
         if (error)
             *error = QStringLiteral("The OCR engine's English data could not be loaded.");
         return {};
     }
-    api->SetVariable("tessedit_char_whitelist", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789<");
-    api->SetVariable("load_system_dawg", "0");
-    api->SetVariable("load_freq_dawg", "0");
-    api->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    ocr->setVariable(api.get(), "tessedit_char_whitelist", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789<");
+    ocr->setVariable(api.get(), "load_system_dawg", "0");
+    ocr->setVariable(api.get(), "load_freq_dawg", "0");
+    ocr->setPageSegMode(api.get(), tesseract::PSM_SINGLE_BLOCK);
     // The zone fills the lowest part of the data page.
     const int top = page.height() * 3 / 5;
     const QImage zone = page.copy(0, top, page.width(), page.height() - top).convertToFormat(QImage::Format_Grayscale8);
-    api->SetImage(zone.constBits(), zone.width(), zone.height(), 1, int(zone.bytesPerLine()));
-    api->SetSourceResolution(300);
+    ocr->setImage(api.get(), zone.constBits(), zone.width(), zone.height(), 1, int(zone.bytesPerLine()));
+    ocr->setSourceResolution(api.get(), 300);
     QStringList lines;
-    if (api->Recognize(nullptr) == 0) {
-        std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
+    if (ocr->recognize(api.get(), nullptr) == 0) {
+        const std::unique_ptr<TessResultIterator, decltype(ocr->deleteIterator)> it(ocr->getIterator(api.get()),
+                                                                                    ocr->deleteIterator);
         std::vector<Symbol> symbols;
         if (it) {
+            const TessPageIterator* position = ocr->pageIterator(it.get());
             do {
-                if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) && !symbols.empty()) {
+                if (ocr->isAtBeginningOf(position, tesseract::RIL_TEXTLINE) && !symbols.empty()) {
                     lines << lineText(symbols, zone);
                     symbols.clear();
                 }
-                std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_SYMBOL));
+                const std::unique_ptr<char, decltype(ocr->deleteText)> text(
+                    ocr->utf8Text(it.get(), tesseract::RIL_SYMBOL), ocr->deleteText);
                 int l = 0, t = 0, r = 0, b = 0;
-                if (text && it->BoundingBox(tesseract::RIL_SYMBOL, &l, &t, &r, &b)) {
+                if (text && ocr->boundingBox(position, tesseract::RIL_SYMBOL, &l, &t, &r, &b)) {
                     const QString s = QString::fromUtf8(text.get());
                     if (!s.isEmpty())
                         symbols.push_back({s.front(), QRect(QPoint(l, t), QPoint(r - 1, b - 1))});
                 }
-            } while (it->Next(tesseract::RIL_SYMBOL));
+            } while (ocr->next(it.get(), tesseract::RIL_SYMBOL));
         }
         if (!symbols.empty())
             lines << lineText(symbols, zone);
     }
-    api->End();
+    ocr->end(api.get());
     return lines;
 }
 

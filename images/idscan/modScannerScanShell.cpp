@@ -199,12 +199,14 @@ bool loadScanShellLibraries()
         return false;
     clsMousePointer pointer;
     pointer.showWaitingState();
-    // The OCR engine and its English data must load; the page of a blank
-    // image shows that they do.
+    // The barcode module, the OCR engine and its English data must load;
+    // reading a blank image shows that they do.
     QString error;
     QImage probe(64, 32, QImage::Format_Grayscale8);
     probe.fill(Qt::white);
-    modIdDocumentReader::readZoneLines(probe, &error);
+    modIdDocumentReader::decodePdf417(probe, &error);
+    if (error.isEmpty())
+        modIdDocumentReader::readZoneLines(probe, &error);
     pointer.restorePreviousState();
     if (!error.isEmpty()) {
         modMessages::showCardScanModuleNotInstalledMessage();

@@ -1,7 +1,8 @@
 // The ID-document driver reading generated documents end to end: licence
 // cards whose AAMVA barcode zint drew, passport pages whose zone is set in
-// OCR-B, blank pages that must fail rather than give empty fields, and a
-// page from SANE's test scanner.
+// OCR-B, blank pages that must fail rather than give empty fields, a page
+// from SANE's test scanner, and the readers' libraries loaded only when the
+// scanner is.
 #include "core/files/modSystemDirectoryPathOperations.h"
 #include "images/idscan/clsScannerScanShell.h"
 #include "images/idscan/modIdDocumentTable.h"
@@ -15,6 +16,9 @@
 #include <QMap>
 
 #include <gtest/gtest.h>
+#include <link.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -256,6 +260,39 @@ TEST(IdDocuments, SanesTestScannerFeedsThePage)
     EXPECT_GT(page->width(), 100);
     drv::setDocumentSource(QStringLiteral("sane:no-such-device"));
     EXPECT_EQ(drv::getScannerModelName(), QStringLiteral("No Scanner Found "));
+}
+
+// The file names of the shared libraries the process holds.
+QStringList mappedLibraries()
+{
+    QStringList names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            static_cast<QStringList*>(out)->append(QFileInfo(QString::fromLocal8Bit(info->dlpi_name)).fileName());
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+// Taken before any test runs: what the process loaded at its start, as a
+// program linking the same libraries does.
+const QStringList librariesAtStart = mappedLibraries();
+
+TEST(IdDocuments, TheReadersLibrariesLoadOnlyWhenTheScannerLoads)
+{
+    const auto holds = [](const QStringList& names, const QString& prefix) {
+        return std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(prefix); });
+    };
+    const QStringList libraries = {QStringLiteral("libtesseract."), QStringLiteral("libZXing."),
+                                   QStringLiteral("quillory-idreader.")};
+    ASSERT_FALSE(librariesAtStart.isEmpty());
+    for (const QString& library : libraries)
+        EXPECT_FALSE(holds(librariesAtStart, library)) << library.toStdString() << " is loaded at start";
+    ensureLoaded();
+    const QStringList now = mappedLibraries();
+    for (const QString& library : libraries)
+        EXPECT_TRUE(holds(now, library)) << library.toStdString() << " is not loaded by the scanner";
 }
 
 TEST(IdDocuments, RefusingToLoadCreatesNothingAndAsksAgain)
