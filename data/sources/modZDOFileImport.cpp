@@ -84,7 +84,7 @@ const ShapelibApi& shapelib()
         if (library)
             a.error.clear();
         else
-            a.error = QStringLiteral("dBASE tables cannot be read: shapelib cannot be loaded (%1)").arg(a.error);
+            a.error = QStringLiteral("The dBASE reader is unavailable: %1").arg(a.error);
         return a;
     }();
     return api;

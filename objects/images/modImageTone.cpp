@@ -54,13 +54,23 @@ std::optional<QImage> adjust(const QImage& image, int32_t brightness, int32_t co
 {
     if (image.isNull())
         return std::nullopt;
+    QImage source = image.convertToFormat(QImage::Format_RGB32);
+    // With nothing to adjust FreeImage would hand back the same pixels:
+    // they are copied here, into the same bare picture, without opening it.
+    if (brightness == 0 && contrast == 0 && gamma == 1.0) {
+        QImage result(source.width(), source.height(), QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y)
+            std::memcpy(result.scanLine(y), source.constScanLine(y), size_t(source.width()) * 4);
+        result.setDotsPerMeterX(image.dotsPerMeterX());
+        result.setDotsPerMeterY(image.dotsPerMeterY());
+        return result;
+    }
     const FreeImageApi& fi = freeImage();
     if (!fi.error.isEmpty()) {
         if (error)
             *error = fi.error;
         return std::nullopt;
     }
-    QImage source = image.convertToFormat(QImage::Format_RGB32);
     FIBITMAP* bitmap = fi.convertFromRawBits(source.bits(), source.width(), source.height(),
                                              static_cast<int>(source.bytesPerLine()), 32, FI_RGBA_RED_MASK,
                                              FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);

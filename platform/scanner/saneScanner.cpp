@@ -56,7 +56,7 @@ const SaneApi& sane()
         if (library)
             a.error.clear();
         else
-            a.error = QStringLiteral("No scanner is available: SANE cannot be loaded (%1)").arg(a.error);
+            a.error = QStringLiteral("No scanner is available: %1").arg(a.error);
         return a;
     }();
     return api;
