@@ -9,3 +9,8 @@ if(TARGET test_app)
   endif()
   target_link_libraries(test_app PRIVATE ZXing::ZXing)
 endif()
+# The record-source journeys write their dBASE tables with shapelib; the
+# programs open it only when a table is imported.
+if(TARGET test_app)
+  target_link_libraries(test_app PRIVATE ${QUILLORY_SHP_LIBRARY})
+endif()

@@ -7,7 +7,7 @@
 
 set(QUILLORY_LINK_BASE
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Sql Qt6::Network
-  ZLIB::ZLIB ${LIBDEFLATE_LIBRARY} ${FREEIMAGE_LIBRARY})
+  ZLIB::ZLIB ${LIBDEFLATE_LIBRARY})
 
 function(quillory_folders)
   set(below "")

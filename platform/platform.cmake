@@ -12,6 +12,7 @@ target_link_libraries(q_platform PUBLIC ${QUILLORY_SPOOL_CUPS_LIBRARY})
 # The keyset of a recordset reads its keys through SQLite's own interface.
 find_library(QUILLORY_SQLITE_LIBRARY NAMES sqlite3 REQUIRED)
 target_link_libraries(q_platform PUBLIC ${QUILLORY_SQLITE_LIBRARY})
-# Scanners through SANE.
-find_library(QUILLORY_SANE_LIBRARY NAMES sane REQUIRED)
-target_link_libraries(q_platform PUBLIC ${QUILLORY_SANE_LIBRARY})
+# Scanners through SANE: its header only, the library is opened when a
+# scanner is first asked for, so the programs do not link it.
+find_path(QUILLORY_SANE_INCLUDE_DIR sane/sane.h REQUIRED)
+target_include_directories(q_platform PUBLIC ${QUILLORY_SANE_INCLUDE_DIR})

@@ -7,6 +7,7 @@
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoTypes.h"
 #include "platform/decoder/dcDecoder.h"
+#include "platform/runtime/modLoadableModules.h"
 #include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtDate.h"
 #include "platform/runtime/rtVariant.h"
@@ -51,6 +52,43 @@ bool fail(QString* error, QStringView message, const QVariantList& args)
 }
 
 QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+// shapelib reads the fields of a dBASE table; it is opened on the first
+// import of one, not at start-up.
+constexpr auto kShapelibLibrary = "libshp.so.2";
+
+struct ShapelibApi {
+    decltype(&::DBFOpen) open = nullptr;
+    decltype(&::DBFClose) close = nullptr;
+    decltype(&::DBFGetFieldCount) getFieldCount = nullptr;
+    decltype(&::DBFGetCodePage) getCodePage = nullptr;
+    decltype(&::DBFGetFieldInfo) getFieldInfo = nullptr;
+    decltype(&::DBFGetNativeFieldType) getNativeFieldType = nullptr;
+    QString error; // why the library is unusable; empty when it loaded
+};
+
+// The functions, taken once per process.
+const ShapelibApi& shapelib()
+{
+    static const ShapelibApi api = [] {
+        ShapelibApi a;
+        QLibrary* library = modLoadableModules::open({QString::fromLatin1(kShapelibLibrary)}, &a.error);
+        if (library
+            && !modLoadableModules::resolveAll(library, &a.error, std::pair{&a.open, "DBFOpen"},
+                                               std::pair{&a.close, "DBFClose"},
+                                               std::pair{&a.getFieldCount, "DBFGetFieldCount"},
+                                               std::pair{&a.getCodePage, "DBFGetCodePage"},
+                                               std::pair{&a.getFieldInfo, "DBFGetFieldInfo"},
+                                               std::pair{&a.getNativeFieldType, "DBFGetNativeFieldType"}))
+            library = nullptr;
+        if (library)
+            a.error.clear();
+        else
+            a.error = QStringLiteral("The dBASE reader is unavailable: %1").arg(a.error);
+        return a;
+    }();
+    return api;
+}
 
 // Text of the file by its character set; a byte-order mark decides first.
 QString decodeText(const QByteArray& bytes, const clsTextSchema& schema)
@@ -448,15 +486,21 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
     const std::optional<modZDODbfFile::Header> header = modZDODbfFile::readHeader(bytes, bytes.size());
     if (!header)
         return fail(error, key::fileIsDamaged, {path});
-    DBFHandle h = DBFOpen(QFile::encodeName(path).constData(), "rb");
+    const ShapelibApi& shp = shapelib();
+    if (!shp.error.isEmpty()) {
+        if (error)
+            *error = modCatalogue::text(key::fileCannotBeRead, {path}) + QLatin1Char(' ') + shp.error;
+        return false;
+    }
+    DBFHandle h = shp.open(QFile::encodeName(path).constData(), "rb");
     if (!h)
         return fail(error, key::fileCannotBeRead, {path});
-    const int fields = DBFGetFieldCount(h);
+    const int fields = shp.getFieldCount(h);
     if (fields != header->fieldWidths.size()) {
-        DBFClose(h);
+        shp.close(h);
         return fail(error, key::fileIsDamaged, {path});
     }
-    const QString codePage = QString::fromLatin1(DBFGetCodePage(h) ? DBFGetCodePage(h) : "");
+    const QString codePage = QString::fromLatin1(shp.getCodePage(h) ? shp.getCodePage(h) : "");
     const bool utf8 = codePage.contains(QLatin1String("UTF-8"), Qt::CaseInsensitive) || codePage == QLatin1String("65001");
     auto decode = [&](const QByteArray& s) { return utf8 ? QString::fromUtf8(s) : rt::cp1252::decode(s); };
     clsZDOXColumnList columns;
@@ -464,8 +508,8 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
     for (int i = 0; i < fields; ++i) {
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
         int width = 0, decimals = 0;
-        DBFGetFieldInfo(h, i, name, &width, &decimals);
-        const char native = DBFGetNativeFieldType(h, i);
+        shp.getFieldInfo(h, i, name, &width, &decimals);
+        const char native = shp.getNativeFieldType(h, i);
         clsZDOXColumn c;
         c.setColumnName(decode(QByteArray(name)).trimmed());
         switch (native) {
@@ -482,12 +526,12 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
         // Two fields of one name (dBASE keeps names unique) would shift
         // every later value into the wrong column.
         if (!columns.addColumn(&c)) {
-            DBFClose(h);
+            shp.close(h);
             return fail(error, key::fileIsDamaged, {path});
         }
         natives << native;
     }
-    DBFClose(h);
+    shp.close(h);
     if (columns.getNumberOfColumns() == 0)
         return fail(error, key::fileHoldsNoTable, {path});
     modZDODbfFile::MemoFile memos(path, header->version);

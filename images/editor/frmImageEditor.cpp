@@ -4,11 +4,13 @@
 #include "graphics/modPictureBox.h"
 #include "images/editor/jCropPreview.h"
 #include "objects/images/modImageTone.h"
+#include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/modDefaults.h"
 #include "shell/startup/modApp.h"
+#include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "widgets/controls/jDimensions.h"
 #include "widgets/controls/jHyperLabel.h"
@@ -287,12 +289,12 @@ void frmImageEditor::refreshWorkingImage(bool forFinal)
     m_working = makePicture(working, m_source->dpiX(), m_source->dpiY());
 }
 
-QImage frmImageEditor::processedImage(const QImage& working, const clsImageAttributes& settings)
+QImage frmImageEditor::processedImage(const QImage& working, const clsImageAttributes& settings, QString* error)
 {
     // Brightness, contrast and gamma, then the flip and the turn, each exact
     // at the picture's own pixels.
     const auto toned = modImageTone::adjust(working, settings.getBrightness(), settings.getContrast(),
-                                            settings.getExposure());
+                                            settings.getExposure(), error);
     if (!toned)
         return {};
     QImage result = *toned;
@@ -318,9 +320,16 @@ void frmImageEditor::applyChangesToFinalImage()
         return;
     clsImageAttributes settings;
     writeUIToAttributes(settings);
-    const QImage result = processedImage(m_working->image(), settings);
-    if (result.isNull())
+    QString error;
+    const QImage result = processedImage(m_working->image(), settings, &error);
+    if (result.isNull()) {
+        if (!error.isEmpty() && !m_toneErrorShown) {
+            m_toneErrorShown = true;
+            modCLShare::handleError(QStringLiteral("frmImageEditor.applyChangesToFinalImage"),
+                                    rt::errInvalidPropertyValue, error);
+        }
         return;
+    }
     m_final = makePicture(result, m_source->dpiX(), m_source->dpiY());
     picFinalPreview->setPixmap(QPixmap::fromImage(
         result.width() > kPreviewSize || result.height() > kPreviewSize

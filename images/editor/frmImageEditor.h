@@ -40,8 +40,10 @@ public:
     // every e up to -45 is 0.1.
     static double gammaForExposure(int32_t exposure);
     // The settings' enhancements, flip and turn applied to a picture (its
-    // crop is the caller's).
-    static QImage processedImage(const QImage& working, const clsImageAttributes& settings);
+    // crop is the caller's). A null image when the adjustments fail; error
+    // then says why when they cannot be made at all.
+    static QImage processedImage(const QImage& working, const clsImageAttributes& settings,
+                                 QString* error = nullptr);
     static int32_t exposureForGamma(double gamma);
 
     QLabel* picFinalPreview = nullptr;
@@ -84,5 +86,8 @@ private:
     PicturePtr m_final;
     clsImageAttributes m_attributes;
     bool m_exitStatus = false;
+    // The adjustments' failure has been shown (once per dialog, not at
+    // every move of a slider).
+    bool m_toneErrorShown = false;
     std::shared_ptr<clsEventQueue> m_queue = std::make_shared<clsEventQueue>();
 };

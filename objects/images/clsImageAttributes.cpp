@@ -68,8 +68,8 @@ bool clsImageAttributes::isSameAs(const clsImageAttributes* o) const
 
 PicturePtr clsImageAttributes::getProcessedImage(const PicturePtr& original) const
 {
-    const auto fail = [&](int32_t number) {
-        rt::raise(number);
+    const auto fail = [&](int32_t number, const QString& description = QString()) {
+        rt::raise(number, description);
         modCLShare::reportError(kLocation, number);
         return original;
     };
@@ -82,9 +82,10 @@ PicturePtr clsImageAttributes::getProcessedImage(const PicturePtr& original) con
         if (!modPictureBox::isValidPicture(picture))
             return fail(rt::errInvalidPropertyValue);
     }
-    const auto toned = modImageTone::adjust(picture->image(), m_brightness, m_contrast, m_exposure);
+    QString toneError;
+    const auto toned = modImageTone::adjust(picture->image(), m_brightness, m_contrast, m_exposure, &toneError);
     if (!toned)
-        return fail(rt::errInvalidPropertyValue);
+        return fail(rt::errInvalidPropertyValue, toneError);
     picture = makePicture(*toned, picture->dpiX(), picture->dpiY());
     if (m_flip != 0) {
         picture = modPictureBox::getFlippedImage(picture, m_flip);

@@ -1,5 +1,6 @@
 #include "objects/images/modImageTone.h"
 
+#include "platform/runtime/modLoadableModules.h"
 #include "platform/runtime/rtVariant.h"
 
 #include <FreeImage.h>
@@ -8,31 +9,88 @@
 
 namespace modImageTone {
 
-std::optional<QImage> adjust(const QImage& image, int32_t brightness, int32_t contrast, double gamma)
+namespace {
+
+// FreeImage is opened on the first adjustment, not at start-up.
+constexpr auto kFreeImageLibrary = "libfreeimage.so.3";
+
+struct FreeImageApi {
+    decltype(&FreeImage_ConvertFromRawBits) convertFromRawBits = nullptr;
+    decltype(&FreeImage_ConvertToRawBits) convertToRawBits = nullptr;
+    decltype(&FreeImage_AdjustBrightness) adjustBrightness = nullptr;
+    decltype(&FreeImage_AdjustContrast) adjustContrast = nullptr;
+    decltype(&FreeImage_AdjustGamma) adjustGamma = nullptr;
+    decltype(&FreeImage_Unload) unload = nullptr;
+    QString error; // why the library is unusable; empty when it loaded
+};
+
+// The functions, taken once per process.
+const FreeImageApi& freeImage()
+{
+    static const FreeImageApi api = [] {
+        FreeImageApi a;
+        QLibrary* library = modLoadableModules::open({QString::fromLatin1(kFreeImageLibrary)}, &a.error);
+        if (library
+            && !modLoadableModules::resolveAll(library, &a.error,
+                                               std::pair{&a.convertFromRawBits, "FreeImage_ConvertFromRawBits"},
+                                               std::pair{&a.convertToRawBits, "FreeImage_ConvertToRawBits"},
+                                               std::pair{&a.adjustBrightness, "FreeImage_AdjustBrightness"},
+                                               std::pair{&a.adjustContrast, "FreeImage_AdjustContrast"},
+                                               std::pair{&a.adjustGamma, "FreeImage_AdjustGamma"},
+                                               std::pair{&a.unload, "FreeImage_Unload"}))
+            library = nullptr;
+        if (library)
+            a.error.clear();
+        else
+            a.error = QStringLiteral("Picture adjustments are unavailable: %1").arg(a.error);
+        return a;
+    }();
+    return api;
+}
+
+} // namespace
+
+std::optional<QImage> adjust(const QImage& image, int32_t brightness, int32_t contrast, double gamma, QString* error)
 {
     if (image.isNull())
         return std::nullopt;
     QImage source = image.convertToFormat(QImage::Format_RGB32);
-    FIBITMAP* bitmap = FreeImage_ConvertFromRawBits(source.bits(), source.width(), source.height(),
-                                                    static_cast<int>(source.bytesPerLine()), 32, FI_RGBA_RED_MASK,
-                                                    FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);
+    // With nothing to adjust FreeImage would hand back the same pixels:
+    // they are copied here, into the same bare picture, without opening it.
+    if (brightness == 0 && contrast == 0 && gamma == 1.0) {
+        QImage result(source.width(), source.height(), QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y)
+            std::memcpy(result.scanLine(y), source.constScanLine(y), size_t(source.width()) * 4);
+        result.setDotsPerMeterX(image.dotsPerMeterX());
+        result.setDotsPerMeterY(image.dotsPerMeterY());
+        return result;
+    }
+    const FreeImageApi& fi = freeImage();
+    if (!fi.error.isEmpty()) {
+        if (error)
+            *error = fi.error;
+        return std::nullopt;
+    }
+    FIBITMAP* bitmap = fi.convertFromRawBits(source.bits(), source.width(), source.height(),
+                                             static_cast<int>(source.bytesPerLine()), 32, FI_RGBA_RED_MASK,
+                                             FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);
     if (!bitmap)
         return std::nullopt;
     bool ok = true;
     if (brightness != 0)
-        ok = ok && FreeImage_AdjustBrightness(bitmap, brightness);
+        ok = ok && fi.adjustBrightness(bitmap, brightness);
     if (contrast != 0)
-        ok = ok && FreeImage_AdjustContrast(bitmap, contrast);
+        ok = ok && fi.adjustContrast(bitmap, contrast);
     if (gamma != 1.0)
-        ok = ok && gamma > 0.0 && FreeImage_AdjustGamma(bitmap, gamma);
+        ok = ok && gamma > 0.0 && fi.adjustGamma(bitmap, gamma);
     if (!ok) {
-        FreeImage_Unload(bitmap);
+        fi.unload(bitmap);
         return std::nullopt;
     }
     QImage result(source.width(), source.height(), QImage::Format_RGB32);
-    FreeImage_ConvertToRawBits(result.bits(), bitmap, static_cast<int>(result.bytesPerLine()), 32,
-                               FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);
-    FreeImage_Unload(bitmap);
+    fi.convertToRawBits(result.bits(), bitmap, static_cast<int>(result.bytesPerLine()), 32,
+                        FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);
+    fi.unload(bitmap);
     result.setDotsPerMeterX(image.dotsPerMeterX());
     result.setDotsPerMeterY(image.dotsPerMeterY());
     return result;

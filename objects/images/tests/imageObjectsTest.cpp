@@ -9,6 +9,7 @@
 #include "objects/images/clsImageAttributes.h"
 #include "objects/images/clsUserImage.h"
 #include "objects/images/modDBPicture.h"
+#include "objects/images/modImageTone.h"
 #include "objects/images/modPicturePaths.h"
 #include "testsupport/sqliteRecords.h"
 #include "objects/shapes/tests/shapeTestSupport.h"
@@ -152,6 +153,29 @@ TEST(ImageObjects, EditsAtPixels)
     clsImageAttributes k;
     k.setContrast(50);
     EXPECT_LT(qRed(k.getProcessedImage(makePicture(grey))->image().pixel(0, 0)), 95);
+}
+
+TEST(ImageObjects, NothingToAdjustGivesThePixelsBackExactly)
+{
+    // Every format comes back as opaque RGB32 at the picture's resolution,
+    // each pixel as Qt converts it: translucent, paletted and grey sources.
+    QImage argb(5, 3, QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            argb.setPixel(x, y, qRgba(40 * x, 80 * y, 7 * (x + y), 30 + 50 * x));
+    argb.setDotsPerMeterX(5906);
+    argb.setDotsPerMeterY(3937);
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_Indexed8, QImage::Format_Grayscale8}) {
+        SCOPED_TRACE(int(format));
+        const QImage source = argb.convertToFormat(format);
+        const auto toned = modImageTone::adjust(source, 0, 0, 1.0);
+        ASSERT_TRUE(toned);
+        EXPECT_EQ(toned->format(), QImage::Format_RGB32);
+        EXPECT_EQ(*toned, source.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(toned->dotsPerMeterX(), 5906);
+        EXPECT_EQ(toned->dotsPerMeterY(), 3937);
+    }
+    EXPECT_FALSE(modImageTone::adjust(QImage(), 0, 0, 1.0));
 }
 
 TEST(ImageObjects, ImageDrawsTurnedAndFramedOnTheCard)
