@@ -9,3 +9,7 @@ if(TARGET test_app)
   endif()
   target_link_libraries(test_app PRIVATE ZXing::ZXing)
 endif()
+# The print-job tests point libcups at a scheduler of their own.
+if(TARGET test_app)
+  target_link_libraries(test_app PRIVATE ${QUILLORY_CUPS_LIBRARY})
+endif()
