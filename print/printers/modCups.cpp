@@ -64,6 +64,13 @@ bool isSchedulerRunning()
     return runningScheduler() != nullptr;
 }
 
+QString libraryError()
+{
+    QString error;
+    modCupsLibrary::functions(&error);
+    return error;
+}
+
 QList<Queue> queues()
 {
     QList<Queue> list;
