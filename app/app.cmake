@@ -14,3 +14,7 @@ endif()
 if(TARGET test_app)
   target_link_libraries(test_app PRIVATE ${QUILLORY_SHP_LIBRARY})
 endif()
+# The print-job tests point libcups at a scheduler of their own.
+if(TARGET test_app)
+  target_link_libraries(test_app PRIVATE ${QUILLORY_CUPS_LIBRARY})
+endif()

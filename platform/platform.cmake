@@ -6,9 +6,11 @@ pkg_check_modules(LIBWMF REQUIRED IMPORTED_TARGET GLOBAL libwmf)
 find_library(EMF2SVG_LIBRARY NAMES emf2svg REQUIRED)
 find_path(EMF2SVG_INCLUDE_DIR emf2svg.h REQUIRED)
 target_link_libraries(q_platform PUBLIC Qt6::Svg)
-# Raw label-printer jobs go to CUPS queues through libcups.
-find_library(QUILLORY_SPOOL_CUPS_LIBRARY NAMES cups REQUIRED)
-target_link_libraries(q_platform PUBLIC ${QUILLORY_SPOOL_CUPS_LIBRARY})
+# Raw label-printer jobs go to CUPS queues through libcups, which the
+# program opens on the first job (modCupsLibrary): only its header is used
+# here.
+find_path(QUILLORY_SPOOL_CUPS_INCLUDE_DIR cups/cups.h REQUIRED)
+target_include_directories(q_platform PRIVATE ${QUILLORY_SPOOL_CUPS_INCLUDE_DIR})
 # The keyset of a recordset reads its keys through SQLite's own interface.
 find_library(QUILLORY_SQLITE_LIBRARY NAMES sqlite3 REQUIRED)
 target_link_libraries(q_platform PUBLIC ${QUILLORY_SQLITE_LIBRARY})

@@ -1,5 +1,10 @@
-# Printer queues, their options and capabilities are read with libcups.
-find_library(QUILLORY_CUPS_LIBRARY NAMES cups REQUIRED)
+# Printer queues, their options and capabilities are read with libcups,
+# opened on the first question (platform/spool/modCupsLibrary): the
+# programs do not link it. The tests that run a scheduler of their own point
+# libcups at it themselves, so their programs link it.
 find_path(QUILLORY_CUPS_INCLUDE_DIR cups/cups.h REQUIRED)
 target_include_directories(q_print PRIVATE ${QUILLORY_CUPS_INCLUDE_DIR})
-target_link_libraries(q_print PUBLIC ${QUILLORY_CUPS_LIBRARY})
+find_library(QUILLORY_CUPS_LIBRARY NAMES cups REQUIRED)
+if(TARGET test_print)
+  target_link_libraries(test_print PRIVATE ${QUILLORY_CUPS_LIBRARY})
+endif()

@@ -1,9 +1,10 @@
 #include "platform/spool/modSpool.h"
 
+#include "platform/spool/modCupsLibrary.h"
+
 #include <QSaveFile>
 #include <QTcpSocket>
 #include <QUrl>
-#include <cups/cups.h>
 
 #include <map>
 #include <memory>
@@ -118,58 +119,65 @@ public:
     ~CupsJob() override
     {
         if (m_http)
-            httpClose(m_http);
+            m_cups->httpClose(m_http);
     }
     bool open(const QString& queue, const QString& documentName)
     {
+        QString error;
+        m_cups = modCupsLibrary::functions(&error);
+        if (!m_cups) {
+            fail(QStringLiteral("The printer \"%1\" cannot start a job: %2").arg(queue, error));
+            return false;
+        }
         m_queue = queue.toUtf8();
-        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+        m_http = modCupsLibrary::connectToScheduler(*m_cups, 30000);
         if (!m_http) {
             fail(QStringLiteral("The print scheduler cannot be reached."));
             return false;
         }
         const QByteArray title = documentName.toUtf8();
-        m_jobId = cupsCreateJob(m_http, m_queue.constData(), title.constData(), 0, nullptr);
+        m_jobId = m_cups->cupsCreateJob(m_http, m_queue.constData(), title.constData(), 0, nullptr);
         if (m_jobId <= 0) {
             fail(QStringLiteral("The printer \"%1\" cannot start a job: %2")
-                     .arg(queue, QString::fromUtf8(cupsLastErrorString())));
+                     .arg(queue, QString::fromUtf8(m_cups->cupsLastErrorString())));
             return false;
         }
-        if (cupsStartDocument(m_http, m_queue.constData(), m_jobId, title.constData(), CUPS_FORMAT_RAW, 1) !=
+        if (m_cups->cupsStartDocument(m_http, m_queue.constData(), m_jobId, title.constData(), CUPS_FORMAT_RAW, 1) !=
             HTTP_STATUS_CONTINUE) {
             fail(QStringLiteral("The printer \"%1\" cannot start a job: %2")
-                     .arg(queue, QString::fromUtf8(cupsLastErrorString())));
-            cupsCancelJob2(m_http, m_queue.constData(), m_jobId, 0);
+                     .arg(queue, QString::fromUtf8(m_cups->cupsLastErrorString())));
+            m_cups->cupsCancelJob2(m_http, m_queue.constData(), m_jobId, 0);
             return false;
         }
         return true;
     }
     bool write(const QByteArray& bytes) override
     {
-        return cupsWriteRequestData(m_http, bytes.constData(), static_cast<size_t>(bytes.size())) ==
+        return m_cups->cupsWriteRequestData(m_http, bytes.constData(), static_cast<size_t>(bytes.size())) ==
                HTTP_STATUS_CONTINUE;
     }
     bool finish() override
     {
-        const ipp_status_t status = cupsFinishDocument(m_http, m_queue.constData());
+        const ipp_status_t status = m_cups->cupsFinishDocument(m_http, m_queue.constData());
         if (failed) {
-            cupsCancelJob2(m_http, m_queue.constData(), m_jobId, 0);
+            m_cups->cupsCancelJob2(m_http, m_queue.constData(), m_jobId, 0);
             return false;
         }
         if (status > IPP_STATUS_OK_CONFLICTING) {
             fail(QStringLiteral("The printer \"%1\" refused the job: %2")
-                     .arg(QString::fromUtf8(m_queue), QString::fromUtf8(cupsLastErrorString())));
+                     .arg(QString::fromUtf8(m_queue), QString::fromUtf8(m_cups->cupsLastErrorString())));
             return false;
         }
         return true;
     }
     void cancel() override
     {
-        cupsFinishDocument(m_http, m_queue.constData());
-        cupsCancelJob2(m_http, m_queue.constData(), m_jobId, 0);
+        m_cups->cupsFinishDocument(m_http, m_queue.constData());
+        m_cups->cupsCancelJob2(m_http, m_queue.constData(), m_jobId, 0);
     }
 
 private:
+    const modCupsLibrary::Functions* m_cups = nullptr;
     QByteArray m_queue;
     http_t* m_http = nullptr;
     int m_jobId = 0;

@@ -375,7 +375,10 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
     } else {
         // The pages go into a PDF file sent to the queue when the job ends.
         if (!isAvailable()) {
-            m_lastError = QStringLiteral("The printer \"%1\" is not available.").arg(m_deviceName);
+            const QString why = modCups::libraryError();
+            m_lastError = why.isEmpty()
+                              ? QStringLiteral("The printer \"%1\" is not available.").arg(m_deviceName)
+                              : QStringLiteral("The printer \"%1\" is not available. %2").arg(m_deviceName, why);
             return false;
         }
         auto spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/quillory-job-XXXXXX.pdf"));

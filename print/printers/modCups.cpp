@@ -1,8 +1,8 @@
 #include "print/printers/modCups.h"
 
-#include <QFile>
+#include "platform/spool/modCupsLibrary.h"
 
-#include <cups/cups.h>
+#include <QFile>
 
 namespace modCups {
 namespace {
@@ -10,8 +10,11 @@ namespace {
 // The scheduler's destinations for one question, freed when it is answered.
 class Dests {
 public:
-    Dests() { m_count = cupsGetDests2(CUPS_HTTP_DEFAULT, &m_dests); }
-    ~Dests() { cupsFreeDests(m_count, m_dests); }
+    explicit Dests(const modCupsLibrary::Functions& cups) : m_cups(cups)
+    {
+        m_count = m_cups.cupsGetDests2(CUPS_HTTP_DEFAULT, &m_dests);
+    }
+    ~Dests() { m_cups.cupsFreeDests(m_count, m_dests); }
     Dests(const Dests&) = delete;
     Dests& operator=(const Dests&) = delete;
 
@@ -29,41 +32,60 @@ public:
     }
 
 private:
+    const modCupsLibrary::Functions& m_cups;
     int m_count = 0;
     cups_dest_t* m_dests = nullptr;
 };
 
-QString option(const cups_dest_t* dest, const char* name)
+QString option(const modCupsLibrary::Functions& cups, const cups_dest_t* dest, const char* name)
 {
-    const char* v = cupsGetOption(name, dest->num_options, dest->options);
+    const char* v = cups.cupsGetOption(name, dest->num_options, dest->options);
     return v ? QString::fromUtf8(v) : QString();
+}
+
+// The library when a scheduler answers: every question needs both, and
+// without either each answers its neutral value.
+const modCupsLibrary::Functions* runningScheduler()
+{
+    const modCupsLibrary::Functions* cups = modCupsLibrary::functions();
+    if (!cups)
+        return nullptr;
+    http_t* http = modCupsLibrary::connectToScheduler(*cups, 2000);
+    if (!http)
+        return nullptr;
+    cups->httpClose(http);
+    return cups;
 }
 
 } // namespace
 
 bool isSchedulerRunning()
 {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 2000, nullptr);
-    if (!http)
-        return false;
-    httpClose(http);
-    return true;
+    return runningScheduler() != nullptr;
+}
+
+QString libraryError()
+{
+    QString error;
+    modCupsLibrary::functions(&error);
+    return error;
 }
 
 QList<Queue> queues()
 {
     QList<Queue> list;
-    if (!isSchedulerRunning())
+    const modCupsLibrary::Functions* cups = runningScheduler();
+    if (!cups)
         return list;
-    Dests dests;
+    Dests dests(*cups);
     for (int i = 0; i < dests.count(); ++i) {
         const cups_dest_t* d = dests.at(i);
         if (d->instance)
             continue;
         Queue q;
         q.name = QString::fromUtf8(d->name);
-        q.makeAndModel = option(d, "printer-make-and-model");
-        q.deviceUri = option(d, "device-uri");
+        q.makeAndModel = option(*cups, d, "printer-make-and-model");
+        q.deviceUri = option(*cups, d, "device-uri");
         q.isDefault = d->is_default != 0;
         list << q;
     }
@@ -90,47 +112,49 @@ QString defaultQueueName()
 
 int32_t maxCopies(const QString& name)
 {
-    if (!isSchedulerRunning())
+    const modCupsLibrary::Functions* cups = runningScheduler();
+    if (!cups)
         return 1;
-    Dests dests;
+    Dests dests(*cups);
     cups_dest_t* dest = dests.find(name);
     if (!dest)
         return 1;
     int32_t result = 1;
-    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-        if (ipp_attribute_t* a = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, CUPS_COPIES)) {
-            if (ippGetValueTag(a) == IPP_TAG_RANGE) {
+    if (cups_dinfo_t* info = cups->cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        if (ipp_attribute_t* a = cups->cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, CUPS_COPIES)) {
+            if (cups->ippGetValueTag(a) == IPP_TAG_RANGE) {
                 int upper = 1;
-                ippGetRange(a, 0, &upper);
+                cups->ippGetRange(a, 0, &upper);
                 result = upper > 1 ? upper : 1;
-            } else if (ippGetValueTag(a) == IPP_TAG_INTEGER) {
-                result = ippGetInteger(a, 0) > 1 ? ippGetInteger(a, 0) : 1;
+            } else if (cups->ippGetValueTag(a) == IPP_TAG_INTEGER) {
+                result = cups->ippGetInteger(a, 0) > 1 ? cups->ippGetInteger(a, 0) : 1;
             }
         }
-        cupsFreeDestInfo(info);
+        cups->cupsFreeDestInfo(info);
     }
     return result;
 }
 
 int32_t defaultResolution(const QString& name)
 {
-    if (!isSchedulerRunning())
+    const modCupsLibrary::Functions* cups = runningScheduler();
+    if (!cups)
         return 0;
-    Dests dests;
+    Dests dests(*cups);
     cups_dest_t* dest = dests.find(name);
     if (!dest)
         return 0;
     int32_t result = 0;
-    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-        if (ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
-            if (ippGetValueTag(a) == IPP_TAG_RESOLUTION) {
+    if (cups_dinfo_t* info = cups->cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        if (ipp_attribute_t* a = cups->cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
+            if (cups->ippGetValueTag(a) == IPP_TAG_RESOLUTION) {
                 int y = 0;
                 ipp_res_t units = IPP_RES_PER_INCH;
-                const int x = ippGetResolution(a, 0, &y, &units);
+                const int x = cups->ippGetResolution(a, 0, &y, &units);
                 result = units == IPP_RES_PER_CM ? static_cast<int32_t>(x * 2.54 + 0.5) : x;
             }
         }
-        cupsFreeDestInfo(info);
+        cups->cupsFreeDestInfo(info);
     }
     return result;
 }
@@ -138,17 +162,18 @@ int32_t defaultResolution(const QString& name)
 namespace {
 
 // The values of one attribute the queue supports, with their shown texts.
-QList<Choice> supportedChoices(cups_dest_t* dest, cups_dinfo_t* info, const char* attribute)
+QList<Choice> supportedChoices(const modCupsLibrary::Functions* cups, cups_dest_t* dest, cups_dinfo_t* info,
+                              const char* attribute)
 {
     QList<Choice> list;
-    ipp_attribute_t* a = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, attribute);
+    ipp_attribute_t* a = cups->cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, attribute);
     if (!a)
         return list;
-    for (int i = 0; i < ippGetCount(a); ++i) {
-        const char* keyword = ippGetString(a, i, nullptr);
+    for (int i = 0; i < cups->ippGetCount(a); ++i) {
+        const char* keyword = cups->ippGetString(a, i, nullptr);
         if (!keyword)
             continue;
-        const char* shown = cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest, info, attribute, keyword);
+        const char* shown = cups->cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest, info, attribute, keyword);
         list << Choice{QString::fromUtf8(keyword), QString::fromUtf8(shown && *shown ? shown : keyword)};
     }
     return list;
@@ -165,21 +190,22 @@ double hundredthsToMils(int v)
 Capabilities capabilities(const QString& name)
 {
     Capabilities caps;
-    if (!isSchedulerRunning())
+    const modCupsLibrary::Functions* cups = runningScheduler();
+    if (!cups)
         return caps;
-    Dests dests;
+    Dests dests(*cups);
     cups_dest_t* dest = dests.find(name);
     if (!dest)
         return caps;
-    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    cups_dinfo_t* info = cups->cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
     if (!info)
         return caps;
-    caps.sources = supportedChoices(dest, info, CUPS_MEDIA_SOURCE);
-    caps.mediaTypes = supportedChoices(dest, info, CUPS_MEDIA_TYPE);
-    const int count = cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
+    caps.sources = supportedChoices(cups, dest, info, CUPS_MEDIA_SOURCE);
+    caps.mediaTypes = supportedChoices(cups, dest, info, CUPS_MEDIA_TYPE);
+    const int count = cups->cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
     for (int i = 0; i < count; ++i) {
         cups_size_t size{};
-        if (!cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+        if (!cups->cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size))
             continue;
         MediaSize m;
         m.name = QString::fromUtf8(size.media);
@@ -191,7 +217,7 @@ Capabilities capabilities(const QString& name)
         m.bottom = hundredthsToMils(size.bottom);
         caps.media << m;
     }
-    cupsFreeDestInfo(info);
+    cups->cupsFreeDestInfo(info);
     return caps;
 }
 
@@ -203,7 +229,10 @@ int32_t printPdfFile(const QString& name, const QString& path, const QString& ti
         error = file.errorString();
         return 0;
     }
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+    const modCupsLibrary::Functions* cups = modCupsLibrary::functions(&error);
+    if (!cups)
+        return 0;
+    http_t* http = modCupsLibrary::connectToScheduler(*cups, 30000);
     if (!http) {
         error = QStringLiteral("The print scheduler cannot be reached.");
         return 0;
@@ -211,29 +240,30 @@ int32_t printPdfFile(const QString& name, const QString& path, const QString& ti
     cups_option_t* cupsOptions = nullptr;
     int count = 0;
     for (const auto& o : options)
-        count = cupsAddOption(o.first.constData(), o.second.constData(), count, &cupsOptions);
+        count = cups->cupsAddOption(o.first.constData(), o.second.constData(), count, &cupsOptions);
     const QByteArray queue = name.toUtf8();
     const QByteArray jobTitle = title.toUtf8();
-    int32_t jobId = cupsCreateJob(http, queue.constData(), jobTitle.constData(), count, cupsOptions);
-    cupsFreeOptions(count, cupsOptions);
+    int32_t jobId = cups->cupsCreateJob(http, queue.constData(), jobTitle.constData(), count, cupsOptions);
+    cups->cupsFreeOptions(count, cupsOptions);
     bool ok = jobId > 0
-              && cupsStartDocument(http, queue.constData(), jobId, jobTitle.constData(), CUPS_FORMAT_PDF, 1)
+              && cups->cupsStartDocument(http, queue.constData(), jobId, jobTitle.constData(), CUPS_FORMAT_PDF, 1)
                      == HTTP_STATUS_CONTINUE;
     while (ok && !file.atEnd()) {
         const QByteArray chunk = file.read(64 * 1024);
-        ok = cupsWriteRequestData(http, chunk.constData(), static_cast<size_t>(chunk.size())) == HTTP_STATUS_CONTINUE;
+        ok = cups->cupsWriteRequestData(http, chunk.constData(), static_cast<size_t>(chunk.size()))
+             == HTTP_STATUS_CONTINUE;
     }
     if (jobId > 0) {
-        const ipp_status_t status = cupsFinishDocument(http, queue.constData());
+        const ipp_status_t status = cups->cupsFinishDocument(http, queue.constData());
         ok = ok && status <= IPP_STATUS_OK_CONFLICTING;
         if (!ok)
-            cupsCancelJob2(http, queue.constData(), jobId, 0);
+            cups->cupsCancelJob2(http, queue.constData(), jobId, 0);
     }
     if (!ok) {
-        error = QString::fromUtf8(cupsLastErrorString());
+        error = QString::fromUtf8(cups->cupsLastErrorString());
         jobId = 0;
     }
-    httpClose(http);
+    cups->httpClose(http);
     return jobId;
 }
 

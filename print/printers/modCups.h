@@ -1,8 +1,9 @@
 #pragma once
-// The print queues of the local CUPS scheduler, read through libcups: their
-// names, which is the default, the make and model the driver reports, and
-// the queue's copy limit and default resolution. Without a scheduler every
-// list is empty and every question answers its neutral value.
+// The print queues of the local CUPS scheduler, read through libcups (opened
+// on the first question): their names, which is the default, the make and
+// model the driver reports, and the queue's copy limit and default
+// resolution. Without a scheduler, or without the library, every list is
+// empty and every question answers its neutral value.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -20,6 +21,9 @@ struct Queue {
 
 // True when a CUPS scheduler answers on this machine.
 bool isSchedulerRunning();
+// Why libcups cannot be loaded, for the message of a job that cannot start;
+// empty when it loads.
+QString libraryError();
 // The queues in the scheduler's order; empty without a scheduler.
 QList<Queue> queues();
 // The queue of that exact name (case counts); nullptr-like empty name when
@@ -59,7 +63,8 @@ Capabilities capabilities(const QString& name);
 using JobOptions = QList<QPair<QByteArray, QByteArray>>;
 // Sends a PDF file to the queue as one job carrying the options (this job
 // only: nothing changes the queue's defaults). The job id, 0 on failure
-// with the scheduler's reason in error.
+// with the scheduler's reason in error (or why the library cannot be
+// loaded).
 int32_t printPdfFile(const QString& name, const QString& path, const QString& title, const JobOptions& options,
                      QString& error);
 

@@ -12,6 +12,7 @@
 #include "print/printers/modKVH.h"
 #include "print/tests/cupsTestSupport.h"
 #include "print/tests/printTestSupport.h"
+#include "platform/spool/modSpool.h"
 
 #include <QDir>
 #include <algorithm>
@@ -232,6 +233,27 @@ TEST_F(CupsScheduler, AJobArrivesWithItsTrayAndMediaTypeAndChangesNoDefault)
     ASSERT_EQ(m_scheduler->lpadmin({QStringLiteral("-x"), kCardQueue}), QString());
     EXPECT_FALSE(gone.endDoc());
     EXPECT_FALSE(gone.lastError().isEmpty());
+}
+
+// A raw job sent to a queue reaches its printer byte for byte, every value
+// 0-255 unchanged; a queue the scheduler does not know opens no job and
+// says why.
+TEST_F(CupsScheduler, ARawJobReachesThePrinterUnchanged)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes.append(static_cast<char>(i));
+    const int32_t handle = modSpool::openRawJob(kRawQueue, QStringLiteral("Raw label"));
+    ASSERT_GT(handle, 0) << modSpool::lastError().toStdString();
+    EXPECT_EQ(modSpool::writeRaw(handle, bytes), bytes.size());
+    EXPECT_EQ(modSpool::writeRaw(handle, bytes), bytes.size());
+    ASSERT_TRUE(modSpool::endRawJob(handle)) << modSpool::lastError().toStdString();
+    ASSERT_TRUE(m_printer.waitForJobs(1)) << m_scheduler->log().right(2000).toStdString();
+    EXPECT_EQ(m_printer.jobs()[0], bytes + bytes);
+
+    EXPECT_EQ(modSpool::openRawJob(QStringLiteral("QuilloryNoSuchQueue"), QStringLiteral("Raw label")), 0);
+    EXPECT_TRUE(modSpool::lastError().contains(QStringLiteral("QuilloryNoSuchQueue")))
+        << modSpool::lastError().toStdString();
 }
 
 // Without a scheduler (nothing listens where libcups looks) discovery

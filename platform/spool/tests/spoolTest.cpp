@@ -1,5 +1,6 @@
 // Raw jobs arrive byte for byte at a file and at a TCP listener on the
 // loopback interface; failed destinations, cancels and closed handles.
+#include "platform/spool/modCupsLibrary.h"
 #include "platform/spool/modSpool.h"
 
 #include <QCoreApplication>
@@ -133,6 +134,19 @@ TEST(SpoolCups, UnknownQueueOpensNoJob)
 {
     EXPECT_EQ(modSpool::openRawJob(QStringLiteral("Quillory_No_Such_Queue_7f3a"), QStringLiteral("Quillory 2.0")), 0);
     EXPECT_FALSE(modSpool::lastError().isEmpty());
+}
+
+// The installed libcups opens on first use and has every function the
+// program calls (a misspelt or missing one would leave queues silently
+// empty); the table is filled once.
+TEST(SpoolCups, TheLibraryOpensWithEveryFunction)
+{
+    QString error;
+    const modCupsLibrary::Functions* cups = modCupsLibrary::functions(&error);
+    ASSERT_NE(cups, nullptr) << error.toStdString();
+    EXPECT_EQ(modCupsLibrary::functions(), cups);
+    EXPECT_GT(cups->ippPort(), 0);
+    EXPECT_NE(cups->cupsServer(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// libcups, opened the first time a print queue is asked about or sent a
+// job: most sessions never touch a queue, and linking the library would
+// make every start load it. Its header still gives the types, constants
+// and macros; the functions are called through the table below, filled
+// once per process.
+#include <QString>
+#include <cups/cups.h>
+
+namespace modCupsLibrary {
+
+// Every libcups function the program calls.
+#define QUILLORY_CUPS_FUNCTIONS(X) \
+    X(cupsAddOption)               \
+    X(cupsCancelJob2)              \
+    X(cupsCopyDestInfo)            \
+    X(cupsCreateJob)               \
+    X(cupsEncryption)              \
+    X(cupsFindDestDefault)         \
+    X(cupsFindDestSupported)       \
+    X(cupsFinishDocument)          \
+    X(cupsFreeDestInfo)            \
+    X(cupsFreeDests)               \
+    X(cupsFreeOptions)             \
+    X(cupsGetDestMediaByIndex)     \
+    X(cupsGetDestMediaCount)       \
+    X(cupsGetDests2)               \
+    X(cupsGetOption)               \
+    X(cupsLastErrorString)         \
+    X(cupsLocalizeDestValue)       \
+    X(cupsServer)                  \
+    X(cupsStartDocument)           \
+    X(cupsWriteRequestData)        \
+    X(httpClose)                   \
+    X(httpConnect2)                \
+    X(ippGetCount)                 \
+    X(ippGetInteger)               \
+    X(ippGetRange)                 \
+    X(ippGetResolution)            \
+    X(ippGetString)                \
+    X(ippGetValueTag)              \
+    X(ippPort)
+
+struct Functions {
+#define QUILLORY_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
+    QUILLORY_CUPS_FUNCTIONS(QUILLORY_CUPS_MEMBER)
+#undef QUILLORY_CUPS_MEMBER
+};
+
+// The library's functions, all of them resolved; null when the library
+// cannot be opened or lacks one of them, with the reason in error.
+const Functions* functions(QString* error = nullptr);
+
+// The connection to the scheduler the library is set to (the CUPS_SERVER
+// and IPP_PORT settings, else the local one), waiting up to msec; null
+// when it does not answer.
+http_t* connectToScheduler(const Functions& cups, int msec);
+
+} // namespace modCupsLibrary
