@@ -1,12 +1,11 @@
 # The file sources are read with Debian's libraries: shapelib for dBASE
 # tables (opened on the first import of one, so the programs do not link
 # it), FreeXL for Excel workbooks (in quillory-decoder); unixODBC lists the
-# ODBC data sources.
+# ODBC data sources (its libraries opened on first use, not linked).
 find_library(QUILLORY_SHP_LIBRARY NAMES shp REQUIRED)
 find_library(QUILLORY_FREEXL_LIBRARY NAMES freexl REQUIRED)
 find_library(QUILLORY_ODBC_LIBRARY NAMES odbc REQUIRED)
 find_library(QUILLORY_ODBCINST_LIBRARY NAMES odbcinst REQUIRED)
-target_link_libraries(q_data PUBLIC ${QUILLORY_ODBC_LIBRARY} ${QUILLORY_ODBCINST_LIBRARY})
 if(TARGET test_data)
   # The tests write their dBASE fixtures with shapelib itself.
   target_link_libraries(test_data PRIVATE ${QUILLORY_SHP_LIBRARY})

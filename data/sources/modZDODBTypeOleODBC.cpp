@@ -1,11 +1,10 @@
 #include "data/sources/modZDODBTypeOleODBC.h"
 
+#include "data/sources/modOdbcLibrary.h"
 #include "platform/ado/adoConnectionString.h"
 #include "texts/modCLShare.h"
 
 #include <exception>
-#include <sql.h>
-#include <sqlext.h>
 
 namespace modZDODBTypeOleODBC {
 
@@ -23,42 +22,58 @@ bool isPasswordKey(const QString& key)
 QStringList getODBCDataSources(int32_t kind)
 {
     QStringList out;
-    SQLHENV env = SQL_NULL_HENV;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
+    const modOdbcLibrary::DriverManager* odbc = modOdbcLibrary::driverManager();
+    if (!odbc)
         return out;
-    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLHENV env = SQL_NULL_HENV;
+    if (!SQL_SUCCEEDED(odbc->SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
+        return out;
+    odbc->SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     SQLUSMALLINT direction = kind == 1 ? SQL_FETCH_FIRST_USER : kind == 2 ? SQL_FETCH_FIRST_SYSTEM : SQL_FETCH_FIRST;
     SQLCHAR name[SQL_MAX_DSN_LENGTH + 1];
     SQLCHAR description[256];
     SQLSMALLINT nameLength = 0, descriptionLength = 0;
-    while (SQLDataSources(env, direction, name, sizeof name, &nameLength, description, sizeof description,
-                          &descriptionLength)
+    while (odbc->SQLDataSources(env, direction, name, sizeof name, &nameLength, description, sizeof description,
+                                &descriptionLength)
            == SQL_SUCCESS) {
         out << QString::fromLocal8Bit(reinterpret_cast<const char*>(name), nameLength);
         direction = SQL_FETCH_NEXT;
     }
-    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    odbc->SQLFreeHandle(SQL_HANDLE_ENV, env);
     return out;
 }
 
 QStringList getODBCDrivers()
 {
     QStringList out;
-    SQLHENV env = SQL_NULL_HENV;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
+    const modOdbcLibrary::DriverManager* odbc = modOdbcLibrary::driverManager();
+    if (!odbc)
         return out;
-    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLHENV env = SQL_NULL_HENV;
+    if (!SQL_SUCCEEDED(odbc->SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
+        return out;
+    odbc->SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     SQLUSMALLINT direction = SQL_FETCH_FIRST;
     SQLCHAR name[256];
     SQLCHAR attributes[1024];
     SQLSMALLINT nameLength = 0, attributesLength = 0;
-    while (SQL_SUCCEEDED(SQLDrivers(env, direction, name, sizeof name, &nameLength, attributes, sizeof attributes,
-                                    &attributesLength))) {
+    while (SQL_SUCCEEDED(odbc->SQLDrivers(env, direction, name, sizeof name, &nameLength, attributes,
+                                          sizeof attributes, &attributesLength))) {
         out << QString::fromLocal8Bit(reinterpret_cast<const char*>(name), nameLength);
         direction = SQL_FETCH_NEXT;
     }
-    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    odbc->SQLFreeHandle(SQL_HANDLE_ENV, env);
     return out;
+}
+
+QString getODBCUnavailableReason()
+{
+    QString reason;
+    if (!modOdbcLibrary::driverManager(&reason))
+        return reason;
+    if (!modOdbcLibrary::installer(&reason))
+        return reason;
+    return QString();
 }
 
 clsBoxList listODBCDataSources(int32_t kind, const QString& nameToSelect)

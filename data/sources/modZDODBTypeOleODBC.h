@@ -11,12 +11,16 @@
 
 namespace modZDODBTypeOleODBC {
 
-// 1 user data sources, 2 system ones, any other value both.
+// 1 user data sources, 2 system ones, any other value both; none when
+// unixODBC cannot be loaded.
 QStringList getODBCDataSources(int32_t kind);
 // Them as a list with the one named selected (any case), else the first.
 clsBoxList listODBCDataSources(int32_t kind, const QString& nameToSelect);
 // The ODBC drivers unixODBC knows.
 QStringList getODBCDrivers();
+// Why unixODBC's libraries cannot be loaded (for the user); empty when
+// they can.
+QString getODBCUnavailableReason();
 
 // Whether two strings open the same source: keys and values compared
 // without regard to case, except passwords, which are compared exactly.

@@ -1,5 +1,6 @@
 #include "records/source/frmZDODSNAdmin.h"
 
+#include "data/sources/modOdbcLibrary.h"
 #include "data/sources/modZDODBTypeOleODBC.h"
 #include "texts/modL10.h"
 
@@ -11,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <odbcinst.h>
 
 namespace {
 
@@ -58,6 +58,15 @@ frmZDODSNAdmin::frmZDODSNAdmin(QWidget* parent) : QDialog(parent)
     cmdAdd = button(this, "cmdAdd", QStringLiteral("Add"));
     cmdRemove = button(this, "cmdRemove", QStringLiteral("Remove"));
     cmdClose = button(this, "cmdClose", QStringLiteral("Close"));
+    // Shown only when unixODBC cannot be loaded: the list stays empty and
+    // nothing can be added or removed, and the user is told why.
+    lblUnavailable = label(this, "lblUnavailable", modZDODBTypeOleODBC::getODBCUnavailableReason());
+    lblUnavailable->setWordWrap(true);
+    modL10::setDoNotTranslate(lblUnavailable);
+    const bool available = lblUnavailable->text().isEmpty();
+    lblUnavailable->setVisible(!available);
+    cmdAdd->setEnabled(available);
+    cmdRemove->setEnabled(available);
 
     auto* form = new QFormLayout;
     form->addRow(label(this, "lblName", QStringLiteral("Name:")), txtName);
@@ -69,6 +78,7 @@ frmZDODSNAdmin::frmZDODSNAdmin(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblUnavailable);
     layout->addWidget(lstDataSources);
     layout->addLayout(form);
     layout->addLayout(buttons);
@@ -93,14 +103,17 @@ void frmZDODSNAdmin::cmdAdd_Click()
     const QString database = txtDatabase->text().trimmed();
     if (!isPlainIniText(name) || !isPlainIniText(driver) || (!database.isEmpty() && !isPlainIniText(database)))
         return;
-    SQLSetConfigMode(ODBC_USER_DSN);
+    const modOdbcLibrary::Installer* odbc = modOdbcLibrary::installer();
+    if (!odbc)
+        return;
+    odbc->SQLSetConfigMode(ODBC_USER_DSN);
     const QByteArray n = name.toLocal8Bit(), d = driver.toLocal8Bit(), db = database.toLocal8Bit();
-    if (SQLWriteDSNToIni(n.constData(), d.constData())) {
+    if (odbc->SQLWriteDSNToIni(n.constData(), d.constData())) {
         if (!database.isEmpty())
-            SQLWritePrivateProfileString(n.constData(), "Database", db.constData(), "odbc.ini");
+            odbc->SQLWritePrivateProfileString(n.constData(), "Database", db.constData(), "odbc.ini");
         m_changed = true;
     }
-    SQLSetConfigMode(ODBC_BOTH_DSN);
+    odbc->SQLSetConfigMode(ODBC_BOTH_DSN);
     refresh();
 }
 
@@ -109,10 +122,13 @@ void frmZDODSNAdmin::cmdRemove_Click()
     const QListWidgetItem* item = lstDataSources->currentItem();
     if (!item)
         return;
-    SQLSetConfigMode(ODBC_USER_DSN);
-    if (SQLRemoveDSNFromIni(item->text().toLocal8Bit().constData()))
+    const modOdbcLibrary::Installer* odbc = modOdbcLibrary::installer();
+    if (!odbc)
+        return;
+    odbc->SQLSetConfigMode(ODBC_USER_DSN);
+    if (odbc->SQLRemoveDSNFromIni(item->text().toLocal8Bit().constData()))
         m_changed = true;
-    SQLSetConfigMode(ODBC_BOTH_DSN);
+    odbc->SQLSetConfigMode(ODBC_BOTH_DSN);
     refresh();
 }
 

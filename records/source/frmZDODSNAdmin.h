@@ -1,9 +1,11 @@
 #pragma once
 // Our dialog for the ODBC data sources of this user: the names unixODBC
-// knows, and a new data source made from a name, a driver and a database.
+// knows, and a new data source made from a name, a driver and a database;
+// when unixODBC cannot be loaded, an empty list and the reason.
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -21,6 +23,7 @@ public:
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdRemove = nullptr;
     QPushButton* cmdClose = nullptr;
+    QLabel* lblUnavailable = nullptr;
 
 public slots:
     void cmdAdd_Click();

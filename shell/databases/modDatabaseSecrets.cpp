@@ -1,13 +1,13 @@
 #include "shell/databases/modDatabaseSecrets.h"
 
+#include "platform/runtime/modLoadableModules.h"
+#include "shell/databases/KeyringModule.h"
 #include "shell/databases/infDatabasePasswordPrompt.h"
 #include "texts/modServices.h"
 
-#include <QEventLoop>
 #include <QHash>
-#include <QTimer>
-
-#include <qt6keychain/keychain.h>
+#include <QLibrary>
+#include <QtDebug>
 
 #include <optional>
 
@@ -20,34 +20,48 @@ QHash<QString, QString>& sessionPasswords()
     return passwords;
 }
 
-// The keyring's jobs are asynchronous; each is waited for here, with a
+// The keyring's jobs are asynchronous; the module waits for each, with a
 // bound so that a keyring that never answers cannot hang the program.
 constexpr int kKeyringTimeoutMs = 10000;
 
-bool runJob(QKeychain::Job& job)
+// The keyring module's entry points, loaded on the first keyring job. A
+// module that cannot be loaded counts as a keyring that does not answer:
+// passwords are then kept for the run only, and the reason is logged once.
+struct Keyring {
+    KeyringRead read = nullptr;
+    KeyringWrite write = nullptr;
+    KeyringDelete remove = nullptr;
+};
+
+const Keyring* keyring()
 {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(kKeyringTimeoutMs, &loop, &QEventLoop::quit);
-    job.start();
-    if (!finished)
-        loop.exec();
-    return finished && job.error() == QKeychain::NoError;
+    static const std::optional<Keyring> loaded = []() -> std::optional<Keyring> {
+        Keyring k;
+        QString error;
+        QLibrary* module = modLoadableModules::open({QString::fromLatin1(kKeyringModule)}, &error);
+        if (module
+            && modLoadableModules::resolveAll(module, &error, std::pair{&k.read, kKeyringRead},
+                                              std::pair{&k.write, kKeyringWrite},
+                                              std::pair{&k.remove, kKeyringDelete}))
+            return k;
+        qWarning().noquote() << QStringLiteral("The desktop keyring could not be loaded: %1").arg(error);
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+QString service()
+{
+    return QString::fromLatin1(kKeyringService);
 }
 
 std::optional<QString> readKeyring(const QString& key)
 {
-    QKeychain::ReadPasswordJob job(QString::fromLatin1(kKeyringService));
-    job.setKey(key);
-    if (!runJob(job))
+    const Keyring* k = keyring();
+    QString text;
+    if (!k || k->read(service(), key, kKeyringTimeoutMs, &text) != KeyringDone)
         return std::nullopt;
-    return job.textData();
+    return text;
 }
 
 } // namespace
@@ -60,11 +74,13 @@ QString keyFor(const infDataSourceAddress& address)
 bool isKeyringAvailable()
 {
     static const bool available = [] {
-        QKeychain::ReadPasswordJob job(QString::fromLatin1(kKeyringService));
-        job.setKey(QStringLiteral("availability probe"));
-        runJob(job);
+        const Keyring* k = keyring();
+        if (!k)
+            return false;
+        QString text;
+        const int outcome = k->read(service(), QStringLiteral("availability probe"), kKeyringTimeoutMs, &text);
         // A missing entry still proves the keyring answers.
-        return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
+        return outcome == KeyringDone || outcome == KeyringNotFound;
     }();
     return available;
 }
@@ -77,10 +93,7 @@ bool keepPassword(const infDataSourceAddress& address, const QString& password, 
     sessionPasswords().insert(key, password);
     if (!toKeyring || !isKeyringAvailable())
         return false;
-    QKeychain::WritePasswordJob job(QString::fromLatin1(kKeyringService));
-    job.setKey(key);
-    job.setTextData(password);
-    return runJob(job);
+    return keyring()->write(service(), key, password, kKeyringTimeoutMs) == KeyringDone;
 }
 
 QString findPassword(const infDataSourceAddress& address)
@@ -104,9 +117,7 @@ void forgetPassword(const infDataSourceAddress& address)
     sessionPasswords().remove(key);
     if (!isKeyringAvailable())
         return;
-    QKeychain::DeletePasswordJob job(QString::fromLatin1(kKeyringService));
-    job.setKey(key);
-    runJob(job);
+    keyring()->remove(service(), key, kKeyringTimeoutMs);
 }
 
 bool providePasswordForConnecting(infDataSourceAddress& address)
