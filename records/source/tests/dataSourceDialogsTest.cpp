@@ -10,7 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -64,6 +66,9 @@ TEST(OdbcDialogs, NewUserDataSourceAndConnectionStringEditor)
     const QTemporaryDir& dir = odbcEnvironment().dir;
 
     frmZDODSNAdmin admin;
+    // unixODBC loaded on first use: no reason shown, the buttons work.
+    EXPECT_TRUE(admin.lblUnavailable->isHidden());
+    EXPECT_TRUE(admin.cmdAdd->isEnabled());
     ASSERT_GE(admin.cboDriver->findText(QStringLiteral("SQLite3 Test")), 0);
     admin.cboDriver->setCurrentText(QStringLiteral("SQLite3 Test"));
     admin.txtName->setText(QStringLiteral("Bad]Name"));
