@@ -8,8 +8,8 @@
 //   libraries, up to its first frame; x_bare_qmainwindow is the ratio
 //   (target: at most 1.2 for the repeated runs). The programs open their
 //   rarely used large libraries (OCR, barcode reading, camera, FreeImage,
-//   SANE, shapelib, libcups) on first use; the anchors link them, as a
-//   program linking every library it uses starts;
+//   SANE, shapelib, libcups, unixODBC, the keyring) on first use; the
+//   anchors link them, as a program linking every library it uses starts;
 // - to the end of the check run (`tessary --check`, shut-down included)
 //   against a bare QApplication program linked with the same libraries.
 // The first runs (a new application data folder, made on the way) are
