@@ -72,18 +72,11 @@ const ShapelibApi& shapelib()
 {
     static const ShapelibApi api = [] {
         ShapelibApi a;
-        QLibrary* library = modLoadableModules::open({QString::fromLatin1(kShapelibLibrary)}, &a.error);
-        if (library
-            && !modLoadableModules::resolveAll(library, &a.error, std::pair{&a.open, "DBFOpen"},
-                                               std::pair{&a.close, "DBFClose"},
-                                               std::pair{&a.getFieldCount, "DBFGetFieldCount"},
-                                               std::pair{&a.getCodePage, "DBFGetCodePage"},
-                                               std::pair{&a.getFieldInfo, "DBFGetFieldInfo"},
-                                               std::pair{&a.getNativeFieldType, "DBFGetNativeFieldType"}))
-            library = nullptr;
-        if (library)
-            a.error.clear();
-        else
+        if (!modLoadableModules::load({QString::fromLatin1(kShapelibLibrary)}, &a.error, std::pair{&a.open, "DBFOpen"},
+                                      std::pair{&a.close, "DBFClose"}, std::pair{&a.getFieldCount, "DBFGetFieldCount"},
+                                      std::pair{&a.getCodePage, "DBFGetCodePage"},
+                                      std::pair{&a.getFieldInfo, "DBFGetFieldInfo"},
+                                      std::pair{&a.getNativeFieldType, "DBFGetNativeFieldType"}))
             a.error = QStringLiteral("The dBASE reader is unavailable: %1").arg(a.error);
         return a;
     }();

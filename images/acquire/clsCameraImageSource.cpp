@@ -19,9 +19,9 @@ const CameraStack& cameraStack()
         CameraStack s;
         QString error;
         fnCameraBackend create = nullptr;
-        if (QLibrary* module = modLoadableModules::open({QStringLiteral("quillory-camera.so")}, &error))
-            if (modLoadableModules::resolveAll(module, &error, std::pair{&create, kCameraBackendSymbol}))
-                s.backend = create();
+        if (modLoadableModules::load({QStringLiteral("quillory-camera.so")}, &error,
+                                     std::pair{&create, kCameraBackendSymbol}))
+            s.backend = create();
         if (!s.backend)
             s.reason = QStringLiteral("No camera is available: the camera support could not be loaded (%1).")
                            .arg(error.isEmpty() ? QStringLiteral("it gave no backend") : error);

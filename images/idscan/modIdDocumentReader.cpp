@@ -27,8 +27,8 @@ IdReaderDecodePdf417 pdf417Decoder(QString* error)
     };
     static const Loaded loaded = [] {
         Loaded l;
-        if (QLibrary* module = modLoadableModules::open({QString::fromLatin1(kIdReaderModule)}, &l.error))
-            modLoadableModules::resolveAll(module, &l.error, std::pair{&l.decode, kIdReaderDecodePdf417});
+        modLoadableModules::load({QString::fromLatin1(kIdReaderModule)}, &l.error,
+                                 std::pair{&l.decode, kIdReaderDecodePdf417});
         return l;
     }();
     if (!loaded.decode && error)
@@ -108,21 +108,20 @@ const Tess* tess(QString* error)
 {
     static const Tess loaded = [] {
         Tess t;
-        QLibrary* library = modLoadableModules::open({QStringLiteral("libtesseract.so.5")}, &t.error);
-        if (library)
-            modLoadableModules::resolveAll(
-                library, &t.error, std::pair{&t.create, "TessBaseAPICreate"}, std::pair{&t.init, "TessBaseAPIInit2"},
-                std::pair{&t.setVariable, "TessBaseAPISetVariable"},
-                std::pair{&t.setPageSegMode, "TessBaseAPISetPageSegMode"},
-                std::pair{&t.setImage, "TessBaseAPISetImage"},
-                std::pair{&t.setSourceResolution, "TessBaseAPISetSourceResolution"},
-                std::pair{&t.recognize, "TessBaseAPIRecognize"}, std::pair{&t.getIterator, "TessBaseAPIGetIterator"},
-                std::pair{&t.pageIterator, "TessResultIteratorGetPageIterator"},
-                std::pair{&t.isAtBeginningOf, "TessPageIteratorIsAtBeginningOf"},
-                std::pair{&t.utf8Text, "TessResultIteratorGetUTF8Text"},
-                std::pair{&t.boundingBox, "TessPageIteratorBoundingBox"}, std::pair{&t.next, "TessResultIteratorNext"},
-                std::pair{&t.deleteIterator, "TessResultIteratorDelete"}, std::pair{&t.deleteText, "TessDeleteText"},
-                std::pair{&t.end, "TessBaseAPIEnd"}, std::pair{&t.destroy, "TessBaseAPIDelete"});
+        modLoadableModules::load(
+            {QStringLiteral("libtesseract.so.5")}, &t.error, std::pair{&t.create, "TessBaseAPICreate"},
+            std::pair{&t.init, "TessBaseAPIInit2"},
+            std::pair{&t.setVariable, "TessBaseAPISetVariable"},
+            std::pair{&t.setPageSegMode, "TessBaseAPISetPageSegMode"},
+            std::pair{&t.setImage, "TessBaseAPISetImage"},
+            std::pair{&t.setSourceResolution, "TessBaseAPISetSourceResolution"},
+            std::pair{&t.recognize, "TessBaseAPIRecognize"}, std::pair{&t.getIterator, "TessBaseAPIGetIterator"},
+            std::pair{&t.pageIterator, "TessResultIteratorGetPageIterator"},
+            std::pair{&t.isAtBeginningOf, "TessPageIteratorIsAtBeginningOf"},
+            std::pair{&t.utf8Text, "TessResultIteratorGetUTF8Text"},
+            std::pair{&t.boundingBox, "TessPageIteratorBoundingBox"}, std::pair{&t.next, "TessResultIteratorNext"},
+            std::pair{&t.deleteIterator, "TessResultIteratorDelete"}, std::pair{&t.deleteText, "TessDeleteText"},
+            std::pair{&t.end, "TessBaseAPIEnd"}, std::pair{&t.destroy, "TessBaseAPIDelete"});
         return t;
     }();
     if (!loaded.create) {

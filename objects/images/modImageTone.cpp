@@ -29,19 +29,13 @@ const FreeImageApi& freeImage()
 {
     static const FreeImageApi api = [] {
         FreeImageApi a;
-        QLibrary* library = modLoadableModules::open({QString::fromLatin1(kFreeImageLibrary)}, &a.error);
-        if (library
-            && !modLoadableModules::resolveAll(library, &a.error,
-                                               std::pair{&a.convertFromRawBits, "FreeImage_ConvertFromRawBits"},
-                                               std::pair{&a.convertToRawBits, "FreeImage_ConvertToRawBits"},
-                                               std::pair{&a.adjustBrightness, "FreeImage_AdjustBrightness"},
-                                               std::pair{&a.adjustContrast, "FreeImage_AdjustContrast"},
-                                               std::pair{&a.adjustGamma, "FreeImage_AdjustGamma"},
-                                               std::pair{&a.unload, "FreeImage_Unload"}))
-            library = nullptr;
-        if (library)
-            a.error.clear();
-        else
+        if (!modLoadableModules::load({QString::fromLatin1(kFreeImageLibrary)}, &a.error,
+                                      std::pair{&a.convertFromRawBits, "FreeImage_ConvertFromRawBits"},
+                                      std::pair{&a.convertToRawBits, "FreeImage_ConvertToRawBits"},
+                                      std::pair{&a.adjustBrightness, "FreeImage_AdjustBrightness"},
+                                      std::pair{&a.adjustContrast, "FreeImage_AdjustContrast"},
+                                      std::pair{&a.adjustGamma, "FreeImage_AdjustGamma"},
+                                      std::pair{&a.unload, "FreeImage_Unload"}))
             a.error = QStringLiteral("Picture adjustments are unavailable: %1").arg(a.error);
         return a;
     }();

@@ -40,4 +40,56 @@ bool resolveAll(QLibrary* library, QString* error, std::pair<F*, const char*>...
     return ok;
 }
 
+// Opens the library (as open) and resolves the named functions into the
+// pointers given (as resolveAll): false with the reason, and no pointer
+// kept, when either fails.
+template <class... F>
+bool load(const QStringList& names, QString* error, std::pair<F*, const char*>... functions)
+{
+    QLibrary* library = open(names, error);
+    return library && resolveAll(library, error, functions...);
+}
+
+// One function into its slot of a table (for tables listed by a macro).
+template <class F>
+bool resolveInto(QLibrary* library, F& slot, const char* symbol, QString* error)
+{
+    slot = reinterpret_cast<F>(resolve(library, symbol, error));
+    return slot != nullptr;
+}
+
+// A library's table of functions as loaded once per process: all of them,
+// or none and the reason the library is unusable.
+template <class Table>
+struct LoadedTable {
+    Table functions;
+    QString error;
+    bool ok = false;
+
+    // The table, or null with the reason.
+    const Table* get(QString* reason) const
+    {
+        if (!ok && reason)
+            *reason = error;
+        return ok ? &functions : nullptr;
+    }
+};
+
+// Opens the library by its soname and fills the table with fill(library,
+// table, reason), which resolves every function or returns false; a
+// failure leaves the table empty and the reason as failure.arg(reason).
+template <class Table, class Fill>
+LoadedTable<Table> loadTable(const QString& soname, const QString& failure, Fill fill)
+{
+    LoadedTable<Table> loaded;
+    QString reason;
+    QLibrary* library = open({soname}, &reason);
+    loaded.ok = library && fill(library, loaded.functions, reason);
+    if (!loaded.ok) {
+        loaded.functions = Table();
+        loaded.error = failure.arg(reason);
+    }
+    return loaded;
+}
+
 } // namespace modLoadableModules

@@ -40,22 +40,14 @@ const SaneApi& sane()
 {
     static const SaneApi api = [] {
         SaneApi a;
-        QLibrary* library = modLoadableModules::open({QString::fromLatin1(kSaneLibrary)}, &a.error);
-        if (library
-            && !modLoadableModules::resolveAll(library, &a.error, std::pair{&a.init, "sane_init"},
-                                               std::pair{&a.exit, "sane_exit"},
-                                               std::pair{&a.getDevices, "sane_get_devices"},
-                                               std::pair{&a.open, "sane_open"}, std::pair{&a.close, "sane_close"},
-                                               std::pair{&a.getOptionDescriptor, "sane_get_option_descriptor"},
-                                               std::pair{&a.controlOption, "sane_control_option"},
-                                               std::pair{&a.getParameters, "sane_get_parameters"},
-                                               std::pair{&a.start, "sane_start"}, std::pair{&a.read, "sane_read"},
-                                               std::pair{&a.cancel, "sane_cancel"},
-                                               std::pair{&a.strstatus, "sane_strstatus"}))
-            library = nullptr;
-        if (library)
-            a.error.clear();
-        else
+        if (!modLoadableModules::load({QString::fromLatin1(kSaneLibrary)}, &a.error, std::pair{&a.init, "sane_init"},
+                                      std::pair{&a.exit, "sane_exit"}, std::pair{&a.getDevices, "sane_get_devices"},
+                                      std::pair{&a.open, "sane_open"}, std::pair{&a.close, "sane_close"},
+                                      std::pair{&a.getOptionDescriptor, "sane_get_option_descriptor"},
+                                      std::pair{&a.controlOption, "sane_control_option"},
+                                      std::pair{&a.getParameters, "sane_get_parameters"},
+                                      std::pair{&a.start, "sane_start"}, std::pair{&a.read, "sane_read"},
+                                      std::pair{&a.cancel, "sane_cancel"}, std::pair{&a.strstatus, "sane_strstatus"}))
             a.error = QStringLiteral("No scanner is available: %1").arg(a.error);
         return a;
     }();

@@ -2,51 +2,18 @@
 
 #include "platform/runtime/modLoadableModules.h"
 
-#include <QLibrary>
-
 namespace modCupsLibrary {
-namespace {
-
-struct Loaded {
-    Functions functions;
-    QString error;
-    bool ok = false;
-};
-
-Loaded load()
-{
-    Loaded loaded;
-    QString reason;
-    QLibrary* library = modLoadableModules::open({QStringLiteral("libcups.so.2")}, &reason);
-    bool ok = library != nullptr;
-#define QUILLORY_CUPS_RESOLVE(name)                                                                                   \
-    if (ok) {                                                                                                         \
-        loaded.functions.name =                                                                                       \
-            reinterpret_cast<decltype(&::name)>(modLoadableModules::resolve(library, #name, &reason));                \
-        ok = loaded.functions.name != nullptr;                                                                        \
-    }
-    QUILLORY_CUPS_FUNCTIONS(QUILLORY_CUPS_RESOLVE)
-#undef QUILLORY_CUPS_RESOLVE
-    if (ok) {
-        loaded.ok = true;
-    } else {
-        loaded.functions = Functions();
-        loaded.error = QStringLiteral("The printing system's library (libcups) cannot be loaded: %1").arg(reason);
-    }
-    return loaded;
-}
-
-} // namespace
 
 const Functions* functions(QString* error)
 {
-    static const Loaded loaded = load();
-    if (!loaded.ok) {
-        if (error)
-            *error = loaded.error;
-        return nullptr;
-    }
-    return &loaded.functions;
+    static const auto loaded = modLoadableModules::loadTable<Functions>(
+        QStringLiteral("libcups.so.2"), QStringLiteral("The printing system's library (libcups) cannot be loaded: %1"),
+        [](QLibrary* library, Functions& table, QString& reason) {
+#define QUILLORY_CUPS_RESOLVE(name) &&modLoadableModules::resolveInto(library, table.name, #name, &reason)
+            return true QUILLORY_CUPS_FUNCTIONS(QUILLORY_CUPS_RESOLVE);
+#undef QUILLORY_CUPS_RESOLVE
+        });
+    return loaded.get(error);
 }
 
 http_t* connectToScheduler(const Functions& cups, int msec)

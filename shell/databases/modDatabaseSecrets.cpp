@@ -6,7 +6,6 @@
 #include "texts/modServices.h"
 
 #include <QHash>
-#include <QLibrary>
 #include <QtDebug>
 
 #include <optional>
@@ -38,11 +37,8 @@ const Keyring* keyring()
     static const std::optional<Keyring> loaded = []() -> std::optional<Keyring> {
         Keyring k;
         QString error;
-        QLibrary* module = modLoadableModules::open({QString::fromLatin1(kKeyringModule)}, &error);
-        if (module
-            && modLoadableModules::resolveAll(module, &error, std::pair{&k.read, kKeyringRead},
-                                              std::pair{&k.write, kKeyringWrite},
-                                              std::pair{&k.remove, kKeyringDelete}))
+        if (modLoadableModules::load({QString::fromLatin1(kKeyringModule)}, &error, std::pair{&k.read, kKeyringRead},
+                                     std::pair{&k.write, kKeyringWrite}, std::pair{&k.remove, kKeyringDelete}))
             return k;
         qWarning().noquote() << QStringLiteral("The desktop keyring could not be loaded: %1").arg(error);
         return std::nullopt;
