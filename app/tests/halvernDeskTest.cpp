@@ -803,17 +803,7 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     ASSERT_EQ(log(), std::string("4|1|7|1"));
 
-    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
-    ASSERT_TRUE(acc);
-    clsAdminAccFunctionalGroup guards;
-    guards.setName(QStringLiteral("Guards"));
-    guards.getRoles().denyAll();
-    guards.getRoles().setAllowed(Role::Add, true);
-    ASSERT_TRUE(acc->addFunctionalGroup(guards)) << acc->lastError().toStdString();
-    clsAdminAccUser guard;
-    guard.setUserName(QStringLiteral("guard"));
-    guard.setPassword(modPasswordHash::hashPassword(QStringLiteral("night")));
-    ASSERT_TRUE(acc->addUserWithGroups(guard, {guards.getID()})) << acc->lastError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(addUser(QStringLiteral("guard"), QStringLiteral("Guards"), {Role::Add}, QStringLiteral("night")));
     runSql(company, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
            {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
     scriptLogin(QStringLiteral("guard"), QStringLiteral("night"));

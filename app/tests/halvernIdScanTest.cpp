@@ -221,17 +221,7 @@ TEST_F(ScanningDesk, OnlyWhoMaySetUpTheCompanyChangesTheScannerMapping)
 {
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
-    const auto accounts = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
-    ASSERT_TRUE(accounts);
-    clsAdminAccFunctionalGroup clerks;
-    clerks.setName(QStringLiteral("Clerks"));
-    clerks.getRoles().denyAll();
-    clerks.getRoles().setAllowed(Role::Add, true);
-    ASSERT_TRUE(accounts->addFunctionalGroup(clerks)) << accounts->lastError().toStdString();
-    clsAdminAccUser clerk;
-    clerk.setUserName(QStringLiteral("clerk"));
-    clerk.setPassword(modPasswordHash::hashPassword(QStringLiteral("desk")));
-    ASSERT_TRUE(accounts->addUserWithGroups(clerk, {clerks.getID()})) << accounts->lastError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(addUser(QStringLiteral("clerk"), QStringLiteral("Clerks"), {Role::Add}, QStringLiteral("desk")));
     scriptLogin(QStringLiteral("clerk"), QStringLiteral("desk"));
     w->mnuLogOut->trigger();
     m_login.stop();

@@ -509,19 +509,9 @@ TEST_F(HalvernLogs, LogRightsDecideWhatTheLogsWindowOffers)
     ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, everywhere, &error)) << error.toStdString();
     ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, local, &error)) << error.toStdString();
 
-    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
-    ASSERT_TRUE(acc);
-    const auto addUser = [&](const char* name, std::initializer_list<Role> roles) {
-        clsAdminAccFunctionalGroup group;
-        group.setName(QString::fromLatin1(name) + QStringLiteral("s"));
-        group.getRoles().denyAll();
-        for (Role r : roles)
-            group.getRoles().setAllowed(r, true);
-        ASSERT_TRUE(acc->addFunctionalGroup(group)) << acc->lastError().toStdString();
-        clsAdminAccUser user;
-        user.setUserName(QString::fromLatin1(name));
-        user.setPassword(modPasswordHash::hashPassword(QStringLiteral("pw")));
-        ASSERT_TRUE(acc->addUserWithGroups(user, {group.getID()})) << acc->lastError().toStdString();
+    const auto addUser = [](const char* name, std::initializer_list<Role> roles) {
+        HalvernProgram::addUser(QString::fromLatin1(name), QString::fromLatin1(name) + QStringLiteral("s"), roles,
+                                QStringLiteral("pw"));
     };
     addUser("clerk", {Role::TrackPeople, Role::ViewLocalLog});
     addUser("guard", {Role::TrackPeople});

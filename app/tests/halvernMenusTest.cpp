@@ -76,18 +76,8 @@ protected:
 
     void addUser(const char* name, std::initializer_list<Role> roles)
     {
-        const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
-        ASSERT_TRUE(acc);
-        clsAdminAccFunctionalGroup group;
-        group.setName(QString::fromLatin1(name) + QStringLiteral("s"));
-        group.getRoles().denyAll();
-        for (Role r : roles)
-            group.getRoles().setAllowed(r, true);
-        ASSERT_TRUE(acc->addFunctionalGroup(group)) << acc->lastError().toStdString();
-        clsAdminAccUser user;
-        user.setUserName(QString::fromLatin1(name));
-        user.setPassword(modPasswordHash::hashPassword(QStringLiteral("pw")));
-        ASSERT_TRUE(acc->addUserWithGroups(user, {group.getID()})) << acc->lastError().toStdString();
+        HalvernProgram::addUser(QString::fromLatin1(name), QString::fromLatin1(name) + QStringLiteral("s"), roles,
+                                QStringLiteral("pw"));
     }
 
     void logIn(frmHalvern* w, const char* name)

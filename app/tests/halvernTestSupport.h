@@ -25,6 +25,8 @@
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/shellTestSupport.h"
 #include "texts/infMessageBox.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/accounts/modRolesTable.h"
 #include "visitor/company/modFileCompany.h"
 #include "widgets/controls/jMessage.h"
 
@@ -68,6 +70,25 @@ protected:
         modMainCommon::setShellServices(std::move(services));
         EXPECT_TRUE(modMainCommon::Main());
         return qobject_cast<frmHalvern*>(modMainCommon::mainWindow());
+    }
+
+    // A user in a group of its own holding only the roles given, in the
+    // company's accounts.
+    static void addUser(const QString& userName, const QString& groupName, std::initializer_list<Role> roles,
+                        const QString& password)
+    {
+        const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+        ASSERT_TRUE(acc);
+        clsAdminAccFunctionalGroup group;
+        group.setName(groupName);
+        group.getRoles().denyAll();
+        for (Role r : roles)
+            group.getRoles().setAllowed(r, true);
+        ASSERT_TRUE(acc->addFunctionalGroup(group)) << acc->lastError().toStdString();
+        clsAdminAccUser user;
+        user.setUserName(userName);
+        user.setPassword(modPasswordHash::hashPassword(password));
+        ASSERT_TRUE(acc->addUserWithGroups(user, {group.getID()})) << acc->lastError().toStdString();
     }
 
     // Runs SQL on a database file with Qt's own driver, apart from the
