@@ -12,6 +12,7 @@
 #include "platform/runtime/rtDate.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCatalogue.h"
+#include "texts/modL10.h"
 #include "texts/modZDOTextsKeys.h"
 
 #include <QDate>
@@ -72,12 +73,11 @@ const ShapelibApi& shapelib()
 {
     static const ShapelibApi api = [] {
         ShapelibApi a;
-        if (!modLoadableModules::load({QString::fromLatin1(kShapelibLibrary)}, &a.error, std::pair{&a.open, "DBFOpen"},
-                                      std::pair{&a.close, "DBFClose"}, std::pair{&a.getFieldCount, "DBFGetFieldCount"},
-                                      std::pair{&a.getCodePage, "DBFGetCodePage"},
-                                      std::pair{&a.getFieldInfo, "DBFGetFieldInfo"},
-                                      std::pair{&a.getNativeFieldType, "DBFGetNativeFieldType"}))
-            a.error = QStringLiteral("The dBASE reader is unavailable: %1").arg(a.error);
+        modLoadableModules::load({QString::fromLatin1(kShapelibLibrary)}, &a.error, std::pair{&a.open, "DBFOpen"},
+                                 std::pair{&a.close, "DBFClose"}, std::pair{&a.getFieldCount, "DBFGetFieldCount"},
+                                 std::pair{&a.getCodePage, "DBFGetCodePage"},
+                                 std::pair{&a.getFieldInfo, "DBFGetFieldInfo"},
+                                 std::pair{&a.getNativeFieldType, "DBFGetNativeFieldType"});
         return a;
     }();
     return api;
@@ -482,7 +482,8 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
     const ShapelibApi& shp = shapelib();
     if (!shp.error.isEmpty()) {
         if (error)
-            *error = modCatalogue::text(key::fileCannotBeRead, {path}) + QLatin1Char(' ') + shp.error;
+            *error = modCatalogue::text(key::fileCannotBeRead, {path}) + QLatin1Char(' ')
+                + modL10::tr(QStringLiteral("The dBASE reader is unavailable: {%s}"), shp.error);
         return false;
     }
     DBFHandle h = shp.open(QFile::encodeName(path).constData(), "rb");

@@ -2,6 +2,7 @@
 
 #include "images/acquire/infCameraBackend.h"
 #include "platform/runtime/modLoadableModules.h"
+#include "texts/modL10.h"
 
 #include <utility>
 
@@ -23,11 +24,20 @@ const CameraStack& cameraStack()
                                      std::pair{&create, kCameraBackendSymbol}))
             s.backend = create();
         if (!s.backend)
-            s.reason = QStringLiteral("No camera is available: the camera support could not be loaded (%1).")
-                           .arg(error.isEmpty() ? QStringLiteral("it gave no backend") : error);
+            s.reason = error.isEmpty() ? QStringLiteral("it gave no backend") : error;
         return s;
     }();
     return stack;
+}
+
+// Why no camera can be used, in the user's language; empty when one can.
+QString unavailableReason()
+{
+    const CameraStack& stack = cameraStack();
+    if (stack.backend)
+        return QString();
+    return modL10::tr(QStringLiteral("No camera is available: the camera support could not be loaded ({%s})."),
+                      stack.reason);
 }
 
 } // namespace
@@ -36,7 +46,7 @@ bool clsCameraImageSource::available(QString* reason)
 {
     const CameraStack& stack = cameraStack();
     if (reason)
-        *reason = stack.reason;
+        *reason = unavailableReason();
     return stack.backend != nullptr;
 }
 
@@ -53,7 +63,7 @@ QImage clsCameraImageSource::acquire(std::atomic<bool>& cancel, QString& error)
 {
     infCameraBackend* backend = cameraStack().backend;
     if (!backend) {
-        error = cameraStack().reason;
+        error = unavailableReason();
         return {};
     }
     return backend->capture(m_id, cancel, error);

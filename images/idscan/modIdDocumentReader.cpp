@@ -5,6 +5,7 @@
 
 #include "images/idscan/IdReaderModule.h"
 #include "platform/runtime/modLoadableModules.h"
+#include "texts/modL10.h"
 
 #include <tesseract/capi.h>
 
@@ -32,7 +33,7 @@ IdReaderDecodePdf417 pdf417Decoder(QString* error)
         return l;
     }();
     if (!loaded.decode && error)
-        *error = QStringLiteral("The barcode reader could not be loaded: %1").arg(loaded.error);
+        *error = modL10::tr(QStringLiteral("The barcode reader could not be loaded: {%s}"), loaded.error);
     return loaded.decode;
 }
 
@@ -126,7 +127,7 @@ const Tess* tess(QString* error)
     }();
     if (!loaded.create) {
         if (error)
-            *error = QStringLiteral("The OCR engine could not be loaded: %1").arg(loaded.error);
+            *error = modL10::tr(QStringLiteral("The OCR engine could not be loaded: {%s}"), loaded.error);
         return nullptr;
     }
     return &loaded;

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/modLoadableModules.h"
 #include "platform/runtime/rtVariant.h"
+#include "texts/modL10.h"
 
 #include <FreeImage.h>
 #include <cmath>
@@ -29,14 +30,13 @@ const FreeImageApi& freeImage()
 {
     static const FreeImageApi api = [] {
         FreeImageApi a;
-        if (!modLoadableModules::load({QString::fromLatin1(kFreeImageLibrary)}, &a.error,
-                                      std::pair{&a.convertFromRawBits, "FreeImage_ConvertFromRawBits"},
-                                      std::pair{&a.convertToRawBits, "FreeImage_ConvertToRawBits"},
-                                      std::pair{&a.adjustBrightness, "FreeImage_AdjustBrightness"},
-                                      std::pair{&a.adjustContrast, "FreeImage_AdjustContrast"},
-                                      std::pair{&a.adjustGamma, "FreeImage_AdjustGamma"},
-                                      std::pair{&a.unload, "FreeImage_Unload"}))
-            a.error = QStringLiteral("Picture adjustments are unavailable: %1").arg(a.error);
+        modLoadableModules::load({QString::fromLatin1(kFreeImageLibrary)}, &a.error,
+                                 std::pair{&a.convertFromRawBits, "FreeImage_ConvertFromRawBits"},
+                                 std::pair{&a.convertToRawBits, "FreeImage_ConvertToRawBits"},
+                                 std::pair{&a.adjustBrightness, "FreeImage_AdjustBrightness"},
+                                 std::pair{&a.adjustContrast, "FreeImage_AdjustContrast"},
+                                 std::pair{&a.adjustGamma, "FreeImage_AdjustGamma"},
+                                 std::pair{&a.unload, "FreeImage_Unload"});
         return a;
     }();
     return api;
@@ -62,7 +62,7 @@ std::optional<QImage> adjust(const QImage& image, int32_t brightness, int32_t co
     const FreeImageApi& fi = freeImage();
     if (!fi.error.isEmpty()) {
         if (error)
-            *error = fi.error;
+            *error = modL10::tr(QStringLiteral("Picture adjustments are unavailable: {%s}"), fi.error);
         return std::nullopt;
     }
     FIBITMAP* bitmap = fi.convertFromRawBits(source.bits(), source.width(), source.height(),

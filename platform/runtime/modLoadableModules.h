@@ -77,18 +77,15 @@ struct LoadedTable {
 
 // Opens the library by its soname and fills the table with fill(library,
 // table, reason), which resolves every function or returns false; a
-// failure leaves the table empty and the reason as failure.arg(reason).
+// failure leaves the table empty and the loader's reason.
 template <class Table, class Fill>
-LoadedTable<Table> loadTable(const QString& soname, const QString& failure, Fill fill)
+LoadedTable<Table> loadTable(const QString& soname, Fill fill)
 {
     LoadedTable<Table> loaded;
-    QString reason;
-    QLibrary* library = open({soname}, &reason);
-    loaded.ok = library && fill(library, loaded.functions, reason);
-    if (!loaded.ok) {
+    QLibrary* library = open({soname}, &loaded.error);
+    loaded.ok = library && fill(library, loaded.functions, loaded.error);
+    if (!loaded.ok)
         loaded.functions = Table();
-        loaded.error = failure.arg(reason);
-    }
     return loaded;
 }
 

@@ -7,13 +7,15 @@ namespace modCupsLibrary {
 const Functions* functions(QString* error)
 {
     static const auto loaded = modLoadableModules::loadTable<Functions>(
-        QStringLiteral("libcups.so.2"), QStringLiteral("The printing system's library (libcups) cannot be loaded: %1"),
-        [](QLibrary* library, Functions& table, QString& reason) {
+        QStringLiteral("libcups.so.2"), [](QLibrary* library, Functions& table, QString& reason) {
 #define QUILLORY_CUPS_RESOLVE(name) &&modLoadableModules::resolveInto(library, table.name, #name, &reason)
             return true QUILLORY_CUPS_FUNCTIONS(QUILLORY_CUPS_RESOLVE);
 #undef QUILLORY_CUPS_RESOLVE
         });
-    return loaded.get(error);
+    const Functions* table = loaded.get(error);
+    if (!table && error)
+        *error = QStringLiteral("The printing system's library (libcups) cannot be loaded: %1").arg(*error);
+    return table;
 }
 
 http_t* connectToScheduler(const Functions& cups, int msec)
