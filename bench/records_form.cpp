@@ -119,9 +119,10 @@ constexpr int kFormColumns = 100;
 // Distinct column names for each input, the same for both sides.
 constexpr size_t kFormInputs = 8;
 
+// The attributes as the record editor holds them: shared with its form.
 struct FormInput {
     QStringList columns;
-    std::vector<clsZDOColumnAttributes> attributes;
+    std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes;
 };
 
 const std::vector<FormInput>& formInputs()
@@ -131,12 +132,14 @@ const std::vector<FormInput>& formInputs()
         return inputs;
     for (size_t n = 0; n < kFormInputs; ++n) {
         FormInput input;
+        std::vector<clsZDOColumnAttributes> attributes;
         for (int i = 1; i <= kFormColumns; ++i) {
             input.columns << QStringLiteral("set%1_field%2").arg(n).arg(i);
             clsZDOColumnAttributes a;
             a.setColumnInfo(input.columns.last(), QStringLiteral("202"), false);
-            input.attributes.push_back(a);
+            attributes.push_back(a);
         }
+        input.attributes = std::make_shared<const std::vector<clsZDOColumnAttributes>>(std::move(attributes));
         inputs.push_back(std::move(input));
     }
     return inputs;
@@ -148,7 +151,7 @@ void buildForm(benchmark::State& state)
     const auto ours = [&](size_t i) {
         const FormInput& input = inputs[i % inputs.size()];
         jRecordData form;
-        form.setColumns(input.columns, input.attributes);
+        form.setColumns(input.columns, input.attributes, {});
         benchmark::DoNotOptimize(form.jrmRecordsControl->item(input.columns.first()));
         // What the form posted to itself is handled, as the program's event
         // loop does before a form goes.

@@ -765,7 +765,7 @@ TEST_F(OperatorWindow, TheRecordFormShowsTheCurrentRecordsBadgeBesideItsFields)
     ASSERT_TRUE(view->isVisible());
     jDocumentPreview* preview = view->jDocumentPreview1;
     ASSERT_TRUE(preview->isVisible());
-    const jRecordItem* last = view->item(QStringLiteral("Last"));
+    const QWidget* last = view->item(QStringLiteral("Last")) ? view->item(QStringLiteral("Last"))->widget() : nullptr;
     ASSERT_TRUE(last && last->isVisible());
     EXPECT_GE(preview->x(), last->mapTo(view, QPoint(last->width(), 0)).x());
 

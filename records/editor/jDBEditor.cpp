@@ -150,7 +150,7 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
     m_rights = rights;
     m_host = host;
     m_action = ActionView;
-    m_attributes = attributes;
+    m_attributes = std::make_shared<const std::vector<clsZDOColumnAttributes>>(attributes);
     if (!m_table || (!m_table->isOpen() && !m_table->open())) {
         lblFootnote->setText(m_table ? m_table->lastError() : modMSGDB::getMessageRecordsetNotOpen());
         jRecordSelector1->initializeRecordSelector(nullptr, true, true);
@@ -655,11 +655,12 @@ void jDBEditor::rebuildForm()
 {
     if (!m_view)
         return;
-    m_attributes.clear();
+    std::vector<clsZDOColumnAttributes> attributes;
     const clsZDOColumnAttributesList& list = m_view->getColumnAttributesList();
     for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)
         if (const auto a = list.getColumnAttriubtesAtIndex(i))
-            m_attributes.push_back(*a);
+            attributes.push_back(*a);
+    m_attributes = std::make_shared<const std::vector<clsZDOColumnAttributes>>(std::move(attributes));
     buildForm();
     refreshUI();
 }

@@ -173,7 +173,8 @@ private:
     bool m_viewChanged = false;
     int32_t m_recordViewMode = 1;
     int32_t m_gridPageSize = 50;
-    std::vector<clsZDOColumnAttributes> m_attributes;
+    // Shared with the record form and its items.
+    std::shared_ptr<const std::vector<clsZDOColumnAttributes>> m_attributes;
     // The record view's value lists, shared with the form.
     std::shared_ptr<clsDropDownLists> m_lists;
     bool m_applyingView = false;

@@ -32,6 +32,10 @@ public:
     // (see jRecordItemHost::setColumns).
     void setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes = {},
                     const QStringList& pictureColumns = {});
+    // The same with attributes the caller holds shared: both controls and
+    // their items share them without copies.
+    void setColumns(const QStringList& columns, std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes,
+                    const QStringList& pictureColumns);
     void setStoredPlaces(bool on);
     bool usesStoredPlaces() const;
     // The layout the view control's preview place comes from.

@@ -10,18 +10,22 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 jRecordItemHost::jRecordItemHost(QWidget* parent) : QWidget(parent)
 {
+    QFont values;
+    values.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(values);
     m_side = new QHBoxLayout(this);
     m_form = new QFormLayout;
     m_side->addLayout(m_form, 1);
@@ -30,14 +34,11 @@ jRecordItemHost::jRecordItemHost(QWidget* parent) : QWidget(parent)
 jRecordItemHost::~jRecordItemHost()
 {
     // The layouts go first, so that no widget going after them is taken
-    // out of a layout row by row; then the captions before their items: a
-    // caption outliving its input lets go of it through a slow lookup by
-    // signature, caption by caption.
+    // out of a layout row by row. The widgets then go in the order they
+    // were made, each caption before its input (and the item with it).
     delete m_side;
     m_side = nullptr;
     m_form = nullptr;
-    for (jRecordItem* item : std::as_const(m_items))
-        delete item->lblFieldName;
 }
 
 void jRecordItemHost::setDropDownLists(std::shared_ptr<clsDropDownLists> lists)
@@ -48,6 +49,15 @@ void jRecordItemHost::setDropDownLists(std::shared_ptr<clsDropDownLists> lists)
 void jRecordItemHost::setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes,
                                  const QStringList& pictureColumns)
 {
+    setColumns(columns, std::make_shared<const std::vector<clsZDOColumnAttributes>>(attributes), pictureColumns);
+}
+
+void jRecordItemHost::setColumns(const QStringList& columns,
+                                 std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes,
+                                 const QStringList& pictureColumns)
+{
+    if (!attributes)
+        attributes = std::make_shared<const std::vector<clsZDOColumnAttributes>>();
     // New columns start empty: a row kept for the old ones is void.
     m_rowPending = false;
     m_pendingRow = {};
@@ -55,7 +65,7 @@ void jRecordItemHost::setColumns(const QStringList& columns, const std::vector<c
     if (!isVisible()) {
         // The old items go now, so nothing stale stays among the children.
         removeItems();
-        m_pendingColumns = PendingColumns{columns, attributes, pictureColumns, m_storedPlaces};
+        m_pendingColumns = PendingColumns{columns, std::move(attributes), pictureColumns, m_storedPlaces};
         m_columnsPending = true;
         m_editable = false;
         return;
@@ -92,6 +102,8 @@ void jRecordItemHost::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     const bool building = m_columnsPending;
     catchUp();
+    for (const jRecordItem* item : std::as_const(m_items))
+        item->settleEntry();
     if (!building)
         return;
     // Built as the host shows: the layouts above it (and a scroll area
@@ -121,54 +133,58 @@ void jRecordItemHost::removeItems()
     m_columns.clear();
 }
 
-void jRecordItemHost::buildItems(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes,
+void jRecordItemHost::buildItems(const QStringList& columns,
+                                 const std::shared_ptr<const std::vector<clsZDOColumnAttributes>>& shared,
                                  const QStringList& pictureColumns)
 {
     removeItems();
-    m_attributes.clear();
-    m_attributes.reserve(qsizetype(attributes.size()));
-    // The columns by their names in lower case (columns may differ only in
-    // case), in the table's order.
-    QHash<QString, QList<qsizetype>> byName;
-    byName.reserve(columns.size());
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        byName[columns.at(i).toLower()].append(i);
-    // The form's (and the tab key's) order: the record view's, columns it
-    // does not describe after them in the table's order; each column once.
-    QStringList ordered;
-    ordered.reserve(columns.size());
-    QSet<QString> taken;
-    taken.reserve(columns.size());
-    const auto take = [&](const QString& c) {
-        if (!taken.contains(c)) {
-            taken.insert(c);
-            ordered << c;
-        }
-    };
-    for (const clsZDOColumnAttributes& a : attributes) {
-        const QString name = a.getColumnName().section(QLatin1Char('.'), -1).toLower();
-        if (!m_attributes.contains(name))
-            m_attributes.insert(name, a);
-        if (const auto found = byName.constFind(name); found != byName.cend())
-            for (const qsizetype i : *found)
-                take(columns.at(i));
+    const std::vector<clsZDOColumnAttributes>& attributes = *shared;
+    // The attributes by column name in lower case (the column of a
+    // "table.column" name), the first of a name counting.
+    QHash<QString, qsizetype> described;
+    described.reserve(qsizetype(attributes.size()));
+    for (size_t k = 0; k < attributes.size(); ++k) {
+        const QString& full = attributes[k].getColumnName();
+        const qsizetype dot = full.lastIndexOf(u'.');
+        const QString name = (dot < 0 ? full : full.mid(dot + 1)).toLower();
+        if (!described.contains(name))
+            described.insert(name, qsizetype(k));
     }
-    for (const QString& c : columns)
-        take(c);
-    m_columns = ordered;
+    // The form's (and the tab key's) order: the record view's, columns
+    // differing only in case in the table's order; then the columns it does
+    // not describe, in the table's order. Each column once.
+    struct Place {
+        qsizetype attribute;
+        qsizetype column;
+    };
+    const auto undescribedRank = qsizetype(attributes.size());
+    std::vector<Place> order;
+    order.reserve(size_t(columns.size()));
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        order.push_back({described.value(columns.at(i).toLower(), undescribedRank), i});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Place& x, const Place& y) { return x.attribute < y.attribute; });
+    m_columns.reserve(columns.size());
+    m_items.reserve(columns.size());
     // A visible row needs showing only while the form is on screen: rows
     // added to a hidden form show with it.
     const bool onScreen = isVisible();
-    for (const QString& c : std::as_const(ordered)) {
+    for (const Place& place : order) {
+        const QString& c = columns.at(place.column);
+        if (m_items.contains(c))
+            continue;
         static const clsZDOColumnAttributes undescribed;
-        const auto described = m_attributes.constFind(c.toLower());
-        const clsZDOColumnAttributes& a = described != m_attributes.cend() ? *described : undescribed;
+        const clsZDOColumnAttributes* found =
+            place.attribute < undescribedRank ? &attributes[size_t(place.attribute)] : nullptr;
+        const clsZDOColumnAttributes& a = found ? *found : undescribed;
         clsDropDownListProperties* list = nullptr;
         if (const auto* text = dynamic_cast<const clsDBColumnFormatText*>(a.getColumnFormatObject()); text && m_lists)
             if (const auto desc = m_lists->getDropDownListDesc(text->getDropDownListName()))
                 list = desc->getDropDownListProperties();
         auto* item = new jRecordItem(this);
-        item->initializeUI(c, a, pictureColumns.contains(c), list);
+        // Shares the attributes (and keeps them alive) without a copy.
+        item->initializeUI(c, found ? std::shared_ptr<const clsZDOColumnAttributes>(shared, found) : nullptr,
+                           pictureColumns.contains(c), list);
         // A caption with an access key takes the focus to its input. Others
         // have nothing a buddy would do, and Qt pays for one twice over:
         // making it and letting it go.
@@ -188,13 +204,14 @@ void jRecordItemHost::buildItems(const QStringList& columns, const std::vector<c
             frame->setVisible(visible);
             m_frames.push_back(frame);
         } else {
-            m_form->addRow(item->lblFieldName, item);
+            m_form->addRow(item->lblFieldName, item->widget());
             // Shown at once (a form already on screen shows new rows only
             // when its events next run).
             if (onScreen || !visible)
-                m_form->setRowVisible(item, visible);
+                m_form->setRowVisible(item->widget(), visible);
         }
         m_items.insert(c, item);
+        m_columns << c;
     }
     placeStoredItems();
     setEditable(false);
@@ -212,7 +229,7 @@ void jRecordItemHost::placeStoredItems()
     for (QWidget* w : m_frames) {
         const auto* frame = static_cast<jRecordFrame*>(w);
         const jRecordItem* item = frame->item();
-        const clsZDOColumnAttributes a = m_attributes.value(item->columnName().toLower());
+        const clsZDOColumnAttributes& a = item->attributes();
         L::Item place;
         place.column = item->columnName();
         place.image = item->kind() == jRecordItem::Kind::Picture;

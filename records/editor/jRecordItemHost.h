@@ -38,6 +38,10 @@ public:
     // host is on screen, else when first needed.
     void setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes = {},
                     const QStringList& pictureColumns = {});
+    // The same, with attributes that several hosts may share: the host and
+    // its items keep them as they are, without copies of their own.
+    void setColumns(const QStringList& columns, std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes,
+                    const QStringList& pictureColumns);
     // True: the next setColumns puts each item (caption and input) where
     // its column's stored bounds say, and the items without stored bounds
     // below them; false: the items stand one under the other.
@@ -87,13 +91,13 @@ protected:
 
     QStringList m_columns;
     QHash<QString, jRecordItem*> m_items;
-    QHash<QString, clsZDOColumnAttributes> m_attributes;
     std::shared_ptr<clsDropDownLists> m_lists;
     QByteArray m_copiedPicture;
     bool m_editable = false;
 
 private:
-    void buildItems(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes,
+    void buildItems(const QStringList& columns,
+                    const std::shared_ptr<const std::vector<clsZDOColumnAttributes>>& attributes,
                     const QStringList& pictureColumns);
     void removeItems();
     void applyRow(const clsKeyedTable::Row* row, const QStringList& columns);
@@ -102,7 +106,7 @@ private:
     // What a hidden host was given and has not built or shown yet.
     struct PendingColumns {
         QStringList columns;
-        std::vector<clsZDOColumnAttributes> attributes;
+        std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes;
         QStringList pictureColumns;
         bool storedPlaces = false;
     };

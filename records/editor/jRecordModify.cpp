@@ -201,7 +201,7 @@ std::unique_ptr<QMenu> jRecordModify::imagePathMenu(jRecordItem* item)
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("mnuImagePath"));
     connect(command(menu.get(), "mnuBrowseForPath", "Bro&wse...", true), &QAction::triggered, this, [item] {
-        const QString path = modCommonDialog::browseAndObtainImagePath(QString(), QImage(), QString(), item);
+        const QString path = modCommonDialog::browseAndObtainImagePath(QString(), QImage(), QString(), item->widget());
         if (!path.isEmpty())
             item->setText(path);
     });
@@ -225,7 +225,7 @@ void jRecordModify::capturePath(jRecordItem* item)
         return;
     const QString saved = modImageDialogs::captureImageToFile(target, format->getDeviceName(),
                                                               format->getShowDeviceSelection(),
-                                                              format->getShowImageEditor(), item);
+                                                              format->getShowImageEditor(), item->widget());
     if (!saved.isEmpty())
         item->setText(saved);
 }

@@ -138,6 +138,7 @@ void jRecordCustomize::rearrangeUI()
             w->setFocusPolicy(Qt::NoFocus);
         f->setBorder(jRecordFrame::Border::Unselected);
         f->show();
+        item->settleEntry();
         m_frames.push_back(f);
 
         L::Item place;

@@ -14,7 +14,7 @@ jRecordFrame::jRecordFrame(jRecordItem* item, QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(3, 3, 3, 3);
     layout->setSpacing(1);
     layout->addWidget(item->lblFieldName);
-    layout->addWidget(item, 1);
+    layout->addWidget(item->widget(), 1);
 }
 
 void jRecordFrame::setBorder(Border border)

@@ -12,12 +12,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWidgetItem>
 
 #include <utility>
 
@@ -51,85 +49,69 @@ QString displayText(const QVariant& value)
 
 } // namespace
 
-jRecordItem::jRecordItem(QWidget* parent) : QWidget(parent)
+namespace {
+
+const std::shared_ptr<const clsZDOColumnAttributes>& blankAttributes()
+{
+    static const auto blank = std::make_shared<const clsZDOColumnAttributes>();
+    return blank;
+}
+
+} // namespace
+
+jRecordItem::jRecordItem(QWidget* form) : m_form(form), m_attributes(blankAttributes())
 {
     // The caption stands beside the item in its form: made there, it is
     // not moved from one parent to another when the form takes it.
-    lblFieldName = new jDataLabel(parent ? parent : this);
+    lblFieldName = new jDataLabel(form);
     lblFieldName->setObjectName(QStringLiteral("lblFieldName"));
     // The reason line and the update tick are made when first shown: a
     // form of many columns rarely shows either. Until one is, an item of
-    // one input needs no grid of its own.
+    // one input needs no box of its own.
 }
 
-QGridLayout* jRecordItem::grid()
+QWidget* jRecordItem::widget() const
 {
-    if (auto* existing = static_cast<QGridLayout*>(layout()))
-        return existing;
-    // One grid: the tick, the input and its button on the first row, the
-    // reason under them.
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(2);
-    grid->setColumnStretch(kInputColumn, 1);
-    if (QWidget* input = std::exchange(m_sole, nullptr))
-        grid->addWidget(input, 0, kInputColumn);
-    return grid;
+    return m_box ? m_box : m_sole;
 }
 
 void jRecordItem::setSoleInput(QWidget* input)
 {
     m_sole = input;
-    // Grows across the form as the grid around the input would let it.
-    if (input->sizePolicy().expandingDirections() & Qt::Horizontal) {
-        QSizePolicy policy = sizePolicy();
-        policy.setHorizontalPolicy(QSizePolicy::Expanding);
-        setSizePolicy(policy);
-    }
-    // Placed when the item is sized or shown: a new item has no size yet.
+    setParent(input);
 }
 
-void jRecordItem::placeSoleInput()
+QGridLayout* jRecordItem::grid()
 {
-    // The grid's placing of one cell: the whole item, within the input's
-    // own limits, from the top left.
-    if (m_sole && !layout())
-        QWidgetItem(m_sole).setGeometry(rect());
-}
-
-QSize jRecordItem::sizeHint() const
-{
-    return m_sole && !layout() ? QWidgetItem(m_sole).sizeHint() : QWidget::sizeHint();
-}
-
-QSize jRecordItem::minimumSizeHint() const
-{
-    return m_sole && !layout() ? QWidgetItem(m_sole).minimumSize() : QWidget::minimumSizeHint();
-}
-
-bool jRecordItem::event(QEvent* event)
-{
-    // Without a grid, the input's new size hint reaches the item itself:
-    // the form around it is told, and the input placed again. A hidden
-    // item waits: showing it tells the form and places the input.
-    if (event->type() == QEvent::LayoutRequest && m_sole && !layout() && isVisible()) {
-        updateGeometry();
-        placeSoleInput();
-    }
-    return QWidget::event(event);
-}
-
-void jRecordItem::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    placeSoleInput();
-}
-
-void jRecordItem::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    settleEntry();
-    placeSoleInput();
+    if (m_box)
+        return static_cast<QGridLayout*>(m_box->layout());
+    QWidget* input = std::exchange(m_sole, nullptr);
+    QWidget* parent = input ? input->parentWidget() : m_form;
+    m_box = new QWidget(parent);
+    m_box->setObjectName(QStringLiteral("boxField_") + m_column);
+    // The item is the box's first child: it goes before the inputs do, so
+    // none of them reports to it while the box is torn down.
+    setParent(m_box);
+    // One grid: the tick, the input and its button on the first row, the
+    // reason under them.
+    auto* grid = new QGridLayout(m_box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(kInputColumn, 1);
+    if (!input)
+        return grid;
+    // The box stands where the input stood (a form row or a frame), hidden
+    // as the input was.
+    const bool hidden = input->isHidden() && input->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (QLayout* around = parent ? parent->layout() : nullptr)
+        delete around->replaceWidget(input, m_box);
+    grid->addWidget(input, 0, kInputColumn);
+    input->show();
+    if (hidden)
+        m_box->hide();
+    else if (parent && parent->isVisible())
+        m_box->show();
+    return grid;
 }
 
 bool jRecordItem::isOpen() const
@@ -155,31 +137,29 @@ void jRecordItem::tick()
         chkUpdateField->setChecked(true);
 }
 
-// An entry that loses the focus while the form is being torn down reports
-// its edit; nothing of this item may answer then. The inputs go silent
-// (their destroyed() still reaches whoever watches them).
-jRecordItem::~jRecordItem()
-{
-    for (QObject* sender : {static_cast<QObject*>(jftRecord ? jftRecord->txtFilter : nullptr),
-                            static_cast<QObject*>(cboDropDownList), static_cast<QObject*>(cboDropDownCombo),
-                            static_cast<QObject*>(cmdImagePath), static_cast<QObject*>(picRecord),
-                            static_cast<QObject*>(chkUpdateField)})
-        if (sender)
-            sender->blockSignals(true);
-}
+// The item goes with the widget that stands for it: its inputs are
+// already silent or gone (the box lets the item go first), and what they
+// sent to it is let go with it.
+jRecordItem::~jRecordItem() = default;
 
 void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttributes& attributes, bool binary,
                                clsDropDownListProperties* list)
 {
+    initializeUI(column, std::make_shared<const clsZDOColumnAttributes>(attributes), binary, list);
+}
+
+void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZDOColumnAttributes> shared,
+                               bool binary, clsDropDownListProperties* list)
+{
     m_column = column;
-    m_attributes = attributes;
-    setObjectName(QStringLiteral("jriRecords_") + column);
+    m_attributes = shared ? std::move(shared) : blankAttributes();
+    const clsZDOColumnAttributes& attributes = *m_attributes;
     lblFieldName->setText(getCaption());
     const int32_t type = attributes.getColumnType();
     const int32_t entry = attributes.getDataEntryType();
     if (binary || modADODataTypes::isBinaryDataType(type)) {
         m_kind = Kind::Picture;
-        picRecord = new jPictureEntry(this);
+        picRecord = new jPictureEntry(m_form);
         picRecord->setObjectName(QStringLiteral("picField_") + column);
         // The column's capture device, and whether the editor follows.
         if (const auto* format = dynamic_cast<const clsDBColumnFormatBinary*>(attributes.getColumnFormatObject()))
@@ -189,12 +169,12 @@ void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttribut
             tick();
             emit changed();
         });
-        grid()->addWidget(picRecord, 0, kInputColumn);
+        setSoleInput(picRecord);
         return;
     }
     if (modADODataTypes::isBooleanDataType(type)) {
         m_kind = Kind::Boolean;
-        cboDropDownList = new QComboBox(this);
+        cboDropDownList = new QComboBox(m_form);
         cboDropDownList->setObjectName(QStringLiteral("cboField_") + column);
         modL10::setDoNotTranslate(cboDropDownList);
         cboDropDownList->addItems({QString(), modL10::tr(QStringLiteral("False")), modL10::tr(QStringLiteral("True"))});
@@ -202,7 +182,7 @@ void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttribut
         m_list = list;
         const bool fixed = list && !list->getAllowNonListEntries();
         m_kind = fixed ? Kind::DropDownList : Kind::DropDownCombo;
-        QComboBox* box = new QComboBox(this);
+        QComboBox* box = new QComboBox(m_form);
         box->setObjectName(QStringLiteral("cboField_") + column);
         modL10::setDoNotTranslate(box);
         box->setEditable(!fixed);
@@ -227,7 +207,7 @@ void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttribut
         setSoleInput(box);
         return;
     }
-    jftRecord = new jFilteredText(this);
+    jftRecord = new jFilteredText(m_form);
     jftRecord->txtFilter->setObjectName(QStringLiteral("txtField_") + column);
     if (modADODataTypes::isNumericDataType(type)) {
         m_kind = Kind::Number;
@@ -256,7 +236,7 @@ void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttribut
     }
     // The image path's button stands right of the input.
     grid()->addWidget(jftRecord, 0, kInputColumn);
-    cmdImagePath = new QPushButton(QStringLiteral("..."), this);
+    cmdImagePath = new QPushButton(QStringLiteral("..."), m_box);
     cmdImagePath->setObjectName(QStringLiteral("cmdImagePath"));
     modL10::setDoNotTranslate(cmdImagePath);
     cmdImagePath->setAutoDefault(false);
@@ -266,9 +246,9 @@ void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttribut
 
 QString jRecordItem::getCaption() const
 {
-    return m_attributes.getColumnName().isEmpty() || m_attributes.getCaption().trimmed().isEmpty()
+    return m_attributes->getColumnName().isEmpty() || m_attributes->getCaption().trimmed().isEmpty()
         ? m_column
-        : m_attributes.getDisplayCaption();
+        : m_attributes->getDisplayCaption();
 }
 
 QWidget* jRecordItem::focusInput() const
@@ -314,14 +294,15 @@ void jRecordItem::showRefusal(const QString& text)
     if (!lblRefusal && shown.isEmpty())
         return;
     if (!lblRefusal) {
-        lblRefusal = new QLabel(this);
+        QGridLayout* g = grid();
+        lblRefusal = new QLabel(m_box);
         lblRefusal->setObjectName(QStringLiteral("lblRefusal"));
         modL10::setDoNotTranslate(lblRefusal);
         lblRefusal->setWordWrap(true);
         QPalette red = lblRefusal->palette();
         red.setColor(QPalette::WindowText, QColor(192, 0, 0));
         lblRefusal->setPalette(red);
-        grid()->addWidget(lblRefusal, 1, 0, 1, kInputColumn + 2);
+        g->addWidget(lblRefusal, 1, 0, 1, kInputColumn + 2);
     }
     lblRefusal->setText(shown);
     lblRefusal->setVisible(!shown.isEmpty());
@@ -337,12 +318,12 @@ QString jRecordItem::checkEntry()
 {
     // Only what the user can still change is checked: a read-only item
     // shows what is stored.
-    if (!jftRecord || !isOpen() || !isEnabled()) {
+    if (!jftRecord || !isOpen() || !jftRecord->isEnabled()) {
         showRefusal({});
         return {};
     }
-    const modRecordEntry::Refusal r = modRecordEntry::checkText(m_attributes.getColumnType(), jftRecord->getText());
-    showRefusal(modRecordEntry::refusalText(r, m_attributes.getColumnType(), getCaption()));
+    const modRecordEntry::Refusal r = modRecordEntry::checkText(m_attributes->getColumnType(), jftRecord->getText());
+    showRefusal(modRecordEntry::refusalText(r, m_attributes->getColumnType(), getCaption()));
     return m_refusal;
 }
 
@@ -393,7 +374,7 @@ void jRecordItem::showValue(const QVariant& value)
 
 void jRecordItem::clearValue(bool withDefault)
 {
-    const QString value = withDefault ? m_attributes.getDefaultValue() : QString();
+    const QString value = withDefault ? m_attributes->getDefaultValue() : QString();
     showValue(QVariant());
     if (!value.isEmpty() && m_kind != Kind::Picture) {
         // A default is saved with the new record as if typed.
@@ -404,7 +385,7 @@ void jRecordItem::clearValue(bool withDefault)
 bool jRecordItem::setText(const QString& text)
 {
     QString refused;
-    const int32_t type = m_attributes.getColumnType();
+    const int32_t type = m_attributes->getColumnType();
     switch (m_kind) {
     case Kind::Picture: return false;
     case Kind::Boolean: {
@@ -497,9 +478,10 @@ void jRecordItem::setUpdateTickVisible(bool visible)
     if (!chkUpdateField && !visible)
         return;
     if (!chkUpdateField) {
-        chkUpdateField = new QCheckBox(this);
+        QGridLayout* g = grid();
+        chkUpdateField = new QCheckBox(m_box);
         chkUpdateField->setObjectName(QStringLiteral("chkUpdateField"));
-        grid()->addWidget(chkUpdateField, 0, kInputColumn - 1);
+        g->addWidget(chkUpdateField, 0, kInputColumn - 1);
         connect(chkUpdateField, &QCheckBox::toggled, this, [this] { refreshEnabled(); });
     }
     chkUpdateField->setChecked(false);
@@ -521,7 +503,7 @@ void jRecordItem::refreshEnabled()
     // Qt announces every change of it to accessibility, which a hidden
     // form of many columns would pay for box by box, often only to undo it
     // when the form opens for editing.
-    if (isVisible())
+    if (jftRecord && jftRecord->isVisible())
         settleEntry();
     for (QComboBox* box : {cboDropDownList, cboDropDownCombo})
         if (box)

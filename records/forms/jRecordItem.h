@@ -7,10 +7,18 @@
 // hold is refused where it is entered, typed or filled in, with the reason
 // shown under the input; a drop-down never shows one value and saves
 // another.
+//
+// The item is not a widget of its own: while its input is all it shows,
+// the input itself stands in the form (a form of many columns holds one
+// widget a column besides the captions). When the item first needs more
+// (the image path's button, the update tick, a reason under the input) a
+// box takes the input and its other parts in and stands where the input
+// stood. The item belongs to the widget that stands for it and goes with
+// it; the caption belongs to the form.
 #include "data/attributes/clsZDOColumnAttributes.h"
 
+#include <QObject>
 #include <QVariant>
-#include <QWidget>
 #include <memory>
 
 class QCheckBox;
@@ -19,28 +27,35 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 class clsDropDownListProperties;
 class jFilteredText;
 class jPictureEntry;
 
-class jRecordItem : public QWidget {
+class jRecordItem : public QObject {
     Q_OBJECT
 public:
     enum class Kind { Text, Number, Boolean, DateTime, DropDownList, DropDownCombo, ImagePath, Picture };
 
-    explicit jRecordItem(QWidget* parent = nullptr);
+    // form: where the caption and the input are made (none: the caller
+    // puts them somewhere).
+    explicit jRecordItem(QWidget* form = nullptr);
     ~jRecordItem() override;
     // Builds the input for the column. The attributes may be blank (a
     // column the record view does not describe: a text). list is the value
     // list the column's format names, or none.
     void initializeUI(const QString& column, const clsZDOColumnAttributes& attributes, bool binary,
                       clsDropDownListProperties* list);
+    // The same with attributes the form holds for all its items: the item
+    // shares them rather than keeping a copy.
+    void initializeUI(const QString& column, std::shared_ptr<const clsZDOColumnAttributes> attributes, bool binary,
+                      clsDropDownListProperties* list);
 
     QString columnName() const { return m_column; }
     QString getCaption() const;
     Kind kind() const { return m_kind; }
-    const clsZDOColumnAttributes& attributes() const { return m_attributes; }
-    bool isColumnReadOnly() const { return m_attributes.getIsReadOnly() || m_attributes.getIsAutoNumber(); }
+    const clsZDOColumnAttributes& attributes() const { return *m_attributes; }
+    bool isColumnReadOnly() const { return m_attributes->getIsReadOnly() || m_attributes->getIsAutoNumber(); }
 
     // A stored value (not a change).
     void showValue(const QVariant& value);
@@ -75,6 +90,13 @@ public:
     // The text box of a text-like item, read-only unless the item is open
     // for entry; none for other kinds.
     QLineEdit* entry() const;
+    // Gives the text box the read-only state the item is in. Its host does
+    // when it shows the item: a hidden form never pays for the state (Qt
+    // announces each change of it to accessibility, box by box).
+    void settleEntry() const;
+    // The widget that stands for the item in its form: the input while it
+    // is the item's only part, else the box around the input and the rest.
+    QWidget* widget() const;
 
     QLabel* lblFieldName = nullptr;
     // Made when the tick is first shown.
@@ -87,26 +109,17 @@ public:
     // Made when a reason is first shown.
     QLabel* lblRefusal = nullptr;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 signals:
     void changed();
     // The image path button was pressed (the host shows its menu).
     void imagePathClick(jRecordItem* item);
 
-protected:
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     // The grid of the tick, the input and its button, and the reason under
-    // them; made when the item needs more than its one input.
+    // them, in the box; made when the item needs more than its one input.
     QGridLayout* grid();
-    // The input alone fills the item, as the grid would place it.
+    // The input stands for the item alone; the item goes with it.
     void setSoleInput(QWidget* input);
-    void placeSoleInput();
     // Ticks the update tick, where there is one.
     void tick();
     void showRefusal(const QString& text);
@@ -116,14 +129,16 @@ private:
     void refreshEnabled();
     // Whether the user may change the item now.
     bool isOpen() const;
-    // Gives the text box the read-only state the item is in.
-    void settleEntry() const;
     void fillList(QComboBox* box);
 
-    // The one input while the item has no grid.
+    // Where the caption and the input were made.
+    QWidget* m_form = nullptr;
+    // The one input while the item has no box, and the box once it has.
     QWidget* m_sole = nullptr;
+    QWidget* m_box = nullptr;
     QString m_column;
-    clsZDOColumnAttributes m_attributes;
+    // Blank until initializeUI (a column the record view does not describe).
+    std::shared_ptr<const clsZDOColumnAttributes> m_attributes;
     clsDropDownListProperties* m_list = nullptr;
     Kind m_kind = Kind::Text;
     bool m_editable = false;

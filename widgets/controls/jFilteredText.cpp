@@ -13,6 +13,8 @@
 #include <QPalette>
 #include <QLineEdit>
 
+#include <array>
+
 namespace {
 
 // Stored colours are 0x00BBGGRR.
@@ -26,17 +28,30 @@ int32_t toStored(const QColor& colour)
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
 
+// The character set of a filter type, made once: every box of that type
+// shares it.
+const QString& filterSet(int32_t type)
+{
+    static const auto sets = [] {
+        std::array<QString, modFilterSets::kLastType + 1> all;
+        for (int32_t t = 1; t <= modFilterSets::kLastType; ++t)
+            all[size_t(t)] = QString::fromLatin1(modFilterSets::kSets[t]);
+        return all;
+    }();
+    return sets[size_t(type)];
+}
+
 } // namespace
 
 jFilteredText::jFilteredText(QWidget* parent)
-    : QLineEdit(parent), m_queue(std::make_shared<clsEventQueue>()), m_tag(modL10::kTagDoNotTranslate)
+    : QLineEdit(parent), m_tag(modL10::kTagDoNotTranslate)
 {
     txtFilter = this;
     txtFilter->setObjectName(QStringLiteral("txtFilter"));
     connect(txtFilter, &QLineEdit::textChanged, this, &jFilteredText::txtFilter_Change);
     connect(txtFilter, &QLineEdit::editingFinished, this, [this] {
         applyFilter();
-        if (!m_queue->areEventsLocked())
+        if (!rewriting())
             emit textChanged();
     });
 }
@@ -57,7 +72,7 @@ QString jFilteredText::filterText(const QString& text, const QString& allowed)
 QString jFilteredText::getFilterCharacters() const
 {
     if (m_type >= 1 && m_type <= modFilterSets::kLastType)
-        return QString::fromLatin1(modFilterSets::kSets[m_type]);
+        return filterSet(m_type);
     return m_filter;
 }
 
@@ -65,8 +80,10 @@ void jFilteredText::setFilterType(int32_t type)
 {
     m_type = type;
     if (type >= 1 && type <= modFilterSets::kLastType)
-        m_filter = QString::fromLatin1(modFilterSets::kSets[type]);
-    applyFilter();
+        m_filter = filterSet(type);
+    // An empty box has nothing to filter.
+    if (!txtFilter->text().isEmpty())
+        applyFilter();
 }
 
 void jFilteredText::setFilterString(const QString& allowed)
@@ -100,16 +117,20 @@ void jFilteredText::setMaxLength(int32_t length)
 
 void jFilteredText::applyFilter()
 {
+    // Made when the box first filters: a form of many boxes makes none
+    // for the boxes that never hold text.
+    if (!m_queue)
+        m_queue = std::make_shared<clsEventQueue>();
     clsEventLock lock(m_queue);
     modString::filterTextBoxCharacters(getFilterCharacters(), txtFilter);
 }
 
 void jFilteredText::txtFilter_Change()
 {
-    if (m_queue->areEventsLocked())
+    if (rewriting())
         return;
     applyFilter();
-    if (!m_queue->areEventsLocked())
+    if (!rewriting())
         emit textChanged();
 }
 

@@ -6,12 +6,13 @@
 // every change except the control's own rewrites. The control is its own
 // text box (txtFilter names it too), so a form of many of them holds one
 // widget each.
+#include "core/collections/clsEventQueue.h"
+
 #include <QLineEdit>
 #include <QVariantMap>
 #include <cstdint>
 #include <memory>
 
-class clsEventQueue;
 
 class jFilteredText : public QLineEdit {
     Q_OBJECT
@@ -52,6 +53,8 @@ signals:
 private:
     void applyFilter();
     void txtFilter_Change();
+    // The control is rewriting its own text.
+    bool rewriting() const { return m_queue && m_queue->areEventsLocked(); }
 
     int32_t m_type = 0;
     QString m_filter = QStringLiteral("0123456789");

@@ -484,6 +484,48 @@ TEST_F(RecordForm, UpdatingSeveralRecordsWritesTheTickedItemsOnly)
     EXPECT_FALSE(editor->jRecordData1->jrmRecordsControl->item(QStringLiteral("badge"))->chkUpdateField->isVisible());
 }
 
+// An item of one input has the input itself in its form row; one that
+// needs more (the update tick here) gets a box that stands where the input
+// stood, beside its caption, and hidden where the column is hidden.
+TEST_F(RecordForm, AnItemTakingABoxStaysInItsRowAndAHiddenColumnStaysHidden)
+{
+    for (auto& a : attributes)
+        if (a.getColumnName() == QLatin1String("badge"))
+            a.setIsVisible(false);
+    open();
+    editor->executeModify();
+    QApplication::processEvents();
+    jRecordItem* visits = item("visits");
+    ASSERT_EQ(visits->widget(), visits->focusInput());
+    const int captionTop = visits->lblFieldName->y();
+    for (const qlonglong key : {1, 3}) {
+        editor->executeCancel();
+        editor->jRecordList1->setFocus();
+        editor->jRecordList1->setCurrentIndex(editor->listModel()->index(editor->listModel()->rowOfKey(key), 0));
+        QTest::keyClick(editor->jRecordList1, Qt::Key_Space);
+    }
+    editor->executeModify();
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionUpdateSelected);
+    QApplication::processEvents();
+    QWidget* box = visits->widget();
+    ASSERT_NE(box, visits->focusInput());
+    EXPECT_EQ(visits->focusInput()->parentWidget(), box);
+    EXPECT_EQ(box->parentWidget(), visits->lblFieldName->parentWidget());
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(visits->focusInput()->isVisible());
+    EXPECT_TRUE(visits->chkUpdateField->isVisible());
+    // Beside its caption, which kept its place.
+    EXPECT_EQ(visits->lblFieldName->y(), captionTop);
+    EXPECT_LT(std::abs(box->geometry().center().y() - visits->lblFieldName->geometry().center().y()),
+              box->height());
+    EXPECT_GT(box->x(), visits->lblFieldName->x());
+    jRecordItem* badge = item("badge");
+    EXPECT_FALSE(badge->widget()->isVisible());
+    EXPECT_FALSE(badge->lblFieldName->isVisible());
+    // The form lets go of every item with its box.
+    editor.reset();
+}
+
 TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
 {
     const auto enabled = [](QMenu* menu) {

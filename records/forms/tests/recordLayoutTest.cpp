@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -378,10 +379,20 @@ TEST_F(CustomizeLayout, OkKeepsTheArrangedLayoutAndTheFormShowsIt)
 
     jRecordModify* form = editor->jRecordData1->jrmRecordsControl;
     ASSERT_TRUE(form->usesStoredPlaces());
-    const QWidget* frame = form->item(QStringLiteral("badge"))->parentWidget();
+    const QWidget* frame = form->item(QStringLiteral("badge"))->widget()->parentWidget();
     EXPECT_EQ(frame->geometry().topLeft(),
               QPoint(L::toPixels(badge.getX(), dpi), L::toPixels(badge.getY(), dpi)));
-    EXPECT_EQ(form->item(QStringLiteral("visits"))->parentWidget()->x(), 0);
+    EXPECT_EQ(form->item(QStringLiteral("visits"))->widget()->parentWidget()->x(), 0);
+    // An item that takes a box (the update tick) keeps its frame: the box
+    // stands in it under the caption, the input inside the box.
+    jRecordItem* badgeItem = form->item(QStringLiteral("badge"));
+    QWidget* input = badgeItem->focusInput();
+    badgeItem->setUpdateTickVisible(true);
+    ASSERT_NE(badgeItem->widget(), input);
+    EXPECT_EQ(badgeItem->widget()->parentWidget(), frame);
+    EXPECT_EQ(input->parentWidget(), badgeItem->widget());
+    EXPECT_GE(frame->layout()->indexOf(badgeItem->widget()), 0);
+    EXPECT_LT(frame->layout()->indexOf(input), 0);
     // The form grows to the farthest item so its scroll area reaches it.
     EXPECT_GE(form->minimumWidth(), frame->geometry().right());
 }
