@@ -47,10 +47,6 @@ QString displayText(const QVariant& value)
     return value.typeId() == QMetaType::QByteArray ? QString() : modZDOValueFormat::displayText(value);
 }
 
-} // namespace
-
-namespace {
-
 const std::shared_ptr<const clsZDOColumnAttributes>& blankAttributes()
 {
     static const auto blank = std::make_shared<const clsZDOColumnAttributes>();
