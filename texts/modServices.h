@@ -37,6 +37,9 @@ public:
     // The installed service or nullptr, without a report: for callers to
     // which the service is optional by nature (a window that may be absent).
     static Interface* find() { return slot().get(); }
+    // The installed service itself, for a caller that installs another for
+    // a while and puts this one back.
+    static std::shared_ptr<Interface> installed() { return slot(); }
 
 private:
     static std::shared_ptr<Interface>& slot()

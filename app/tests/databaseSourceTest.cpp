@@ -244,7 +244,8 @@ TEST_F(DatabaseSource, BindsADesignToAServerAndAnOdbcDriverByTheirConnectionStri
         QString first;
     };
     std::vector<Case> cases = {
-        {"odbc", QStringLiteral("Driver={SQLite3};Database=") + sqlite, QStringLiteral("People"), QStringLiteral("Ana")}};
+        {"odbc", QStringLiteral("Driver={SQLite3 Test};Database=") + sqlite, QStringLiteral("People"),
+         QStringLiteral("Ana")}};
     if (postgres)
         cases.push_back({"postgres", server.connectionString(), QStringLiteral("Guests"), QStringLiteral("Dee")});
     for (const Case& c : cases) {
@@ -457,8 +458,8 @@ TEST_F(DatabaseSource, PasswordsNeverReachErrorTextsOrTheStoredSession)
     frmOUDoc* w = newCard();
     ASSERT_TRUE(w);
     const QString secret = QStringLiteral("hunter2;x");
-    const QString connection = QStringLiteral("Driver={SQLite3};Database=") + dir.filePath(QStringLiteral("no/such/dir/x.db"))
-        + QStringLiteral(";PWD={hunter2;x}");
+    const QString connection = QStringLiteral("Driver={SQLite3 Test};Database=")
+        + dir.filePath(QStringLiteral("no/such/dir/x.db")) + QStringLiteral(";PWD={hunter2;x}");
     modMessageBox::recorder().clear();
     whenDialogShows<frmDBSource>([&](frmDBSource* d) {
         d->dOZSession1->selectDBType(10);

@@ -847,6 +847,9 @@ TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown().front().text, QStringLiteral("You do not have permission to do this."));
     EXPECT_TRUE(record->entry(QStringLiteral("Last"))->text().isEmpty());
+    // The record being added is given up, so that the window closes when
+    // the program ends (it would ask to save a record it may not save).
+    w->jDBEditor_CardHolder->executeCancel();
 }
 
 } // namespace

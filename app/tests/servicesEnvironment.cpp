@@ -2,6 +2,7 @@
 // with: every class registered and every service installed by the root.
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
+#include "data/tests/odbcEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@ public:
     {
         modAppRoot::assemble(modMainCommon::mainWindow);
         modAppRoot::useHeadlessChoices();
+        // The ODBC driver manager reads its lists once per process: the
+        // test data sources are in place before any window lists them.
+        dataTests::odbcEnvironment();
     }
 };
 

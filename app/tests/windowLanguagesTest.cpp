@@ -810,6 +810,11 @@ protected:
     void SetUp() override
     {
         FreshAppData::SetUp();
+        // The root's services go back in place when the test ends: the
+        // tests after it run the assembled programs.
+        m_identity = modServices::Service<infProgramIdentity>::installed();
+        m_launcher = modServices::Service<infDialogLauncher>::installed();
+        m_session = modServices::Service<infTextsSession>::installed();
         testfakes::installTextsFakes();
         testfakes::session().ready = true;
         ASSERT_TRUE(modLanguageDatabase::createLanguageDatabase(modLanguageDatabase::getLanguageDatabasePath()));
@@ -819,9 +824,16 @@ protected:
         modL10::releaseLanguageDatabase();
         modL10::clearStrings();
         modBarcode::clearSymbologyNotes();
-        testfakes::installTextsFakes();
+        modServices::Service<infProgramIdentity>::install(m_identity);
+        modServices::Service<infDialogLauncher>::install(m_launcher);
+        modServices::Service<infTextsSession>::install(m_session);
         FreshAppData::TearDown();
     }
+
+    // The services the test's fakes stand in for.
+    std::shared_ptr<infProgramIdentity> m_identity;
+    std::shared_ptr<infDialogLauncher> m_launcher;
+    std::shared_ptr<infTextsSession> m_session;
 
     Collector open(const WindowCase& c, int32_t language)
     {

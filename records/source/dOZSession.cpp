@@ -158,6 +158,8 @@ dOZSession::dOZSession(QWidget* parent)
         row->setContentsMargins(0, 0, 0, 0);
         auto* label = named(new QLabel(QStringLiteral("D&SN Name"), page), "lblODBCDataSource");
         cboODBCDataSource = named(new QComboBox(page), "cboODBCDataSource");
+        // The data sources' names are the user's, never translated.
+        modL10::setDoNotTranslate(cboODBCDataSource);
         cboODBCDataSource->setEditable(true);
         label->setBuddy(cboODBCDataSource);
         cmdDSNAdmin = named(new QPushButton(QStringLiteral("Ad&min..."), page), "cmdDSNAdmin");
