@@ -317,7 +317,7 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ?"), {pageSize + 1});
     } else if (start != m_pageStarts.end()) {
         rows = readRows(base + QStringLiteral(" WHERE ") + quoted(m_key) + cmp + orderBy(false) + QStringLiteral(" LIMIT ?"),
-                        {start->second.key, pageSize + 1});
+                        {start->second, pageSize + 1});
     } else if (pageIndex == pageCount(pageSize) - 1) {
         // The last page, read backwards from the end of the index.
         rows = readRows(base + orderBy(true) + QStringLiteral(" LIMIT ?"), {total - pageIndex * pageSize});
@@ -329,12 +329,12 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         if (!indexPageStarts(pageSize) || !m_pageStarts.count(pageIndex))
             return {};
         rows = readRows(base + QStringLiteral(" WHERE ") + quoted(m_key) + cmp + orderBy(false) + QStringLiteral(" LIMIT ?"),
-                        {m_pageStarts[pageIndex].key, pageSize + 1});
+                        {m_pageStarts[pageIndex], pageSize + 1});
     }
     if (rows.size() > pageSize)
-        m_pageStarts[pageIndex + 1] = rows.takeLast();
+        m_pageStarts[pageIndex + 1] = rows.takeLast().key;
     if (!rows.isEmpty())
-        m_pageStarts[pageIndex] = rows.first();
+        m_pageStarts[pageIndex] = rows.first().key;
     return rows;
 }
 
@@ -352,9 +352,9 @@ bool clsKeyedTable::indexPageStarts(int32_t pageSize)
         return fail(q.lastError().text());
     for (int32_t i = 0; q.next(); ++i)
         if (i % pageSize == 0) {
-            Row& start = m_pageStarts[i / pageSize];
-            if (!start.key.isValid())
-                start.key = q.value(0);
+            QVariant& start = m_pageStarts[i / pageSize];
+            if (!start.isValid())
+                start = q.value(0);
         }
     return true;
 }

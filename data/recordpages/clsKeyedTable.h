@@ -172,7 +172,8 @@ private:
     QVariantList m_filterBinds;
     int32_t m_count = -1;
     int32_t m_pageSize = 0;
-    // First row of each page read, by page index, for the current sort.
-    std::map<int32_t, Row> m_pageStarts;
+    // The key of the first row of each page read, by page index, for the
+    // current sort (only the key: a page's row and its pictures are not kept).
+    std::map<int32_t, QVariant> m_pageStarts;
     QString m_error;
 };
