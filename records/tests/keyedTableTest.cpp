@@ -76,6 +76,23 @@ TEST_P(KeyedTable, PagesInAnyOrderOfVisitMatchTheOrderedQuery)
     }
 }
 
+// A page read keeps only where the next page starts: the values it hands
+// out (photos among them) are the caller's alone, not kept by the table
+// while the user browses on.
+TEST_P(KeyedTable, APageReadKeepsNoneOfItsValues)
+{
+    const qsizetype name = table->columns().indexOf(QStringLiteral("name"));
+    ASSERT_GE(name, 0);
+    for (const int32_t page : {0, 1, 2, 50}) {
+        QList<clsKeyedTable::Row> rows = table->page(page, 1);
+        ASSERT_EQ(rows.size(), 1);
+        QString value = rows.first().values.at(name).toString();
+        ASSERT_FALSE(value.isEmpty());
+        rows.clear();
+        EXPECT_TRUE(value.isDetached()) << "page " << page;
+    }
+}
+
 TEST_P(KeyedTable, NullsInTheSortColumnKeepTheirPlace)
 {
     exec(db.desk, QStringLiteral("UPDATE people SET badge = NULL WHERE id % 10 = 3"));
