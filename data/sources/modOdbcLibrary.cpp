@@ -7,12 +7,8 @@ namespace modOdbcLibrary {
 
 const DriverManager* driverManager(QString* error)
 {
-    static const auto loaded = modLoadableModules::loadTable<DriverManager>(
-        QStringLiteral("libodbc.so.2"), [](QLibrary* library, DriverManager& table, QString& reason) {
-#define QUILLORY_ODBC_RESOLVE(name) &&modLoadableModules::resolveInto(library, table.name, #name, &reason)
-            return true QUILLORY_ODBC_FUNCTIONS(QUILLORY_ODBC_RESOLVE);
-#undef QUILLORY_ODBC_RESOLVE
-        });
+    static const auto loaded =
+        QUILLORY_LOAD_FUNCTIONS(DriverManager, QStringLiteral("libodbc.so.2"), QUILLORY_ODBC_FUNCTIONS);
     const DriverManager* table = loaded.get(error);
     if (!table && error)
         *error = modL10::tr(QStringLiteral("The ODBC driver manager (libodbc) cannot be loaded: {%s}"), *error);
@@ -21,12 +17,8 @@ const DriverManager* driverManager(QString* error)
 
 const Installer* installer(QString* error)
 {
-    static const auto loaded = modLoadableModules::loadTable<Installer>(
-        QStringLiteral("libodbcinst.so.2"), [](QLibrary* library, Installer& table, QString& reason) {
-#define QUILLORY_ODBC_RESOLVE(name) &&modLoadableModules::resolveInto(library, table.name, #name, &reason)
-            return true QUILLORY_ODBCINST_FUNCTIONS(QUILLORY_ODBC_RESOLVE);
-#undef QUILLORY_ODBC_RESOLVE
-        });
+    static const auto loaded =
+        QUILLORY_LOAD_FUNCTIONS(Installer, QStringLiteral("libodbcinst.so.2"), QUILLORY_ODBCINST_FUNCTIONS);
     const Installer* table = loaded.get(error);
     if (!table && error)
         *error = modL10::tr(QStringLiteral("The ODBC installer library (libodbcinst) cannot be loaded: {%s}"), *error);

@@ -5,6 +5,8 @@
 // them would make every start load them. Their headers still give the
 // types and constants; the functions are called through the tables below,
 // each filled once per process.
+#include "platform/runtime/modLoadableModules.h"
+
 #include <QString>
 #include <odbcinst.h>
 #include <sql.h>
@@ -28,15 +30,11 @@ namespace modOdbcLibrary {
     X(SQLWritePrivateProfileString)
 
 struct DriverManager {
-#define QUILLORY_ODBC_MEMBER(name) decltype(&::name) name = nullptr;
-    QUILLORY_ODBC_FUNCTIONS(QUILLORY_ODBC_MEMBER)
-#undef QUILLORY_ODBC_MEMBER
+    QUILLORY_ODBC_FUNCTIONS(QUILLORY_FUNCTION_MEMBER)
 };
 
 struct Installer {
-#define QUILLORY_ODBC_MEMBER(name) decltype(&::name) name = nullptr;
-    QUILLORY_ODBCINST_FUNCTIONS(QUILLORY_ODBC_MEMBER)
-#undef QUILLORY_ODBC_MEMBER
+    QUILLORY_ODBCINST_FUNCTIONS(QUILLORY_FUNCTION_MEMBER)
 };
 
 // The driver manager, all of its functions resolved; null when it cannot

@@ -58,29 +58,26 @@ QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 // import of one, not at start-up.
 constexpr auto kShapelibLibrary = "libshp.so.2";
 
+// The functions the dBASE reader calls.
+#define QUILLORY_SHAPELIB_FUNCTIONS(X) \
+    X(DBFOpen)                         \
+    X(DBFClose)                        \
+    X(DBFGetFieldCount)                \
+    X(DBFGetCodePage)                  \
+    X(DBFGetFieldInfo)                 \
+    X(DBFGetNativeFieldType)
+
 struct ShapelibApi {
-    decltype(&::DBFOpen) open = nullptr;
-    decltype(&::DBFClose) close = nullptr;
-    decltype(&::DBFGetFieldCount) getFieldCount = nullptr;
-    decltype(&::DBFGetCodePage) getCodePage = nullptr;
-    decltype(&::DBFGetFieldInfo) getFieldInfo = nullptr;
-    decltype(&::DBFGetNativeFieldType) getNativeFieldType = nullptr;
-    QString error; // why the library is unusable; empty when it loaded
+    QUILLORY_SHAPELIB_FUNCTIONS(QUILLORY_FUNCTION_MEMBER)
 };
 
-// The functions, taken once per process.
-const ShapelibApi& shapelib()
+// The functions, taken once per process; null with the reason when the
+// library cannot be loaded.
+const ShapelibApi* shapelib(QString* reason)
 {
-    static const ShapelibApi api = [] {
-        ShapelibApi a;
-        modLoadableModules::load({QString::fromLatin1(kShapelibLibrary)}, &a.error, std::pair{&a.open, "DBFOpen"},
-                                 std::pair{&a.close, "DBFClose"}, std::pair{&a.getFieldCount, "DBFGetFieldCount"},
-                                 std::pair{&a.getCodePage, "DBFGetCodePage"},
-                                 std::pair{&a.getFieldInfo, "DBFGetFieldInfo"},
-                                 std::pair{&a.getNativeFieldType, "DBFGetNativeFieldType"});
-        return a;
-    }();
-    return api;
+    static const auto loaded =
+        QUILLORY_LOAD_FUNCTIONS(ShapelibApi, QString::fromLatin1(kShapelibLibrary), QUILLORY_SHAPELIB_FUNCTIONS);
+    return loaded.get(reason);
 }
 
 // Text of the file by its character set; a byte-order mark decides first.
@@ -479,22 +476,24 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
     const std::optional<modZDODbfFile::Header> header = modZDODbfFile::readHeader(bytes, bytes.size());
     if (!header)
         return fail(error, key::fileIsDamaged, {path});
-    const ShapelibApi& shp = shapelib();
-    if (!shp.error.isEmpty()) {
+    QString why;
+    const ShapelibApi* api = shapelib(&why);
+    if (!api) {
         if (error)
             *error = modCatalogue::text(key::fileCannotBeRead, {path}) + QLatin1Char(' ')
-                + modL10::tr(QStringLiteral("The dBASE reader is unavailable: {%s}"), shp.error);
+                + modL10::tr(QStringLiteral("The dBASE reader is unavailable: {%s}"), why);
         return false;
     }
-    DBFHandle h = shp.open(QFile::encodeName(path).constData(), "rb");
+    const ShapelibApi& shp = *api;
+    DBFHandle h = shp.DBFOpen(QFile::encodeName(path).constData(), "rb");
     if (!h)
         return fail(error, key::fileCannotBeRead, {path});
-    const int fields = shp.getFieldCount(h);
+    const int fields = shp.DBFGetFieldCount(h);
     if (fields != header->fieldWidths.size()) {
-        shp.close(h);
+        shp.DBFClose(h);
         return fail(error, key::fileIsDamaged, {path});
     }
-    const QString codePage = QString::fromLatin1(shp.getCodePage(h) ? shp.getCodePage(h) : "");
+    const QString codePage = QString::fromLatin1(shp.DBFGetCodePage(h) ? shp.DBFGetCodePage(h) : "");
     const bool utf8 = codePage.contains(QLatin1String("UTF-8"), Qt::CaseInsensitive) || codePage == QLatin1String("65001");
     auto decode = [&](const QByteArray& s) { return utf8 ? QString::fromUtf8(s) : rt::cp1252::decode(s); };
     clsZDOXColumnList columns;
@@ -502,8 +501,8 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
     for (int i = 0; i < fields; ++i) {
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
         int width = 0, decimals = 0;
-        shp.getFieldInfo(h, i, name, &width, &decimals);
-        const char native = shp.getNativeFieldType(h, i);
+        shp.DBFGetFieldInfo(h, i, name, &width, &decimals);
+        const char native = shp.DBFGetNativeFieldType(h, i);
         clsZDOXColumn c;
         c.setColumnName(decode(QByteArray(name)).trimmed());
         switch (native) {
@@ -520,12 +519,12 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
         // Two fields of one name (dBASE keeps names unique) would shift
         // every later value into the wrong column.
         if (!columns.addColumn(&c)) {
-            shp.close(h);
+            shp.DBFClose(h);
             return fail(error, key::fileIsDamaged, {path});
         }
         natives << native;
     }
-    shp.close(h);
+    shp.DBFClose(h);
     if (columns.getNumberOfColumns() == 0)
         return fail(error, key::fileHoldsNoTable, {path});
     modZDODbfFile::MemoFile memos(path, header->version);

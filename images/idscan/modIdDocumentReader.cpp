@@ -83,54 +83,39 @@ bool hasStem(const QImage& grey, const QRect& box)
 
 // The functions of the OCR engine's C interface that the zone reading
 // calls, taken once from the engine's library, opened on first use.
+#define QUILLORY_TESSERACT_FUNCTIONS(X)  \
+    X(TessBaseAPICreate)                 \
+    X(TessBaseAPIInit2)                  \
+    X(TessBaseAPISetVariable)            \
+    X(TessBaseAPISetPageSegMode)         \
+    X(TessBaseAPISetImage)               \
+    X(TessBaseAPISetSourceResolution)    \
+    X(TessBaseAPIRecognize)              \
+    X(TessBaseAPIGetIterator)            \
+    X(TessResultIteratorGetPageIterator) \
+    X(TessPageIteratorIsAtBeginningOf)   \
+    X(TessResultIteratorGetUTF8Text)     \
+    X(TessPageIteratorBoundingBox)       \
+    X(TessResultIteratorNext)            \
+    X(TessResultIteratorDelete)          \
+    X(TessDeleteText)                    \
+    X(TessBaseAPIEnd)                    \
+    X(TessBaseAPIDelete)
+
 struct Tess {
-    decltype(&TessBaseAPICreate) create = nullptr;
-    decltype(&TessBaseAPIInit2) init = nullptr;
-    decltype(&TessBaseAPISetVariable) setVariable = nullptr;
-    decltype(&TessBaseAPISetPageSegMode) setPageSegMode = nullptr;
-    decltype(&TessBaseAPISetImage) setImage = nullptr;
-    decltype(&TessBaseAPISetSourceResolution) setSourceResolution = nullptr;
-    decltype(&TessBaseAPIRecognize) recognize = nullptr;
-    decltype(&TessBaseAPIGetIterator) getIterator = nullptr;
-    decltype(&TessResultIteratorGetPageIterator) pageIterator = nullptr;
-    decltype(&TessPageIteratorIsAtBeginningOf) isAtBeginningOf = nullptr;
-    decltype(&TessResultIteratorGetUTF8Text) utf8Text = nullptr;
-    decltype(&TessPageIteratorBoundingBox) boundingBox = nullptr;
-    decltype(&TessResultIteratorNext) next = nullptr;
-    decltype(&TessResultIteratorDelete) deleteIterator = nullptr;
-    decltype(&TessDeleteText) deleteText = nullptr;
-    decltype(&TessBaseAPIEnd) end = nullptr;
-    decltype(&TessBaseAPIDelete) destroy = nullptr;
-    QString error;
+    QUILLORY_TESSERACT_FUNCTIONS(QUILLORY_FUNCTION_MEMBER)
 };
 
 // Null with the reason when the engine's library cannot be loaded.
 const Tess* tess(QString* error)
 {
-    static const Tess loaded = [] {
-        Tess t;
-        modLoadableModules::load(
-            {QStringLiteral("libtesseract.so.5")}, &t.error, std::pair{&t.create, "TessBaseAPICreate"},
-            std::pair{&t.init, "TessBaseAPIInit2"},
-            std::pair{&t.setVariable, "TessBaseAPISetVariable"},
-            std::pair{&t.setPageSegMode, "TessBaseAPISetPageSegMode"},
-            std::pair{&t.setImage, "TessBaseAPISetImage"},
-            std::pair{&t.setSourceResolution, "TessBaseAPISetSourceResolution"},
-            std::pair{&t.recognize, "TessBaseAPIRecognize"}, std::pair{&t.getIterator, "TessBaseAPIGetIterator"},
-            std::pair{&t.pageIterator, "TessResultIteratorGetPageIterator"},
-            std::pair{&t.isAtBeginningOf, "TessPageIteratorIsAtBeginningOf"},
-            std::pair{&t.utf8Text, "TessResultIteratorGetUTF8Text"},
-            std::pair{&t.boundingBox, "TessPageIteratorBoundingBox"}, std::pair{&t.next, "TessResultIteratorNext"},
-            std::pair{&t.deleteIterator, "TessResultIteratorDelete"}, std::pair{&t.deleteText, "TessDeleteText"},
-            std::pair{&t.end, "TessBaseAPIEnd"}, std::pair{&t.destroy, "TessBaseAPIDelete"});
-        return t;
-    }();
-    if (!loaded.create) {
-        if (error)
-            *error = modL10::tr(QStringLiteral("The OCR engine could not be loaded: {%s}"), loaded.error);
-        return nullptr;
-    }
-    return &loaded;
+    static const auto loaded =
+        QUILLORY_LOAD_FUNCTIONS(Tess, QStringLiteral("libtesseract.so.5"), QUILLORY_TESSERACT_FUNCTIONS);
+    QString why;
+    const Tess* table = loaded.get(&why);
+    if (!table && error)
+        *error = modL10::tr(QStringLiteral("The OCR engine could not be loaded: {%s}"), why);
+    return table;
 }
 
 struct Symbol {
@@ -180,47 +165,48 @@ QStringList readZoneLines(const QImage& page, QString* error)
     const Tess* ocr = tess(error);
     if (!ocr)
         return {};
-    const std::unique_ptr<TessBaseAPI, decltype(ocr->destroy)> api(ocr->create(), ocr->destroy);
-    if (!api || ocr->init(api.get(), nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0) {
+    const std::unique_ptr<TessBaseAPI, decltype(ocr->TessBaseAPIDelete)> api(ocr->TessBaseAPICreate(),
+                                                                             ocr->TessBaseAPIDelete);
+    if (!api || ocr->TessBaseAPIInit2(api.get(), nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0) {
         if (error)
             *error = QStringLiteral("The OCR engine's English data could not be loaded.");
         return {};
     }
-    ocr->setVariable(api.get(), "tessedit_char_whitelist", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789<");
-    ocr->setVariable(api.get(), "load_system_dawg", "0");
-    ocr->setVariable(api.get(), "load_freq_dawg", "0");
-    ocr->setPageSegMode(api.get(), tesseract::PSM_SINGLE_BLOCK);
+    ocr->TessBaseAPISetVariable(api.get(), "tessedit_char_whitelist", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789<");
+    ocr->TessBaseAPISetVariable(api.get(), "load_system_dawg", "0");
+    ocr->TessBaseAPISetVariable(api.get(), "load_freq_dawg", "0");
+    ocr->TessBaseAPISetPageSegMode(api.get(), tesseract::PSM_SINGLE_BLOCK);
     // The zone fills the lowest part of the data page.
     const int top = page.height() * 3 / 5;
     const QImage zone = page.copy(0, top, page.width(), page.height() - top).convertToFormat(QImage::Format_Grayscale8);
-    ocr->setImage(api.get(), zone.constBits(), zone.width(), zone.height(), 1, int(zone.bytesPerLine()));
-    ocr->setSourceResolution(api.get(), 300);
+    ocr->TessBaseAPISetImage(api.get(), zone.constBits(), zone.width(), zone.height(), 1, int(zone.bytesPerLine()));
+    ocr->TessBaseAPISetSourceResolution(api.get(), 300);
     QStringList lines;
-    if (ocr->recognize(api.get(), nullptr) == 0) {
-        const std::unique_ptr<TessResultIterator, decltype(ocr->deleteIterator)> it(ocr->getIterator(api.get()),
-                                                                                    ocr->deleteIterator);
+    if (ocr->TessBaseAPIRecognize(api.get(), nullptr) == 0) {
+        const std::unique_ptr<TessResultIterator, decltype(ocr->TessResultIteratorDelete)> it(
+            ocr->TessBaseAPIGetIterator(api.get()), ocr->TessResultIteratorDelete);
         std::vector<Symbol> symbols;
         if (it) {
-            const TessPageIterator* position = ocr->pageIterator(it.get());
+            const TessPageIterator* position = ocr->TessResultIteratorGetPageIterator(it.get());
             do {
-                if (ocr->isAtBeginningOf(position, tesseract::RIL_TEXTLINE) && !symbols.empty()) {
+                if (ocr->TessPageIteratorIsAtBeginningOf(position, tesseract::RIL_TEXTLINE) && !symbols.empty()) {
                     lines << lineText(symbols, zone);
                     symbols.clear();
                 }
-                const std::unique_ptr<char, decltype(ocr->deleteText)> text(
-                    ocr->utf8Text(it.get(), tesseract::RIL_SYMBOL), ocr->deleteText);
+                const std::unique_ptr<char, decltype(ocr->TessDeleteText)> text(
+                    ocr->TessResultIteratorGetUTF8Text(it.get(), tesseract::RIL_SYMBOL), ocr->TessDeleteText);
                 int l = 0, t = 0, r = 0, b = 0;
-                if (text && ocr->boundingBox(position, tesseract::RIL_SYMBOL, &l, &t, &r, &b)) {
+                if (text && ocr->TessPageIteratorBoundingBox(position, tesseract::RIL_SYMBOL, &l, &t, &r, &b)) {
                     const QString s = QString::fromUtf8(text.get());
                     if (!s.isEmpty())
                         symbols.push_back({s.front(), QRect(QPoint(l, t), QPoint(r - 1, b - 1))});
                 }
-            } while (ocr->next(it.get(), tesseract::RIL_SYMBOL));
+            } while (ocr->TessResultIteratorNext(it.get(), tesseract::RIL_SYMBOL));
         }
         if (!symbols.empty())
             lines << lineText(symbols, zone);
     }
-    ocr->end(api.get());
+    ocr->TessBaseAPIEnd(api.get());
     return lines;
 }
 

@@ -15,31 +15,26 @@ namespace {
 // FreeImage is opened on the first adjustment, not at start-up.
 constexpr auto kFreeImageLibrary = "libfreeimage.so.3";
 
+// The functions the adjustments call.
+#define QUILLORY_FREEIMAGE_FUNCTIONS(X) \
+    X(FreeImage_ConvertFromRawBits)     \
+    X(FreeImage_ConvertToRawBits)       \
+    X(FreeImage_AdjustBrightness)       \
+    X(FreeImage_AdjustContrast)         \
+    X(FreeImage_AdjustGamma)            \
+    X(FreeImage_Unload)
+
 struct FreeImageApi {
-    decltype(&FreeImage_ConvertFromRawBits) convertFromRawBits = nullptr;
-    decltype(&FreeImage_ConvertToRawBits) convertToRawBits = nullptr;
-    decltype(&FreeImage_AdjustBrightness) adjustBrightness = nullptr;
-    decltype(&FreeImage_AdjustContrast) adjustContrast = nullptr;
-    decltype(&FreeImage_AdjustGamma) adjustGamma = nullptr;
-    decltype(&FreeImage_Unload) unload = nullptr;
-    QString error; // why the library is unusable; empty when it loaded
+    QUILLORY_FREEIMAGE_FUNCTIONS(QUILLORY_FUNCTION_MEMBER)
 };
 
-// The functions, taken once per process.
-const FreeImageApi& freeImage()
+// The functions, taken once per process; null with the reason when the
+// library cannot be loaded.
+const FreeImageApi* freeImage(QString* reason)
 {
-    static const FreeImageApi api = [] {
-        FreeImageApi a;
-        modLoadableModules::load({QString::fromLatin1(kFreeImageLibrary)}, &a.error,
-                                 std::pair{&a.convertFromRawBits, "FreeImage_ConvertFromRawBits"},
-                                 std::pair{&a.convertToRawBits, "FreeImage_ConvertToRawBits"},
-                                 std::pair{&a.adjustBrightness, "FreeImage_AdjustBrightness"},
-                                 std::pair{&a.adjustContrast, "FreeImage_AdjustContrast"},
-                                 std::pair{&a.adjustGamma, "FreeImage_AdjustGamma"},
-                                 std::pair{&a.unload, "FreeImage_Unload"});
-        return a;
-    }();
-    return api;
+    static const auto loaded = QUILLORY_LOAD_FUNCTIONS(FreeImageApi, QString::fromLatin1(kFreeImageLibrary),
+                                                       QUILLORY_FREEIMAGE_FUNCTIONS);
+    return loaded.get(reason);
 }
 
 } // namespace
@@ -59,32 +54,34 @@ std::optional<QImage> adjust(const QImage& image, int32_t brightness, int32_t co
         result.setDotsPerMeterY(image.dotsPerMeterY());
         return result;
     }
-    const FreeImageApi& fi = freeImage();
-    if (!fi.error.isEmpty()) {
+    QString why;
+    const FreeImageApi* api = freeImage(&why);
+    if (!api) {
         if (error)
-            *error = modL10::tr(QStringLiteral("Picture adjustments are unavailable: {%s}"), fi.error);
+            *error = modL10::tr(QStringLiteral("Picture adjustments are unavailable: {%s}"), why);
         return std::nullopt;
     }
-    FIBITMAP* bitmap = fi.convertFromRawBits(source.bits(), source.width(), source.height(),
+    const FreeImageApi& fi = *api;
+    FIBITMAP* bitmap = fi.FreeImage_ConvertFromRawBits(source.bits(), source.width(), source.height(),
                                              static_cast<int>(source.bytesPerLine()), 32, FI_RGBA_RED_MASK,
                                              FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);
     if (!bitmap)
         return std::nullopt;
     bool ok = true;
     if (brightness != 0)
-        ok = ok && fi.adjustBrightness(bitmap, brightness);
+        ok = ok && fi.FreeImage_AdjustBrightness(bitmap, brightness);
     if (contrast != 0)
-        ok = ok && fi.adjustContrast(bitmap, contrast);
+        ok = ok && fi.FreeImage_AdjustContrast(bitmap, contrast);
     if (gamma != 1.0)
-        ok = ok && gamma > 0.0 && fi.adjustGamma(bitmap, gamma);
+        ok = ok && gamma > 0.0 && fi.FreeImage_AdjustGamma(bitmap, gamma);
     if (!ok) {
-        fi.unload(bitmap);
+        fi.FreeImage_Unload(bitmap);
         return std::nullopt;
     }
     QImage result(source.width(), source.height(), QImage::Format_RGB32);
-    fi.convertToRawBits(result.bits(), bitmap, static_cast<int>(result.bytesPerLine()), 32,
+    fi.FreeImage_ConvertToRawBits(result.bits(), bitmap, static_cast<int>(result.bytesPerLine()), 32,
                         FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);
-    fi.unload(bitmap);
+    fi.FreeImage_Unload(bitmap);
     result.setDotsPerMeterX(image.dotsPerMeterX());
     result.setDotsPerMeterY(image.dotsPerMeterY());
     return result;

@@ -1,6 +1,7 @@
 #include "platform/decoder/dcDecoder.h"
 
-#include <QCoreApplication>
+#include "platform/runtime/modLoadableModules.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -24,15 +25,10 @@ int timeLimitMs(qint64 inputSize)
 
 QString decoderPath()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + u'/' + kDecoderName;
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-#ifdef QUILLORY_DECODER_DIR
-    const QString built = QStringLiteral(QUILLORY_DECODER_DIR) + u'/' + kDecoderName;
-    if (QFileInfo(built).isExecutable())
-        return built;
-#endif
-    return QString();
+    // Where the program's modules are: beside the program, else in the
+    // build's libexec folder.
+    const QString path = modLoadableModules::modulePath(kDecoderName);
+    return QFileInfo(path).isExecutable() ? path : QString();
 }
 
 qint64 answerLimit(qint64 inputSize)

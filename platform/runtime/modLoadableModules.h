@@ -90,3 +90,15 @@ LoadedTable<Table> loadTable(const QString& soname, Fill fill)
 }
 
 } // namespace modLoadableModules
+
+// A system library's table of functions, listed by a macro LIST(X) that
+// names each function of the library's header once:
+//   struct Table { LIST(QUILLORY_FUNCTION_MEMBER) };
+//   static const auto loaded = QUILLORY_LOAD_FUNCTIONS(Table, soname, LIST);
+// Each member is named and typed as its function.
+#define QUILLORY_FUNCTION_MEMBER(name) decltype(&::name) name = nullptr;
+#define QUILLORY_FUNCTION_RESOLVE(name) &&::modLoadableModules::resolveInto(library, table.name, #name, &reason)
+#define QUILLORY_LOAD_FUNCTIONS(Table, soname, LIST)                                                            \
+    ::modLoadableModules::loadTable<Table>(soname, [](QLibrary* library, Table& table, QString& reason) {       \
+        return true LIST(QUILLORY_FUNCTION_RESOLVE);                                                            \
+    })

@@ -19,40 +19,35 @@ namespace {
 // SANE is opened when a scanner is first asked for, not at start-up.
 constexpr auto kSaneLibrary = "libsane.so.1";
 
+// The functions the scanner interface calls.
+#define QUILLORY_SANE_FUNCTIONS(X)   \
+    X(sane_init)                     \
+    X(sane_exit)                     \
+    X(sane_get_devices)              \
+    X(sane_open)                     \
+    X(sane_close)                    \
+    X(sane_get_option_descriptor)    \
+    X(sane_control_option)           \
+    X(sane_get_parameters)           \
+    X(sane_start)                    \
+    X(sane_read)                     \
+    X(sane_cancel)                   \
+    X(sane_strstatus)
+
 struct SaneApi {
-    decltype(&::sane_init) init = nullptr;
-    decltype(&::sane_exit) exit = nullptr;
-    decltype(&::sane_get_devices) getDevices = nullptr;
-    decltype(&::sane_open) open = nullptr;
-    decltype(&::sane_close) close = nullptr;
-    decltype(&::sane_get_option_descriptor) getOptionDescriptor = nullptr;
-    decltype(&::sane_control_option) controlOption = nullptr;
-    decltype(&::sane_get_parameters) getParameters = nullptr;
-    decltype(&::sane_start) start = nullptr;
-    decltype(&::sane_read) read = nullptr;
-    decltype(&::sane_cancel) cancel = nullptr;
-    decltype(&::sane_strstatus) strstatus = nullptr;
-    QString error; // why SANE is unusable; empty when it loaded
+    QUILLORY_SANE_FUNCTIONS(QUILLORY_FUNCTION_MEMBER)
 };
 
 // The functions, taken once per process.
-const SaneApi& sane()
+const modLoadableModules::LoadedTable<SaneApi>& loadedSane()
 {
-    static const SaneApi api = [] {
-        SaneApi a;
-        if (!modLoadableModules::load({QString::fromLatin1(kSaneLibrary)}, &a.error, std::pair{&a.init, "sane_init"},
-                                      std::pair{&a.exit, "sane_exit"}, std::pair{&a.getDevices, "sane_get_devices"},
-                                      std::pair{&a.open, "sane_open"}, std::pair{&a.close, "sane_close"},
-                                      std::pair{&a.getOptionDescriptor, "sane_get_option_descriptor"},
-                                      std::pair{&a.controlOption, "sane_control_option"},
-                                      std::pair{&a.getParameters, "sane_get_parameters"},
-                                      std::pair{&a.start, "sane_start"}, std::pair{&a.read, "sane_read"},
-                                      std::pair{&a.cancel, "sane_cancel"}, std::pair{&a.strstatus, "sane_strstatus"}))
-            a.error = QStringLiteral("No scanner is available: %1").arg(a.error);
-        return a;
-    }();
-    return api;
+    static const auto loaded =
+        QUILLORY_LOAD_FUNCTIONS(SaneApi, QString::fromLatin1(kSaneLibrary), QUILLORY_SANE_FUNCTIONS);
+    return loaded;
 }
+
+// Called once ensureInit has found them loaded.
+const SaneApi& sane() { return loadedSane().functions; }
 
 QMutex& saneMutex()
 {
@@ -63,38 +58,38 @@ QMutex& saneMutex()
 // SANE opened and sane_init once; sane_exit when the application ends.
 bool ensureInit(QString* error)
 {
-    if (!sane().error.isEmpty()) {
+    if (!loadedSane().ok) {
         if (error)
-            *error = sane().error;
+            *error = QStringLiteral("No scanner is available: %1").arg(loadedSane().error);
         return false;
     }
     static bool ready = false;
     static SANE_Status status = SANE_STATUS_GOOD;
     if (!ready) {
         SANE_Int version = 0;
-        status = sane().init(&version, nullptr);
+        status = sane().sane_init(&version, nullptr);
         ready = true;
         if (status == SANE_STATUS_GOOD && QCoreApplication::instance())
-            qAddPostRoutine([] { sane().exit(); });
+            qAddPostRoutine([] { sane().sane_exit(); });
     }
     if (status != SANE_STATUS_GOOD && error)
-        *error = QString::fromLatin1(sane().strstatus(status));
+        *error = QString::fromLatin1(sane().sane_strstatus(status));
     return status == SANE_STATUS_GOOD;
 }
 
-QString statusText(SANE_Status status) { return QString::fromLatin1(sane().strstatus(status)); }
+QString statusText(SANE_Status status) { return QString::fromLatin1(sane().sane_strstatus(status)); }
 
 void setResolution(SANE_Handle handle, int dpi)
 {
     if (dpi <= 0)
         return;
     for (SANE_Int i = 1;; ++i) {
-        const SANE_Option_Descriptor* d = sane().getOptionDescriptor(handle, i);
+        const SANE_Option_Descriptor* d = sane().sane_get_option_descriptor(handle, i);
         if (!d)
             return;
         if (d->name && std::strcmp(d->name, SANE_NAME_SCAN_RESOLUTION) == 0 && SANE_OPTION_IS_SETTABLE(d->cap)) {
             SANE_Word value = d->type == SANE_TYPE_FIXED ? SANE_FIX(dpi) : dpi;
-            sane().controlOption(handle, i, SANE_ACTION_SET_VALUE, &value, nullptr);
+            sane().sane_control_option(handle, i, SANE_ACTION_SET_VALUE, &value, nullptr);
             return;
         }
     }
@@ -156,7 +151,7 @@ std::vector<Device> listDevices(QString* error)
     if (!ensureInit(error))
         return out;
     const SANE_Device** list = nullptr;
-    const SANE_Status status = sane().getDevices(&list, SANE_FALSE);
+    const SANE_Status status = sane().sane_get_devices(&list, SANE_FALSE);
     if (status != SANE_STATUS_GOOD) {
         if (error)
             *error = statusText(status);
@@ -174,7 +169,7 @@ QImage scan(const ScanRequest& request, QString* error)
     if (!ensureInit(error))
         return {};
     SANE_Handle handle = nullptr;
-    SANE_Status status = sane().open(request.device.toLocal8Bit().constData(), &handle);
+    SANE_Status status = sane().sane_open(request.device.toLocal8Bit().constData(), &handle);
     if (status != SANE_STATUS_GOOD) {
         if (error)
             *error = statusText(status);
@@ -185,10 +180,10 @@ QImage scan(const ScanRequest& request, QString* error)
     bool last = false;
     // A page may come as several frames (red, green, blue).
     while (!last) {
-        status = sane().start(handle);
+        status = sane().sane_start(handle);
         SANE_Parameters p{};
         if (status == SANE_STATUS_GOOD)
-            status = sane().getParameters(handle, &p);
+            status = sane().sane_get_parameters(handle, &p);
         if (status != SANE_STATUS_GOOD)
             break;
         // Bounded: the page's own size when the backend knows it.
@@ -203,7 +198,7 @@ QImage scan(const ScanRequest& request, QString* error)
         // work, so the frame is never cut short.
         for (;;) {
             SANE_Int length = 0;
-            status = sane().read(handle, buffer, sizeof buffer, &length);
+            status = sane().sane_read(handle, buffer, sizeof buffer, &length);
             if (status != SANE_STATUS_GOOD)
                 break;
             if (!(request.cancel && request.cancel->load()))
@@ -223,8 +218,8 @@ QImage scan(const ScanRequest& request, QString* error)
     // The backend's reader has finished with the frame; give it the moment
     // it needs to end before the operation is closed.
     QThread::msleep(50);
-    sane().cancel(handle);
-    sane().close(handle);
+    sane().sane_cancel(handle);
+    sane().sane_close(handle);
     if (status != SANE_STATUS_GOOD) {
         if (error)
             *error = status == SANE_STATUS_CANCELLED ? QStringLiteral("The scan was cancelled.") : statusText(status);

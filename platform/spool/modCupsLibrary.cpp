@@ -6,12 +6,8 @@ namespace modCupsLibrary {
 
 const Functions* functions(QString* error)
 {
-    static const auto loaded = modLoadableModules::loadTable<Functions>(
-        QStringLiteral("libcups.so.2"), [](QLibrary* library, Functions& table, QString& reason) {
-#define QUILLORY_CUPS_RESOLVE(name) &&modLoadableModules::resolveInto(library, table.name, #name, &reason)
-            return true QUILLORY_CUPS_FUNCTIONS(QUILLORY_CUPS_RESOLVE);
-#undef QUILLORY_CUPS_RESOLVE
-        });
+    static const auto loaded =
+        QUILLORY_LOAD_FUNCTIONS(Functions, QStringLiteral("libcups.so.2"), QUILLORY_CUPS_FUNCTIONS);
     const Functions* table = loaded.get(error);
     if (!table && error)
         *error = QStringLiteral("The printing system's library (libcups) cannot be loaded: %1").arg(*error);

@@ -4,6 +4,8 @@
 // make every start load it. Its header still gives the types, constants
 // and macros; the functions are called through the table below, filled
 // once per process.
+#include "platform/runtime/modLoadableModules.h"
+
 #include <QString>
 #include <cups/cups.h>
 
@@ -42,9 +44,7 @@ namespace modCupsLibrary {
     X(ippPort)
 
 struct Functions {
-#define QUILLORY_CUPS_MEMBER(name) decltype(&::name) name = nullptr;
-    QUILLORY_CUPS_FUNCTIONS(QUILLORY_CUPS_MEMBER)
-#undef QUILLORY_CUPS_MEMBER
+    QUILLORY_CUPS_FUNCTIONS(QUILLORY_FUNCTION_MEMBER)
 };
 
 // The library's functions, all of them resolved; null when the library

@@ -28,14 +28,6 @@ void jRecordData::setDropDownLists(std::shared_ptr<clsDropDownLists> lists)
     jrvRecordsControl->setDropDownLists(std::move(lists));
 }
 
-void jRecordData::setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes,
-                             const QStringList& pictureColumns)
-{
-    // One copy of the attributes for both controls (a hidden control keeps
-    // them until it builds its items).
-    setColumns(columns, std::make_shared<const std::vector<clsZDOColumnAttributes>>(attributes), pictureColumns);
-}
-
 void jRecordData::setColumns(const QStringList& columns,
                              std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes,
                              const QStringList& pictureColumns)

@@ -29,13 +29,10 @@ public:
     explicit jRecordData(QWidget* parent = nullptr);
     void setDropDownLists(std::shared_ptr<clsDropDownLists> lists);
     // The control on screen builds its items, the other when first needed
-    // (see jRecordItemHost::setColumns).
-    void setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes = {},
-                    const QStringList& pictureColumns = {});
-    // The same with attributes the caller holds shared: both controls and
-    // their items share them without copies.
+    // (see jRecordItemHost::setColumns); both controls and their items
+    // share the caller's attributes without copies.
     void setColumns(const QStringList& columns, std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes,
-                    const QStringList& pictureColumns);
+                    const QStringList& pictureColumns = {});
     void setStoredPlaces(bool on);
     bool usesStoredPlaces() const;
     // The layout the view control's preview place comes from.

@@ -46,12 +46,6 @@ void jRecordItemHost::setDropDownLists(std::shared_ptr<clsDropDownLists> lists)
     m_lists = std::move(lists);
 }
 
-void jRecordItemHost::setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes,
-                                 const QStringList& pictureColumns)
-{
-    setColumns(columns, std::make_shared<const std::vector<clsZDOColumnAttributes>>(attributes), pictureColumns);
-}
-
 void jRecordItemHost::setColumns(const QStringList& columns,
                                  std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes,
                                  const QStringList& pictureColumns)

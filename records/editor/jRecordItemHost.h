@@ -35,13 +35,11 @@ public:
     // attributes say (found by column name), in the order of the
     // attributes' form positions where they have one.
     // Picture columns (binary) get a picture item. Built at once while the
-    // host is on screen, else when first needed.
-    void setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes = {},
-                    const QStringList& pictureColumns = {});
-    // The same, with attributes that several hosts may share: the host and
-    // its items keep them as they are, without copies of their own.
+    // host is on screen, else when first needed. The attributes (none: no
+    // column described) may be shared by several hosts: the host and its
+    // items keep them as they are, without copies of their own.
     void setColumns(const QStringList& columns, std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes,
-                    const QStringList& pictureColumns);
+                    const QStringList& pictureColumns = {});
     // True: the next setColumns puts each item (caption and input) where
     // its column's stored bounds say, and the items without stored bounds
     // below them; false: the items stand one under the other.
