@@ -2,6 +2,7 @@
 // program opens them: the log rules between the boxes, the permissions a
 // group shows and gets back, the name checks, the keys of the description,
 // and in the ID-card program the boxes only the visitor program uses.
+#include "testsupport/waitFor.h"
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/tests/headlessTessary.h"
@@ -232,7 +233,7 @@ TEST_F(AccountGroupProperties, TheDialogRefusesNamesItCannotStore)
             EXPECT_EQ(modMessageBox::recorder().last().title.toStdString(), c.title);
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(dialog.SSTab1->currentIndex(), frmAdminAccGroupSetup::TabGeneral);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.txtName->hasFocus(); }, 2000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.txtName->hasFocus(); }, kWaitForDefaultMs));
             continue;
         }
         EXPECT_TRUE(modMessageBox::recorder().shown().empty());

@@ -2,6 +2,7 @@
 // Tessary: Page Setup's continuous-feed link runs the wizard and the strip
 // it builds becomes the document's page; a click on a layer's Print cell
 // edits its print condition, Ok as one undo step, Cancel as nothing.
+#include "testsupport/waitFor.h"
 #include "app/tests/designerWindowFixture.h"
 #include "designer/layers/frmLayers.h"
 #include "document/clsCollLayers.h"
@@ -210,7 +211,7 @@ TEST_F(DesignerPrintSetup, PrintCellEditsTheLayersPrintConditionAsOneStep)
             const QRect cell = list->visualRect(list->model()->index(0, 3));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         }
-        EXPECT_TRUE(QTest::qWaitFor([&done] { return done; }));
+        EXPECT_TRUE(QTest::qWaitFor([&done] { return done; }, kWaitForDefaultMs));
         QApplication::processEvents();
         return title;
     };

@@ -358,7 +358,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     main->action(QStringLiteral("mnuFileLogOut"))->trigger();
     ASSERT_TRUE(loggedIn);
     ASSERT_EQ(frmMain::instance(), main);
-    WAIT_FOR_TRUE_WITH_TIMEOUT(finished, 20000);
+    WAIT_FOR_TRUE_WITH_TIMEOUT(finished, kWaitForDefaultMs);
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     expectFitsAndTranslated(main);
@@ -567,7 +567,7 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
     });
     frmHalvern* w = start();
     ASSERT_TRUE(w);
-    WAIT_FOR_TRUE_WITH_TIMEOUT(welcomed, 20000);
+    WAIT_FOR_TRUE_WITH_TIMEOUT(welcomed, kWaitForDefaultMs);
     WAIT_FOR_TRUE(!QApplication::activeModalWidget());
     // The sample company is open and asks for a location.
     EXPECT_EQ(w->jMessage1->getMessage(),

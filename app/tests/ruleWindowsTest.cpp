@@ -506,7 +506,7 @@ TEST_F(RuleWindows, AlertMailIsSentAndAFailureReachesTheOperator)
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     EXPECT_FALSE(w->jHVMessenger1->isWaiting());
     EXPECT_EQ(query(QStringLiteral("SELECT ResultID, CardHolderID FROM logPerson")), "1|7");
-    WAIT_FOR_EQ_WITH_TIMEOUT(server.received().size(), 1, 20000);
+    WAIT_FOR_EQ_WITH_TIMEOUT(server.received().size(), 1, kWaitForDefaultMs);
     const QJsonObject got = server.received().first();
     EXPECT_EQ(got[QStringLiteral("rcptTos")].toArray().first().toString(), QStringLiteral("guard@example.org"));
     EXPECT_EQ(got[QStringLiteral("subject")].toString(), QStringLiteral("Visitor arrived: Zoë Ångström"));
@@ -515,7 +515,7 @@ TEST_F(RuleWindows, AlertMailIsSentAndAFailureReachesTheOperator)
     EXPECT_TRUE(got[QStringLiteral("body")].toString().startsWith(QStringLiteral("Ada is at the lobby.")));
     WAIT_FOR_TRUE_WITH_TIMEOUT(lastShown().startsWith(QStringLiteral("The e-mail of the alert Tell the guards "
                                                                    "(reject@example.org) could not be sent")),
-                             20000);
+                             kWaitForDefaultMs);
 
     settings->setEnabled(false);
     scan(w, QStringLiteral("7"));

@@ -2,8 +2,8 @@
 // A real SMTP server for the mail tests: Python's aiosmtpd in a child
 // process, plain or with STARTTLS on a self-signed certificate (made here
 // with openssl) and AUTH required. Each message it accepts is parsed with
-// Python's email module and written as one JSON file, so tests check what a
-// mail reader would see. A recipient holding "reject" is refused with 550.
+// Python's email module and written as one JSON file (complete when it
+// appears), so tests check what a mail reader would see. A recipient holding "reject" is refused with 550.
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -137,8 +137,12 @@ class Handler:
             'login': session.auth_data.decode() if isinstance(session.auth_data, bytes) else '',
             'raw': raw.decode('utf-8', 'replace'),
         }
-        with open(os.path.join(outdir, '%03d.json' % count), 'w') as f:
+        # Written under another name and renamed, so a test polling the
+        # folder never reads a record that is only half written.
+        final = os.path.join(outdir, '%03d.json' % count)
+        with open(final + '.tmp', 'w') as f:
             json.dump(rec, f)
+        os.replace(final + '.tmp', final)
         return '250 2.0.0 Accepted'
 
 kwargs = {}
