@@ -31,9 +31,11 @@ int32_t clsQtMessageBox::show(const QString& text, int32_t style, const QString&
     std::vector<Button> buttons;
     const Button ok{QMessageBox::Ok, mb::OK, "OK"};
     const Button cancel{QMessageBox::Cancel, mb::Cancel, "Cancel"};
-    const Button yes{QMessageBox::Yes, mb::Yes, "Yes"};
-    const Button no{QMessageBox::No, mb::No, "No"};
-    const Button retry{QMessageBox::Retry, mb::Retry, "Retry"};
+    // Yes, No and Retry carry access keys: the box takes the letter alone or
+    // with Alt, as a desktop message box does. Cancel answers Escape.
+    const Button yes{QMessageBox::Yes, mb::Yes, "&Yes"};
+    const Button no{QMessageBox::No, mb::No, "&No"};
+    const Button retry{QMessageBox::Retry, mb::Retry, "&Retry"};
     switch (style & 0xF) {
     case mb::OKCancel: buttons = {ok, cancel}; break;
     case mb::AbortRetryIgnore:

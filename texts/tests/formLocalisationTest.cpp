@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,9 +159,9 @@ TEST_F(FormLocalisation, MessageBoxButtonsSpeakTheLanguageInUse)
         QStringList captions;
     };
     const Case cases[] = {
-        {mb::YesNo, {QStringLiteral("Oui"), QStringLiteral("Non")}},
+        {mb::YesNo, {QStringLiteral("&Oui"), QStringLiteral("&Non")}},
         {mb::OKCancel, {QStringLiteral("OK"), QStringLiteral("Annuler")}},
-        {mb::AbortRetryIgnore, {QStringLiteral("Abandonner"), QStringLiteral("Réessayer"), QStringLiteral("Ignorer")}},
+        {mb::AbortRetryIgnore, {QStringLiteral("Abandonner"), QStringLiteral("&Réessayer"), QStringLiteral("Ignorer")}},
     };
     for (const Case& c : cases) {
         QStringList seen;
@@ -181,6 +182,47 @@ TEST_F(FormLocalisation, MessageBoxButtonsSpeakTheLanguageInUse)
         QStringList expected = c.captions;
         expected.sort();
         EXPECT_EQ(seen, expected) << c.style;
+    }
+}
+
+// A question is answered from the keyboard by the letter of its button,
+// alone or with Alt, in every language (Hindi marks a Latin letter).
+TEST_F(FormLocalisation, MessageBoxButtonsAnswerTheirLetters)
+{
+    struct Case {
+        int language;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int32_t style;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {0, Qt::Key_Y, Qt::NoModifier, mb::YesNo, mb::Yes},
+        {0, Qt::Key_N, Qt::NoModifier, mb::YesNo, mb::No},
+        {0, Qt::Key_Y, Qt::AltModifier, mb::YesNoCancel, mb::Yes},
+        {1, Qt::Key_O, Qt::NoModifier, mb::YesNo, mb::Yes},
+        {1, Qt::Key_N, Qt::NoModifier, mb::YesNoCancel, mb::No},
+        {4, Qt::Key_Y, Qt::NoModifier, mb::YesNo | mb::DefaultButton2, mb::Yes},
+        {4, Qt::Key_N, Qt::NoModifier, mb::YesNo, mb::No},
+        {0, Qt::Key_R, Qt::NoModifier, mb::RetryCancel | mb::DefaultButton2, mb::Retry},
+    };
+    for (const Case& c : cases) {
+        modL10::openLanguageDatabaseAt(kBuilt, c.language);
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            QTest::keyClick(box, c.key, c.modifiers);
+            // A box the key did not answer is closed, so the case fails
+            // instead of waiting.
+            QTimer::singleShot(20000, box, [box] { box->done(QMessageBox::Abort); });
+        });
+        poll.start();
+        EXPECT_EQ(clsQtMessageBox().show(QStringLiteral("text"), c.style, QStringLiteral("title")), c.expected)
+            << c.language << " " << c.key;
     }
 }
 
