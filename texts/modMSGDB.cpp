@@ -10,6 +10,8 @@
 #include "texts/modMSGDBKeys.h"
 #include "texts/modTextsDialogs.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <exception>
 
 namespace modMSGDB {
@@ -185,7 +187,16 @@ void showConnectionErrorMessage()
 {
     showFinished(getMessageConnectionNotEstablished(), mb::Information, getCaptionConnectionError());
 }
-void showEnterDataSourcePathMessage() { show(key::enterDataSourcePath, mb::Information, key::titleDatabaseSettings); }
+void showEnterDataSourcePathMessage()
+{
+    // The example is a path of this user's own documents folder, as the
+    // file dialog would give it.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    show(key::enterDataSourcePath, mb::Information, key::titleDatabaseSettings,
+         {QDir(folder).filePath(QStringLiteral("Company.mdb"))});
+}
 bool confirmChangeDatabaseSettings() { return confirm(key::changeDatabaseSettings, mb::YesNo | mb::Information); }
 void showTestConnectionSucceededMessage()
 {

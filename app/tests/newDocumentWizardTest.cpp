@@ -241,8 +241,9 @@ TEST_F(NewDocumentWizard, FileNewBuildsATwoSidedCardOnANewDatabaseWithTypedColum
     dialogOptions()->setShowWelcomeDialog(false);
     main->show();
     const QString database = appData() + QStringLiteral("/Badges.mdb");
+    const QString refused = appData() + QStringLiteral("/cards.db");
     QVector<int> pages;
-    whenShown<frmWelcome>([&pages, database](frmWelcome* wizard) {
+    whenShown<frmWelcome>([&pages, database, refused](frmWelcome* wizard) {
         pages << wizard->currentPage();
         EXPECT_FALSE(wizard->cmdBack->isEnabled()) << "File New starts on the first wizard page";
         press(wizard, "cmdNext");
@@ -287,6 +288,16 @@ TEST_F(NewDocumentWizard, FileNewBuildsATwoSidedCardOnANewDatabaseWithTypedColum
         EXPECT_EQ(wizard->currentPage(), frmWelcome::NewDatabase);
         ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
         EXPECT_EQ(modMessageBox::recorder().shown()[0].title, QStringLiteral("Database Settings"));
+        // A name the page would refuse is refused before a file is made,
+        // so the next name is taken as if it were the first.
+        modMessageBox::recorder().clear();
+        whenDialogShows<frmCommonDialog>([refused](frmCommonDialog* files) { saveAs(files, refused); });
+        press(wizard, "cmdNewDatabase");
+        EXPECT_TRUE(wizard->txtAccessFile->text().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(refused));
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_TRUE(modMessageBox::recorder().shown()[0].text.contains(QStringLiteral("Company.mdb")));
+        EXPECT_FALSE(modMessageBox::recorder().shown()[0].text.contains(QStringLiteral("C:\\")));
         whenDialogShows<frmCommonDialog>([database](frmCommonDialog* files) { saveAs(files, database); });
         press(wizard, "cmdNewDatabase");
         EXPECT_EQ(wizard->txtAccessFile->text(), database);

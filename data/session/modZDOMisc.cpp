@@ -135,11 +135,20 @@ QString getLinkedTableError(infZDOConnection* connection, clsZDOSchema* schema, 
 
 QString createNewDatabase()
 {
-    const QString path = modCommonDialog::browseForSaveAs(modCatalogue::text(modZDOTexts::key::saveAsTitle), QString(),
-                                                          modZDODBTypes::getFileFilter(1), QString(),
-                                                          QStringLiteral("mdb"));
-    rt::clearError();
+    const QString path = chooseNewDatabasePath();
     return path.isEmpty() ? QString() : createNewDatabaseAt(path);
+}
+
+QString chooseNewDatabasePath()
+{
+    // A new database is an SQLite file; the filter says so in the user's
+    // language while keeping the ".mdb" extension the designs expect.
+    const QString path = modCommonDialog::browseForSaveAs(
+        modCatalogue::text(modZDOTexts::key::saveAsTitle), QString(),
+        modCatalogue::text(modZDOTexts::key::newDatabaseFilter) + QStringLiteral("|*.mdb"), QString(),
+        QStringLiteral("mdb"));
+    rt::clearError();
+    return path;
 }
 
 namespace {

@@ -31,6 +31,8 @@ QString createNewDatabaseAt(const QString& path);
 // extension "mdb") and creates the database there; empty when cancelled or
 // nothing was created.
 QString createNewDatabase();
+// The save dialog of a new database file alone: the path chosen, or empty.
+QString chooseNewDatabasePath();
 
 // An unlinked session gets the user's default database and the user's
 // linked table; when that cannot be reached, the sample database with no

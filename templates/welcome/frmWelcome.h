@@ -159,6 +159,7 @@ private:
     void initializeSampleDatabaseUI();
     void initializeExistingDatabaseUI();
     bool isValidNewDatabase();
+    static bool hasNewDatabaseExtension(const QString& path);
     QStringList createColumns(const QString& typed, int32_t type, int32_t size);
     bool addFieldToTable(const QString& table, const QString& column, int32_t type, int32_t size);
     std::shared_ptr<clsZDOSession> columnSession() const;

@@ -24,9 +24,11 @@
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "texts/modMSGDB.h"
 #include "widgets/lists/modListBox.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -312,7 +314,13 @@ void frmWelcome::initializeExistingDatabaseUI()
 
 void frmWelcome::cmdNewDatabase_Click()
 {
-    const QString path = modZDOMisc::createNewDatabase();
+    // A name the page would refuse is refused before anything is made, so
+    // no empty file is left behind for the next try to stumble on.
+    const QString chosen = modZDOMisc::chooseNewDatabasePath().trimmed();
+    if (!chosen.isEmpty() && !hasNewDatabaseExtension(chosen))
+        modMSGDB::showEnterDataSourcePathMessage();
+    const QString path =
+        chosen.isEmpty() || !hasNewDatabaseExtension(chosen) ? QString() : modZDOMisc::createNewDatabaseAt(chosen);
     if (path.isEmpty()) {
         cmdNewDatabase->setFocus();
         return;
@@ -321,26 +329,35 @@ void frmWelcome::cmdNewDatabase_Click()
     m_session->setAddress(modZDOMisc::getAccessDatabaseAddress(path).get());
     m_session->getCommand()->setLinkedTable(QString());
     m_session->synchronize(false);
-    if (!m_session->isLinked())
-        return;
-    if (m_session->getCatalog()->addTable(kNewTable)) {
+    if (m_session->isLinked() && m_session->getCatalog()->addTable(kNewTable)) {
         m_session->getCommand()->setLinkedTable(kNewTable);
         m_session->synchronize(true);
-    } else if (!m_session->getCatalog()->peekErrorMessage().isEmpty()) {
-        criticalMessage(m_session->getCatalog()->readErrorMessage());
+        return;
     }
+    // The file could not be given its table: it is taken away again rather
+    // than left as a database the design cannot use.
+    const QString error = m_session->isLinked() ? m_session->getCatalog()->readErrorMessage() : QString();
+    m_session->setAddress(modZDOMisc::getAccessDatabaseAddress(QString()).get());
+    m_session->synchronize(false);
+    QFile::remove(path);
+    txtAccessFile->clear();
+    if (!error.isEmpty())
+        criticalMessage(error);
+    cmdNewDatabase->setFocus();
+}
+
+bool frmWelcome::hasNewDatabaseExtension(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QStringLiteral("mdb"), Qt::CaseInsensitive) == 0;
 }
 
 bool frmWelcome::isValidNewDatabase()
 {
     const QString path = txtAccessFile->text().trimmed();
     txtAccessFile->setText(path);
-    const QFileInfo file(path);
-    if (!path.isEmpty() && file.isFile() && file.suffix().compare(QStringLiteral("mdb"), Qt::CaseInsensitive) == 0)
+    if (!path.isEmpty() && QFileInfo(path).isFile() && hasNewDatabaseExtension(path))
         return true;
-    modCLShare::showMessage(QStringLiteral("Please enter the data source's complete file path.{\\n}{\\n}Example: "
-                                           "C:\\Data\\Company.mdb"),
-                            mb::OKOnly | mb::Information, QStringLiteral("Database Settings"), true);
+    modMSGDB::showEnterDataSourcePathMessage();
     return false;
 }
 

@@ -5,7 +5,9 @@
 #include "texts/modTextsDialogs.h"
 #include "texts/modTextsHost.h"
 
+#include <QDir>
 #include <QListWidget>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -164,7 +166,10 @@ TEST_F(DatabaseMessages, ConnectionTableAndJoinBoxes)
                         "settings."),
          64, QStringLiteral("Connection Error")},
         {"enterPath", showEnterDataSourcePathMessage,
-         QStringLiteral("Please enter the data source's complete file path.\r\n\r\nExample: C:\\Data\\Company.mdb"), 64,
+         QStringLiteral("Please enter the data source's complete file path.\r\n\r\nExample: ")
+             + QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                   .filePath(QStringLiteral("Company.mdb")),
+         64,
          QStringLiteral("Database Settings")},
         {"changeSettings", [] { confirmChangeDatabaseSettings(); },
          QStringLiteral("You are about to change the database settings.\r\n\r\nYour document contains one or more "
