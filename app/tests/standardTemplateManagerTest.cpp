@@ -332,6 +332,41 @@ TEST_F(StandardTemplateManager, AProductAddedWithCopiedDataIsFiledUnderTheCatego
     EXPECT_EQ(copy->writeObject(), catalogue->getLabelData(stock)->writeObject());
 }
 
+// A product added while "Unassigned Products" is shown is filed under no
+// category, and the user is told so; under "All Products" nothing is said.
+TEST_F(StandardTemplateManager, AProductAddedOutsideACategoryIsSaidToBeInNone)
+{
+    struct Case {
+        QString shown;
+        QString name;
+        bool told;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Unassigned Products"), QStringLiteral("Loose Label"), true},
+        {QStringLiteral("All Products"), QStringLiteral("Any Label"), false},
+    };
+    for (const Case& c : cases) {
+        QStringList titles;
+        run([&](frmStandardTemplateManager* d) {
+            d->sstMasterTable->setCurrentIndex(2);
+            d->cboCategories->setCurrentIndex(d->cboCategories->findText(c.shown));
+            ASSERT_EQ(d->cboCategories->currentText(), c.shown);
+            whenDialogShows<frmLabelProduct>([&](frmLabelProduct* product) {
+                product->txtName->setText(c.name);
+                modMessageBox::recorder().clear();
+                QTest::mouseClick(product->cmdOk, Qt::LeftButton);
+                for (const auto& shown : modMessageBox::recorder().shown())
+                    titles << shown.title;
+            });
+            QTest::mouseClick(d->cmdAddProduct, Qt::LeftButton);
+        });
+        EXPECT_TRUE(catalogue->isProductPresent(c.name)) << c.shown.toStdString();
+        EXPECT_TRUE(catalogue->getCategoriesOfProduct(c.name).isEmpty()) << c.shown.toStdString();
+        EXPECT_EQ(titles, c.told ? QStringList{QStringLiteral("New Product Added")} : QStringList())
+            << c.shown.toStdString();
+    }
+}
+
 // The command itself checks the design right, whatever started it.
 TEST_F(StandardTemplateManager, AUserWhoMayNotDesignIsRefused)
 {

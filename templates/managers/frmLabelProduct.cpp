@@ -172,7 +172,13 @@ bool frmLabelProduct::addNewProduct()
     }
     if (!m_catalogue->addProduct(*getProductInfo(), QString()))
         return refuse();
-    if (!m_category.isEmpty() && !m_catalogue->addProductInCategory(m_category, name))
+    // The two lists of every and of no category file nothing; the user is
+    // told that the new product sits in no category yet.
+    using M = clsTemplateDBManager;
+    if (m_category.compare(M::kAllProducts, Qt::CaseInsensitive) == 0
+        || m_category.compare(M::kUnassignedProducts, Qt::CaseInsensitive) == 0)
+        modMSGTemplate::showProductAddedMessage();
+    else if (!m_category.isEmpty() && !m_catalogue->addProductInCategory(m_category, name))
         modMSGTemplate::showProductAddedWithCategoryErrorMessage(name, m_category);
     return true;
 }

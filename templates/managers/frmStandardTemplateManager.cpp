@@ -685,8 +685,11 @@ void frmStandardTemplateManager::runProductDialog(ProductCommand command)
     const QString first = modListControls::getFirstSelectedItemText(lstProducts);
     if (command != ProductCommand::Add && (first.isEmpty() || selectedCount(lstProducts) != 1))
         return;
-    // A new product is filed under the category shown, or under none.
-    const QString category = isShowingCategory() ? cboCategories->currentText() : QString();
+    // A new product is filed under the category shown; "Unassigned
+    // Products" is handed on too, so that the dialog can say the product is
+    // in no category. "All Products" files it under none.
+    const QString shown = cboCategories->currentText();
+    const QString category = same(shown, M::kAllProducts) ? QString() : shown;
     frmLabelProduct dialog(m_manager.getTemplateDB(), this);
     if (command == ProductCommand::Add)
         dialog.initializeValuesForAdd(category);
