@@ -147,6 +147,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -323,6 +324,14 @@ TEST_F(ProgramWiring, TheUsersAndTheWorkstationsPreferencesReachTheLayers)
     ASSERT_TRUE(local);
     local->setWorkingDirectory(appData());
     EXPECT_EQ(QDir(modShellUiHost::getWorkingDirectory()), QDir(appData()));
+    // Before a folder is chosen (or once it is gone) the dialogs start in the
+    // user's documents folder or home, not where the program was started.
+    for (const QString& unusable : {QString(), appData() + QStringLiteral("/gone")}) {
+        local->setWorkingDirectory(unusable);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QDir expected(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+        EXPECT_EQ(QDir(modShellUiHost::getWorkingDirectory()), expected) << unusable.toStdString();
+    }
     modShellUiHost::setShowTipsDialog(false);
     EXPECT_FALSE(local->getOptionsShowDialogs()->getShowTipsDialog());
     modShellUiHost::setShowTipsDialog(true);

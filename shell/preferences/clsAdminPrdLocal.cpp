@@ -2,14 +2,23 @@
 
 #include "platform/runtime/rtResumeNext.h"
 #include "core/taggedtext/modBufferIO.h"
-#include "core/files/modFilePathsCommon.h"
 #include "core/files/modSystemDirectoryPathOperations.h"
 #include "platform/runtime/rtError.h"
 #include "shell/preferences/modOptionsCommon.h"
 #include "shell/preferences/modPrdNested.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString clsAdminPrdLocal::defaultWorkingDirectory()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 clsAdminPrdLocal::clsAdminPrdLocal()
-    : m_workingDirectory(modFilePathsCommon::getAppPath())
+    : m_workingDirectory(defaultWorkingDirectory())
     , m_optionsHVLocal(std::make_shared<clsOptionsHVLocal>())
     , m_optionsSignaturePad(std::make_shared<clsOptionsSignaturePad>())
     , m_imageAttributes(modPrdNested::create(QStringLiteral("clsImageAttributes"), QStringLiteral("ImageAttributes")))
@@ -20,8 +29,10 @@ clsAdminPrdLocal::clsAdminPrdLocal()
 
 void clsAdminPrdLocal::setWorkingDirectory(const QString& path)
 {
-    QString valid = modSystemDirectoryPathOperations::getValidDirectoryPath(path);
-    m_workingDirectory = valid.isEmpty() ? modFilePathsCommon::getAppPath() : valid;
+    const QString folder = path.trimmed();
+    m_workingDirectory = !folder.isEmpty() && QFileInfo(folder).isDir()
+        ? modSystemDirectoryPathOperations::getValidDirectoryPath(folder)
+        : defaultWorkingDirectory();
 }
 
 void clsAdminPrdLocal::setUndoRedoLevel(int32_t v)

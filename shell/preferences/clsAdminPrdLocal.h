@@ -25,6 +25,9 @@ class clsAdminPrdLocal : public infPersistent,
                          public infLocalPreferenceSource,
                          public infLocalPreferenceEditing {
 public:
+    // The user's documents folder, or home: where files are looked for
+    // before a folder is chosen.
+    static QString defaultWorkingDirectory();
     clsAdminPrdLocal();
 
     QString className() const override { return QStringLiteral("clsAdminPrdLocal"); }

@@ -1,5 +1,6 @@
 #include "shell/startup/modShellServices.h"
 
+#include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsAppPrds.h"
 #include "shell/startup/modApp.h"
 #include "shell/help/modHelp.h"
@@ -7,6 +8,8 @@
 #include "shell/startup/modProductBuildTessary.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "texts/modServices.h"
+
+#include <QFileInfo>
 
 using modServices::Service;
 
@@ -63,7 +66,11 @@ clsAppShellHost::clsAppShellHost(std::function<QWidget*()> mainWindow)
 QString clsAppShellHost::getWorkingDirectory() const
 {
     const auto local = localRecord();
-    return local ? local->getWorkingDirectory() : m_workingDirectory;
+    const QString folder = local ? local->getWorkingDirectory() : m_workingDirectory;
+    // A folder removed since it was chosen is not offered.
+    return !folder.trimmed().isEmpty() && QFileInfo(folder.trimmed()).isDir()
+        ? folder
+        : clsAdminPrdLocal::defaultWorkingDirectory();
 }
 
 void clsAppShellHost::setWorkingDirectory(const QString& folder)

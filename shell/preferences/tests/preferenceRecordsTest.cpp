@@ -44,10 +44,13 @@ protected:
 
 TEST_F(PreferenceRecords, NewRecordsWriteTheirExactBlock)
 {
-    const QString appPath = modFilePathsCommon::getAppPath();
+    // A new workstation looks for files in the user's documents folder (or
+    // home), not in the folder the program is installed in.
+    const QString documents = clsAdminPrdLocal::defaultWorkingDirectory();
+    EXPECT_NE(documents, modFilePathsCommon::getAppPath());
     const QString local = wrap("AdminPrdLocal",
                                item("LastLoginID", "0") + item("LastCardSourceID", "0") + item("L10Language", "0")
-                                   + item("ShowLanguageOption", "True") + item("WorkingDirectory", appPath)
+                                   + item("ShowLanguageOption", "True") + item("WorkingDirectory", documents)
                                    + item("UndoRedoLevel", "10") + item("AcquisitionDevice", "")
                                    + item("SaveAsDPI", "72") + QStringLiteral("<OptionsCalendar></OptionsCalendar>\r\n")
                                    + clsOptionsHVLocal().writeObject() + clsOptionsSignaturePad().writeObject()
@@ -148,7 +151,7 @@ TEST_F(PreferenceRecords, LocalReadersApplyDefaultsAndLimits)
     EXPECT_EQ(missing.getUndoRedoLevel(), 10);
     EXPECT_EQ(missing.getSaveAsDPI(), 72);
     EXPECT_TRUE(missing.getShowLanguageOption());
-    EXPECT_EQ(missing.getWorkingDirectory(), modFilePathsCommon::getAppPath());
+    EXPECT_EQ(missing.getWorkingDirectory(), clsAdminPrdLocal::defaultWorkingDirectory());
 
     struct Case {
         const char* stored;
@@ -175,7 +178,7 @@ TEST_F(PreferenceRecords, LocalReadersApplyDefaultsAndLimits)
     for (const char* dir : {"/no/such/folder/anywhere", "   "}) {
         clsAdminPrdLocal r;
         r.readObject(item("WorkingDirectory", QString::fromLatin1(dir)));
-        EXPECT_EQ(r.getWorkingDirectory(), modFilePathsCommon::getAppPath()) << dir;
+        EXPECT_EQ(r.getWorkingDirectory(), clsAdminPrdLocal::defaultWorkingDirectory()) << dir;
     }
 }
 
