@@ -64,7 +64,7 @@ public:
     std::function<std::shared_ptr<clsVFSerialNumber>(const std::shared_ptr<clsVFSerialNumber>&, bool, QWidget*)>
         serialNumberOptions;
     std::function<bool(int32_t, QWidget*)> userList;
-    std::function<int32_t(int32_t, QWidget*)> saveDPI;
+    std::function<int32_t(const std::shared_ptr<clsDocument>&, QWidget*)> saveDPI;
     std::function<bool(int32_t&, QWidget*)> addImageOptions;
     std::function<bool(const QString&, const std::function<bool(const QString&)>&, QWidget*)> verifyPassword;
 
@@ -103,9 +103,9 @@ public:
         return serialNumberOptions ? serialNumberOptions(field, subsequent, owner) : field;
     }
     bool showUserListDialog(int32_t userID, QWidget* owner) override { return userList && userList(userID, owner); }
-    int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner) override
+    int32_t showSaveDPIDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override
     {
-        return saveDPI ? saveDPI(resolution, owner) : 0;
+        return saveDPI ? saveDPI(document, owner) : 0;
     }
     bool showAddImageOptionsDialog(int32_t& source, QWidget* owner) override
     {

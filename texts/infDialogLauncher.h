@@ -12,6 +12,7 @@
 #include <memory>
 
 class QWidget;
+class clsDocument;
 class clsDropDownLists;
 class clsVFSerialNumber;
 
@@ -54,7 +55,9 @@ public:
     virtual bool showUserListDialog(int32_t userIDToSelect, QWidget* owner) = 0;
     // The resolution of a design saved as a picture, offered at the one
     // given: the chosen one; 0 when not accepted, -1 on a failure.
-    virtual int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner) = 0;
+    // The resolution a design side is saved as a picture at: 0 when
+    // cancelled or without a design, -1 when the dialog failed.
+    virtual int32_t showSaveDPIDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) = 0;
     // The source of a new image (0 a file, 4 a database field, 5 the user at
     // print time): true when one was chosen, then written to source only.
     virtual bool showAddImageOptionsDialog(int32_t& source, QWidget* owner) = 0;

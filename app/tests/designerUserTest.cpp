@@ -2,6 +2,9 @@
 // starts: a new card, a text, a rectangle, a picture and a barcode drawn
 // with the toolbox, one moved with the property bar, undo and redo, saved,
 // closed, opened again from the recent files, and exported as a picture.
+#include "widgets/controls/jSpinText.h"
+#include "document/clsDocument.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "app/tests/designerWindowFixture.h"
 #include "designer/dialogs/frmSpacing.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -240,8 +243,8 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
         whenModalShows([](QWidget* modal) {
             auto* options = qobject_cast<frmSaveDPI*>(modal);
             ASSERT_NE(options, nullptr);
-            options->spnResolution->setValue(300);
-            options->cmdOK->click();
+            options->jSpinTextDPI->setCurrentValue(300);
+            options->cmdOk->click();
         });
     });
     main->action(QStringLiteral("FileSaveAs"))->trigger();
@@ -290,6 +293,62 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
 // Ok in the barcode dialog keeps the symbology, add-on and colours as the
 // user's defaults, so the next barcode drawn starts from them; Cancel keeps
 // nothing.
+// Save Options offers 50 dpi up to the resolution at which the longer side
+// is 4096 pixels (at least 72), in steps of 25, shows the picture's size and
+// starts at the workstation's save-as resolution, which only Ok changes.
+TEST_F(DesignerUser, SaveOptionsBoundsTheResolutionByTheDesignsSize)
+{
+    const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    ASSERT_TRUE(local);
+    struct Case {
+        double width, height;
+        int32_t stored;
+        int32_t start, maximum;
+        const char* pixelsWide;
+        const char* pixelsHigh;
+        bool ok;
+    };
+    const Case cases[] = {
+        // An ID card: 4096 / 3.375 = 1213.6; at 300 dpi 1012.5 and 637.5 go to
+        // their even neighbours.
+        {3375, 2125, 300, 300, 1214, "1012", "638", true},
+        // Sixty inches long: 68 by the rule, so 72; the stored 300 is brought
+        // down to it.
+        {60000, 1000, 300, 72, 72, "4320", "72", false},
+        {1000, 1000, 5000, 4096, 4096, "4096", "4096", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        local->setSaveAsDPI(c.stored);
+        auto document = std::make_shared<clsDocument>();
+        document->getPageSettings()->setDocumentDimensions(c.width, c.height);
+        int32_t maximum = 0;
+        QString wide, high;
+        whenModalShows([&](QWidget* modal) {
+            auto* options = qobject_cast<frmSaveDPI*>(modal);
+            ASSERT_NE(options, nullptr);
+            EXPECT_EQ(options->getSaveDPI(), c.start);
+            maximum = options->jSpinTextDPI->getMaxValue();
+            EXPECT_EQ(options->jSpinTextDPI->getMinValue(), 50);
+            // The spin edit keeps its step within the range (50 to 72: 22).
+            EXPECT_EQ(options->jSpinTextDPI->getStepValue(), std::min(25, c.maximum - 50));
+            wide = options->lblWidth->text();
+            high = options->lblHeight->text();
+            // The user types another resolution; Cancel forgets it.
+            options->jSpinTextDPI->txtSpin->selectAll();
+            QTest::keyClicks(options->jSpinTextDPI->txtSpin, QStringLiteral("250"));
+            (c.ok ? options->cmdOk : options->cmdCancel)->click();
+        });
+        const int32_t answer = modDialogs::showSaveDPIDialog(document, main);
+        EXPECT_EQ(maximum, c.maximum);
+        EXPECT_EQ(wide, QString::fromLatin1(c.pixelsWide));
+        EXPECT_EQ(high, QString::fromLatin1(c.pixelsHigh));
+        EXPECT_EQ(answer, c.ok ? 250 : 0);
+        EXPECT_EQ(local->getSaveAsDPI(), c.ok ? 250 : c.stored);
+    }
+    EXPECT_EQ(modDialogs::showSaveDPIDialog(nullptr, main), 0);
+}
+
 TEST_F(DesignerUser, TheBarcodeDialogsOkKeepsItsChoicesForTheNextBarcode)
 {
     frmOUDoc* w = showNewCard();

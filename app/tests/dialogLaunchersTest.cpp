@@ -3,6 +3,7 @@
 // nothing, and a dialog that fails while it opens is reported under the
 // launcher's name (or, for the quiet ones, not at all), leaving no dialog
 // open and the caller with the neutral result.
+#include "document/clsDocument.h"
 #include "app/tests/halvernTestSupport.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "desk/frmCompanySetup.h"
@@ -212,7 +213,8 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         // Not accepted, the serial-number options give back the very field given.
         {"showSerialNumberOptionsDialog", "frmSerialNumberOptions",
          [&] { return modDialogs::showSerialNumberOptionsDialog(serial, true, w) != serial; }, false, false},
-        {"showSaveDPIDialog", "frmSaveDPI", [&] { return modDialogs::showSaveDPIDialog(300, w) > 0; }, false, false},
+        {"showSaveDPIDialog", "frmSaveDPI",
+         [&] { return modDialogs::showSaveDPIDialog(std::make_shared<clsDocument>(), w) > 0; }, false, false},
         // Not accepted, the image source stays as the caller had it.
         {"showAddImageOptionsDialog", "frmAddImageOptions",
          [&] { return modDialogs::showAddImageOptionsDialog(imageSource, w) || imageSource != -7; }, false, false},

@@ -39,7 +39,6 @@
 namespace modDesignerFiles {
 namespace {
 
-constexpr int kDefaultPictureResolution = 300;
 constexpr int kJpegQuality = 90;
 
 void addLayerIfNone(const CollLayersPtr& layers)
@@ -234,7 +233,7 @@ bool isPicturePath(const QString& path)
 bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& path, QWidget* owner)
 {
     auto* launcher = modServices::Service<infDialogLauncher>::get("modDesignerFiles.saveDesignAsPicture");
-    const int dpi = launcher ? launcher->showSaveDPIDialog(kDefaultPictureResolution, owner) : 0;
+    const int dpi = launcher ? launcher->showSaveDPIDialog(document, owner) : 0;
     if (dpi <= 0)
         return true;
     // The copy draws, so the document on screen is never touched.

@@ -94,9 +94,9 @@ bool clsDialogLauncher::showUserListDialog(int32_t userIDToSelect, QWidget* owne
     return modDialogs::showUserListDialog(userIDToSelect, owner);
 }
 
-int32_t clsDialogLauncher::showSaveDPIDialog(int32_t resolution, QWidget* owner)
+int32_t clsDialogLauncher::showSaveDPIDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner)
 {
-    return modDialogs::showSaveDPIDialog(resolution, owner);
+    return modDialogs::showSaveDPIDialog(document, owner);
 }
 
 bool clsDialogLauncher::showAddImageOptionsDialog(int32_t& source, QWidget* owner)

@@ -40,7 +40,7 @@ public:
                                                                      bool showSubsequentTermOptions,
                                                                      QWidget* owner) override;
     bool showUserListDialog(int32_t userIDToSelect, QWidget* owner) override;
-    int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner) override;
+    int32_t showSaveDPIDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override;
     bool showAddImageOptionsDialog(int32_t& source, QWidget* owner) override;
     bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check,
                                   QWidget* owner) override;

@@ -276,7 +276,7 @@ QString showInsertSpecialCharDialog(QWidget* owner);
 QString showUccAIListDialog(const QString& identifier, QWidget* owner);
 // The resolution for a design saved as a picture: the chosen one, 0 when
 // not accepted, -1 on a failure.
-int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner);
+int32_t showSaveDPIDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner);
 // The source of a new image: true when chosen, then written to source.
 bool showAddImageOptionsDialog(int32_t& source, QWidget* owner);
 // The password of a design file: true when the user entered it (check

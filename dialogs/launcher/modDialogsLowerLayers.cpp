@@ -163,12 +163,15 @@ std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shar
     });
 }
 
-int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner)
+int32_t showSaveDPIDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner)
 {
+    if (!document)
+        return 0;
     return quietly(int32_t(-1), [&] {
         frmSaveDPI dialog(owner);
-        dialog.setResolution(resolution);
-        return showModal(dialog) == QDialog::Accepted ? int32_t(dialog.resolution()) : int32_t(0);
+        dialog.setDocument(document);
+        showModal(dialog);
+        return dialog.getExitStatus() ? dialog.getSaveDPI() : int32_t(0);
     });
 }
 
