@@ -4,6 +4,7 @@
 // SQLite file with typed columns, or one already set up); the document
 // built carries the product's page and label layout, its fields read the
 // chosen table, and it saves and opens again unchanged.
+#include "testsupport/waitFor.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
 #include "app/tests/designReadyCompany.h"
@@ -81,6 +82,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -597,6 +599,47 @@ TEST_F(NewDocumentWizard, OpeningADocumentKeepsTheStoredDatabaseChoice)
     main->activateWindow();
     QTest::qWait(300);
     EXPECT_TRUE(wizardOptions->getUseDatabase());
+}
+
+// Escape leaves the welcome screen, also when it came back after the open
+// dialog was cancelled: it never opens that dialog again.
+TEST_F(NewDocumentWizard, EscapeLeavesTheWelcomeScreenEvenAfterACancelledOpen)
+{
+    dialogOptions()->setShowWelcomeDialog(true);
+    int welcomes = 0;
+    int openDialogs = 0;
+    // One watcher answers every window as it comes, and goes with the test.
+    QTimer watcher;
+    watcher.setInterval(5);
+    QPointer<QWidget> answered;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == answered)
+            return;
+        answered = modal;
+        if (auto* files = qobject_cast<frmCommonDialog*>(modal)) {
+            ++openDialogs;
+            files->reject();
+        } else if (auto* welcome = qobject_cast<frmWelcome*>(modal)) {
+            ++welcomes;
+            if (welcomes == 1) {
+                tick(welcome->optOpen);
+                press(welcome, "cmdFinish");
+            } else if (welcomes == 2) {
+                QTest::keyClick(welcome, Qt::Key_Escape);
+            } else {
+                press(welcome, "cmdCancel");
+            }
+        }
+    });
+    watcher.start();
+    main->show();
+    main->activateWindow();
+    WAIT_FOR_EQ(welcomes, 2);
+    WAIT_FOR_TRUE(QApplication::activeModalWidget() == nullptr);
+    watcher.stop();
+    EXPECT_EQ(welcomes, 2);
+    EXPECT_EQ(openDialogs, 1);
 }
 
 // The welcome screen's sample choice: the open dialog starts in the

@@ -589,10 +589,14 @@ void frmWelcome::cmdFinish_Click()
     accept();
 }
 
-void frmWelcome::cmdCancel_Click()
+void frmWelcome::cmdCancel_Click() { reject(); }
+
+void frmWelcome::reject()
 {
+    // Escape and the close box cancel too: the screen may be shown again
+    // after an earlier Finish, whose answer must not stand.
     m_exitStatus = false;
-    reject();
+    QDialog::reject();
 }
 
 void frmWelcome::finishWithOpenAction()

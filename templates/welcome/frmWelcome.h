@@ -66,6 +66,7 @@ public:
 
     // True after Finish built the document or an open action was chosen.
     bool getExitStatus() const { return m_exitStatus; }
+    void reject() override;
     Selection getSelection() const;
     QString getRecentFileName() const;
     int currentPage() const;
