@@ -112,6 +112,25 @@ bool clsThermalOutput::sendGraphic(clsDrawContext& context, const QImage& image,
                              : modZPL2::graphicFieldCommand(at.x(), at.y(), shown.width(), bits));
 }
 
+bool clsThermalOutput::printerDrawsBars(const clsBarcode& barcode, const modThermalLayout::LinearLayout& layout,
+                                        int32_t type)
+{
+    const int32_t narrow = layout.narrowModules * layout.moduleWidth;
+    const int32_t wide = layout.wideModules * layout.moduleWidth;
+    if (type == modThermalJob::ptEPL2) {
+        int32_t minimum = 0, maximum = 0;
+        modEPL2::getNarrowBarLimits(barcode.getSymbology(), minimum, maximum);
+        return narrow >= minimum && narrow <= maximum && (!barcode.isBarRatioAllowed() || wide <= 30);
+    }
+    if (narrow > 10)
+        return false;
+    if (!barcode.isBarRatioAllowed())
+        return true;
+    // The printer's ratios run from 2.0 to 3.0 in tenths.
+    const double ratio = double(layout.wideModules) / layout.narrowModules;
+    return ratio >= 2.0 - 1e-9 && ratio <= 3.0 + 1e-9;
+}
+
 bool clsThermalOutput::printLinearBarcode(clsDrawContext& context, clsBarcode& barcode, int32_t type)
 {
     if (!(type == modThermalJob::ptEPL2 ? modEPL2::isSymbologySupported(barcode.getSymbology())
@@ -123,7 +142,10 @@ bool clsThermalOutput::printLinearBarcode(clsDrawContext& context, clsBarcode& b
     const int32_t dpi = modThermalJob::dpi(context);
     modThermalLayout::LinearLayout layout;
     QByteArray command;
-    const bool laid = modThermalLayout::linearLayout(barcode, data, dpi, layout);
+    // The printer draws the bars only where its command can give them the
+    // program's module and ratio; elsewhere the symbol goes as drawn.
+    const bool laid = modThermalLayout::linearLayout(barcode, data, dpi, layout) &&
+                      printerDrawsBars(barcode, layout, type);
     if (laid)
         command = type == modThermalJob::ptEPL2 ? modEPL2::barcodeCommand(barcode, data, layout)
                                                 : modZPL2::barcodeCommand(barcode, data, layout);
@@ -175,10 +197,22 @@ bool clsThermalOutput::printBarcode(clsDrawContext& context, infDesignObject& ob
     auto* barcode = dynamic_cast<clsBarcode2d*>(&object);
     if (!barcode)
         return false;
-    if (type == modThermalJob::ptZPL2)
-        return modZPL2::write2DBarcode(context, *barcode);
     if (barcode->getCodeType() != 0 && barcode->getCodeType() != 1)
         return true;
+    const QPoint corner = modZPL2::symbol2dOrigin(*barcode, modThermalJob::dpi(context));
+    if (corner.x() < 0 || corner.y() < 0) {
+        // Past the label's edge the printer cannot place the symbol: it
+        // goes as drawn, cut at the edge.
+        const QString data = modThermalBarcodes::liveData(context, *barcode);
+        if (data.isEmpty())
+            return true;
+        clsBarcode2d copy;
+        copy.assignObject(*barcode);
+        copy.setStaticData(data);
+        return printRendered(context, copy);
+    }
+    if (type == modThermalJob::ptZPL2)
+        return modZPL2::write2DBarcode(context, *barcode);
     // EPL2 has a PDF417 command; Data Matrix, and PDF417 data with line
     // breaks or other control characters, go as the drawn symbol with this
     // label's data.

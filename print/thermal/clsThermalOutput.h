@@ -11,6 +11,9 @@
 #include <QPoint>
 
 class clsBarcode;
+namespace modThermalLayout {
+struct LinearLayout;
+}
 
 class clsThermalOutput : public infThermalOutput {
 public:
@@ -36,6 +39,11 @@ public:
     // sized as the program draws them, and the rest of the program's
     // drawing (readable line, guard bars) as a graphic.
     static bool printLinearBarcode(clsDrawContext& context, clsBarcode& barcode, int32_t printerType);
+
+    // Whether the language's barcode command can draw the bars of the
+    // layout: its narrow bar and ratio within what the printer takes.
+    static bool printerDrawsBars(const clsBarcode& barcode, const modThermalLayout::LinearLayout& layout,
+                                 int32_t printerType);
 
 private:
     // The object's page box sent as a graphic.

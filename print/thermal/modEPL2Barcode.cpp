@@ -247,8 +247,8 @@ QByteArray pdf417Command(const clsBarcode2d& b, const QString& data, int32_t dpi
     // The symbol's own corner and size, without the quiet zone the box
     // holds around it.
     const QPoint origin = modZPL2::symbol2dOrigin(b, dpi);
-    int32_t x = origin.x();
-    int32_t y = origin.y();
+    int32_t x = std::max(0, origin.x());
+    int32_t y = std::max(0, origin.y());
     int32_t w = dots(b.calculateSymbolWidth(), dpi);
     int32_t h = dots(b.calculateSymbolHeight(), dpi);
     if (w <= 0 || h <= 0) {

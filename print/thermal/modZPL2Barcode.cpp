@@ -147,7 +147,7 @@ QPoint symbol2dOrigin(const clsBarcode2d& b, int32_t dpi)
     case 3: left = L + H - qy - sh; top = T + qx; break;
     default: break;
     }
-    return {std::max(0, modThermalLayout::pixelOf(left, dpi)), std::max(0, modThermalLayout::pixelOf(top, dpi))};
+    return {modThermalLayout::pixelOf(left, dpi), modThermalLayout::pixelOf(top, dpi)};
 }
 
 bool isSymbologySupported(int32_t symbology)
@@ -390,8 +390,8 @@ QByteArray barcode2dCommand(const clsBarcode2d& b, const QString& data, int32_t 
     // The symbol's own top-left corner: its quiet zone lies inside the box
     // the program draws it in, turned with the box.
     const QPoint origin = symbol2dOrigin(b, dpi);
-    const int32_t x = origin.x();
-    const int32_t y = origin.y();
+    const int32_t x = std::max(0, origin.x());
+    const int32_t y = std::max(0, origin.y());
     const int32_t m = std::clamp(dots(b.getModuleWidth(), dpi), 1, 10);
     const QByteArray o = getOrientationLetter(modGraphics::getTokenQuadrant(b.getAngle()));
     if (type == 0) {

@@ -20,7 +20,8 @@ struct LinearLayout;
 
 namespace modZPL2 {
 
-// The top-left corner of a 2D symbol without its quiet zone, label dots.
+// The top-left corner of a 2D symbol without its quiet zone, label dots
+// (negative past the label's top or left edge).
 QPoint symbol2dOrigin(const clsBarcode2d& barcode, int32_t dpi);
 
 // Symbologies with a ZPL command: codes 0 to 18.

@@ -190,11 +190,21 @@ protected:
             edge->getFillProperties().setFillColor(0);
             out.push_back({"past the edge", std::move(edge), {}, {}});
         }
+        {
+            // A Data Matrix reaching past the label's top edge: cut there.
+            auto matrix = barcode2d(1, 20);
+            matrix->setStaticData(QStringLiteral("EDGE 1"));
+            matrix->setLeft(920);
+            matrix->setTop(-150);
+            matrix->setAngle(angle);
+            out.push_back({"Data Matrix past the edge", std::move(matrix), {}, {}});
+        }
         return out;
     }
 
-    // The objects drawn into a ZPL2 job for a printer of `dpi`.
-    QByteArray job(int32_t dpi, std::vector<Placed>& objects)
+    // The objects drawn into a job for a printer of `dpi` (ZPL2 unless
+    // another type is named).
+    QByteArray job(int32_t dpi, std::vector<Placed>& objects, int32_t printerType = modThermalJob::ptZPL2)
     {
         const Stock stock{kLabelWidth, kLabelHeight, 1, 1, kLabelWidth, kLabelHeight};
         auto document = makeDocument(stock, 0);
@@ -203,11 +213,12 @@ protected:
         printer->setPrintQuality(static_cast<int16_t>(dpi));
         settingsOf(*document)->setPrinterName(printer->deviceName());
         settingsOf(*document)->setPrinterObject(printer);
-        settingsOf(*document)->setPrinterType(modThermalJob::ptZPL2);
+        settingsOf(*document)->setPrinterType(printerType);
         clsDrawContext context;
         clsPrintEngine().prepareDrawContext(context, document, nullptr, nullptr, clsDrawContext::dmLiveData,
                                             clsDrawDevice::dtPrinter);
         EXPECT_TRUE(modKVH::kvhStartDoc(context));
+        context.getPrintContext().setDuplicateCopies(1);
         EXPECT_TRUE(modKVH::kvhStartPage(context));
         for (Placed& p : objects)
             p.object->draw(context);
@@ -304,6 +315,11 @@ TEST_F(ThermalRender, EveryObjectOfAZPL2LabelLandsWhereTheProgramDrawsItAndEvery
                     EXPECT_TRUE(mine.isNull());
                     continue;
                 }
+                // Turned about its anchor, the symbol past the edge may lie
+                // off the label whole: then nothing of it prints (the stray
+                // dots below).
+                if (mine.isNull() && p.name == "Data Matrix past the edge")
+                    continue;
                 ASSERT_FALSE(mine.isNull());
                 // Around the object on the rendered label: the objects stand
                 // far enough apart.
@@ -349,6 +365,84 @@ TEST_F(ThermalRender, EveryObjectOfAZPL2LabelLandsWhereTheProgramDrawsItAndEvery
                 return;
             }
         }
+    }
+}
+
+// The commands of a stream one a line, a graphic by its header alone.
+QStringList commandLines(const QByteArray& stream)
+{
+    QStringList out;
+    for (QString line : QString::fromLatin1(stream).split(QStringLiteral("\r\n")))
+        out << (line.startsWith(QLatin1String("GW")) ? line.section(QLatin1Char(','), 0, 3) + QLatin1Char(',') : line);
+    return out;
+}
+
+// No independent EPL2 renderer exists: the same labels' EPL2 streams are
+// compared command by command with streams worked out by the same rules
+// the ZPL2 jobs above are checked against the program's drawing by.
+TEST_F(ThermalRender, EPL2LabelsAreTheGoldenStreams)
+{
+    struct Case {
+        int32_t dpi;
+        double angle;
+        QStringList expected;
+    };
+    const QStringList header{"", "OD", "Q731,25", "q1218", "S3", "D7", "ZT", "JF", "N"};
+    const Case cases[] = {
+        // The 1D symbols the printer's command cannot give the program's
+        // module (EAN-13 and UPC-A at one dot a module, below the
+        // printer's two) go as drawn; the others have their bars at the
+        // ZPL2 fields' corners, anchored where the printer turns them. The
+        // box past the left edge and the Data Matrix past the top edge
+        // (upright) are cut there.
+        {203, 0,
+         {"GW80,94,8,8,",
+          "B39,20,0,1,1,2,70,N,\"Lot 42 A\"",
+          "GW324,94,8,8,",
+          "B300,20,0,3,1,2,70,N,\"AB-12\"",
+          "GW508,20,24,102,",
+          "GW751,20,24,102,",
+          "GW1046,94,8,8,",
+          "B998,20,0,2,2,4,70,N,\"1234567890\"",
+          "GW48,338,16,9,",
+          "B34,264,0,1E,1,2,70,N,\"0112345678901231\"",
+          "b383,466,P,209,43,x2,y6,l2,\"PDF 417\"",
+          "GW751,264,12,73,",
+          "GW995,315,16,51,",
+          "LO18,567,147,4",
+          "X750,507,3,853,569",
+          "GW995,508,16,61,",
+          "GW0,649,8,41,",
+          "GW187,0,12,43,",
+          "P1",
+          ""}},
+        {203, 90,
+         {"GW93,81,4,41,",
+          "B20,163,3,1,1,2,70,N,\"Lot 42 A\"",
+          "GW337,81,4,41,",
+          "B264,146,3,3,1,2,70,N,\"AB-12\"",
+          "GW508,20,16,162,",
+          "GW751,20,16,162,",
+          "GW1068,71,4,60,",
+          "B995,179,3,2,2,4,70,N,\"1234567890\"",
+          "GW93,295,4,103,",
+          "B20,412,3,1E,1,2,70,N,\"0112345678901231\"",
+          "b383,675,P,43,209,x2,y6,l2,o3,\"PDF 417\"",
+          "GW751,597,12,73,",
+          "GW995,216,8,98,",
+          "LO18,567,147,4",
+          "X750,507,3,853,569",
+          "GW995,508,16,61,",
+          "GW0,649,8,41,",
+          "GW187,303,12,73,",
+          "P1",
+          ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        std::vector<Placed> objects = label(c.angle, c.dpi);
+        const QStringList commands = commandLines(job(c.dpi, objects, modThermalJob::ptEPL2));
+        EXPECT_EQ(commands.join(QLatin1Char('\n')).toStdString(), (header + c.expected).join(QLatin1Char('\n')).toStdString());
     }
 }
 
