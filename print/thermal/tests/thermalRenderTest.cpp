@@ -152,6 +152,13 @@ protected:
             line->setY2(cell(0, 2).y() + 300);
             line->getDrawProperties().setDrawWidth(20);
             out.push_back({"line", std::move(line), {}, {}});
+            auto slanted = std::make_unique<clsLine>();
+            slanted->setX1(cell(0, 2).x() + 100);
+            slanted->setY1(cell(0, 2).y() + 450);
+            slanted->setX2(cell(0, 2).x() + 800);
+            slanted->setY2(cell(0, 2).y() + 550);
+            slanted->getDrawProperties().setDrawWidth(15);
+            out.push_back({"slanted line", std::move(slanted), {}, {}});
         }
         {
             // An outline, and beside it in the same cell a box whose outline
@@ -410,6 +417,7 @@ TEST_F(ThermalRender, EPL2LabelsAreTheGoldenStreams)
           "GW751,264,12,73,",
           "GW995,315,16,51,",
           "LO18,567,147,4",
+          "GW40,598,20,23,",
           "X750,507,3,853,569",
           "GW995,508,16,61,",
           "GW0,649,8,41,",
@@ -431,6 +439,7 @@ TEST_F(ThermalRender, EPL2LabelsAreTheGoldenStreams)
           "GW751,597,12,73,",
           "GW995,216,8,98,",
           "LO18,567,147,4",
+          "GW40,598,20,23,",
           "X750,507,3,853,569",
           "GW995,508,16,61,",
           "GW0,649,8,41,",
