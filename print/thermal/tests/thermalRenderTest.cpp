@@ -2,9 +2,13 @@
 // object lands where the program's own drawing of the label puts it (within
 // one dot, at the printer's resolution and at every quarter turn), nothing
 // prints that the design does not show, and every barcode of the rendered
-// label decodes, with zxing-cpp, to the value it was given.
+// label decodes, with zxing-cpp, to the value it was given (a field's
+// value for the label where the design holds a field).
 #define ZX_USE_UTF8
 #include "barcode/modBarcodeRegistration.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "fields/modFieldsRegistration.h"
+#include "objects/text/clsCompositeField.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/clsStdPicture.h"
@@ -82,6 +86,12 @@ protected:
         modObjectsRegistration::registerFontSubstitutions();
         modBarcodeRegistration::registerClasses();
         modServices::Service<infThermalOutput>::install(std::make_shared<clsThermalOutput>());
+        modFieldsRegistration::registerClasses();
+        m_badge.setCompositeText(QStringLiteral("<<Badge>>"));
+        auto serial = std::make_shared<clsVFSerialNumber>();
+        serial->setStart(QStringLiteral("4711"));
+        serial->setPrefix(QStringLiteral("SN-"));
+        ASSERT_TRUE(m_badge.getVFList()->addVariableField(QStringLiteral("Badge"), serial));
     }
 
     // Node and the renderer that scripts/setup installs.
@@ -102,7 +112,14 @@ protected:
             out.push_back({name, std::move(b), decoded, format});
         };
         linear("Code 128", 8, "Lot 42 A", cell(0, 0), "Lot 42 A", ZXing::BarcodeFormat::Code128);
-        linear("Code 39", 5, "AB-12", cell(1, 0), "AB-12", ZXing::BarcodeFormat::Code39);
+        {
+            // Code 39 from a field of the label: the symbol reads as the
+            // field's value, never as the tag.
+            auto b = barcode({.symbology = 5, .data = "x", .left = cell(1, 0).x(), .top = cell(1, 0).y(),
+                              .width = 800, .height = 500, .angle = angle});
+            b->setCompositeField(&m_badge);
+            out.push_back({"Code 39", std::move(b), "SN-4711", ZXing::BarcodeFormat::Code39});
+        }
         linear("EAN-13", 2, "590123412345", cell(2, 0), "5901234123457", ZXing::BarcodeFormat::EAN13);
         linear("UPC-A", 0, "03600029145", cell(3, 0), "036000291452", ZXing::BarcodeFormat::UPCA);
         linear("Interleaved 2 of 5", 10, "1234567890", cell(4, 0), "1234567890", ZXing::BarcodeFormat::ITF);
@@ -294,6 +311,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    clsCompositeField m_badge;
 };
 
 TEST_F(ThermalRender, EveryObjectOfAZPL2LabelLandsWhereTheProgramDrawsItAndEverySymbolReads)
@@ -405,8 +423,8 @@ TEST_F(ThermalRender, EPL2LabelsAreTheGoldenStreams)
         {203, 0,
          {"GW80,94,8,8,",
           "B39,20,0,1,1,2,70,N,\"Lot 42 A\"",
-          "GW324,94,8,8,",
-          "B300,20,0,3,1,2,70,N,\"AB-12\"",
+          "GW318,94,8,8,",
+          "B287,20,0,3,1,2,70,N,\"SN-4711\"",
           "GW508,20,24,102,",
           "GW751,20,24,102,",
           "GW1046,94,8,8,",
@@ -427,8 +445,8 @@ TEST_F(ThermalRender, EPL2LabelsAreTheGoldenStreams)
         {203, 90,
          {"GW93,81,4,41,",
           "B20,163,3,1,1,2,70,N,\"Lot 42 A\"",
-          "GW337,81,4,41,",
-          "B264,146,3,3,1,2,70,N,\"AB-12\"",
+          "GW337,75,4,53,",
+          "B264,159,3,3,1,2,70,N,\"SN-4711\"",
           "GW508,20,16,162,",
           "GW751,20,16,162,",
           "GW1068,71,4,60,",
