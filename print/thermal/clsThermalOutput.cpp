@@ -193,7 +193,8 @@ bool clsThermalOutput::printBarcode(clsDrawContext& context, infDesignObject& ob
     if (type != modThermalJob::ptEPL2 && type != modThermalJob::ptZPL2)
         return false;
     if (auto* barcode = dynamic_cast<clsBarcode*>(&object))
-        return printLinearBarcode(context, *barcode, type);
+        return type == modThermalJob::ptEPL2 ? modEPL2::writeBarcode(context, *barcode)
+                                             : modZPL2::writeBarcode(context, *barcode);
     auto* barcode = dynamic_cast<clsBarcode2d*>(&object);
     if (!barcode)
         return false;
