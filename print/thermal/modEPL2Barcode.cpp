@@ -219,13 +219,8 @@ QByteArray barcodeCommand(const clsBarcode& b, const QString& data, const modThe
     const QRect bars = layout.mainBars();
     int32_t x = bars.x();
     int32_t y = bars.y();
-    int32_t r = 0;
-    switch (layout.quadrant) {
-    case 1: r = 3; y = bars.y() + bars.height(); break;
-    case 2: r = 2; x = bars.x() + bars.width(); y = bars.y() + bars.height(); break;
-    case 3: r = 1; x = bars.x() + bars.width(); break;
-    default: break;
-    }
+    const int32_t r =
+        getBarcodeRotation(layout.quadrant, x, y, layout.mainWidth(), layout.barsBottom - layout.barsTop);
     int32_t minimum = 0;
     int32_t maximum = 0;
     getNarrowBarLimits(symbology, minimum, maximum);
