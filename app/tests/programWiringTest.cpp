@@ -1009,7 +1009,7 @@ TEST_F(ProgramWiring, LabelPrintersAndStripesUseThePrintLayer)
     QFile file(printer->outputFileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray job = file.readAll();
-    EXPECT_TRUE(job.contains("^XA\r\n^DFR:QL2_FMT.ZPL\r\n^FO102,203^GB608,0,4^FS\r\n"));
+    EXPECT_TRUE(job.contains("^XA\r\n^DFR:QL2_FMT.ZPL\r\n^FO100,201^GB613,4,4^FS\r\n"));
     EXPECT_TRUE(job.contains("^FH\\^FD>:Ab><^FS\r\n^XZ\r\n")) << job.constData();
     modMainCommon::shutdown(QString());
 }

@@ -179,6 +179,9 @@ void clsLine::draw(clsDrawContext& context)
     if (!target)
         return;
     if (context.isThermalPrinter()) {
+        // An invisible line prints nothing.
+        if (m_draw.getDrawPattern() == gdi::psNull)
+            return;
         if (auto* thermal = modServices::Service<infThermalOutput>::get("Line.draw"))
             thermal->printLine(context, m_x1, m_y1, m_x2, m_y2, wholeMils(m_draw.getDrawWidth()));
         return;

@@ -6,15 +6,19 @@
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
+#include "objects/shapes/clsRectangle.h"
+#include "platform/gdi/gdiTypes.h"
 #include "print/thermal/modEPL2.h"
 #include "print/thermal/modEPL2Barcode.h"
 #include "print/thermal/modThermalBarcodes.h"
 #include "print/thermal/modThermalBits.h"
 #include "print/thermal/modThermalJob.h"
+#include "print/thermal/modThermalLayout.h"
 #include "print/thermal/modZPL2.h"
 #include "print/thermal/modZPL2Barcode.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 
 namespace {
@@ -38,10 +42,11 @@ QImage clsThermalOutput::renderObject(infDesignObject& object, int32_t xMin, int
     QImage image(w, h, QImage::Format_ARGB32);
     image.fill(Qt::white);
     auto target = std::make_shared<clsDrawTarget>(&image);
+    // The picture's dots are the printer's: its scale is the mils they cover.
     target->setScaleLeft(xMin);
     target->setScaleTop(yMin);
-    target->setScaleWidth(xMax - xMin);
-    target->setScaleHeight(yMax - yMin);
+    target->setScaleWidth(w * 1000.0 / dpi);
+    target->setScaleHeight(h * 1000.0 / dpi);
     // A context without a document on a picture never reports a thermal
     // printer, so the object draws as on a screen.
     clsDrawContext scratch;
@@ -66,8 +71,8 @@ QImage clsThermalOutput::renderObjectForJob(const clsDrawContext& job, infDesign
     auto target = std::make_shared<clsDrawTarget>(&image);
     target->setScaleLeft(box->getXMin());
     target->setScaleTop(box->getYMin());
-    target->setScaleWidth(box->getWidth());
-    target->setScaleHeight(box->getHeight());
+    target->setScaleWidth(w * 1000.0 / dpi);
+    target->setScaleHeight(h * 1000.0 / dpi);
     // The job's context on a picture: the label's record and document, but
     // no printer, so the object draws as on a screen.
     clsDrawContext scratch;
@@ -89,11 +94,92 @@ bool clsThermalOutput::printRendered(clsDrawContext& context, infDesignObject& o
     if (image.isNull())
         return false;
     const BoundingBoxPtr box = object.getBoundingBox();
-    const double x = box->getXMin();
-    const double y = box->getYMin();
+    return sendGraphic(context, image,
+                       QPoint(modThermalLayout::pixelOf(box->getXMin(), dpi), modThermalLayout::pixelOf(box->getYMin(), dpi)));
+}
+
+bool clsThermalOutput::sendGraphic(clsDrawContext& context, const QImage& image, QPoint at)
+{
+    const int32_t type = modThermalJob::printerType(context);
+    // The part left or above the label is cut off, as the label's edge cuts
+    // the drawing.
+    const QImage shown = modThermalLayout::onLabel(image, at);
+    if (shown.isNull())
+        return true;
+    const QByteArray bits = modThermalBits::monochromeBits(shown, shown.width(), shown.height());
     return send(context, type == modThermalJob::ptEPL2
-                             ? modEPL2::pictureCommand(image, x, y, box->getWidth(), box->getHeight(), dpi)
-                             : modZPL2::pictureCommand(image, x, y, box->getWidth(), box->getHeight(), dpi));
+                             ? modEPL2::graphicCommand(at.x(), at.y(), shown.width(), shown.height(), bits)
+                             : modZPL2::graphicFieldCommand(at.x(), at.y(), shown.width(), bits));
+}
+
+bool clsThermalOutput::printerDrawsBars(const clsBarcode& barcode, const modThermalLayout::LinearLayout& layout,
+                                        int32_t type)
+{
+    const int32_t narrow = layout.narrowModules * layout.moduleWidth;
+    const int32_t wide = layout.wideModules * layout.moduleWidth;
+    if (type == modThermalJob::ptEPL2) {
+        int32_t minimum = 0, maximum = 0;
+        modEPL2::getNarrowBarLimits(barcode.getSymbology(), minimum, maximum);
+        return narrow >= minimum && narrow <= maximum && (!barcode.isBarRatioAllowed() || wide <= 30);
+    }
+    if (narrow > 10)
+        return false;
+    if (!barcode.isBarRatioAllowed())
+        return true;
+    // The printer's ratios run from 2.0 to 3.0 in tenths.
+    const double ratio = double(layout.wideModules) / layout.narrowModules;
+    return ratio >= 2.0 - 1e-9 && ratio <= 3.0 + 1e-9;
+}
+
+bool clsThermalOutput::printLinearBarcode(clsDrawContext& context, clsBarcode& barcode, int32_t type)
+{
+    if (!(type == modThermalJob::ptEPL2 ? modEPL2::isSymbologySupported(barcode.getSymbology())
+                                         : modZPL2::isSymbologySupported(barcode.getSymbology())))
+        return true;
+    const QString data = modThermalBarcodes::liveData(context, barcode);
+    if (data.isEmpty())
+        return true;
+    const int32_t dpi = modThermalJob::dpi(context);
+    modThermalLayout::LinearLayout layout;
+    QByteArray command;
+    // The printer draws the bars only where its command can give them the
+    // program's module and ratio; elsewhere the symbol goes as drawn.
+    const bool laid = modThermalLayout::linearLayout(barcode, data, dpi, layout) &&
+                      printerDrawsBars(barcode, layout, type);
+    if (laid)
+        command = type == modThermalJob::ptEPL2 ? modEPL2::barcodeCommand(barcode, data, layout)
+                                                : modZPL2::barcodeCommand(barcode, data, layout);
+    if (laid && command.isEmpty()) {
+        modThermalBarcodes::reportRefusedData(barcode.getBarcodeIdentifier());
+        return false;
+    }
+    // What the program draws besides the printer's bars: the readable line
+    // in the design's font and place, the guard bars reaching into it.
+    const QImage drawing = renderObjectForJob(context, barcode, dpi);
+    const QPoint origin(layout.boxX, layout.boxY);
+    QVector<QRect> bars;
+    if (!command.isEmpty()) {
+        bars << layout.mainBars();
+        if (layout.addOnModules > 0)
+            bars << layout.addOnBars();
+    }
+    // A symbol the printer cannot place (partly off the label, or without
+    // a layout) goes whole as the drawing, cut at the label's edge.
+    bool placeable = !command.isEmpty();
+    for (const QRect& r : bars)
+        placeable = placeable && r.x() >= 0 && r.y() >= 0;
+    if (!placeable) {
+        const BoundingBoxPtr box = barcode.getBoundingBox();
+        return sendGraphic(context, drawing,
+                           QPoint(modThermalLayout::pixelOf(box->getXMin(), dpi),
+                                  modThermalLayout::pixelOf(box->getYMin(), dpi)));
+    }
+    QPoint at;
+    const QImage rest = modThermalLayout::remainder(drawing, origin, bars, at);
+    bool ok = true;
+    if (!rest.isNull())
+        ok = sendGraphic(context, rest, at);
+    return send(context, command) && ok;
 }
 
 bool clsThermalOutput::printText(clsDrawContext& context, infDesignObject& text)
@@ -112,10 +198,22 @@ bool clsThermalOutput::printBarcode(clsDrawContext& context, infDesignObject& ob
     auto* barcode = dynamic_cast<clsBarcode2d*>(&object);
     if (!barcode)
         return false;
-    if (type == modThermalJob::ptZPL2)
-        return modZPL2::write2DBarcode(context, *barcode);
     if (barcode->getCodeType() != 0 && barcode->getCodeType() != 1)
         return true;
+    const QPoint corner = modZPL2::symbol2dOrigin(*barcode, modThermalJob::dpi(context));
+    if (corner.x() < 0 || corner.y() < 0) {
+        // Past the label's edge the printer cannot place the symbol: it
+        // goes as drawn, cut at the edge.
+        const QString data = modThermalBarcodes::liveData(context, *barcode);
+        if (data.isEmpty())
+            return true;
+        clsBarcode2d copy;
+        copy.assignObject(*barcode);
+        copy.setStaticData(data);
+        return printRendered(context, copy);
+    }
+    if (type == modThermalJob::ptZPL2)
+        return modZPL2::write2DBarcode(context, *barcode);
     // EPL2 has a PDF417 command; Data Matrix, and PDF417 data with line
     // breaks or other control characters, go as the drawn symbol with this
     // label's data.
@@ -139,28 +237,63 @@ bool clsThermalOutput::printRectangle(clsDrawContext& context, infDesignObject& 
     if (type != modThermalJob::ptEPL2 && type != modThermalJob::ptZPL2)
         return false;
     const int32_t dpi = modThermalJob::dpi(context);
-    const int32_t width = static_cast<int32_t>(std::nearbyint(lineWidth));
-    if (fillPattern == 1) {
-        return send(context, type == modThermalJob::ptEPL2
-                                 ? modEPL2::boxCommand(xMin, yMin, xMax, yMax, width, dpi)
-                                 : modZPL2::outlineCommand(xMin, yMin, xMax, yMax, width, dpi));
+    const auto* shape = dynamic_cast<const clsRectangle*>(&rectangle);
+    const int32_t pattern = shape ? shape->getDrawProperties().getDrawPattern() : gdi::psSolid;
+    const bool square = !shape || shape->getRDW() < 1 || shape->getRDH() < 1;
+    if (fillPattern == 1 && pattern == gdi::psNull)
+        return true; // neither outline nor fill shows
+    if (fillPattern != 1 || pattern != gdi::psSolid || !square) {
+        // Fills, patterns and round corners as the program draws them,
+        // with room for the outline's half past the box.
+        const int32_t margin = static_cast<int32_t>(std::ceil(std::max(1.0, std::nearbyint(lineWidth))));
+        const QImage image = renderObject(rectangle, xMin - margin, yMin - margin, xMax + margin, yMax + margin, dpi);
+        QPoint at;
+        const QImage ink = modThermalLayout::remainder(
+            image,
+            QPoint(modThermalLayout::pixelOf(xMin - margin, dpi), modThermalLayout::pixelOf(yMin - margin, dpi)), {},
+            at);
+        return ink.isNull() || sendGraphic(context, ink, at);
     }
-    const QImage image = renderObject(rectangle, xMin, yMin, xMax, yMax, dpi);
-    return send(context, type == modThermalJob::ptEPL2
-                             ? modEPL2::pictureCommand(image, xMin, yMin, xMax - xMin, yMax - yMin, dpi)
-                             : modZPL2::pictureCommand(image, xMin, yMin, xMax - xMin, yMax - yMin, dpi));
+    // The outline as the program strokes it.
+    const int32_t width = static_cast<int32_t>(std::nearbyint(lineWidth));
+    const QByteArray command = type == modThermalJob::ptEPL2
+                                   ? modEPL2::boxCommand(xMin, yMin, xMax, yMax, width, dpi)
+                                   : modZPL2::outlineCommand(xMin, yMin, xMax, yMax, width, dpi);
+    return command.isEmpty() || send(context, command);
 }
 
 bool clsThermalOutput::printLine(clsDrawContext& context, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                  int32_t thickness)
 {
     const int32_t type = modThermalJob::printerType(context);
+    if (type != modThermalJob::ptEPL2 && type != modThermalJob::ptZPL2)
+        return false;
     const int32_t dpi = modThermalJob::dpi(context);
-    if (type == modThermalJob::ptEPL2)
-        return send(context, modEPL2::lineCommand(x1, y1, x2, y2, thickness, dpi));
-    if (type == modThermalJob::ptZPL2)
-        return send(context, modZPL2::lineCommand(x1, y1, x2, y2, thickness, dpi));
-    return false;
+    const int32_t t = std::max(1, modThermalBits::milsToDots(thickness, dpi));
+    QRect bar;
+    if (modThermalLayout::straightLine(x1, y1, x2, y2, t, dpi, bar)) {
+        const QByteArray command = type == modThermalJob::ptEPL2 ? modEPL2::lineCommand(x1, y1, x2, y2, thickness, dpi)
+                                                                 : modZPL2::lineCommand(x1, y1, x2, y2, thickness, dpi);
+        return command.isEmpty() || send(context, command);
+    }
+    // Slanted: the program's stroke (square ends, the width centred on the
+    // line), sent as a graphic.
+    const int32_t X1 = modThermalLayout::pixelOf(x1, dpi), Y1 = modThermalLayout::pixelOf(y1, dpi);
+    const int32_t X2 = modThermalLayout::pixelOf(x2, dpi), Y2 = modThermalLayout::pixelOf(y2, dpi);
+    const int32_t left = std::min(X1, X2) - t, top = std::min(Y1, Y2) - t;
+    QImage image(std::abs(X2 - X1) + 2 * t + 1, std::abs(Y2 - Y1) + 2 * t + 1, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        const QPen pen(Qt::black, t, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        QPainterPath path;
+        path.moveTo(X1 - left + 0.5, Y1 - top + 0.5);
+        path.lineTo(X2 - left + 0.5, Y2 - top + 0.5);
+        painter.strokePath(path, pen);
+    }
+    QPoint at;
+    const QImage ink = modThermalLayout::remainder(image, QPoint(left, top), {}, at);
+    return ink.isNull() || sendGraphic(context, ink, at);
 }
 
 bool clsThermalOutput::printImage(clsDrawContext& context, const PicturePtr& picture, int32_t x, int32_t y,
@@ -187,6 +320,6 @@ bool clsThermalOutput::printImage(clsDrawContext& context, const PicturePtr& pic
         }
         painter.drawImage(box, source);
     }
-    return send(context, type == modThermalJob::ptEPL2 ? modEPL2::pictureCommand(canvas, x, y, width, height, dpi)
-                                                       : modZPL2::pictureCommand(canvas, x, y, width, height, dpi));
+    // Placed where the program draws it, cut at the label's edge.
+    return sendGraphic(context, canvas, QPoint(modThermalLayout::pixelOf(x, dpi), modThermalLayout::pixelOf(y, dpi)));
 }

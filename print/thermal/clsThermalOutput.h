@@ -8,6 +8,12 @@
 #include "objects/infThermalOutput.h"
 
 #include <QImage>
+#include <QPoint>
+
+class clsBarcode;
+namespace modThermalLayout {
+struct LinearLayout;
+}
 
 class clsThermalOutput : public infThermalOutput {
 public:
@@ -29,7 +35,20 @@ public:
     // values of this label.
     static QImage renderObjectForJob(const clsDrawContext& job, infDesignObject& object, int32_t dpi);
 
+    // A 1D barcode: the bars as the language's barcode command, placed and
+    // sized as the program draws them, and the rest of the program's
+    // drawing (readable line, guard bars) as a graphic.
+    static bool printLinearBarcode(clsDrawContext& context, clsBarcode& barcode, int32_t printerType);
+
+    // Whether the language's barcode command can draw the bars of the
+    // layout: its narrow bar and ratio within what the printer takes.
+    static bool printerDrawsBars(const clsBarcode& barcode, const modThermalLayout::LinearLayout& layout,
+                                 int32_t printerType);
+
 private:
     // The object's page box sent as a graphic.
-    bool printRendered(clsDrawContext& context, infDesignObject& object);
+    static bool printRendered(clsDrawContext& context, infDesignObject& object);
+    // A picture whose top-left dot lies at `at` (label dots), cut at the
+    // label's top and left edges.
+    static bool sendGraphic(clsDrawContext& context, const QImage& image, QPoint at);
 };

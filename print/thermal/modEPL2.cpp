@@ -4,6 +4,7 @@
 #include "graphics/clsDrawContext.h"
 #include "print/thermal/modThermalBits.h"
 #include "print/thermal/modThermalJob.h"
+#include "print/thermal/modThermalLayout.h"
 
 #include <cmath>
 
@@ -128,18 +129,34 @@ QByteArray pageEnd(int32_t copies)
     return "P" + num(copies) + kCrlf;
 }
 
+QByteArray barCommand(const QRect& bar)
+{
+    const QRect shown = modThermalLayout::onLabel(bar);
+    if (shown.isEmpty())
+        return {};
+    return "LO" + num(shown.x()) + "," + num(shown.y()) + "," + num(shown.width()) + "," + num(shown.height()) +
+           kCrlf;
+}
+
 QByteArray lineCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t lineWidthMils, int32_t dpi)
 {
-    return "LS" + num(std::max(0, dots(x1, dpi))) + "," + num(std::max(0, dots(y1, dpi))) + "," +
-           num(std::max(1, dots(lineWidthMils, dpi))) + "," + num(std::max(0, dots(x2, dpi))) + "," +
-           num(std::max(0, dots(y2, dpi))) + kCrlf;
+    QRect bar;
+    if (!modThermalLayout::straightLine(x1, y1, x2, y2, std::max(1, dots(lineWidthMils, dpi)), dpi, bar))
+        return {};
+    return barCommand(bar);
 }
 
 QByteArray boxCommand(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t lineWidthMils, int32_t dpi)
 {
-    return "X" + num(std::max(0, dots(left, dpi))) + "," + num(std::max(0, dots(top, dpi))) + "," +
-           num(std::max(1, dots(lineWidthMils, dpi))) + "," + num(std::max(0, dots(right, dpi))) + "," +
-           num(std::max(0, dots(bottom, dpi))) + kCrlf;
+    const int32_t t = std::max(1, dots(lineWidthMils, dpi));
+    const QRect outer = modThermalLayout::outline(left, top, right, bottom, t, dpi);
+    if (outer.x() >= 0 && outer.y() >= 0)
+        return "X" + num(outer.x()) + "," + num(outer.y()) + "," + num(t) + "," + num(outer.x() + outer.width()) +
+               "," + num(outer.y() + outer.height()) + kCrlf;
+    QByteArray out;
+    for (const QRect& side : modThermalLayout::outlineSides(outer, t))
+        out += barCommand(side);
+    return out;
 }
 
 QByteArray graphicCommand(int32_t x, int32_t y, int32_t width, int32_t height, const QByteArray& bits)

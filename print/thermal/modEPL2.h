@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 
 class clsDrawContext;
@@ -28,7 +29,14 @@ QByteArray jobHeader(const clsEPL2Settings& settings, int32_t dpi, double pageWi
 QByteArray pageStart();
 QByteArray pageEnd(int32_t copies);
 
+// Solid dots over a bar (label dots), cut at the label's top and left
+// edges; empty when nothing of it is on the label.
+QByteArray barCommand(const QRect& bar);
+// A straight line in mils as the dots the program strokes ("LO"); empty
+// for a slanted line (sent as the program's drawing) or one off the label.
 QByteArray lineCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t lineWidthMils, int32_t dpi);
+// An unfilled square-cornered outline as the program strokes it ("X"); its
+// sides one by one when it reaches past the label's edge.
 QByteArray boxCommand(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t lineWidthMils,
                       int32_t dpi);
 // Monochrome bits (set bit white, rows of whole 32-bit words) sent as they

@@ -13,9 +13,13 @@
 #include "barcode/twod/clsBarcode2dSymbology.h"
 #include "graphics/clsDrawContext.h"
 #include "platform/runtime/rtVariant.h"
+#include "print/thermal/clsThermalOutput.h"
 #include "print/thermal/modThermalBarcodes.h"
 #include "print/thermal/modThermalBits.h"
 #include "print/thermal/modThermalJob.h"
+#include "print/thermal/modThermalLayout.h"
+#include "print/thermal/modZPL2Barcode.h"
+#include "graphics/modGraphics.h"
 
 #include <algorithm>
 
@@ -25,9 +29,6 @@ namespace {
 using namespace modThermalBarcodes;
 
 const QByteArray kCrlf("\r\n");
-// The height the printer gives the readable line, in dots.
-constexpr int32_t kTextBand = 30;
-
 QByteArray num(int64_t value)
 {
     return QByteArray::number(static_cast<qlonglong>(value));
@@ -53,12 +54,6 @@ int32_t codeSetOf(const clsBarcode& b)
     if (const auto* c = dynamic_cast<const clsBarcodeCode128*>(b.getBarcodeObject()))
         return c->getCode128CodeSet();
     return 0;
-}
-
-bool send(clsDrawContext& context, const QByteArray& text)
-{
-    return !text.isEmpty() &&
-           modThermalJob::writeRawText(context.getDrawDevice().getHPrinter(), text) == text.size();
 }
 
 } // namespace
@@ -201,6 +196,14 @@ QByteArray quoted(const QByteArray& bytes)
 
 QByteArray barcodeCommand(const clsBarcode& b, const QString& data, int32_t dpi)
 {
+    modThermalLayout::LinearLayout layout;
+    if (!modThermalLayout::linearLayout(b, data, dpi, layout))
+        return {};
+    return barcodeCommand(b, data, layout);
+}
+
+QByteArray barcodeCommand(const clsBarcode& b, const QString& data, const modThermalLayout::LinearLayout& layout)
+{
     const int32_t symbology = b.getSymbology();
     infSymbology* object = b.getBarcodeObject();
     clsBarcodeProperties* properties = b.getBarcodeProperties();
@@ -211,31 +214,21 @@ QByteArray barcodeCommand(const clsBarcode& b, const QString& data, int32_t dpi)
         return {};
     const QByteArray type =
         getBarcodeTypeCode(symbology, b.isCheckDigitIncluded(), codeSetOf(b), properties->getEan13Ext());
-    const bool readable = properties->getHRTextProperties()->isTextDisplayed();
-    const auto page = b.getBoundingBox();
-    const int32_t fullHeight = std::max(0, dots(b.getHeight(), dpi));
-    const int32_t width = std::max(0, dots(b.getWidth(), dpi));
-    int32_t x = std::max(0, dots(page->getX(), dpi));
-    int32_t y = std::max(0, dots(page->getY(), dpi));
-    const int32_t r = getBarcodeRotation(quarterTurns(properties->getAngle()), x, y, width, fullHeight);
-    // The printer takes heights of 1 dot and more.
-    const int32_t barHeight = std::max(1, readable ? fullHeight - kTextBand : fullHeight);
-    const int32_t bars = object->getTotalBarsInOriginalData(data, b.isCheckDigitIncluded(), properties);
-    if (bars <= 0)
-        return {};
+    // The bars as the program draws them, anchored where the printer turns
+    // the symbol about; the readable line goes as the program draws it.
+    const QRect bars = layout.mainBars();
+    int32_t x = bars.x();
+    int32_t y = bars.y();
+    const int32_t r =
+        getBarcodeRotation(layout.quadrant, x, y, layout.mainWidth(), layout.barsBottom - layout.barsTop);
     int32_t minimum = 0;
     int32_t maximum = 0;
     getNarrowBarLimits(symbology, minimum, maximum);
-    int32_t wideUnits = 0;
-    int32_t narrowUnits = 1;
-    modBarcode::getBarRatioUnits(properties->getBarRatio(), wideUnits, narrowUnits);
-    const int32_t narrowMils =
-        std::max(1, static_cast<int32_t>(rt::roundHalfEven(double(b.getWidth()) / bars * narrowUnits)));
-    const int32_t narrow = std::min(maximum, std::max(minimum, dots(narrowMils, dpi)));
-    const int32_t wide = std::min(30, std::max(2, static_cast<int32_t>(
-                                                      rt::roundHalfEven(narrow * properties->getBarRatio()))));
+    const int32_t narrow = std::min(maximum, std::max(minimum, layout.narrowModules * layout.moduleWidth));
+    const int32_t wide = std::min(30, std::max(2, layout.wideModules * layout.moduleWidth));
+    const int32_t barHeight = std::max(1, layout.barsBottom - layout.barsTop);
     return "B" + num(x) + "," + num(y) + "," + num(r) + "," + type + "," + num(narrow) + "," + num(wide) + "," +
-           num(barHeight) + "," + (readable ? "B" : "N") + "," + quoted(bytes) + kCrlf;
+           num(barHeight) + ",N," + quoted(bytes) + kCrlf;
 }
 
 QByteArray pdf417Command(const clsBarcode2d& b, const QString& data, int32_t dpi)
@@ -246,13 +239,23 @@ QByteArray pdf417Command(const clsBarcode2d& b, const QString& data, int32_t dpi
     QByteArray bytes;
     if (!toBytes(replaceTags(data), bytes) || hasControlCharacter(bytes))
         return {};
-    const auto page = b.getDisplayBoundingBox();
-    int32_t x = std::max(0, dots(page->getX(), dpi));
-    int32_t y = std::max(0, dots(page->getY(), dpi));
-    int32_t w = dots(b.getWidth(), dpi);
-    int32_t h = dots(b.getHeight(), dpi);
+    // The symbol's own corner and size, without the quiet zone the box
+    // holds around it.
+    const QPoint origin = modZPL2::symbol2dOrigin(b, dpi);
+    int32_t x = std::max(0, origin.x());
+    int32_t y = std::max(0, origin.y());
+    int32_t w = dots(b.calculateSymbolWidth(), dpi);
+    int32_t h = dots(b.calculateSymbolHeight(), dpi);
+    if (w <= 0 || h <= 0) {
+        // Not encoded yet: the box stands for the symbol.
+        const auto page = b.getDisplayBoundingBox();
+        x = std::max(0, dots(page->getX(), dpi));
+        y = std::max(0, dots(page->getY(), dpi));
+        w = dots(b.getWidth(), dpi);
+        h = dots(b.getHeight(), dpi);
+    }
     int32_t r = 0;
-    switch (quarterTurns(b.getAngle())) {
+    switch (modGraphics::getTokenQuadrant(b.getAngle())) {
     case 3: r = 1; x += h; std::swap(w, h); break;
     case 2: r = 2; y += h; x += w; break;
     case 1: r = 3; y += w; std::swap(w, h); break;
@@ -275,17 +278,7 @@ QByteArray pdf417Command(const clsBarcode2d& b, const QString& data, int32_t dpi
 
 bool writeBarcode(clsDrawContext& context, clsBarcode& barcode)
 {
-    if (!isSymbologySupported(barcode.getSymbology()))
-        return true;
-    const QString data = liveData(context, barcode);
-    if (data.isEmpty())
-        return true;
-    const QByteArray command = barcodeCommand(barcode, data, modThermalJob::dpi(context));
-    if (command.isEmpty()) {
-        reportRefusedData(barcode.getBarcodeIdentifier());
-        return false;
-    }
-    return send(context, command);
+    return clsThermalOutput::printLinearBarcode(context, barcode, modThermalJob::ptEPL2);
 }
 
 } // namespace modEPL2

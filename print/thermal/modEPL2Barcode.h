@@ -12,6 +12,9 @@
 class clsBarcode;
 class clsBarcode2d;
 class clsDrawContext;
+namespace modThermalLayout {
+struct LinearLayout;
+}
 
 namespace modEPL2 {
 
@@ -35,12 +38,17 @@ QByteArray getBarcodeData(const clsBarcode& barcode, const QString& data);
 // Enclosed in double quotes, "\" and the double quote escaped.
 QByteArray quoted(const QByteArray& bytes);
 
-// The whole command with its line end; empty when nothing is written.
+// The bars' command with its line end (the readable line left to a
+// graphic); empty when nothing is written.
 QByteArray barcodeCommand(const clsBarcode& barcode, const QString& data, int32_t dpi);
+QByteArray barcodeCommand(const clsBarcode& barcode, const QString& data,
+                          const modThermalLayout::LinearLayout& layout);
 // The "b" command of a PDF417 symbol; empty for another code type or data
 // that cannot travel inside the quotes.
 QByteArray pdf417Command(const clsBarcode2d& barcode, const QString& data, int32_t dpi);
 
+// The barcode into the context's open job: the bars as the printer's
+// command, the rest of the program's drawing as a graphic.
 bool writeBarcode(clsDrawContext& context, clsBarcode& barcode);
 
 } // namespace modEPL2

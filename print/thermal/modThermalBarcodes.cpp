@@ -4,7 +4,6 @@
 #include "barcode/twod/clsBarcode2d.h"
 #include "core/helpers/modMiscUtilities.h"
 #include "graphics/clsDrawContext.h"
-#include "graphics/modPictureBox.h"
 #include "objects/text/clsCompositeField.h"
 #include "platform/runtime/rtCodePage.h"
 #include "texts/infMessageBox.h"
@@ -21,11 +20,6 @@ QString liveData(clsDrawContext& context, clsBarcode& barcode)
 QString liveData(clsDrawContext& context, clsBarcode2d& barcode)
 {
     return barcode.getDataForDrawing(context);
-}
-
-int32_t quarterTurns(double angle)
-{
-    return modPictureBox::getQuadrantIndex(angle);
 }
 
 QString replaceTags(const QString& text)

@@ -1,7 +1,7 @@
 #pragma once
 // What the EPL2 and ZPL2 barcode writers share: the data a barcode carries
-// in this pass, the quarter turn it is drawn with, the data as single
-// bytes of the code page, and the refusal of data that cannot be sent.
+// in this pass, the data as single bytes of the code page, and the refusal
+// of data that cannot be sent.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -24,10 +24,6 @@ enum Symbology : int32_t {
 // its fields' values in place of the tags otherwise.
 QString liveData(clsDrawContext& context, clsBarcode& barcode);
 QString liveData(clsDrawContext& context, clsBarcode2d& barcode);
-
-// The quarter turns counter-clockwise (0 to 3) nearest to the angle, the
-// rule the screen draws with.
-int32_t quarterTurns(double angle);
 
 // Special-character tags ("[[CR]]") replaced by their characters.
 QString replaceTags(const QString& text);

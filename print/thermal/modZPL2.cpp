@@ -4,6 +4,7 @@
 #include "graphics/clsDrawContext.h"
 #include "print/thermal/modThermalBits.h"
 #include "print/thermal/modThermalJob.h"
+#include "print/thermal/modThermalLayout.h"
 
 #include <algorithm>
 
@@ -174,42 +175,36 @@ QByteArray diagonalLineCommand(int32_t x, int32_t y, int32_t signedWidth, int32_
            (leansRight ? "R" : "L") + "^FS" + kCrlf;
 }
 
+QByteArray barCommand(const QRect& bar)
+{
+    const QRect shown = modThermalLayout::onLabel(bar);
+    if (shown.isEmpty())
+        return {};
+    return boxCommand(shown.x(), shown.y(), shown.width(), shown.height(), std::min(shown.width(), shown.height()));
+}
+
 QByteArray lineCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t lineWidthMils, int32_t dpi)
 {
-    if (x1 == x2) {
-        if (y1 > y2)
-            std::swap(y1, y2);
-    } else if (y1 == y2) {
-        if (x1 > x2)
-            std::swap(x1, x2);
-    } else if (y1 > y2) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    const int32_t X1 = std::max(0, dots(x1, dpi));
-    const int32_t Y1 = std::max(0, dots(y1, dpi));
-    const int32_t X2 = std::max(0, dots(x2, dpi));
-    const int32_t Y2 = std::max(0, dots(y2, dpi));
-    const int32_t t = std::max(1, dots(lineWidthMils, dpi));
-    const int32_t dx = X2 - X1;
-    const int32_t dy = Y2 - Y1;
-    if (dx == 0 || dy == 0) {
-        // A box's sizes cannot be negative: start it at the smaller corner.
-        return boxCommand(std::min(X1, X2), std::min(Y1, Y2), std::abs(dx), std::abs(dy), t);
-    }
-    return diagonalLineCommand(X1, Y1, dx, dy, t);
+    QRect bar;
+    if (!modThermalLayout::straightLine(x1, y1, x2, y2, std::max(1, dots(lineWidthMils, dpi)), dpi, bar))
+        return {};
+    return barCommand(bar);
 }
 
 QByteArray outlineCommand(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t lineWidthMils,
                           int32_t dpi)
 {
-    const int32_t l = std::max(0, dots(left, dpi));
-    const int32_t t = std::max(0, dots(top, dpi));
-    const int32_t r = std::max(0, dots(right, dpi));
-    const int32_t b = std::max(0, dots(bottom, dpi));
-    const int32_t thickness = std::max(1, dots(lineWidthMils, dpi));
-    return "^FO" + num(l) + "," + num(t) + "^GB" + num(r - l) + "," + num(b - t) + "," + num(thickness) +
-           ",B,0^FS" + kCrlf;
+    const int32_t t = std::max(1, dots(lineWidthMils, dpi));
+    const QRect outer = modThermalLayout::outline(left, top, right, bottom, t, dpi);
+    if (outer.x() >= 0 && outer.y() >= 0)
+        return "^FO" + num(outer.x()) + "," + num(outer.y()) + "^GB" + num(outer.width()) + "," +
+               num(outer.height()) + "," + num(std::min(t, std::min(outer.width(), outer.height()))) + ",B,0^FS" +
+               kCrlf;
+    // Partly off the label: its sides, cut at the edge.
+    QByteArray out;
+    for (const QRect& side : modThermalLayout::outlineSides(outer, t))
+        out += barCommand(side);
+    return out;
 }
 
 QByteArray graphicFieldCommand(int32_t x, int32_t y, int32_t width, const QByteArray& bits)
@@ -232,7 +227,7 @@ QByteArray graphicFieldCommand(int32_t x, int32_t y, int32_t width, const QByteA
         *out++ = hex[v & 0x0F];
     }
     return "^FO" + num(std::max(0, x)) + "," + num(std::max(0, y)) + "^GFA," + num(n) + "," + num(n) + "," + num(b) +
-           "," + data + kCrlf;
+           "," + data + "^FS" + kCrlf;
 }
 
 QByteArray pictureCommand(const QImage& image, double x, double y, double width, double height, int32_t dpi)

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 
 class clsDrawContext;
@@ -36,9 +37,14 @@ int32_t getPrinterCopies(int32_t copies);
 // Object commands, in dots.
 QByteArray boxCommand(int32_t x, int32_t y, int32_t width, int32_t height, int32_t thickness);
 QByteArray diagonalLineCommand(int32_t x, int32_t y, int32_t signedWidth, int32_t height, int32_t thickness);
-// A line in mils: a box when straight (also after rounding), else a diagonal.
+// Solid dots over a bar (label dots), cut at the label's top and left
+// edges; empty when nothing of it is on the label.
+QByteArray barCommand(const QRect& bar);
+// A straight line in mils as the dots the program strokes; empty for a
+// slanted line (sent as the program's drawing) or one off the label.
 QByteArray lineCommand(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t lineWidthMils, int32_t dpi);
-// An unfilled rectangle's outline in mils.
+// An unfilled square-cornered rectangle's outline in mils, as the program
+// strokes it; its sides one by one when it reaches past the label's edge.
 QByteArray outlineCommand(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t lineWidthMils,
                           int32_t dpi);
 // Monochrome bits (set bit white, rows of rowBytes(width)) as an ASCII-hex

@@ -13,10 +13,13 @@
 #include "barcode/twod/clsBarcode2d.h"
 #include "barcode/twod/clsBarcode2dSymbology.h"
 #include "graphics/clsDrawContext.h"
+#include "graphics/modGraphics.h"
 #include "platform/runtime/rtVariant.h"
+#include "print/thermal/clsThermalOutput.h"
 #include "print/thermal/modThermalBarcodes.h"
 #include "print/thermal/modThermalBits.h"
 #include "print/thermal/modThermalJob.h"
+#include "print/thermal/modThermalLayout.h"
 #include "print/thermal/modZPL2.h"
 
 #include <algorithm>
@@ -28,11 +31,6 @@ namespace {
 using namespace modThermalBarcodes;
 
 const QByteArray kCrlf("\r\n");
-// The text band the printer gives the readable line, and the add-on's
-// bars' shortening, in dots at every resolution.
-constexpr int32_t kTextBand = 30;
-constexpr int32_t kAddOnDrop = 27;
-
 QByteArray num(int64_t value)
 {
     return QByteArray::number(static_cast<qlonglong>(value));
@@ -79,10 +77,12 @@ bool addOnSplit(int32_t symbology, int32_t kind, AddOnSplit& split)
 QByteArray symbologyCommand(const clsBarcode& b, QByteArray& data, const QByteArray& o, int32_t h)
 {
     const clsHRTextProperties* text = b.getBarcodeProperties()->getHRTextProperties();
-    const QByteArray f = yn(text->isTextDisplayed());
-    const QByteArray g = yn(text->getTextPlacement() == 0);
+    // The readable line goes as the program draws it, never the printer's.
+    (void)text;
+    const QByteArray f = "N";
+    const QByteArray g = "N";
     const QByteArray e = yn(b.isCheckDigitIncluded());
-    const QByteArray s = yn(text->getShowCheckdigit());
+    const QByteArray s = "N";
     const QByteArray hh = num(h);
     switch (b.getSymbology()) {
     case UpcA: return "^BU" + o + "," + hh + "," + f + "," + g + "," + s;
@@ -132,6 +132,23 @@ QByteArray escaped2dData(const QString& data, bool& ok)
 }
 
 } // namespace
+
+QPoint symbol2dOrigin(const clsBarcode2d& b, int32_t dpi)
+{
+    const double qx = rt::roundHalfEven(b.getModuleWidth() * b.getQuietZoneInModules());
+    const double qy = rt::roundHalfEven(b.getRowHeight() * b.getQuietZoneInModules());
+    const double sw = b.calculateSymbolWidth();
+    const double sh = b.calculateSymbolHeight();
+    const double L = b.getLeft(), T = b.getTop(), W = b.getWidth(), H = b.getHeight();
+    double left = L + qx, top = T + qy;
+    switch (modGraphics::getTokenQuadrant(b.getAngle())) {
+    case 1: left = L + qy; top = T + W - qx - sw; break;
+    case 2: left = L + W - qx - sw; top = T + H - qy - sh; break;
+    case 3: left = L + H - qy - sh; top = T + qx; break;
+    default: break;
+    }
+    return {modThermalLayout::pixelOf(left, dpi), modThermalLayout::pixelOf(top, dpi)};
+}
 
 bool isSymbologySupported(int32_t symbology)
 {
@@ -302,6 +319,14 @@ QByteArray getBarcodeFieldData(const clsBarcode& b, const QString& data)
 
 QByteArray barcodeCommand(const clsBarcode& b, const QString& data, int32_t dpi)
 {
+    modThermalLayout::LinearLayout layout;
+    if (!modThermalLayout::linearLayout(b, data, dpi, layout))
+        return {};
+    return barcodeCommand(b, data, layout);
+}
+
+QByteArray barcodeCommand(const clsBarcode& b, const QString& data, const modThermalLayout::LinearLayout& layout)
+{
     const int32_t symbology = b.getSymbology();
     infSymbology* object = b.getBarcodeObject();
     clsBarcodeProperties* properties = b.getBarcodeProperties();
@@ -310,36 +335,9 @@ QByteArray barcodeCommand(const clsBarcode& b, const QString& data, int32_t dpi)
     QByteArray main = getBarcodeFieldData(b, data);
     if (main.isEmpty())
         return {};
-    const clsHRTextProperties* text = properties->getHRTextProperties();
-    const bool readable = text->isTextDisplayed();
 
-    // Geometry.
-    const auto page = b.getBoundingBox();
-    int32_t x = std::max(0, dots(page->getX(), dpi));
-    int32_t y = std::max(0, dots(page->getY(), dpi));
-    int32_t h = std::clamp(dots(b.getHeight(), dpi), 1, 32000);
-    const int32_t band = readable ? kTextBand : 0;
-    // The printer takes heights of 1 dot and more: a box too low for the
-    // readable line still gets bars.
-    h = std::max(1, h - band);
-    const int32_t addOnHeight = std::max(1, h - kAddOnDrop);
-    const int32_t total = object->getTotalBarsInOriginalData(data, b.isCheckDigitIncluded(), properties);
-    if (total <= 0)
-        return {};
-    int32_t wide = 0;
-    int32_t narrow = 1;
-    modBarcode::getBarRatioUnits(properties->getBarRatio(), wide, narrow);
-    narrow = std::max(1, narrow);
-    const int32_t moduleMils =
-        std::max(1, static_cast<int32_t>(rt::roundHalfEven(double(b.getWidth()) / total * narrow)));
-    const int32_t m = std::clamp(dots(moduleMils, dpi), 1, 10);
-    const int32_t width = static_cast<int32_t>(rt::roundHalfEven(double(total) * m / narrow));
-    const double ratio = std::clamp(properties->getBarRatio(), 2.0, 3.0);
-    const QByteArray ratioText = QByteArray::number(rt::roundHalfEven(ratio * 10.0) / 10.0, 'f', 1);
-
-    // The add-on: its digits, and the main symbol's width.
+    // The add-on: its digits apart from the main symbol's.
     QByteArray addOn;
-    int32_t s1 = width;
     AddOnSplit split{};
     if (addOnSplit(symbology, properties->getEan13Ext(), split)) {
         if (main.size() > split.length)
@@ -348,47 +346,34 @@ QByteArray barcodeCommand(const clsBarcode& b, const QString& data, int32_t dpi)
             main.prepend(QByteArray(split.length - main.size(), '0'));
         addOn = main.right(split.digits);
         main.chop(split.digits);
-        // The main symbol's width is what the screen counts for it alone.
-        const int32_t kind = properties->getEan13Ext();
-        properties->setEan13Ext(0);
-        const int32_t mainTotal = object->getTotalBarsInOriginalData(data, b.isCheckDigitIncluded(), properties);
-        properties->setEan13Ext(kind);
-        s1 = static_cast<int32_t>(rt::roundHalfEven(double(mainTotal) * m / narrow));
-    }
-    const int32_t s2 = addOn.isEmpty() ? 0 : width - s1;
-
-    // Orientation and origins; the readable line's band inside the box.
-    const int32_t turns = quarterTurns(properties->getAngle());
-    const QByteArray o = getOrientationLetter(turns);
-    int32_t ax = x;
-    int32_t ay = y;
-    switch (turns) {
-    case 3: ay = y + s1; break;                  // R
-    case 2: ax = x; ay = y; x += s2; break;      // I
-    case 1: ax = x + kAddOnDrop; y += s2; break; // B
-    default: ax = x + s1; ay = y + kAddOnDrop; break;
-    }
-    if (readable) {
-        const int32_t placement = text->getTextPlacement();
-        if ((turns == 3 && placement == 1) || (turns == 1 && placement == 0)) {
-            x += band;
-            ax += band;
-        } else if ((turns == 2 && placement == 1) || (turns == 0 && placement == 0)) {
-            y += band;
-            ay += band;
-        }
     }
 
-    const QByteArray module = "^BY" + num(m) + "," + ratioText;
-    const QByteArray command = symbologyCommand(b, main, o, h);
+    // The bars as the program draws them; the readable line is not the
+    // printer's (its font and place are the design's), so it is left out.
+    const QRect bars = layout.mainBars();
+    const QByteArray o = getOrientationLetter(layout.quadrant);
+    const int32_t h = std::clamp(layout.barsBottom - layout.barsTop, 1, 32000);
+    const int32_t narrow = std::clamp(layout.narrowModules * layout.moduleWidth, 1, 10);
+    const double ratio = std::clamp(properties->getBarRatio(), 2.0, 3.0);
+    const QByteArray ratioText = QByteArray::number(rt::roundHalfEven(ratio * 10.0) / 10.0, 'f', 1);
+    const QByteArray module = "^BY" + num(narrow) + "," + ratioText;
+    // A UPC-A symbol is the EAN-13 symbol of its digits behind a 0: the
+    // same bars, sent with the command every printer of the language has.
+    QByteArray command;
+    if (symbology == UpcA) {
+        main.prepend('0');
+        command = "^BE" + o + "," + num(h) + ",N,N";
+    } else {
+        command = symbologyCommand(b, main, o, h);
+    }
     if (command.isEmpty())
         return {};
-    QByteArray out = "^FO" + num(x) + "," + num(y) + module + command + fieldData(main, false) + kCrlf;
-    if (!addOn.isEmpty()) {
-        const QByteArray f = yn(readable);
-        const QByteArray g2 = yn(text->getTextPlacement() != 0);
-        out += "^FO" + num(ax) + "," + num(ay) + module + "^BS" + o + "," + num(addOnHeight) + "," + f + "," + g2 +
-               fieldData(addOn, false) + kCrlf;
+    QByteArray out = "^FO" + num(bars.x()) + "," + num(bars.y()) + module + command + fieldData(main, false) + kCrlf;
+    if (!addOn.isEmpty() && layout.addOnModules > 0) {
+        const QRect addOnBars = layout.addOnBars();
+        const int32_t addOnHeight = std::clamp(layout.addOnBottom - layout.addOnTop, 1, 32000);
+        out += "^FO" + num(addOnBars.x()) + "," + num(addOnBars.y()) + module + "^BS" + o + "," + num(addOnHeight) +
+               ",N,N" + fieldData(addOn, false) + kCrlf;
     }
     return out;
 }
@@ -402,18 +387,25 @@ QByteArray barcode2dCommand(const clsBarcode2d& b, const QString& data, int32_t 
     const QByteArray bytes = escaped2dData(data, ok);
     if (!ok)
         return {};
-    const auto page = b.getDisplayBoundingBox();
-    const int32_t x = std::max(0, dots(page->getX(), dpi));
-    const int32_t y = std::max(0, dots(page->getY(), dpi));
+    // The symbol's own top-left corner: its quiet zone lies inside the box
+    // the program draws it in, turned with the box.
+    const QPoint origin = symbol2dOrigin(b, dpi);
+    const int32_t x = std::max(0, origin.x());
+    const int32_t y = std::max(0, origin.y());
     const int32_t m = std::clamp(dots(b.getModuleWidth(), dpi), 1, 10);
-    const QByteArray o = getOrientationLetter(quarterTurns(b.getAngle()));
+    const QByteArray o = getOrientationLetter(modGraphics::getTokenQuadrant(b.getAngle()));
     if (type == 0) {
         const auto* pdf = dynamic_cast<const clsBarcode2dPdf417*>(b.getBarcodeObject());
         if (!pdf)
             return {};
-        const int64_t rowHeight = std::clamp<int64_t>(int64_t(m) * b.getRowHeightInModules(), 1, 32000);
+        const double rowMils = b.getDimensionsSpecificationOption() == 1
+                                   ? b.getRowHeight()
+                                   : b.getRowHeight() * b.getRowHeightInModules();
+        const int64_t rowHeight = std::clamp<int64_t>(dots(rowMils, dpi), 1, 32000);
         return "^FO" + num(x) + "," + num(y) + "^BY" + num(m) + "^B7" + o + "," + num(rowHeight) + "," +
-               num(pdf->getEccLevel()) + "," + num(b.getNumOfDataCodewordCols()) + ",," + yn(pdf->isTruncated()) +
+               num(pdf->getEccLevel()) + "," + num(b.getNumOfDataCodewordCols()) + "," +
+               (b.getNumOfDataCodewordRows() > 0 ? num(b.getNumOfDataCodewordRows()) : QByteArray()) + "," +
+               yn(pdf->isTruncated()) +
                fieldData(bytes, true) + kCrlf;
     }
     // Data Matrix reads an escape character in its data (a tilde unless
@@ -430,23 +422,21 @@ QByteArray barcode2dCommand(const clsBarcode2d& b, const QString& data, int32_t 
         if (escape.isEmpty())
             return {};
     }
-    return "^FO" + num(x) + "," + num(y) + "^BX" + o + "," + num(m) + ",200," + num(b.getNumOfDataCodewordCols()) +
-           "," + num(b.getNumOfDataCodewordRows()) + ",6" + escape + fieldData(bytes, true) + kCrlf;
+    // The symbol's own size, and its shape: a printer draws a square one
+    // unless told that it is rectangular.
+    const SymbolModules& symbol = b.getEncodedSymbol();
+    const int32_t columns = symbol.width > 0 ? symbol.width : b.getNumOfDataCodewordCols();
+    const int32_t rows = symbol.rows > 0 ? symbol.rows : b.getNumOfDataCodewordRows();
+    const QByteArray shape = rows != columns ? QByteArray(",2") : QByteArray();
+    if (escape.isEmpty() && !shape.isEmpty())
+        escape = ",";
+    return "^FO" + num(x) + "," + num(y) + "^BX" + o + "," + num(m) + ",200," + num(columns) + "," + num(rows) +
+           ",6" + escape + shape + fieldData(bytes, true) + kCrlf;
 }
 
 bool writeBarcode(clsDrawContext& context, clsBarcode& barcode)
 {
-    if (!isSymbologySupported(barcode.getSymbology()))
-        return true;
-    const QString data = liveData(context, barcode);
-    if (data.isEmpty())
-        return true;
-    const QByteArray command = barcodeCommand(barcode, data, modThermalJob::dpi(context));
-    if (command.isEmpty()) {
-        reportRefusedData(barcode.getBarcodeIdentifier());
-        return false;
-    }
-    return writeBytes(context, command);
+    return clsThermalOutput::printLinearBarcode(context, barcode, modThermalJob::ptZPL2);
 }
 
 bool write2DBarcode(clsDrawContext& context, clsBarcode2d& barcode)

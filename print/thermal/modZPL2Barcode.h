@@ -6,6 +6,7 @@
 // 126) travels as a hexadecimal escape. The turn of a symbol is the
 // quarter turn the screen draws it with.
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -13,8 +14,15 @@
 class clsBarcode;
 class clsBarcode2d;
 class clsDrawContext;
+namespace modThermalLayout {
+struct LinearLayout;
+}
 
 namespace modZPL2 {
+
+// The top-left corner of a 2D symbol without its quiet zone, label dots
+// (negative past the label's top or left edge).
+QPoint symbol2dOrigin(const clsBarcode2d& barcode, int32_t dpi);
 
 // Symbologies with a ZPL command: codes 0 to 18.
 bool isSymbologySupported(int32_t symbology);
@@ -47,6 +55,8 @@ QByteArray getBarcodeFieldData(const clsBarcode& barcode, const QString& data);
 // The whole field (two for an EAN/UPC add-on) of a 1D barcode whose data
 // is given, at dpi; empty when nothing is written.
 QByteArray barcodeCommand(const clsBarcode& barcode, const QString& data, int32_t dpi);
+QByteArray barcodeCommand(const clsBarcode& barcode, const QString& data,
+                          const modThermalLayout::LinearLayout& layout);
 // The PDF417 or Data Matrix field of a 2D barcode with the given data;
 // empty for another code type or data without a byte of the code page.
 QByteArray barcode2dCommand(const clsBarcode2d& barcode, const QString& data, int32_t dpi);

@@ -67,9 +67,9 @@ TEST(EPL2Page, PageStartKeepsStoredGraphicsAndPageEndPrintsTheCopies)
 
 TEST(EPL2Objects, LinesBoxesAndGraphics)
 {
-    EXPECT_EQ(modEPL2::lineCommand(1000, 500, 3000, 500, 20, 203), "LS203,102,4,609,102\r\n");
-    EXPECT_EQ(modEPL2::lineCommand(-10, 500, 3000, 500, 0, 203), "LS0,102,1,609,102\r\n");
-    EXPECT_EQ(modEPL2::boxCommand(1000, 1000, 2000, 1500, 10, 300), "X300,300,3,600,450\r\n");
+    EXPECT_EQ(modEPL2::lineCommand(1000, 500, 3000, 500, 20, 203), "LO201,100,410,4\r\n");
+    EXPECT_EQ(modEPL2::lineCommand(-10, 500, 3000, 500, 0, 203), "LO0,102,610,1\r\n");
+    EXPECT_EQ(modEPL2::boxCommand(1000, 1000, 2000, 1500, 10, 300), "X299,299,3,601,451\r\n");
 
     // 10 dots wide, 2 rows: rows of 4 bytes, a set bit white, sent as they
     // are; the padding past the width is white (set bits).

@@ -20,6 +20,7 @@
 #include "print/thermal/clsThermalOutput.h"
 #include "print/thermal/modThermalBits.h"
 #include "print/thermal/modThermalJob.h"
+#include "print/thermal/modThermalLayout.h"
 #include "print/thermal/tests/thermalBarcodeSupport.h"
 #include "texts/modServices.h"
 
@@ -114,7 +115,7 @@ QList<Graphic> zplGraphics(const QByteArray& stream)
 {
     QList<Graphic> out;
     static const QRegularExpression field(
-        QStringLiteral("\\^FO(\\d+),(\\d+)\\^GFA,(\\d+),\\d+,(\\d+),((?:\\r\\n[0-9A-F]+)+)\\r\\n"));
+        QStringLiteral("\\^FO(\\d+),(\\d+)\\^GFA,(\\d+),\\d+,(\\d+),((?:\\r\\n[0-9A-F]+)+)\\^FS\\r\\n"));
     auto it = field.globalMatch(QString::fromLatin1(stream));
     while (it.hasNext()) {
         const auto m = it.next();
@@ -128,6 +129,23 @@ QList<Graphic> zplGraphics(const QByteArray& stream)
                 g.image.setPixel(x, y, (bytes[x / 8] >> (7 - x % 8)) & 1 ? 1 : 0);
         }
         out << g;
+    }
+    return out;
+}
+
+// The commands of a stream one a line, a graphic by its header alone (the
+// ZPL field's rows of digits left out, the EPL2 command cut after its
+// sizes).
+QStringList commandLines(const QByteArray& stream)
+{
+    static const QRegularExpression row(QStringLiteral("^[0-9A-F]+(\\^FS)?$"));
+    QStringList out;
+    for (QString line : QString::fromLatin1(stream).split(QStringLiteral("\r\n"))) {
+        if (row.match(line).hasMatch())
+            continue;
+        if (line.startsWith(QLatin1String("GW")))
+            line = line.section(QLatin1Char(','), 0, 3) + QLatin1Char(',');
+        out << line;
     }
     return out;
 }
@@ -170,34 +188,42 @@ TEST_F(ThermalLabel, ZPL2LabelOfShapesTextsAndBarcodesWithCopies)
     });
     const QByteArray header = "^XA\r\n^MCY\r\n^XZ\r\n^XA\r\n^MTD^PW406^LH0,0\r\n^PR6,6,6^MD0^PON^MNW^MMT,Y^JSN\r\n^XZ\r\n"
                               "^XA\r\n^DFR:QL2_FMT.ZPL\r\n";
-    const QByteArray shapes = "^FO102,203^GB608,0,4^FS\r\n"
-                              "^FO20,20^GB366,163,2,B,0^FS\r\n"
-                              "^FO0,0^GFA,8,8,4,\r\nFF000000\r\nFFFF0000\r\n";
+    // The line's width centred on it, square ends; the outline's pen on
+    // the box's edge dots.
+    const QByteArray shapes = "^FO100,201^GB613,4,4^FS\r\n"
+                              "^FO19,19^GB367,164,2,B,0^FS\r\n"
+                              "^FO0,0^GFA,8,8,4,\r\nFF000000\r\nFFFF0000^FS\r\n";
     ASSERT_TRUE(stream.startsWith(header + shapes)) << stream.left(400).constData();
-    const qsizetype barcodes = stream.indexOf("^FO102,244^BY");
+    const qsizetype barcodes = stream.indexOf("^FO132,244^BY");
     ASSERT_GT(barcodes, 0) << stream.constData();
-    const QByteArray tail = stream.mid(barcodes);
-    EXPECT_EQ(tail,
-              "^FO102,244^BY2,2.0^BCN,92,Y,N,N,N^FH\\^FD>:Lot a><1^FS\r\n"
-              "^FO102,244^BY2,2.0^BEN,92,Y,N^FH\\^FD590123412345^FS\r\n"
-              "^FO312,271^BY2,2.0^BSN,65,Y,Y^FH\\^FD12^FS\r\n"
-              "^FO102,244^BY1,2.0^BCN,92,Y,N,N,N^FH\\^FD>;>8011234567890123110>6AB1^FS\r\n"
-              "^FO51,51^BXN,4,200,32,8,6,`^FH\\^FD\\4C\\6F\\74\\20\\5E\\58\\5A\\7E\\5C^FS\r\n"
-              "^FO51,274^BY2^B7B,6,2,1,,N^FH\\^FD\\31\\32\\33\\34\\35^FS\r\n"
-              "^XZ\r\n^XA\r\n^XFR:QL2_FMT.ZPL\r\n^PQ3,0,0,N\r\n^XZ\r\n^XA\r\n^IDR:QL2_FMT.ZPL\r\n^XZ\r\n");
+    // Each barcode: its readable line (and the guard bars reaching into
+    // it) as the program draws it, then its bars; the 2D symbols at their
+    // own corner inside the quiet zone, the Data Matrix with its shape.
+    const QStringList expected{"^FO225,338^GFA,64,64,8,",
+                               "^FO132,244^BY2,2.0^BCN,90,N,N,N,N^FH\\^FD>:Lot a><1^FS",
+                               "^FO116,248^GFA,3264,3264,32,",
+                               "^FO125,244^BY2,2.0^BEN,90,N,N^FH\\^FD590123412345^FS",
+                               "^FO331,276^BY2,2.0^BSN,58,N,N^FH\\^FD12^FS",
+                               "^FO170,338^GFA,180,180,20,",
+                               "^FO149,244^BY1,2.0^BCN,90,N,N,N,N^FH\\^FD>;>8011234567890123110>6AB1^FS",
+                               "^FO59,59^BXN,4,200,32,8,6,`,2^FH\\^FD\\4C\\6F\\74\\20\\5E\\58\\5A\\7E\\5C^FS",
+                               "^FO55,278^BY2^B7B,6,2,1,12,N^FH\\^FD\\31\\32\\33\\34\\35^FS",
+                               "^XZ", "^XA", "^XFR:QL2_FMT.ZPL", "^PQ3,0,0,N", "^XZ", "^XA", "^IDR:QL2_FMT.ZPL",
+                               "^XZ", ""};
+    EXPECT_EQ(commandLines(stream.mid(stream.lastIndexOf("\r\n^FO", barcodes - 3) + 2)), expected);
     EXPECT_EQ(stream.count("^XZ"), 5) << "the data's ^XZ never reaches the stream as a command";
 
     // The four texts: graphic fields at the text's box, turned
     // counter-clockwise by their quarter turns as on the screen.
     const QList<Graphic> graphics = zplGraphics(stream.left(barcodes));
-    ASSERT_EQ(graphics.size(), 5);
+    ASSERT_EQ(graphics.size(), 6) << "the picture, four texts, the first barcode's readable line";
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i * 90);
         const auto t = text(i * 90.0);
         const auto box = t->getBoundingBox();
         const Graphic& g = graphics[i + 1];
-        EXPECT_EQ(g.x, modThermalBits::milsToDots(box->getX(), 203));
-        EXPECT_EQ(g.y, modThermalBits::milsToDots(box->getY(), 203));
+        EXPECT_EQ(g.x, modThermalLayout::pixelOf(box->getX(), 203));
+        EXPECT_EQ(g.y, modThermalLayout::pixelOf(box->getY(), 203));
         const int w = modThermalBits::milsToDots(box->getWidth(), 203);
         const int h = modThermalBits::milsToDots(box->getHeight(), 203);
         ASSERT_EQ(g.image.height(), h);
@@ -229,22 +255,24 @@ TEST_F(ThermalLabel, EPL2LabelOfShapesTextsAndBarcodesWithCopies)
     QByteArray picture = "GW0,0,4,2,";
     picture += QByteArray::fromHex("00FFFFFF0000FFFF") + "\r\n";
     const QByteArray start = "\r\nOD\r\nQ203,25\r\nq406\r\nS3\r\nD7\r\nZT\r\nJF\r\nN\r\n"
-                             "LS102,203,4,710,203\r\n"
-                             "X20,20,2,386,183\r\n" + picture;
+                             "LO100,201,613,4\r\n"
+                             "X19,19,2,386,183\r\n" + picture;
     ASSERT_TRUE(stream.startsWith(start)) << stream.left(200).toHex().constData();
-    const qsizetype text = stream.indexOf("GW", start.size());
-    ASSERT_EQ(text, start.size()) << "the text follows as a graphic";
-    const qsizetype barcodes = stream.indexOf("\r\nB102,244,", text);
-    ASSERT_GT(barcodes, 0);
-    const QByteArray tail = stream.mid(barcodes + 2);
-    EXPECT_TRUE(tail.startsWith("B102,244,0,1,2,4,92,B,\"Say \\\"hi\\\" \\\\\"\r\n"
-                                "B102,244,0,1E,1,2,92,B,\"011234567890123110AB1\x06" "21X9\"\r\n"
-                                "b51,51,P,"))
-        << tail.left(200).constData();
-    EXPECT_TRUE(tail.contains(",x3,y9,\"a\\\\b\\\"c\"\r\nGW51,51,"));
-    EXPECT_EQ(tail.count("\r\nGW51,51,"), 2) << "Data Matrix and the PDF417 with a line break";
-    EXPECT_FALSE(tail.contains("line 1"));
-    EXPECT_TRUE(tail.endsWith("\r\nP3\r\n"));
+    // The text, then each barcode's readable line as a graphic before its
+    // bars; PDF417 at its corner inside the quiet zone; Data Matrix, and
+    // PDF417 with a line break, as the drawn symbol.
+    const QStringList expected{"GW244,32,8,212,",
+                               "GW219,338,8,10,",
+                               "B171,244,0,1,1,2,90,N,\"Say \\\"hi\\\" \\\\\"",
+                               "GW153,338,24,9,",
+                               "B116,244,0,1E,1,2,90,N,\"011234567890123110AB1\x06" "21X9\"",
+                               "b57,57,P,262,146,x3,y9,\"a\\\\b\\\"c\"",
+                               "GW51,51,8,57,",
+                               "GW51,51,36,204,",
+                               "P3",
+                               ""};
+    EXPECT_EQ(commandLines(stream.mid(start.size())), expected);
+    EXPECT_FALSE(stream.contains("line 1"));
 }
 
 } // namespace
@@ -287,10 +315,10 @@ TEST_F(ThermalLabel, FieldValuesOfTheLabelAreDataNeverCommands)
         b->draw(context);
     };
     const QByteArray zpl = job(modThermalJob::ptZPL2, 1, draw);
-    EXPECT_TRUE(zpl.contains("^FH\\^FD>:\\5EXZ\\7EJR\\5C\">54711>6\"\\5C\\5EFS^FS\r\n")) << zpl.constData();
+    EXPECT_TRUE(zpl.contains("^BCN,90,N,N,N,N^FH\\^FD>:\\5EXZ\\7EJR\\5C\">54711>6\"\\5C\\5EFS^FS\r\n")) << zpl.constData();
     EXPECT_EQ(zpl.count("^XZ"), 5);
     const QByteArray epl = job(modThermalJob::ptEPL2, 1, draw);
-    EXPECT_TRUE(epl.contains(",B,\"^XZ~JR\\\\\\\"4711\\\"\\\\^FS\"\r\nP1\r\n")) << epl.constData();
+    EXPECT_TRUE(epl.contains(",N,\"^XZ~JR\\\\\\\"4711\\\"\\\\^FS\"\r\nP1\r\n")) << epl.constData();
 }
 
 } // namespace
@@ -356,33 +384,48 @@ QStringList commandsOf(const QByteArray& stream)
 
 TEST_F(ThermalLabelJob, EveryObjectOfTheLabelReachesTheZPL2Stream)
 {
-    // 203 dots an inch: 100 mils are 20 dots, 400 mils 81.
+    // 203 dots an inch. The boxes: their outlines one dot wide on the box's
+    // edge dots. The line: its width centred on it, its ends square. The
+    // barcode: 68 modules of 2 dots centred in its 162-dot box, bars above
+    // the readable line's 32-dot band; the line itself, in the design's
+    // font, a graphic before it.
     const QStringList expected{
         "^XA", "^MCY", "^XZ", "^XA", "^MTD^PW812^LH0,0", "^PR6,6,6^MD0^PON^MNW^MMT,Y^JSN", "^XZ",
         "^XA", "^DFR:QL2_FMT.ZPL",
-        "^FO528,264^BY2,2.0^BCN,51,Y,N,N,N^FH\\^FD>:FAR^FS",
-        "^FO41,203^GB730,0,1^FS",
-        "^FO365,183^GB81,81,1,B,0^FS",
-        "^FO710,304^GB81,81,1,B,0^FS",
-        "^FO20,304^GB81,81,1,B,0^FS",
-        "^FO710,20^GB81,81,1,B,0^FS",
+        "^FO598,317^GFA,32,32,4,",
+        "^FO541,264^BY2,2.0^BCN,49,N,N,N,N^FH\\^FD>:FAR^FS",
+        "^FO41,203^GB732,1,1^FS",
+        "^FO366,183^GB80,81,1,B,0^FS",
+        "^FO711,305^GB81,81,1,B,0^FS",
+        "^FO20,305^GB81,81,1,B,0^FS",
+        "^FO711,20^GB81,81,1,B,0^FS",
         "^FO20,20^GB81,81,1,B,0^FS",
         "^XZ", "^XA", "^XFR:QL2_FMT.ZPL", "^PQ1,0,0,N", "^XZ", "^XA", "^IDR:QL2_FMT.ZPL", "^XZ", ""};
-    EXPECT_EQ(commandsOf(print(modThermalJob::ptZPL2)), expected);
+    // The graphic's rows of hexadecimal digits left out.
+    static const QRegularExpression row(QStringLiteral("^[0-9A-F]+(\\^FS)?$"));
+    QStringList commands = commandsOf(print(modThermalJob::ptZPL2));
+    commands.removeIf([](const QString& line) { return row.match(line).hasMatch(); });
+    EXPECT_EQ(commands, expected);
 }
 
 TEST_F(ThermalLabelJob, EveryObjectOfTheLabelReachesTheEPL2Stream)
 {
     const QStringList expected{"", "OD", "Q406,25", "q812", "S3", "D7", "ZT", "JF", "N",
-                               "B528,264,0,1,2,4,51,B,\"FAR\"",
-                               "LS41,203,1,771,203",
-                               "X365,183,1,446,264",
-                               "X710,304,1,791,385",
-                               "X20,304,1,101,385",
-                               "X710,20,1,791,101",
+                               "GW598,317,4,8,",
+                               "B541,264,0,1,2,4,49,N,\"FAR\"",
+                               "LO41,203,732,1",
+                               "X366,183,1,446,264",
+                               "X711,305,1,792,386",
+                               "X20,305,1,101,386",
+                               "X711,20,1,792,101",
                                "X20,20,1,101,101",
                                "P1", ""};
-    EXPECT_EQ(commandsOf(print(modThermalJob::ptEPL2)), expected);
+    // The graphic's bytes left out.
+    QStringList commands = commandsOf(print(modThermalJob::ptEPL2));
+    for (QString& line : commands)
+        if (line.startsWith(QLatin1String("GW")))
+            line = line.section(QLatin1Char(','), 0, 3) + QLatin1Char(',');
+    EXPECT_EQ(commands, expected);
 }
 
 } // namespace

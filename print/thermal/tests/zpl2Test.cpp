@@ -98,21 +98,22 @@ TEST(ZPL2Lines, BoxesAndDiagonalsInDots)
         int32_t x1, y1, x2, y2, width, dpi;
         const char* expected;
     } cases[] = {
-        {500, 1000, 3500, 1000, 20, 203, "^FO102,203^GB608,0,4^FS\r\n"},
-        {3500, 1000, 500, 1000, 20, 203, "^FO102,203^GB608,0,4^FS\r\n"}, // drawn right to left
-        {500, 2000, 500, 1000, 20, 203, "^FO102,203^GB0,203,4^FS\r\n"},  // vertical, drawn upwards
-        {1000, 1000, 500, 1500, 20, 203, "^FO102,203^GD101,101,4,B,R^FS\r\n"},
-        {500, 1500, 1000, 1000, 20, 203, "^FO102,203^GD101,101,4,B,R^FS\r\n"}, // same line drawn upwards
-        {500, 1000, 1000, 1500, 20, 203, "^FO102,203^GD101,101,4,B,L^FS\r\n"},
-        {500, 1000, 502, 1500, 20, 203, "^FO102,203^GB0,101,4^FS\r\n"}, // same dot column: a box
-        {500, 1000, 500, 1000, 20, 203, "^FO102,203^GB0,0,4^FS\r\n"},   // a point
-        {500, 1000, 3500, 1000, 0, 203, "^FO102,203^GB608,0,1^FS\r\n"}, // width 0
-        {-500, -100, 1000, -100, 10, 300, "^FO0,0^GB300,0,3^FS\r\n"},   // off the label
+        {500, 1000, 3500, 1000, 20, 203, "^FO100,201^GB613,4,4^FS\r\n"},
+        {3500, 1000, 500, 1000, 20, 203, "^FO100,201^GB613,4,4^FS\r\n"}, // drawn right to left
+        {500, 2000, 500, 1000, 20, 203, "^FO100,201^GB4,207,4^FS\r\n"},  // vertical, drawn upwards
+        {1000, 1000, 500, 1500, 20, 203, ""}, // slanted: sent as the drawing
+        {500, 1500, 1000, 1000, 20, 203, ""},
+        {500, 1000, 1000, 1500, 20, 203, ""},
+        {500, 1000, 502, 1500, 20, 203, "^FO100,201^GB4,106,4^FS\r\n"}, // same dot column: a box
+        {500, 1000, 500, 1000, 20, 203, "^FO101,202^GB4,4,4^FS\r\n"},   // a point: the square of its ends
+        {500, 1000, 3500, 1000, 0, 203, "^FO102,203^GB610,1,1^FS\r\n"}, // width 0
+        {-500, -100, 1000, -100, 10, 300, ""},                             // above the label
+        {-500, 0, 1000, 0, 10, 300, "^FO0,0^GB302,2,2^FS\r\n"},          // cut at its edges
     };
     for (const Case& c : cases)
         EXPECT_EQ(modZPL2::lineCommand(c.x1, c.y1, c.x2, c.y2, c.width, c.dpi), QByteArray(c.expected)) << c.expected;
 
-    EXPECT_EQ(modZPL2::outlineCommand(1000, 1000, 2000, 1500, 10, 300), "^FO300,300^GB300,150,3,B,0^FS\r\n");
+    EXPECT_EQ(modZPL2::outlineCommand(1000, 1000, 2000, 1500, 10, 300), "^FO299,299^GB302,152,3,B,0^FS\r\n");
 }
 
 TEST(ZPL2Graphic, RowsAreInvertedHexWithWhitePadding)
@@ -125,14 +126,14 @@ TEST(ZPL2Graphic, RowsAreInvertedHexWithWhitePadding)
     const QByteArray bits = modThermalBits::monochromeBits(image, 33, 2);
     ASSERT_EQ(bits.size(), 16);
     EXPECT_EQ(modZPL2::graphicFieldCommand(51, 51, 33, bits),
-              "^FO51,51^GFA,16,16,8,\r\n8000000000000000\r\n0000000080000000\r\n");
+              "^FO51,51^GFA,16,16,8,\r\n8000000000000000\r\n0000000080000000^FS\r\n");
     // The field beyond the picture is white too.
     const QByteArray wider = modThermalBits::monochromeBits(image, 40, 3);
     EXPECT_EQ(modZPL2::graphicFieldCommand(0, 0, 40, wider),
-              "^FO0,0^GFA,24,24,8,\r\n8000000000000000\r\n0000000080000000\r\n0000000000000000\r\n");
+              "^FO0,0^GFA,24,24,8,\r\n8000000000000000\r\n0000000080000000\r\n0000000000000000^FS\r\n");
     // Byte 0x00 of the bits is FF in the field, 0xFF is 00.
     EXPECT_EQ(modZPL2::graphicFieldCommand(0, 0, 8, QByteArray("\x00\xFF\x0F\xF0", 4)),
-              "^FO0,0^GFA,4,4,4,\r\nFF00F00F\r\n");
+              "^FO0,0^GFA,4,4,4,\r\nFF00F00F^FS\r\n");
     EXPECT_TRUE(modZPL2::graphicFieldCommand(0, 0, 8, QByteArray()).isEmpty());
 
     // A text box of 1500 x 400 mils at (250, 250) on a 203 dpi printer.
@@ -142,7 +143,7 @@ TEST(ZPL2Graphic, RowsAreInvertedHexWithWhitePadding)
     QByteArray expected = "^FO51,51^GFA,3240,3240,40,";
     for (int row = 0; row < 81; ++row)
         expected += "\r\n" + QByteArray(80, '0');
-    expected += "\r\n";
+    expected += "^FS\r\n";
     EXPECT_EQ(field, expected);
 }
 
