@@ -20,7 +20,9 @@
 #include "visitor/windows/frmAuthorizationSetupInvitation.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
+#include "visitor/windows/jAdminAccFGList.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
+#include "widgets/lists/jItemDescList.h"
 #include "visitor/windows/jAdminAccRoles.h"
 #include "visitor/windows/jAdminAccRolesTable.h"
 #include "visitor/windows/jDaysSelector.h"
@@ -36,6 +38,9 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QTableWidget>
+#include <QTreeWidget>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -66,6 +71,14 @@ protected:
         const auto items = list->findItems(text, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << text.toStdString();
         items.first()->setCheckState(Qt::Checked);
+    }
+
+    static QStringList names(const jAdminAccFGList* list)
+    {
+        QStringList out;
+        for (int r = 0; r < list->jItemDescList1->lsvItemDescs->topLevelItemCount(); ++r)
+            out.append(list->jItemDescList1->lsvItemDescs->topLevelItem(r)->text(0));
+        return out;
     }
 
     QStringList column(QTableWidget* grid, int c)
@@ -116,9 +129,13 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
                 setup->jAdminAccRoles1->box(Role::TrackPeople)->setChecked(true);
                 QTest::mouseClick(setup->cmdOk, Qt::LeftButton);
             });
-            QTest::mouseClick(groups->cmdAdd, Qt::LeftButton);
-            EXPECT_EQ(column(groups->msgGroups, 0), (QStringList{QStringLiteral("Administrators"), QStringLiteral("Reception")}));
-            EXPECT_EQ(groups->msgGroups->item(1, 1)->text(), QStringLiteral("print, track people"));
+            jAdminAccFGList* list = groups->jAdminAccFunctionalGroupList1;
+            QTest::mouseClick(list->jItemDescList1->cmdAdd, Qt::LeftButton);
+            EXPECT_EQ(names(list), (QStringList{QStringLiteral("Administrators"), QStringLiteral("Reception")}));
+            // The new group is selected with the summary of what it grants.
+            EXPECT_EQ(list->jItemDescList1->getSelectedIndex(), 2);
+            EXPECT_FALSE(list->fraRoles->isHidden());
+            EXPECT_EQ(list->lblRoles->text(), QStringLiteral("print, track people"));
             QTest::mouseClick(groups->cmdClose, Qt::LeftButton);
         });
         QTest::mouseClick(users->cmdManageFunctionalGroups, Qt::LeftButton);
@@ -154,11 +171,13 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
         EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("already exists")));
         EXPECT_EQ(users->msgUsers->rowCount(), 2);
 
-        // The administrator cannot delete their own account.
+        // The built-in account is refused before any question.
         users->msgUsers->selectRow(0);
-        modMessageBox::recorder().queueReply(mb::Yes);
+        modMessageBox::recorder().clear();
         QTest::mouseClick(users->cmdDelete, Qt::LeftButton);
-        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("own account")));
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("Cannot delete Built-in-User \"Administrator\"."));
+        EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Built in User"));
         EXPECT_EQ(users->msgUsers->rowCount(), 2);
         QTest::keyClick(users, Qt::Key_Escape);
     });
@@ -204,6 +223,103 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
     EXPECT_FALSE(modVisitorWindows::showUserAccounts(main, 0));
     ASSERT_FALSE(modMessageBox::recorder().shown().empty());
     EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("not allowed")));
+}
+
+// Delete asks the list's own question (No the default) and then selects
+// the row at the same position; the built-in group is shown but neither
+// opened nor deleted.
+TEST_F(AccountWindows, DeletesAskFirstKeepTheRowPositionAndSpareTheBuiltIns)
+{
+    const auto acc = modVisitorWindows::accountStore();
+    ASSERT_TRUE(acc);
+    for (const char* name : {"ann", "bea", "cid"}) {
+        clsAdminAccUser user;
+        user.setUserName(QString::fromLatin1(name));
+        ASSERT_TRUE(acc->addUserWithGroups(user, {})) << acc->lastError().toStdString();
+        clsAdminAccFunctionalGroup group;
+        group.setName(QStringLiteral("G-") + QString::fromLatin1(name));
+        ASSERT_TRUE(acc->addFunctionalGroup(group));
+    }
+    QWidget* main = modMainCommon::mainWindow();
+    auto& box = modMessageBox::recorder();
+    whenModalShows([&](QWidget* w) {
+        auto* users = qobject_cast<frmAdminAccUserList*>(w);
+        ASSERT_TRUE(users);
+        ASSERT_TRUE(users->cmdHelp);
+        struct Case {
+            int row;
+            int reply;
+            const char* asked;
+            QStringList left;
+            const char* selected;
+        } cases[] = {
+            {2, mb::No, "bea", {"Administrator", "ann", "bea", "cid"}, "bea"},
+            {2, mb::Yes, "bea", {"Administrator", "ann", "cid"}, "cid"},
+            {2, mb::Yes, "cid", {"Administrator", "ann"}, "ann"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.asked);
+            users->msgUsers->selectRow(c.row);
+            box.clear();
+            box.queueReply(c.reply);
+            QTest::mouseClick(users->cmdDelete, Qt::LeftButton);
+            ASSERT_EQ(box.shown().size(), 1u);
+            EXPECT_EQ(box.last().text, QStringLiteral("Are you sure you want to delete user \"%1\"?").arg(QLatin1String(c.asked)));
+            EXPECT_EQ(box.last().title, QStringLiteral("Delete User Name"));
+            EXPECT_EQ(box.last().style & (mb::YesNo | mb::DefaultButton2), mb::YesNo | mb::DefaultButton2);
+            EXPECT_EQ(column(users->msgUsers, 1), c.left);
+            EXPECT_EQ(users->msgUsers->item(users->msgUsers->currentRow(), 1)->text(), QLatin1String(c.selected));
+        }
+        EXPECT_TRUE(users->isSetupChanged());
+
+        whenModalShows([&](QWidget* g) {
+            auto* groups = qobject_cast<frmAdminAccGroupList*>(g);
+            ASSERT_TRUE(groups);
+            ASSERT_TRUE(groups->cmdHelp);
+            jAdminAccFGList* list = groups->jAdminAccFunctionalGroupList1;
+            jItemDescList* items = list->jItemDescList1;
+            EXPECT_EQ(items->lsvItemDescs->headerItem()->text(0), QStringLiteral("User Groups"));
+            // Nothing preselected: the right side asks for a choice.
+            EXPECT_FALSE(list->lblMessage->isHidden());
+            EXPECT_EQ(list->lblMessage->text(), QStringLiteral("Select a functional group from the list to view its description."));
+
+            // The built-in group: shown, refused for Edit and Delete.
+            items->setSelectedFromID(1);
+            QTest::mouseClick(items->lsvItemDescs->viewport(), Qt::LeftButton, {},
+                              items->lsvItemDescs->visualItemRect(items->lsvItemDescs->topLevelItem(0)).center());
+            EXPECT_FALSE(list->fraRoles->isHidden());
+            EXPECT_FALSE(list->lblRoles->text().isEmpty());
+            box.clear();
+            QTest::mouseClick(items->cmdEdit, Qt::LeftButton);
+            QTest::mouseClick(items->cmdDelete, Qt::LeftButton);
+            ASSERT_EQ(box.shown().size(), 2u);
+            EXPECT_EQ(box.shown()[0].text, QStringLiteral("Cannot modify Built-in-Functional Group \"Administrators\"."));
+            EXPECT_EQ(box.shown()[1].text, QStringLiteral("Cannot remove Built-in-Functional Group \"Administrators\"."));
+            EXPECT_EQ(box.shown()[1].title, QStringLiteral("Built in Funtional Group"));
+            EXPECT_EQ(names(list).size(), 4);
+
+            // G-bea in the middle: No keeps it, Yes deletes it and G-cid
+            // moves into its row.
+            for (int reply : {int(mb::No), int(mb::Yes)}) {
+                items->setSelectedFromID(acc->getFunctionalGroupFromName(QStringLiteral("G-bea"))->getID());
+                box.clear();
+                box.queueReply(reply);
+                QTest::mouseClick(items->cmdDelete, Qt::LeftButton);
+                ASSERT_EQ(box.shown().size(), 1u);
+                EXPECT_EQ(box.last().text, QStringLiteral("Are you sure you would like to delete the functional group \"G-bea\"?"));
+                EXPECT_EQ(box.last().title, QStringLiteral("Delete Functional Group?"));
+                EXPECT_EQ(box.last().style & mb::DefaultButton2, mb::DefaultButton2);
+            }
+            EXPECT_EQ(names(list), (QStringList{QStringLiteral("Administrators"), QStringLiteral("G-ann"), QStringLiteral("G-cid")}));
+            EXPECT_EQ(items->getSelectedItem()->getName(), QStringLiteral("G-cid"));
+            QTest::mouseClick(groups->cmdClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(users->cmdManageFunctionalGroups, Qt::LeftButton);
+        QTest::keyClick(users, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(modVisitorWindows::showUserAccounts(main, 1));
+    EXPECT_TRUE(acc->getFunctionalGroupFromID(1));
+    EXPECT_FALSE(acc->getFunctionalGroupFromName(QStringLiteral("G-bea")));
 }
 
 TEST_F(AccountWindows, TheGroupSelectorOffersAllGroupsOrAChosenSet)

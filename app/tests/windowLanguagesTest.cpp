@@ -143,6 +143,7 @@
 #include "desk/rules/frmAdminResAlert.h"
 #include "desk/rules/frmAdminResAlertList.h"
 #include "desk/frmCompanySetup.h"
+#include "dialogs/preferences/jSecurityPolicy.h"
 #include "desk/admin/frmAdminAccChangePassword.h"
 #include "desk/admin/frmAdminResCardSourceList.h"
 #include "desk/admin/frmAdminResLocation.h"
@@ -1132,7 +1133,7 @@ const std::vector<WindowCase>& windows()
         {"frmCompanySetup", [] { return new frmCompanySetup; }},
         {"frmCompanySetup e-mail", [] {
              auto* f = new frmCompanySetup;
-             f->stkCategories->setCurrentWidget(f->ctlSmtpMail);
+             f->lsvCategories->setCurrentRow(f->categoryRow(f->ctlSmtpMail));
              return f;
          }},
         {"frmCardholderGroup", [] { return new frmCardholderGroup; }},
@@ -1440,7 +1441,7 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmCompanySetup security policy", [] {
              auto* f = new frmCompanySetup;
-             f->lsvCategories->setCurrentRow(5);
+             f->lsvCategories->setCurrentRow(f->categoryRow(f->jSecurityPolicy1));
              return f;
          }},
         {"frmCardholderGroup data lookup", [] {
@@ -1536,12 +1537,12 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmCompanySetup equipment tags", [] {
              auto* f = new frmCompanySetup;
-             f->stkCategories->setCurrentWidget(f->ctlEquipmentTags);
+             f->lsvCategories->setCurrentRow(f->categoryRow(f->ctlEquipmentTags));
              return f;
          }},
         {"frmCompanySetup equipment", [] {
              auto* f = new frmCompanySetup;
-             f->stkCategories->setCurrentWidget(f->ctlEquipment);
+             f->lsvCategories->setCurrentRow(f->categoryRow(f->ctlEquipment));
              return f;
          }},
         {"frmEquipmentMigrator", [] {
@@ -1564,7 +1565,7 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmCompanySetup scan screen", [] {
              auto* f = new frmCompanySetup;
-             f->stkCategories->setCurrentWidget(f->ctlScanScreenLayout);
+             f->lsvCategories->setCurrentRow(f->categoryRow(f->ctlScanScreenLayout));
              return f;
          }},
         {"frmScanner", [] {

@@ -67,4 +67,9 @@ QList<int32_t> checkedIDs(const QListWidget* list);
 // The ID kept in the selected row of a list grid; 0 when none.
 int32_t selectedID(const QTableWidget* grid);
 
+// The security log for the members of "Administrators"; anyone else is
+// told so. False when it was not shown.
+bool maySeeSecurityLog();
+bool showSecurityLog(QWidget* parent);
+
 } // namespace modVisitorWindows
