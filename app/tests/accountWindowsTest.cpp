@@ -17,6 +17,9 @@
 #include "visitor/windows/frmAdminAccGroupSetup.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAdminAccUserSetup.h"
+#include "visitor/windows/frmSecurityLog.h"
+#include "visitor/accounts/clsStoreLoginAccounts.h"
+#include "desk/logs/frmAdminLogView.h"
 #include "visitor/windows/frmAuthorizationSetupInvitation.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
@@ -320,6 +323,119 @@ TEST_F(AccountWindows, DeletesAskFirstKeepTheRowPositionAndSpareTheBuiltIns)
     EXPECT_TRUE(modVisitorWindows::showUserAccounts(main, 1));
     EXPECT_TRUE(acc->getFunctionalGroupFromID(1));
     EXPECT_FALSE(acc->getFunctionalGroupFromName(QStringLiteral("G-bea")));
+}
+
+// Failed log-ons lock the account in the company file: the program started
+// again on it still refuses the right password, until an administrator
+// unlocks the account in User Accounts. The failures and the unlock are in
+// the security log of the Logs window, and each login dialog offers the
+// user who last logged in at this workstation.
+TEST_F(AccountWindows, ALockOutOutlivesARestartUntilAnAdministratorClearsIt)
+{
+    const auto acc = modVisitorWindows::accountStore();
+    ASSERT_TRUE(acc);
+    clsAdminAccUser clerk;
+    clerk.setUserName(QStringLiteral("clerk"));
+    clerk.setPassword(QStringLiteral("right"));
+    ASSERT_TRUE(acc->addUserWithGroups(clerk, {})) << acc->lastError().toStdString();
+    clsAdminAccUser admin = *acc->getUserFromID(1, false);
+    admin.setPassword(QStringLiteral("admin-pw"));
+    ASSERT_TRUE(acc->modifyUserWithGroups(admin, {1})) << acc->lastError().toStdString();
+    auto* login = dynamic_cast<clsStoreLoginAccounts*>(&modLoginAccounts::service());
+    ASSERT_TRUE(login);
+    login->setWaiter([](int) {});
+    const auto attempt = [](frmLogin& dialog, const QString& name, const QString& password) {
+        dialog.txtUserName->setText(name);
+        dialog.txtPassword->setText(password);
+        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+        return dialog.getExitStatus();
+    };
+    {
+        frmLogin dialog;
+        for (int i = 0; i <= clsAdminDBIAcc::kFreeFailures; ++i)
+            EXPECT_FALSE(attempt(dialog, QStringLiteral("clerk"), QStringLiteral("wrong")));
+    }
+    ASSERT_TRUE(acc->getLoginState(clerk.getUserID())->isLocked(QDateTime::currentDateTime()));
+
+    modMainCommon::shutdown(QString());
+    modMainHalvern::registerProgram();
+    bool clerkRefused = false;
+    QString offered;
+    modMainCommon::ShellServices services;
+    services.showSplashScreen = [] {};
+    services.showLoginDialog = [&] {
+        frmLogin dialog;
+        offered = dialog.txtUserName->text();
+        clerkRefused = !attempt(dialog, QStringLiteral("clerk"), QStringLiteral("right"));
+        return attempt(dialog, QStringLiteral("Administrator"), QStringLiteral("admin-pw"));
+    };
+    modMainCommon::setShellServices(std::move(services));
+    ASSERT_TRUE(modMainCommon::startup());
+    EXPECT_TRUE(clerkRefused) << "still locked after the restart";
+    EXPECT_TRUE(offered.isEmpty()) << "nobody has logged in through the dialog yet";
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
+    {
+        frmLogin next;
+        EXPECT_EQ(next.txtUserName->text(), QStringLiteral("Administrator"));
+        EXPECT_TRUE(next.cmdOk->isEnabled());
+    }
+
+    QWidget* main = modMainCommon::mainWindow();
+    whenModalShows([&](QWidget* w) {
+        auto* users = qobject_cast<frmAdminAccUserList*>(w);
+        ASSERT_TRUE(users);
+        const int row = static_cast<int>(column(users->msgUsers, 1).indexOf(QStringLiteral("clerk")));
+        ASSERT_GE(row, 0);
+        users->msgUsers->selectRow(row);
+        EXPECT_TRUE(users->lblLoginState->text().startsWith(QStringLiteral("Locked until")))
+            << users->lblLoginState->text().toStdString();
+        ASSERT_TRUE(users->cmdUnlock->isEnabled());
+        QTest::mouseClick(users->cmdUnlock, Qt::LeftButton);
+        EXPECT_TRUE(users->lblLoginState->text().isEmpty());
+        EXPECT_FALSE(users->cmdUnlock->isEnabled());
+        QTest::keyClick(users, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(modVisitorWindows::showUserAccounts(main, 1));
+    {
+        frmLogin dialog;
+        EXPECT_TRUE(attempt(dialog, QStringLiteral("clerk"), QStringLiteral("right")));
+    }
+    {
+        frmLogin next;
+        EXPECT_EQ(next.txtUserName->text(), QStringLiteral("clerk"));
+    }
+
+    // Back as the administrator: the Logs window offers the security log.
+    {
+        frmLogin dialog;
+        ASSERT_TRUE(attempt(dialog, QStringLiteral("Administrator"), QStringLiteral("admin-pw")));
+    }
+    frmAdminLogView logs(main);
+    ASSERT_FALSE(logs.cmdSecurityLog->isHidden());
+    QStringList events;
+    QStringList names;
+    whenModalShows([&](QWidget* w) {
+        auto* log = qobject_cast<frmSecurityLog*>(w);
+        ASSERT_TRUE(log);
+        events = column(log->msgSecurityLog, 3);
+        names = column(log->msgSecurityLog, 1);
+        QTest::keyClick(log, Qt::Key_Escape);
+    });
+    QTest::mouseClick(logs.cmdSecurityLog, Qt::LeftButton);
+    ASSERT_EQ(events.size(), clsAdminDBIAcc::kFreeFailures + 3);
+    EXPECT_EQ(events.first(), QStringLiteral("Lock-out cleared by Administrator"));
+    EXPECT_EQ(events[1], QStringLiteral("Log-on refused: the account is locked"));
+    EXPECT_EQ(events.last(), QStringLiteral("Failed log-on"));
+    EXPECT_EQ(names.count(QStringLiteral("clerk")), events.size());
+
+    // The clerk, no administrator, may not open it, however it is asked.
+    {
+        frmLogin dialog;
+        ASSERT_TRUE(attempt(dialog, QStringLiteral("clerk"), QStringLiteral("right")));
+    }
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(modVisitorWindows::showSecurityLog(main));
+    EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("You are not allowed to view the security log."));
 }
 
 TEST_F(AccountWindows, TheGroupSelectorOffersAllGroupsOrAChosenSet)

@@ -21,6 +21,7 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmLogin.h"
 #include "visitor/windows/frmAdminAccGroupList.h"
+#include "visitor/windows/frmSecurityLog.h"
 #include "visitor/windows/frmAdminAccGroupSetup.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAdminAccUserSetup.h"
@@ -1009,9 +1010,22 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmLogin", [] { return new frmLogin; }},
-        {"frmAdminAccUserList", [] { return new frmAdminAccUserList; }},
+        {"frmAdminAccUserList", [] {
+             auto* f = new frmAdminAccUserList;
+             f->initializeUI(1);
+             return f;
+         }},
+        {"frmSecurityLog", [] {
+             auto* f = new frmSecurityLog;
+             f->initializeUI();
+             return f;
+         }},
         {"frmAdminAccUserSetup", [] { return new frmAdminAccUserSetup; }},
-        {"frmAdminAccGroupList", [] { return new frmAdminAccGroupList; }},
+        {"frmAdminAccGroupList", [] {
+             auto* f = new frmAdminAccGroupList;
+             f->initializeDialog(1);
+             return f;
+         }},
         {"frmAdminAccGroupSetup", [] { return new frmAdminAccGroupSetup; }},
         {"frmAuthorizationSetupInvitation", [] { return new frmAuthorizationSetupInvitation; }},
         {"jDaysSelector", [] {
@@ -1133,7 +1147,7 @@ const std::vector<WindowCase>& windows()
         {"frmCompanySetup", [] { return new frmCompanySetup; }},
         {"frmCompanySetup e-mail", [] {
              auto* f = new frmCompanySetup;
-             f->lsvCategories->setCurrentRow(f->categoryRow(f->ctlSmtpMail));
+             f->stkCategories->setCurrentWidget(f->ctlSmtpMail);
              return f;
          }},
         {"frmCardholderGroup", [] { return new frmCardholderGroup; }},
@@ -1441,7 +1455,7 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmCompanySetup security policy", [] {
              auto* f = new frmCompanySetup;
-             f->lsvCategories->setCurrentRow(f->categoryRow(f->jSecurityPolicy1));
+             f->stkCategories->setCurrentWidget(f->jSecurityPolicy1);
              return f;
          }},
         {"frmCardholderGroup data lookup", [] {
@@ -1537,12 +1551,12 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmCompanySetup equipment tags", [] {
              auto* f = new frmCompanySetup;
-             f->lsvCategories->setCurrentRow(f->categoryRow(f->ctlEquipmentTags));
+             f->stkCategories->setCurrentWidget(f->ctlEquipmentTags);
              return f;
          }},
         {"frmCompanySetup equipment", [] {
              auto* f = new frmCompanySetup;
-             f->lsvCategories->setCurrentRow(f->categoryRow(f->ctlEquipment));
+             f->stkCategories->setCurrentWidget(f->ctlEquipment);
              return f;
          }},
         {"frmEquipmentMigrator", [] {
@@ -1565,7 +1579,7 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmCompanySetup scan screen", [] {
              auto* f = new frmCompanySetup;
-             f->lsvCategories->setCurrentRow(f->categoryRow(f->ctlScanScreenLayout));
+             f->stkCategories->setCurrentWidget(f->ctlScanScreenLayout);
              return f;
          }},
         {"frmScanner", [] {

@@ -43,7 +43,8 @@ bool askYesNo(const QString& text)
 
 bool mayManageAccounts()
 {
-    if (modAdminAccRoles::getAllowCompanySetup())
+    // The members of "Administrators" only, as the User Accounts command.
+    if (modCompanyRights::isAllowed(modCompanyRights::Right::UserAccounts))
         return true;
     showError(modL10::getLocalizedString(QStringLiteral("You are not allowed to change user accounts.")));
     return false;

@@ -47,8 +47,8 @@ std::shared_ptr<clsAdminDBIAcc> accountStore();
 void showError(const QString& text);
 // Asks a yes/no question; true on Yes.
 bool askYesNo(const QString& text);
-// The user may change accounts and groups (checked by every command that
-// changes them); shows why not when not.
+// The user, a member of "Administrators", may change accounts and groups
+// (checked by every command that changes them); shows why not when not.
 bool mayManageAccounts();
 // Shows the store's last refusal, or the fallback text when it gave none
 // (or no store is open).
