@@ -272,6 +272,12 @@ void frmCompanySetup::cmdClose_Click()
     accept();
 }
 
+void frmCompanySetup::reject()
+{
+    // The close box (and Escape) close as Close does: validated and stored.
+    cmdClose_Click();
+}
+
 bool frmCompanySetup::mayEditSecurityPolicy()
 {
     return modCompanyRights::isAllowed(modCompanyRights::Right::SecurityPolicy);

@@ -74,6 +74,7 @@ public slots:
     // is saved with the preferences. A company without locations asks
     // before it closes, and so does one without cardholder groups.
     void cmdClose_Click();
+    void reject() override;
 
 private:
     std::shared_ptr<clsWatchListSettings> watchList() const;

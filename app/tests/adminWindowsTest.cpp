@@ -24,6 +24,7 @@
 #include "shell/preferences/clsReportFields.h"
 #include "texts/modTextsDialogs.h"
 #include "visitor/company/modCompanyForm.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "widgets/lists/jItemDescList.h"
 
@@ -465,11 +466,22 @@ TEST_F(AdminWindows, CompanySetupListsSecurityPolicyToAdministratorsOnly)
                           QStringLiteral("Equipment ID Tag"),  QStringLiteral("Equipment"),
                           QStringLiteral("Security Policy"),   QStringLiteral("E-mail Notifications"),
                           QStringLiteral("Watch List")};
-    inCompanySetup(w, 0, [&](frmCompanySetup* d) {
+    bool shown = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        shown = true;
         EXPECT_EQ(categories(d), all);
         EXPECT_TRUE(d->cmdHelp);
         EXPECT_EQ(d->lblCullLogsCaption->text(), QStringLiteral("Logs will be cleaned up when the program closes."));
+        // The close box stores as Close does.
+        d->chkLogCullByAge->setChecked(true);
+        d->close();
     });
+    w->mnuCompanySetup->trigger();
+    ASSERT_TRUE(shown);
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto options = std::dynamic_pointer_cast<clsOptionsHVGlobal>(global->getMember(clsAdminPrdGlobal::OptionsHVGlobal));
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->getCullLogsByAge());
 
     ASSERT_NO_FATAL_FAILURE(
         addUser(QStringLiteral("manager"), QStringLiteral("Managers"), {Role::CompanySetup}, QStringLiteral("m-pass")));

@@ -1,259 +1,48 @@
 #include "visitor/windows/frmAdminAccUserList.h"
 
 #include "shell/help/modHelp.h"
-#include "shell/startup/modApp.h"
-#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
-#include "texts/modMessages.h"
-#include "visitor/accounts/clsAdminDBIAcc.h"
-#include "visitor/logs/clsAdminDBILog.h"
-#include "visitor/windows/frmAdminAccUserSetup.h"
 #include "visitor/windows/modVisitorWindows.h"
 
-#include <QDateTime>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLocale>
-#include <QSysInfo>
-#include <algorithm>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 frmAdminAccUserList::frmAdminAccUserList(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAdminAccUserList"));
     setWindowTitle(QStringLiteral("User Accounts"));
-    using modVisitorWindows::makeButton;
-    msgUsers = modVisitorWindows::makeListGrid(
-        this, "msgUsers", {QStringLiteral("Full Name"), QStringLiteral("User Name"), QStringLiteral("Group")});
-    msgUsers->setMinimumSize(480, 200);
-    cmdManageFunctionalGroups = makeButton(this, "cmdManageFunctionalGroups", "&Groups...");
-    cmdAdd = makeButton(this, "cmdAdd", "&Add");
-    cmdModify = makeButton(this, "cmdModify", "&Modify");
-    cmdDelete = makeButton(this, "cmdDelete", "&Delete");
-    cmdUnlock = makeButton(this, "cmdUnlock", "U&nlock");
-    lblLoginState = new QLabel(this);
-    lblLoginState->setObjectName(QStringLiteral("lblLoginState"));
-    lblLoginState->setWordWrap(true);
-    modL10::setDoNotTranslate(lblLoginState);
-    cmdClose = makeButton(this, "cmdClose", "Close");
+    jAdminAccUserList1 = new jAdminAccUserList(this);
+    jAdminAccUserList1->setObjectName(QStringLiteral("jAdminAccUserList1"));
+    msgUsers = jAdminAccUserList1->msgUsers;
+    cmdManageFunctionalGroups = jAdminAccUserList1->cmdManageFunctionalGroups;
+    cmdAdd = jAdminAccUserList1->cmdAdd;
+    cmdModify = jAdminAccUserList1->cmdModify;
+    cmdDelete = jAdminAccUserList1->cmdDelete;
+    cmdUnlock = jAdminAccUserList1->cmdUnlock;
+    lblLoginState = jAdminAccUserList1->lblLoginState;
+    cmdClose = modVisitorWindows::makeButton(this, "cmdClose", "Close");
     cmdClose->setDefault(true);
-    cmdHelp = makeButton(this, "cmdHelp", "Help");
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
-    connect(cmdManageFunctionalGroups, &QPushButton::clicked, this, &frmAdminAccUserList::cmdManageFunctionalGroups_Click);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmAdminAccUserList::cmdAdd_Click);
-    connect(cmdModify, &QPushButton::clicked, this, &frmAdminAccUserList::cmdModify_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmAdminAccUserList::cmdDelete_Click);
-    connect(cmdUnlock, &QPushButton::clicked, this, &frmAdminAccUserList::cmdUnlock_Click);
-    connect(msgUsers, &QTableWidget::itemSelectionChanged, this, [this] { showLoginState(); });
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(msgUsers, &QTableWidget::cellDoubleClicked, this, [this] { cmdModify_Click(); });
-
+    cmdHelp = modVisitorWindows::makeButton(this, "cmdHelp", "Help");
+    connect(cmdClose, &QPushButton::clicked, this, &frmAdminAccUserList::cmdClose_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccUserList::cmdHelp_Click);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdManageFunctionalGroups, cmdAdd, cmdModify, cmdDelete, cmdUnlock})
-        buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(cmdClose);
     buttons->addWidget(cmdHelp);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(msgUsers);
-    layout->addWidget(lblLoginState);
+    layout->addWidget(jAdminAccUserList1, 1);
     layout->addLayout(buttons);
     modL10::localizeForm(this);
 }
 
-void frmAdminAccUserList::initializeUI(int32_t userIDToSelect)
+void frmAdminAccUserList::cmdClose_Click()
 {
-    fillGridWithUsers(userIDToSelect);
+    // Escape and the title bar's close end the same way.
+    accept();
 }
 
-int32_t frmAdminAccUserList::selectedUserID() const
+void frmAdminAccUserList::cmdHelp_Click()
 {
-    return modVisitorWindows::selectedID(msgUsers);
-}
-
-void frmAdminAccUserList::fillGridWithUsers(int32_t userIDToSelect)
-{
-    // -1 keeps the selected account, or else the row at the same position.
-    const int previousRow = msgUsers->currentRow();
-    if (userIDToSelect == -1)
-        userIDToSelect = selectedUserID();
-    msgUsers->clearSpans();
-    msgUsers->setProperty("tag", QString());
-    msgUsers->setRowCount(0);
-    const auto acc = modVisitorWindows::accountStore();
-    const auto users = acc ? acc->getUsers() : std::nullopt;
-    if (!users) {
-        modVisitorWindows::showStoreError(acc.get(), modL10::getLocalizedString(QStringLiteral("No company file is open.")));
-        refreshButtons();
-        return;
-    }
-    for (const AdminAccAccountPtr& user : *users) {
-        const auto groups = acc->getFunctionalGroupsForUserID(user->getUserID());
-        QStringList names;
-        for (const auto& group : groups.value_or(QList<AdminAccFunctionalGroupPtr>()))
-            names.append(group->getName());
-        const int row = msgUsers->rowCount();
-        msgUsers->insertRow(row);
-        const QStringList cells{user->getFullName(), user->getUserName(), names.join(QStringLiteral(", "))};
-        for (int c = 0; c < 3; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setData(Qt::UserRole, user->getUserID());
-            msgUsers->setItem(row, c, item);
-        }
-    }
-    if (users->isEmpty()) {
-        showNoUsers();
-        refreshButtons();
-        return;
-    }
-    int select = -1;
-    for (int row = 0; row < msgUsers->rowCount() && select < 0; ++row)
-        if (msgUsers->item(row, 0)->data(Qt::UserRole).toInt() == userIDToSelect)
-            select = row;
-    if (select < 0 && msgUsers->rowCount() > 0)
-        select = std::clamp(previousRow, 0, msgUsers->rowCount() - 1);
-    if (select >= 0)
-        msgUsers->selectRow(select);
-    msgUsers->resizeColumnsToContents();
-    refreshButtons();
-}
-
-void frmAdminAccUserList::showNoUsers()
-{
-    msgUsers->setRowCount(1);
-    msgUsers->setSpan(0, 0, 1, msgUsers->columnCount());
-    auto* item = new QTableWidgetItem(modMessages::getMessageNoUsersSpecified());
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setFlags(Qt::ItemIsEnabled);
-    msgUsers->setItem(0, 0, item);
-    msgUsers->setProperty("tag", modMessages::getCaptionNoUsers());
-}
-
-bool frmAdminAccUserList::isUserListEmpty() const
-{
-    return msgUsers->property("tag").toString() == modMessages::getCaptionNoUsers();
-}
-
-bool frmAdminAccUserList::isInputValid() const
-{
-    return !isUserListEmpty() || modCaptionsCommon::confirmContinueWithoutUsers();
-}
-
-void frmAdminAccUserList::refreshButtons()
-{
-    const bool any = msgUsers->rowCount() > 0 && !isUserListEmpty();
-    cmdModify->setEnabled(any);
-    cmdDelete->setEnabled(any);
-    showLoginState();
-}
-
-void frmAdminAccUserList::showLoginState()
-{
-    const auto acc = modVisitorWindows::accountStore();
-    const int32_t id = selectedUserID();
-    const auto state = acc && id > 0 ? acc->getLoginState(id) : std::nullopt;
-    QString text;
-    if (state && state->isLocked(QDateTime::currentDateTime()))
-        text = modL10::getLocalizedString(
-            QStringLiteral("Locked until {%s} after {%s} failed log-ons."),
-            {QLocale().toString(QDateTime::fromMSecsSinceEpoch(state->lockedUntilMs), QLocale::ShortFormat),
-             QString::number(state->failures)});
-    else if (state && state->failures > 0)
-        text = modL10::getLocalizedString(QStringLiteral("{%s} failed log-ons since the last log-on."),
-                                          {QString::number(state->failures)});
-    lblLoginState->setText(text);
-    lblLoginState->setVisible(!text.isEmpty());
-    cmdUnlock->setEnabled(state && (state->failures > 0 || state->lockedUntilMs > 0));
-}
-
-void frmAdminAccUserList::cmdUnlock_Click()
-{
-    const int32_t id = selectedUserID();
-    const auto acc = modVisitorWindows::accountStore();
-    if (id <= 0 || !acc || !modVisitorWindows::mayManageAccounts())
-        return;
-    const AdminAccAccountPtr user = acc->getUserFromID(id, false);
-    if (!user || !acc->clearLoginFailures(id)) {
-        modVisitorWindows::showStoreError(acc.get(), modL10::getLocalizedString(QStringLiteral("The user no longer exists.")));
-        return;
-    }
-    // Who cleared whose lock-out goes to the security log.
-    if (const AdminDBPtr holder = modApp::getAdminDB())
-        if (const auto log = std::dynamic_pointer_cast<clsAdminDBILog>(holder->getDBILog())) {
-            clsAdminDBILog::SecurityEntry entry;
-            entry.dateOfEvent = QDateTime::currentDateTime();
-            entry.event = clsAdminDBILog::SecurityEvent::LockoutCleared;
-            entry.userName = user->getUserName();
-            entry.userID = id;
-            entry.workstation = QSysInfo::machineHostName();
-            const AdminAccUserPtr current = modApp::getAdminAccUser();
-            entry.comments = current ? current->getUserName() : QString();
-            log->addSecurityLogEntry(entry);
-        }
-    m_changed = true;
-    showLoginState();
-}
-
-void frmAdminAccUserList::cmdManageFunctionalGroups_Click()
-{
-    if (modVisitorWindows::showUserGroups(this)) {
-        m_changed = true;
-        fillGridWithUsers(selectedUserID());
-    }
-}
-
-void frmAdminAccUserList::cmdAdd_Click()
-{
-    if (!modVisitorWindows::mayManageAccounts())
-        return;
-    frmAdminAccUserSetup setup(this);
-    if (!setup.initializeUI(0))
-        return;
-    if (setup.exec() == QDialog::Accepted) {
-        m_changed = true;
-        fillGridWithUsers(setup.userID());
-    }
-}
-
-void frmAdminAccUserList::cmdModify_Click()
-{
-    const int32_t id = selectedUserID();
-    if (id <= 0 || !modVisitorWindows::mayManageAccounts())
-        return;
-    frmAdminAccUserSetup setup(this);
-    if (!setup.initializeUI(id))
-        return;
-    if (setup.exec() == QDialog::Accepted) {
-        m_changed = true;
-        fillGridWithUsers(id);
-    }
-}
-
-void frmAdminAccUserList::cmdDelete_Click()
-{
-    const int32_t id = selectedUserID();
-    const auto acc = modVisitorWindows::accountStore();
-    if (id <= 0 || !acc || !modVisitorWindows::mayManageAccounts())
-        return;
-    const AdminAccAccountPtr user = acc->getUserFromID(id, false);
-    if (!user) {
-        fillGridWithUsers(-1);
-        return;
-    }
-    if (user->getIsBuiltIn()) {
-        modCaptionsCommon::showCannotDeleteBuiltInUserMessage(user->getFullName());
-        return;
-    }
-    if (!modCaptionsCommon::confirmDeleteUser(user->getUserName()))
-        return;
-    const AdminAccUserPtr current = modApp::getAdminAccUser();
-    if (!acc->deleteUserAccount(id, current ? current->getUserID() : 0)) {
-        modVisitorWindows::showError(acc->lastError());
-        return;
-    }
-    m_changed = true;
-    // The account that moved into the deleted row is selected.
-    fillGridWithUsers(-1);
+    modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this));
 }
