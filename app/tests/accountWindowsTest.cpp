@@ -354,6 +354,7 @@ TEST_F(AccountWindows, ALockOutOutlivesARestartUntilAnAdministratorClearsIt)
         frmLogin dialog;
         for (int i = 0; i <= clsAdminDBIAcc::kFreeFailures; ++i)
             EXPECT_FALSE(attempt(dialog, QStringLiteral("clerk"), QStringLiteral("wrong")));
+        EXPECT_TRUE(attempt(dialog, QStringLiteral("Administrator"), QStringLiteral("admin-pw")));
     }
     ASSERT_TRUE(acc->getLoginState(clerk.getUserID())->isLocked(QDateTime::currentDateTime()));
 
@@ -372,7 +373,7 @@ TEST_F(AccountWindows, ALockOutOutlivesARestartUntilAnAdministratorClearsIt)
     modMainCommon::setShellServices(std::move(services));
     ASSERT_TRUE(modMainCommon::startup());
     EXPECT_TRUE(clerkRefused) << "still locked after the restart";
-    EXPECT_TRUE(offered.isEmpty()) << "nobody has logged in through the dialog yet";
+    EXPECT_EQ(offered, QStringLiteral("Administrator")) << "the last login before the restart";
     ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
     {
         frmLogin next;
