@@ -343,9 +343,19 @@ int frmCompanySetup::categoryRow(const QWidget* page) const
 void frmCompanySetup::showCategoryRow(int row)
 {
     const QListWidgetItem* item = lsvCategories->item(row);
-    if (!item)
+    if (!item || m_changingCategory)
         return;
-    stkCategories->setCurrentIndex(item->data(Qt::UserRole).toInt());
+    const int page = item->data(Qt::UserRole).toInt();
+    // E-mail settings that cannot work keep their category until mended
+    // (the control says what is missing).
+    if (stkCategories->currentWidget() == ctlSmtpMail && stkCategories->widget(page) != ctlSmtpMail
+        && !ctlSmtpMail->isInputValid()) {
+        m_changingCategory = true;
+        lsvCategories->setCurrentRow(categoryRow(ctlSmtpMail));
+        m_changingCategory = false;
+        return;
+    }
+    stkCategories->setCurrentIndex(page);
     for (auto it = m_notes.constBegin(); it != m_notes.constEnd(); ++it)
         it.value()->setVisible(it.key() == stkCategories->currentWidget());
 }

@@ -89,6 +89,7 @@ private:
     QWidget* m_groupsPage = nullptr;
     QWidget* m_locationsPage = nullptr;
     QHash<const QWidget*, QLabel*> m_notes;
+    bool m_changingCategory = false;
 
     std::shared_ptr<clsSecurityPolicy> m_policy;
 };

@@ -24,6 +24,7 @@
 #include "shell/preferences/clsReportFields.h"
 #include "texts/modTextsDialogs.h"
 #include "visitor/company/modCompanyForm.h"
+#include "visitor/mail/jSmtpMail.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "widgets/lists/jItemDescList.h"
@@ -472,6 +473,19 @@ TEST_F(AdminWindows, CompanySetupListsSecurityPolicyToAdministratorsOnly)
         EXPECT_EQ(categories(d), all);
         EXPECT_TRUE(d->cmdHelp);
         EXPECT_EQ(d->lblCullLogsCaption->text(), QStringLiteral("Logs will be cleaned up when the program closes."));
+        // E-mail notifications without a server keep their category.
+        const int mailRow = d->categoryRow(d->ctlSmtpMail);
+        d->lsvCategories->setCurrentRow(mailRow);
+        d->ctlSmtpMail->chkEnableEmailNotifications->click();
+        modMessageBox::recorder().clear();
+        d->lsvCategories->setCurrentRow(0);
+        EXPECT_EQ(d->lsvCategories->currentRow(), mailRow);
+        EXPECT_EQ(d->stkCategories->currentWidget(), d->ctlSmtpMail);
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("Please enter the name of the SMTP server."));
+        d->ctlSmtpMail->chkEnableEmailNotifications->click();
+        d->lsvCategories->setCurrentRow(0);
+        EXPECT_EQ(d->stkCategories->currentWidget(), d->jarcslGroups->parentWidget());
         // The close box stores as Close does.
         d->chkLogCullByAge->setChecked(true);
         d->close();
