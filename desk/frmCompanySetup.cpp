@@ -33,8 +33,11 @@
 #include "visitor/company/modCompanyResources.h"
 #include "visitor/logs/clsAdminDBILog.h"
 #include "core/helpers/clsMousePointer.h"
+#include "shell/help/modHelp.h"
 #include "shell/startup/modApp.h"
+#include "shell/startup/modProductBuildCommon.h"
 #include "texts/infMessageBox.h"
+#include "visitor/company/modCompanyRights.h"
 #include "texts/modCLShare.h"
 
 #include <QCheckBox>
@@ -79,29 +82,16 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     auto* body = new QHBoxLayout;
     lsvCategories = new QListWidget(this);
     lsvCategories->setObjectName(QStringLiteral("lsvCategories"));
-    lsvCategories->addItem(QStringLiteral("Cardholder Groups"));
-    lsvCategories->addItem(QStringLiteral("Locations"));
-    lsvCategories->addItem(QStringLiteral("Logs And Reports"));
-    lsvCategories->addItem(QStringLiteral("Watch List"));
-    lsvCategories->addItem(QStringLiteral("E-mail Notifications"));
-    lsvCategories->addItem(QStringLiteral("Security Policy"));
-    lsvCategories->addItem(QStringLiteral("Equipment ID Tag"));
-    lsvCategories->addItem(QStringLiteral("Equipment"));
-    lsvCategories->addItem(QStringLiteral("Scan Screen Layout"));
     // As wide as its longest category in the language shown.
     lsvCategories->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     lsvCategories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvCategories->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     body->addWidget(lsvCategories);
+    auto* right = new QVBoxLayout;
     stkCategories = new QStackedWidget(this);
 
     auto* groups = new QWidget;
     auto* groupsLayout = new QVBoxLayout(groups);
-    groupsLayout->addWidget(note(
-        QStringLiteral("A cardholder group represents a logical group of people whom you wish to track. Each group "
-                       "configuration includes a card design, a cardholder database, reporting options, access rules "
-                       "and alerts, permissions and data relationships."),
-        groups));
     jarcslGroups = new jAdminResCardSourceList(groups);
     jarcslGroups->setObjectName(QStringLiteral("jarcslGroups"));
     groupsLayout->addWidget(jarcslGroups, 1);
@@ -109,11 +99,6 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
 
     auto* locations = new QWidget;
     auto* locationsLayout = new QVBoxLayout(locations);
-    locationsLayout->addWidget(note(
-        QStringLiteral("Locations are places from which people and / or equipment may be checked in and out. Each "
-                       "location may be managed by specific user groups and access to each location may be limited "
-                       "to specific cardholder groups."),
-        locations));
     jarllLocations = new jAdminResLocationList(locations);
     jarllLocations->setObjectName(QStringLiteral("jarllLocations"));
     locationsLayout->addWidget(jarllLocations, 1);
@@ -144,12 +129,15 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     cmdCullLogs = new QPushButton(QStringLiteral("&Clean Up Logs Now..."), fraCull);
     cmdCullLogs->setObjectName(QStringLiteral("cmdCullLogs"));
     cull->addWidget(cmdCullLogs, 2, 0, 1, 3, Qt::AlignLeft);
+    lblCullLogsCaption = note(modCaptionsCommon::getMessageLogsCleanedUpOnClose(), fraCull);
+    lblCullLogsCaption->setObjectName(QStringLiteral("lblCullLogsCaption"));
+    modL10::setDoNotTranslate(lblCullLogsCaption);
+    cull->addWidget(lblCullLogsCaption, 3, 0, 1, 4);
     cull->setColumnStretch(3, 1);
-    for (auto [box, spin] : {std::pair{chkLogCullByAge, jstLogCullMaxAge},
-                             std::pair{chkLogCullByTotalEntries, jstLogCullMaxEntries}}) {
-        spin->setEnabled(false);
-        connect(box, &QCheckBox::toggled, spin, &QWidget::setEnabled);
-    }
+    jstLogCullMaxAge->setEnabled(false);
+    jstLogCullMaxEntries->setEnabled(false);
+    connect(chkLogCullByAge, &QCheckBox::toggled, this, &frmCompanySetup::chkLogCullByAge_Click);
+    connect(chkLogCullByTotalEntries, &QCheckBox::toggled, this, &frmCompanySetup::chkLogCullByTotalEntries_Click);
     logsLayout->addWidget(fraCull);
     cmdReportFields = new QPushButton(QStringLiteral("R&eport Fields..."), logs);
     cmdReportFields->setObjectName(QStringLiteral("cmdReportFields"));
@@ -174,7 +162,9 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     stkCategories->addWidget(ctlEquipment);
     ctlScanScreenLayout = new jAdminScanScreenLayout;
     stkCategories->addWidget(ctlScanScreenLayout);
-    body->addWidget(stkCategories, 1);
+    addCategories(right);
+    right->addWidget(stkCategories, 1);
+    body->addLayout(right, 1);
     layout->addLayout(body, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -182,12 +172,18 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     buttons->addWidget(cmdClose);
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setAutoDefault(false);
+    buttons->addWidget(cmdHelp);
     layout->addLayout(buttons);
 
-    connect(lsvCategories, &QListWidget::currentRowChanged, stkCategories, &QStackedWidget::setCurrentIndex);
+    connect(lsvCategories, &QListWidget::currentRowChanged, this, [this](int row) { showCategoryRow(row); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
     connect(cmdCullLogs, &QPushButton::clicked, this, &frmCompanySetup::cmdCullLogs_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmCompanySetup::cmdClose_Click);
     lsvCategories->setCurrentRow(0);
+    showCategoryRow(0);
     resize(640, 420);
     modL10::localizeForm(this);
     jarcslGroups->initializeUI(0);
@@ -241,33 +237,27 @@ std::shared_ptr<clsWatchListSettings> frmCompanySetup::watchList() const
 
 void frmCompanySetup::cmdClose_Click()
 {
-    if (!jarcslGroups->isInputValid()) {
-        stkCategories->setCurrentIndex(0);
-        lsvCategories->setCurrentRow(0);
-        return;
-    }
-    if (!jarllLocations->isInputValid()) {
-        stkCategories->setCurrentIndex(1);
-        lsvCategories->setCurrentRow(1);
-        return;
-    }
-    // E-mail settings that cannot work keep the dialog open on their page.
-    if (!ctlSmtpMail->isInputValid()) {
-        stkCategories->setCurrentWidget(ctlSmtpMail);
-        lsvCategories->setCurrentRow(stkCategories->currentIndex());
-        return;
-    }
-    if (!ctlEquipmentTags->isInputValid()) {
-        stkCategories->setCurrentWidget(ctlEquipmentTags);
-        lsvCategories->setCurrentRow(stkCategories->currentIndex());
-        return;
-    }
+    // Locations first, then cardholder groups, the equipment ID tag and the
+    // e-mail settings; the first that fails is shown (when it is listed).
+    const std::pair<bool (*)(frmCompanySetup*), QWidget*> checks[] = {
+        {[](frmCompanySetup* d) { return d->jarllLocations->isInputValid(); }, m_locationsPage},
+        {[](frmCompanySetup* d) { return d->jarcslGroups->isInputValid(); }, m_groupsPage},
+        {[](frmCompanySetup* d) { return d->ctlEquipmentTags->isInputValid(); }, ctlEquipmentTags},
+        {[](frmCompanySetup* d) { return d->ctlSmtpMail->isInputValid(); }, ctlSmtpMail},
+    };
+    for (const auto& [valid, page] : checks)
+        if (!valid(this)) {
+            if (const int row = categoryRow(page); row >= 0)
+                lsvCategories->setCurrentRow(row);
+            return;
+        }
     if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal())) {
         global->setMember(clsAdminPrdGlobal::SerialAssetTag, ctlEquipmentTags->getSerialAssetTag().get());
         const auto mail = ctlSmtpMail->getSmtpSettings();
         global->setMember(clsAdminPrdGlobal::SmtpSettings, mail.get());
         ctlSmtpMail->keepPassword();
-        if (const auto policy = m_policy ? jSecurityPolicy1->getSecurityPolicy() : nullptr)
+        // The policy is the built-in administrators' alone, whoever closes.
+        if (const auto policy = m_policy && mayEditSecurityPolicy() ? jSecurityPolicy1->getSecurityPolicy() : nullptr)
             global->setMember(clsAdminPrdGlobal::SecurityPolicy, policy.get());
     }
     if (auto options = visitorOptions()) {
@@ -280,6 +270,104 @@ void frmCompanySetup::cmdClose_Click()
     if (const auto settings = watchList())
         settings->assignObject(*jWatchListSettings1->getWatchListSettings());
     accept();
+}
+
+void frmCompanySetup::reject()
+{
+    // The close box (and Escape) close as Close does: validated and stored.
+    cmdClose_Click();
+}
+
+bool frmCompanySetup::mayEditSecurityPolicy()
+{
+    return modCompanyRights::isAllowed(modCompanyRights::Right::SecurityPolicy);
+}
+
+void frmCompanySetup::addCategories(QVBoxLayout* notes)
+{
+    m_groupsPage = stkCategories->widget(0);
+    m_locationsPage = stkCategories->widget(1);
+    QWidget* logsPage = stkCategories->widget(2);
+    const bool visitor = modProductBuildCommon::isVisitorBuild();
+    struct Category {
+        QString text;
+        QWidget* page;
+        bool listed;
+        const char* noteName;
+        QString note;
+    };
+    const Category categories[] = {
+        {QStringLiteral("Cardholder Groups"), m_groupsPage, true, "lblCardholderGroupsSetupNote",
+         modCaptionsCommon::getMessageCardholderGroupsHelp()},
+        {QStringLiteral("Locations"), m_locationsPage, true, "lblLocationsSetupNote",
+         modCaptionsCommon::getMessageLocationsHelp()},
+        {QStringLiteral("Logs And Reports"), logsPage, true, "lblLogFieldCaptionsNote",
+         modCaptionsCommon::getMessageAdditionalReportFieldsHelp()},
+        {QStringLiteral("Scan Screen Layout"), ctlScanScreenLayout, visitor, "lblScanScreenLayoutNote",
+         modCaptionsCommon::getMessageCheckInOutScreenHelp()},
+        {QStringLiteral("Equipment ID Tag"), ctlEquipmentTags, visitor, "lblEquipmentIDTagSetupNote",
+         modCaptionsCommon::getMessageEquipmentIDTagHelp()},
+        {QStringLiteral("Equipment"), ctlEquipment, visitor, nullptr, QString()},
+        {QStringLiteral("Security Policy"), jSecurityPolicy1, mayEditSecurityPolicy(), "lblSecurityPolicySetupNote",
+         modCaptionsCommon::getMessageSecurityPolicyHelp()},
+        {QStringLiteral("E-mail Notifications"), ctlSmtpMail, visitor, "lblEmailNotificationSetupNote",
+         modCaptionsCommon::getMessageEmailNotificationsHelp()},
+        {QStringLiteral("Watch List"), jWatchListSettings1, visitor, "lblWatchListSetupNote",
+         modCaptionsCommon::getMessageWatchListHelp()},
+    };
+    for (const Category& c : categories) {
+        if (c.noteName) {
+            QLabel* label = note(c.note, this);
+            label->setObjectName(QString::fromLatin1(c.noteName));
+            modL10::setDoNotTranslate(label);
+            label->hide();
+            notes->addWidget(label);
+            m_notes.insert(c.page, label);
+        }
+        if (!c.listed)
+            continue;
+        auto* item = new QListWidgetItem(c.text, lsvCategories);
+        item->setData(Qt::UserRole, stkCategories->indexOf(c.page));
+    }
+}
+
+int frmCompanySetup::categoryRow(const QWidget* page) const
+{
+    const int index = stkCategories->indexOf(const_cast<QWidget*>(page));
+    for (int row = 0; row < lsvCategories->count(); ++row)
+        if (lsvCategories->item(row)->data(Qt::UserRole).toInt() == index)
+            return row;
+    return -1;
+}
+
+void frmCompanySetup::showCategoryRow(int row)
+{
+    const QListWidgetItem* item = lsvCategories->item(row);
+    if (!item || m_changingCategory)
+        return;
+    const int page = item->data(Qt::UserRole).toInt();
+    // E-mail settings that cannot work keep their category until mended
+    // (the control says what is missing).
+    if (stkCategories->currentWidget() == ctlSmtpMail && stkCategories->widget(page) != ctlSmtpMail
+        && !ctlSmtpMail->isInputValid()) {
+        m_changingCategory = true;
+        lsvCategories->setCurrentRow(categoryRow(ctlSmtpMail));
+        m_changingCategory = false;
+        return;
+    }
+    stkCategories->setCurrentIndex(page);
+    for (auto it = m_notes.constBegin(); it != m_notes.constEnd(); ++it)
+        it.value()->setVisible(it.key() == stkCategories->currentWidget());
+}
+
+void frmCompanySetup::chkLogCullByAge_Click()
+{
+    jstLogCullMaxAge->setEnabled(chkLogCullByAge->isChecked());
+}
+
+void frmCompanySetup::chkLogCullByTotalEntries_Click()
+{
+    jstLogCullMaxEntries->setEnabled(chkLogCullByTotalEntries->isChecked());
 }
 
 void frmCompanySetup::cmdCullLogs_Click()

@@ -4,6 +4,7 @@
 // security policy, chosen from a category list. Groups and locations are stored in the company file at
 // once, as they are added; Close ends the dialog.
 #include <QDialog>
+#include <QHash>
 #include <memory>
 
 class QCheckBox;
@@ -13,7 +14,9 @@ class jWatchListSettings;
 class clsOptionsHVGlobal;
 class QLineEdit;
 class QSpinBox;
+class QLabel;
 class QListWidget;
+class QVBoxLayout;
 class QPushButton;
 class QStackedWidget;
 class jSmtpMail;
@@ -52,8 +55,18 @@ public:
     jAdminResEquipmentList* ctlEquipment = nullptr;
     jAdminScanScreenLayout* ctlScanScreenLayout = nullptr;
     QPushButton* cmdClose = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QLabel* lblCullLogsCaption = nullptr;
+
+    // The list row of a category's page; -1 when it is not listed.
+    int categoryRow(const QWidget* page) const;
+    // Security Policy is listed, and stored on Close, for the members of
+    // the built-in "Administrators" group only.
+    static bool mayEditSecurityPolicy();
 
 public slots:
+    void chkLogCullByAge_Click();
+    void chkLogCullByTotalEntries_Click();
     // Deletes log entries by the limits shown now; with no limit it asks
     // plainly whether every entry is to go. Open check-ins and loans stay.
     void cmdCullLogs_Click();
@@ -61,12 +74,22 @@ public slots:
     // is saved with the preferences. A company without locations asks
     // before it closes, and so does one without cardholder groups.
     void cmdClose_Click();
+    void reject() override;
 
 private:
     std::shared_ptr<clsWatchListSettings> watchList() const;
     // The company's visitor options (log deletion), nullptr while none.
     std::shared_ptr<clsOptionsHVGlobal> visitorOptions() const;
     void showCullOptions();
+    // Lists the categories the program and user have, in their fixed order,
+    // each with its note (added to notes, shown with its page).
+    void addCategories(QVBoxLayout* notes);
+    void showCategoryRow(int row);
+
+    QWidget* m_groupsPage = nullptr;
+    QWidget* m_locationsPage = nullptr;
+    QHash<const QWidget*, QLabel*> m_notes;
+    bool m_changingCategory = false;
 
     std::shared_ptr<clsSecurityPolicy> m_policy;
 };

@@ -146,7 +146,9 @@ TEST_F(AccountGroupProperties, AGroupsPermissionsComeBackFromTheBoxes)
         {"desk clerks", {Role::Print, Role::TrackPeople, Role::ViewLocalLog}, false,
          rolesOf({Role::Print, Role::TrackPeople, Role::ViewLocalLog})},
         {"nothing at all", {}, false, clsAdminAccRoles()},
-        {"a built-in auditor", {Role::ViewAllLogs, Role::ManageWatchList}, true,
+        // Only the company file's seed makes a group built in: the store
+        // keeps the flag off whatever the record says.
+        {"auditors marked built in", {Role::ViewAllLogs, Role::ManageWatchList}, true,
          rolesOf({Role::ViewAllLogs, Role::ViewLocalLog, Role::ManageWatchList})},
         {"managers without a view right", {Role::DefineLogDefinitions, Role::CompanySetup}, false,
          rolesOf({Role::CompanySetup})},
@@ -172,7 +174,7 @@ TEST_F(AccountGroupProperties, AGroupsPermissionsComeBackFromTheBoxes)
         const AdminAccFunctionalGroupPtr stored = acc->getFunctionalGroupFromID(g.getID());
         ASSERT_TRUE(stored);
         EXPECT_EQ(names(stored->getRoles()), names(c.expected));
-        EXPECT_EQ(stored->getIsBuiltIn(), c.builtIn);
+        EXPECT_FALSE(stored->getIsBuiltIn());
     }
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 

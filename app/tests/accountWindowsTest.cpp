@@ -17,10 +17,15 @@
 #include "visitor/windows/frmAdminAccGroupSetup.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAdminAccUserSetup.h"
+#include "visitor/windows/frmSecurityLog.h"
+#include "visitor/accounts/clsStoreLoginAccounts.h"
+#include "desk/logs/frmAdminLogView.h"
 #include "visitor/windows/frmAuthorizationSetupInvitation.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
+#include "visitor/windows/jAdminAccFGList.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
+#include "widgets/lists/jItemDescList.h"
 #include "visitor/windows/jAdminAccRoles.h"
 #include "visitor/windows/jAdminAccRolesTable.h"
 #include "visitor/windows/jDaysSelector.h"
@@ -36,6 +41,9 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QTableWidget>
+#include <QTreeWidget>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -66,6 +74,14 @@ protected:
         const auto items = list->findItems(text, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << text.toStdString();
         items.first()->setCheckState(Qt::Checked);
+    }
+
+    static QStringList names(const jAdminAccFGList* list)
+    {
+        QStringList out;
+        for (int r = 0; r < list->jItemDescList1->lsvItemDescs->topLevelItemCount(); ++r)
+            out.append(list->jItemDescList1->lsvItemDescs->topLevelItem(r)->text(0));
+        return out;
     }
 
     QStringList column(QTableWidget* grid, int c)
@@ -116,9 +132,13 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
                 setup->jAdminAccRoles1->box(Role::TrackPeople)->setChecked(true);
                 QTest::mouseClick(setup->cmdOk, Qt::LeftButton);
             });
-            QTest::mouseClick(groups->cmdAdd, Qt::LeftButton);
-            EXPECT_EQ(column(groups->msgGroups, 0), (QStringList{QStringLiteral("Administrators"), QStringLiteral("Reception")}));
-            EXPECT_EQ(groups->msgGroups->item(1, 1)->text(), QStringLiteral("print, track people"));
+            jAdminAccFGList* list = groups->jAdminAccFunctionalGroupList1;
+            QTest::mouseClick(list->jItemDescList1->cmdAdd, Qt::LeftButton);
+            EXPECT_EQ(names(list), (QStringList{QStringLiteral("Administrators"), QStringLiteral("Reception")}));
+            // The new group is selected with the summary of what it grants.
+            EXPECT_EQ(list->jItemDescList1->getSelectedIndex(), 2);
+            EXPECT_FALSE(list->fraRoles->isHidden());
+            EXPECT_EQ(list->lblRoles->text(), QStringLiteral("print, track people"));
             QTest::mouseClick(groups->cmdClose, Qt::LeftButton);
         });
         QTest::mouseClick(users->cmdManageFunctionalGroups, Qt::LeftButton);
@@ -154,11 +174,13 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
         EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("already exists")));
         EXPECT_EQ(users->msgUsers->rowCount(), 2);
 
-        // The administrator cannot delete their own account.
+        // The built-in account is refused before any question.
         users->msgUsers->selectRow(0);
-        modMessageBox::recorder().queueReply(mb::Yes);
+        modMessageBox::recorder().clear();
         QTest::mouseClick(users->cmdDelete, Qt::LeftButton);
-        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("own account")));
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("Cannot delete Built-in-User \"Administrator\"."));
+        EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Built in User"));
         EXPECT_EQ(users->msgUsers->rowCount(), 2);
         QTest::keyClick(users, Qt::Key_Escape);
     });
@@ -204,6 +226,217 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
     EXPECT_FALSE(modVisitorWindows::showUserAccounts(main, 0));
     ASSERT_FALSE(modMessageBox::recorder().shown().empty());
     EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("not allowed")));
+}
+
+// Delete asks the list's own question (No the default) and then selects
+// the row at the same position; the built-in group is shown but neither
+// opened nor deleted.
+TEST_F(AccountWindows, DeletesAskFirstKeepTheRowPositionAndSpareTheBuiltIns)
+{
+    const auto acc = modVisitorWindows::accountStore();
+    ASSERT_TRUE(acc);
+    for (const char* name : {"ann", "bea", "cid"}) {
+        clsAdminAccUser user;
+        user.setUserName(QString::fromLatin1(name));
+        ASSERT_TRUE(acc->addUserWithGroups(user, {})) << acc->lastError().toStdString();
+        clsAdminAccFunctionalGroup group;
+        group.setName(QStringLiteral("G-") + QString::fromLatin1(name));
+        ASSERT_TRUE(acc->addFunctionalGroup(group));
+    }
+    QWidget* main = modMainCommon::mainWindow();
+    auto& box = modMessageBox::recorder();
+    whenModalShows([&](QWidget* w) {
+        auto* users = qobject_cast<frmAdminAccUserList*>(w);
+        ASSERT_TRUE(users);
+        ASSERT_TRUE(users->cmdHelp);
+        struct Case {
+            int row;
+            int reply;
+            const char* asked;
+            QStringList left;
+            const char* selected;
+        } cases[] = {
+            {2, mb::No, "bea", {"Administrator", "ann", "bea", "cid"}, "bea"},
+            {2, mb::Yes, "bea", {"Administrator", "ann", "cid"}, "cid"},
+            {2, mb::Yes, "cid", {"Administrator", "ann"}, "ann"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.asked);
+            users->msgUsers->selectRow(c.row);
+            box.clear();
+            box.queueReply(c.reply);
+            QTest::mouseClick(users->cmdDelete, Qt::LeftButton);
+            ASSERT_EQ(box.shown().size(), 1u);
+            EXPECT_EQ(box.last().text, QStringLiteral("Are you sure you want to delete user \"%1\"?").arg(QLatin1String(c.asked)));
+            EXPECT_EQ(box.last().title, QStringLiteral("Delete User Name"));
+            EXPECT_EQ(box.last().style & (mb::YesNo | mb::DefaultButton2), mb::YesNo | mb::DefaultButton2);
+            EXPECT_EQ(column(users->msgUsers, 1), c.left);
+            EXPECT_EQ(users->msgUsers->item(users->msgUsers->currentRow(), 1)->text(), QLatin1String(c.selected));
+        }
+        EXPECT_TRUE(users->isSetupChanged());
+
+        whenModalShows([&](QWidget* g) {
+            auto* groups = qobject_cast<frmAdminAccGroupList*>(g);
+            ASSERT_TRUE(groups);
+            ASSERT_TRUE(groups->cmdHelp);
+            jAdminAccFGList* list = groups->jAdminAccFunctionalGroupList1;
+            jItemDescList* items = list->jItemDescList1;
+            EXPECT_EQ(items->lsvItemDescs->headerItem()->text(0), QStringLiteral("User Groups"));
+            // Nothing preselected: the right side asks for a choice.
+            EXPECT_FALSE(list->lblMessage->isHidden());
+            EXPECT_EQ(list->lblMessage->text(), QStringLiteral("Select a functional group from the list to view its description."));
+
+            // The built-in group: shown, refused for Edit and Delete.
+            items->setSelectedFromID(1);
+            QTest::mouseClick(items->lsvItemDescs->viewport(), Qt::LeftButton, {},
+                              items->lsvItemDescs->visualItemRect(items->lsvItemDescs->topLevelItem(0)).center());
+            EXPECT_FALSE(list->fraRoles->isHidden());
+            EXPECT_FALSE(list->lblRoles->text().isEmpty());
+            box.clear();
+            QTest::mouseClick(items->cmdEdit, Qt::LeftButton);
+            QTest::mouseClick(items->cmdDelete, Qt::LeftButton);
+            ASSERT_EQ(box.shown().size(), 2u);
+            EXPECT_EQ(box.shown()[0].text, QStringLiteral("Cannot modify Built-in-Functional Group \"Administrators\"."));
+            EXPECT_EQ(box.shown()[1].text, QStringLiteral("Cannot remove Built-in-Functional Group \"Administrators\"."));
+            EXPECT_EQ(box.shown()[1].title, QStringLiteral("Built in Funtional Group"));
+            EXPECT_EQ(names(list).size(), 4);
+
+            // G-bea in the middle: No keeps it, Yes deletes it and G-cid
+            // moves into its row.
+            for (int reply : {int(mb::No), int(mb::Yes)}) {
+                items->setSelectedFromID(acc->getFunctionalGroupFromName(QStringLiteral("G-bea"))->getID());
+                box.clear();
+                box.queueReply(reply);
+                QTest::mouseClick(items->cmdDelete, Qt::LeftButton);
+                ASSERT_EQ(box.shown().size(), 1u);
+                EXPECT_EQ(box.last().text, QStringLiteral("Are you sure you would like to delete the functional group \"G-bea\"?"));
+                EXPECT_EQ(box.last().title, QStringLiteral("Delete Functional Group?"));
+                EXPECT_EQ(box.last().style & mb::DefaultButton2, mb::DefaultButton2);
+            }
+            EXPECT_EQ(names(list), (QStringList{QStringLiteral("Administrators"), QStringLiteral("G-ann"), QStringLiteral("G-cid")}));
+            EXPECT_EQ(items->getSelectedItem()->getName(), QStringLiteral("G-cid"));
+            QTest::mouseClick(groups->cmdClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(users->cmdManageFunctionalGroups, Qt::LeftButton);
+        QTest::keyClick(users, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(modVisitorWindows::showUserAccounts(main, 1));
+    EXPECT_TRUE(acc->getFunctionalGroupFromID(1));
+    EXPECT_FALSE(acc->getFunctionalGroupFromName(QStringLiteral("G-bea")));
+}
+
+// Failed log-ons lock the account in the company file: the program started
+// again on it still refuses the right password, until an administrator
+// unlocks the account in User Accounts. The failures and the unlock are in
+// the security log of the Logs window, and each login dialog offers the
+// user who last logged in at this workstation.
+TEST_F(AccountWindows, ALockOutOutlivesARestartUntilAnAdministratorClearsIt)
+{
+    const auto acc = modVisitorWindows::accountStore();
+    ASSERT_TRUE(acc);
+    clsAdminAccUser clerk;
+    clerk.setUserName(QStringLiteral("clerk"));
+    clerk.setPassword(QStringLiteral("right"));
+    ASSERT_TRUE(acc->addUserWithGroups(clerk, {})) << acc->lastError().toStdString();
+    clsAdminAccUser admin = *acc->getUserFromID(1, false);
+    admin.setPassword(QStringLiteral("admin-pw"));
+    ASSERT_TRUE(acc->modifyUserWithGroups(admin, {1})) << acc->lastError().toStdString();
+    auto* login = dynamic_cast<clsStoreLoginAccounts*>(&modLoginAccounts::service());
+    ASSERT_TRUE(login);
+    login->setWaiter([](int) {});
+    const auto attempt = [](frmLogin& dialog, const QString& name, const QString& password) {
+        dialog.txtUserName->setText(name);
+        dialog.txtPassword->setText(password);
+        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+        return dialog.getExitStatus();
+    };
+    {
+        frmLogin dialog;
+        for (int i = 0; i <= clsAdminDBIAcc::kFreeFailures; ++i)
+            EXPECT_FALSE(attempt(dialog, QStringLiteral("clerk"), QStringLiteral("wrong")));
+        EXPECT_TRUE(attempt(dialog, QStringLiteral("Administrator"), QStringLiteral("admin-pw")));
+    }
+    ASSERT_TRUE(acc->getLoginState(clerk.getUserID())->isLocked(QDateTime::currentDateTime()));
+
+    modMainCommon::shutdown(QString());
+    modMainHalvern::registerProgram();
+    bool clerkRefused = false;
+    QString offered;
+    modMainCommon::ShellServices services;
+    services.showSplashScreen = [] {};
+    services.showLoginDialog = [&] {
+        frmLogin dialog;
+        offered = dialog.txtUserName->text();
+        clerkRefused = !attempt(dialog, QStringLiteral("clerk"), QStringLiteral("right"));
+        return attempt(dialog, QStringLiteral("Administrator"), QStringLiteral("admin-pw"));
+    };
+    modMainCommon::setShellServices(std::move(services));
+    ASSERT_TRUE(modMainCommon::startup());
+    EXPECT_TRUE(clerkRefused) << "still locked after the restart";
+    EXPECT_EQ(offered, QStringLiteral("Administrator")) << "the last login before the restart";
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
+    {
+        frmLogin next;
+        EXPECT_EQ(next.txtUserName->text(), QStringLiteral("Administrator"));
+        EXPECT_TRUE(next.cmdOk->isEnabled());
+    }
+
+    QWidget* main = modMainCommon::mainWindow();
+    whenModalShows([&](QWidget* w) {
+        auto* users = qobject_cast<frmAdminAccUserList*>(w);
+        ASSERT_TRUE(users);
+        const int row = static_cast<int>(column(users->msgUsers, 1).indexOf(QStringLiteral("clerk")));
+        ASSERT_GE(row, 0);
+        users->msgUsers->selectRow(row);
+        EXPECT_TRUE(users->lblLoginState->text().startsWith(QStringLiteral("Locked until")))
+            << users->lblLoginState->text().toStdString();
+        ASSERT_TRUE(users->cmdUnlock->isEnabled());
+        QTest::mouseClick(users->cmdUnlock, Qt::LeftButton);
+        EXPECT_TRUE(users->lblLoginState->text().isEmpty());
+        EXPECT_FALSE(users->cmdUnlock->isEnabled());
+        QTest::keyClick(users, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(modVisitorWindows::showUserAccounts(main, 1));
+    {
+        frmLogin dialog;
+        EXPECT_TRUE(attempt(dialog, QStringLiteral("clerk"), QStringLiteral("right")));
+    }
+    {
+        frmLogin next;
+        EXPECT_EQ(next.txtUserName->text(), QStringLiteral("clerk"));
+    }
+
+    // Back as the administrator: the Logs window offers the security log.
+    {
+        frmLogin dialog;
+        ASSERT_TRUE(attempt(dialog, QStringLiteral("Administrator"), QStringLiteral("admin-pw")));
+    }
+    frmAdminLogView logs(main);
+    ASSERT_FALSE(logs.cmdSecurityLog->isHidden());
+    QStringList events;
+    QStringList names;
+    whenModalShows([&](QWidget* w) {
+        auto* log = qobject_cast<frmSecurityLog*>(w);
+        ASSERT_TRUE(log);
+        events = column(log->msgSecurityLog, 3);
+        names = column(log->msgSecurityLog, 1);
+        QTest::keyClick(log, Qt::Key_Escape);
+    });
+    QTest::mouseClick(logs.cmdSecurityLog, Qt::LeftButton);
+    ASSERT_EQ(events.size(), clsAdminDBIAcc::kFreeFailures + 3);
+    EXPECT_EQ(events.first(), QStringLiteral("Lock-out cleared by Administrator"));
+    EXPECT_EQ(events[1], QStringLiteral("Log-on refused: the account is locked"));
+    EXPECT_EQ(events.last(), QStringLiteral("Failed log-on"));
+    EXPECT_EQ(names.count(QStringLiteral("clerk")), events.size());
+
+    // The clerk, no administrator, may not open it, however it is asked.
+    {
+        frmLogin dialog;
+        ASSERT_TRUE(attempt(dialog, QStringLiteral("clerk"), QStringLiteral("right")));
+    }
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(modVisitorWindows::showSecurityLog(main));
+    EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("You are not allowed to view the security log."));
 }
 
 TEST_F(AccountWindows, TheGroupSelectorOffersAllGroupsOrAChosenSet)

@@ -23,6 +23,9 @@
 #include "shell/preferences/clsAppPrds.h"
 #include "shell/preferences/clsReportFields.h"
 #include "texts/modTextsDialogs.h"
+#include "visitor/company/modCompanyForm.h"
+#include "visitor/mail/jSmtpMail.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "widgets/lists/jItemDescList.h"
 
@@ -362,7 +365,8 @@ TEST_F(AdminWindows, TheSecurityPolicyIsSetInCompanySetupAndSignsSavedDesigns)
     ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
     ASSERT_TRUE(modDesignerFiles::saveDesign(design, plainPath));
 
-    inCompanySetup(w, 5, [](frmCompanySetup* d) {
+    inCompanySetup(w, 0, [](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(d->categoryRow(d->jSecurityPolicy1));
         jSecurityPolicy* page = d->jSecurityPolicy1;
         ASSERT_TRUE(page->isVisible());
         page->chkSignWithServerKey->click();
@@ -438,6 +442,133 @@ TEST_F(AdminWindows, AGroupsReportFieldsAreMappedAndLoggedWithACheckIn)
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT CardHolderID, RF1, RF2, RF3, RF4 FROM logPerson")),
               "7|Ada||Analytical Engines|");
+}
+
+// The categories in their fixed order; Security Policy only for members of
+// the built-in "Administrators", and its Close stores the policy for them
+// alone, whatever the page shows.
+TEST_F(AdminWindows, CompanySetupListsSecurityPolicyToAdministratorsOnly)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const auto policy = [] {
+        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        return global ? global->getSecurityPolicy() : nullptr;
+    };
+    ASSERT_TRUE(policy());
+    const auto categories = [](frmCompanySetup* d) {
+        QStringList out;
+        for (int i = 0; i < d->lsvCategories->count(); ++i)
+            out << d->lsvCategories->item(i)->text();
+        return out;
+    };
+    const QStringList all{QStringLiteral("Cardholder Groups"), QStringLiteral("Locations"),
+                          QStringLiteral("Logs And Reports"),  QStringLiteral("Scan Screen Layout"),
+                          QStringLiteral("Equipment ID Tag"),  QStringLiteral("Equipment"),
+                          QStringLiteral("Security Policy"),   QStringLiteral("E-mail Notifications"),
+                          QStringLiteral("Watch List")};
+    bool shown = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        shown = true;
+        EXPECT_EQ(categories(d), all);
+        EXPECT_TRUE(d->cmdHelp);
+        EXPECT_EQ(d->lblCullLogsCaption->text(), QStringLiteral("Logs will be cleaned up when the program closes."));
+        // E-mail notifications without a server keep their category.
+        const int mailRow = d->categoryRow(d->ctlSmtpMail);
+        d->lsvCategories->setCurrentRow(mailRow);
+        d->ctlSmtpMail->chkEnableEmailNotifications->click();
+        modMessageBox::recorder().clear();
+        d->lsvCategories->setCurrentRow(0);
+        EXPECT_EQ(d->lsvCategories->currentRow(), mailRow);
+        EXPECT_EQ(d->stkCategories->currentWidget(), d->ctlSmtpMail);
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("Please enter the name of the SMTP server."));
+        d->ctlSmtpMail->chkEnableEmailNotifications->click();
+        d->lsvCategories->setCurrentRow(0);
+        EXPECT_EQ(d->stkCategories->currentWidget(), d->jarcslGroups->parentWidget());
+        // The close box stores as Close does.
+        d->chkLogCullByAge->setChecked(true);
+        d->close();
+    });
+    w->mnuCompanySetup->trigger();
+    ASSERT_TRUE(shown);
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto options = std::dynamic_pointer_cast<clsOptionsHVGlobal>(global->getMember(clsAdminPrdGlobal::OptionsHVGlobal));
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->getCullLogsByAge());
+
+    ASSERT_NO_FATAL_FAILURE(
+        addUser(QStringLiteral("manager"), QStringLiteral("Managers"), {Role::CompanySetup}, QStringLiteral("m-pass")));
+    scriptLogin(QStringLiteral("manager"), QStringLiteral("m-pass"));
+    w->mnuLogOut->trigger();
+    m_login.stop();
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("manager"));
+    ASSERT_TRUE(w->mnuCompanySetup->isVisible());
+    inCompanySetup(w, 0, [&](frmCompanySetup* d) {
+        QStringList expected = all;
+        expected.removeAll(QStringLiteral("Security Policy"));
+        EXPECT_EQ(categories(d), expected);
+        EXPECT_EQ(d->categoryRow(d->jSecurityPolicy1), -1);
+        // Changed anyway, the page is not stored on Close.
+        d->jSecurityPolicy1->chkSignWithServerKey->click();
+        d->jSecurityPolicy1->txtServerKey->setText(QStringLiteral("guessed"));
+    });
+    EXPECT_FALSE(policy()->getSignWithServerKey());
+    EXPECT_NE(policy()->getServerKey(), QStringLiteral("guessed"));
+}
+
+// Each company command checks the right itself, however it is started: a
+// guard who may only add records runs them all and nothing is browsed,
+// copied, opened or shown, and the guard's company stays open.
+TEST_F(AdminWindows, CompanyCommandsRefuseAUserWithoutTheirRight)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString company = modFilePathsCommon::getAdminDBPath();
+    ASSERT_NO_FATAL_FAILURE(addUser(QStringLiteral("guard"), QStringLiteral("Guards"), {Role::Add}, QStringLiteral("g-pass")));
+    scriptLogin(QStringLiteral("guard"), QStringLiteral("g-pass"));
+    w->mnuLogOut->trigger();
+    m_login.stop();
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("guard"));
+
+    int browsed = 0;
+    const QString copy = appData() + QStringLiteral("/copy.kvn");
+    modFileCompany::setBrowser({[&] { ++browsed; return company; }, [&] { ++browsed; return company; },
+                                [&] { ++browsed; return copy; }});
+    int dialogs = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++dialogs;
+            modal->close();
+        }
+    });
+    watch.start(5);
+    const struct Case {
+        const char* command;
+        std::function<bool()> run;
+    } cases[] = {
+        {"New Company", [w] { return modCompanyForm::createCompany(*w); }},
+        {"Save Company As", [w] { return modCompanyForm::saveCompanyAs(*w); }},
+        {"Open Company", [w] { return modCompanyForm::openCompany(*w, false, false); }},
+        {"Open Sample Company", [w] { return modCompanyForm::openCompany(*w, true, false); }},
+        {"Close Company", [w] { return modCompanyForm::closeCompanyCommand(*w); }},
+        {"Company Setup", [w] { return modCompanyForm::showCompanySetup(*w); }},
+        {"Local Settings", [w] { return modCompanyForm::showLocalSettings(*w); }},
+        {"User Accounts", [w] { return modCompanyForm::showUserAccounts(*w); }},
+        {"Manage Cardholder Groups", [w] { return modCompanyForm::showCardSourceList(*w, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_FALSE(c.run());
+        QApplication::processEvents();
+        EXPECT_EQ(browsed, 0);
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_TRUE(modFileCompany::isCompanyLoaded());
+        EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), company);
+        EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("guard"));
+    }
+    EXPECT_FALSE(QFile::exists(copy));
 }
 
 } // namespace

@@ -245,6 +245,15 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
             EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Close Dialog"));
             modMessageBox::recorder().clear();
         }
+        if (QLatin1String(c.dialog) == QLatin1String("frmCompanySetup")) {
+            // Its close box closes as Close does: a company without
+            // locations and cardholder groups asks about each, in that order.
+            const auto& asked = modMessageBox::recorder().shown();
+            ASSERT_EQ(asked.size(), 2U);
+            EXPECT_TRUE(asked[0].text.contains(QStringLiteral("location"))) << asked[0].text.toStdString();
+            EXPECT_TRUE(asked[1].text.contains(QStringLiteral("cardholder group"))) << asked[1].text.toStdString();
+            modMessageBox::recorder().clear();
+        }
         EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 
         modDialogs::setBeforeShow([](QDialog&) { throw std::runtime_error("the form failed"); });

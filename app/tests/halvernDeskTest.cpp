@@ -753,7 +753,7 @@ TEST_F(FrontDesk, CompanySetupKeepsTheEmailSettingsWithoutThePassword)
     modMessageBox::recorder().clear();
     bool stayedOpen = false;
     onDialog<frmCompanySetup>([&stayedOpen](frmCompanySetup* d) {
-        d->lsvCategories->setCurrentRow(4);
+        d->lsvCategories->setCurrentRow(d->categoryRow(d->ctlSmtpMail));
         jSmtpMail* mail = d->ctlSmtpMail;
         ASSERT_TRUE(mail->isVisible());
         mail->chkEnableEmailNotifications->click();
@@ -1226,7 +1226,7 @@ TEST_F(FrontDesk, TheWatchListPageProposesColumnsOfANewDatabaseAndKeepsThemWhile
     const QString list = appData() + QStringLiteral("/watch.db");
     runSql(list, {QStringLiteral("CREATE TABLE Listed (Note TEXT, Id INTEGER PRIMARY KEY, fname TEXT, lname TEXT)")});
     onDialog<frmCompanySetup>([list](frmCompanySetup* d) {
-        d->lsvCategories->setCurrentRow(3);
+        d->lsvCategories->setCurrentRow(d->categoryRow(d->jWatchListSettings1));
         jWatchListSettings* c = d->jWatchListSettings1;
         EXPECT_EQ(d->chkEnableWatchList->text(), QStringLiteral("&Enable Watch List"));
         d->chkEnableWatchList->click();
@@ -1511,7 +1511,7 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
     delete early.data();
 
     onDialog<frmCompanySetup>([list](frmCompanySetup* d) {
-        d->lsvCategories->setCurrentRow(3);
+        d->lsvCategories->setCurrentRow(d->categoryRow(d->jWatchListSettings1));
         jWatchListSettings* c = d->jWatchListSettings1;
         EXPECT_FALSE(d->cmdWatchListSource->isEnabled()) << "off until the list is enabled";
         d->chkEnableWatchList->click();
@@ -1777,7 +1777,7 @@ TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
     ASSERT_TRUE(w);
     // Company Setup: tags proposed from "EQ5" on, not to be changed by hand.
     onDialog<frmCompanySetup>([](frmCompanySetup* d) {
-        d->lsvCategories->setCurrentRow(d->stkCategories->indexOf(d->ctlEquipmentTags));
+        d->lsvCategories->setCurrentRow(d->categoryRow(d->ctlEquipmentTags));
         jEquipmentTagOptions* page = d->ctlEquipmentTags;
         ASSERT_EQ(d->stkCategories->currentWidget(), page);
         EXPECT_FALSE(page->chkAllowOverwrite->isEnabled());
@@ -2018,7 +2018,7 @@ TEST_F(EquipmentDesk, CompanySetupListsTheEquipmentAndDeletesAfterAsking)
     runSql(company, {QStringLiteral("UPDATE resEquipment SET LocationID = 99, Description = 'spare' WHERE ID = 3")});
     bool changed = false;
     onDialog<frmCompanySetup>([&changed](frmCompanySetup* d) {
-        d->lsvCategories->setCurrentRow(d->stkCategories->indexOf(d->ctlEquipment));
+        d->lsvCategories->setCurrentRow(d->categoryRow(d->ctlEquipment));
         jAdminResEquipmentList* list = d->ctlEquipment;
         ASSERT_EQ(d->stkCategories->currentWidget(), list);
         ASSERT_EQ(list->jItemDescList1->getItemDescList()->getNumberOfItemDescs(), 3);

@@ -27,6 +27,7 @@
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "widgets/controls/jColorLabel.h"
 
+#include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
 
@@ -87,7 +88,7 @@ TEST_F(ScanningDesk, CompanySetupSetsTheLookOfTheScanScreen)
     EXPECT_FALSE(screen->getGraphicRect().isEmpty()) << "the built-in picture shows at first";
 
     onDialog<frmCompanySetup>([](frmCompanySetup* d) {
-        d->stkCategories->setCurrentWidget(d->ctlScanScreenLayout);
+        d->lsvCategories->setCurrentRow(d->categoryRow(d->ctlScanScreenLayout));
         jAdminScanScreenLayout* page = d->ctlScanScreenLayout;
         ASSERT_TRUE(page->chkScanScreenGraphic->isChecked());
         page->txtScanScreenText->setText(QStringLiteral("Badge <here> please"));

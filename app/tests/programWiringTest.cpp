@@ -257,8 +257,12 @@ TEST_F(ProgramWiring, TheCompanyFilesAccountAndLogStoresServeTheLogin)
     ASSERT_TRUE(user);
     EXPECT_EQ(user->getUserName(), QStringLiteral("Administrator"));
     EXPECT_TRUE(modAdminAccRoles::getAllowCompanySetup());
-    // Once the administrator's groups are gone, a reload leaves no rights.
-    ASSERT_TRUE(acc->modifyMembershipsForUser(user->getUserID(), {}));
+    // The store keeps the built-in administrator in its group; once the
+    // group is gone all the same (a file changed by hand), a reload leaves
+    // no rights.
+    EXPECT_FALSE(acc->modifyMembershipsForUser(user->getUserID(), {}));
+    ASSERT_TRUE(holder->getZDOSession()->execute(
+        QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE UserID = ?"), QVariantList{user->getUserID()}));
     EXPECT_TRUE(modAdminAccRoles::reloadLoggedInUser());
     EXPECT_FALSE(modAdminAccRoles::getAllowCompanySetup());
     EXPECT_FALSE(modAdminAccRoles::getAllowPrint());

@@ -21,6 +21,7 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmLogin.h"
 #include "visitor/windows/frmAdminAccGroupList.h"
+#include "visitor/windows/frmSecurityLog.h"
 #include "visitor/windows/frmAdminAccGroupSetup.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAdminAccUserSetup.h"
@@ -143,6 +144,7 @@
 #include "desk/rules/frmAdminResAlert.h"
 #include "desk/rules/frmAdminResAlertList.h"
 #include "desk/frmCompanySetup.h"
+#include "dialogs/preferences/jSecurityPolicy.h"
 #include "desk/admin/frmAdminAccChangePassword.h"
 #include "desk/admin/frmAdminResCardSourceList.h"
 #include "desk/admin/frmAdminResLocation.h"
@@ -1008,9 +1010,22 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmLogin", [] { return new frmLogin; }},
-        {"frmAdminAccUserList", [] { return new frmAdminAccUserList; }},
+        {"frmAdminAccUserList", [] {
+             auto* f = new frmAdminAccUserList;
+             f->initializeUI(1);
+             return f;
+         }},
+        {"frmSecurityLog", [] {
+             auto* f = new frmSecurityLog;
+             f->initializeUI();
+             return f;
+         }},
         {"frmAdminAccUserSetup", [] { return new frmAdminAccUserSetup; }},
-        {"frmAdminAccGroupList", [] { return new frmAdminAccGroupList; }},
+        {"frmAdminAccGroupList", [] {
+             auto* f = new frmAdminAccGroupList;
+             f->initializeDialog(1);
+             return f;
+         }},
         {"frmAdminAccGroupSetup", [] { return new frmAdminAccGroupSetup; }},
         {"frmAuthorizationSetupInvitation", [] { return new frmAuthorizationSetupInvitation; }},
         {"jDaysSelector", [] {
@@ -1440,7 +1455,7 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmCompanySetup security policy", [] {
              auto* f = new frmCompanySetup;
-             f->lsvCategories->setCurrentRow(5);
+             f->stkCategories->setCurrentWidget(f->jSecurityPolicy1);
              return f;
          }},
         {"frmCardholderGroup data lookup", [] {

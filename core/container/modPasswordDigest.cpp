@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <atomic>
+
 namespace modPasswordDigest {
 namespace {
 
@@ -39,8 +41,15 @@ bool parse(const QString& digest, Parsed& out, int32_t maxIterations)
     return true;
 }
 
+std::atomic<quint64>& derivedRounds()
+{
+    static std::atomic<quint64> rounds{0};
+    return rounds;
+}
+
 QByteArray derive(const QString& secret, const QByteArray& salt, int32_t iterations)
 {
+    derivedRounds() += static_cast<quint64>(iterations);
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, secret.toUtf8(), salt,
                                               iterations, kKeyBytes);
 }
@@ -83,6 +92,22 @@ bool verifyDigest(const QString& digest, const QString& secret, int32_t maxItera
     if (!parse(digest, p, maxIterations))
         return false;
     return equalInConstantTime(derive(secret, p.salt, p.iterations), p.key);
+}
+
+quint64 roundsDerived()
+{
+    return derivedRounds().load();
+}
+
+QString placeholderDigest(int32_t iterations)
+{
+    if (iterations < 1 || iterations > kMaxIterations)
+        iterations = kIterations;
+    return QStringLiteral("%1$%2$%3$%4")
+        .arg(QLatin1String(kScheme))
+        .arg(iterations)
+        .arg(QString::fromLatin1(QByteArray(kSaltBytes, '\x5a').toBase64()),
+             QString::fromLatin1(QByteArray(kKeyBytes, '\0').toBase64()));
 }
 
 } // namespace modPasswordDigest

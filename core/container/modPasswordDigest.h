@@ -6,6 +6,7 @@
 // the derived key in Base64; the iteration count travels with it, so it can
 // be raised later without making older digests unreadable.
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 
 namespace modPasswordDigest {
@@ -23,5 +24,12 @@ bool isValidDigest(const QString& digest, int32_t maxIterations = kMaxIterations
 // True when the secret matches the digest (compared in constant time);
 // false for a malformed digest or one asking for more than maxIterations.
 bool verifyDigest(const QString& digest, const QString& secret, int32_t maxIterations = kMaxIterations);
+
+// PBKDF2 rounds derived by this process so far: a count of the work done,
+// for checks that two paths do the same.
+quint64 roundsDerived();
+// A well-formed digest of no secret (no derivation is needed to make it): a
+// check against it costs what a check against a stored digest costs.
+QString placeholderDigest(int32_t iterations = kIterations);
 
 } // namespace modPasswordDigest

@@ -3,6 +3,7 @@
 #include "desk/logs/jLogView.h"
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
+#include "visitor/windows/modVisitorWindows.h"
 #include "widgets/controls/modTwips.h"
 
 #include <QFrame>
@@ -26,6 +27,13 @@ frmAdminLogView::frmAdminLogView(QWidget* parent) : QDialog(parent)
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    // Failed log-ons, for the administrators (the command checks again).
+    cmdSecurityLog = new QPushButton(QStringLiteral("Securi&ty Log..."), this);
+    cmdSecurityLog->setObjectName(QStringLiteral("cmdSecurityLog"));
+    cmdSecurityLog->setAutoDefault(false);
+    cmdSecurityLog->setVisible(modVisitorWindows::maySeeSecurityLog());
+    connect(cmdSecurityLog, &QPushButton::clicked, this, [this] { modVisitorWindows::showSecurityLog(this); });
+    buttons->addWidget(cmdSecurityLog);
     buttons->addStretch(1);
     buttons->addWidget(cmdHelp);
     buttons->addWidget(cmdClose);

@@ -15,6 +15,7 @@ public:
     jLogView* jLogView1 = nullptr;
     QPushButton* cmdHelp = nullptr;
     QPushButton* cmdClose = nullptr;
+    QPushButton* cmdSecurityLog = nullptr;
 
 signals:
     void viewRecord(int32_t cardSourceID, const QString& cardHolderID);

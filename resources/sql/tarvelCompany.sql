@@ -60,7 +60,11 @@ CREATE TABLE accUser (
     UserName    TEXT NOT NULL DEFAULT '',
     "Password"  TEXT NOT NULL DEFAULT '',
     Description TEXT NOT NULL DEFAULT '',
-    IsBuiltIn   BOOLEAN NOT NULL DEFAULT FALSE
+    IsBuiltIn   BOOLEAN NOT NULL DEFAULT FALSE,
+    -- Failed log-ons since the last good one, and the time (milliseconds
+    -- since 1970, UTC) before which the account takes no log-on.
+    FailedLogins INTEGER NOT NULL DEFAULT 0,
+    LockedUntil  BIGINT NOT NULL DEFAULT 0
 );
 CREATE UNIQUE INDEX accUser_UserName ON accUser (lower(UserName));
 
@@ -189,6 +193,20 @@ CREATE TABLE logEquipment (
 CREATE INDEX logEquipment_PersonLog ON logEquipment (PersonLogID);
 CREATE INDEX logEquipment_Equipment ON logEquipment (EquipmentID, FlagID);
 CREATE INDEX logEquipment_Flag ON logEquipment (FlagID);
+
+-- Failed log-ons and lock-outs cleared, whichever desk they happened at.
+-- UserName is the name as typed; UserID the account's when there is one.
+CREATE TABLE logSecurity (
+    ID          INTEGER PRIMARY KEY AUTOINCREMENT,
+    DateOfEvent DATETIME,
+    EventID     INTEGER NOT NULL DEFAULT 0,
+    UserName    TEXT NOT NULL DEFAULT '',
+    UserID      INTEGER NOT NULL DEFAULT 0,
+    LocationID  INTEGER NOT NULL DEFAULT 0,
+    Workstation TEXT NOT NULL DEFAULT '',
+    Comments    TEXT
+);
+CREATE INDEX logSecurity_Date ON logSecurity (DateOfEvent);
 
 CREATE TABLE logCurrentCheckedIn (
     PersonLogID INTEGER NOT NULL PRIMARY KEY REFERENCES logPerson (ID) ON DELETE CASCADE

@@ -99,6 +99,17 @@ AdminAccUserPtr clsCompanyAccounts::getUserAccount(const QString& userName)
     return findUser(users, userName);
 }
 
+QString clsCompanyAccounts::getUserNameFromID(int32_t userID)
+{
+    QList<AdminAccUserPtr> users;
+    if (userID <= 0 || !readUsers(users))
+        return QString();
+    for (const auto& user : users)
+        if (user->getUserID() == userID)
+            return user->getUserName();
+    return QString();
+}
+
 bool clsCompanyAccounts::isValidPassword(const QString& userName, const QString& password)
 {
     const AdminAccUserPtr user = getUserAccount(userName);

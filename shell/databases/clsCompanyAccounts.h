@@ -14,6 +14,7 @@ public:
     // A password an earlier version stored as typed is replaced by its
     // salted hash after it verifies.
     bool isValidPassword(const QString& userName, const QString& password) override;
+    QString getUserNameFromID(int32_t userID) override;
 
 private:
     // Every account in table order; false when the table cannot be read.

@@ -5,6 +5,7 @@
 #include "shell/databases/clsAdminAccUser.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class infLoginAccounts {
@@ -22,6 +23,8 @@ public:
     virtual AdminAccUserPtr getUserAccount(const QString& userName) = 0;
     // The name and password verify against the stored account.
     virtual bool isValidPassword(const QString& userName, const QString& password) = 0;
+    // The user name of the account with that ID; empty when there is none.
+    virtual QString getUserNameFromID(int32_t userID) = 0;
 };
 
 namespace modLoginAccounts {

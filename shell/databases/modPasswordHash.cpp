@@ -27,4 +27,13 @@ bool verifyPassword(const QString& entered, const QString& stored)
     return entered == stored;
 }
 
+bool verifyWithEqualWork(const QString& entered, const QString* stored)
+{
+    if (stored && isHashForm(*stored))
+        return modPasswordDigest::verifyDigest(*stored, entered, kMaxIterations);
+    static const QString placeholder = modPasswordDigest::placeholderDigest(kDefaultIterations);
+    modPasswordDigest::verifyDigest(placeholder, entered, kMaxIterations);
+    return stored && verifyPassword(entered, *stored);
+}
+
 } // namespace modPasswordHash

@@ -38,5 +38,10 @@ bool isHashForm(const QString& stored);
 // compared in constant time; any other stored value (typed text of an
 // earlier version) must match exactly, letter case included.
 bool verifyPassword(const QString& entered, const QString& stored);
+// The same check with the work of a stored hash whatever is stored: a name
+// without an account, an account without a password and one with a hash
+// all cost one key derivation, so timing tells none of them apart.
+// stored == nullptr stands for no account (never verifies).
+bool verifyWithEqualWork(const QString& entered, const QString* stored);
 
 } // namespace modPasswordHash

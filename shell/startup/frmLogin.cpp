@@ -1,16 +1,20 @@
 #include "shell/startup/frmLogin.h"
 
 #include "shell/databases/infLoginAccounts.h"
+#include "shell/help/modHelp.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modStartupMessages.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
@@ -42,6 +46,10 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
     cmdOk->setDefault(true);
     cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdHelp = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setAutoDefault(false);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmLogin::cmdHelp_Click);
     // The box's own accept/reject would close the dialog before the check.
     connect(cmdOk, &QPushButton::clicked, this, &frmLogin::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
@@ -53,7 +61,13 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
     cmdOk->setEnabled(false);
     connect(txtUserName, &QLineEdit::textChanged, this,
             [this](const QString& text) { cmdOk->setEnabled(!text.isEmpty()); });
+    // The user who last logged in here, while that account exists.
+    if (const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal()))
+        txtUserName->setText(modLoginAccounts::service().getUserNameFromID(local->getLastLoginID()));
     txtUserName->setFocus();
+    txtUserName->selectAll();
+    for (QLineEdit* box : {txtUserName, txtPassword})
+        box->installEventFilter(this);
     modL10::localizeForm(this);
 }
 
@@ -73,8 +87,24 @@ void frmLogin::cmdOk_Click()
         return;
     }
     modApp::setAdminAccUser(account);
+    if (const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal()))
+        local->setLastLoginID(account->getUserID());
     m_exitStatus = true;
     accept();
+}
+
+void frmLogin::cmdHelp_Click()
+{
+    modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this));
+}
+
+bool frmLogin::eventFilter(QObject* watched, QEvent* event)
+{
+    // A box that gets the focus has its text selected: typing replaces it.
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmLogin::cmdCancel_Click()

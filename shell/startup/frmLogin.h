@@ -2,7 +2,8 @@
 // The login dialog: a user name and a password, checked against the
 // company file's accounts. On success the account becomes the logged-in
 // user before the dialog closes. The password is never pre-filled, shown or
-// kept by the dialog.
+// kept by the dialog. The user name of the last login on this workstation
+// (LastLoginID of the location preferences) is offered.
 #include <QDialog>
 
 class QLabel;
@@ -20,10 +21,15 @@ public:
     QLineEdit* txtPassword = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
 
 public slots:
     void cmdOk_Click();
     void cmdCancel_Click();
+    void cmdHelp_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool m_exitStatus = false;

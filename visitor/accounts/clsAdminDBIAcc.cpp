@@ -52,6 +52,21 @@ QList<int32_t> distinctPositive(const QList<int32_t>& ids)
     return out;
 }
 
+QString builtInUserRefusal(const char* text, const clsAdminAccUser& user)
+{
+    return modL10::getLocalizedString(QString::fromUtf8(text), {user.getFullName()});
+}
+
+QString builtInGroupRefusal(const char* text, const clsAdminAccFunctionalGroup& group)
+{
+    return modL10::getLocalizedString(QString::fromUtf8(text), {group.getName()});
+}
+
+constexpr char kCannotDeleteUser[] = "Cannot delete Built-in-User \"{%s}\".";
+constexpr char kCannotModifyUser[] = "Cannot modify Built-in-User \"{%s}\".";
+constexpr char kCannotRemoveGroup[] = "Cannot remove Built-in-Functional Group \"{%s}\".";
+constexpr char kCannotModifyGroup[] = "Cannot modify Built-in-Functional Group \"{%s}\".";
+
 } // namespace
 
 std::optional<bool> clsAdminDBIAcc::isUserAccountsSetupDone()
@@ -136,7 +151,70 @@ AdminAccAccountPtr clsAdminDBIAcc::hashClearPassword(AdminAccAccountPtr user)
 bool clsAdminDBIAcc::verifyUserPassword(const QString& userName, const QString& password)
 {
     const AdminAccAccountPtr user = getUserFromName(userName, false);
-    return user && modPasswordHash::verifyPassword(password, user->getPassword());
+    const QString stored = user ? user->getPassword() : QString();
+    return modPasswordHash::verifyWithEqualWork(password, user ? &stored : nullptr);
+}
+
+qint64 clsAdminDBIAcc::lockDelayMs(int32_t failures)
+{
+    if (failures <= kFreeFailures)
+        return 0;
+    qint64 delay = kFirstLockMs;
+    for (int32_t i = kFreeFailures + 1; i < failures && delay < kMaxLockMs; ++i)
+        delay *= 2;
+    return std::min(delay, kMaxLockMs);
+}
+
+std::optional<clsAdminDBIAcc::LoginState> clsAdminDBIAcc::getLoginState(int32_t userID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT FailedLogins, LockedUntil FROM accUser WHERE ID = ?"), {userID}, rows))
+        return std::nullopt;
+    if (rows.isEmpty()) {
+        fail(modL10::getLocalizedString(QStringLiteral("The user no longer exists.")));
+        return std::nullopt;
+    }
+    LoginState state;
+    state.failures = rows.first().value(0).toInt();
+    state.lockedUntilMs = rows.first().value(1).toLongLong();
+    return state;
+}
+
+bool clsAdminDBIAcc::clearLoginFailures(int32_t userID)
+{
+    int changed = 0;
+    if (!exec(QStringLiteral("UPDATE accUser SET FailedLogins = 0, LockedUntil = 0 WHERE ID = ?"), {userID}, &changed))
+        return false;
+    return changed > 0 || fail(modL10::getLocalizedString(QStringLiteral("The user no longer exists.")));
+}
+
+clsAdminDBIAcc::LoginCheck clsAdminDBIAcc::checkLogin(const QString& userName, const QString& password,
+                                                      const QDateTime& now, int32_t* userID)
+{
+    *userID = 0;
+    const AdminAccAccountPtr user = getUserFromName(userName, false);
+    const QString stored = user ? user->getPassword() : QString();
+    // Verified first, locked or not, so a lock shows in no timing.
+    const bool verified = modPasswordHash::verifyWithEqualWork(password, user ? &stored : nullptr);
+    if (!user)
+        return LoginCheck::Invalid;
+    *userID = user->getUserID();
+    const std::optional<LoginState> state = getLoginState(user->getUserID());
+    if (!state)
+        return LoginCheck::Invalid;
+    // Attempts while locked neither count nor lengthen the lock.
+    if (state->isLocked(now))
+        return LoginCheck::Locked;
+    if (verified) {
+        if ((state->failures != 0 || state->lockedUntilMs != 0) && !clearLoginFailures(user->getUserID()))
+            return LoginCheck::Invalid;
+        return LoginCheck::Valid;
+    }
+    const int32_t failures = state->failures + 1;
+    const qint64 delay = lockDelayMs(failures);
+    exec(QStringLiteral("UPDATE accUser SET FailedLogins = ?, LockedUntil = ? WHERE ID = ?"),
+         {failures, delay > 0 ? now.toMSecsSinceEpoch() + delay : qint64(0), user->getUserID()});
+    return LoginCheck::Invalid;
 }
 
 bool clsAdminDBIAcc::writeUser(clsAdminAccUser& user, bool adding)
@@ -177,7 +255,48 @@ bool clsAdminDBIAcc::modifyUser(clsAdminAccUser& user)
 {
     if (user.getUserID() <= 0)
         return fail(QStringLiteral("No user is given."));
-    return inTransaction([&] { return writeUser(user, false); });
+    return inTransaction([&] { return keepsBuiltInUser(user, nullptr) && writeUser(user, false); });
+}
+
+bool clsAdminDBIAcc::keepsBuiltInUser(const clsAdminAccUser& user, const QList<int32_t>* groupIDs)
+{
+    clearError();
+    const AdminAccAccountPtr stored = getUserFromID(user.getUserID(), groupIDs != nullptr);
+    if (!stored)
+        return lastError().isEmpty();
+    if (!stored->getIsBuiltIn())
+        return true;
+    // The built-in account is what start-up falls back on: its names and
+    // groups stay as they are; only its password may change.
+    bool same = user.getUserName() == stored->getUserName() && user.getFullName() == stored->getFullName();
+    if (same && groupIDs) {
+        QSet<int32_t> now;
+        for (const auto& g : stored->getFunctionalGroupList())
+            now.insert(g->getID());
+        const QList<int32_t> given = distinctPositive(*groupIDs);
+        same = QSet<int32_t>(given.begin(), given.end()) == now;
+    }
+    return same || fail(builtInUserRefusal(kCannotModifyUser, *stored));
+}
+
+bool clsAdminDBIAcc::isBuiltInUser(int32_t userID, QString* refusal, const char* text)
+{
+    clearError();
+    const AdminAccAccountPtr stored = getUserFromID(userID, false);
+    if (!stored || !stored->getIsBuiltIn())
+        return false;
+    *refusal = builtInUserRefusal(text, *stored);
+    return true;
+}
+
+bool clsAdminDBIAcc::isBuiltInGroup(int32_t groupID, QString* refusal, const char* text)
+{
+    clearError();
+    const AdminAccFunctionalGroupPtr stored = getFunctionalGroupFromID(groupID);
+    if (!stored || !stored->getIsBuiltIn())
+        return false;
+    *refusal = builtInGroupRefusal(text, *stored);
+    return true;
 }
 
 bool clsAdminDBIAcc::addUserWithGroups(clsAdminAccUser& user, const QList<int32_t>& groupIDs)
@@ -214,7 +333,7 @@ bool clsAdminDBIAcc::modifyUserWithGroups(clsAdminAccUser& user, const QList<int
     if (user.getUserID() <= 0)
         return fail(QStringLiteral("No user is given."));
     return keepingAnAdministrator([&] {
-        return writeUser(user, false)
+        return keepsBuiltInUser(user, &groupIDs) && writeUser(user, false)
                && replaceMemberships(QStringLiteral("UserID"), user.getUserID(), QStringLiteral("FunctionalGroupID"),
                                      groupIDs);
     });
@@ -231,6 +350,9 @@ bool clsAdminDBIAcc::deleteUser(int32_t userID)
 {
     if (userID <= 0)
         return fail(QStringLiteral("No user is given."));
+    QString refusal;
+    if (isBuiltInUser(userID, &refusal, kCannotDeleteUser))
+        return fail(refusal);
     return keepingAnAdministrator([&] {
         return exec(QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE UserID = ?"), {userID})
                && exec(QStringLiteral("DELETE FROM accUser WHERE ID = ?"), {userID});
@@ -242,6 +364,15 @@ bool clsAdminDBIAcc::writeGroup(clsAdminAccFunctionalGroup& group, bool adding)
     const QString name = group.getName();
     if (name.trimmed().isEmpty())
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a group name.")));
+    if (!adding) {
+        QString refusal;
+        if (isBuiltInGroup(group.getID(), &refusal, kCannotModifyGroup))
+            return fail(refusal);
+        if (!lastError().isEmpty())
+            return false;
+    }
+    // Only the company file's own seed makes a group built in.
+    group.setIsBuiltIn(false);
     bool ok = false;
     if (adding) {
         int32_t id = 0;
@@ -305,6 +436,9 @@ bool clsAdminDBIAcc::deleteFunctionalGroup(int32_t groupID)
 {
     if (groupID <= 0)
         return fail(QStringLiteral("No group is given."));
+    QString refusal;
+    if (isBuiltInGroup(groupID, &refusal, kCannotRemoveGroup))
+        return fail(refusal);
     return keepingAnAdministrator([&] {
         return exec(QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE FunctionalGroupID = ?"), {groupID})
                && exec(QStringLiteral("DELETE FROM accCardSourcePermission WHERE FunctionalGroupID = ?"), {groupID})
@@ -375,6 +509,9 @@ bool clsAdminDBIAcc::addMembership(int32_t groupID, int32_t userID)
 
 bool clsAdminDBIAcc::deleteMembership(int32_t groupID, int32_t userID)
 {
+    QString refusal;
+    if (isBuiltInUser(userID, &refusal, kCannotModifyUser))
+        return fail(refusal);
     return exec(QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE FunctionalGroupID = ? AND UserID = ?"),
                 {groupID, userID});
 }
@@ -395,14 +532,21 @@ bool clsAdminDBIAcc::replaceMemberships(const QString& keyColumn, int32_t key, c
 
 bool clsAdminDBIAcc::modifyMembershipsForUser(int32_t userID, const QList<int32_t>& groupIDs)
 {
-    return inTransaction([&] {
-        return replaceMemberships(QStringLiteral("UserID"), userID, QStringLiteral("FunctionalGroupID"), groupIDs);
+    return keepingAnAdministrator([&] {
+        clsAdminAccUser user;
+        if (const AdminAccAccountPtr stored = getUserFromID(userID, false))
+            user.assignObject(stored.get());
+        user.setUserID(userID);
+        return keepsBuiltInUser(user, &groupIDs) && replaceMemberships(QStringLiteral("UserID"), userID, QStringLiteral("FunctionalGroupID"), groupIDs);
     });
 }
 
 bool clsAdminDBIAcc::modifyMembershipsForFunctionalGroup(int32_t groupID, const QList<int32_t>& userIDs)
 {
-    return inTransaction([&] {
+    QString refusal;
+    if (isBuiltInGroup(groupID, &refusal, kCannotModifyGroup))
+        return fail(refusal);
+    return keepingAnAdministrator([&] {
         return replaceMemberships(QStringLiteral("FunctionalGroupID"), groupID, QStringLiteral("UserID"), userIDs);
     });
 }

@@ -9,12 +9,17 @@
 // nullptr / nullopt) and leaves its text in lastError(); nothing here shows
 // a message.
 //
+// The built-in account and the built-in groups are protected here, whatever
+// window asks: neither is deleted, a built-in group is never changed (name,
+// roles, members), and of the built-in account only the password changes.
+//
 // Passwords are kept as salted PBKDF2 hashes (modPasswordHash). A record's
 // password is the typed text until addUser/modifyUser store it; a value
 // already in hash form is kept as it is.
 #include "visitor/accounts/clsAdminAccAccount.h"
 #include "visitor/store/clsCompanyStore.h"
 
+#include <QDateTime>
 #include <QList>
 #include <optional>
 
@@ -52,6 +57,29 @@ public:
     // version kept as typed is hashed, and the clear text removed from its
     // row, as soon as the account is read.
     bool verifyUserPassword(const QString& userName, const QString& password);
+
+    // Log-ons with the account's failure count and lock-out kept in the
+    // company file (a restart or another desk does not reset them). Every
+    // check costs one key derivation whether the name has an account, a
+    // password or a lock, so timing tells none of them apart. From the
+    // fourth failure in a row the account takes no log-on for a while,
+    // doubling from kFirstLockMs up to kMaxLockMs; a good log-on or an
+    // administrator (clearLoginFailures) ends it.
+    enum class LoginCheck { Valid, Invalid, Locked };
+    static constexpr int32_t kFreeFailures = 3;
+    static constexpr qint64 kFirstLockMs = 30 * 1000;
+    static constexpr qint64 kMaxLockMs = 15 * 60 * 1000;
+    struct LoginState {
+        int32_t failures = 0;
+        qint64 lockedUntilMs = 0; // since 1970, UTC
+        bool isLocked(const QDateTime& now) const { return lockedUntilMs > now.toMSecsSinceEpoch(); }
+    };
+    static qint64 lockDelayMs(int32_t failures);
+    // *userID: the account of the name, 0 when there is none. A store that
+    // cannot be read answers Invalid.
+    LoginCheck checkLogin(const QString& userName, const QString& password, const QDateTime& now, int32_t* userID);
+    std::optional<LoginState> getLoginState(int32_t userID);
+    bool clearLoginFailures(int32_t userID);
 
     // Functional groups. add sets the record's ID.
     bool addFunctionalGroup(clsAdminAccFunctionalGroup& group);
@@ -109,6 +137,12 @@ public:
     std::optional<int> countAdministrators();
 
 private:
+    // False (with the refusal) when the record would change the built-in
+    // account's names or, given groupIDs, its groups.
+    bool keepsBuiltInUser(const clsAdminAccUser& user, const QList<int32_t>* groupIDs);
+    // The stored user (group) is built in; *refusal is then text with its name.
+    bool isBuiltInUser(int32_t userID, QString* refusal, const char* text);
+    bool isBuiltInGroup(int32_t groupID, QString* refusal, const char* text);
     bool setPermissions(const QString& table, const QString& keyColumn, int32_t key, const QList<int32_t>& groupIDs);
     std::optional<QList<int32_t>> readGroupIDs(const QString& table, const QString& keyColumn, int32_t key);
     bool writeUser(clsAdminAccUser& user, bool adding);

@@ -1,10 +1,14 @@
 #include "visitor/accounts/clsStoreLoginAccounts.h"
 
+#include "shell/databases/clsRegistryDB.h"
+#include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/startup/modApp.h"
+#include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 
 #include <QEventLoop>
+#include <QSysInfo>
 #include <QTimer>
 
 namespace {
@@ -18,8 +22,9 @@ void waitKeepingEvents(int milliseconds)
 
 } // namespace
 
-clsStoreLoginAccounts::clsStoreLoginAccounts(std::function<std::shared_ptr<clsAdminDBIAcc>()> store)
-    : m_store(std::move(store)), m_wait(waitKeepingEvents)
+clsStoreLoginAccounts::clsStoreLoginAccounts(std::function<std::shared_ptr<clsAdminDBIAcc>()> store,
+                                             std::function<std::shared_ptr<clsAdminDBILog>()> log)
+    : m_store(std::move(store)), m_log(std::move(log)), m_wait(waitKeepingEvents), m_clock([] { return QDateTime::currentDateTime(); })
 {
 }
 
@@ -49,6 +54,13 @@ AdminAccUserPtr clsStoreLoginAccounts::getUserAccount(const QString& userName)
     return account;
 }
 
+QString clsStoreLoginAccounts::getUserNameFromID(int32_t userID)
+{
+    const auto acc = store();
+    const AdminAccAccountPtr account = acc ? acc->getUserFromID(userID, false) : nullptr;
+    return account ? account->getUserName() : QString();
+}
+
 int clsStoreLoginAccounts::nextDelay() const
 {
     if (m_failures < kFreeAttempts)
@@ -62,7 +74,34 @@ bool clsStoreLoginAccounts::isValidPassword(const QString& userName, const QStri
     if (const int delay = nextDelay(); delay > 0 && m_wait)
         m_wait(delay);
     const auto acc = store();
-    const bool valid = acc && acc->verifyUserPassword(userName, password);
+    int32_t userID = 0;
+    const auto check = acc ? acc->checkLogin(userName, password, m_clock(), &userID) : clsAdminDBIAcc::LoginCheck::Invalid;
+    const bool valid = check == clsAdminDBIAcc::LoginCheck::Valid;
     m_failures = valid ? 0 : m_failures + 1;
+    if (!valid && acc)
+        logFailure(userName, userID, check == clsAdminDBIAcc::LoginCheck::Locked);
     return valid;
+}
+
+void clsStoreLoginAccounts::logFailure(const QString& userName, int32_t userID, bool locked)
+{
+    std::shared_ptr<clsAdminDBILog> log;
+    if (m_log) {
+        log = m_log();
+    } else if (const AdminDBPtr holder = modApp::getAdminDB()) {
+        log = std::dynamic_pointer_cast<clsAdminDBILog>(holder->getDBILog());
+    }
+    if (!log)
+        return;
+    clsAdminDBILog::SecurityEntry entry;
+    entry.dateOfEvent = m_clock();
+    entry.event = locked ? clsAdminDBILog::SecurityEvent::LockedLogon : clsAdminDBILog::SecurityEvent::FailedLogon;
+    entry.userName = userName;
+    entry.userID = userID;
+    const auto registry = modApp::getRegistryDB();
+    const auto app = registry ? registry->getDBIApp() : nullptr;
+    entry.locationID = app ? app->readLocationID() : 0;
+    entry.workstation = QSysInfo::machineHostName();
+    // A log that cannot be written does not decide the log-on.
+    log->addSecurityLogEntry(entry);
 }

@@ -2,13 +2,16 @@
 // The start-up login over the company file's account store: accounts come
 // with their groups (and so their roles), a store that cannot be read lets
 // nobody in, and repeated failed attempts wait longer and longer before the
-// next check (the wait keeps the window's events running).
+// next check (the wait keeps the window's events running). Each account's
+// failures and lock-out are kept in the company file (clsAdminDBIAcc::
+// checkLogin); every failed log-on is written to its security log.
 #include "shell/databases/infLoginAccounts.h"
 
 #include <QDateTime>
 #include <functional>
 
 class clsAdminDBIAcc;
+class clsAdminDBILog;
 
 class clsStoreLoginAccounts : public infLoginAccounts {
 public:
@@ -18,22 +21,29 @@ public:
     static constexpr int kMaxDelayMs = 30000;
 
     using Waiter = std::function<void(int milliseconds)>;
-    // The store of the open company file by default.
-    explicit clsStoreLoginAccounts(std::function<std::shared_ptr<clsAdminDBIAcc>()> store = {});
+    // The stores of the open company file by default.
+    explicit clsStoreLoginAccounts(std::function<std::shared_ptr<clsAdminDBIAcc>()> store = {},
+                                   std::function<std::shared_ptr<clsAdminDBILog>()> log = {});
 
     SetupState getSetupState() override;
     AdminAccUserPtr getUserAccount(const QString& userName) override;
     bool isValidPassword(const QString& userName, const QString& password) override;
+    QString getUserNameFromID(int32_t userID) override;
 
-    // Tests wait without the clock.
+    // Tests wait without the clock, and set the time.
     void setWaiter(Waiter waiter) { m_wait = std::move(waiter); }
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     // The wait before the next check, in milliseconds.
     int nextDelay() const;
 
 private:
     std::shared_ptr<clsAdminDBIAcc> store() const;
 
+    void logFailure(const QString& userName, int32_t userID, bool locked);
+
     std::function<std::shared_ptr<clsAdminDBIAcc>()> m_store;
+    std::function<std::shared_ptr<clsAdminDBILog>()> m_log;
     Waiter m_wait;
+    std::function<QDateTime()> m_clock;
     int m_failures = 0;
 };

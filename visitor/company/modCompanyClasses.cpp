@@ -1,6 +1,7 @@
 #include "visitor/company/modCompanyClasses.h"
 
 #include "core/taggedtext/modClasses.h"
+#include "visitor/accounts/clsAdminAccFunctionalGroup.h"
 #include "visitor/company/clsPGKeyFields.h"
 #include "visitor/company/clsWatchListSettings.h"
 #include "visitor/logs/clsAdminLogEquipment.h"
@@ -19,6 +20,7 @@ namespace modCompanyClasses {
 
 void registerClasses()
 {
+    modClasses::registerClass<clsAdminAccFunctionalGroup>(QStringLiteral("clsAdminAccFunctionalGroup"));
     modClasses::registerClass<clsWatchListSettings>(QStringLiteral("clsWatchListSettings"));
     modClasses::registerClass<clsPGKeyFields>(QStringLiteral("clsPGKeyFields"));
     modClasses::registerClass<clsOptionsHVGlobal>(QStringLiteral("clsOptionsHVGlobal"));

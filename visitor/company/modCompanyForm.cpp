@@ -123,8 +123,19 @@ bool exitCompanyForm(infCompanyForm& form)
     return true;
 }
 
+// Opening, creating or closing a company file while one is open is for
+// the users who may configure it; with none open anybody may start one.
+static bool mayChangeCompanyFile()
+{
+    return !modFileCompany::isCompanyLoaded() || modFileCompany::canConfigureCompany();
+}
+
 bool createCompany(infCompanyForm& form)
 {
+    // A new company logs its creator in as its administrator: while a
+    // company is open that needs the right to set it up.
+    if (modFileCompany::isCompanyLoaded() && !modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup))
+        return false;
     if (!form.saveData())
         return false;
     if (!modFileCompany::createCompanyFile())
@@ -143,6 +154,8 @@ bool openCompany(infCompanyForm& form, bool openSample, bool openLast)
     WaitCursor wait;
     if (openLast && modFileCompany::isCompanyLoaded())
         return true;
+    if (!mayChangeCompanyFile())
+        return false;
     if (!form.saveData())
         return false;
     const bool opened = openLast ? modFileCompany::openLastCompanyFile()
@@ -168,13 +181,16 @@ bool closeCompany(infCompanyForm& form)
 
 bool closeCompanyCommand(infCompanyForm& form)
 {
-    if (modFileCompany::isCompanyLoaded() && !modFileCompany::canConfigureCompany())
+    if (!mayChangeCompanyFile())
         return false;
     return closeCompany(form);
 }
 
 bool saveCompanyAs(infCompanyForm& form)
 {
+    // The copy holds every account with its password hash.
+    if (!modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup))
+        return false;
     WaitCursor wait;
     if (!form.saveData())
         return false;

@@ -74,7 +74,7 @@ bool isAdministrator(int32_t userID)
 {
     const auto rows = readNamed(QStringLiteral("SELECT m.UserID, g.Name FROM accFunctionalGroupMembership m "
                                                "JOIN accFunctionalGroup g ON g.ID = m.FunctionalGroupID "
-                                               "WHERE m.UserID = ? AND g.Name = 'Administrators'"),
+                                               "WHERE m.UserID = ? AND lower(g.Name) = 'administrators'"),
                                 {userID});
     return rows && !rows->isEmpty();
 }

@@ -22,7 +22,10 @@ bool isAllowed(Right right)
     case Right::LocalSettings:
         return modAdminAccRoles::isAllowed(Role::ConfigureLocalSettings);
     case Right::UserAccounts:
-        // Accounts are managed by the members of "Administrators" only.
+    case Right::SecurityPolicy:
+    case Right::SecurityLog:
+        // Accounts, the security policy and log are the members of
+        // "Administrators" only.
         return modCompanyQueries::isAdministrator(modApp::getAdminAccUser()->getUserID());
     case Right::CheckIn:
     case Right::CheckOut:

@@ -9,6 +9,10 @@ enum class Right {
     CompanySetup,
     LocalSettings,
     UserAccounts,
+    // The company's document security policy: members of "Administrators".
+    SecurityPolicy,
+    // The security log (failed log-ons): members of "Administrators".
+    SecurityLog,
     CheckIn,
     CheckOut,
     ViewRecords,

@@ -229,3 +229,43 @@ bool clsAdminDBILog::deleteLogEntriesBeyond(const QString& maximum, int* deleted
         return fail(modL10::tr(QStringLiteral("\"{%s}\" is not a number of log entries."), maximum));
     return deleteLogEntriesBeyond(value, deleted);
 }
+
+bool clsAdminDBILog::addSecurityLogEntry(SecurityEntry& entry)
+{
+    int32_t id = 0;
+    const bool ok = inTransaction([&] {
+        return insert(QStringLiteral("logSecurity"),
+                      {QStringLiteral("DateOfEvent"), QStringLiteral("EventID"), QStringLiteral("UserName"),
+                       QStringLiteral("UserID"), QStringLiteral("LocationID"), QStringLiteral("Workstation"),
+                       QStringLiteral("Comments")},
+                      {dateValue(entry.dateOfEvent), static_cast<int32_t>(entry.event),
+                       entry.userName.left(kSecurityTextLimit), entry.userID, entry.locationID,
+                       entry.workstation.left(kSecurityTextLimit), entry.comments.left(kSecurityTextLimit)},
+                      id);
+    });
+    entry.id = ok ? id : 0;
+    return ok;
+}
+
+std::optional<QList<clsAdminDBILog::SecurityEntry>> clsAdminDBILog::getSecurityLog(int limit)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, DateOfEvent, EventID, UserName, UserID, LocationID, Workstation, Comments "
+                              "FROM logSecurity ORDER BY ID DESC LIMIT ?"),
+               {std::max(limit, 0)}, rows))
+        return std::nullopt;
+    QList<SecurityEntry> out;
+    for (const auto& row : rows) {
+        SecurityEntry e;
+        e.id = row.value(0).toInt();
+        e.dateOfEvent = row.value(1).toDateTime();
+        e.event = static_cast<SecurityEvent>(row.value(2).toInt());
+        e.userName = row.value(3).toString();
+        e.userID = row.value(4).toInt();
+        e.locationID = row.value(5).toInt();
+        e.workstation = row.value(6).toString();
+        e.comments = row.value(7).toString();
+        out.append(e);
+    }
+    return out;
+}

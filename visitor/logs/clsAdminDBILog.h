@@ -8,6 +8,7 @@
 #include "visitor/logs/clsAdminLogPerson.h"
 #include "visitor/store/clsCompanyStore.h"
 
+#include <QDateTime>
 #include <QList>
 #include <optional>
 
@@ -55,6 +56,26 @@ public:
     // number of zero or more is refused (false, nothing deleted), never
     // taken as 0.
     bool deleteLogEntriesBeyond(const QString& maximum, int* deleted = nullptr);
+
+    // The security log: failed log-ons (the name as typed, the account's ID
+    // when there is one) and lock-outs an administrator cleared.
+    enum class SecurityEvent : int32_t { FailedLogon = 1, LockoutCleared = 2, LockedLogon = 3 };
+    struct SecurityEntry {
+        int32_t id = 0;
+        QDateTime dateOfEvent;
+        SecurityEvent event = SecurityEvent::FailedLogon;
+        QString userName;
+        int32_t userID = 0;
+        int32_t locationID = 0;
+        QString workstation;
+        QString comments;
+    };
+    // Texts longer than kSecurityTextLimit are cut (the name is outside
+    // input).
+    static constexpr int kSecurityTextLimit = 256;
+    bool addSecurityLogEntry(SecurityEntry& entry);
+    // Newest first, at most limit entries.
+    std::optional<QList<SecurityEntry>> getSecurityLog(int limit);
 
 private:
     bool writeEquipment(const clsAdminLogPerson& person, QList<clsAdminLogEquipment>& equipment, bool internal);

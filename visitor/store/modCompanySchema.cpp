@@ -36,6 +36,9 @@ QString forPostgreSQL(QString statement)
     return statement;
 }
 
+// Tables that company files of earlier versions lack (lower case).
+const QSet<QString> kTablesAddedLater{QStringLiteral("logsecurity")};
+
 // The parts of the database that exist, by lower-case name.
 struct Present {
     QSet<QString> tables;
@@ -159,9 +162,13 @@ bool computeChanges(const ado::Connection& connection, const QStringList& seed, 
         if (const auto m = createTable.match(statement); m.hasMatch()) {
             const QString table = m.captured(1);
             // A missing table is damage, not age: the file is left to
-            // report it where the table is read.
+            // report it where the table is read. Only the tables a later
+            // version added are made.
             if (!present.tables.contains(table.toLower())) {
-                missing.insert(table.toLower());
+                if (kTablesAddedLater.contains(table.toLower()))
+                    out << statement;
+                else
+                    missing.insert(table.toLower());
                 continue;
             }
             const QSet<QString>& have = present.columns.value(table.toLower());

@@ -23,8 +23,9 @@ QStringList seedStatements(ado::Driver driver, QString* error = nullptr);
 bool createCompanyTables(clsDBSession& session, QString* error = nullptr);
 
 // What an older company database lacks of the seed: columns, indexes and
-// reference rows (actions and results). A missing table is damage, not
-// age: it is left for the reads to report. Empty when the database is
+// reference rows (actions and results), and the tables a later version
+// added. Any other missing table is damage, not age: it is left for the
+// reads to report. Empty when the database is
 // current; false (with *error) when its schema cannot be read.
 struct SchemaChanges {
     QStringList statements;

@@ -1,11 +1,13 @@
 #pragma once
-// "User Accounts": every account of the company file with its full name,
-// user name and groups; Add and Modify open the User Setup dialog, Delete
-// asks first, Groups... opens the user groups. Every change is stored when
-// it is confirmed; a refusal of the store is shown and nothing is lost.
+// "User Accounts": the account list (jAdminAccUserList) above Close and
+// Help. There is no Save or Cancel: the list stores every change when it is
+// confirmed, and the dialog tells its opener whether something changed.
+#include "visitor/windows/jAdminAccUserList.h"
+
 #include <QDialog>
 #include <cstdint>
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -13,27 +15,24 @@ class frmAdminAccUserList : public QDialog {
     Q_OBJECT
 public:
     explicit frmAdminAccUserList(QWidget* parent = nullptr);
-    void initializeUI(int32_t userIDToSelect);
-    bool isSetupChanged() const { return m_changed; }
-    // The user ID of the selected row; 0 when none.
-    int32_t selectedUserID() const;
+    void initializeDialog(int32_t userIDToSelect) { jAdminAccUserList1->initializeUI(userIDToSelect); }
+    void initializeUI(int32_t userIDToSelect) { initializeDialog(userIDToSelect); }
+    bool isSetupChanged() const { return jAdminAccUserList1->isSetupChanged(); }
+    int32_t selectedUserID() const { return jAdminAccUserList1->selectedUserID(); }
 
+    jAdminAccUserList* jAdminAccUserList1 = nullptr;
+    // The list's controls, as the list has them.
     QTableWidget* msgUsers = nullptr;
     QPushButton* cmdManageFunctionalGroups = nullptr;
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdModify = nullptr;
     QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdUnlock = nullptr;
+    QLabel* lblLoginState = nullptr;
     QPushButton* cmdClose = nullptr;
+    QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdManageFunctionalGroups_Click();
-    void cmdAdd_Click();
-    void cmdModify_Click();
-    void cmdDelete_Click();
-
-private:
-    void fillGridWithUsers(int32_t userIDToSelect);
-    void refreshButtons();
-
-    bool m_changed = false;
+    void cmdClose_Click();
+    void cmdHelp_Click();
 };

@@ -11,6 +11,8 @@
 #include "visitor/windows/frmAdminAccGroupList.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAuthorizationSetupInvitation.h"
+#include "visitor/windows/frmSecurityLog.h"
+#include "visitor/company/modCompanyRights.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -41,7 +43,8 @@ bool askYesNo(const QString& text)
 
 bool mayManageAccounts()
 {
-    if (modAdminAccRoles::getAllowCompanySetup())
+    // The members of "Administrators" only, as the User Accounts command.
+    if (modCompanyRights::isAllowed(modCompanyRights::Right::UserAccounts))
         return true;
     showError(modL10::getLocalizedString(QStringLiteral("You are not allowed to change user accounts.")));
     return false;
@@ -161,9 +164,27 @@ bool offerAccountSetup(QWidget* parent)
 bool showUserGroups(QWidget* parent)
 {
     frmAdminAccGroupList dialog(parent);
-    dialog.initializeUI();
+    dialog.initializeDialog(0);
     dialog.exec();
     return dialog.isSetupChanged();
+}
+
+bool maySeeSecurityLog()
+{
+    return modCompanyRights::isAllowed(modCompanyRights::Right::SecurityLog);
+}
+
+bool showSecurityLog(QWidget* parent)
+{
+    if (!maySeeSecurityLog()) {
+        showError(modL10::getLocalizedString(QStringLiteral("You are not allowed to view the security log.")));
+        return false;
+    }
+    frmSecurityLog dialog(parent);
+    if (!dialog.initializeUI())
+        return false;
+    dialog.exec();
+    return true;
 }
 
 } // namespace modVisitorWindows

@@ -47,8 +47,8 @@ std::shared_ptr<clsAdminDBIAcc> accountStore();
 void showError(const QString& text);
 // Asks a yes/no question; true on Yes.
 bool askYesNo(const QString& text);
-// The user may change accounts and groups (checked by every command that
-// changes them); shows why not when not.
+// The user, a member of "Administrators", may change accounts and groups
+// (checked by every command that changes them); shows why not when not.
 bool mayManageAccounts();
 // Shows the store's last refusal, or the fallback text when it gave none
 // (or no store is open).
@@ -66,5 +66,10 @@ void addCheckItem(QListWidget* list, const QString& text, int32_t id, bool check
 QList<int32_t> checkedIDs(const QListWidget* list);
 // The ID kept in the selected row of a list grid; 0 when none.
 int32_t selectedID(const QTableWidget* grid);
+
+// The security log for the members of "Administrators"; anyone else is
+// told so. False when it was not shown.
+bool maySeeSecurityLog();
+bool showSecurityLog(QWidget* parent);
 
 } // namespace modVisitorWindows

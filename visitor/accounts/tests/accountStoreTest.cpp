@@ -1,9 +1,13 @@
 // The account store on both engines: users and their stored passwords,
 // groups with their roles, memberships, permissions and the roles of a user
 // for a cardholder group.
+#include "core/container/modPasswordDigest.h"
 #include "shell/databases/modPasswordHash.h"
+#include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/accounts/clsStoreLoginAccounts.h"
 #include "visitor/store/tests/companyStoreFixture.h"
+
+#include <functional>
 
 using storetest::CompanyStoreTest;
 
@@ -178,6 +182,149 @@ TEST_P(AccountStore, NobodyDeletesThemselvesOrTheLastUserWhoMaySetUpTheCompany)
     EXPECT_TRUE(acc.getUserFromID(1, true)->getRoles().allowsEverything());
 }
 
+// Another administrator may not delete the built-in account, change its
+// names or groups, nor change, empty or delete the built-in group; its
+// password may change, and ordinary members come and go.
+TEST_P(AccountStore, TheBuiltInAccountAndGroupAreKeptWhateverAnotherAdministratorAsks)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    clsAdminAccUser second = makeUser(QStringLiteral("second admin"));
+    ASSERT_TRUE(acc.addUserWithGroups(second, {1}));
+    clsAdminAccFunctionalGroup desk1 = makeGroup(QStringLiteral("Desk"), {Role::Print});
+    ASSERT_TRUE(acc.addFunctionalGroup(desk1));
+    const auto admin = [&acc] { return *acc.getUserFromID(1, false); };
+    const auto admins = [&acc] { return *acc.getFunctionalGroupFromID(1); };
+
+    struct Case {
+        const char* what;
+        std::function<bool()> change;
+        const char* refusal;
+    } cases[] = {
+        {"delete the account", [&] { return acc.deleteUserAccount(1, second.getUserID()); },
+         "Cannot delete Built-in-User \"Administrator\"."},
+        {"rename the account", [&] { clsAdminAccUser u = admin(); u.setUserName(QStringLiteral("boss"));
+                                     return acc.modifyUser(u); }, "Cannot modify Built-in-User"},
+        {"change its full name", [&] { clsAdminAccUser u = admin(); u.setFullName(QStringLiteral("Boss"));
+                                       return acc.modifyUserWithGroups(u, {1}); }, "Cannot modify Built-in-User"},
+        {"move it to another group", [&] { clsAdminAccUser u = admin();
+                                           return acc.modifyUserWithGroups(u, {desk1.getID()}); }, "Cannot modify Built-in-User"},
+        {"add it to a group", [&] { return acc.modifyMembershipsForUser(1, {1, desk1.getID()}); }, "Cannot modify Built-in-User"},
+        {"take it out of its group", [&] { return acc.deleteMembership(1, 1); }, "Cannot modify Built-in-User"},
+        {"strip the group's roles", [&] { clsAdminAccFunctionalGroup g = admins(); g.getRoles().denyAll();
+                                          return acc.modifyFunctionalGroup(g); },
+         "Cannot modify Built-in-Functional Group \"Administrators\"."},
+        {"rename the group", [&] { clsAdminAccFunctionalGroup g = admins(); g.setName(QStringLiteral("Staff"));
+                                   return acc.modifyFunctionalGroupWithUsers(g, {1, second.getUserID()}); },
+         "Cannot modify Built-in-Functional Group"},
+        {"replace its members", [&] { return acc.modifyMembershipsForFunctionalGroup(1, {second.getUserID()}); },
+         "Cannot modify Built-in-Functional Group"},
+        {"delete the group", [&] { return acc.deleteFunctionalGroup(1); },
+         "Cannot remove Built-in-Functional Group \"Administrators\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(c.change());
+        EXPECT_TRUE(acc.lastError().startsWith(QString::fromUtf8(c.refusal))) << acc.lastError().toStdString();
+    }
+    EXPECT_EQ(admin().getUserName(), QStringLiteral("Administrator"));
+    EXPECT_TRUE(acc.getUserFromID(1, true)->getRoles().allowsEverything());
+    EXPECT_EQ(acc.getUsersForFunctionalGroupID(1)->size(), 2);
+    EXPECT_TRUE(admins().getIsBuiltIn());
+
+    // What stays allowed: the built-in account's password, ordinary members
+    // leaving the group; and no group is made built in by what it is given.
+    clsAdminAccUser withPassword = admin();
+    withPassword.setPassword(QStringLiteral("new secret"));
+    EXPECT_TRUE(acc.modifyUserWithGroups(withPassword, {1})) << acc.lastError().toStdString();
+    EXPECT_TRUE(acc.verifyUserPassword(QStringLiteral("Administrator"), QStringLiteral("new secret")));
+    EXPECT_TRUE(acc.modifyMembershipsForUser(second.getUserID(), {desk1.getID()})) << acc.lastError().toStdString();
+    desk1.setIsBuiltIn(true);
+    ASSERT_TRUE(acc.modifyFunctionalGroup(desk1)) << acc.lastError().toStdString();
+    EXPECT_FALSE(acc.getFunctionalGroupFromID(desk1.getID())->getIsBuiltIn());
+    EXPECT_TRUE(acc.deleteFunctionalGroup(desk1.getID())) << acc.lastError().toStdString();
+}
+
+// A name without an account, an account without a password and a wrong
+// password all cost the same key derivation.
+TEST_P(AccountStore, EveryLogOnCheckDoesTheSameKeyDerivation)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    clsAdminAccUser clerk = makeUser(QStringLiteral("clerk"), QStringLiteral("right"));
+    ASSERT_TRUE(acc.addUser(clerk));
+    clsAdminAccUser open = makeUser(QStringLiteral("open"));
+    ASSERT_TRUE(acc.addUser(open));
+    const QDateTime now(QDate(2026, 12, 1), QTime(9, 0));
+    const struct Case {
+        const char* what;
+        const char* name;
+        const char* password;
+        clsAdminDBIAcc::LoginCheck result;
+    } cases[] = {
+        {"wrong password", "clerk", "wrong", clsAdminDBIAcc::LoginCheck::Invalid},
+        {"unknown name", "nobody", "wrong", clsAdminDBIAcc::LoginCheck::Invalid},
+        {"no password", "open", "", clsAdminDBIAcc::LoginCheck::Valid},
+        {"right password", "clerk", "right", clsAdminDBIAcc::LoginCheck::Valid},
+    };
+    std::optional<quint64> rounds;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const quint64 before = modPasswordDigest::roundsDerived();
+        int32_t id = -1;
+        EXPECT_EQ(acc.checkLogin(QString::fromUtf8(c.name), QString::fromUtf8(c.password), now, &id), c.result);
+        const quint64 spent = modPasswordDigest::roundsDerived() - before;
+        EXPECT_GE(spent, quint64(modPasswordHash::kDefaultIterations));
+        if (rounds) {
+            EXPECT_EQ(spent, *rounds);
+        }
+        rounds = spent;
+        const quint64 plain = modPasswordDigest::roundsDerived();
+        acc.verifyUserPassword(QString::fromUtf8(c.name), QString::fromUtf8(c.password));
+        EXPECT_EQ(modPasswordDigest::roundsDerived() - plain, spent);
+    }
+}
+
+// The lock-out lives in the company file: a second desk (another store on
+// the same database) finds it, the right password does not pass while it
+// holds, further attempts do not lengthen it, and clearing it lets the
+// user in at once.
+TEST_P(AccountStore, FailedLogOnsLockTheAccountInTheCompanyFileUntilClearedOrOver)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    clsAdminAccUser clerk = makeUser(QStringLiteral("clerk"), QStringLiteral("right"));
+    ASSERT_TRUE(acc.addUser(clerk));
+    const int32_t id = clerk.getUserID();
+    QDateTime now(QDate(2026, 12, 1), QTime(9, 0));
+    int32_t seen = 0;
+    using Check = clsAdminDBIAcc::LoginCheck;
+    for (int i = 1; i <= clsAdminDBIAcc::kFreeFailures; ++i) {
+        EXPECT_EQ(acc.checkLogin(QStringLiteral("clerk"), QStringLiteral("wrong"), now, &seen), Check::Invalid);
+        EXPECT_FALSE(acc.getLoginState(id)->isLocked(now));
+    }
+    EXPECT_EQ(seen, id);
+    EXPECT_EQ(acc.checkLogin(QStringLiteral("clerk"), QStringLiteral("wrong"), now, &seen), Check::Invalid);
+    const clsAdminDBIAcc::LoginState locked = *acc.getLoginState(id);
+    EXPECT_EQ(locked.failures, clsAdminDBIAcc::kFreeFailures + 1);
+    EXPECT_EQ(locked.lockedUntilMs, now.toMSecsSinceEpoch() + clsAdminDBIAcc::kFirstLockMs);
+
+    clsAdminDBIAcc other;
+    other.setOwnerQuery([h = desk->holder.get()] { return h; });
+    EXPECT_EQ(other.checkLogin(QStringLiteral("CLERK"), QStringLiteral("right"), now.addSecs(10), &seen), Check::Locked);
+    EXPECT_EQ(other.checkLogin(QStringLiteral("clerk"), QStringLiteral("wrong"), now.addSecs(20), &seen), Check::Locked);
+    EXPECT_EQ(acc.getLoginState(id)->lockedUntilMs, locked.lockedUntilMs);
+    other.setOwnerQuery(nullptr);
+
+    // After the lock another failure locks for twice as long.
+    now = now.addMSecs(clsAdminDBIAcc::kFirstLockMs);
+    EXPECT_EQ(acc.checkLogin(QStringLiteral("clerk"), QStringLiteral("wrong"), now, &seen), Check::Invalid);
+    EXPECT_EQ(acc.getLoginState(id)->lockedUntilMs, now.toMSecsSinceEpoch() + 2 * clsAdminDBIAcc::kFirstLockMs);
+    EXPECT_EQ(clsAdminDBIAcc::lockDelayMs(40), clsAdminDBIAcc::kMaxLockMs);
+
+    ASSERT_TRUE(acc.clearLoginFailures(id));
+    EXPECT_EQ(acc.getLoginState(id)->failures, 0);
+    EXPECT_EQ(acc.checkLogin(QStringLiteral("clerk"), QStringLiteral("right"), now, &seen), Check::Valid);
+    EXPECT_FALSE(acc.clearLoginFailures(999));
+}
+
 TEST_P(AccountStore, AFailedMembershipChangeKeepsTheOldMemberships)
 {
     clsAdminDBIAcc& acc = *desk->acc;
@@ -238,19 +385,33 @@ TEST_P(AccountStore, LoginWaitsLongerAfterEachFailureAndLetsNobodyInWhenUnreadab
     std::shared_ptr<clsAdminDBIAcc> acc = desk->acc;
     clsAdminAccUser clerk = makeUser(QStringLiteral("clerk"), QStringLiteral("right"));
     ASSERT_TRUE(acc->addUserWithGroups(clerk, {1}));
-    clsStoreLoginAccounts login([acc] { return acc; });
+    std::shared_ptr<clsAdminDBILog> log = desk->log;
+    clsStoreLoginAccounts login([acc] { return acc; }, [log] { return log; });
     QList<int> waits;
     login.setWaiter([&waits](int ms) { waits.append(ms); });
+    QDateTime now(QDate(2026, 12, 1), QTime(9, 0));
+    login.setClock([&now] { return now; });
     EXPECT_EQ(login.getSetupState(), infLoginAccounts::SetupState::SetUp);
     for (const char* name : {"clerk", "nobody", "clerk", "clerk", "clerk"})
         EXPECT_FALSE(login.isValidPassword(QString::fromLatin1(name), QStringLiteral("wrong")));
     EXPECT_EQ(waits, (QList<int>{1000, 2000}));
+    // The clerk's fourth failure locked the account for a while.
+    now = now.addMSecs(clsAdminDBIAcc::kFirstLockMs + 1);
     EXPECT_TRUE(login.isValidPassword(QStringLiteral("CLERK"), QStringLiteral("right")));
     EXPECT_EQ(waits.size(), 3);
     EXPECT_EQ(login.nextDelay(), 0);
     const AdminAccUserPtr account = login.getUserAccount(QStringLiteral("clerk"));
     ASSERT_TRUE(std::dynamic_pointer_cast<clsAdminAccAccount>(account));
     EXPECT_TRUE(std::dynamic_pointer_cast<clsAdminAccAccount>(account)->getRoles().allowsEverything());
+
+    // Every failure is in the security log with the name as typed.
+    const auto entries = log->getSecurityLog(10);
+    ASSERT_TRUE(entries) << log->lastError().toStdString();
+    ASSERT_EQ(entries->size(), 5);
+    EXPECT_EQ(entries->at(3).userName, QStringLiteral("nobody"));
+    EXPECT_EQ(entries->at(3).userID, 0);
+    EXPECT_EQ(entries->at(0).userID, clerk.getUserID());
+    EXPECT_EQ(entries->at(0).event, clsAdminDBILog::SecurityEvent::FailedLogon);
 
     ASSERT_TRUE(desk->run(QStringLiteral("DROP TABLE accFunctionalGroupMembership")));
     EXPECT_FALSE(login.getUserAccount(QStringLiteral("clerk")));
