@@ -1,9 +1,12 @@
 #include "objects/text/clsCompositeField.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "objects/text/clsVFDatabase.h"
 #include "objects/text/modCompositeText.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
+
+#include <algorithm>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -34,6 +37,27 @@ QStringList clsCompositeField::getUnusedFieldNames() const
 }
 
 void clsCompositeField::removeUnusedFields() { m_list->synchronize(getFieldNames()); }
+
+QStringList clsCompositeField::bindTagsToColumns(const QStringList& columns)
+{
+    QStringList unknown;
+    for (const QString& name : getFieldNames()) {
+        if (m_list->getVariableFieldByName(name))
+            continue;
+        const auto column = std::find_if(columns.begin(), columns.end(), [&name](const QString& c) {
+            return c.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (column == columns.end()) {
+            if (!unknown.contains(name, Qt::CaseInsensitive))
+                unknown << name;
+            continue;
+        }
+        auto field = std::make_shared<clsVFDatabase>();
+        field->setFieldName(*column);
+        m_list->addVariableField(name, field);
+    }
+    return unknown;
+}
 
 void clsCompositeField::setVFList(const clsVFList* list)
 {

@@ -1,0 +1,344 @@
+// What the user types into a barcode's data and what the design window
+// shows is what prints. A PDF417 whose data is typed with field tags and a
+// Code 128 whose field is inserted into typed text through the dialog are
+// printed for every record of a SQLite table and decoded from the PDF by
+// zxing-cpp; a typed tag that names no column is refused at Ok. With View >
+// Live Data the design window draws the current record's values.
+#define ZX_USE_UTF8
+#include "app/tests/designerWindowFixture.h"
+#include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
+#include "barcode/twod/clsBarcode2d.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "designer/dialogs/frmBarcode2d.h"
+#include "dialogs/fields/frmVFDatabase.h"
+#include "document/clsCollObj.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "objects/images/clsDBImage.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/text/clsVFDatabase.h"
+#include "objects/text/clsVFList.h"
+#include "testsupport/waitFor.h"
+#include "widgets/textinput/jCompositeText.h"
+#include "widgets/textinput/jLinkLabel.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <ZXing/ReadBarcode.h>
+
+#include <algorithm>
+
+namespace {
+
+struct Person {
+    const char* id;
+    const char* first;
+    const char* last;
+    const char* department;
+};
+
+const Person kStaff[] = {{"E1001", "Alice", "Smith", "Finance"},
+                         {"E1002", "Bob", "Jones", "Sales"},
+                         {"E1003", "Chen", "Li", "Research"}};
+
+QString typedData() { return QStringLiteral("ID:<<ID>>;<<FirstName>> <<LastName>>;<<Department>>"); }
+
+QString pdf417Of(const Person& p)
+{
+    return QStringLiteral("ID:%1;%2 %3;%4").arg(QLatin1String(p.id), QLatin1String(p.first), QLatin1String(p.last),
+                                                  QLatin1String(p.department));
+}
+
+QString code128Of(const Person& p) { return QStringLiteral("EMP-%1/").arg(QLatin1String(p.id)); }
+
+// Each person's photo is a plain colour of its own.
+QColor photoColour(int index) { return QColor::fromHsv(index * 110, 255, 220); }
+
+QByteArray photoOf(int index)
+{
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(photoColour(index));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+QString makeStaff(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("staff.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printedAsShown"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE Staff (Num INTEGER PRIMARY KEY, ID TEXT, FirstName TEXT, "
+                                          "LastName TEXT, Department TEXT, Photo BLOB)")));
+        q.prepare(QStringLiteral("INSERT INTO Staff VALUES (?, ?, ?, ?, ?, ?)"));
+        int num = 0;
+        for (const Person& p : kStaff) {
+            q.addBindValue(++num);
+            for (const char* value : {p.id, p.first, p.last, p.department})
+                q.addBindValue(QString::fromLatin1(value));
+            q.addBindValue(photoOf(num - 1));
+            EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("printedAsShown"));
+    return path;
+}
+
+// The text of the symbol of that format in the picture (empty when none
+// is found).
+QString decode(const QImage& picture, ZXing::BarcodeFormat format)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    ZXing::DecodeHints hints;
+    hints.setFormats(format);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(grey.bytesPerLine()));
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    return result.isValid() ? QString::fromStdString(result.text()) : QString();
+}
+
+// Every page of the PDF rasterised by poppler, in page order.
+std::vector<QImage> pagesOf(const QString& pdf, const QString& folder)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("300"), pdf,
+                                         folder + QStringLiteral("/page")});
+    EXPECT_TRUE(p.waitForFinished(120000));
+    QStringList files = QDir(folder).entryList({QStringLiteral("page-*.pgm")}, QDir::Files);
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        return a.section(u'-', 1).section(u'.', 0, 0).toInt() < b.section(u'-', 1).section(u'.', 0, 0).toInt();
+    });
+    std::vector<QImage> pages;
+    for (const QString& f : files)
+        pages.push_back(QImage(QDir(folder).filePath(f)));
+    return pages;
+}
+
+class PrintedAsShown : public DesignerWindowFixture {
+protected:
+    void SetUp() override
+    {
+        DesignerWindowFixture::SetUp();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
+    }
+
+    // A new card bound to the Staff table.
+    frmOUDoc* boundCard()
+    {
+        main->show();
+        main->resize(1200, 900);
+        clickNew();
+        frmOUDoc* w = main->activeDocumentWindow();
+        EXPECT_TRUE(w);
+        if (!w)
+            return nullptr;
+        session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
+        EXPECT_TRUE(session);
+        if (!session)
+            return nullptr;
+        session->getAddress()->setDBType(1);
+        session->getAddress()->setConnectionSettings(makeStaff(dir));
+        session->getCommand()->setLinkedTable(QStringLiteral("Staff"));
+        EXPECT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+        return w;
+    }
+
+    // Insert > Database Field... in the data box, the menu entry taken with
+    // Enter as a user does, and the column picked in the dialog.
+    static void insertColumn(jCompositeText* box, const QString& column)
+    {
+        bool picked = false;
+        whenDialogShows<frmVFDatabase>([&](frmVFDatabase* dialog) {
+            const auto found = dialog->lstFields->findItems(column, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << column.toStdString();
+            QTest::mouseClick(dialog->lstFields->viewport(), Qt::LeftButton, {},
+                              dialog->lstFields->visualItemRect(found.first()).center());
+            QTest::mouseClick(dialog->cmdInsert, Qt::LeftButton);
+            picked = true;
+        });
+        QTest::mouseClick(box->jHyperLabel_Insert, Qt::LeftButton);
+        ASSERT_TRUE(box->mnuInsert->isVisible());
+        box->mnuInsert->setActiveAction(box->mnuInsertDatabaseField);
+        QTest::keyClick(box->mnuInsert, Qt::Key_Return);
+        WAIT_FOR_TRUE(picked);
+    }
+
+    // Clicks into the data box and replaces its text by typing.
+    static void retype(jCompositeText* box, const QString& text)
+    {
+        jRichTextBox* editor = box->getRtbBox();
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    }
+
+    ObjectPtr objectOfType(frmOUDoc* w, int32_t type) const
+    {
+        const auto objects = w->getCurrentLayer()->getObjects();
+        for (int32_t i = 1; i <= objects->getNumberOfObjects(); ++i)
+            if (objects->getObjectItem(i)->getObjectType() == type)
+                return objects->getObjectItem(i);
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<clsZDOSession> session;
+};
+
+TEST_F(PrintedAsShown, TypedAndInsertedFieldTagsPrintEveryRecordsValues)
+{
+    frmOUDoc* w = boundCard();
+    ASSERT_TRUE(w);
+
+    // The PDF417's data typed by hand. A tag that names no column is
+    // refused at Ok with its name; the dialog stays open on its data.
+    bool refused = false;
+    bool typed = false;
+    whenDialogShows<frmBarcode2d>([&](frmBarcode2d* d) {
+        ASSERT_EQ(d->lstSymbology->currentText(), QStringLiteral("PDF417"));
+        retype(d->jCompositeText1, QStringLiteral("ID:<<ID>>;<<Nickname>>"));
+        modMessageBox::recorder().clear();
+        d->SSTab1->setCurrentIndex(2);
+        d->cmdOk->click();
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("<<Nickname>>"))) << shown()[0].text.toStdString();
+        EXPECT_FALSE(shown()[0].text.contains(QStringLiteral("<<ID>>"))) << shown()[0].text.toStdString();
+        EXPECT_EQ(shown()[0].title.toStdString(), "PDF417");
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->SSTab1->currentIndex(), 0);
+        refused = true;
+        retype(d->jCompositeText1, typedData());
+        modMessageBox::recorder().clear();
+        d->cmdOk->click();
+        EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        typed = !d->isVisible();
+    });
+    click("tlbToolboxObjects", "BARCODE 2D");
+    drag(w, {200, 800}, {3100, 2000});
+    ASSERT_TRUE(refused);
+    ASSERT_TRUE(typed);
+    ObjectPtr pdf417 = objectOfType(w, infDesignObject::otBarcode2d);
+    ASSERT_TRUE(pdf417);
+    const auto* matrix = dynamic_cast<clsBarcode2d*>(pdf417->getObjectData().get());
+    ASSERT_TRUE(matrix);
+    EXPECT_EQ(matrix->getCompositeField()->getCompositeText().toStdString(), typedData().toStdString());
+    for (const char* column : {"ID", "FirstName", "LastName", "Department"})
+        EXPECT_TRUE(matrix->getCompositeField()->getVFList()->containsDBField(QString::fromLatin1(column))) << column;
+
+    // The Code 128: text typed, the caret moved back over its last
+    // character, and the ID inserted there through Insert > Database Field.
+    bool inserted = false;
+    whenDialogShows<frmBarcode>([&](frmBarcode* d) {
+        d->SSTab1->setCurrentIndex(1);
+        for (int row = 0; row < d->lstSymbology->count(); ++row)
+            if (d->lstSymbology->item(row)->data(Qt::UserRole).toInt() == modBarcodeAttributes::Code128)
+                d->lstSymbology->setCurrentRow(row);
+        d->SSTab1->setCurrentIndex(0);
+        retype(d->jCompositeText1, QStringLiteral("EMP-/"));
+        QTest::keyClick(d->jCompositeText1->getRtbBox(), Qt::Key_Left);
+        insertColumn(d->jCompositeText1, QStringLiteral("ID"));
+        EXPECT_EQ(d->jCompositeText1->readCompositeText().toStdString(), "EMP-<<ID>>/");
+        modMessageBox::recorder().clear();
+        d->cmdOk->click();
+        EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        inserted = !d->isVisible();
+    });
+    click("tlbToolboxObjects", "BARCODE");
+    drag(w, {200, 100}, {3100, 650});
+    ASSERT_TRUE(inserted);
+    ObjectPtr code128 = objectOfType(w, infDesignObject::otBarcode);
+    ASSERT_TRUE(code128);
+    const auto* linear = dynamic_cast<clsBarcode*>(code128->getObjectData().get());
+    ASSERT_TRUE(linear);
+    EXPECT_EQ(linear->getSymbology(), modBarcodeAttributes::Code128);
+    EXPECT_EQ(linear->getCompositeField()->getCompositeText().toStdString(), "EMP-<<ID>>/");
+
+    // Every card carries its own record's values in both symbols.
+    const QString pdf = dir.filePath(QStringLiteral("staff.pdf"));
+    printEveryRecordToPdf(w, pdf);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const std::vector<QImage> pages = pagesOf(pdf, dir.path());
+    ASSERT_EQ(pages.size(), std::size(kStaff));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(decode(pages[i], ZXing::BarcodeFormat::PDF417).toStdString(), pdf417Of(kStaff[i]).toStdString());
+        EXPECT_EQ(decode(pages[i], ZXing::BarcodeFormat::Code128).toStdString(), code128Of(kStaff[i]).toStdString());
+    }
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+TEST_F(PrintedAsShown, LiveDataDrawsTheCurrentRecordInTheDesignWindow)
+{
+    frmOUDoc* w = boundCard();
+    ASSERT_TRUE(w);
+    clsCompositeField data;
+    data.setCompositeText(QStringLiteral("<<ID>>"));
+    auto id = std::make_shared<clsVFDatabase>();
+    id->setFieldName(QStringLiteral("ID"));
+    data.getVFList()->addVariableField(QStringLiteral("ID"), id);
+    clsBarcode barcode;
+    barcode.setSymbology(modBarcodeAttributes::Code128);
+    barcode.setCompositeField(&data);
+    barcode.setLeft(1300);
+    barcode.setTop(300);
+    barcode.setWidth(1900);
+    barcode.setHeight(600);
+    clsDBImage photo;
+    photo.setDBText(QStringLiteral("<<Photo>>"));
+    photo.reshape(150, 150, 1000, 1300);
+    const auto add = [&w](int32_t type, const infDesignObject& made) {
+        auto object = std::make_shared<clsObject>();
+        object->setObjectData(type, &made);
+        w->getCurrentLayer()->getObjects()->addObject(object);
+    };
+    add(infDesignObject::otBarcode, barcode);
+    add(infDesignObject::otDBImage, photo);
+    session->getRecordset()->setAbsolutePosition(2);
+    w->setZoom(200);
+    QApplication::processEvents();
+
+    // The design window's picture: the Code 128 it shows and the colour in
+    // the middle of the photo's box.
+    const auto look = [&w](QString& symbol, QColor& middle) {
+        const QImage picture = w->surface()->grab().toImage();
+        symbol = decode(picture, ZXing::BarcodeFormat::Code128);
+        middle = picture.pixelColor(w->surface()->milsToPixels(650, 800).toPoint());
+    };
+    QAction* live = main->action(QStringLiteral("mnuLiveData"));
+    ASSERT_TRUE(live && live->isEnabled());
+    ASSERT_FALSE(live->isChecked());
+    QString symbol;
+    QColor middle;
+    look(symbol, middle);
+    EXPECT_EQ(symbol.toStdString(), "<<ID>>");
+    EXPECT_NE(middle.rgb(), photoColour(1).rgb());
+
+    live->trigger();
+    ASSERT_TRUE(live->isChecked());
+    look(symbol, middle);
+    EXPECT_EQ(symbol.toStdString(), kStaff[1].id);
+    EXPECT_EQ(middle.rgb(), photoColour(1).rgb()) << middle.name().toStdString();
+
+    live->trigger();
+    look(symbol, middle);
+    EXPECT_EQ(symbol.toStdString(), "<<ID>>");
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+} // namespace
