@@ -12,6 +12,7 @@
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
 #include "designer/dialogs/frmBarcode2d.h"
+#include "designer/surface/modDocumentPreview.h"
 #include "dialogs/fields/frmVFDatabase.h"
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
@@ -20,13 +21,23 @@
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/clsVFDatabase.h"
 #include "objects/text/clsVFList.h"
+#include "records/editor/jDBEditor.h"
+#include "records/forms/jDBView.h"
+#include "records/editor/jRecordModify.h"
+#include "records/editor/jRecordData.h"
+#include "records/editor/jRecordView.h"
+#include "records/source/frmDBSetup.h"
+#include "templates/preview/jDocumentPreview.h"
 #include "testsupport/waitFor.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jLinkLabel.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
+#include <QToolButton>
 #include <QMenu>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -75,9 +86,11 @@ QByteArray photoOf(int index)
     return png;
 }
 
-QString makeStaff(const QTemporaryDir& dir)
+// A table of the staff, or of none of them when empty.
+QString makeStaff(const QTemporaryDir& dir, bool empty)
 {
-    const QString path = dir.filePath(QStringLiteral("staff.db"));
+    static int files = 0;
+    const QString path = dir.filePath(QStringLiteral("staff%1.db").arg(++files));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printedAsShown"));
         db.setDatabaseName(path);
@@ -88,6 +101,8 @@ QString makeStaff(const QTemporaryDir& dir)
         q.prepare(QStringLiteral("INSERT INTO Staff VALUES (?, ?, ?, ?, ?, ?)"));
         int num = 0;
         for (const Person& p : kStaff) {
+            if (empty)
+                break;
             q.addBindValue(++num);
             for (const char* value : {p.id, p.first, p.last, p.department})
                 q.addBindValue(QString::fromLatin1(value));
@@ -139,7 +154,7 @@ protected:
     }
 
     // A new card bound to the Staff table.
-    frmOUDoc* boundCard()
+    frmOUDoc* boundCard(bool emptyTable = false)
     {
         main->show();
         main->resize(1200, 900);
@@ -153,7 +168,7 @@ protected:
         if (!session)
             return nullptr;
         session->getAddress()->setDBType(1);
-        session->getAddress()->setConnectionSettings(makeStaff(dir));
+        session->getAddress()->setConnectionSettings(makeStaff(dir, emptyTable));
         session->getCommand()->setLinkedTable(QStringLiteral("Staff"));
         EXPECT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
         return w;
@@ -186,6 +201,31 @@ protected:
         QTest::mouseClick(editor->viewport(), Qt::LeftButton);
         editor->selectAll();
         QTest::keyClicks(editor, text);
+    }
+
+    // A Code 128 of a column's field drawn straight into the design.
+    static void addCode128Of(frmOUDoc* w, const QString& column, const QRect& mils)
+    {
+        clsCompositeField data;
+        data.setCompositeText(QStringLiteral("<<%1>>").arg(column));
+        auto field = std::make_shared<clsVFDatabase>();
+        field->setFieldName(column);
+        data.getVFList()->addVariableField(column, field);
+        clsBarcode barcode;
+        barcode.setSymbology(modBarcodeAttributes::Code128);
+        barcode.setCompositeField(&data);
+        barcode.setLeft(mils.x());
+        barcode.setTop(mils.y());
+        barcode.setWidth(mils.width());
+        barcode.setHeight(mils.height());
+        addToDesign(w, infDesignObject::otBarcode, barcode);
+    }
+
+    static void addToDesign(frmOUDoc* w, int32_t type, const infDesignObject& made)
+    {
+        auto object = std::make_shared<clsObject>();
+        object->setObjectData(type, &made);
+        w->getCurrentLayer()->getObjects()->addObject(object);
     }
 
     ObjectPtr objectOfType(frmOUDoc* w, int32_t type) const
@@ -287,28 +327,11 @@ TEST_F(PrintedAsShown, LiveDataDrawsTheCurrentRecordInTheDesignWindow)
 {
     frmOUDoc* w = boundCard();
     ASSERT_TRUE(w);
-    clsCompositeField data;
-    data.setCompositeText(QStringLiteral("<<ID>>"));
-    auto id = std::make_shared<clsVFDatabase>();
-    id->setFieldName(QStringLiteral("ID"));
-    data.getVFList()->addVariableField(QStringLiteral("ID"), id);
-    clsBarcode barcode;
-    barcode.setSymbology(modBarcodeAttributes::Code128);
-    barcode.setCompositeField(&data);
-    barcode.setLeft(1300);
-    barcode.setTop(300);
-    barcode.setWidth(1900);
-    barcode.setHeight(600);
+    addCode128Of(w, QStringLiteral("ID"), QRect(1300, 300, 1900, 600));
     clsDBImage photo;
     photo.setDBText(QStringLiteral("<<Photo>>"));
     photo.reshape(150, 150, 1000, 1300);
-    const auto add = [&w](int32_t type, const infDesignObject& made) {
-        auto object = std::make_shared<clsObject>();
-        object->setObjectData(type, &made);
-        w->getCurrentLayer()->getObjects()->addObject(object);
-    };
-    add(infDesignObject::otBarcode, barcode);
-    add(infDesignObject::otDBImage, photo);
+    addToDesign(w, infDesignObject::otDBImage, photo);
     session->getRecordset()->setAbsolutePosition(2);
     w->setZoom(200);
     QApplication::processEvents();
@@ -338,6 +361,55 @@ TEST_F(PrintedAsShown, LiveDataDrawsTheCurrentRecordInTheDesignWindow)
     live->trigger();
     look(symbol, middle);
     EXPECT_EQ(symbol.toStdString(), "<<ID>>");
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// Records added in Database Setup, to an empty table or to one with
+// records, are drawn in the record form's preview of the card.
+TEST_F(PrintedAsShown, TheRecordFormsPreviewDrawsARecordJustAdded)
+{
+    for (const bool emptyTable : {true, false}) {
+        SCOPED_TRACE(emptyTable ? "empty table" : "table with records");
+        frmOUDoc* w = boundCard(emptyTable);
+        ASSERT_TRUE(w);
+        addCode128Of(w, QStringLiteral("LastName"), QRect(200, 200, 2900, 1500));
+        bool added = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            jDBEditor* editor = setup->jDBEditor1;
+            QTest::mouseClick(editor->jDBView1->cmdSingleView, Qt::LeftButton);
+            const jRecordView* form = editor->jRecordData1->jrvRecordsControl;
+            const auto close = qScopeGuard([setup] { QTest::mouseClick(setup->cmdClose, Qt::LeftButton); });
+            // The first record's card, shown before.
+            QImage before;
+            if (!emptyTable) {
+                ASSERT_TRUE(form->jDocumentPreview1 && form->jDocumentPreview1->isVisible());
+                before = form->jDocumentPreview1->picPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            }
+            QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+            for (const auto& [column, value] : {std::pair{"ID", "E1004"}, std::pair{"LastName", "Kim"}})
+                QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column)),
+                                 QString::fromLatin1(value));
+            QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+            ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+            infZDORecordset* rows = session->getRecordset();
+            ASSERT_TRUE(rows && rows->isPointingToValidRecord());
+            EXPECT_EQ(rows->getFieldValue(QStringLiteral("LastName")).toString().toStdString(), "Kim");
+            ASSERT_TRUE(form->jDocumentPreview1 && form->jDocumentPreview1->isVisible());
+            const QImage shown = form->jDocumentPreview1->picPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = modDocumentPreview::generateDocumentPreview(
+                w->getDocumentData(), DesignSide::front, shown.width(), shown.height(),
+                form->jDocumentPreview1->palette().color(form->jDocumentPreview1->backgroundRole()), false);
+            // The card of the new record as the design draws it, not what
+            // was shown before.
+            EXPECT_TRUE(shown == drawn.convertToFormat(QImage::Format_RGB32));
+            EXPECT_FALSE(shown == before);
+            added = true;
+        });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(added);
+    }
+    modMessageBox::recorder().queueReply(mb::No);
     modMessageBox::recorder().queueReply(mb::No);
 }
 
