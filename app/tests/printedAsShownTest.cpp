@@ -11,6 +11,7 @@
 #include "barcode/twod/clsBarcode2d.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
+#include "core/helpers/modMeasurements.h"
 #include "designer/dialogs/frmBarcode2d.h"
 #include "designer/surface/modDocumentPreview.h"
 #include "dialogs/fields/frmVFDatabase.h"
@@ -28,6 +29,12 @@
 #include "records/editor/jRecordView.h"
 #include "records/source/frmDBSetup.h"
 #include "templates/preview/jDocumentPreview.h"
+#include "objects/text/clsTextField.h"
+#include "objects/text/clsText.h"
+#include "platform/rtf/rtfWriter.h"
+#include "print/engine/clsPrintEngine.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "shell/preferences/clsAdminPrdUser.h"
 #include "testsupport/waitFor.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jLinkLabel.h"
@@ -410,6 +417,122 @@ TEST_F(PrintedAsShown, TheRecordFormsPreviewDrawsARecordJustAdded)
         EXPECT_TRUE(added);
     }
     modMessageBox::recorder().queueReply(mb::No);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// The ink of a picture in a box of pixels: its lines (bands of rows dense
+// with ink, so that the ascenders and descenders that may touch between
+// lines do not join them) and, for each line, where its glyphs start
+// (columns where ink begins after a blank column), from the box's corner.
+struct Ink {
+    std::vector<std::pair<int, int>> lines;
+    std::vector<std::vector<int>> glyphStarts;
+};
+
+Ink inkIn(const QImage& picture, const QRect& box)
+{
+    const QImage grey = picture.copy(box).convertToFormat(QImage::Format_Grayscale8);
+    const auto dark = [&grey](int x, int y) { return grey.constScanLine(y)[x] < 128; };
+    std::vector<int> perRow(grey.height(), 0);
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            perRow[y] += dark(x, y) ? 1 : 0;
+    const int dense = std::max(2, *std::max_element(perRow.begin(), perRow.end()) / 8);
+    Ink ink;
+    for (int y = 0; y < grey.height(); ++y) {
+        if (perRow[y] < dense)
+            continue;
+        if (!ink.lines.empty() && ink.lines.back().second == y - 1)
+            ink.lines.back().second = y;
+        else
+            ink.lines.push_back({y, y});
+    }
+    for (const auto& [top, bottom] : ink.lines) {
+        std::vector<int> starts;
+        bool before = false;
+        for (int x = 0; x < grey.width(); ++x) {
+            bool any = false;
+            for (int y = top; y <= bottom && !any; ++y)
+                any = dark(x, y);
+            if (any && !before)
+                starts.push_back(x);
+            before = any;
+        }
+        ink.glyphStarts.push_back(starts);
+    }
+    return ink;
+}
+
+// With WYSIWYG text a text box is laid out alike on the design window and
+// on the printer: drawn at the printer's resolution (the design window at
+// 312.5 %, 300 pixels an inch), its lines break at the same words and its
+// glyphs stand within a pixel of where the printed ones stand.
+TEST_F(PrintedAsShown, TheDesignWindowLaysTextOutAsThePrinterDoes)
+{
+    main->show();
+    main->resize(1200, 900);
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user && user->getUseWYSIWYG());
+    const QRect box(200, 300, 2300, 700);
+    for (const auto& [text, points] : {std::pair{"Property of Quillory Corporation. If found, please return it to "
+                                                 "the front desk of the main building.", 9.0},
+                                       std::pair{"Visitors must wear this badge where it can be seen at all times.",
+                                                 11.0}}) {
+        clsTextField field;
+        clsText& properties = field.getTextProperties();
+        rtf::CharFormat f;
+        f.fontName = QStringLiteral("Arial");
+        f.points = points;
+        properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(QString::fromLatin1(text), f, rtf::alignLeft)));
+        properties.setTextStyle(clsText::tsTextBox);
+        properties.getTextBoxProperties().setFitToBox(false);
+        properties.getTextBoxProperties().setWordWrap(true);
+        field.reshape(box.x(), box.y() + (points > 10 ? 1000 : 0), box.width(), box.height());
+        addToDesign(w, infDesignObject::otTextField, field);
+    }
+
+    // On a screen of any resolution: the design window at 312.5 % and the
+    // print at 300 dots an inch.
+    w->setZoom(312.5);
+    const QPoint corner = w->surface()->milsToPixels(0, 0).toPoint();
+    const auto restore = qScopeGuard([] { modMeasurements::setScreenDpiProvider({}); });
+    for (const double screenDpi : {96.0, 120.0, 144.0}) {
+        SCOPED_TRACE(QStringLiteral("screen at %1 dpi").arg(screenDpi).toStdString());
+        modMeasurements::setScreenDpiProvider([screenDpi] { return screenDpi; });
+        w->surface()->update();
+        QApplication::processEvents();
+        const QImage shown = w->surface()->grab().toImage();
+        const QString folder = dir.filePath(QString::number(screenDpi));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString pdf = folder + QStringLiteral("/text.pdf");
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        std::dynamic_pointer_cast<clsPrinterSettings>(w->getDocumentData()->getPrinterSettings())
+            ->setPrinterObject(printer);
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(w->getDocumentData(), 1, 1, PrintSide::front, false, 300, false, false));
+        const std::vector<QImage> pages = pagesOf(pdf, folder);
+        ASSERT_EQ(pages.size(), 1u);
+        for (const int top : {300, 1300}) {
+            SCOPED_TRACE(top);
+            const QRect pixels(qRound(box.x() * 0.3), qRound(top * 0.3), qRound(box.width() * 0.3),
+                               qRound(box.height() * 0.3));
+            const Ink designed = inkIn(shown, pixels.translated(corner));
+            const Ink printed = inkIn(pages[0], pixels);
+            ASSERT_GE(printed.lines.size(), 2u) << "the text wraps";
+            ASSERT_EQ(designed.lines.size(), printed.lines.size());
+            for (size_t line = 0; line < printed.lines.size(); ++line) {
+                SCOPED_TRACE(line);
+                EXPECT_NEAR(designed.lines[line].first, printed.lines[line].first, 1);
+                ASSERT_EQ(designed.glyphStarts[line].size(), printed.glyphStarts[line].size());
+                for (size_t g = 0; g < printed.glyphStarts[line].size(); ++g)
+                    EXPECT_NEAR(designed.glyphStarts[line][g], printed.glyphStarts[line][g], 1) << "glyph " << g;
+            }
+        }
+    }
     modMessageBox::recorder().queueReply(mb::No);
 }
 
