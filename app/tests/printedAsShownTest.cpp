@@ -35,6 +35,7 @@
 #include "print/engine/clsPrintEngine.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "shell/preferences/clsAdminPrdUser.h"
+#include "testsupport/pdfPages.h"
 #include "testsupport/waitFor.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jLinkLabel.h"
@@ -277,7 +278,7 @@ TEST_F(PrintedAsShown, TypedAndInsertedFieldTagsPrintEveryRecordsValues)
         typed = !d->isVisible();
     });
     click("tlbToolboxObjects", "BARCODE 2D");
-    drag(w, {200, 800}, {3100, 2000});
+    drag(w, {200, 750}, {3100, 1950});
     ASSERT_TRUE(refused);
     ASSERT_TRUE(typed);
     ObjectPtr pdf417 = objectOfType(w, infDesignObject::otBarcode2d);
@@ -316,14 +317,42 @@ TEST_F(PrintedAsShown, TypedAndInsertedFieldTagsPrintEveryRecordsValues)
     EXPECT_EQ(linear->getSymbology(), modBarcodeAttributes::Code128);
     EXPECT_EQ(linear->getCompositeField()->getCompositeText().toStdString(), "EMP-<<ID>>/");
 
-    // Every card carries its own record's values in both symbols.
+    // A text typed with tags in the text dialog: refused while one names
+    // no column, then bound.
+    bool texted = false;
+    whenDialogShows<frmTextField>([&](frmTextField* d) {
+        jRichTextBox* editor = d->jRTF1->jCompositeText1->getRtbBox();
+        QTest::keyClicks(editor, QStringLiteral("<<FirstName>> <<Nick>>"));
+        modMessageBox::recorder().clear();
+        d->cmdOk->click();
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("<<Nick>>"))) << shown()[0].text.toStdString();
+        EXPECT_TRUE(d->isVisible());
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("<<FirstName>> <<LastName>>"));
+        modMessageBox::recorder().clear();
+        d->cmdOk->click();
+        EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        texted = !d->isVisible();
+    });
+    click("tlbToolboxObjects", "TEXT");
+    drag(w, {1800, 2010}, {3300, 2120});
+    ASSERT_TRUE(texted);
+
+    // Every card carries its own record's values in both symbols and in
+    // the text.
     const QString pdf = dir.filePath(QStringLiteral("staff.pdf"));
     printEveryRecordToPdf(w, pdf);
     ASSERT_TRUE(QFile::exists(pdf));
     const std::vector<QImage> pages = pagesOf(pdf, dir.path());
     ASSERT_EQ(pages.size(), std::size(kStaff));
+    const QStringList texts = pdfPageTexts(pdf);
+    ASSERT_EQ(texts.size(), qsizetype(std::size(kStaff)));
     for (size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(i);
+        EXPECT_TRUE(texts[qsizetype(i)].contains(QStringLiteral("%1 %2").arg(QLatin1String(kStaff[i].first),
+                                                                              QLatin1String(kStaff[i].last))))
+            << texts[qsizetype(i)].toStdString();
         EXPECT_EQ(decode(pages[i], ZXing::BarcodeFormat::PDF417).toStdString(), pdf417Of(kStaff[i]).toStdString());
         EXPECT_EQ(decode(pages[i], ZXing::BarcodeFormat::Code128).toStdString(), code128Of(kStaff[i]).toStdString());
     }
