@@ -400,6 +400,58 @@ TEST_F(PrintedAsShown, LiveDataDrawsTheCurrentRecordInTheDesignWindow)
     modMessageBox::recorder().queueReply(mb::No);
 }
 
+// A design saved with tags typed by hand that have no field of their own
+// (as the barcode dialogs once kept them): each prints its column's value,
+// and one that names no column stops the print with its name.
+TEST_F(PrintedAsShown, ASavedTagWithoutItsFieldPrintsItsColumnOrStopsThePrint)
+{
+    frmOUDoc* w = boundCard();
+    ASSERT_TRUE(w);
+    const auto printAll = [&](const QString& pdf) {
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        std::dynamic_pointer_cast<clsPrinterSettings>(w->getDocumentData()->getPrinterSettings())
+            ->setPrinterObject(printer);
+        const auto records = w->getDocumentData()->getSessionRecordset();
+        records->getSelectionList()->clear();
+        records->getSelectionList()->addRange(1, records->getRecordCount());
+        clsPrintEngine engine;
+        return engine.printPages(w->getDocumentData(), 1, 99, PrintSide::front, false, 300, false, false);
+    };
+    clsBarcode2d pdf417;
+    pdf417.setCodeType(0);
+    clsCompositeField data;
+    data.setCompositeText(typedData());
+    for (const char* column : {"ID", "FirstName"}) {
+        auto field = std::make_shared<clsVFDatabase>();
+        field->setFieldName(QString::fromLatin1(column));
+        data.getVFList()->addVariableField(QString::fromLatin1(column), field);
+    }
+    pdf417.setCompositeField(&data);
+    pdf417.reshape(200, 300, 2900, 1500);
+    addToDesign(w, infDesignObject::otBarcode2d, pdf417);
+    const QString pdf = dir.filePath(QStringLiteral("saved.pdf"));
+    modMessageBox::recorder().clear();
+    ASSERT_TRUE(printAll(pdf));
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    const std::vector<QImage> pages = pagesOf(pdf, dir.path());
+    ASSERT_EQ(pages.size(), std::size(kStaff));
+    for (size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(decode(pages[i], ZXing::BarcodeFormat::PDF417).toStdString(), pdf417Of(kStaff[i]).toStdString());
+
+    addCode128Of(w, QStringLiteral("ID"), QRect(200, 1850, 2900, 250));
+    auto* code128 = dynamic_cast<clsBarcode*>(objectOfType(w, infDesignObject::otBarcode)->getObjectData().get());
+    ASSERT_TRUE(code128);
+    clsCompositeField nick;
+    nick.setCompositeText(QStringLiteral("<<Nick>>"));
+    code128->setCompositeField(&nick);
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(printAll(dir.filePath(QStringLiteral("nick.pdf"))));
+    ASSERT_FALSE(shown().empty());
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("<<Nick>>"))) << shown()[0].text.toStdString();
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
 // Records added in Database Setup, to an empty table or to one with
 // records, are drawn in the record form's preview of the card.
 TEST_F(PrintedAsShown, TheRecordFormsPreviewDrawsARecordJustAdded)
