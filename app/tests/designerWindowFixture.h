@@ -12,6 +12,11 @@
 #include "designer/panels/jRTF.h"
 #include "designer/main/frmMain.h"
 #include "designer/surface/jDesignSurface.h"
+#include "document/clsDocument.h"
+#include "core/collections/clsSelectionList.h"
+#include "data/session/clsZDORecordset.h"
+#include "print/printers/clsPrinter.h"
+#include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "shell/databases/modPasswordHash.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
@@ -25,6 +30,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTest>
@@ -153,6 +161,42 @@ protected:
         if (account)
             modApp::setAdminAccUser(account);
         return account;
+    }
+
+    // Prints every record of the design's table to the PDF file, a card
+    // each, through the Print dialog: the PDF printer chosen in its list,
+    // the file named in the file dialog that Print opens.
+    void printEveryRecordToPdf(frmOUDoc* w, const QString& pdf)
+    {
+        const auto records = w->getDocumentData()->getSessionRecordset();
+        EXPECT_TRUE(records);
+        if (!records)
+            return;
+        records->getSelectionList()->clear();
+        records->getSelectionList()->addRange(1, records->getRecordCount());
+        bool printed = false;
+        whenModalShows([&](QWidget* print) {
+            auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+            auto* button = print->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+            if (printers && button) {
+                printers->setFocus();
+                const int index = printers->findText(clsPrinter::pdfPrinterName());
+                for (int guard = 0; index >= 0 && printers->currentIndex() != index && guard < 200; ++guard)
+                    QTest::keyClick(printers, printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+                whenDialogShows<frmCommonDialog>([&pdf](frmCommonDialog* files) {
+                    files->setDirectory(QFileInfo(pdf).absolutePath());
+                    QApplication::processEvents();
+                    files->fileNameBox()->setText(QFileInfo(pdf).fileName());
+                    QMetaObject::invokeMethod(files, "accept");
+                });
+                QTest::mouseClick(button, Qt::LeftButton);
+                printed = true;
+            }
+            if (print->isVisible())
+                print->close();
+        });
+        click("tlbMenuOptions", "PRINT");
+        EXPECT_TRUE(printed) << "the Print dialog";
     }
 
     frmMain* main = nullptr;

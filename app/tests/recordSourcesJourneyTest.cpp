@@ -223,41 +223,10 @@ protected:
         QTest::mouseClick(entry->cmdBrowse, Qt::LeftButton);
     }
 
-    // Prints every record of the design's table to a PDF file, a card
-    // each, through the Print dialog: the PDF printer chosen in its list,
-    // the file named in the file dialog that Print opens.
     QString printToPdf(frmOUDoc* w, const char* name)
     {
         const QString pdf = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".pdf"));
-        const auto records = w->getDocumentData()->getSessionRecordset();
-        EXPECT_TRUE(records);
-        if (!records)
-            return pdf;
-        records->getSelectionList()->clear();
-        records->getSelectionList()->addRange(1, records->getRecordCount());
-        bool printed = false;
-        whenModalShows([&](QWidget* print) {
-            auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
-            auto* button = print->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
-            if (printers && button) {
-                printers->setFocus();
-                const int index = printers->findText(clsPrinter::pdfPrinterName());
-                for (int guard = 0; index >= 0 && printers->currentIndex() != index && guard < 200; ++guard)
-                    QTest::keyClick(printers, printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-                whenDialogShows<frmCommonDialog>([&pdf](frmCommonDialog* files) {
-                    files->setDirectory(QFileInfo(pdf).absolutePath());
-                    QApplication::processEvents();
-                    files->fileNameBox()->setText(QFileInfo(pdf).fileName());
-                    QMetaObject::invokeMethod(files, "accept");
-                });
-                QTest::mouseClick(button, Qt::LeftButton);
-                printed = true;
-            }
-            if (print->isVisible())
-                print->close();
-        });
-        click("tlbMenuOptions", "PRINT");
-        EXPECT_TRUE(printed) << "the Print dialog";
+        printEveryRecordToPdf(w, pdf);
         return pdf;
     }
 

@@ -1032,6 +1032,11 @@ void frmBarcode::readValuesFromUI(clsObject& object)
 
 bool frmBarcode::valuesAreValid()
 {
+    // A tag typed by hand prints its column's value, or is refused here.
+    if (!jCompositeText1->acceptTypedTags(lstSymbology->currentItem() ? lstSymbology->currentItem()->text() : QString())) {
+        SSTab1->setCurrentIndex(0);
+        return false;
+    }
     // The encoder's own check, on what Ok or Apply would hand back.
     clsObject trial;
     trial.assignObject(fetchCurrentObject());

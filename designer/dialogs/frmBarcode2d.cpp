@@ -309,10 +309,14 @@ bool frmBarcode2d::valuesAreValid()
     clsBarcode2d* barcode = working();
     bool valid = false;
     if (barcode) {
+        // A tag typed by hand gets its column's field before the working
+        // copy is read, or is refused.
+        const bool blank = jCompositeText1->isBlank();
+        const bool bound = blank || jCompositeText1->acceptTypedTags(lstSymbology->currentText());
         fetchCurrentObject();
-        if (jCompositeText1->isBlank()) {
+        if (blank) {
             modCaptionsCommon::showEnterBarcodeDataMessage(lstSymbology->currentText());
-        } else {
+        } else if (bound) {
             barcode->encodeSymbol(jCompositeText1->readCompositeText());
             const QString error = barcode->getErrorMessage();
             valid = error.isEmpty();

@@ -1,4 +1,5 @@
 #include "designer/dialogs/frmTextField.h"
+#include "widgets/textinput/jCompositeText.h"
 
 #include "core/helpers/modString.h"
 #include "designer/panels/jDrawProperties.h"
@@ -110,11 +111,13 @@ void frmTextField::jRTF1_textChange(const QString& plain)
 
 bool frmTextField::valuesAreValid()
 {
-    if (!jRTF1->isBlank())
-        return true;
-    modCaptionsCommon::showEnterTextMessage();
-    jRTF1->setFocus();
-    return false;
+    if (jRTF1->isBlank()) {
+        modCaptionsCommon::showEnterTextMessage();
+        jRTF1->setFocus();
+        return false;
+    }
+    // A tag typed by hand prints its column's value, or is refused here.
+    return jRTF1->jCompositeText1->acceptTypedTags(windowTitle());
 }
 
 void frmTextField::savePanelPreferences()

@@ -21,8 +21,10 @@ jBarcodeColors::jBarcodeColors(QWidget* parent) : QWidget(parent)
     jBarcodeBackColorLabel = new jColorLabel(this);
     jBarcodeBackColorLabel->setObjectName(QStringLiteral("jBarcodeBackColorLabel"));
     auto* form = new QFormLayout(this);
-    form->addRow(new QLabel(modL10::getLocalizedString(modPropertyDialogs::key::barcodeColor.toString()), this),
-                 jBarcodeColorLabel);
+    auto* lblBarcodeColorCaption =
+        new QLabel(modL10::getLocalizedString(modPropertyDialogs::key::barcodeColor.toString()), this);
+    lblBarcodeColorCaption->setObjectName(QStringLiteral("lblBarcodeColorCaption"));
+    form->addRow(lblBarcodeColorCaption, jBarcodeColorLabel);
     form->addRow(chkBackColor, jBarcodeBackColorLabel);
     connect(chkBackColor, &QCheckBox::toggled, jBarcodeBackColorLabel, &QWidget::setVisible);
 }

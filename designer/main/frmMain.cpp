@@ -1272,7 +1272,8 @@ void frmMain::connectCommands()
         const bool live = m_actions.value(QStringLiteral("mnuLiveData"))->isChecked();
         if (auto user = userPreferences())
             user->setDrawMode(live ? 1 : 0);
-        if (frmOUDoc* w = activeDocumentWindow())
+        // The setting is the user's: every open design is drawn with it.
+        for (frmOUDoc* w : documentWindows())
             w->surface()->update();
         refreshUIControls();
     });

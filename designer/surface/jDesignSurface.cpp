@@ -15,6 +15,7 @@
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtVariant.h"
+#include "shell/preferences/modDefaults.h"
 
 #include <QPainter>
 #include <QPaintEvent>
@@ -355,7 +356,11 @@ void jDesignSurface::renderDocument(const QRegion* region)
         target->setScaleHeight(m_buffer.height() / ppm);
         clsDrawContext context;
         context.setDocument(m_document);
-        context.setDrawMode(clsDrawContext::dmDesign);
+        // Live Data draws the objects with the current record, as printed.
+        if (modDefaults::getDefaultDrawMode() == 1)
+            modDocumentPreview::setLiveData(context, m_document);
+        else
+            context.setDrawMode(clsDrawContext::dmDesign);
         context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
         context.getDesignContext().setDesignSide(currentSide());
         context.getDesignContext().setDrawBackground(false);

@@ -29,6 +29,15 @@ QPainterPath labelShape(const DocumentPtr& document)
     return shape;
 }
 
+void setLiveData(clsDrawContext& context, const DocumentPtr& document)
+{
+    context.setDrawMode(clsDrawContext::dmLiveData);
+    // The pointer shares the session's life while the picture draws.
+    if (const auto session = document ? document->getZDOSession() : nullptr)
+        if (auto* records = dynamic_cast<clsZDORecordset*>(session->getRecordset()))
+            context.getDataSet().setRecords(std::shared_ptr<clsZDORecordset>(session, records));
+}
+
 QImage generateDocumentPreview(const DocumentPtr& document, DesignSide designSide, int32_t maxWidth, int32_t maxHeight,
                                QColor background, bool keepNaturalSize)
 {
@@ -67,12 +76,7 @@ QImage generateDocumentPreview(const DocumentPtr& document, DesignSide designSid
         target->setScaleHeight(page->getHeight());
         clsDrawContext context;
         context.setDocument(document);
-        context.setDrawMode(clsDrawContext::dmLiveData);
-        // Live data is the current record of the document's own records;
-        // the pointer shares the session's life while the picture draws.
-        if (const auto session = document->getZDOSession(); session && document->isLinkedWithDB())
-            if (auto* records = dynamic_cast<clsZDORecordset*>(session->getRecordset()))
-                context.getDataSet().setRecords(std::shared_ptr<clsZDORecordset>(session, records));
+        setLiveData(context, document);
         context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
         context.getDesignContext().setDesignSide(design->getDesignSide());
         clsClipControl clip;

@@ -9,12 +9,18 @@
 #include <QImage>
 #include <QPainterPath>
 
+class clsDrawContext;
+
 namespace modDocumentPreview {
 
 // The label's shape in document mils: its template's outline cut by the
 // clip shapes (a round label is a circle); the page rectangle when the
 // template gives no region.
 QPainterPath labelShape(const DocumentPtr& document);
+
+// Draws with live data: the objects take the values of the current record
+// of the document's own records (none when it is bound to no database).
+void setLiveData(clsDrawContext& context, const DocumentPtr& document);
 
 // The side (0 front, 1 back) of the current design in at most maxWidth by
 // maxHeight pixels. keepNaturalSize keeps a label that fits at one pixel a

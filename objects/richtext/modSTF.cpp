@@ -52,6 +52,27 @@ gdi::LogFont fontOf(clsDrawTarget* device, const rtf::CharFormat& format)
     return modTextMeasure::logFontOf(format, device ? device->dpiY() : 96.0);
 }
 
+// With WYSIWYG on, text is laid out at one resolution wherever it is
+// drawn, that of the card printers: the designer places every character
+// where a 300-dot printer puts it with its own font, and a printer of
+// another resolution is made to reproduce those places.
+constexpr double kLayoutDpi = 300.0;
+
+// The logical font made for a device of one resolution made again for
+// another: from its whole points, as the device of that resolution makes
+// it (rescaling the rounded pixel height would round twice).
+gdi::LogFont atResolution(const gdi::LogFont& font, double fromDpi, double toDpi)
+{
+    gdi::LogFont f = font;
+    if (font.height < 0 && fromDpi > 0.0) {
+        const double points = rt::roundHalfEven(-font.height * 72.0 / fromDpi);
+        f.height = -roundToInt(std::max(1.0, points * toDpi / 72.0));
+    } else if (fromDpi > 0.0) {
+        f.height = roundToInt(font.height * toDpi / fromDpi);
+    }
+    return f;
+}
+
 } // namespace
 
 bool useWysiwyg()
@@ -82,8 +103,7 @@ gdi::Size measureTextExtentOnDevice(clsDrawTarget* device, const gdi::LogFont& f
     const double z = modMeasurements::getInchesPerThousandUnits(device);
     if (!(z > 0.0))
         return {};
-    gdi::LogFont scaled = font;
-    scaled.height = roundToInt(font.height * z);
+    const gdi::LogFont scaled = atResolution(font, device->dpiY(), device->dpiY() * z);
     const gdi::Size px = modTextMeasure::extent(scaled, widthScaling, text);
     gdi::Size s;
     s.cx = roundToInt(spacing * text.size() + modMeasurements::convertPixelsXToMils(device, px.cx) / z);
@@ -98,14 +118,11 @@ gdi::Size measureTextExtent(clsDrawTarget* device, const gdi::LogFont& font, dou
         return {};
     if (!useWysiwyg())
         return measureTextExtentOnDevice(device, font, spacing, widthScaling, text);
-    // The size at 100 % as the screen shows it.
-    const double screen = modMeasurements::getScreenDpi();
-    gdi::LogFont onScreen = font;
-    onScreen.height = roundToInt(screen / device->dpiY() * font.height);
-    const gdi::Size px = modTextMeasure::extent(onScreen, widthScaling, text);
+    // The size as the layout resolution gives it, whatever the device.
+    const gdi::Size px = modTextMeasure::extent(atResolution(font, device->dpiY(), kLayoutDpi), widthScaling, text);
     gdi::Size s;
-    s.cx = roundToInt(spacing * text.size() + px.cx * 1000.0 / screen);
-    s.cy = roundToInt(px.cy * 1000.0 / screen);
+    s.cx = roundToInt(spacing * text.size() + px.cx * 1000.0 / kLayoutDpi);
+    s.cy = roundToInt(px.cy * 1000.0 / kLayoutDpi);
     return s;
 }
 
@@ -137,9 +154,17 @@ TextMetricsInUnits getTextMetricsInUnits(clsDrawTarget* device, const gdi::LogFo
     TextMetricsInUnits m;
     if (!device)
         return m;
-    const gdi::TextMetric tm = modTextMeasure::metrics(font);
-    auto v = [&](int32_t px) { return roundToInt(modMeasurements::convertPixelsYToMils(device, px)); };
-    auto h = [&](int32_t px) { return roundToInt(modMeasurements::convertPixelsXToMils(device, px)); };
+    // Lines are as high as the layout resolution makes them, as wide
+    // pieces are long.
+    const bool layout = useWysiwyg();
+    const gdi::TextMetric tm =
+        modTextMeasure::metrics(layout ? atResolution(font, device->dpiY(), kLayoutDpi) : font);
+    auto v = [&](int32_t px) {
+        return roundToInt(layout ? px * 1000.0 / kLayoutDpi : modMeasurements::convertPixelsYToMils(device, px));
+    };
+    auto h = [&](int32_t px) {
+        return roundToInt(layout ? px * 1000.0 / kLayoutDpi : modMeasurements::convertPixelsXToMils(device, px));
+    };
     m.height = v(tm.height);
     m.ascent = v(tm.ascent);
     m.descent = v(tm.descent);
@@ -194,8 +219,8 @@ bool drawTextPiece(clsDrawTarget* device, const gdi::LogFont& font, int32_t x, i
     if (!dc || !dc->isActive())
         return false;
     const double z = modMeasurements::getInchesPerThousandUnits(device);
-    gdi::LogFont scaled = font;
-    scaled.height = roundToInt(std::min(-1.0, font.height * z));
+    gdi::LogFont scaled = atResolution(font, device->dpiY(), device->dpiY() * z);
+    scaled.height = std::min(-1, scaled.height);
     const int32_t px = modMeasurements::getPixelX(device, x);
     const int32_t py = modMeasurements::getPixelY(device, y);
     const int32_t mode = device->fontTransparent() ? gdi::bkTransparent : gdi::bkOpaque;

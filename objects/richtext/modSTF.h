@@ -9,8 +9,9 @@
 // Angles are degrees counter-clockwise; with y growing downward a point at
 // distance d along a line turned by the angle lies at (d cos t, d sin t)
 // with t = -angle. Two measuring modes: with the user's WYSIWYG preference
-// widths are measured at the screen's resolution and the printer reproduces
-// them character by character; without it text is measured on the target.
+// widths and line heights are those of the card printers' resolution on
+// every device, and the screen and other printers reproduce them character
+// by character; without it text is measured on the target.
 #include "graphics/clsDrawTarget.h"
 #include "objects/richtext/richTextTypes.h"
 #include "platform/gdi/gdiTypes.h"

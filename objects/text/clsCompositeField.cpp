@@ -1,9 +1,18 @@
 #include "objects/text/clsCompositeField.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "data/format/modZDOValueFormat.h"
+#include "data/session/clsZDORecordset.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsPrintJobState.h"
+#include "objects/text/clsVFDatabase.h"
 #include "objects/text/modCompositeText.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
+#include "texts/modTextInputKeys.h"
+
+#include <algorithm>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -35,6 +44,27 @@ QStringList clsCompositeField::getUnusedFieldNames() const
 
 void clsCompositeField::removeUnusedFields() { m_list->synchronize(getFieldNames()); }
 
+QStringList clsCompositeField::bindTagsToColumns(const QStringList& columns)
+{
+    QStringList unknown;
+    for (const QString& name : getFieldNames()) {
+        if (m_list->getVariableFieldByName(name))
+            continue;
+        const auto column = std::find_if(columns.begin(), columns.end(), [&name](const QString& c) {
+            return c.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (column == columns.end()) {
+            if (!unknown.contains(name, Qt::CaseInsensitive))
+                unknown << name;
+            continue;
+        }
+        auto field = std::make_shared<clsVFDatabase>();
+        field->setFieldName(*column);
+        m_list->addVariableField(name, field);
+    }
+    return unknown;
+}
+
 void clsCompositeField::setVFList(const clsVFList* list)
 {
     if (!list) {
@@ -47,7 +77,29 @@ void clsCompositeField::setVFList(const clsVFList* list)
 
 std::shared_ptr<clsTokenValuePairList> clsCompositeField::valuePairs(clsDrawContext& context)
 {
-    return m_list->generateFieldValuePairs(context);
+    auto pairs = m_list->generateFieldValuePairs(context);
+    if (!pairs)
+        return pairs;
+    // A tag without a field of its own (typed by hand into a design that
+    // was saved so) takes the value of the record's column of its name. One
+    // that names no column stops a print job, which says why, rather than
+    // print it as empty text.
+    const auto records = context.getDataSet().getRecords();
+    for (const QString& name : getFieldNames()) {
+        if (m_list->getVariableFieldByName(name) || pairs->getTokenValuePair(name))
+            continue;
+        if (const auto column = records ? records->getCurrentColumn(name) : std::nullopt) {
+            pairs->addTokenValuePair(name, modZDOValueFormat::displayText(column->value));
+            continue;
+        }
+        const auto job = context.getPrintContext().getJobState();
+        if (!job || job->hasFieldFailure())
+            continue;
+        job->noteFieldFailure(QStringLiteral("CompositeField.valuePairs"));
+        modCatalogue::show(modTextInput::key::unknownFieldTag, mb::OKOnly | mb::Exclamation, {},
+                           {modCompositeText::getVFTag(name)});
+    }
+    return pairs;
 }
 
 QString clsCompositeField::getFieldValue(clsDrawContext& context)

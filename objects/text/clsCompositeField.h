@@ -24,6 +24,11 @@ public:
     // The names of the fields whose tags the text no longer holds.
     QStringList getUnusedFieldNames() const;
     void removeUnusedFields();
+    // A tag typed by hand has no field: each such tag that names one of the
+    // columns (compared without regard to case) gets a database field on
+    // that column. Returns the names of the tags that name none, in the
+    // order of the text, each once.
+    QStringList bindTagsToColumns(const QStringList& columns);
     const QString& getCompositeText() const { return m_text; }
     // The held list copies the given one (nullptr: empties it).
     void setVFList(const clsVFList* list);

@@ -1,6 +1,9 @@
 #include "records/editor/jDBEditor.h"
 
 #include "data/session/clsZDORecordView.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/infZDORecordset.h"
+#include "document/clsDocument.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jDBFind.h"
 #include "records/query/dOZFilterChoiceSelection.h"
@@ -387,6 +390,7 @@ bool jDBEditor::executeSave()
     m_action = ActionView;
     m_updateKeys.clear();
     jRecordData1->jrmRecordsControl->setUpdateTicks(false);
+    requeryDesignRecords();
     refreshRecordset();
     // The record added is the one the insert returned, wherever it sorts.
     if (action == ActionAdd)
@@ -458,8 +462,10 @@ void jDBEditor::executeDelete()
         m_host->actionCompleted(infRecordEditorHost::ActionDelete, keys);
         m_host->logRecords(infRecordEditorHost::LogDelete, keys);
     }
-    if (ok)
+    if (ok) {
         listModel()->setSelectedKeys({});
+        requeryDesignRecords();
+    }
     refreshRecordset();
 }
 
@@ -493,6 +499,14 @@ bool jDBEditor::findMatchingRecord(const QString& column, const QString& value, 
     if (found)
         emit matchFound(true);
     return found;
+}
+
+void jDBEditor::requeryDesignRecords()
+{
+    const auto& document = m_document ? m_document : m_layoutDocument;
+    const auto session = document ? document->getZDOSession() : nullptr;
+    if (infZDORecordset* records = session ? session->getRecordset() : nullptr; records && records->isRecordsetOpen())
+        records->requeryRecordset();
 }
 
 void jDBEditor::refreshRecordset()

@@ -148,6 +148,9 @@ signals:
 private:
     void refreshUI();
     void showCurrentInPanel();
+    // The design draws from a recordset of its own: after a write it reads
+    // the table again, so its previews show what was just stored.
+    void requeryDesignRecords();
     // A refused action shows why; true when it may go on. The host is asked
     // when the action is carried out (save, delete), not when an entry opens.
     bool allowed(bool right, int32_t hostAction, bool askHost = true);

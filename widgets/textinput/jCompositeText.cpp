@@ -1,6 +1,9 @@
 #include "widgets/textinput/jCompositeText.h"
 
 #include "core/collections/clsEventLock.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/modZDOMisc.h"
+#include "document/clsDocument.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/clsVFDescClipboard.h"
 #include "objects/text/modCompositeText.h"
@@ -10,7 +13,10 @@
 #include "widgets/textinput/jLinkLabel.h"
 #include "platform/runtime/rtError.h"
 #include "shell/preferences/modDefaults.h"
+#include "shell/startup/modApp.h"
 #include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
+#include "texts/modTextInputKeys.h"
 #include "texts/modServices.h"
 
 #include <QAction>
@@ -281,6 +287,33 @@ bool jCompositeText::containsVFTags() const
 }
 
 bool jCompositeText::containsSCTags() const { return getKvqAllowSCTag() && jFilteredRTB1->containsSCTags(); }
+
+QStringList jCompositeText::bindTypedTags()
+{
+    if (!getKvqAllowVFTag())
+        return {};
+    const auto& field = compositeField();
+    field->setCompositeText(jFilteredRTB1->readValue());
+    if (field->getFieldNames().isEmpty())
+        return {};
+    auto* session = m_document ? dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
+    const QStringList columns = modZDOMisc::getFieldColumnNames(session, !modApp::isNotEquipmentLabelMode());
+    return field->bindTagsToColumns(columns);
+}
+
+bool jCompositeText::acceptTypedTags(const QString& title)
+{
+    const QStringList unknown = bindTypedTags();
+    if (unknown.isEmpty())
+        return true;
+    QStringList tags;
+    for (const QString& name : unknown)
+        tags << modCompositeText::getVFTag(name);
+    modCatalogue::show(modTextInput::key::unknownFieldTag, mb::OKOnly | mb::Exclamation, title,
+                       {tags.join(QStringLiteral(", "))});
+    getRtbBox()->setFocus();
+    return false;
+}
 
 QList<QWidget*> jCompositeText::getControls() const { return {jHyperLabel_Insert, jFilteredRTB1, cmdEditVF, mnuInsert}; }
 

@@ -96,6 +96,13 @@ public:
     QString readCompositeText() const { return jFilteredRTB1->getText(); }
     void writeCompositeText(const QString& text) { jFilteredRTB1->setText(text); }
     QList<QWidget*> getControls() const;
+    // Gives each tag typed by hand that names a column of the document's
+    // data source that column's database field; returns the names of the
+    // tags that have no field and name no column (the host refuses them).
+    QStringList bindTypedTags();
+    // bindTypedTags; a tag left without a field is named in a message with
+    // the title and the answer is false.
+    bool acceptTypedTags(const QString& title);
     // The control's own copy of the field being edited.
     const std::shared_ptr<clsCompositeField>& compositeField() const;
 

@@ -420,7 +420,19 @@ void jRichTextBox::keyPressEvent(QKeyEvent* event)
 void jRichTextBox::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
-    emit focusEntered();
+    // Only the focus coming over from another control counts: the box gets
+    // it back after a pop-up menu or a dialog it opened itself, and then
+    // the caret and selection the user left must stay where they were.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::MouseFocusReason:
+        emit focusEntered();
+        break;
+    default:
+        break;
+    }
 }
 
 void jRichTextBox::focusOutEvent(QFocusEvent* event)

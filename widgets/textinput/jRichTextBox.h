@@ -59,6 +59,7 @@ public:
 signals:
     void keyDownReport(int16_t& keyCode, int16_t& shift);
     void keyPressReport(QChar& character);
+    // The focus came from another control (Tab, a mnemonic or a click).
     void focusEntered();
     void focusLeft();
     void doubleClicked();

@@ -353,4 +353,25 @@ TEST(TextObject, CompositeFieldNamesPruningAndCopies)
     EXPECT_EQ(back.getVFList()->getNumberOfVariableFields(), 0);
 }
 
+TEST(TextObject, TypedTagsGetTheFieldOfTheColumnTheyName)
+{
+    clsCompositeField field;
+    field.setCompositeText(QStringLiteral("<<last>>-<<Kept>>-<<Nick>>-<<last>>-<<nick>>"));
+    auto kept = std::make_shared<clsVFDatabase>();
+    kept->setFieldName(QStringLiteral("Other"));
+    field.getVFList()->addVariableField(QStringLiteral("Kept"), kept);
+    // Matched without regard to case; a name that is no column is named
+    // once; a tag that has its field keeps it.
+    EXPECT_EQ(field.bindTagsToColumns({QStringLiteral("First"), QStringLiteral("Last"), QStringLiteral("Kept")}),
+              QStringList({"Nick"}));
+    EXPECT_EQ(field.getVFList()->getNumberOfVariableFields(), 2);
+    const auto last = std::dynamic_pointer_cast<clsVFDatabase>(field.getVFList()->getVariableFieldByName(QStringLiteral("last")));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->getFieldName(), QStringLiteral("Last"));
+    const auto stays = std::dynamic_pointer_cast<clsVFDatabase>(field.getVFList()->getVariableFieldByName(QStringLiteral("Kept")));
+    ASSERT_TRUE(stays);
+    EXPECT_EQ(stays->getFieldName(), QStringLiteral("Other"));
+    EXPECT_EQ(field.bindTagsToColumns({}), QStringList({"Nick"}));
+}
+
 } // namespace

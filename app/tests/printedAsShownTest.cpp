@@ -1,0 +1,620 @@
+// What the user types into a barcode's data and what the design window
+// shows is what prints. A PDF417 whose data is typed with field tags and a
+// Code 128 whose field is inserted into typed text through the dialog are
+// printed for every record of a SQLite table and decoded from the PDF by
+// zxing-cpp; a typed tag that names no column is refused at Ok. With View >
+// Live Data the design window draws the current record's values.
+#define ZX_USE_UTF8
+#include "app/tests/designerWindowFixture.h"
+#include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
+#include "barcode/twod/clsBarcode2d.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "core/helpers/modMeasurements.h"
+#include "designer/dialogs/frmBarcode2d.h"
+#include "designer/surface/modDocumentPreview.h"
+#include "dialogs/fields/frmVFDatabase.h"
+#include "document/clsCollObj.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "objects/images/clsDBImage.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/text/clsVFDatabase.h"
+#include "objects/text/clsVFList.h"
+#include "records/editor/jDBEditor.h"
+#include "records/forms/jDBView.h"
+#include "records/editor/jRecordModify.h"
+#include "records/editor/jRecordData.h"
+#include "records/editor/jRecordView.h"
+#include "records/source/frmDBSetup.h"
+#include "templates/preview/jDocumentPreview.h"
+#include "objects/text/clsTextField.h"
+#include "objects/text/clsText.h"
+#include "platform/rtf/rtfWriter.h"
+#include "print/engine/clsPrintEngine.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "testsupport/pdfPages.h"
+#include "testsupport/waitFor.h"
+#include "widgets/textinput/jCompositeText.h"
+#include "widgets/textinput/jLinkLabel.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QScopeGuard>
+#include <QToolButton>
+#include <QMenu>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <ZXing/ReadBarcode.h>
+
+#include <algorithm>
+
+namespace {
+
+struct Person {
+    const char* id;
+    const char* first;
+    const char* last;
+    const char* department;
+};
+
+const Person kStaff[] = {{"E1001", "Alice", "Smith", "Finance"},
+                         {"E1002", "Bob", "Jones", "Sales"},
+                         {"E1003", "Chen", "Li", "Research"}};
+
+QString typedData() { return QStringLiteral("ID:<<ID>>;<<FirstName>> <<LastName>>;<<Department>>"); }
+
+QString pdf417Of(const Person& p)
+{
+    return QStringLiteral("ID:%1;%2 %3;%4").arg(QLatin1String(p.id), QLatin1String(p.first), QLatin1String(p.last),
+                                                  QLatin1String(p.department));
+}
+
+QString code128Of(const Person& p) { return QStringLiteral("EMP-%1/").arg(QLatin1String(p.id)); }
+
+// Each person's photo is a plain colour of its own.
+QColor photoColour(int index) { return QColor::fromHsv(index * 110, 255, 220); }
+
+QByteArray photoOf(int index)
+{
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(photoColour(index));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// A table of the staff, or of none of them when empty.
+QString makeStaff(const QTemporaryDir& dir, bool empty)
+{
+    static int files = 0;
+    const QString path = dir.filePath(QStringLiteral("staff%1.db").arg(++files));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printedAsShown"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE Staff (Num INTEGER PRIMARY KEY, ID TEXT, FirstName TEXT, "
+                                          "LastName TEXT, Department TEXT, Photo BLOB)")));
+        q.prepare(QStringLiteral("INSERT INTO Staff VALUES (?, ?, ?, ?, ?, ?)"));
+        int num = 0;
+        for (const Person& p : kStaff) {
+            if (empty)
+                break;
+            q.addBindValue(++num);
+            for (const char* value : {p.id, p.first, p.last, p.department})
+                q.addBindValue(QString::fromLatin1(value));
+            q.addBindValue(photoOf(num - 1));
+            EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("printedAsShown"));
+    return path;
+}
+
+// The text of the symbol of that format in the picture (empty when none
+// is found).
+QString decode(const QImage& picture, ZXing::BarcodeFormat format)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    ZXing::DecodeHints hints;
+    hints.setFormats(format);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(grey.bytesPerLine()));
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    return result.isValid() ? QString::fromStdString(result.text()) : QString();
+}
+
+// Every page of the PDF rasterised by poppler, in page order.
+std::vector<QImage> pagesOf(const QString& pdf, const QString& folder)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("300"), pdf,
+                                         folder + QStringLiteral("/page")});
+    EXPECT_TRUE(p.waitForFinished(120000));
+    QStringList files = QDir(folder).entryList({QStringLiteral("page-*.pgm")}, QDir::Files);
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        return a.section(u'-', 1).section(u'.', 0, 0).toInt() < b.section(u'-', 1).section(u'.', 0, 0).toInt();
+    });
+    std::vector<QImage> pages;
+    for (const QString& f : files)
+        pages.push_back(QImage(QDir(folder).filePath(f)));
+    return pages;
+}
+
+class PrintedAsShown : public DesignerWindowFixture {
+protected:
+    void SetUp() override
+    {
+        DesignerWindowFixture::SetUp();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
+    }
+
+    // A new card bound to the Staff table.
+    frmOUDoc* boundCard(bool emptyTable = false)
+    {
+        main->show();
+        main->resize(1200, 900);
+        clickNew();
+        frmOUDoc* w = main->activeDocumentWindow();
+        EXPECT_TRUE(w);
+        if (!w)
+            return nullptr;
+        session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
+        EXPECT_TRUE(session);
+        if (!session)
+            return nullptr;
+        session->getAddress()->setDBType(1);
+        session->getAddress()->setConnectionSettings(makeStaff(dir, emptyTable));
+        session->getCommand()->setLinkedTable(QStringLiteral("Staff"));
+        EXPECT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+        return w;
+    }
+
+    // Insert > Database Field... in the data box, the menu entry taken with
+    // Enter as a user does, and the column picked in the dialog.
+    static void insertColumn(jCompositeText* box, const QString& column)
+    {
+        bool picked = false;
+        whenDialogShows<frmVFDatabase>([&](frmVFDatabase* dialog) {
+            const auto found = dialog->lstFields->findItems(column, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << column.toStdString();
+            QTest::mouseClick(dialog->lstFields->viewport(), Qt::LeftButton, {},
+                              dialog->lstFields->visualItemRect(found.first()).center());
+            QTest::mouseClick(dialog->cmdInsert, Qt::LeftButton);
+            picked = true;
+        });
+        QTest::mouseClick(box->jHyperLabel_Insert, Qt::LeftButton);
+        ASSERT_TRUE(box->mnuInsert->isVisible());
+        box->mnuInsert->setActiveAction(box->mnuInsertDatabaseField);
+        QTest::keyClick(box->mnuInsert, Qt::Key_Return);
+        WAIT_FOR_TRUE(picked);
+    }
+
+    // Clicks into the data box and replaces its text by typing.
+    static void retype(jCompositeText* box, const QString& text)
+    {
+        jRichTextBox* editor = box->getRtbBox();
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    }
+
+    // A Code 128 of a column's field drawn straight into the design.
+    static void addCode128Of(frmOUDoc* w, const QString& column, const QRect& mils)
+    {
+        clsCompositeField data;
+        data.setCompositeText(QStringLiteral("<<%1>>").arg(column));
+        auto field = std::make_shared<clsVFDatabase>();
+        field->setFieldName(column);
+        data.getVFList()->addVariableField(column, field);
+        clsBarcode barcode;
+        barcode.setSymbology(modBarcodeAttributes::Code128);
+        barcode.setCompositeField(&data);
+        barcode.setLeft(mils.x());
+        barcode.setTop(mils.y());
+        barcode.setWidth(mils.width());
+        barcode.setHeight(mils.height());
+        addToDesign(w, infDesignObject::otBarcode, barcode);
+    }
+
+    static void addToDesign(frmOUDoc* w, int32_t type, const infDesignObject& made)
+    {
+        auto object = std::make_shared<clsObject>();
+        object->setObjectData(type, &made);
+        w->getCurrentLayer()->getObjects()->addObject(object);
+    }
+
+    ObjectPtr objectOfType(frmOUDoc* w, int32_t type) const
+    {
+        const auto objects = w->getCurrentLayer()->getObjects();
+        for (int32_t i = 1; i <= objects->getNumberOfObjects(); ++i)
+            if (objects->getObjectItem(i)->getObjectType() == type)
+                return objects->getObjectItem(i);
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<clsZDOSession> session;
+};
+
+TEST_F(PrintedAsShown, TypedAndInsertedFieldTagsPrintEveryRecordsValues)
+{
+    frmOUDoc* w = boundCard();
+    ASSERT_TRUE(w);
+
+    // The PDF417's data typed by hand. A tag that names no column is
+    // refused at Ok with its name; the dialog stays open on its data.
+    bool refused = false;
+    bool typed = false;
+    whenDialogShows<frmBarcode2d>([&](frmBarcode2d* d) {
+        ASSERT_EQ(d->lstSymbology->currentText(), QStringLiteral("PDF417"));
+        retype(d->jCompositeText1, QStringLiteral("ID:<<ID>>;<<Nickname>>"));
+        modMessageBox::recorder().clear();
+        d->SSTab1->setCurrentIndex(2);
+        d->cmdOk->click();
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("<<Nickname>>"))) << shown()[0].text.toStdString();
+        EXPECT_FALSE(shown()[0].text.contains(QStringLiteral("<<ID>>"))) << shown()[0].text.toStdString();
+        EXPECT_EQ(shown()[0].title.toStdString(), "PDF417");
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->SSTab1->currentIndex(), 0);
+        refused = true;
+        retype(d->jCompositeText1, typedData());
+        modMessageBox::recorder().clear();
+        d->cmdOk->click();
+        EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        typed = !d->isVisible();
+    });
+    click("tlbToolboxObjects", "BARCODE 2D");
+    drag(w, {200, 750}, {3100, 1950});
+    ASSERT_TRUE(refused);
+    ASSERT_TRUE(typed);
+    ObjectPtr pdf417 = objectOfType(w, infDesignObject::otBarcode2d);
+    ASSERT_TRUE(pdf417);
+    const auto* matrix = dynamic_cast<clsBarcode2d*>(pdf417->getObjectData().get());
+    ASSERT_TRUE(matrix);
+    EXPECT_EQ(matrix->getCompositeField()->getCompositeText().toStdString(), typedData().toStdString());
+    for (const char* column : {"ID", "FirstName", "LastName", "Department"})
+        EXPECT_TRUE(matrix->getCompositeField()->getVFList()->containsDBField(QString::fromLatin1(column))) << column;
+
+    // The Code 128: text typed, the caret moved back over its last
+    // character, and the ID inserted there through Insert > Database Field.
+    bool inserted = false;
+    whenDialogShows<frmBarcode>([&](frmBarcode* d) {
+        d->SSTab1->setCurrentIndex(1);
+        for (int row = 0; row < d->lstSymbology->count(); ++row)
+            if (d->lstSymbology->item(row)->data(Qt::UserRole).toInt() == modBarcodeAttributes::Code128)
+                d->lstSymbology->setCurrentRow(row);
+        d->SSTab1->setCurrentIndex(0);
+        retype(d->jCompositeText1, QStringLiteral("EMP-/"));
+        QTest::keyClick(d->jCompositeText1->getRtbBox(), Qt::Key_Left);
+        insertColumn(d->jCompositeText1, QStringLiteral("ID"));
+        EXPECT_EQ(d->jCompositeText1->readCompositeText().toStdString(), "EMP-<<ID>>/");
+        modMessageBox::recorder().clear();
+        d->cmdOk->click();
+        EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        inserted = !d->isVisible();
+    });
+    click("tlbToolboxObjects", "BARCODE");
+    drag(w, {200, 100}, {3100, 650});
+    ASSERT_TRUE(inserted);
+    ObjectPtr code128 = objectOfType(w, infDesignObject::otBarcode);
+    ASSERT_TRUE(code128);
+    const auto* linear = dynamic_cast<clsBarcode*>(code128->getObjectData().get());
+    ASSERT_TRUE(linear);
+    EXPECT_EQ(linear->getSymbology(), modBarcodeAttributes::Code128);
+    EXPECT_EQ(linear->getCompositeField()->getCompositeText().toStdString(), "EMP-<<ID>>/");
+
+    // A text typed with tags in the text dialog: refused while one names
+    // no column, then bound.
+    bool texted = false;
+    whenDialogShows<frmTextField>([&](frmTextField* d) {
+        jRichTextBox* editor = d->jRTF1->jCompositeText1->getRtbBox();
+        QTest::keyClicks(editor, QStringLiteral("<<FirstName>> <<Nick>>"));
+        modMessageBox::recorder().clear();
+        d->cmdOk->click();
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("<<Nick>>"))) << shown()[0].text.toStdString();
+        EXPECT_TRUE(d->isVisible());
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("<<FirstName>> <<LastName>>"));
+        modMessageBox::recorder().clear();
+        d->cmdOk->click();
+        EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        texted = !d->isVisible();
+    });
+    click("tlbToolboxObjects", "TEXT");
+    drag(w, {1800, 2010}, {3300, 2120});
+    ASSERT_TRUE(texted);
+
+    // Every card carries its own record's values in both symbols and in
+    // the text.
+    const QString pdf = dir.filePath(QStringLiteral("staff.pdf"));
+    printEveryRecordToPdf(w, pdf);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const std::vector<QImage> pages = pagesOf(pdf, dir.path());
+    ASSERT_EQ(pages.size(), std::size(kStaff));
+    const QStringList texts = pdfPageTexts(pdf);
+    ASSERT_EQ(texts.size(), qsizetype(std::size(kStaff)));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(texts[qsizetype(i)].contains(QStringLiteral("%1 %2").arg(QLatin1String(kStaff[i].first),
+                                                                              QLatin1String(kStaff[i].last))))
+            << texts[qsizetype(i)].toStdString();
+        EXPECT_EQ(decode(pages[i], ZXing::BarcodeFormat::PDF417).toStdString(), pdf417Of(kStaff[i]).toStdString());
+        EXPECT_EQ(decode(pages[i], ZXing::BarcodeFormat::Code128).toStdString(), code128Of(kStaff[i]).toStdString());
+    }
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+TEST_F(PrintedAsShown, LiveDataDrawsTheCurrentRecordInTheDesignWindow)
+{
+    frmOUDoc* w = boundCard();
+    ASSERT_TRUE(w);
+    addCode128Of(w, QStringLiteral("ID"), QRect(1300, 300, 1900, 600));
+    clsDBImage photo;
+    photo.setDBText(QStringLiteral("<<Photo>>"));
+    photo.reshape(150, 150, 1000, 1300);
+    addToDesign(w, infDesignObject::otDBImage, photo);
+    session->getRecordset()->setAbsolutePosition(2);
+    w->setZoom(200);
+    QApplication::processEvents();
+
+    // The design window's picture: the Code 128 it shows and the colour in
+    // the middle of the photo's box.
+    const auto look = [&w](QString& symbol, QColor& middle) {
+        const QImage picture = w->surface()->grab().toImage();
+        symbol = decode(picture, ZXing::BarcodeFormat::Code128);
+        middle = picture.pixelColor(w->surface()->milsToPixels(650, 800).toPoint());
+    };
+    QAction* live = main->action(QStringLiteral("mnuLiveData"));
+    ASSERT_TRUE(live && live->isEnabled());
+    ASSERT_FALSE(live->isChecked());
+    QString symbol;
+    QColor middle;
+    look(symbol, middle);
+    EXPECT_EQ(symbol.toStdString(), "<<ID>>");
+    EXPECT_NE(middle.rgb(), photoColour(1).rgb());
+
+    live->trigger();
+    ASSERT_TRUE(live->isChecked());
+    look(symbol, middle);
+    EXPECT_EQ(symbol.toStdString(), kStaff[1].id);
+    EXPECT_EQ(middle.rgb(), photoColour(1).rgb()) << middle.name().toStdString();
+
+    live->trigger();
+    look(symbol, middle);
+    EXPECT_EQ(symbol.toStdString(), "<<ID>>");
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// A design saved with tags typed by hand that have no field of their own
+// (as the barcode dialogs once kept them): each prints its column's value,
+// and one that names no column stops the print with its name.
+TEST_F(PrintedAsShown, ASavedTagWithoutItsFieldPrintsItsColumnOrStopsThePrint)
+{
+    frmOUDoc* w = boundCard();
+    ASSERT_TRUE(w);
+    const auto printAll = [&](const QString& pdf) {
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        std::dynamic_pointer_cast<clsPrinterSettings>(w->getDocumentData()->getPrinterSettings())
+            ->setPrinterObject(printer);
+        const auto records = w->getDocumentData()->getSessionRecordset();
+        records->getSelectionList()->clear();
+        records->getSelectionList()->addRange(1, records->getRecordCount());
+        clsPrintEngine engine;
+        return engine.printPages(w->getDocumentData(), 1, 99, PrintSide::front, false, 300, false, false);
+    };
+    clsBarcode2d pdf417;
+    pdf417.setCodeType(0);
+    clsCompositeField data;
+    data.setCompositeText(typedData());
+    for (const char* column : {"ID", "FirstName"}) {
+        auto field = std::make_shared<clsVFDatabase>();
+        field->setFieldName(QString::fromLatin1(column));
+        data.getVFList()->addVariableField(QString::fromLatin1(column), field);
+    }
+    pdf417.setCompositeField(&data);
+    pdf417.reshape(200, 300, 2900, 1500);
+    addToDesign(w, infDesignObject::otBarcode2d, pdf417);
+    const QString pdf = dir.filePath(QStringLiteral("saved.pdf"));
+    modMessageBox::recorder().clear();
+    ASSERT_TRUE(printAll(pdf));
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    const std::vector<QImage> pages = pagesOf(pdf, dir.path());
+    ASSERT_EQ(pages.size(), std::size(kStaff));
+    for (size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(decode(pages[i], ZXing::BarcodeFormat::PDF417).toStdString(), pdf417Of(kStaff[i]).toStdString());
+
+    addCode128Of(w, QStringLiteral("ID"), QRect(200, 1850, 2900, 250));
+    auto* code128 = dynamic_cast<clsBarcode*>(objectOfType(w, infDesignObject::otBarcode)->getObjectData().get());
+    ASSERT_TRUE(code128);
+    clsCompositeField nick;
+    nick.setCompositeText(QStringLiteral("<<Nick>>"));
+    code128->setCompositeField(&nick);
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(printAll(dir.filePath(QStringLiteral("nick.pdf"))));
+    ASSERT_FALSE(shown().empty());
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("<<Nick>>"))) << shown()[0].text.toStdString();
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// Records added in Database Setup, to an empty table or to one with
+// records, are drawn in the record form's preview of the card.
+TEST_F(PrintedAsShown, TheRecordFormsPreviewDrawsARecordJustAdded)
+{
+    for (const bool emptyTable : {true, false}) {
+        SCOPED_TRACE(emptyTable ? "empty table" : "table with records");
+        frmOUDoc* w = boundCard(emptyTable);
+        ASSERT_TRUE(w);
+        addCode128Of(w, QStringLiteral("LastName"), QRect(200, 200, 2900, 1500));
+        bool added = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            jDBEditor* editor = setup->jDBEditor1;
+            QTest::mouseClick(editor->jDBView1->cmdSingleView, Qt::LeftButton);
+            const jRecordView* form = editor->jRecordData1->jrvRecordsControl;
+            const auto close = qScopeGuard([setup] { QTest::mouseClick(setup->cmdClose, Qt::LeftButton); });
+            // The first record's card, shown before.
+            QImage before;
+            if (!emptyTable) {
+                ASSERT_TRUE(form->jDocumentPreview1 && form->jDocumentPreview1->isVisible());
+                before = form->jDocumentPreview1->picPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            }
+            QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+            for (const auto& [column, value] : {std::pair{"ID", "E1004"}, std::pair{"LastName", "Kim"}})
+                QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column)),
+                                 QString::fromLatin1(value));
+            QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+            ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+            infZDORecordset* rows = session->getRecordset();
+            ASSERT_TRUE(rows && rows->isPointingToValidRecord());
+            EXPECT_EQ(rows->getFieldValue(QStringLiteral("LastName")).toString().toStdString(), "Kim");
+            ASSERT_TRUE(form->jDocumentPreview1 && form->jDocumentPreview1->isVisible());
+            const QImage shown = form->jDocumentPreview1->picPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = modDocumentPreview::generateDocumentPreview(
+                w->getDocumentData(), DesignSide::front, shown.width(), shown.height(),
+                form->jDocumentPreview1->palette().color(form->jDocumentPreview1->backgroundRole()), false);
+            // The card of the new record as the design draws it, not what
+            // was shown before.
+            EXPECT_TRUE(shown == drawn.convertToFormat(QImage::Format_RGB32));
+            EXPECT_FALSE(shown == before);
+            added = true;
+        });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(added);
+    }
+    modMessageBox::recorder().queueReply(mb::No);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// The ink of a picture in a box of pixels: its lines (bands of rows dense
+// with ink, so that the ascenders and descenders that may touch between
+// lines do not join them) and, for each line, where its glyphs start
+// (columns where ink begins after a blank column), from the box's corner.
+struct Ink {
+    std::vector<std::pair<int, int>> lines;
+    std::vector<std::vector<int>> glyphStarts;
+};
+
+Ink inkIn(const QImage& picture, const QRect& box)
+{
+    const QImage grey = picture.copy(box).convertToFormat(QImage::Format_Grayscale8);
+    const auto dark = [&grey](int x, int y) { return grey.constScanLine(y)[x] < 128; };
+    std::vector<int> perRow(grey.height(), 0);
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            perRow[y] += dark(x, y) ? 1 : 0;
+    const int dense = std::max(2, *std::max_element(perRow.begin(), perRow.end()) / 8);
+    Ink ink;
+    for (int y = 0; y < grey.height(); ++y) {
+        if (perRow[y] < dense)
+            continue;
+        if (!ink.lines.empty() && ink.lines.back().second == y - 1)
+            ink.lines.back().second = y;
+        else
+            ink.lines.push_back({y, y});
+    }
+    for (const auto& [top, bottom] : ink.lines) {
+        std::vector<int> starts;
+        bool before = false;
+        for (int x = 0; x < grey.width(); ++x) {
+            bool any = false;
+            for (int y = top; y <= bottom && !any; ++y)
+                any = dark(x, y);
+            if (any && !before)
+                starts.push_back(x);
+            before = any;
+        }
+        ink.glyphStarts.push_back(starts);
+    }
+    return ink;
+}
+
+// With WYSIWYG text a text box is laid out alike on the design window and
+// on the printer: drawn at the printer's resolution (the design window at
+// 312.5 %, 300 pixels an inch), its lines break at the same words and its
+// glyphs stand within a pixel of where the printed ones stand.
+TEST_F(PrintedAsShown, TheDesignWindowLaysTextOutAsThePrinterDoes)
+{
+    main->show();
+    main->resize(1200, 900);
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user && user->getUseWYSIWYG());
+    const QRect box(200, 300, 2300, 700);
+    for (const auto& [text, points] : {std::pair{"Property of Quillory Corporation. If found, please return it to "
+                                                 "the front desk of the main building.", 9.0},
+                                       std::pair{"Visitors must wear this badge where it can be seen at all times.",
+                                                 11.0}}) {
+        clsTextField field;
+        clsText& properties = field.getTextProperties();
+        rtf::CharFormat f;
+        f.fontName = QStringLiteral("Arial");
+        f.points = points;
+        properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(QString::fromLatin1(text), f, rtf::alignLeft)));
+        properties.setTextStyle(clsText::tsTextBox);
+        properties.getTextBoxProperties().setFitToBox(false);
+        properties.getTextBoxProperties().setWordWrap(true);
+        field.reshape(box.x(), box.y() + (points > 10 ? 1000 : 0), box.width(), box.height());
+        addToDesign(w, infDesignObject::otTextField, field);
+    }
+
+    // On a screen of any resolution: the design window at 312.5 % and the
+    // print at 300 dots an inch.
+    w->setZoom(312.5);
+    const QPoint corner = w->surface()->milsToPixels(0, 0).toPoint();
+    const auto restore = qScopeGuard([] { modMeasurements::setScreenDpiProvider({}); });
+    for (const double screenDpi : {96.0, 120.0, 144.0}) {
+        SCOPED_TRACE(QStringLiteral("screen at %1 dpi").arg(screenDpi).toStdString());
+        modMeasurements::setScreenDpiProvider([screenDpi] { return screenDpi; });
+        w->surface()->update();
+        QApplication::processEvents();
+        const QImage shown = w->surface()->grab().toImage();
+        const QString folder = dir.filePath(QString::number(screenDpi));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString pdf = folder + QStringLiteral("/text.pdf");
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        std::dynamic_pointer_cast<clsPrinterSettings>(w->getDocumentData()->getPrinterSettings())
+            ->setPrinterObject(printer);
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(w->getDocumentData(), 1, 1, PrintSide::front, false, 300, false, false));
+        const std::vector<QImage> pages = pagesOf(pdf, folder);
+        ASSERT_EQ(pages.size(), 1u);
+        for (const int top : {300, 1300}) {
+            SCOPED_TRACE(top);
+            const QRect pixels(qRound(box.x() * 0.3), qRound(top * 0.3), qRound(box.width() * 0.3),
+                               qRound(box.height() * 0.3));
+            const Ink designed = inkIn(shown, pixels.translated(corner));
+            const Ink printed = inkIn(pages[0], pixels);
+            ASSERT_GE(printed.lines.size(), 2u) << "the text wraps";
+            ASSERT_EQ(designed.lines.size(), printed.lines.size());
+            for (size_t line = 0; line < printed.lines.size(); ++line) {
+                SCOPED_TRACE(line);
+                EXPECT_NEAR(designed.lines[line].first, printed.lines[line].first, 1);
+                ASSERT_EQ(designed.glyphStarts[line].size(), printed.glyphStarts[line].size());
+                for (size_t g = 0; g < printed.glyphStarts[line].size(); ++g)
+                    EXPECT_NEAR(designed.glyphStarts[line][g], printed.glyphStarts[line][g], 1) << "glyph " << g;
+            }
+        }
+    }
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+} // namespace
