@@ -101,7 +101,7 @@ protected:
     }
 
     // The label's objects in cells: column c, row r, at the angle.
-    std::vector<Placed> label(double angle, int32_t dpi)
+    std::vector<Placed> label(double angle, int32_t /*dpi*/)
     {
         std::vector<Placed> out;
         auto cell = [](int c, int r) { return QPoint(c * kCell + 100, r * kCell + 100); };
