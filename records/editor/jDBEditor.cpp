@@ -466,8 +466,12 @@ void jDBEditor::executeDelete()
 void jDBEditor::executePrint()
 {
     const QList<QVariant> keys = getActionSelection();
-    if (m_action != ActionView || keys.isEmpty() || !m_host)
+    if (m_action != ActionView || !m_host)
         return;
+    if (keys.isEmpty()) {
+        modMSGDB::showNoRecordsSelectedForPrintingMessage();
+        return;
+    }
     if (!m_rights.allowPrint || !m_host->requestActionPermission(infRecordEditorHost::ActionPrint))
         return;
     if (!m_host->printRecords(keys))

@@ -2,7 +2,10 @@
 
 #include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
+#include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
+#include "data/session/modZDORecordIdentity.h"
+#include "designer/main/infPrintDialogs.h"
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
 #include "records/clsRecordsWindow.h"
@@ -13,6 +16,8 @@
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "texts/modServices.h"
+#include "texts/modCaptionsCommon.h"
 #include "widgets/controls/jMessage.h"
 
 #include <QAction>
@@ -149,7 +154,7 @@ void frmDBSetup::configureEditorUI()
         return;
     }
     m_viewChanged = m_viewChanged || jDBEditor1->isRecordViewChanged();
-    clsRecordsWindow::bindWindow(*this, session, table, true);
+    clsRecordsWindow::bindWindow(*this, session, table, true, this);
     jDBEditor1->setLayoutDocument(m_document);
     jMessage1->hide();
     jDBEditor1->show();
@@ -253,3 +258,34 @@ void frmDBSetup::mnuLinkedTable_Click()
 
 void frmDBSetup::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
 
+
+// The records become the document's print selection, found in its own
+// recordset read again so the job prints what was just saved. In the
+// single-record view the current record prints alone and the design keeps
+// the selection it had.
+bool frmDBSetup::printRecords(const QList<QVariant>& keys)
+{
+    clsZDOSession* session = m_document ? m_document->getZDOSession().get() : nullptr;
+    if (!session)
+        return false;
+    auto* dialogs = modServices::Service<infPrintDialogs>::get("frmDBSetup.printRecords");
+    if (!dialogs)
+        return false;
+    const bool single = jDBEditor1->getRecordViewMode() == 0;
+    clsSelectionList before;
+    if (const auto selection = session->getPrintSelection())
+        before.assignObject(*selection);
+    const int32_t found = modZDORecordIdentity::selectForPrinting(*session, keys);
+    if (found < 0) {
+        modCaptionsCommon::showDataErrorText(session->readErrorMessage());
+        return false;
+    }
+    if (found == 0) {
+        modMSGDB::showNoRecordsSelectedForPrintingMessage();
+        return false;
+    }
+    const infPrintDialogs::Result result = dialogs->printSelectedRecords(m_document, this);
+    if (single)
+        session->setPrintSelection(&before);
+    return result.printed;
+}
