@@ -28,49 +28,70 @@ bool isNullish(const QVariant& v) { return rt::isNull(v) || rt::isEmpty(v); }
 } // namespace
 
 bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
-                     const QVariantList& parameters, const QString& updateTable, const QString& identityTable)
+                     const QVariantList& parameters, const QString& updateTable, const QString& namingTable)
 {
     close();
     m_error.clear();
     if (!connection || !connection->isOpen())
         return m_error.fail(errNotOpen, kClosed);
-    const auto start = [&](const QString& text, bool hiddenRowid) {
+    const auto start = [&](const QString& text, const QString& hidden) {
         m_connection = connection;
         m_sql = text;
         m_parameters = parameters;
         m_requestedTable = updateTable;
-        m_identityTable = identityTable;
-        m_hiddenRowid = hiddenRowid;
+        m_identityTable = namingTable;
+        m_hiddenRowid = !hidden.isEmpty();
+        m_hiddenColumn = hidden;
     };
-    start(sql, false);
-    // Rows of a table without a key are named by their rowid, selected
-    // ahead of the query's columns; a query that cannot take it (a table
-    // under another name, an aggregate) is read as it stands.
-    if (const QString withRowid = queryWithRowid(); !withRowid.isEmpty()) {
-        start(withRowid, true);
+    // The rows are named by their table's key or rowid even where the
+    // query does not select it: it is then selected ahead of the query's
+    // columns, only to name the rows (they are not written through it). A
+    // query that cannot take it (a table under another name, an
+    // aggregate) is read as it stands, its rows named by place.
+    const auto withIdentity = [&](const QString& column) {
+        const QString text = queryWithIdentity(column);
+        if (text.isEmpty())
+            return false;
+        start(text, column);
         if (fetch())
             return true;
         close();
         m_error.clear();
-        start(sql, false);
+        return false;
+    };
+    start(sql, QString());
+    const QString table = identityTable();
+    const bool sqlite = connection->driver() == Driver::SQLite;
+    const QStringList key = table.isEmpty() ? QStringList() : primaryKey(*connection, table);
+    if (sqlite && !table.isEmpty() && key.isEmpty()) {
+        if (const QString alias = rowidAlias(*connection, table); !alias.isEmpty() && withIdentity(alias))
+            return true;
+        start(sql, QString());
+        return fetch();
     }
+    if (!fetch())
+        return false;
+    // A failed statement would spoil an open PostgreSQL transaction.
+    if (m_identity != Identity::None || key.size() != 1
+        || (connection->inTransaction() && connection->driver() == Driver::PostgreSQL))
+        return true;
+    if (withIdentity(key.first()))
+        return true;
+    start(sql, QString());
     return fetch();
 }
 
-QString Recordset::queryWithRowid() const
+QString Recordset::queryWithIdentity(const QString& column) const
 {
     const QString table = identityTable();
-    if (table.isEmpty() || m_connection->driver() != Driver::SQLite || !primaryKey(*m_connection, table).isEmpty())
-        return {};
-    const QString alias = rowidAlias(*m_connection, table);
     static const QRegularExpression plain(QStringLiteral("^\\s*select\\s"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression whole(QStringLiteral("\\b(distinct|group\\s+by|union|intersect|except)\\b"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch head = plain.match(m_sql);
-    if (alias.isEmpty() || !head.hasMatch() || m_sql.contains(u';') || whole.match(m_sql).hasMatch())
+    if (table.isEmpty() || column.isEmpty() || !head.hasMatch() || m_sql.contains(u';') || whole.match(m_sql).hasMatch())
         return {};
     const Dialect& d = m_connection->dialect();
-    return m_sql.left(head.capturedEnd()) + d.quote(table) + u'.' + d.quote(alias) + QStringLiteral(", ")
+    return m_sql.left(head.capturedEnd()) + d.quote(table) + u'.' + d.quote(column) + QStringLiteral(", ")
         + m_sql.mid(head.capturedEnd());
 }
 
@@ -114,6 +135,7 @@ bool Recordset::openTable(std::shared_ptr<Connection> connection, const QString&
     m_parameters.clear();
     m_requestedTable = table;
     m_identityTable.clear();
+    m_hiddenColumn.clear();
     return fetch();
 }
 
@@ -744,6 +766,12 @@ void Recordset::resolveIdentity()
             if (c.name.compare(m_fields[i].name, Qt::CaseInsensitive) == 0)
                 m_columnOf[i] = c.name;
     m_rowidAlias = rowidAlias(*m_connection, table);
+    if (m_hiddenRowid && !m_hiddenColumn.isEmpty()) {
+        // Selected ahead of the query's columns only to name the rows.
+        m_rowidAlias = m_hiddenColumn;
+        m_identity = Identity::Rowid;
+        return;
+    }
 
     if (!key.isEmpty()) {
         for (const QString& k : primaryKey(*m_connection, table)) {
@@ -780,7 +808,8 @@ void Recordset::resolveIdentity()
 
 bool Recordset::isUpdatable() const
 {
-    return m_open && m_identity != Identity::None && !m_table.isEmpty() && m_connection && !m_connection->isReadOnly();
+    return m_open && m_identity != Identity::None && !m_table.isEmpty() && m_hiddenColumn.isEmpty() && m_connection
+        && !m_connection->isReadOnly();
 }
 
 FieldInfo Recordset::field(int index) const

@@ -174,10 +174,10 @@ private:
     void resolveIdentity();
     // The table whose row identity the rows carry.
     QString identityTable() const { return m_requestedTable.isEmpty() ? m_identityTable : m_requestedTable; }
-    // The query with the identity table's rowid selected first, for a
-    // plain SELECT over a SQLite table without a primary key; empty when
-    // that does not apply.
-    QString queryWithRowid() const;
+    // The query with the identity table's column (its rowid, or a key the
+    // query leaves out) selected first; empty for a query that cannot
+    // take it.
+    QString queryWithIdentity(const QString& column) const;
     bool checkOpen() const;
     bool checkCurrent() const;
     bool leaveRow();
@@ -195,6 +195,9 @@ private:
     QVariantList m_parameters;
     QString m_requestedTable;
     QString m_identityTable;
+    // The column open() selected ahead of the query's to name its rows;
+    // empty when the query names them itself (or openTable's rowid).
+    QString m_hiddenColumn;
     bool m_hiddenRowid = false;
     bool m_open = false;
 
