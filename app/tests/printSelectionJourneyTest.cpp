@@ -7,6 +7,7 @@
 #include "app/tests/designerWindowFixture.h"
 
 #include "core/collections/clsSelectionList.h"
+#include "data/session/clsZDORecordset.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
@@ -28,6 +29,7 @@
 #include "records/tests/recordTestSupport.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "testsupport/pdfPages.h"
+#include "texts/modCaptionsCommon.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -321,6 +323,23 @@ TEST_F(PrintSelectionJourney, PicksAndTicksPrintExactlyTheChosenRecordsOnEveryKi
         });
         EXPECT_FALSE(offeredSelect);
         EXPECT_EQ(namesPrinted(ticked), pickedNames());
+
+        // The single-record view prints the record it shows (File > Print)
+        // and leaves the design's print selection as it was.
+        const QString single = dir.filePath(QString::fromLatin1(s.name).replace(u' ', u'_') + QStringLiteral("-one.pdf"));
+        inDatabaseSetup(s, QString(), [&](frmDBSetup* setup) {
+            ASSERT_TRUE(setup->mnuSingleRecordView->isEnabled());
+            setup->mnuSingleRecordView->trigger();
+            EXPECT_EQ(setup->mnuFirst->text(), modCaptionsCommon::getCaptionFirstRecord());
+            setup->mnuLast->trigger();
+            whenModalShows([&](QWidget* print) { printToPdf(print, single, [](QWidget*) {}); });
+            ASSERT_TRUE(setup->mnuPrint->isEnabled() && setup->mnuPrint->isVisible());
+            setup->mnuPrint->trigger();
+            setup->mnuSpreadsheetView->trigger();
+            EXPECT_EQ(setup->mnuFirst->text(), modCaptionsCommon::getCaptionFirstPage());
+        });
+        EXPECT_EQ(namesPrinted(single), QStringList{kNames.last()});
+        EXPECT_EQ(w->getDocumentData()->getSessionRecordset()->getSelectionList()->getRangeList(), QStringLiteral("2,5,7"));
         w->markSaved();
         w->close();
         QApplication::processEvents();

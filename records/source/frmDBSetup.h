@@ -34,7 +34,13 @@ public:
     QAction* mnuCustomJoins = nullptr;
     QAction* mnuLinkedTable = nullptr;
     QAction* mnuPrint = nullptr;
+    QAction* mnuPrintSeparator = nullptr;
     QAction* mnuClose = nullptr;
+    QAction* mnuSingleRecordView = nullptr;
+    QAction* mnuSpreadsheetView = nullptr;
+    QAction* mnuFind = nullptr;
+    QAction* mnuSelectFilter = nullptr;
+    QAction* mnuCustomizeLayout = nullptr;
     QAction* mnuFirst = nullptr;
     QAction* mnuPrevious = nullptr;
     QAction* mnuNext = nullptr;
@@ -70,6 +76,9 @@ private:
     void configureEditorUI();
     void showTableMessage(const QString& title, const QString& text);
     void enableRecordMenus(bool enable);
+    // 0 the single-record view, 1 the spreadsheet view.
+    void setRecordView(int32_t view);
+    void refreshViewMenu();
     void reconfigureActionMenu(int32_t action);
 
     std::shared_ptr<clsDocument> m_document;
