@@ -52,7 +52,7 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     copiesRow->addWidget(jSpinText_Copies);
     copiesRow->addStretch();
 
-    auto* fraStartPosition = new QGroupBox(QStringLiteral("Start At"), copiesTab);
+    fraStartPosition = new QGroupBox(QStringLiteral("Start At"), copiesTab);
     fraStartPosition->setObjectName(QStringLiteral("fraStartPosition"));
     auto* lblStart = new QLabel(QStringLiteral("&Start printing at:"), fraStartPosition);
     jSpinText_StartPrintingAt = new QSpinBox(fraStartPosition);
@@ -61,15 +61,20 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     jPageCellSelector1 = new jPageCellSelector(fraStartPosition);
     chkUpdateStart = new QCheckBox(QStringLiteral("&Update after print"), fraStartPosition);
     chkUpdateStart->setObjectName(QStringLiteral("chkUpdateStart"));
-    auto* lblDirection = new QLabel(QStringLiteral("Printing &Order:"), fraStartPosition);
-    cboPrintingOrder = new QComboBox(fraStartPosition);
+    fraPrintingOrder = new QWidget(fraStartPosition);
+    fraPrintingOrder->setObjectName(QStringLiteral("fraPrintingOrder"));
+    auto* lblDirection = new QLabel(QStringLiteral("Printing &Order:"), fraPrintingOrder);
+    cboPrintingOrder = new QComboBox(fraPrintingOrder);
     cboPrintingOrder->setObjectName(QStringLiteral("cboPrintingOrder"));
     lblDirection->setBuddy(cboPrintingOrder);
+    auto* orderRow = new QHBoxLayout(fraPrintingOrder);
+    orderRow->setContentsMargins(0, 0, 0, 0);
+    orderRow->addWidget(lblDirection);
+    orderRow->addWidget(cboPrintingOrder, 1);
     auto* startGrid = new QGridLayout(fraStartPosition);
     startGrid->addWidget(lblStart, 0, 0);
     startGrid->addWidget(jSpinText_StartPrintingAt, 0, 1);
-    startGrid->addWidget(lblDirection, 1, 0);
-    startGrid->addWidget(cboPrintingOrder, 1, 1);
+    startGrid->addWidget(fraPrintingOrder, 1, 0, 1, 2);
     startGrid->addWidget(chkUpdateStart, 2, 0, 1, 2);
     startGrid->addWidget(jPageCellSelector1, 0, 2, 4, 1);
     startGrid->setRowStretch(3, 1);
@@ -135,7 +140,13 @@ void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document, 
     m_labelsPerPage = plan.labelsPerPage();
     // Crop marks matter only between the labels of a sheet of rows and columns.
     const auto tpl = m_document->getPageSettings() ? m_document->getPageSettings()->getTemplateInfo() : nullptr;
-    jPrinterSettings1->showCropMarksUI(tpl && tpl->getRows() > 1 && tpl->getColumns() > 1);
+    const bool rows = tpl && tpl->getRows() > 1;
+    const bool columns = tpl && tpl->getColumns() > 1;
+    jPrinterSettings1->showCropMarksUI(rows && columns);
+    // A start cell matters only on a sheet of several labels, the order
+    // only where they run both across and down.
+    fraStartPosition->setVisible(rows || columns);
+    fraPrintingOrder->setVisible(rows && columns);
     jPageCellSelector1->setPageSettings(m_document->getPageSettings());
     jSpinText_Copies->setValue(options->getCopies());
     jSpinText_StartPrintingAt->setRange(1, m_labelsPerPage);

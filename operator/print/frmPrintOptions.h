@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QSpinBox;
 class clsDocument;
 class QTabWidget;
@@ -38,6 +39,8 @@ private:
     jPageCellSelector* jPageCellSelector1 = nullptr;
     QCheckBox* chkUpdateStart = nullptr;
     QComboBox* cboPrintingOrder = nullptr;
+    QGroupBox* fraStartPosition = nullptr;
+    QWidget* fraPrintingOrder = nullptr;
     std::shared_ptr<clsDocument> m_document;
     int32_t m_labelsPerPage = 1;
     int32_t m_tabs = 0;

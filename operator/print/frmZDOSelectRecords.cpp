@@ -28,7 +28,7 @@ frmZDOSelectRecords::frmZDOSelectRecords(QWidget* parent) : QDialog(parent)
     cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
     cmdClear = new QPushButton(QStringLiteral("C&lear"), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
