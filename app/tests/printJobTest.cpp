@@ -44,6 +44,8 @@
 #include "designer/main/infPrintDialogs.h"
 #include "dialogs/print/frmPrintProgress.h"
 #include "operator/print/frmPreview.h"
+#include "operator/print/frmPrintOptions.h"
+#include "operator/print/jPageCellSelector.h"
 #include "operator/print/jPrintPreview.h"
 #include "operator/print/frmZDOSelectRecords.h"
 #include "objects/shapes/clsRectangle.h"
@@ -1736,5 +1738,61 @@ TEST_F(PrintJob, TheRecordSummaryAndPageCountSayWhatPrints)
         EXPECT_EQ(summary, k.summary);
         EXPECT_EQ(allPages, QString::number(k.pages));
         EXPECT_EQ(rangePages, QStringLiteral("3 of %1").arg(k.pages));
+    }
+}
+
+// Print Options' copies page: a linked document reads its copies from a
+// field when asked (the box and the sheet picture then stand aside), one
+// without records has copies only; OK stores the choice, and the start
+// cell and printing order show only where a sheet has them.
+TEST_F(PrintJob, PrintOptionsReadCopiesFromAFieldOnlyForALinkedDocument)
+{
+    database = makeCardholders(dir, 6);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Qty INTEGER"),
+                     QStringLiteral("UPDATE Cardholders SET Qty = 2")});
+    struct Case {
+        const char* what;
+        bool linked;
+        const Stock* stock;
+        bool startShown, orderShown;
+    };
+    const Case cases[] = {
+        {"a linked sheet", true, &kSheet, true, true},
+        {"an unlinked card", false, &kCard, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::shared_ptr<clsDocument> document;
+        if (k.linked) {
+            document = boundDocument(database, *k.stock, false, dir.filePath(QStringLiteral("o.pdf")));
+        } else {
+            document = std::make_shared<clsDocument>();
+            setStock(*document, *k.stock);
+        }
+        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+        ASSERT_TRUE(session);
+        session->getDBQuantity()->setApplyToPrinting(!k.linked);
+        frmPrintOptions dialog;
+        dialog.setDocument(document, 1);
+        dialog.show();
+        auto* fromField = child<QRadioButton>(&dialog, "optDBQuantity");
+        auto* copies = child<QSpinBox>(&dialog, "jSpinText_Copies");
+        EXPECT_EQ(fromField->isVisible(), k.linked);
+        EXPECT_EQ(child<QLabel>(&dialog, "lblNumerOfCopies")->isVisible(), !k.linked);
+        EXPECT_EQ(dialog.cellSelector()->isEnabled(), !k.linked);
+        EXPECT_EQ(child<QWidget>(&dialog, "fraStartPosition")->isVisible(), k.startShown);
+        EXPECT_EQ(child<QWidget>(&dialog, "fraPrintingOrder")->isVisible(), k.orderShown);
+        if (k.linked) {
+            QTest::mouseClick(fromField, Qt::LeftButton, Qt::NoModifier, QPoint(5, fromField->height() / 2));
+            EXPECT_FALSE(copies->isEnabled());
+            auto* column = child<QComboBox>(&dialog, "cboQuantityField");
+            EXPECT_TRUE(column->isEnabled());
+            column->setCurrentIndex(column->findText(QStringLiteral("Qty")));
+        }
+        QTest::mouseClick(child<QPushButton>(&dialog, "cmdOK"), Qt::LeftButton);
+        EXPECT_TRUE(dialog.getExitStatus());
+        EXPECT_EQ(session->getDBQuantity()->getApplyToPrinting(), k.linked);
+        if (k.linked)
+            EXPECT_EQ(session->getDBQuantity()->getQuantityColumn(), QStringLiteral("Qty"));
     }
 }

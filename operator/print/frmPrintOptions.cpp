@@ -13,11 +13,16 @@
 #include "print/engine/clsPrintOptions.h"
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
+#include "data/filter/modZDOMatch.h"
+#include "data/session/clsZDOQuantity.h"
+#include "data/session/clsZDOSession.h"
+#include "widgets/lists/modListBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -42,15 +47,27 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     sstOptions->addTab(jPrinterSettings1, QStringLiteral("&Print Setup"));
     auto* fraNumOfCopies = new QGroupBox(QStringLiteral("Copies"), copiesTab);
     fraNumOfCopies->setObjectName(QStringLiteral("fraNumOfCopies"));
-    auto* lblNumerOfCopies = new QLabel(QStringLiteral("&Number of copies:"), fraNumOfCopies);
+    lblNumerOfCopies = new QLabel(QStringLiteral("&Number of copies:"), fraNumOfCopies);
+    lblNumerOfCopies->setObjectName(QStringLiteral("lblNumerOfCopies"));
+    optFixedQuantity = new QRadioButton(QStringLiteral("&Number of copies of each record:"), fraNumOfCopies);
+    optFixedQuantity->setObjectName(QStringLiteral("optFixedQuantity"));
+    optDBQuantity =
+        new QRadioButton(QStringLiteral("&Read number of copies of each record from database field:"), fraNumOfCopies);
+    optDBQuantity->setObjectName(QStringLiteral("optDBQuantity"));
+    cboQuantityField = new QComboBox(fraNumOfCopies);
+    cboQuantityField->setObjectName(QStringLiteral("cboQuantityField"));
+    cboQuantityField->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     jSpinText_Copies = new QSpinBox(fraNumOfCopies);
     jSpinText_Copies->setObjectName(QStringLiteral("jSpinText_Copies"));
-    jSpinText_Copies->setRange(1, 99999);
+    jSpinText_Copies->setRange(1, 1000000);
     lblNumerOfCopies->setBuddy(jSpinText_Copies);
-    auto* copiesRow = new QHBoxLayout(fraNumOfCopies);
-    copiesRow->addWidget(lblNumerOfCopies);
-    copiesRow->addWidget(jSpinText_Copies);
-    copiesRow->addStretch();
+    auto* copiesGrid = new QGridLayout(fraNumOfCopies);
+    copiesGrid->addWidget(lblNumerOfCopies, 0, 0);
+    copiesGrid->addWidget(optFixedQuantity, 0, 0);
+    copiesGrid->addWidget(jSpinText_Copies, 0, 1);
+    copiesGrid->addWidget(optDBQuantity, 1, 0);
+    copiesGrid->addWidget(cboQuantityField, 1, 1);
+    copiesGrid->setColumnStretch(1, 1);
 
     fraStartPosition = new QGroupBox(QStringLiteral("Start At"), copiesTab);
     fraStartPosition->setObjectName(QStringLiteral("fraStartPosition"));
@@ -106,6 +123,12 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     connect(jSpinText_StartPrintingAt, &QSpinBox::valueChanged, this, [this](int cell) {
         jPageCellSelector1->selectCells(cell, std::min(m_labelsPerPage, cell + jSpinText_Copies->value() - 1));
     });
+    connect(optFixedQuantity, &QRadioButton::clicked, this, [this] { enableQuantityControls(true); });
+    connect(optDBQuantity, &QRadioButton::clicked, this, [this] { enableQuantityControls(true); });
+    connect(jSpinText_Copies, &QSpinBox::valueChanged, this, [this] {
+        const int32_t cell = jSpinText_StartPrintingAt->value();
+        jPageCellSelector1->selectCells(cell, std::min(m_labelsPerPage, cell + jSpinText_Copies->value() - 1));
+    });
     connect(cboPrintingOrder, &QComboBox::currentIndexChanged, this,
             [this](int index) { jPageCellSelector1->setVerticalMajor(index == 1); });
     modL10::localizeForm(this);
@@ -148,6 +171,19 @@ void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document, 
     fraStartPosition->setVisible(rows || columns);
     fraPrintingOrder->setVisible(rows && columns);
     jPageCellSelector1->setPageSettings(m_document->getPageSettings());
+    // Copies read from a database field, for a document linked with one.
+    const bool linked = m_document->isLinkedWithDB();
+    auto* session = dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get());
+    if (session) {
+        if (const auto columns = modZDO::listQuantityColumns(session))
+            modListBox::fillBox(cboQuantityField, *columns);
+        (session->getDBQuantity()->getApplyToPrinting() ? optDBQuantity : optFixedQuantity)->setChecked(true);
+    }
+    enableQuantityControls(linked && session);
+    lblNumerOfCopies->setVisible(!linked);
+    optFixedQuantity->setVisible(linked);
+    optDBQuantity->setVisible(linked);
+    cboQuantityField->setVisible(linked);
     jSpinText_Copies->setValue(options->getCopies());
     jSpinText_StartPrintingAt->setRange(1, m_labelsPerPage);
     chkUpdateStart->setChecked(options->getUpdateStart());
@@ -175,6 +211,12 @@ void frmPrintOptions::cmdOK_Click()
     if (settings && m_tabs != 1)
         if (const auto edited = jPrinterSettings1->getPrinterSettings())
             settings->assignObject(*edited);
+    auto* session = m_document ? dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
+    if (options && session && m_tabs != 2) {
+        session->getDBQuantity()->setApplyToPrinting(optDBQuantity->isChecked());
+        if (!cboQuantityField->currentText().isEmpty())
+            session->getDBQuantity()->setQuantityColumn(cboQuantityField->currentText());
+    }
     if (options && m_tabs != 2) {
         jSpinText_Copies->interpretText();
         jSpinText_StartPrintingAt->interpretText();
@@ -188,3 +230,17 @@ void frmPrintOptions::cmdOK_Click()
 }
 
 void frmPrintOptions::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
+
+// Copies come from the field only for a linked document; the box and the
+// sheet picture then stand aside, and the picture only ever picks cells of
+// a document printed without records.
+void frmPrintOptions::enableQuantityControls(bool linked)
+{
+    if (!linked)
+        optFixedQuantity->setChecked(true);
+    const bool fromField = linked && optDBQuantity->isChecked();
+    jSpinText_Copies->setEnabled(!fromField);
+    optDBQuantity->setEnabled(linked && cboQuantityField->count() > 0);
+    cboQuantityField->setEnabled(fromField);
+    jPageCellSelector1->setEnabled(!linked);
+}

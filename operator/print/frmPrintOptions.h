@@ -9,6 +9,8 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
+class QRadioButton;
 class QSpinBox;
 class clsDocument;
 class QTabWidget;
@@ -31,10 +33,15 @@ public slots:
 
 private:
     void cellsChosen(int32_t startCell, int32_t endCell);
+    void enableQuantityControls(bool linked);
 
     QTabWidget* sstOptions = nullptr;
     jPrinterSettings* jPrinterSettings1 = nullptr;
     QSpinBox* jSpinText_Copies = nullptr;
+    QLabel* lblNumerOfCopies = nullptr;
+    QRadioButton* optFixedQuantity = nullptr;
+    QRadioButton* optDBQuantity = nullptr;
+    QComboBox* cboQuantityField = nullptr;
     QSpinBox* jSpinText_StartPrintingAt = nullptr;
     jPageCellSelector* jPageCellSelector1 = nullptr;
     QCheckBox* chkUpdateStart = nullptr;
