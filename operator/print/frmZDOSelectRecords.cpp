@@ -93,18 +93,7 @@ bool frmZDOSelectRecords::initializeDialog(clsZDOSession* session, bool allowMul
 
 void frmZDOSelectRecords::cmdSelectAll_Click()
 {
-    if (!m_table || !jRecordSelector1->listModel())
-        return;
-    QList<QVariant> keys;
-    const int32_t count = m_table->rowCount();
-    for (int32_t page = 0; keys.size() < count; ++page) {
-        const auto rows = m_table->page(page, 500);
-        if (rows.isEmpty())
-            break;
-        for (const auto& row : rows)
-            keys << row.key;
-    }
-    jRecordSelector1->listModel()->setSelectedKeys(keys);
+    jRecordSelector1->selectAll();
 }
 
 void frmZDOSelectRecords::cmdOK_Click()

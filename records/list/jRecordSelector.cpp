@@ -154,6 +154,23 @@ void jRecordSelector::setPickMode(bool allowMultipleSelection)
     // selection would show one row whatever was picked.
     jRecordList1->clearSelection();
     jRecordList1->setSelectionMode(QAbstractItemView::NoSelection);
+    jRecordList1->horizontalHeader()->viewport()->installEventFilter(this);
+}
+
+void jRecordSelector::selectAll()
+{
+    if (!m_table || !m_table->isOpen())
+        return;
+    QList<QVariant> keys;
+    const int32_t count = m_table->rowCount();
+    for (int32_t page = 0; keys.size() < count; ++page) {
+        const auto rows = m_table->page(page, 500);
+        if (rows.isEmpty())
+            break;
+        for (const auto& row : rows)
+            keys << row.key;
+    }
+    m_model->setSelectedKeys(keys);
 }
 
 QList<QVariant> jRecordSelector::keysFromAnchorTo(int32_t row) const
@@ -200,6 +217,21 @@ bool jRecordSelector::eventFilter(QObject* watched, QEvent* event)
     if (!m_pick || !jRecordList1->isEnabled())
         return QWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();
+    QHeaderView* header = jRecordList1->horizontalHeader();
+    if (watched == header->viewport() && m_multiple
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || header->logicalIndexAt(mouse->position().toPoint()) != 0)
+            return QWidget::eventFilter(watched, event);
+        // The check-box column's header picks all or none; it sorts nothing.
+        if (type == QEvent::MouseButtonRelease && m_table) {
+            if (m_model->selectedKeys().size() >= m_table->rowCount())
+                m_model->setSelectedKeys({});
+            else
+                selectAll();
+        }
+        return true;
+    }
     if (watched == jRecordList1->viewport()
         && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
             || type == QEvent::MouseButtonDblClick)) {

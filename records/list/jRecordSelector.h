@@ -44,8 +44,12 @@ public:
     // every record from the last one clicked to that one (across pages),
     // and Space picks or drops the current record; with one allowed, a
     // click or a move of the current record picks it alone.
+    // A click on the check-box column's header then picks every record,
+    // or none when every record is picked.
     void setPickMode(bool allowMultipleSelection);
     bool isPickMode() const { return m_pick; }
+    // Picks every record of the table (as its filter keeps them).
+    void selectAll();
 
     jDBNavigator* jDBNavigator1 = nullptr;
     jDBFind* jDBFind1 = nullptr;

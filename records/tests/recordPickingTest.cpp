@@ -5,13 +5,14 @@
 #include "records/list/jRecordSelector.h"
 #include "records/tests/recordTestSupport.h"
 
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
 
 namespace {
 
-enum class Gesture { Click, CtrlClick, ShiftClick, CheckBoxClick, Space, ShiftDown, ShiftUp, Down, NextPage };
+enum class Gesture { HeaderCheckClick, Click, CtrlClick, ShiftClick, CheckBoxClick, Space, ShiftDown, ShiftUp, Down, NextPage };
 
 struct Step {
     Gesture gesture;
@@ -52,6 +53,12 @@ protected:
         case Gesture::ShiftDown: QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier); break;
         case Gesture::ShiftUp: QTest::keyClick(list, Qt::Key_Up, Qt::ShiftModifier); break;
         case Gesture::Down: QTest::keyClick(list, Qt::Key_Down); break;
+        case Gesture::HeaderCheckClick: {
+            QHeaderView* header = list->horizontalHeader();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2));
+            break;
+        }
         case Gesture::NextPage: selector.listModel()->showPage(selector.listModel()->currentPage() + 1); break;
         }
     }
@@ -93,6 +100,16 @@ TEST_F(RecordPicking, GesturesPickWhatTheUserPointsAt)
         {"Shift+click across pages", true, {{Gesture::Click, 8}, {Gesture::NextPage}, {Gesture::ShiftClick, 13}},
          {8, 9, 10, 11, 12, 13}},
         {"a double click on a check box picks once and drops once", true, {{Gesture::CheckBoxClick, 6}}, {}},
+        {"the check-box column's header picks all, then none",
+         true,
+         {{Gesture::Click, 2}, {Gesture::HeaderCheckClick}},
+         [] {
+             QList<int> all;
+             for (int i = 1; i <= 30; ++i)
+                 all << i;
+             return all;
+         }()},
+        {"and none when all are picked", true, {{Gesture::HeaderCheckClick}, {Gesture::HeaderCheckClick}}, {}},
         {"one record at a time", false, {{Gesture::Click, 3}, {Gesture::CtrlClick, 5}, {Gesture::Down}}, {6}},
     };
     for (const Case& k : cases) {
