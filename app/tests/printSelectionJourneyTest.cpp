@@ -280,7 +280,8 @@ TEST_F(PrintSelectionJourney, PicksAndTicksPrintExactlyTheChosenRecordsOnEveryKi
                 whenDialogShows<frmZDOSelectRecords>([&](frmZDOSelectRecords* d) {
                     QTableView* list = d->jRecordSelector1->jRecordList1;
                     ASSERT_EQ(list->model()->rowCount(), kNames.size());
-                    d->jRecordSelector1->listModel()->setSelectedKeys({});
+                    QTest::mouseClick(d->cmdClear, Qt::LeftButton);
+                    ASSERT_TRUE(d->jRecordSelector1->listModel()->selectedKeys().isEmpty());
                     clickRecord(list, 2, Qt::NoModifier);
                     clickRecord(list, 5, Qt::ShiftModifier);
                     EXPECT_EQ(d->jRecordSelector1->listModel()->selectedKeys().size(), 4);
