@@ -48,7 +48,8 @@ constexpr int32_t kTextFileSource = 3;
 } // namespace
 
 void clsRecordsWindow::bindWindow(frmRecords& window, clsZDOSession* session,
-                                  const std::shared_ptr<clsKeyedTable>& table, bool offerPrinting)
+                                  const std::shared_ptr<clsKeyedTable>& table, bool offerPrinting,
+                                  infRecordEditorHost* host)
 {
     // The list shows the records of the session's filter, in its order.
     if (const QString why = modRecordsQuery::applyCommandView(session->getCommand(), table.get()); !why.isEmpty())
@@ -63,7 +64,7 @@ void clsRecordsWindow::bindWindow(frmRecords& window, clsZDOSession* session,
     const auto attributes = session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
-    window.editor()->initializeDBEditor(table, rights, nullptr, attributes);
+    window.editor()->initializeDBEditor(table, rights, host, attributes);
     // The columns' formats belong to the design: its record view is edited
     // in place, and the designer sees the change when the window closes.
     window.editor()->setRecordView(dynamic_cast<clsZDORecordView*>(session->getRecordView()));
@@ -71,10 +72,10 @@ void clsRecordsWindow::bindWindow(frmRecords& window, clsZDOSession* session,
     // session reads it again and the list shows what it now holds.
     frmRecords* w = &window;
     if (const clsZDOAddress* address = session->getAddress(); address && address->getDBType() == kTextFileSource)
-        window.setTextFileSource(address->getFilePath(), [w, session, rights, attributes] {
+        window.setTextFileSource(address->getFilePath(), [w, session, rights, attributes, host] {
             session->getConnection()->reOpenCurrentConnection();
             if (const auto reread = sessionTable(session)) {
-                w->editor()->initializeDBEditor(reread, rights, nullptr, attributes);
+                w->editor()->initializeDBEditor(reread, rights, host, attributes);
                 modRecordsQuery::applyCommandView(session->getCommand(), reread.get());
                 w->editor()->refreshRecordset();
             }

@@ -9,6 +9,7 @@
 class QWidget;
 class clsZDOSession;
 class frmRecords;
+class infRecordEditorHost;
 
 class clsRecordsWindow {
 public:
@@ -24,5 +25,5 @@ public:
     // column formats, filter and sort; a text file's Text Format reads the
     // file again afterwards.
     static void bindWindow(frmRecords& window, clsZDOSession* session, const std::shared_ptr<clsKeyedTable>& table,
-                           bool offerPrinting = false);
+                           bool offerPrinting = false, infRecordEditorHost* host = nullptr);
 };

@@ -44,6 +44,8 @@
 #include "designer/main/infPrintDialogs.h"
 #include "dialogs/print/frmPrintProgress.h"
 #include "operator/print/frmPreview.h"
+#include "operator/print/frmPrintOptions.h"
+#include "operator/print/jPageCellSelector.h"
 #include "operator/print/jPrintPreview.h"
 #include "operator/print/frmZDOSelectRecords.h"
 #include "objects/shapes/clsRectangle.h"
@@ -70,6 +72,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1671,4 +1674,125 @@ TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
     clsPrintEngine again;
     EXPECT_FALSE(again.printPages(document, 1, 9999, PrintSide::front, false, 300, false, false));
     EXPECT_FALSE(document->getNeedToSave());
+}
+
+// The Print dialog says what the job prints: "(Filtered)" only while a
+// filter keeps some records out (a sort, or a filter without conditions,
+// keeps them all), and the pages of a range given out of all there are.
+TEST_F(PrintJob, TheRecordSummaryAndPageCountSayWhatPrints)
+{
+    database = makeCardholders(dir, 30);
+    std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("s.pdf")));
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    ASSERT_TRUE(session);
+    clsZDOSelectStatement* statement = session->getCommand()->getSelectStatement();
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        QString summary;
+        int32_t pages;
+    };
+    const Case cases[] = {
+        {"a sort only",
+         [&] {
+             statement->getSelectSortChoice()->setSortChoice(1);
+             statement->getSelectSortChoice()->getSortObject()->setOption(2);
+             statement->getSelectSortChoice()->getSortObject()->setCustomSQL(QStringLiteral(" [ID] DESC"));
+         },
+         QStringLiteral("1-30 of 30"), 30},
+        {"a filter without conditions",
+         [&] {
+             const clsZDOFilter none = recordTests::criteriaFilter({});
+             statement->getSelectFilterChoice()->setObject(&none);
+             statement->getSelectFilterChoice()->setFilterChoice(1);
+         },
+         QStringLiteral("1-30 of 30"), 30},
+        {"a filter",
+         [&] {
+             const clsZDOFilter some = recordTests::criteriaFilter({{QStringLiteral("ID"), 1, QStringLiteral("10")}});
+             statement->getSelectFilterChoice()->setObject(&some);
+             statement->getSelectFilterChoice()->setFilterChoice(1);
+         },
+         QStringLiteral("1-10 of 10 (Filtered)"), 10},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.set();
+        ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+        selectAll(*document, session->getRecordset()->getRecordCount());
+        QString summary, allPages, rangePages;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_TRUE(window);
+            summary = child<QLineEdit>(window, "txtSelectedRecords")->text();
+            allPages = child<QLabel>(window, "lblPages")->text();
+            child<QCheckBox>(window, "chkAllPages")->click();
+            auto* first = child<QSpinBox>(window, "jSpinText_StartPage");
+            auto* last = child<QSpinBox>(window, "jSpinText_EndPage");
+            first->setValue(2);
+            last->setValue(4);
+            rangePages = child<QLabel>(window, "lblPages")->text();
+            QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+        });
+        modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        EXPECT_EQ(summary, k.summary);
+        EXPECT_EQ(allPages, QString::number(k.pages));
+        EXPECT_EQ(rangePages, QStringLiteral("3 of %1").arg(k.pages));
+    }
+}
+
+// Print Options' copies page: a linked document reads its copies from a
+// field when asked (the box and the sheet picture then stand aside), one
+// without records has copies only; OK stores the choice, and the start
+// cell and printing order show only where a sheet has them.
+TEST_F(PrintJob, PrintOptionsReadCopiesFromAFieldOnlyForALinkedDocument)
+{
+    database = makeCardholders(dir, 6);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Qty INTEGER"),
+                     QStringLiteral("UPDATE Cardholders SET Qty = 2")});
+    struct Case {
+        const char* what;
+        bool linked;
+        const Stock* stock;
+        bool startShown, orderShown;
+    };
+    const Case cases[] = {
+        {"a linked sheet", true, &kSheet, true, true},
+        {"an unlinked card", false, &kCard, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::shared_ptr<clsDocument> document;
+        if (k.linked) {
+            document = boundDocument(database, *k.stock, false, dir.filePath(QStringLiteral("o.pdf")));
+        } else {
+            document = std::make_shared<clsDocument>();
+            setStock(*document, *k.stock);
+        }
+        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+        ASSERT_TRUE(session);
+        session->getDBQuantity()->setApplyToPrinting(!k.linked);
+        frmPrintOptions dialog;
+        dialog.setDocument(document, 1);
+        dialog.show();
+        auto* fromField = child<QRadioButton>(&dialog, "optDBQuantity");
+        auto* copies = child<QSpinBox>(&dialog, "jSpinText_Copies");
+        EXPECT_EQ(fromField->isVisible(), k.linked);
+        EXPECT_EQ(child<QLabel>(&dialog, "lblNumerOfCopies")->isVisible(), !k.linked);
+        EXPECT_EQ(dialog.cellSelector()->isEnabled(), !k.linked);
+        EXPECT_EQ(child<QWidget>(&dialog, "fraStartPosition")->isVisible(), k.startShown);
+        EXPECT_EQ(child<QWidget>(&dialog, "fraPrintingOrder")->isVisible(), k.orderShown);
+        if (k.linked) {
+            QTest::mouseClick(fromField, Qt::LeftButton, Qt::NoModifier, QPoint(5, fromField->height() / 2));
+            EXPECT_FALSE(copies->isEnabled());
+            auto* column = child<QComboBox>(&dialog, "cboQuantityField");
+            EXPECT_TRUE(column->isEnabled());
+            column->setCurrentIndex(column->findText(QStringLiteral("Qty")));
+        }
+        QTest::mouseClick(child<QPushButton>(&dialog, "cmdOK"), Qt::LeftButton);
+        EXPECT_TRUE(dialog.getExitStatus());
+        EXPECT_EQ(session->getDBQuantity()->getApplyToPrinting(), k.linked);
+        if (k.linked)
+            EXPECT_EQ(session->getDBQuantity()->getQuantityColumn(), QStringLiteral("Qty"));
+    }
 }

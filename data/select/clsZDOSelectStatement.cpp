@@ -98,6 +98,11 @@ bool clsZDOSelectStatement::isSameAs(const clsZDOSelectStatement* other) const
     return getSQLQueryForComparison(p, s) == other->getSQLQueryForComparison(p, s);
 }
 
+bool clsZDOSelectStatement::isFilterOn() const
+{
+    return m_filter.getChoice() != 0 && !m_filter.getSQLString(*this).trimmed().isEmpty();
+}
+
 QString clsZDOSelectStatement::getSQLQuery(const QString& prefix, const QString& suffix) const
 {
     return buildSQLQuery(prefix, suffix, QString(), true);

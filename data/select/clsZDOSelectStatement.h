@@ -51,7 +51,10 @@ public:
     bool readObject(const QString& buffer);
     QString writeObject() const;
     // A filter or a sort is chosen.
-    bool isFilterOn() const { return m_filter.getChoice() != 0 || m_sort.getChoice() != 0; }
+    // Whether the rows read are filtered: a filter is chosen and has a
+    // condition (a sort, or a chosen filter without conditions, keeps
+    // every row).
+    bool isFilterOn() const;
     bool isSameAs(const clsZDOSelectStatement* other) const;
 
     QString getSQLQuery(const QString& prefix, const QString& suffix) const;

@@ -160,6 +160,9 @@ bool clsZDORecordset::synchronize()
     }
     const auto connection = m_command->getActiveConnection()->getAdoConnection();
     // Edits write to the command's table; a read-only lock opens without one.
+    QString linked = m_command->getLinkedTable();
+    if (linked.isEmpty() && m_command->getCommandType() == 0)
+        linked = m_command->getCommandString().trimmed();
     const QString table = m_options.getLockType() == kLockReadOnly ? QString() : m_command->getLinkedTable();
     const bool similar = m_rows.isOpen() && m_openedOn && st.sql == m_openedSql && st.values == m_openedValues
         && table == m_openedTable && connection.get() == m_openedConnection;
@@ -173,7 +176,9 @@ bool clsZDORecordset::synchronize()
             if (!readOnly->ok())
                 return fail(ado::ReadOnlyScope::refusedMessage());
         }
-        if (!m_rows.open(connection, st.sql, st.values, table))
+        // A read-only recordset still names its rows by the linked table's
+        // key or rowid: a print selection is matched to records by it.
+        if (!m_rows.open(connection, st.sql, st.values, table, linked))
             return fail(m_rows.lastError());
         m_openedOn = std::make_unique<clsZDOCommand>();
         m_openedOn->assignObject(m_command);

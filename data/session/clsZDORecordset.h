@@ -51,6 +51,7 @@ public:
     bool moveToMatchingRecord(const QString& column, const QString& value, int32_t direction, int32_t startPosition,
                               bool looseMatch) override;
     int32_t getRecordCount() const override { return m_rows.isOpen() ? m_rows.recordCount() : 0; }
+    QVariant getRecordIdentity(int32_t position) const override { return m_rows.rowIdentity(position); }
 
     QVariant getFieldValue(const QString& column) const override;
     bool doesFieldExist(const QString& column) const override;

@@ -59,6 +59,11 @@ public:
     virtual bool setAbsolutePosition(int32_t position) = 0;
     virtual int32_t getAbsolutePosition() const = 0;
     virtual bool requeryRecordset() = 0;
+    // What names the record at a 1-based position whatever its place: the
+    // linked table's key value, else the SQLite rowid (also of a file
+    // source's rows read into memory), else the position in this read.
+    // Invalid outside the records.
+    virtual QVariant getRecordIdentity(int32_t position) const = 0;
     // Finds the first row from the start position on (direction 1 forward,
     // -1 backward) whose column equals the value, compared as a value of
     // the column's type; a loose match on a text column looks for the value

@@ -22,4 +22,7 @@ public:
     };
     virtual ~infPrintDialogs() = default;
     virtual Result showPrintDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) = 0;
+    // The Print dialog over the print selection a record editor has just
+    // set: it offers no record selection of its own.
+    virtual Result printSelectedRecords(const std::shared_ptr<clsDocument>& document, QWidget* owner) = 0;
 };

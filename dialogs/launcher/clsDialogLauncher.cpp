@@ -33,6 +33,12 @@ infPrintDialogs::Result clsDialogLauncher::showPrintDialog(const std::shared_ptr
     return modDialogs::showPrintDialog(document, true, owner);
 }
 
+infPrintDialogs::Result clsDialogLauncher::printSelectedRecords(const std::shared_ptr<clsDocument>& document,
+                                                                QWidget* owner)
+{
+    return modDialogs::showPrintDialog(document, false, owner);
+}
+
 bool clsDialogLauncher::showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
                                      const std::shared_ptr<clsDocument>& document)
 {

@@ -245,6 +245,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     connect(cmdHelp, &QPushButton::clicked, this, &frmPrint::cmdHelp_Click);
     connect(cboPrinter, &QComboBox::activated, this, &frmPrint::cboPrinter_Click);
     connect(chkAllPages, &QCheckBox::clicked, this, &frmPrint::chkAllPages_Click);
+    connect(jSpinText_StartPage, &QSpinBox::valueChanged, this, &frmPrint::showPagesToPrint);
+    connect(jSpinText_EndPage, &QSpinBox::valueChanged, this, &frmPrint::showPagesToPrint);
     connect(optDBQuantity, &QRadioButton::clicked, this, &frmPrint::optDBQuantity_Click);
     connect(optFixedQuantity, &QRadioButton::clicked, this, &frmPrint::optFixedQuantity_Click);
     // A typed value is committed when the focus leaves its box (and before
@@ -424,7 +426,6 @@ void frmPrint::writeValuesToPageUI(int32_t startPage, int32_t endPage)
     clsPrintController plan;
     plan.setDocument(m_document);
     m_pages = std::max(1, plan.getTotalPagesToPrint());
-    lblPages->setText(QString::number(m_pages));
     const bool all = chkAllPages->isChecked();
     for (QSpinBox* box : {jSpinText_StartPage, jSpinText_EndPage}) {
         box->setRange(1, m_pages);
@@ -432,6 +433,20 @@ void frmPrint::writeValuesToPageUI(int32_t startPage, int32_t endPage)
     }
     jSpinText_StartPage->setValue(all || startPage == 0 ? 1 : startPage);
     jSpinText_EndPage->setValue(all || endPage == 0 ? m_pages : endPage);
+    showPagesToPrint();
+}
+
+// The pages the job prints: all of them, or those of the range given, out
+// of all there are.
+void frmPrint::showPagesToPrint()
+{
+    const int32_t first = jSpinText_StartPage->value();
+    const int32_t last = jSpinText_EndPage->value();
+    if (chkAllPages->isChecked() || (first == 1 && last == m_pages))
+        lblPages->setText(QString::number(m_pages));
+    else
+        lblPages->setText(modCatalogue::text(key::recordsOfList, {QString::number(std::max(0, last - first + 1)),
+                                                                 QString::number(m_pages)}));
 }
 
 void frmPrint::refreshPageCount(bool recompute)
@@ -595,6 +610,7 @@ void frmPrint::chkAllPages_Click()
     jSpinText_EndPage->setEnabled(!all);
     jSpinText_StartPage->setValue(1);
     jSpinText_EndPage->setValue(m_pages);
+    showPagesToPrint();
 }
 
 void frmPrint::optDBQuantity_Click()

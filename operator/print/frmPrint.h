@@ -63,6 +63,7 @@ private:
     void writeValuesToCopiesUI();
     void writeValuesToRecordsUI();
     void writeValuesToPageUI(int32_t startPage, int32_t endPage);
+    void showPagesToPrint();
     void showRecordsFrame(bool visible);
     void refreshPageCount(bool recompute);
     void enableQuantity(bool linked);

@@ -13,11 +13,16 @@
 #include "print/engine/clsPrintOptions.h"
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
+#include "data/filter/modZDOMatch.h"
+#include "data/session/clsZDOQuantity.h"
+#include "data/session/clsZDOSession.h"
+#include "widgets/lists/modListBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -42,17 +47,29 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     sstOptions->addTab(jPrinterSettings1, QStringLiteral("&Print Setup"));
     auto* fraNumOfCopies = new QGroupBox(QStringLiteral("Copies"), copiesTab);
     fraNumOfCopies->setObjectName(QStringLiteral("fraNumOfCopies"));
-    auto* lblNumerOfCopies = new QLabel(QStringLiteral("&Number of copies:"), fraNumOfCopies);
+    lblNumerOfCopies = new QLabel(QStringLiteral("&Number of copies:"), fraNumOfCopies);
+    lblNumerOfCopies->setObjectName(QStringLiteral("lblNumerOfCopies"));
+    optFixedQuantity = new QRadioButton(QStringLiteral("&Number of copies of each record:"), fraNumOfCopies);
+    optFixedQuantity->setObjectName(QStringLiteral("optFixedQuantity"));
+    optDBQuantity =
+        new QRadioButton(QStringLiteral("&Read number of copies of each record from database field:"), fraNumOfCopies);
+    optDBQuantity->setObjectName(QStringLiteral("optDBQuantity"));
+    cboQuantityField = new QComboBox(fraNumOfCopies);
+    cboQuantityField->setObjectName(QStringLiteral("cboQuantityField"));
+    cboQuantityField->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     jSpinText_Copies = new QSpinBox(fraNumOfCopies);
     jSpinText_Copies->setObjectName(QStringLiteral("jSpinText_Copies"));
-    jSpinText_Copies->setRange(1, 99999);
+    jSpinText_Copies->setRange(1, 1000000);
     lblNumerOfCopies->setBuddy(jSpinText_Copies);
-    auto* copiesRow = new QHBoxLayout(fraNumOfCopies);
-    copiesRow->addWidget(lblNumerOfCopies);
-    copiesRow->addWidget(jSpinText_Copies);
-    copiesRow->addStretch();
+    auto* copiesGrid = new QGridLayout(fraNumOfCopies);
+    copiesGrid->addWidget(lblNumerOfCopies, 0, 0);
+    copiesGrid->addWidget(optFixedQuantity, 0, 0);
+    copiesGrid->addWidget(jSpinText_Copies, 0, 1);
+    copiesGrid->addWidget(optDBQuantity, 1, 0);
+    copiesGrid->addWidget(cboQuantityField, 1, 1);
+    copiesGrid->setColumnStretch(1, 1);
 
-    auto* fraStartPosition = new QGroupBox(QStringLiteral("Start At"), copiesTab);
+    fraStartPosition = new QGroupBox(QStringLiteral("Start At"), copiesTab);
     fraStartPosition->setObjectName(QStringLiteral("fraStartPosition"));
     auto* lblStart = new QLabel(QStringLiteral("&Start printing at:"), fraStartPosition);
     jSpinText_StartPrintingAt = new QSpinBox(fraStartPosition);
@@ -61,15 +78,20 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     jPageCellSelector1 = new jPageCellSelector(fraStartPosition);
     chkUpdateStart = new QCheckBox(QStringLiteral("&Update after print"), fraStartPosition);
     chkUpdateStart->setObjectName(QStringLiteral("chkUpdateStart"));
-    auto* lblDirection = new QLabel(QStringLiteral("Printing &Order:"), fraStartPosition);
-    cboPrintingOrder = new QComboBox(fraStartPosition);
+    fraPrintingOrder = new QWidget(fraStartPosition);
+    fraPrintingOrder->setObjectName(QStringLiteral("fraPrintingOrder"));
+    auto* lblDirection = new QLabel(QStringLiteral("Printing &Order:"), fraPrintingOrder);
+    cboPrintingOrder = new QComboBox(fraPrintingOrder);
     cboPrintingOrder->setObjectName(QStringLiteral("cboPrintingOrder"));
     lblDirection->setBuddy(cboPrintingOrder);
+    auto* orderRow = new QHBoxLayout(fraPrintingOrder);
+    orderRow->setContentsMargins(0, 0, 0, 0);
+    orderRow->addWidget(lblDirection);
+    orderRow->addWidget(cboPrintingOrder, 1);
     auto* startGrid = new QGridLayout(fraStartPosition);
     startGrid->addWidget(lblStart, 0, 0);
     startGrid->addWidget(jSpinText_StartPrintingAt, 0, 1);
-    startGrid->addWidget(lblDirection, 1, 0);
-    startGrid->addWidget(cboPrintingOrder, 1, 1);
+    startGrid->addWidget(fraPrintingOrder, 1, 0, 1, 2);
     startGrid->addWidget(chkUpdateStart, 2, 0, 1, 2);
     startGrid->addWidget(jPageCellSelector1, 0, 2, 4, 1);
     startGrid->setRowStretch(3, 1);
@@ -99,6 +121,12 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     connect(cmdHelp, &QPushButton::clicked, this, &frmPrintOptions::cmdHelp_Click);
     connect(jPageCellSelector1, &jPageCellSelector::selectionChanged, this, &frmPrintOptions::cellsChosen);
     connect(jSpinText_StartPrintingAt, &QSpinBox::valueChanged, this, [this](int cell) {
+        jPageCellSelector1->selectCells(cell, std::min(m_labelsPerPage, cell + jSpinText_Copies->value() - 1));
+    });
+    connect(optFixedQuantity, &QRadioButton::clicked, this, [this] { enableQuantityControls(true); });
+    connect(optDBQuantity, &QRadioButton::clicked, this, [this] { enableQuantityControls(true); });
+    connect(jSpinText_Copies, &QSpinBox::valueChanged, this, [this] {
+        const int32_t cell = jSpinText_StartPrintingAt->value();
         jPageCellSelector1->selectCells(cell, std::min(m_labelsPerPage, cell + jSpinText_Copies->value() - 1));
     });
     connect(cboPrintingOrder, &QComboBox::currentIndexChanged, this,
@@ -135,8 +163,27 @@ void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document, 
     m_labelsPerPage = plan.labelsPerPage();
     // Crop marks matter only between the labels of a sheet of rows and columns.
     const auto tpl = m_document->getPageSettings() ? m_document->getPageSettings()->getTemplateInfo() : nullptr;
-    jPrinterSettings1->showCropMarksUI(tpl && tpl->getRows() > 1 && tpl->getColumns() > 1);
+    const bool rows = tpl && tpl->getRows() > 1;
+    const bool columns = tpl && tpl->getColumns() > 1;
+    jPrinterSettings1->showCropMarksUI(rows && columns);
+    // A start cell matters only on a sheet of several labels, the order
+    // only where they run both across and down.
+    fraStartPosition->setVisible(rows || columns);
+    fraPrintingOrder->setVisible(rows && columns);
     jPageCellSelector1->setPageSettings(m_document->getPageSettings());
+    // Copies read from a database field, for a document linked with one.
+    const bool linked = m_document->isLinkedWithDB();
+    auto* session = dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get());
+    if (session) {
+        if (const auto columns = modZDO::listQuantityColumns(session))
+            modListBox::fillBox(cboQuantityField, *columns);
+        (session->getDBQuantity()->getApplyToPrinting() ? optDBQuantity : optFixedQuantity)->setChecked(true);
+    }
+    enableQuantityControls(linked && session);
+    lblNumerOfCopies->setVisible(!linked);
+    optFixedQuantity->setVisible(linked);
+    optDBQuantity->setVisible(linked);
+    cboQuantityField->setVisible(linked);
     jSpinText_Copies->setValue(options->getCopies());
     jSpinText_StartPrintingAt->setRange(1, m_labelsPerPage);
     chkUpdateStart->setChecked(options->getUpdateStart());
@@ -164,6 +211,12 @@ void frmPrintOptions::cmdOK_Click()
     if (settings && m_tabs != 1)
         if (const auto edited = jPrinterSettings1->getPrinterSettings())
             settings->assignObject(*edited);
+    auto* session = m_document ? dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
+    if (options && session && m_tabs != 2) {
+        session->getDBQuantity()->setApplyToPrinting(optDBQuantity->isChecked());
+        if (!cboQuantityField->currentText().isEmpty())
+            session->getDBQuantity()->setQuantityColumn(cboQuantityField->currentText());
+    }
     if (options && m_tabs != 2) {
         jSpinText_Copies->interpretText();
         jSpinText_StartPrintingAt->interpretText();
@@ -177,3 +230,17 @@ void frmPrintOptions::cmdOK_Click()
 }
 
 void frmPrintOptions::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
+
+// Copies come from the field only for a linked document; the box and the
+// sheet picture then stand aside, and the picture only ever picks cells of
+// a document printed without records.
+void frmPrintOptions::enableQuantityControls(bool linked)
+{
+    if (!linked)
+        optFixedQuantity->setChecked(true);
+    const bool fromField = linked && optDBQuantity->isChecked();
+    jSpinText_Copies->setEnabled(!fromField);
+    optDBQuantity->setEnabled(linked && cboQuantityField->count() > 0);
+    cboQuantityField->setEnabled(fromField);
+    jPageCellSelector1->setEnabled(!linked);
+}

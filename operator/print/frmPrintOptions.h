@@ -8,6 +8,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
 class QSpinBox;
 class clsDocument;
 class QTabWidget;
@@ -30,14 +33,21 @@ public slots:
 
 private:
     void cellsChosen(int32_t startCell, int32_t endCell);
+    void enableQuantityControls(bool linked);
 
     QTabWidget* sstOptions = nullptr;
     jPrinterSettings* jPrinterSettings1 = nullptr;
     QSpinBox* jSpinText_Copies = nullptr;
+    QLabel* lblNumerOfCopies = nullptr;
+    QRadioButton* optFixedQuantity = nullptr;
+    QRadioButton* optDBQuantity = nullptr;
+    QComboBox* cboQuantityField = nullptr;
     QSpinBox* jSpinText_StartPrintingAt = nullptr;
     jPageCellSelector* jPageCellSelector1 = nullptr;
     QCheckBox* chkUpdateStart = nullptr;
     QComboBox* cboPrintingOrder = nullptr;
+    QGroupBox* fraStartPosition = nullptr;
+    QWidget* fraPrintingOrder = nullptr;
     std::shared_ptr<clsDocument> m_document;
     int32_t m_labelsPerPage = 1;
     int32_t m_tabs = 0;

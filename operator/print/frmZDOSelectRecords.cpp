@@ -2,7 +2,7 @@
 
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/session/clsZDOSession.h"
-#include "operator/print/modPrintSelection.h"
+#include "data/session/modZDORecordIdentity.h"
 #include "records/clsRecordsWindow.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
@@ -10,8 +10,6 @@
 #include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
-#include "texts/modCatalogue.h"
-#include "texts/modOperatorTextsKeys.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -30,7 +28,7 @@ frmZDOSelectRecords::frmZDOSelectRecords(QWidget* parent) : QDialog(parent)
     cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
     cmdClear = new QPushButton(QStringLiteral("C&lear"), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -74,42 +72,28 @@ void frmZDOSelectRecords::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-bool frmZDOSelectRecords::initializeDialog(clsZDOSession* session)
+bool frmZDOSelectRecords::initializeDialog(clsZDOSession* session, bool allowMultipleSelection)
 {
     m_session = session;
     m_table = clsRecordsWindow::sessionTable(session);
     if (!m_table)
         return false;
-    // The print selection names records by their place in the session's
-    // recordset; a table whose rows have no key column cannot be matched.
-    if (!m_table->keyIsColumn()) {
-        modCaptionsCommon::showDataErrorText(modCatalogue::text(modOperatorTexts::key::selectionNeedsKey));
-        return false;
-    }
     // Only the records the job can print are offered: those of the
     // session's filter, in its order.
     modRecordsQuery::applyCommandView(session->getCommand(), m_table.get());
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
+    jRecordSelector1->setPickMode(allowMultipleSelection);
+    cmdSelectAll->setVisible(allowMultipleSelection);
+    // The list names records by the linked table's key or rowid, which is
+    // how the session's recordset names them too.
     if (jRecordSelector1->listModel())
-        jRecordSelector1->listModel()->setSelectedKeys(
-            modPrintSelection::selectedValues(*m_session, m_table->keyColumn()));
+        jRecordSelector1->listModel()->setSelectedKeys(modZDORecordIdentity::printSelectionIdentities(*m_session));
     return true;
 }
 
 void frmZDOSelectRecords::cmdSelectAll_Click()
 {
-    if (!m_table || !jRecordSelector1->listModel())
-        return;
-    QList<QVariant> keys;
-    const int32_t count = m_table->rowCount();
-    for (int32_t page = 0; keys.size() < count; ++page) {
-        const auto rows = m_table->page(page, 500);
-        if (rows.isEmpty())
-            break;
-        for (const auto& row : rows)
-            keys << row.key;
-    }
-    jRecordSelector1->listModel()->setSelectedKeys(keys);
+    jRecordSelector1->selectAll();
 }
 
 void frmZDOSelectRecords::cmdOK_Click()
@@ -119,7 +103,7 @@ void frmZDOSelectRecords::cmdOK_Click()
         return;
     }
     const QList<QVariant> keys = jRecordSelector1->listModel()->selectedKeys();
-    if (modPrintSelection::selectByColumn(*m_session, m_table->keyColumn(), keys) < 0) {
+    if (modZDORecordIdentity::selectForPrinting(*m_session, keys) < 0) {
         modCaptionsCommon::showDataErrorText(m_session->readErrorMessage());
         return;
     }

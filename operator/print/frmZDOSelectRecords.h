@@ -1,7 +1,9 @@
 #pragma once
 // "Select Database Record(s)": the records of a document's table that its
-// filter keeps, with a check box each; OK makes the checked records the document's print
-// selection (in the table's order), Cancel changes nothing.
+// filter keeps; the user picks them by click, Ctrl+click, Shift+click, the
+// keyboard or their check boxes. OK makes the picked records the
+// document's print selection (in the table's order), Cancel changes
+// nothing.
 #include <QDialog>
 #include <memory>
 
@@ -15,9 +17,10 @@ class frmZDOSelectRecords : public QDialog {
 public:
     explicit frmZDOSelectRecords(QWidget* parent = nullptr);
     ~frmZDOSelectRecords() override;
-    // Opens the session's table with the print selection checked; false
-    // (with the reason shown) when its records cannot be listed by key.
-    bool initializeDialog(clsZDOSession* session);
+    // Opens the session's table with the print selection picked; with
+    // allowMultipleSelection false only one record can be picked. False
+    // (with the reason shown) when the table cannot be read.
+    bool initializeDialog(clsZDOSession* session, bool allowMultipleSelection = true);
 
     jRecordSelector* jRecordSelector1 = nullptr;
     QPushButton* cmdSelectAll = nullptr;

@@ -30,19 +30,6 @@ int32_t selectByColumn(clsZDOSession& session, const QString& column, const QLis
     return found;
 }
 
-QList<QVariant> selectedValues(clsZDOSession& session, const QString& column)
-{
-    QList<QVariant> values;
-    infZDORecordset* records = session.getRecordset();
-    const auto selection = session.getPrintSelection();
-    if (!records || !selection)
-        return values;
-    for (int32_t place = 1; place <= selection->getNumberOfItems(); ++place)
-        if (records->setAbsolutePosition(selection->getItem(place)))
-            values << records->getFieldValue(column);
-    return values;
-}
-
 infPrintDialogs::Result printRecords(const std::shared_ptr<clsDocument>& design, clsZDOSession& session,
                                      const QString& column, const QList<QVariant>& values, QWidget* owner)
 {

@@ -27,7 +27,5 @@ int32_t selectByColumn(clsZDOSession& session, const QString& column, const QLis
 // and prints nothing.
 infPrintDialogs::Result printRecords(const std::shared_ptr<clsDocument>& design, clsZDOSession& session,
                                      const QString& column, const QList<QVariant>& values, QWidget* owner);
-// The column's values of the records the print selection names, in order.
-QList<QVariant> selectedValues(clsZDOSession& session, const QString& column);
 
 } // namespace modPrintSelection

@@ -28,18 +28,93 @@ bool isNullish(const QVariant& v) { return rt::isNull(v) || rt::isEmpty(v); }
 } // namespace
 
 bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
-                     const QVariantList& parameters, const QString& updateTable)
+                     const QVariantList& parameters, const QString& updateTable, const QString& namingTable)
 {
     close();
     m_error.clear();
     if (!connection || !connection->isOpen())
         return m_error.fail(errNotOpen, kClosed);
-    m_connection = std::move(connection);
-    m_sql = sql;
-    m_parameters = parameters;
-    m_requestedTable = updateTable;
-    m_hiddenRowid = false;
+    const auto start = [&](const QString& text, const QString& hidden) {
+        m_connection = connection;
+        m_sql = text;
+        m_parameters = parameters;
+        m_requestedTable = updateTable;
+        m_identityTable = namingTable;
+        m_hiddenRowid = !hidden.isEmpty();
+        m_hiddenColumn = hidden;
+    };
+    // The rows are named by their table's key or rowid even where the
+    // query does not select it: it is then selected ahead of the query's
+    // columns, only to name the rows (they are not written through it). A
+    // query that cannot take it (a table under another name, an
+    // aggregate) is read as it stands, its rows named by place.
+    const auto withIdentity = [&](const QString& column) {
+        const QString text = queryWithIdentity(column);
+        if (text.isEmpty())
+            return false;
+        start(text, column);
+        if (fetch())
+            return true;
+        close();
+        m_error.clear();
+        return false;
+    };
+    start(sql, QString());
+    const QString table = identityTable();
+    const bool sqlite = connection->driver() == Driver::SQLite;
+    const QStringList key = table.isEmpty() ? QStringList() : primaryKey(*connection, table);
+    if (sqlite && !table.isEmpty() && key.isEmpty()) {
+        if (const QString alias = rowidAlias(*connection, table); !alias.isEmpty() && withIdentity(alias))
+            return true;
+        start(sql, QString());
+        return fetch();
+    }
+    if (!fetch())
+        return false;
+    // A failed statement would spoil an open PostgreSQL transaction.
+    if (m_identity != Identity::None || key.size() != 1
+        || (connection->inTransaction() && connection->driver() == Driver::PostgreSQL))
+        return true;
+    if (withIdentity(key.first()))
+        return true;
+    start(sql, QString());
     return fetch();
+}
+
+QString Recordset::queryWithIdentity(const QString& column) const
+{
+    const QString table = identityTable();
+    static const QRegularExpression plain(QStringLiteral("^\\s*select\\s"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression whole(QStringLiteral("\\b(distinct|group\\s+by|union|intersect|except)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch head = plain.match(m_sql);
+    if (table.isEmpty() || column.isEmpty() || !head.hasMatch() || m_sql.contains(u';') || whole.match(m_sql).hasMatch())
+        return {};
+    const Dialect& d = m_connection->dialect();
+    return m_sql.left(head.capturedEnd()) + d.quote(table) + u'.' + d.quote(column) + QStringLiteral(", ")
+        + m_sql.mid(head.capturedEnd());
+}
+
+QVariant Recordset::rowIdentity(int position) const
+{
+    if (!m_open || position < 1 || position > m_rows.size())
+        return {};
+    const Row& row = m_rows.at(position - 1);
+    switch (m_identity) {
+    case Identity::PrimaryKey: {
+        if (m_keyset)
+            return row.key;
+        if (m_keyFields.size() == 1)
+            return row.values.value(m_keyFields.first());
+        QVariantList parts;
+        for (int f : m_keyFields)
+            parts << row.values.value(f);
+        return parts;
+    }
+    case Identity::Rowid: return m_rowidField >= 0 ? row.values.value(m_rowidField) : row.rowid;
+    case Identity::None: break;
+    }
+    return position;
 }
 
 bool Recordset::openTable(std::shared_ptr<Connection> connection, const QString& table)
@@ -59,6 +134,8 @@ bool Recordset::openTable(std::shared_ptr<Connection> connection, const QString&
     m_connection = std::move(connection);
     m_parameters.clear();
     m_requestedTable = table;
+    m_identityTable.clear();
+    m_hiddenColumn.clear();
     return fetch();
 }
 
@@ -175,7 +252,7 @@ bool Recordset::fetchKeyset()
     // Only a single SELECT can stand inside another query, and only rows
     // of a table with a primary key can be found again by key. A probe
     // that fails inside a PostgreSQL transaction would spoil it.
-    if (m_requestedTable.isEmpty() || m_hiddenRowid)
+    if (identityTable().isEmpty() || m_hiddenRowid)
         return false;
     const QString text = m_sql.trimmed();
     if (!text.startsWith(QLatin1String("select"), Qt::CaseInsensitive) || text.contains(u';'))
@@ -189,7 +266,7 @@ bool Recordset::fetchKeyset()
         return false;
     if (m_connection->inTransaction() && m_connection->driver() == Driver::PostgreSQL)
         return false;
-    const QStringList key = primaryKey(*m_connection, m_requestedTable);
+    const QStringList key = primaryKey(*m_connection, identityTable());
     if (key.isEmpty())
         return false;
     if (m_connection->driver() == Driver::SQLite) {
@@ -671,13 +748,15 @@ void Recordset::resolveIdentity()
     // The table is never guessed from the columns' origins: in a join of a
     // table with itself every column names that table, and a guess would
     // write one row's values into another.
-    const QString table = m_requestedTable;
+    const QString table = identityTable();
     if (table.isEmpty())
         return;
     QList<ColumnInfo> cols;
     if (!columns(*m_connection, table, cols))
         return;
-    m_table = table;
+    // Edits go only to the table asked for; the identity table alone
+    // names the rows.
+    m_table = m_requestedTable.isEmpty() ? QString() : table;
     QStringList key;
     for (const ColumnInfo& c : cols)
         if (c.primaryKey)
@@ -687,6 +766,12 @@ void Recordset::resolveIdentity()
             if (c.name.compare(m_fields[i].name, Qt::CaseInsensitive) == 0)
                 m_columnOf[i] = c.name;
     m_rowidAlias = rowidAlias(*m_connection, table);
+    if (m_hiddenRowid && !m_hiddenColumn.isEmpty()) {
+        // Selected ahead of the query's columns only to name the rows.
+        m_rowidAlias = m_hiddenColumn;
+        m_identity = Identity::Rowid;
+        return;
+    }
 
     if (!key.isEmpty()) {
         for (const QString& k : primaryKey(*m_connection, table)) {
@@ -723,7 +808,8 @@ void Recordset::resolveIdentity()
 
 bool Recordset::isUpdatable() const
 {
-    return m_open && m_identity != Identity::None && m_connection && !m_connection->isReadOnly();
+    return m_open && m_identity != Identity::None && !m_table.isEmpty() && m_hiddenColumn.isEmpty() && m_connection
+        && !m_connection->isReadOnly();
 }
 
 FieldInfo Recordset::field(int index) const

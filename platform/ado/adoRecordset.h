@@ -51,9 +51,12 @@ public:
     // Opens on a query. updateTable names the table that edits write to:
     // columns named like its columns are written to them. Without a table,
     // or without the row identity among the columns, the recordset is
-    // read-only.
+    // read-only. identityTable names the table whose rows a read-only
+    // query returns: they keep that table's row identity (rowIdentity)
+    // though nothing is written to it.
     bool open(std::shared_ptr<Connection> connection, const QString& sql,
-              const QVariantList& parameters = {}, const QString& updateTable = QString());
+              const QVariantList& parameters = {}, const QString& updateTable = QString(),
+              const QString& identityTable = QString());
     // Opens every row and column of one table, ready for edits.
     bool openTable(std::shared_ptr<Connection> connection, const QString& table);
     // Fetches the rows again (a pending edit is dropped) and goes to the first.
@@ -96,6 +99,14 @@ public:
     // stand without pending changes; empty on error. In a keyset the
     // column is read in one query and kept until the rows change.
     QList<QVariant> columnValues(int index) const;
+    // What names the row at a 1-based position, read without loading the
+    // row: the value of its table's primary key (a list for a key of
+    // several columns), else its SQLite rowid, else, when the rows have
+    // neither, the position itself. Invalid outside the rows.
+    QVariant rowIdentity(int position) const;
+    // Whether rowIdentity names rows by their table (key or rowid) rather
+    // than by their position in this read.
+    bool hasRowIdentity() const { return m_open && m_identity != Identity::None; }
     // Whether the rows are read by key on demand.
     bool isKeyset() const { return m_keyset; }
     // The rows a text search may hit, found by the engine in one query over
@@ -161,6 +172,12 @@ private:
     QString keyCondition(const Row& row, QVariantList& binds) const;
     QString keyedQuery(const QStringList& select) const;
     void resolveIdentity();
+    // The table whose row identity the rows carry.
+    QString identityTable() const { return m_requestedTable.isEmpty() ? m_identityTable : m_requestedTable; }
+    // The query with the identity table's column (its rowid, or a key the
+    // query leaves out) selected first; empty for a query that cannot
+    // take it.
+    QString queryWithIdentity(const QString& column) const;
     bool checkOpen() const;
     bool checkCurrent() const;
     bool leaveRow();
@@ -177,6 +194,10 @@ private:
     QString m_sql;
     QVariantList m_parameters;
     QString m_requestedTable;
+    QString m_identityTable;
+    // The column open() selected ahead of the query's to name its rows;
+    // empty when the query names them itself (or openTable's rowid).
+    QString m_hiddenColumn;
     bool m_hiddenRowid = false;
     bool m_open = false;
 

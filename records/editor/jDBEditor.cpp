@@ -65,6 +65,22 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     jDBNavigator1 = jRecordSelector1->jDBNavigator1;
     jDBFind1 = jRecordSelector1->jDBFind1;
     jRecordList1 = jRecordSelector1->jRecordList1;
+    // The list's action menu: what the user may do with the records, by a
+    // right click.
+    mnuAction = new QMenu(this);
+    mnuAction->setObjectName(QStringLiteral("mnuAction"));
+    mnuAddNewRecord = mnuAction->addAction(QStringLiteral("Add &New Record..."));
+    mnuAddNewRecord->setObjectName(QStringLiteral("mnuAddNewRecord"));
+    mnuDeleteRecords = mnuAction->addAction(QStringLiteral("&Delete Records..."));
+    mnuDeleteRecords->setObjectName(QStringLiteral("mnuDeleteRecords"));
+    mnuPrint = mnuAction->addAction(QStringLiteral("&Print..."));
+    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    connect(mnuAddNewRecord, &QAction::triggered, this, &jDBEditor::executeAdd);
+    connect(mnuDeleteRecords, &QAction::triggered, this, &jDBEditor::executeDelete);
+    connect(mnuPrint, &QAction::triggered, this, &jDBEditor::executePrint);
+    jRecordList1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(jRecordList1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showActionMenu(jRecordList1->viewport()->mapToGlobal(at)); });
 
     jRecordData1 = new jRecordData;
     auto* panel = new QScrollArea(this);
@@ -471,9 +487,18 @@ void jDBEditor::executeDelete()
 
 void jDBEditor::executePrint()
 {
-    const QList<QVariant> keys = getActionSelection();
-    if (m_action != ActionView || keys.isEmpty() || !m_host)
+    // The single-record view prints the record it shows, whatever the
+    // list has checked.
+    const QVariant current = currentKey();
+    const QList<QVariant> keys = m_recordViewMode == 0
+        ? (current.isValid() ? QList<QVariant>{current} : QList<QVariant>{})
+        : getActionSelection();
+    if (m_action != ActionView || !m_host)
         return;
+    if (keys.isEmpty()) {
+        modMSGDB::showNoRecordsSelectedForPrintingMessage();
+        return;
+    }
     if (!m_rights.allowPrint || !m_host->requestActionPermission(infRecordEditorHost::ActionPrint))
         return;
     if (!m_host->printRecords(keys))
@@ -727,4 +752,20 @@ bool jDBEditor::showRecordViewCustomizationDialog()
     applyRecordView();
     showCurrentInPanel();
     return true;
+}
+
+bool jDBEditor::prepareActionMenu()
+{
+    const bool writable = m_table && m_table->isOpen() && !m_table->isReadOnly();
+    mnuAddNewRecord->setVisible(m_rights.allowAdd && writable);
+    mnuDeleteRecords->setVisible(m_rights.allowDelete && writable);
+    mnuDeleteRecords->setEnabled(!listModel()->selectedKeys().isEmpty());
+    mnuPrint->setVisible(m_rights.allowPrint && m_host);
+    return mnuAddNewRecord->isVisible() || mnuDeleteRecords->isVisible() || mnuPrint->isVisible();
+}
+
+void jDBEditor::showActionMenu(const QPoint& globalPosition)
+{
+    if (m_action == ActionView && prepareActionMenu())
+        mnuAction->popup(globalPosition);
 }

@@ -13,7 +13,9 @@
 #include <QWidget>
 #include <memory>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTableView;
 class clsRecordPageModel;
@@ -84,6 +86,15 @@ public:
     // Re-reads the count and the page (another desk may have changed it).
     void refreshRecordset();
 
+    // The record list's action menu (a right click on the list); none is
+    // shown when the user may neither add, delete nor print.
+    QMenu* mnuAction = nullptr;
+    QAction* mnuAddNewRecord = nullptr;
+    QAction* mnuDeleteRecords = nullptr;
+    QAction* mnuPrint = nullptr;
+    // Sets the action menu's items for the rights and the records checked;
+    // false when it offers nothing.
+    bool prepareActionMenu();
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdModify = nullptr;
     QPushButton* cmdDelete = nullptr;
@@ -146,6 +157,7 @@ signals:
     void matchFound(bool found);
 
 private:
+    void showActionMenu(const QPoint& globalPosition);
     void refreshUI();
     void showCurrentInPanel();
     // The design draws from a recordset of its own: after a write it reads

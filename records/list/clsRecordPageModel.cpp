@@ -3,6 +3,7 @@
 #include "data/format/modZDOValueFormat.h"
 
 #include <algorithm>
+#include <QColor>
 #include <QTimer>
 
 #include <utility>
@@ -84,8 +85,14 @@ void clsRecordPageModel::setSelectedKeys(const QList<QVariant>& keys)
 {
     m_selected = keys;
     if (!m_rows.isEmpty())
-        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, 0), {Qt::CheckStateRole});
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount() - 1),
+                         {Qt::CheckStateRole, Qt::BackgroundRole});
     emit selectionChanged();
+}
+
+bool clsRecordPageModel::isChecked(const QVariant& key) const
+{
+    return key.isValid() && m_selected.contains(key);
 }
 
 void clsRecordPageModel::setChecked(const QVariant& key, bool checked)
@@ -98,7 +105,23 @@ void clsRecordPageModel::setChecked(const QVariant& key, bool checked)
         m_selected.removeAll(key);
     const int32_t row = rowOfKey(key);
     if (row >= 0)
-        emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::CheckStateRole, Qt::BackgroundRole});
+    emit selectionChanged();
+}
+
+void clsRecordPageModel::addChecked(const QList<QVariant>& keys)
+{
+    bool changed = false;
+    for (const QVariant& key : keys)
+        if (key.isValid() && !isChecked(key)) {
+            m_selected << key;
+            changed = true;
+        }
+    if (!changed)
+        return;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount() - 1),
+                         {Qt::CheckStateRole, Qt::BackgroundRole});
     emit selectionChanged();
 }
 
@@ -117,6 +140,8 @@ QVariant clsRecordPageModel::data(const QModelIndex& index, int role) const
     const clsKeyedTable::Row* row = rowAt(index.row());
     if (!row)
         return {};
+    if (role == Qt::BackgroundRole)
+        return m_markChecked && isChecked(row->key) ? QVariant(QColor(0xE0, 0xE0, 0xE0)) : QVariant();
     if (index.column() == 0)
         return role == Qt::CheckStateRole ? QVariant(isChecked(row->key) ? Qt::Checked : Qt::Unchecked) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole)

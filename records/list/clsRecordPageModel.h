@@ -38,7 +38,12 @@ public:
     QList<QVariant> selectedKeys() const { return m_selected; }
     void setSelectedKeys(const QList<QVariant>& keys);
     void setChecked(const QVariant& key, bool checked);
-    bool isChecked(const QVariant& key) const { return m_selected.contains(key); }
+    bool isChecked(const QVariant& key) const;
+    // Checks the records as well as those already checked.
+    void addChecked(const QList<QVariant>& keys);
+    // Paints checked rows in the selection colour, so the list shows what
+    // is picked rather than where the cursor is.
+    void setMarkChecked(bool mark) { m_markChecked = mark; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -63,4 +68,5 @@ private:
     int32_t m_pageSize = 50;
     int32_t m_page = 0;
     bool m_fresh = false;
+    bool m_markChecked = false;
 };

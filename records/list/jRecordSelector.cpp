@@ -6,9 +6,14 @@
 #include "texts/modL10.h"
 
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
 {
@@ -45,6 +50,8 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
                 m_currentKey = m_model->keyAt(current.row());
                 emit currentRecordChanged(m_currentKey);
             });
+    jRecordList1->viewport()->installEventFilter(this);
+    jRecordList1->installEventFilter(this);
     modL10::localizeForm(this);
 }
 
@@ -136,4 +143,131 @@ void jRecordSelector::setBrowsingEnabled(bool enabled)
     jDBNavigator1->setEnabled(enabled);
     jDBFind1->setEnabled(enabled && m_table && m_model->rowCount() > 0);
     jRecordList1->setEnabled(enabled);
+}
+
+void jRecordSelector::setPickMode(bool allowMultipleSelection)
+{
+    m_pick = true;
+    m_multiple = allowMultipleSelection;
+    m_model->setMarkChecked(true);
+    // The rows' background shows the picked records; the view's own
+    // selection would show one row whatever was picked.
+    jRecordList1->clearSelection();
+    jRecordList1->setSelectionMode(QAbstractItemView::NoSelection);
+    jRecordList1->horizontalHeader()->viewport()->installEventFilter(this);
+}
+
+void jRecordSelector::selectAll()
+{
+    if (!m_table || !m_table->isOpen())
+        return;
+    QList<QVariant> keys;
+    const int32_t count = m_table->rowCount();
+    for (int32_t page = 0; keys.size() < count; ++page) {
+        const auto rows = m_table->page(page, 500);
+        if (rows.isEmpty())
+            break;
+        for (const auto& row : rows)
+            keys << row.key;
+    }
+    m_model->setSelectedKeys(keys);
+}
+
+QList<QVariant> jRecordSelector::keysFromAnchorTo(int32_t row) const
+{
+    const int32_t size = m_model->pageSize();
+    const int32_t target = m_model->currentPage() * size + row;
+    const int32_t anchor = m_anchorKey.isValid() && m_table ? m_table->positionOfKey(m_anchorKey) : -1;
+    const int32_t first = anchor < 0 ? target : std::min(anchor, target);
+    const int32_t last = anchor < 0 ? target : std::max(anchor, target);
+    QList<QVariant> keys;
+    for (int32_t page = first / size; page <= last / size; ++page) {
+        const QList<clsKeyedTable::Row> rows = m_table->page(page, size);
+        for (int32_t i = 0; i < rows.size(); ++i) {
+            const int32_t place = page * size + i;
+            if (place >= first && place <= last)
+                keys << rows.at(i).key;
+        }
+    }
+    return keys;
+}
+
+void jRecordSelector::pickRow(int32_t row, Qt::KeyboardModifiers modifiers)
+{
+    const QVariant key = m_model->keyAt(row);
+    if (!key.isValid())
+        return;
+    if (!m_multiple) {
+        m_model->setSelectedKeys({key});
+        m_anchorKey = key;
+    } else if (modifiers & Qt::ShiftModifier) {
+        m_model->addChecked(keysFromAnchorTo(row));
+    } else {
+        m_model->setChecked(key, !m_model->isChecked(key));
+        m_anchorKey = key;
+    }
+    QSignalBlocker block(jRecordList1->selectionModel());
+    jRecordList1->setCurrentIndex(m_model->index(row, std::max(1, jRecordList1->currentIndex().column())));
+    m_currentKey = key;
+    emit currentRecordChanged(m_currentKey);
+}
+
+bool jRecordSelector::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_pick || !jRecordList1->isEnabled())
+        return QWidget::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    QHeaderView* header = jRecordList1->horizontalHeader();
+    if (watched == header->viewport() && m_multiple
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || header->logicalIndexAt(mouse->position().toPoint()) != 0)
+            return QWidget::eventFilter(watched, event);
+        // The check-box column's header picks all or none; it sorts nothing.
+        if (type == QEvent::MouseButtonRelease && m_table) {
+            if (m_model->selectedKeys().size() >= m_table->rowCount())
+                m_model->setSelectedKeys({});
+            else
+                selectAll();
+        }
+        return true;
+    }
+    if (watched == jRecordList1->viewport()
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+            || type == QEvent::MouseButtonDblClick)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex at = jRecordList1->indexAt(mouse->position().toPoint());
+        if (!at.isValid() || mouse->button() != Qt::LeftButton)
+            return QWidget::eventFilter(watched, event);
+        // The press picks; the release and a double click would toggle the
+        // check box a second time.
+        if (type == QEvent::MouseButtonPress) {
+            jRecordList1->setFocus(Qt::MouseFocusReason);
+            pickRow(at.row(), mouse->modifiers());
+        }
+        return true;
+    }
+    if (watched == jRecordList1 && type == QEvent::KeyPress) {
+        auto* keys = static_cast<QKeyEvent*>(event);
+        const int32_t row = jRecordList1->currentIndex().isValid() ? jRecordList1->currentIndex().row() : -1;
+        if (keys->key() == Qt::Key_Space && row >= 0) {
+            pickRow(row, Qt::NoModifier);
+            return true;
+        }
+        const bool up = keys->key() == Qt::Key_Up;
+        const bool down = keys->key() == Qt::Key_Down;
+        if ((up || down) && row >= 0 && (keys->modifiers() & Qt::ShiftModifier) && m_multiple) {
+            const int32_t next = std::clamp(row + (down ? 1 : -1), 0, m_model->rowCount() - 1);
+            if (!m_anchorKey.isValid())
+                m_anchorKey = m_model->keyAt(row);
+            pickRow(next, Qt::ShiftModifier);
+            return true;
+        }
+        if ((up || down) && row >= 0 && !m_multiple && keys->modifiers() == Qt::NoModifier) {
+            const int32_t next = std::clamp(row + (down ? 1 : -1), 0, m_model->rowCount() - 1);
+            pickRow(next, Qt::NoModifier);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -38,6 +38,18 @@ public:
     void refreshRecordset();
     // Browsing can be switched off while a record is being entered.
     void setBrowsingEnabled(bool enabled);
+    // Picking records: the checked records are the picked ones and the
+    // rows show them. With several allowed, a click (or Ctrl+click) on a
+    // row picks or drops its record, Shift+click and Shift+Up/Down pick
+    // every record from the last one clicked to that one (across pages),
+    // and Space picks or drops the current record; with one allowed, a
+    // click or a move of the current record picks it alone.
+    // A click on the check-box column's header then picks every record,
+    // or none when every record is picked.
+    void setPickMode(bool allowMultipleSelection);
+    bool isPickMode() const { return m_pick; }
+    // Picks every record of the table (as its filter keeps them).
+    void selectAll();
 
     jDBNavigator* jDBNavigator1 = nullptr;
     jDBFind* jDBFind1 = nullptr;
@@ -48,10 +60,22 @@ signals:
     void selectionChanged();
     void matchFound(bool found, const QString& findText);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showPage(int32_t pageIndex);
+    // The picking of a click or key on a list row (0-based on the page).
+    void pickRow(int32_t row, Qt::KeyboardModifiers modifiers);
+    // The keys of the records from the anchor's place to the row's, in the
+    // table's order.
+    QList<QVariant> keysFromAnchorTo(int32_t row) const;
 
     std::shared_ptr<clsKeyedTable> m_table;
     clsRecordPageModel* m_model = nullptr;
     QVariant m_currentKey;
+    bool m_pick = false;
+    bool m_multiple = true;
+    // The record a Shift+click or Shift+arrow extends from.
+    QVariant m_anchorKey;
 };

@@ -2,17 +2,25 @@
 
 #include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
+#include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
+#include "data/session/modZDORecordIdentity.h"
+#include "designer/main/infPrintDialogs.h"
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
+#include "records/editor/jDBFind.h"
+#include "records/list/clsRecordPageModel.h"
+#include "records/query/dOZFilterChoiceSelection.h"
 #include "records/schema/modSchemaDialogs.h"
 #include "records/source/modDataSourceDialogs.h"
 #include "records/structure/frmZDOTableSetup.h"
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "texts/modServices.h"
+#include "texts/modCaptionsCommon.h"
 #include "widgets/controls/jMessage.h"
 
 #include <QAction>
@@ -44,24 +52,34 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     mnuCustomJoins = item(file, "mnuCustomJoins", "Custom &Joins...");
     mnuLinkedTable = item(file, "mnuLinkedTable", "&Linked Table...");
     mnuPrint = item(file, "mnuPrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P));
-    file->addSeparator();
+    mnuPrintSeparator = file->addSeparator();
+    mnuPrintSeparator->setObjectName(QStringLiteral("mnuPrintSeparator"));
     mnuClose = item(file, "mnuClose", "Clos&e", QKeySequence(Qt::CTRL | Qt::Key_W));
     QMenu* view = mnuBar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
+    mnuSingleRecordView = item(view, "mnuSingleRecordView", "&Single Record View");
+    mnuSpreadsheetView = item(view, "mnuSpreadsheetView", "S&preadsheet View");
+    view->addSeparator()->setObjectName(QStringLiteral("mnuSpreadsheetViewSeparator"));
     mnuFirst = item(view, "mnuFirst", "&First Record");
     mnuPrevious = item(view, "mnuPrevious", "&Previous Record");
     mnuNext = item(view, "mnuNext", "&Next Record");
     mnuLast = item(view, "mnuLast", "&Last Record");
     QMenu* records = mnuBar->addMenu(QStringLiteral("&Records"));
     records->setObjectName(QStringLiteral("mnuRecords"));
+    mnuFind = item(records, "mnuFind", "&Find", QKeySequence(Qt::CTRL | Qt::Key_F));
     mnuFindPrevious = item(records, "mnuFindPrevious", "F&ind Previous", QKeySequence(Qt::SHIFT | Qt::Key_F3));
     mnuFindNext = item(records, "mnuFindNext", "Find &Next", QKeySequence(Qt::Key_F3));
-    records->addSeparator();
+    records->addSeparator()->setObjectName(QStringLiteral("mnuFindSeparator"));
+    mnuSelectFilter = item(records, "mnuSelectFilter", "Select Filt&er...");
+    records->addSeparator()->setObjectName(QStringLiteral("mnuFilterSeparator"));
     mnuModifyRecord = item(records, "mnuModifyRecord", "&Modify Record");
     mnuDeleteRecords = item(records, "mnuDeleteRecords", "&Delete Records");
     mnuNewRecord = item(records, "mnuNewRecord", "&Add New Record", QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuSave = item(records, "mnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuCancel = item(records, "mnuCancel", "&Cancel", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QMenu* tools = mnuBar->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuCustomizeLayout = item(tools, "mnuCustomizeLayout", "Customize &Layout...", QKeySequence(Qt::CTRL | Qt::Key_L));
 
     jMessage1 = new jMessage(this);
     jMessage1->setObjectName(QStringLiteral("jMessage1"));
@@ -91,6 +109,18 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     connect(mnuLinkedTable, &QAction::triggered, this, &frmDBSetup::mnuLinkedTable_Click);
     connect(mnuPrint, &QAction::triggered, jDBEditor1, &jDBEditor::executePrint);
     connect(mnuClose, &QAction::triggered, this, &frmDBSetup::reject);
+    connect(mnuSingleRecordView, &QAction::triggered, this, [this] { setRecordView(0); });
+    connect(mnuSpreadsheetView, &QAction::triggered, this, [this] { setRecordView(1); });
+    connect(mnuFind, &QAction::triggered, this, [this] { jDBEditor1->jDBFind1->setFocusToFindBox(); });
+    connect(mnuSelectFilter, &QAction::triggered, this, [this] {
+        if (jDBEditor1->getRecordAction() == jDBEditor::ActionView)
+            jDBEditor1->dOZFilterChoiceSelection1->showFilterSelection();
+    });
+    connect(mnuCustomizeLayout, &QAction::triggered, this, [this] {
+        if (jDBEditor1->getRecordAction() == jDBEditor::ActionView)
+            jDBEditor1->showRecordViewCustomizationDialog();
+    });
+    connect(jDBEditor1, &jDBEditor::stateChanged, this, &frmDBSetup::refreshViewMenu);
     connect(mnuFirst, &QAction::triggered, jDBEditor1, &jDBEditor::moveToFirst);
     connect(mnuPrevious, &QAction::triggered, jDBEditor1, &jDBEditor::moveToPrevious);
     connect(mnuNext, &QAction::triggered, jDBEditor1, &jDBEditor::moveToNext);
@@ -149,7 +179,7 @@ void frmDBSetup::configureEditorUI()
         return;
     }
     m_viewChanged = m_viewChanged || jDBEditor1->isRecordViewChanged();
-    clsRecordsWindow::bindWindow(*this, session, table, true);
+    clsRecordsWindow::bindWindow(*this, session, table, true, this);
     jDBEditor1->setLayoutDocument(m_document);
     jMessage1->hide();
     jDBEditor1->show();
@@ -182,9 +212,42 @@ void frmDBSetup::showTableMessage(const QString& title, const QString& text)
 
 void frmDBSetup::enableRecordMenus(bool enable)
 {
-    for (QAction* a : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuFindPrevious, mnuFindNext, mnuNewRecord,
-                       mnuModifyRecord, mnuDeleteRecords, mnuPrint, mnuSave, mnuCancel})
+    for (QAction* a : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuFind, mnuFindPrevious, mnuFindNext, mnuNewRecord,
+                       mnuModifyRecord, mnuDeleteRecords, mnuPrint, mnuSave, mnuCancel, mnuSingleRecordView,
+                       mnuSpreadsheetView, mnuSelectFilter, mnuCustomizeLayout})
         a->setEnabled(enable);
+    if (enable)
+        refreshViewMenu();
+}
+
+void frmDBSetup::setRecordView(int32_t view)
+{
+    if (jDBEditor1->getRecordAction() != jDBEditor::ActionView)
+        return;
+    jDBEditor1->setRecordViewMode(view);
+    refreshViewMenu();
+}
+
+// The navigation items move by record in the single-record view and by
+// page in the spreadsheet view; the view items offer the other view.
+void frmDBSetup::refreshViewMenu()
+{
+    const bool browsing = jDBEditor1->getRecordAction() == jDBEditor::ActionView && !jDBEditor1->isHidden();
+    const int32_t view = jDBEditor1->getRecordViewMode();
+    const bool single = view == 0;
+    mnuFirst->setText(single ? modCaptionsCommon::getCaptionFirstRecord() : modCaptionsCommon::getCaptionFirstPage());
+    mnuPrevious->setText(single ? modCaptionsCommon::getCaptionPreviousRecord()
+                                : modCaptionsCommon::getCaptionPreviousPage());
+    mnuNext->setText(single ? modCaptionsCommon::getCaptionNextRecord() : modCaptionsCommon::getCaptionNextPage());
+    mnuLast->setText(single ? modCaptionsCommon::getCaptionLastRecord() : modCaptionsCommon::getCaptionLastPage());
+    mnuSingleRecordView->setEnabled(browsing && !single);
+    mnuSpreadsheetView->setEnabled(browsing && single);
+    const bool hasRecords = jDBEditor1->listModel() && jDBEditor1->listModel()->rowCount() > 0;
+    mnuFind->setEnabled(browsing && hasRecords);
+    mnuSelectFilter->setEnabled(browsing);
+    mnuCustomizeLayout->setEnabled(browsing);
+    mnuPrint->setVisible(browsing && jDBEditor1->cmdPrint->isVisibleTo(jDBEditor1));
+    mnuPrint->setEnabled(jDBEditor1->cmdPrint->isEnabled());
 }
 
 void frmDBSetup::reconfigureActionMenu(int32_t action)
@@ -197,6 +260,7 @@ void frmDBSetup::reconfigureActionMenu(int32_t action)
     mnuCancel->setVisible(!browsing);
     for (QAction* a : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuFindPrevious, mnuFindNext})
         a->setEnabled(browsing && !jDBEditor1->isHidden());
+    refreshViewMenu();
     const bool mayChangeSource = browsing && modDataSourceDialogs::maySetUpDataSource();
     mnuDataSource->setEnabled(mayChangeSource);
     mnuTableSetup->setEnabled(mayChangeSource);
@@ -253,3 +317,34 @@ void frmDBSetup::mnuLinkedTable_Click()
 
 void frmDBSetup::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
 
+
+// The records become the document's print selection, found in its own
+// recordset read again so the job prints what was just saved. In the
+// single-record view the current record prints alone and the design keeps
+// the selection it had.
+bool frmDBSetup::printRecords(const QList<QVariant>& keys)
+{
+    clsZDOSession* session = m_document ? m_document->getZDOSession().get() : nullptr;
+    if (!session)
+        return false;
+    auto* dialogs = modServices::Service<infPrintDialogs>::get("frmDBSetup.printRecords");
+    if (!dialogs)
+        return false;
+    const bool single = jDBEditor1->getRecordViewMode() == 0;
+    clsSelectionList before;
+    if (const auto selection = session->getPrintSelection())
+        before.assignObject(*selection);
+    const int32_t found = modZDORecordIdentity::selectForPrinting(*session, keys);
+    if (found < 0) {
+        modCaptionsCommon::showDataErrorText(session->readErrorMessage());
+        return false;
+    }
+    if (found == 0) {
+        modMSGDB::showNoRecordsSelectedForPrintingMessage();
+        return false;
+    }
+    const infPrintDialogs::Result result = dialogs->printSelectedRecords(m_document, this);
+    if (single)
+        session->setPrintSelection(&before);
+    return result.printed;
+}

@@ -4,6 +4,7 @@
 // a menu bar that mirrors the editor's commands, and the Database Source
 // command. When the session cannot serve records, a banner says why in
 // place of the editor, and its button leads to Database Source.
+#include "records/editor/infRecordEditorHost.h"
 #include "records/frmRecords.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ class QPushButton;
 class clsDocument;
 class jMessage;
 
-class frmDBSetup : public frmRecords {
+class frmDBSetup : public frmRecords, private infRecordEditorHost {
     Q_OBJECT
 public:
     explicit frmDBSetup(QWidget* parent = nullptr);
@@ -33,7 +34,13 @@ public:
     QAction* mnuCustomJoins = nullptr;
     QAction* mnuLinkedTable = nullptr;
     QAction* mnuPrint = nullptr;
+    QAction* mnuPrintSeparator = nullptr;
     QAction* mnuClose = nullptr;
+    QAction* mnuSingleRecordView = nullptr;
+    QAction* mnuSpreadsheetView = nullptr;
+    QAction* mnuFind = nullptr;
+    QAction* mnuSelectFilter = nullptr;
+    QAction* mnuCustomizeLayout = nullptr;
     QAction* mnuFirst = nullptr;
     QAction* mnuPrevious = nullptr;
     QAction* mnuNext = nullptr;
@@ -57,9 +64,21 @@ public slots:
     void cmdHelp_Click();
 
 private:
+    // The editor's host: printing runs the document's Print dialog over
+    // the records chosen here; nothing else is asked or logged (the window
+    // belongs to no cardholder group).
+    bool requestActionPermission(int32_t) override { return true; }
+    void actionCompleted(int32_t, const QList<QVariant>&) override {}
+    void logRecords(int32_t, const QList<QVariant>&) override {}
+    bool removeRecordDependants(const QList<QVariant>&) override { return true; }
+    bool printRecords(const QList<QVariant>& keys) override;
+
     void configureEditorUI();
     void showTableMessage(const QString& title, const QString& text);
     void enableRecordMenus(bool enable);
+    // 0 the single-record view, 1 the spreadsheet view.
+    void setRecordView(int32_t view);
+    void refreshViewMenu();
     void reconfigureActionMenu(int32_t action);
 
     std::shared_ptr<clsDocument> m_document;

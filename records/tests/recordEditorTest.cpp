@@ -384,6 +384,62 @@ TEST_P(RecordEditor, ColumnAttributesShapeTheEntries)
     EXPECT_EQ(value(QStringLiteral("badge"), added), "NEW");
 }
 
+// The single-record view prints the record it shows, whatever the list
+// has checked.
+TEST_P(RecordEditor, TheSingleRecordViewPrintsItsRecordOnly)
+{
+    check(2);
+    check(6);
+    editor->setRecordViewMode(0);
+    editor->setCurrentKey(4LL);
+    QTest::mouseClick(editor->cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(host.printed.size(), 1u);
+    EXPECT_EQ(host.printed[0].keys, (QList<qlonglong>{4}));
+}
+
+// A right click on the list offers what the rights and the source allow,
+// and nothing at all when they allow nothing.
+TEST_P(RecordEditor, TheListsActionMenuOffersWhatTheUserMayDo)
+{
+    jDBEditor::Rights none;
+    jDBEditor::Rights printOnly;
+    printOnly.allowPrint = true;
+    auto readOnly = std::make_shared<ado::Connection>();
+    const bool sqlite = GetParam() == "sqlite";
+    if (sqlite)
+        ASSERT_TRUE(readOnly->open(db.connectionString() + QStringLiteral(";Mode=Read")));
+    struct Case {
+        const char* what;
+        jDBEditor::Rights rights;
+        std::shared_ptr<ado::Connection> connection;
+        bool checked;
+        bool shown, add, remove, removeEnabled, print; // a hidden item is disabled too
+    };
+    const Case cases[] = {
+        {"every right, nothing checked", allRights(), nullptr, false, true, true, true, false, true},
+        {"every right, a record checked", allRights(), nullptr, true, true, true, true, true, true},
+        {"no right", none, nullptr, true, false, false, false, false, false},
+        {"printing only", printOnly, nullptr, true, true, false, false, false, true},
+        {"a read-only source", allRights(), sqlite ? readOnly : nullptr, true, true, !sqlite, !sqlite, !sqlite, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        start(k.rights, k.connection);
+        if (k.checked)
+            check(3);
+        EXPECT_EQ(editor->prepareActionMenu(), k.shown);
+        EXPECT_EQ(editor->mnuAddNewRecord->isVisible(), k.add);
+        EXPECT_EQ(editor->mnuDeleteRecords->isVisible(), k.remove);
+        EXPECT_EQ(editor->mnuDeleteRecords->isEnabled(), k.removeEnabled);
+        EXPECT_EQ(editor->mnuPrint->isVisible(), k.print);
+    }
+    start(allRights());
+    check(5);
+    editor->mnuPrint->trigger();
+    ASSERT_EQ(host.printed.size(), 1u);
+    EXPECT_EQ(host.printed[0].keys, (QList<qlonglong>{5}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordEditor, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 

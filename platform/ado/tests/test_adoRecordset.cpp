@@ -514,3 +514,56 @@ TEST(AdoRecordset, KeysetRowsLeftBehindAreReadAgain)
     EXPECT_FALSE(rs.update()) << "a change made meanwhile is not overwritten";
     rs.cancelUpdate();
 }
+
+// Every row is named whatever the query: by its table's key, by the rowid
+// of a table without one (also when the recordset only reads), and by its
+// place where the rows have no table to name them.
+TEST(AdoRecordset, EveryRowHasAnIdentity)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE keyed (code TEXT PRIMARY KEY, name TEXT)"),
+                        QStringLiteral("INSERT INTO keyed VALUES ('k-c', 'Cy'), ('k-a', 'Ann'), ('k-b', 'Bob')"),
+                        QStringLiteral("CREATE TABLE loose (name TEXT, n INTEGER)"),
+                        QStringLiteral("INSERT INTO loose VALUES ('Ann', 1), ('Ann', 1), ('Bob', 2), ('Cy', 3)"),
+                        QStringLiteral("DELETE FROM loose WHERE name = 'Bob'")});
+    auto c = db.connect();
+    struct Case {
+        const char* sql;
+        const char* updateTable;
+        const char* identityTable;
+        QList<QVariant> identities; // as text, in the rows' order
+        bool named;                 // by the table rather than by place
+        bool updatable;             // a key or rowid the query left out names rows only
+    };
+    const Case cases[] = {
+        {"SELECT name FROM keyed ORDER BY name", "keyed", "", {"k-a", "k-b", "k-c"}, true, false},
+        {"SELECT * FROM keyed ORDER BY name DESC", "", "keyed", {"k-c", "k-b", "k-a"}, true, false},
+        {"SELECT * FROM keyed ORDER BY name DESC", "keyed", "", {"k-c", "k-b", "k-a"}, true, true},
+        // Rowids 1, 2 and 4: the gap shows they are not places.
+        {"SELECT * FROM loose ORDER BY n DESC, rowid", "loose", "", {4, 1, 2}, true, false},
+        {"select name from \"loose\" where n < 5", "", "loose", {1, 2, 4}, true, false},
+        {"SELECT DISTINCT name FROM loose ORDER BY name", "", "loose", {1, 2}, false, false},
+        {"SELECT name, COUNT(*) FROM loose GROUP BY name", "loose", "", {1, 2}, false, false},
+        {"SELECT name FROM loose l", "", "loose", {1, 2, 3}, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.sql);
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(c, QString::fromLatin1(k.sql), {}, QString::fromLatin1(k.updateTable),
+                            QString::fromLatin1(k.identityTable)))
+            << rs.lastError().toStdString();
+        ASSERT_EQ(rs.recordCount(), k.identities.size());
+        EXPECT_EQ(rs.hasRowIdentity(), k.named);
+        EXPECT_EQ(rs.isUpdatable(), k.updatable);
+        for (int p = 1; p <= rs.recordCount(); ++p)
+            EXPECT_EQ(rs.rowIdentity(p).toString(), k.identities[p - 1].toString()) << p;
+        EXPECT_FALSE(rs.rowIdentity(0).isValid());
+        EXPECT_FALSE(rs.rowIdentity(rs.recordCount() + 1).isValid());
+        // The rowid is not one of the fields a query selected.
+        EXPECT_FALSE(rs.fieldNames().contains(QStringLiteral("rowid"), Qt::CaseInsensitive));
+    }
+    // A read-only recordset names its rows but writes nothing.
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT * FROM loose"), {}, QString(), QStringLiteral("loose")));
+    EXPECT_FALSE(rs.setValue(QStringLiteral("n"), 9));
+    EXPECT_EQ(rs.lastErrorNumber(), ado::errNotUpdatable);
+}

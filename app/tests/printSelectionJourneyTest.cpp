@@ -1,0 +1,350 @@
+// A user prints chosen records of a card's table, on every kind of table a
+// design reads: an SQLite table without a key, one keyed by text, a CSV
+// file read through its schema.ini and a PostgreSQL table. In the Print
+// dialog's Select Database Record(s) the records are picked with a click,
+// a Shift+click and Ctrl+clicks; in Database Setup they are ticked and
+// printed from its Print button. The PDF files hold exactly those records.
+#include "app/tests/designerWindowFixture.h"
+
+#include "core/collections/clsSelectionList.h"
+#include "data/session/clsZDORecordset.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
+#include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "objects/text/clsTextField.h"
+#include "objects/text/clsVFDatabase.h"
+#include "operator/print/frmZDOSelectRecords.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/rtf/rtfWriter.h"
+#include "print/printers/clsPrinter.h"
+#include "records/editor/jDBEditor.h"
+#include "records/list/clsRecordPageModel.h"
+#include "records/list/jRecordSelector.h"
+#include "records/source/dOZSession.h"
+#include "records/source/frmDBSetup.h"
+#include "records/source/frmDBSource.h"
+#include "records/tests/recordTestSupport.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "testsupport/pdfPages.h"
+#include "texts/modCaptionsCommon.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <iostream>
+
+namespace {
+
+// Nine cardholders; the user picks the 2nd, 5th and 7th.
+const QStringList kNames = {QStringLiteral("Ash Amos"), QStringLiteral("Bea Birk"), QStringLiteral("Cal Cole"),
+                            QStringLiteral("Dee Dunn"), QStringLiteral("Eli Eton"), QStringLiteral("Fay Fisk"),
+                            QStringLiteral("Gus Gray"), QStringLiteral("Hal Hart"), QStringLiteral("Ivy Ives")};
+const QList<int> kPicked = {2, 5, 7};
+
+struct Source {
+    const char* name;
+    int32_t type;     // the kind chosen in Database Source
+    QString table;    // chosen from its table list; none for a text file
+    // Writes the nine records; the location Database Source is given, or
+    // empty when the source cannot be had here (the reason in why).
+    std::function<QString(const QString& folder, QString& why)> make;
+};
+
+bool run(const std::shared_ptr<ado::Connection>& c, const QStringList& statements)
+{
+    for (const QString& sql : statements) {
+        ado::Command command(c, sql);
+        if (!command.execute()) {
+            ADD_FAILURE() << sql.toStdString() << ": " << command.lastError().toStdString();
+            return false;
+        }
+    }
+    return true;
+}
+
+QString sqliteFile(const QString& folder, const QString& create, const QString& insert)
+{
+    const QString path = folder + QStringLiteral("/people.db");
+    auto c = std::make_shared<ado::Connection>();
+    if (!c->open(QStringLiteral("Data Source=\"%1\";Create=True").arg(path)))
+        return {};
+    QStringList statements{create};
+    for (int i = 0; i < kNames.size(); ++i)
+        statements << insert.arg(QChar(u'a' + i)).arg(kNames[i]);
+    return run(c, statements) ? path : QString();
+}
+
+const Source kSources[] = {
+    {"an SQLite table without a key", 1, QStringLiteral("People"),
+     [](const QString& folder, QString&) {
+         return sqliteFile(folder, QStringLiteral("CREATE TABLE People (Name TEXT, Badge TEXT)"),
+                           QStringLiteral("INSERT INTO People (Badge, Name) VALUES ('%1', '%2')"));
+     }},
+    {"an SQLite table keyed by text", 1, QStringLiteral("People"),
+     [](const QString& folder, QString&) {
+         return sqliteFile(folder, QStringLiteral("CREATE TABLE People (Code TEXT PRIMARY KEY, Name TEXT)"),
+                           QStringLiteral("INSERT INTO People (Code, Name) VALUES ('k-%1', '%2')"));
+     }},
+    {"a CSV file with its schema.ini", 3, QString(),
+     [](const QString& folder, QString&) {
+         QFile csv(folder + QStringLiteral("/people.csv"));
+         QFile ini(folder + QStringLiteral("/schema.ini"));
+         if (!csv.open(QIODevice::WriteOnly) || !ini.open(QIODevice::WriteOnly))
+             return QString();
+         csv.write("Name;Badge\r\n");
+         for (int i = 0; i < kNames.size(); ++i)
+             csv.write(kNames[i].toUtf8() + ";" + QByteArray::number(i + 1) + "\r\n");
+         ini.write("[people.csv]\r\nColNameHeader=True\r\nFormat=Delimited(;)\r\nCol1=Name Text Width 30\r\n"
+                   "Col2=Badge Long\r\n");
+         return csv.fileName();
+     }},
+    {"a PostgreSQL table", 10, QStringLiteral("PickedPeople"),
+     [](const QString&, QString& why) {
+         TempPostgres* server = recordTests::sharedServer(&why);
+         if (!server)
+             return QString();
+         auto c = std::make_shared<ado::Connection>();
+         if (!c->open(server->connectionString())) {
+             why = c->lastError();
+             return QString();
+         }
+         QStringList statements{QStringLiteral("DROP TABLE IF EXISTS \"PickedPeople\""),
+                                QStringLiteral("CREATE TABLE \"PickedPeople\" (\"ID\" SERIAL PRIMARY KEY, \"Name\" TEXT)")};
+         for (const QString& name : kNames)
+             statements << QStringLiteral("INSERT INTO \"PickedPeople\" (\"Name\") VALUES ('%1')").arg(name);
+         return run(c, statements) ? server->connectionString() : QString();
+     }},
+};
+
+// The card shows the record's name.
+void designNameCard(clsDocument& document)
+{
+    rtf::CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.points = 12;
+    clsTextField text;
+    clsText& properties = text.getTextProperties();
+    properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(QStringLiteral("<<Name>>"), f, rtf::alignLeft)));
+    properties.getTextBoxProperties().setFitToBox(false);
+    properties.getTextBoxProperties().setBoxWidth(2000);
+    properties.getTextBoxProperties().setBoxHeight(300);
+    properties.setCoordinates(1250, 125, 2000, 300);
+    auto column = std::make_shared<clsVFDatabase>();
+    column->setFieldName(QStringLiteral("Name"));
+    text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Name"), column);
+    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(infDesignObject::otTextField, &text);
+    designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
+}
+
+// A click with modifiers on the list row of a record (counted from 1).
+void clickRecord(QTableView* list, int record, Qt::KeyboardModifiers modifiers)
+{
+    const QRect cell = list->visualRect(list->model()->index(record - 1, 1));
+    ASSERT_TRUE(cell.isValid()) << record;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
+}
+
+// The names each page of the PDF file shows.
+QStringList namesPrinted(const QString& pdf)
+{
+    QStringList found;
+    for (const QString& page : pdfPageTexts(pdf))
+        for (const QString& name : kNames)
+            if (page.contains(name))
+                found << name;
+    return found;
+}
+
+QStringList pickedNames()
+{
+    QStringList names;
+    for (int record : kPicked)
+        names << kNames[record - 1];
+    return names;
+}
+
+class PrintSelectionJourney : public DesignerWindowFixture {
+protected:
+    // Database Setup from the menu; the design bound to the source first
+    // through its Database Source, then `work` in the window.
+    void inDatabaseSetup(const Source& s, const QString& location, const std::function<void(frmDBSetup*)>& work)
+    {
+        bool shown = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            shown = true;
+            if (!location.isEmpty()) {
+                whenDialogShows<frmDBSource>([&](frmDBSource* d) {
+                    dOZSession* c = d->dOZSession1;
+                    c->selectDBType(s.type);
+                    if (s.type == 10) {
+                        c->txtConnectionString->setText(location);
+                    } else {
+                        c->txtLocation(s.type)->clear();
+                        QTest::keyClicks(c->txtLocation(s.type), location);
+                    }
+                    if (!s.table.isEmpty()) {
+                        c->cboLinkedTable->showPopup();
+                        c->cboLinkedTable->hidePopup();
+                        const int at = c->cboLinkedTable->findText(s.table);
+                        ASSERT_GE(at, 0);
+                        c->cboLinkedTable->setCurrentIndex(at);
+                        emit c->cboLinkedTable->activated(at);
+                    }
+                    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                    if (d->isVisible()) {
+                        ADD_FAILURE() << "Database Source refused the source";
+                        d->cmdCancel->click();
+                    }
+                });
+                QTest::mouseClick(setup->cmdDataSource->isVisible() ? static_cast<QWidget*>(setup->cmdDataSource)
+                                                                    : setup->jMessage1->cmdButton,
+                                  Qt::LeftButton);
+            }
+            if (setup->jDBEditor1->isHidden())
+                ADD_FAILURE() << "no records shown";
+            else
+                work(setup);
+            QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+        });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(shown);
+    }
+
+    // In the Print dialog now showing: the PDF printer chosen, `choose`
+    // run, then Print with the file named in the dialog Print opens.
+    static void printToPdf(QWidget* print, const QString& pdf, const std::function<void(QWidget*)>& choose)
+    {
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        auto* button = print->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+        ASSERT_TRUE(printers && button);
+        printers->setFocus();
+        const int index = printers->findText(clsPrinter::pdfPrinterName());
+        ASSERT_GE(index, 0);
+        for (int guard = 0; printers->currentIndex() != index && guard < 200; ++guard)
+            QTest::keyClick(printers, printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+        choose(print);
+        whenDialogShows<frmCommonDialog>([&pdf](frmCommonDialog* files) {
+            files->setDirectory(QFileInfo(pdf).absolutePath());
+            QApplication::processEvents();
+            files->fileNameBox()->setText(QFileInfo(pdf).fileName());
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (print->isVisible()) {
+            ADD_FAILURE() << "the Print dialog stayed open";
+            print->close();
+        }
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PrintSelectionJourney, PicksAndTicksPrintExactlyTheChosenRecordsOnEveryKindOfTable)
+{
+    for (const Source& s : kSources) {
+        SCOPED_TRACE(s.name);
+        QTemporaryDir folder;
+        QString why;
+        const QString location = s.make(folder.path(), why);
+        if (location.isEmpty()) {
+            if (why.isEmpty())
+                ADD_FAILURE() << "the source was not written";
+            else
+                std::cerr << "skipped " << s.name << ": " << why.toStdString() << "\n";
+            continue;
+        }
+        main->show();
+        clickNew();
+        frmOUDoc* w = main->activeDocumentWindow();
+        ASSERT_TRUE(w);
+        inDatabaseSetup(s, location, [](frmDBSetup*) {});
+        designNameCard(*w->getDocumentData());
+
+        // Select... in the Print dialog: 2, then Shift+click 5 (2 to 5),
+        // Ctrl+click drops 3 and 4 and adds 7.
+        const QString picked = dir.filePath(QString::fromLatin1(s.name).replace(u' ', u'_') + QStringLiteral("-picked.pdf"));
+        QString summary;
+        bool selected = false;
+        whenModalShows([&](QWidget* print) {
+            printToPdf(print, picked, [&](QWidget* dialog) {
+                auto* select = dialog->findChild<QPushButton*>(QStringLiteral("cmdDBRecordSelection"));
+                ASSERT_TRUE(select && select->isVisible());
+                whenDialogShows<frmZDOSelectRecords>([&](frmZDOSelectRecords* d) {
+                    QTableView* list = d->jRecordSelector1->jRecordList1;
+                    ASSERT_EQ(list->model()->rowCount(), kNames.size());
+                    QTest::mouseClick(d->cmdClear, Qt::LeftButton);
+                    ASSERT_TRUE(d->jRecordSelector1->listModel()->selectedKeys().isEmpty());
+                    clickRecord(list, 2, Qt::NoModifier);
+                    clickRecord(list, 5, Qt::ShiftModifier);
+                    EXPECT_EQ(d->jRecordSelector1->listModel()->selectedKeys().size(), 4);
+                    clickRecord(list, 3, Qt::ControlModifier);
+                    clickRecord(list, 4, Qt::ControlModifier);
+                    clickRecord(list, 7, Qt::ControlModifier);
+                    EXPECT_EQ(d->jRecordSelector1->listModel()->selectedKeys().size(), 3);
+                    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+                    selected = true;
+                });
+                QTest::mouseClick(select, Qt::LeftButton);
+                summary = dialog->findChild<QLineEdit*>(QStringLiteral("txtSelectedRecords"))->text();
+            });
+        });
+        click("tlbMenuOptions", "PRINT");
+        EXPECT_TRUE(selected);
+        EXPECT_EQ(summary, QStringLiteral("2,5,7 of 9"));
+        EXPECT_EQ(namesPrinted(picked), pickedNames());
+
+        // Ticked in Database Setup and printed from its Print button; the
+        // Print dialog offers no selection of its own there.
+        const QString ticked = dir.filePath(QString::fromLatin1(s.name).replace(u' ', u'_') + QStringLiteral("-ticked.pdf"));
+        bool offeredSelect = true;
+        inDatabaseSetup(s, QString(), [&](frmDBSetup* setup) {
+            jDBEditor* editor = setup->jDBEditor1;
+            QTableView* list = editor->jRecordList1;
+            ASSERT_EQ(list->model()->rowCount(), kNames.size());
+            for (int record : kPicked) {
+                list->setFocus();
+                list->setCurrentIndex(list->model()->index(record - 1, 0));
+                QTest::keyClick(list, Qt::Key_Space);
+            }
+            ASSERT_EQ(editor->getActionSelection().size(), kPicked.size());
+            whenModalShows([&](QWidget* print) {
+                offeredSelect = print->findChild<QPushButton*>(QStringLiteral("cmdDBRecordSelection"))->isVisible();
+                printToPdf(print, ticked, [](QWidget*) {});
+            });
+            ASSERT_TRUE(editor->cmdPrint->isEnabled());
+            QTest::mouseClick(editor->cmdPrint, Qt::LeftButton);
+        });
+        EXPECT_FALSE(offeredSelect);
+        EXPECT_EQ(namesPrinted(ticked), pickedNames());
+
+        // The single-record view prints the record it shows (File > Print)
+        // and leaves the design's print selection as it was.
+        const QString single = dir.filePath(QString::fromLatin1(s.name).replace(u' ', u'_') + QStringLiteral("-one.pdf"));
+        inDatabaseSetup(s, QString(), [&](frmDBSetup* setup) {
+            ASSERT_TRUE(setup->mnuSingleRecordView->isEnabled());
+            setup->mnuSingleRecordView->trigger();
+            EXPECT_EQ(setup->mnuFirst->text(), modCaptionsCommon::getCaptionFirstRecord());
+            setup->mnuLast->trigger();
+            whenModalShows([&](QWidget* print) { printToPdf(print, single, [](QWidget*) {}); });
+            ASSERT_TRUE(setup->mnuPrint->isEnabled() && setup->mnuPrint->isVisible());
+            setup->mnuPrint->trigger();
+            setup->mnuSpreadsheetView->trigger();
+            EXPECT_EQ(setup->mnuFirst->text(), modCaptionsCommon::getCaptionFirstPage());
+        });
+        EXPECT_EQ(namesPrinted(single), QStringList{kNames.last()});
+        EXPECT_EQ(w->getDocumentData()->getSessionRecordset()->getSelectionList()->getRangeList(), QStringLiteral("2,5,7"));
+        w->markSaved();
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
