@@ -1792,7 +1792,8 @@ TEST_F(PrintJob, PrintOptionsReadCopiesFromAFieldOnlyForALinkedDocument)
         QTest::mouseClick(child<QPushButton>(&dialog, "cmdOK"), Qt::LeftButton);
         EXPECT_TRUE(dialog.getExitStatus());
         EXPECT_EQ(session->getDBQuantity()->getApplyToPrinting(), k.linked);
-        if (k.linked)
+        if (k.linked) {
             EXPECT_EQ(session->getDBQuantity()->getQuantityColumn(), QStringLiteral("Qty"));
+        }
     }
 }

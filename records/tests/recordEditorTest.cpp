@@ -406,8 +406,9 @@ TEST_P(RecordEditor, TheListsActionMenuOffersWhatTheUserMayDo)
     printOnly.allowPrint = true;
     auto readOnly = std::make_shared<ado::Connection>();
     const bool sqlite = GetParam() == "sqlite";
-    if (sqlite)
+    if (sqlite) {
         ASSERT_TRUE(readOnly->open(db.connectionString() + QStringLiteral(";Mode=Read")));
+    }
     struct Case {
         const char* what;
         jDBEditor::Rights rights;
