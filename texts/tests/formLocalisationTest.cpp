@@ -214,6 +214,12 @@ TEST_F(FormLocalisation, MessageBoxButtonsAnswerTheirLetters)
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
+            // Alt and a letter reach the buttons' access keys only in the
+            // active window: the key waits until the box is active.
+            if (!box->isActiveWindow()) {
+                QApplication::setActiveWindow(box);
+                return;
+            }
             poll.stop();
             QTest::keyClick(box, c.key, c.modifiers);
             // A box the key did not answer is closed, so the case fails
