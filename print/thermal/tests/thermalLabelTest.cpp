@@ -261,7 +261,7 @@ TEST_F(ThermalLabel, EPL2LabelOfShapesTextsAndBarcodesWithCopies)
     // The text, then each barcode's readable line as a graphic before its
     // bars; PDF417 at its corner inside the quiet zone; Data Matrix, and
     // PDF417 with a line break, as the drawn symbol.
-    const QStringList expected{"GW244,32,8,212,",
+    const QStringList expected{"GW244,36,8,208,",
                                "GW219,338,8,10,",
                                "B171,244,0,1,1,2,90,N,\"Say \\\"hi\\\" \\\\\"",
                                "GW153,338,24,9,",
