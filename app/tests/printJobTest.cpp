@@ -915,6 +915,58 @@ TEST_F(PrintJob, AStoppedJobsNextJobGoesOnWithTheNextSerialNumber)
     }
 }
 
+// A station that opened the saved design before another printed from it
+// goes on past the other's numbers; a start the user typed in the open
+// design since is printed as typed; the file then holds the next number.
+TEST_F(PrintJob, ADesignOpenedBeforeAnotherStationPrintedGoesOnPastItsNumbers)
+{
+    constexpr int kCards = 3;
+    database = makeCardholders(dir, kCards);
+    const QString kvq = dir.filePath(QStringLiteral("station.kvq"));
+    ASSERT_TRUE(modDocumentFile::saveDocument(*boundDocument(database, kCard, false, QString()), kvq));
+    const auto open = [&](const QString& pdf) {
+        auto document = std::make_shared<clsDocument>();
+        EXPECT_TRUE(modDocumentFile::openDocument(*document, kvq));
+        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+        EXPECT_TRUE(session && session->synchronize(true));
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+        selectAll(*document, kCards);
+        return document;
+    };
+    // The serial fields of a document, in its order.
+    const auto serialsOf = [](clsDocument& document) {
+        std::vector<clsVFSerialNumber*> fields;
+        clsDrawContext visit;
+        visit.setSerialFieldVisitor([&](clsVFSerialNumber& f) { fields.push_back(&f); });
+        document.afterJobPrinted(visit);
+        return fields;
+    };
+    const auto print = [](const std::shared_ptr<clsDocument>& document) {
+        clsPrintEngine engine;
+        EXPECT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    };
+    const QString first = dir.filePath(QStringLiteral("first.pdf"));
+    const QString late = dir.filePath(QStringLiteral("late.pdf"));
+    auto station1 = open(first);
+    auto station2 = open(late);
+    print(station1);
+    print(station2);
+    EXPECT_EQ(serialsIn(first), (std::vector<int>{5001, 5002, 5003}));
+    EXPECT_EQ(serialsIn(late), (std::vector<int>{5004, 5005, 5006}));
+
+    const std::vector<clsVFSerialNumber*> typed = serialsOf(*station1);
+    ASSERT_EQ(typed.size(), size_t(1));
+    typed[0]->setStart(QStringLiteral("9001"));
+    print(station1);
+    EXPECT_EQ(serialsIn(first), (std::vector<int>{9001, 9002, 9003}));
+    auto reopened = std::make_shared<clsDocument>();
+    ASSERT_TRUE(modDocumentFile::openDocument(*reopened, kvq));
+    ASSERT_EQ(serialsOf(*reopened).size(), size_t(1));
+    EXPECT_EQ(serialsOf(*reopened)[0]->getStart().toStdString(), "9004");
+}
+
 // A serial number that cannot be computed stops the job with the field's
 // message: no card is printed without its number.
 TEST_F(PrintJob, ASerialNumberThatCannotBeComputedStopsTheJob)
@@ -1488,6 +1540,7 @@ namespace {
 // printer and prints every record, saying "printing" just before the job.
 constexpr const char* kChildDocument = "QUILLORY_TEST_PRINT_DOCUMENT";
 constexpr const char* kChildPdf = "QUILLORY_TEST_PRINT_PDF";
+constexpr const char* kChildWaits = "QUILLORY_TEST_PRINT_WAITS";
 
 QByteArray fileBytes(const QString& path)
 {
@@ -1507,6 +1560,14 @@ TEST_F(PrintJob, DISABLED_PrintsTheSavedDocumentItIsGiven)
     printer->setOutputFileName(qEnvironmentVariable(kChildPdf));
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
     selectAll(*document, 200);
+    // Told to, the child waits for a line before its job, so that two
+    // children can both have the document open before either prints.
+    if (qEnvironmentVariableIsSet(kChildWaits)) {
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        char line[16];
+        ASSERT_NE(std::fgets(line, sizeof line, stdin), nullptr);
+    }
     std::fputs("printing\n", stdout);
     std::fflush(stdout);
     clsPrintEngine engine;
@@ -1591,6 +1652,64 @@ TEST_F(PrintJob, JobsKilledAtRandomNeverPrintASerialNumberTwiceNorLeaveACutPdf)
     // No part file of a killed job is left under the PDF's name.
     for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
         EXPECT_EQ(name, QStringLiteral("cards.pdf"));
+}
+
+// Two stations print the same saved design at once, each having opened it
+// before the other printed: every job takes its own numbers, so no serial
+// number is on both stations' cards.
+TEST_F(PrintJob, TwoStationsPrintingOneDesignAtOnceNeverPrintASerialNumberTwice)
+{
+    constexpr int kCards = 200;
+    constexpr int kRounds = 2;
+    database = makeCardholders(dir, kCards);
+    const QString kvq = dir.filePath(QStringLiteral("shared.kvq"));
+    {
+        auto document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("unused.pdf")));
+        ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
+    }
+    std::vector<int> printed;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::unique_ptr<QProcess>> stations;
+        QStringList pdfs;
+        for (int station = 0; station < 2; ++station) {
+            pdfs << dir.filePath(QStringLiteral("station%1-%2.pdf").arg(station).arg(round));
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kChildDocument), kvq);
+            env.insert(QString::fromLatin1(kChildPdf), pdfs.last());
+            env.insert(QString::fromLatin1(kChildWaits), QStringLiteral("1"));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            auto child = std::make_unique<QProcess>();
+            child->setProcessEnvironment(env);
+            child->start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--gtest_filter=PrintJob.DISABLED_PrintsTheSavedDocumentItIsGiven"),
+                          QStringLiteral("--gtest_also_run_disabled_tests")});
+            stations.push_back(std::move(child));
+        }
+        // Both have the design open before either job begins.
+        for (auto& child : stations) {
+            QByteArray out;
+            while (!out.contains("ready") && child->waitForReadyRead(120000))
+                out += child->readAllStandardOutput();
+            ASSERT_TRUE(out.contains("ready")) << out.toStdString() << child->readAllStandardError().toStdString();
+        }
+        for (auto& child : stations)
+            child->write("go\n");
+        for (auto& child : stations) {
+            ASSERT_TRUE(child->waitForFinished(300000));
+            EXPECT_EQ(child->exitCode(), 0) << child->readAllStandardOutput().toStdString();
+        }
+        for (const QString& pdf : pdfs) {
+            const std::vector<int> serials = serialsIn(pdf);
+            EXPECT_EQ(static_cast<int>(serials.size()), kCards) << pdf.toStdString();
+            printed.insert(printed.end(), serials.begin(), serials.end());
+        }
+    }
+    const std::set<int> distinct(printed.begin(), printed.end());
+    EXPECT_EQ(distinct.size(), printed.size()) << printed.size() - distinct.size() << " serial numbers printed twice";
+    // Jobs that ran to their end skip no number.
+    ASSERT_FALSE(distinct.empty());
+    EXPECT_EQ(*distinct.begin(), 5001);
+    EXPECT_EQ(*distinct.rbegin(), 5000 + 2 * kRounds * kCards);
 }
 
 namespace {

@@ -1,11 +1,9 @@
 #include "print/engine/clsPrintEngine.h"
 
-#include "core/container/modCompressedString.h"
 #include "core/helpers/modMeasurements.h"
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
 #include "data/session/clsZDORecordset.h"
 #include "document/clsDocument.h"
-#include "document/modDocumentFile.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modGraphics.h"
@@ -13,13 +11,12 @@
 #include "platform/runtime/rtError.h"
 #include "print/engine/clsPrintController.h"
 #include "print/engine/clsPrintOptions.h"
+#include "print/engine/clsSerialReservation.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modKVH.h"
 #include "print/printers/modPrinterTypes.h"
 #include "texts/modCLShare.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <cmath>
 #include <exception>
 
@@ -109,6 +106,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
     if (!document)
         return false;
     clsDrawContext context;
+    clsSerialReservation serials;
     try {
         const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
         const PrinterPtr printer = settings ? settings->getPrinterObject() : nullptr;
@@ -127,10 +125,6 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         if (records)
             records->takeReadFailure();
         prepareDrawContext(context, document, records, nullptr, kDrawModePrint, clsDrawDevice::dtPrinter);
-        // What the job moves is written into the document as its file
-        // holds it, so the open document's unsaved edits stay unsaved.
-        const QString savedText = savedDocumentText(*document);
-
         int32_t pages = 0;
         int32_t copies = 1;
         if (!computeCopies(context, showPrompts, spoolEachPage, startPage, endPage, pages, copies))
@@ -141,6 +135,10 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         pc.getPageCounter().initialize(startPage, endPage, pages);
         const int32_t totalLabels = controller->getTotalLabelsToPrint();
         pc.getLabelCounter().initialize(1, totalLabels, totalLabels);
+        // The job's serial numbers are taken in the design's file before its
+        // first label, so a job printing the same design elsewhere at the
+        // same time takes others.
+        serials.reserve(context);
 
         if (!spoolEachPage) {
             modKVH::kvhStartDoc(context);
@@ -165,6 +163,9 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                 backToLastLabel(context, lastAcceptedCell);
                 if (updateAfterPrinting(context))
                     document->markNeedToSave();
+                serials.settle(context);
+            } else {
+                serials.release();
             }
             return false;
         };
@@ -208,11 +209,8 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                 if (printed)
                     ++m_pagesPrinted;
                 if (spoolEachPage && printed) {
-                    SerialReservation held(context, savedText);
-                    if (!modKVH::kvhEndDoc(context)) {
-                        held.release();
+                    if (!modKVH::kvhEndDoc(context))
                         return abandon(Outcome::failed);
-                    }
                     commitRecordUpdates(context);
                     anyPageAccepted = true;
                     lastAccepted = m_lastLabel;
@@ -226,25 +224,26 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         // a range that starts beyond the last page) keeps nothing and moves
         // no serial number or start cell.
         if (m_pagesPrinted == 0) {
-            if (spoolEachPage)
-                m_outcome = stopped ? Outcome::stopped : Outcome::printed;
-            return spoolEachPage ? false : abandon(stopped ? Outcome::stopped : Outcome::printed);
+            if (!spoolEachPage)
+                return abandon(stopped ? Outcome::stopped : Outcome::printed);
+            serials.release();
+            m_outcome = stopped ? Outcome::stopped : Outcome::printed;
+            return false;
         }
         if (!spoolEachPage) {
-            SerialReservation held(context, savedText);
-            if (!modKVH::kvhEndDoc(context)) {
-                held.release();
+            if (!modKVH::kvhEndDoc(context))
                 return abandon(Outcome::failed);
-            }
             commitRecordUpdates(context);
         }
         if (updateAfterPrinting(context))
             document->markNeedToSave();
+        serials.settle(context);
         m_outcome = stopped ? Outcome::stopped : Outcome::printed;
         return m_pagesPrinted > 0;
     } catch (const std::exception& e) {
         reportFailure("printPages", &e);
         modKVH::kvhAbortDoc(context);
+        serials.release();
         m_pendingRecordUpdates.clear();
         m_outcome = Outcome::failed;
         return false;
@@ -281,51 +280,6 @@ bool clsPrintEngine::moveStartsPast(clsDrawContext& context, const std::shared_p
         rt::clearError();
     }
     return moved;
-}
-
-QString clsPrintEngine::savedDocumentText(const clsDocument& document)
-{
-    // A document read damaged is saved over its own file only when the
-    // user asks; one never saved has no file to keep its numbers in.
-    if (document.isDamaged() || document.getFilePath().isEmpty())
-        return QString();
-    return modCompressedString::readStringFromFile(document.getFilePath());
-}
-
-clsPrintEngine::SerialReservation::SerialReservation(clsDrawContext& context, const QString& savedText)
-{
-    const auto document = context.getDocument();
-    if (!document || savedText.isEmpty())
-        return;
-    try {
-        auto copy = std::make_shared<clsDocument>();
-        if (!copy->readObject(savedText) || copy->isDamaged() || !moveStartsPast(context, copy))
-            return;
-        QFile file(document->getFilePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        m_previous = file.readAll();
-        file.close();
-        m_path = document->getFilePath();
-        if (!modDocumentFile::saveDocument(*copy, m_path))
-            m_path.clear();
-    } catch (const std::exception& e) {
-        reportFailure("updateAfterPrinting", &e);
-        m_path.clear();
-    }
-}
-
-void clsPrintEngine::SerialReservation::release()
-{
-    if (m_path.isEmpty())
-        return;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_previous) != m_previous.size() || !file.commit()) {
-        rt::raise(rt::errPathFileAccess,
-                  QStringLiteral("The serial numbers of %1 could not be set back: %2").arg(m_path, file.errorString()));
-        modCLShare::reportError(QStringLiteral("clsPrintEngine.updateAfterPrinting"), rt::errNumber());
-    }
-    m_path.clear();
 }
 
 bool clsPrintEngine::previewCurrentPage(const std::shared_ptr<clsDrawTarget>& destDevice,

@@ -115,26 +115,6 @@ private:
     // labels; true when one moved.
     bool updateAfterPrinting(clsDrawContext& context);
     static bool moveStartsPast(clsDrawContext& context, const std::shared_ptr<clsDocument>& document);
-    // The document's text as its file holds it; empty when it has no file,
-    // was read damaged or its file cannot be read.
-    static QString savedDocumentText(const clsDocument& document);
-    // Before the printer takes a document of the job, the document's file
-    // is saved with its serial starts and start cell moved past the labels
-    // printed so far, so a program killed afterwards never prints those
-    // numbers again (it may skip them). What is saved is the file's own
-    // document (savedText, read when the job began) with only those
-    // moved: the open document's unsaved edits are not written behind the
-    // user's back. When the printer refuses the document, release() puts
-    // the file back as it was.
-    class SerialReservation {
-    public:
-        SerialReservation(clsDrawContext& context, const QString& savedText);
-        void release();
-
-    private:
-        QString m_path;
-        QByteArray m_previous;
-    };
     // Auto-update fields of the records whose labels the accepted document
     // holds.
     void commitRecordUpdates(clsDrawContext& context);

@@ -107,7 +107,7 @@ private:
 
 } // namespace
 
-TEST(PagePerDocument, EachAcceptedPageMovesTheSerialsInTheFileAndARefusedPagePutsItBack)
+TEST(PagePerDocument, TheFileHoldsTheJobsNumbersFromItsStartAndARefusedPageLeavesThoseOfTheCardsPrinted)
 {
     modFieldsRegistration::registerClasses();
     SocketPrinter printer;
@@ -138,11 +138,10 @@ TEST(PagePerDocument, EachAcceptedPageMovesTheSerialsInTheFileAndARefusedPagePut
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
     EXPECT_EQ(printer.jobs().size(), 2);
 
-    // Before each page the file held the numbers of the pages accepted so far.
-    EXPECT_EQ(watch.startsInFile, (QStringList{"5001", "5002", "5003"}));
-    // The refused third page left the file as the second page had.
-    ASSERT_EQ(watch.files.size(), 3u);
-    EXPECT_EQ(bytesOf(kvq), watch.files[2]);
+    // From its first page the file held the numbers of all five cards.
+    EXPECT_EQ(watch.startsInFile, (QStringList{"5006", "5006", "5006"}));
+    // After the refused third page it goes on after the two cards printed.
+    EXPECT_EQ(serialStarts(modCompressedString::readStringFromBytes(bytesOf(kvq))), QStringList{"5003"});
     // The open document goes on after the two cards printed, and is to be saved.
     EXPECT_EQ(serialStarts(document->writeObject()), QStringList{QStringLiteral("5003")});
     EXPECT_TRUE(document->getNeedToSave());
