@@ -16,6 +16,8 @@
 #include "print/printers/modKVH.h"
 #include "print/printers/modPrinterTypes.h"
 #include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
 
 #include <cmath>
 #include <exception>
@@ -103,6 +105,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
     m_pendingRecordUpdates.clear();
     m_printedRecords.startJob();
     m_lastLabel = LabelDrawn();
+    m_printerFailed = false;
     if (!document)
         return false;
     clsDrawContext context;
@@ -152,7 +155,12 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         LabelDrawn lastAccepted;
         int32_t lastAcceptedCell = 0;
         const auto abandon = [&](Outcome outcome) {
+            // A job the printer failed says why; the other failures of a
+            // page have said it where they happened.
+            const QString why = m_printerFailed ? modKVH::kvhGetJobError(context) : QString();
             modKVH::kvhAbortDoc(context);
+            if (outcome == Outcome::failed && !why.isEmpty())
+                modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {}, {why});
             m_pendingRecordUpdates.clear();
             m_outcome = outcome;
             // The pages the printer accepted before stay printed, and their
@@ -168,6 +176,10 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                 serials.release();
             }
             return false;
+        };
+        const auto printerFailed = [&] {
+            m_printerFailed = true;
+            return abandon(Outcome::failed);
         };
         // A page is started on the printer when its first label is about to
         // be drawn (processPage), so a Stop between pages leaves no blank
@@ -204,13 +216,13 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                     return abandon(Outcome::failed);
                 stopped = r == PageResult::stopped;
                 if (m_pageStarted && !modKVH::kvhEndPage(context))
-                    return abandon(Outcome::failed);
+                    return printerFailed();
                 const bool printed = frontPrinted || m_pageStarted;
                 if (printed)
                     ++m_pagesPrinted;
                 if (spoolEachPage && printed) {
                     if (!modKVH::kvhEndDoc(context))
-                        return abandon(Outcome::failed);
+                        return printerFailed();
                     commitRecordUpdates(context);
                     anyPageAccepted = true;
                     lastAccepted = m_lastLabel;
@@ -232,7 +244,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         }
         if (!spoolEachPage) {
             if (!modKVH::kvhEndDoc(context))
-                return abandon(Outcome::failed);
+                return printerFailed();
             commitRecordUpdates(context);
         }
         if (updateAfterPrinting(context))

@@ -137,4 +137,7 @@ private:
     // label is drawn; whether it was.
     bool m_pageToStart = false;
     bool m_pageStarted = false;
+    // The job failed because the printer did (a page or the document it
+    // could not take): the job layer knows why.
+    bool m_printerFailed = false;
 };

@@ -151,8 +151,10 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
             }
             if (m_pageToStart) {
                 m_pageToStart = false;
-                if (!modKVH::kvhStartPage(context))
+                if (!modKVH::kvhStartPage(context)) {
+                    m_printerFailed = true;
                     return PageResult::failed;
+                }
                 m_pageStarted = true;
             }
             // The card's magnetic stripe is encoded while its front prints.
