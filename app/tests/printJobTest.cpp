@@ -1088,6 +1088,59 @@ TEST_F(PrintJob, PrintedRecordsGetTheirAutoUpdateFields)
 
 namespace {
 
+// The SQLite file's change counter: the file's header counts the write
+// transactions committed to it.
+uint32_t commitsOf(const QString& database)
+{
+    QFile file(database);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(24))
+        return 0;
+    const QByteArray b = file.read(4);
+    return b.size() == 4 ? (uint32_t(uint8_t(b[0])) << 24) | (uint32_t(uint8_t(b[1])) << 16)
+                               | (uint32_t(uint8_t(b[2])) << 8) | uint32_t(uint8_t(b[3]))
+                         : 0;
+}
+
+} // namespace
+
+// The printing rules of a page's records are written in one transaction:
+// a job of two full sheets and a part of one commits three times, and
+// every record of it, those of the last part sheet too, is counted.
+TEST_F(PrintJob, PrintedRecordsAreWrittenOnceForEachPage)
+{
+    constexpr int kCount = 20;
+    database = makeCardholders(dir, kCount);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Cards INTEGER DEFAULT 0")});
+    auto document = boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("sheets.pdf")));
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
+    ASSERT_NE(view, nullptr);
+    const auto attributes = view->getColumnAttributes(QStringLiteral("Cards"));
+    ASSERT_NE(attributes, nullptr);
+    clsZDOAutoFieldUpdate& rule = attributes->getAutoFieldUpdate();
+    rule.setUpdateOnAction(clsZDOAutoFieldUpdate::Printed);
+    rule.setFormula(clsZDOAutoFieldUpdate::AddNumber);
+    rule.setValue(QStringLiteral("1"));
+    selectAll(*document, kCount);
+    const uint32_t before = commitsOf(database);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    EXPECT_EQ(commitsOf(database) - before, 3u);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printJobPerPage"));
+    {
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM Cardholders WHERE Cards = 1")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), kCount);
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("printJobPerPage"));
+}
+
+namespace {
+
 // Stops or cancels the job at a label.
 class StopOrCancelAt : public infPrintProgress {
 public:
@@ -1649,9 +1702,11 @@ TEST_F(PrintJob, JobsKilledAtRandomNeverPrintASerialNumberTwiceNorLeaveACutPdf)
     EXPECT_EQ(static_cast<int>(printed.size()), jobsKept * kCards);
     std::set<int> distinct(printed.begin(), printed.end());
     EXPECT_EQ(distinct.size(), printed.size()) << "a serial number was printed twice";
-    // No part file of a killed job is left under the PDF's name.
+    // No part file of a killed job is left under the PDF's name, nor beside
+    // it: the last job removed what the killed ones left.
     for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
         EXPECT_EQ(name, QStringLiteral("cards.pdf"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 // Two stations print the same saved design at once, each having opened it

@@ -267,8 +267,17 @@ void clsPrintEngine::commitRecordUpdates(clsDrawContext& context)
     const auto document = context.getDocument();
     const auto records = context.getDataSet().getRecords();
     if (document && records) {
-        for (const int32_t position : m_pendingRecordUpdates)
-            m_printedRecords.update(*document, *records, position, clsZDOAutoFieldUpdate::Printed, context);
+        // Page by page: each page's records are committed together, so a
+        // program killed on the way keeps every page written before.
+        std::vector<int32_t> page;
+        for (size_t i = 0; i < m_pendingRecordUpdates.size(); ++i) {
+            page.push_back(m_pendingRecordUpdates[i].record);
+            if (i + 1 == m_pendingRecordUpdates.size()
+                || m_pendingRecordUpdates[i + 1].page != m_pendingRecordUpdates[i].page) {
+                m_printedRecords.updatePage(*document, *records, page, clsZDOAutoFieldUpdate::Printed, context);
+                page.clear();
+            }
+        }
     }
     m_pendingRecordUpdates.clear();
 }

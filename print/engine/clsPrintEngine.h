@@ -125,7 +125,11 @@ private:
     int32_t m_pagesPrinted = 0;
     // Record positions printed in the open document, written when the
     // printer accepts it.
-    std::vector<int32_t> m_pendingRecordUpdates;
+    struct PendingUpdate {
+        int32_t page = 0;
+        int32_t record = 0;
+    };
+    std::vector<PendingUpdate> m_pendingRecordUpdates;
     clsPrintedRecords m_printedRecords;
     // The label number and record of the last label drawn in the job.
     struct LabelDrawn {
