@@ -201,16 +201,22 @@ void clsSerialReservation::settle(clsDrawContext& context)
         const QByteArray now = fileBytes(m_path);
         if (now != (m_written.isEmpty() ? m_previous : m_written))
             return;
+        // What the file does not hold yet: the starts of a job that printed
+        // less than it took, its start cell.
+        // (all of them when the file could not take the job's numbers).
         bool moved = false;
         for (size_t i = 0; i < m_fields.size(); ++i) {
-            if (m_fileFields[i]) {
+            if (m_fileFields[i] && (m_written.isEmpty() || m_fileFields[i]->getStart() != m_fields[i].field->getStart())) {
                 m_fileFields[i]->setStart(m_fields[i].field->getStart());
                 moved = true;
             }
         }
-        if (const auto options = std::dynamic_pointer_cast<clsPrintOptions>(m_fileDocument->getPrintOptions()))
-            moved = options->updateStartPrintingAt(context) || moved;
-        if (moved || !m_written.isEmpty())
+        if (const auto options = std::dynamic_pointer_cast<clsPrintOptions>(m_fileDocument->getPrintOptions())) {
+            const int32_t cell = options->getStartPrintingAt();
+            options->updateStartPrintingAt(context);
+            moved = moved || options->getStartPrintingAt() != cell;
+        }
+        if (moved)
             modDocumentFile::saveDocument(*m_fileDocument, m_path);
     } catch (const std::exception&) {
         rt::clearError();
