@@ -143,8 +143,11 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         // same time takes others.
         serials.reserve(context);
 
+        // A document the printer could not start has said why; its job
+        // fails at its first page.
+        bool startReported = false;
         if (!spoolEachPage) {
-            modKVH::kvhStartDoc(context);
+            startReported = !modKVH::kvhStartDoc(context);
             pc.setDuplicateCopies(copies);
             const int32_t n = modKVH::kvhApplyCopies(context);
             copies = copies - n + 1;
@@ -157,7 +160,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         const auto abandon = [&](Outcome outcome) {
             // A job the printer failed says why; the other failures of a
             // page have said it where they happened.
-            const QString why = m_printerFailed ? modKVH::kvhGetJobError(context) : QString();
+            const QString why = m_printerFailed && !startReported ? modKVH::kvhGetJobError(context) : QString();
             modKVH::kvhAbortDoc(context);
             if (outcome == Outcome::failed && !why.isEmpty())
                 modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {}, {why});
@@ -199,7 +202,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                     continue;
                 pc.getPageCounter().setNowPrinting(page);
                 if (spoolEachPage) {
-                    modKVH::kvhStartDoc(context);
+                    startReported = !modKVH::kvhStartDoc(context);
                     pc.setDuplicateCopies(1);
                     modKVH::kvhApplyCopies(context);
                 }

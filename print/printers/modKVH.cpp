@@ -160,10 +160,10 @@ bool kvhStartDoc(clsDrawContext& context)
     setPrintQuality(printer.get(), settings->getPrintQuality());
     const auto page = document->getPageSettings();
     setOrientation(printer.get(), page->getPageOrientation());
-    // A job that does not start fails at its first page, where the engine
-    // says why (kvhGetJobError).
-    if (!printer->startDoc(document->getCaption(), page->getPageWidth(), page->getPageHeight()))
+    if (!printer->startDoc(document->getCaption(), page->getPageWidth(), page->getPageHeight())) {
+        reportPrinterError("wpl32StartDoc", printer->lastError());
         return false;
+    }
     context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, printer->target());
     return true;
 }

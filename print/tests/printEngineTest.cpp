@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <cerrno>
+#include <cstring>
 #include <sys/resource.h>
 #include <gtest/gtest.h>
 
@@ -532,6 +534,23 @@ TEST_F(PrintEngine, AJobWhosePdfCannotBeWrittenSaysWhyAndKeepsTheEarlierPdfAndNu
         {modCatalogue::text(key::pdfFileNotWritten, {pdfPath(), modCatalogue::text(key::causeFileTooLarge)})});
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u) << modMessageBox::recorder().shown().front().text.toStdString();
     EXPECT_EQ(modMessageBox::recorder().last().text, why);
+}
+
+// A PDF whose folder is not there cannot even start: the job says so
+// once, naming the file, and nothing is printed.
+TEST_F(PrintEngine, AJobThatCannotStartSaysWhyOnce)
+{
+    const QString pdf = dir.filePath(QStringLiteral("gone/job.pdf"));
+    auto document = makeDocument(kCard, kRed);
+    printToPdf(*document, pdf);
+    clsPrintEngine engine;
+    EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
+    EXPECT_EQ(engine.getPagesPrinted(), 0);
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(modCatalogue::text(
+        modPrintTexts::key::pdfFileNotWritten, {pdf, QString::fromLocal8Bit(std::strerror(ENOENT))})))
+        << modMessageBox::recorder().last().text.toStdString();
 }
 
 // Page files of killed jobs beside the PDF (they hold what the cards
