@@ -23,6 +23,10 @@
 #include "document/modDocumentFile.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "core/files/modBasicFileOperations.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
+#include "testsupport/fileSizeLimit.h"
 #include "testsupport/tempPostgres.h"
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
 #include "document/clsCollDesigns.h"
@@ -868,6 +872,22 @@ private:
     int32_t m_label;
 };
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The serial starts a document's text holds.
+QStringList serialStartsOf(const QString& documentText)
+{
+    static const QRegularExpression start(QStringLiteral("<Start>([^<]*)</Start>"));
+    QStringList starts;
+    for (auto it = start.globalMatch(documentText); it.hasNext();)
+        starts << it.next().captured(1);
+    return starts;
+}
+
 // The serial numbers printed on the pages of a PDF ("No. <n> of").
 std::vector<int> serialsIn(const QString& pdf)
 {
@@ -1378,6 +1398,50 @@ TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartC
     }
 }
 
+// The user prints to a PDF that the disk cannot take whole (past the
+// file-size limit here): the job says why in the user's language, the
+// dialog reports nothing printed, and the PDF printed before and the
+// serial numbers stay as they were.
+TEST_F(PrintJob, PrintDialogSaysWhyAJobTheDiskCannotTakeFailed)
+{
+    constexpr int kCount = 30;
+    database = makeCardholders(dir, kCount);
+    const QString pdf = dir.filePath(QStringLiteral("full.pdf"));
+    std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, pdf);
+    selectAll(*document, kCount);
+    {
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    }
+    const QByteArray earlier = fileBytes(pdf);
+    const QStringList starts = serialStartsOf(document->writeObject());
+    ASSERT_TRUE(starts.contains(QStringLiteral("5031")));
+    modBasicFileOperations::ignoreFileSizeSignal();
+    testsupport::FileSizeLimit limit(static_cast<rlim_t>(earlier.size() / 2));
+    ASSERT_TRUE(limit.isSet());
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        ASSERT_EQ(window->objectName(), QStringLiteral("frmPrint"));
+        auto* print = child<QPushButton>(window, "cmdPrint");
+        if (!print) {
+            window->close();
+            return;
+        }
+        QTest::mouseClick(print, Qt::LeftButton);
+    });
+    const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_FALSE(result.printed);
+    namespace key = modPrintTexts::key;
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text.toStdString(),
+              modCatalogue::text(key::printJobFailed, {modCatalogue::text(key::pdfFileNotWritten,
+                                                                          {pdf, modCatalogue::text(key::causeFileTooLarge)})})
+                  .toStdString());
+    EXPECT_EQ(fileBytes(pdf), earlier);
+    EXPECT_EQ(serialStartsOf(document->writeObject()), starts);
+}
+
 // The user picks the records to print in "Select..." by checking them: the
 // job prints exactly those, in the table's order, and the summary names them.
 TEST_F(PrintJob, SelectPicksTheRecordsToPrintByTheirChecks)
@@ -1595,11 +1659,6 @@ constexpr const char* kChildDocument = "QUILLORY_TEST_PRINT_DOCUMENT";
 constexpr const char* kChildPdf = "QUILLORY_TEST_PRINT_PDF";
 constexpr const char* kChildWaits = "QUILLORY_TEST_PRINT_WAITS";
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 

@@ -57,9 +57,10 @@ QString causeText(int error)
 }
 
 // Why writing on at the end of the file fails now (the page writer does
-// not tell): one byte is written there and taken back at once. A disk
-// with no room left shows as full even when that byte still fitted.
-QString writeFailureCause(const QString& path)
+// not tell): one byte is written there and taken back at once; 0 when it
+// can be written. A disk with no room left shows as full even when that
+// byte still fitted.
+int writeFailureErrno(const QString& path)
 {
     int error = 0;
     const QByteArray name = QFile::encodeName(path);
@@ -80,7 +81,12 @@ QString writeFailureCause(const QString& path)
     if (error == 0 && ::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &disk) == 0
         && disk.f_bavail == 0)
         error = ENOSPC;
-    return causeText(error);
+    return error;
+}
+
+QString writeFailureCause(const QString& path)
+{
+    return causeText(writeFailureErrno(path));
 }
 
 // Whether the file ends as a whole PDF does: a write that failed on the
@@ -572,7 +578,10 @@ bool clsPrinter::newPage()
     if (!m_target)
         return false;
     if (!m_target->hdc()->newPage()) {
-        m_lastError = modCatalogue::text(key::printerNoNewPage, {m_deviceName});
+        // The page writer stops taking pages once a write of its file failed.
+        const int error = m_spoolFile ? writeFailureErrno(m_spoolFile->fileName()) : 0;
+        m_lastError = error != 0 ? pdfNotWritten(m_pdf ? m_outputFile : m_spoolFile->fileName(), causeText(error))
+                                 : modCatalogue::text(key::printerNoNewPage, {m_deviceName});
         return false;
     }
     ++m_pages;

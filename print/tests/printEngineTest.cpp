@@ -18,6 +18,7 @@
 #include "core/files/modBasicFileOperations.h"
 #include "texts/modCatalogue.h"
 #include "texts/modPrintTextsKeys.h"
+#include "testsupport/fileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,6 @@
 #include <QProcess>
 #include <cerrno>
 #include <cstring>
-#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 using namespace printTest;
@@ -468,28 +468,6 @@ TEST_F(PrintEngine, EveryCardsStripeIsKeptBesideThePrintedFileInOrder)
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
-namespace {
-
-// The process's file-size limit lowered for the life of the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        struct rlimit lowered = m_before;
-        lowered.rlim_cur = bytes;
-        m_set = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_before); }
-    bool isSet() const { return m_set; }
-
-private:
-    struct rlimit m_before = {};
-    bool m_set = false;
-};
-
-} // namespace
-
 // A job whose PDF cannot be written whole (past the file-size limit here,
 // as on a full disk) fails and says why in the user's language; the PDF
 // printed before, the serial starts of the open document and of its file,
@@ -518,7 +496,7 @@ TEST_F(PrintEngine, AJobWhosePdfCannotBeWrittenSaysWhyAndKeepsTheEarlierPdfAndNu
     const QStringList folder = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     modMessageBox::recorder().clear();
     {
-        FileSizeLimit limit(static_cast<rlim_t>(earlier.size() / 2));
+        testsupport::FileSizeLimit limit(static_cast<rlim_t>(earlier.size() / 2));
         ASSERT_TRUE(limit.isSet());
         clsPrintEngine engine;
         EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
