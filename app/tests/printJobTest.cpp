@@ -20,6 +20,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
+#include "designer/files/modDesignerFiles.h"
 #include "document/modDocumentFile.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
@@ -936,8 +937,9 @@ TEST_F(PrintJob, AStoppedJobsNextJobGoesOnWithTheNextSerialNumber)
 }
 
 // A station that opened the saved design before another printed from it
-// goes on past the other's numbers; a start the user typed in the open
-// design since is printed as typed; the file then holds the next number.
+// goes on past the other's numbers, also after saving the design; a start
+// the user typed in the open design since is printed as typed; the file
+// then holds the next number.
 TEST_F(PrintJob, ADesignOpenedBeforeAnotherStationPrintedGoesOnPastItsNumbers)
 {
     constexpr int kCards = 3;
@@ -972,6 +974,9 @@ TEST_F(PrintJob, ADesignOpenedBeforeAnotherStationPrintedGoesOnPastItsNumbers)
     auto station1 = open(first);
     auto station2 = open(late);
     print(station1);
+    // Saving the design the other station printed from gives none of its
+    // numbers back.
+    ASSERT_TRUE(modDesignerFiles::saveDesign(*station2, kvq));
     print(station2);
     EXPECT_EQ(serialsIn(first), (std::vector<int>{5001, 5002, 5003}));
     EXPECT_EQ(serialsIn(late), (std::vector<int>{5004, 5005, 5006}));

@@ -239,3 +239,44 @@ void clsSerialReservation::release()
     }
     m_path.clear();
 }
+
+bool clsSerialReservation::saveKeepingTakenNumbers(clsDocument& document, const QString& path,
+                                                   const std::function<bool()>& save)
+{
+    const std::vector<clsVFSerialNumber*> fields = movingFields(document);
+    const bool ownFile = !document.getFilePath().isEmpty() && QFileInfo(document.getFilePath()) == QFileInfo(path);
+    if (fields.empty() || !ownFile || document.isDamaged()) {
+        const bool saved = save();
+        if (saved)
+            for (clsVFSerialNumber* field : fields)
+                field->setFileStart(field->getStart());
+        return saved;
+    }
+    const DesignFileLock lock(path);
+    std::vector<QString> before;
+    try {
+        clsCompressedString container;
+        const QByteArray bytes = fileBytes(path);
+        auto file = std::make_shared<clsDocument>();
+        if (!bytes.isEmpty() && container.readFromBuffer(bytes) && file->readObject(container.getUncompressedString())
+            && !file->isDamaged()) {
+            const std::vector<clsVFSerialNumber*> fileFields = movingFields(*file);
+            for (size_t i = 0; i < fields.size(); ++i) {
+                before.push_back(fields[i]->getStart());
+                if (i < fileFields.size() && sameSequence(*fields[i], *fileFields[i])
+                    && fields[i]->getStart() == fields[i]->getFileStart())
+                    fields[i]->setStart(fileFields[i]->getStart());
+            }
+        }
+    } catch (const std::exception&) {
+        rt::clearError();
+    }
+    const bool saved = save();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (saved)
+            fields[i]->setFileStart(fields[i]->getStart());
+        else if (i < before.size())
+            fields[i]->setStart(before[i]);
+    }
+    return saved;
+}

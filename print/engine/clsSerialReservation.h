@@ -18,6 +18,7 @@
 // to hold its numbers in: its job prints from the open document alone.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,14 @@ public:
 
     // The lock file that guards a design's file.
     static QString lockFileName(const QString& designPath);
+    // Saves the open document over its own file (save writes it) under the
+    // design's lock: a serial field whose start the user did not change
+    // takes the start the file holds first, so a save never gives back
+    // numbers a job here or elsewhere has taken. Saved elsewhere (a new
+    // file), the document is written as it is. Afterwards the fields'
+    // starts are their file's. The result is save's.
+    static bool saveKeepingTakenNumbers(clsDocument& document, const QString& path,
+                                        const std::function<bool()>& save);
 
 private:
     struct Field {

@@ -7,7 +7,6 @@
 #include "texts/modCatalogue.h"
 #include "texts/modPrintTextsKeys.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -136,18 +135,15 @@ bool replaceWithPart(QTemporaryFile& part, const QString& path, QString& error)
 // A job's own files (its pages, the stripe commands of its cards) hold
 // cardholder data until they replace the output. Each job holds a lock on
 // its page file while it runs; a file of that naming whose lock is free
-// belongs to a job that was killed and is removed. A file just made and
-// still empty may be a job's that is about to take its lock: it holds
-// nothing and is left.
+// belongs to a job that was killed and is removed. (A job that has made
+// its page file and not yet locked it, and loses it here, writes its pages
+// into a new file of the same name.)
 void removeStaleJobFiles(const QString& folder, const QRegularExpression& naming,
                          const std::function<QString(const QString&)>& ownerOf)
 {
     const QDir dir(folder);
-    const QDateTime recent = QDateTime::currentDateTime().addSecs(-60);
     for (const QFileInfo& candidate : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!naming.match(candidate.fileName()).hasMatch())
-            continue;
-        if (candidate.size() == 0 && candidate.lastModified() > recent)
             continue;
         const QString owner = ownerOf(candidate.absoluteFilePath());
         const QByteArray ownerName = QFile::encodeName(owner);
