@@ -15,6 +15,8 @@
 #include "print/tests/cupsTestSupport.h"
 #include "print/tests/printTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -99,5 +101,11 @@ TEST(PagePerDocument, TheFileHoldsTheJobsNumbersFromItsStartAndARefusedPageLeave
     // The open document goes on after the two cards printed, and is to be saved.
     EXPECT_EQ(serialStarts(document->writeObject()), QStringList{QStringLiteral("5003")});
     EXPECT_TRUE(document->getNeedToSave());
-    EXPECT_FALSE(modMessageBox::recorder().shown().empty());
+    // The job says the queue refused it.
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    const QString refused = modCatalogue::text(
+        modPrintTexts::key::printJobFailed,
+        {modCatalogue::text(modPrintTexts::key::printerRefusedJob, {kQueue, QString()})});
+    EXPECT_TRUE(modMessageBox::recorder().last().text.startsWith(refused))
+        << modMessageBox::recorder().last().text.toStdString();
 }
