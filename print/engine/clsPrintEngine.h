@@ -13,7 +13,10 @@
 // job, dropped and reported. A record's auto-update fields are written only
 // once the printer accepted the document holding its label (the job's one
 // document, or the page's own when each page is spooled), and never for a
-// dropped one.
+// dropped one. The job's serial numbers are taken in the design's file
+// before its first label (clsSerialReservation), so jobs printing one
+// design at the same time never print the same number; a job the printer
+// fails says why.
 #include "document/clsCollLayers.h"
 #include "graphics/clsDrawContext.h"
 #include "print/engine/clsPaperMetrics.h"
