@@ -15,10 +15,12 @@
 #include "graphics/clsPrintContext.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class clsDocument;
 class clsDrawTarget;
+class clsVFSerialNumber;
 
 class clsDrawContext {
 public:
@@ -85,6 +87,14 @@ public:
                          std::shared_ptr<clsDrawTarget> deviceObject, DesignSide designSide, bool drawBackground,
                          std::shared_ptr<clsZDORecordset> records);
 
+    // While one is set, the serial-number fields that move past a job
+    // (afterJobPrinted) hand themselves to it instead, in the document's
+    // order: how a print job finds the fields whose numbers it reserves in
+    // the design's file. Not copied with the context.
+    using SerialFieldVisitor = std::function<void(clsVFSerialNumber&)>;
+    void setSerialFieldVisitor(SerialFieldVisitor visitor) { m_serialFieldVisitor = std::move(visitor); }
+    const SerialFieldVisitor& getSerialFieldVisitor() const { return m_serialFieldVisitor; }
+
 private:
     struct SequenceInputs {
         bool linked = false;
@@ -99,4 +109,5 @@ private:
     clsDesignContext m_designContext;
     clsPrintContext m_printContext;
     clsDataSet m_dataSet;
+    SerialFieldVisitor m_serialFieldVisitor;
 };

@@ -20,9 +20,14 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
+#include "designer/files/modDesignerFiles.h"
 #include "document/modDocumentFile.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "core/files/modBasicFileOperations.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
+#include "testsupport/fileSizeLimit.h"
 #include "testsupport/tempPostgres.h"
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
 #include "document/clsCollDesigns.h"
@@ -871,6 +876,22 @@ private:
     int32_t m_label;
 };
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The serial starts a document's text holds.
+QStringList serialStartsOf(const QString& documentText)
+{
+    static const QRegularExpression start(QStringLiteral("<Start>([^<]*)</Start>"));
+    QStringList starts;
+    for (auto it = start.globalMatch(documentText); it.hasNext();)
+        starts << it.next().captured(1);
+    return starts;
+}
+
 // The serial numbers printed on the pages of a PDF ("No. <n> of").
 std::vector<int> serialsIn(const QString& pdf)
 {
@@ -916,6 +937,62 @@ TEST_F(PrintJob, AStoppedJobsNextJobGoesOnWithTheNextSerialNumber)
             expected[i] = 5001 + static_cast<int>(i);
         EXPECT_EQ(serials, expected);
     }
+}
+
+// A station that opened the saved design before another printed from it
+// goes on past the other's numbers, also after saving the design; a start
+// the user typed in the open design since is printed as typed; the file
+// then holds the next number.
+TEST_F(PrintJob, ADesignOpenedBeforeAnotherStationPrintedGoesOnPastItsNumbers)
+{
+    constexpr int kCards = 3;
+    database = makeCardholders(dir, kCards);
+    const QString kvq = dir.filePath(QStringLiteral("station.kvq"));
+    ASSERT_TRUE(modDocumentFile::saveDocument(*boundDocument(database, kCard, false, QString()), kvq));
+    const auto open = [&](const QString& pdf) {
+        auto document = std::make_shared<clsDocument>();
+        EXPECT_TRUE(modDocumentFile::openDocument(*document, kvq));
+        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+        EXPECT_TRUE(session && session->synchronize(true));
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+        selectAll(*document, kCards);
+        return document;
+    };
+    // The serial fields of a document, in its order.
+    const auto serialsOf = [](clsDocument& document) {
+        std::vector<clsVFSerialNumber*> fields;
+        clsDrawContext visit;
+        visit.setSerialFieldVisitor([&](clsVFSerialNumber& f) { fields.push_back(&f); });
+        document.afterJobPrinted(visit);
+        return fields;
+    };
+    const auto print = [](const std::shared_ptr<clsDocument>& document) {
+        clsPrintEngine engine;
+        EXPECT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    };
+    const QString first = dir.filePath(QStringLiteral("first.pdf"));
+    const QString late = dir.filePath(QStringLiteral("late.pdf"));
+    auto station1 = open(first);
+    auto station2 = open(late);
+    print(station1);
+    // Saving the design the other station printed from gives none of its
+    // numbers back.
+    ASSERT_TRUE(modDesignerFiles::saveDesign(*station2, kvq));
+    print(station2);
+    EXPECT_EQ(serialsIn(first), (std::vector<int>{5001, 5002, 5003}));
+    EXPECT_EQ(serialsIn(late), (std::vector<int>{5004, 5005, 5006}));
+
+    const std::vector<clsVFSerialNumber*> typed = serialsOf(*station1);
+    ASSERT_EQ(typed.size(), size_t(1));
+    typed[0]->setStart(QStringLiteral("9001"));
+    print(station1);
+    EXPECT_EQ(serialsIn(first), (std::vector<int>{9001, 9002, 9003}));
+    auto reopened = std::make_shared<clsDocument>();
+    ASSERT_TRUE(modDocumentFile::openDocument(*reopened, kvq));
+    ASSERT_EQ(serialsOf(*reopened).size(), size_t(1));
+    EXPECT_EQ(serialsOf(*reopened)[0]->getStart().toStdString(), "9004");
 }
 
 // A serial number that cannot be computed stops the job with the field's
@@ -1035,6 +1112,59 @@ TEST_F(PrintJob, PrintedRecordsGetTheirAutoUpdateFields)
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("printJobCounted"));
     }
+}
+
+namespace {
+
+// The SQLite file's change counter: the file's header counts the write
+// transactions committed to it.
+uint32_t commitsOf(const QString& database)
+{
+    QFile file(database);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(24))
+        return 0;
+    const QByteArray b = file.read(4);
+    return b.size() == 4 ? (uint32_t(uint8_t(b[0])) << 24) | (uint32_t(uint8_t(b[1])) << 16)
+                               | (uint32_t(uint8_t(b[2])) << 8) | uint32_t(uint8_t(b[3]))
+                         : 0;
+}
+
+} // namespace
+
+// The printing rules of a page's records are written in one transaction:
+// a job of two full sheets and a part of one commits three times, and
+// every record of it, those of the last part sheet too, is counted.
+TEST_F(PrintJob, PrintedRecordsAreWrittenOnceForEachPage)
+{
+    constexpr int kCount = 20;
+    database = makeCardholders(dir, kCount);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Cards INTEGER DEFAULT 0")});
+    auto document = boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("sheets.pdf")));
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
+    ASSERT_NE(view, nullptr);
+    const auto attributes = view->getColumnAttributes(QStringLiteral("Cards"));
+    ASSERT_NE(attributes, nullptr);
+    clsZDOAutoFieldUpdate& rule = attributes->getAutoFieldUpdate();
+    rule.setUpdateOnAction(clsZDOAutoFieldUpdate::Printed);
+    rule.setFormula(clsZDOAutoFieldUpdate::AddNumber);
+    rule.setValue(QStringLiteral("1"));
+    selectAll(*document, kCount);
+    const uint32_t before = commitsOf(database);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    EXPECT_EQ(commitsOf(database) - before, 3u);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printJobPerPage"));
+    {
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM Cardholders WHERE Cards = 1")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), kCount);
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("printJobPerPage"));
 }
 
 namespace {
@@ -1276,6 +1406,50 @@ TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartC
     }
 }
 
+// The user prints to a PDF that the disk cannot take whole (past the
+// file-size limit here): the job says why in the user's language, the
+// dialog reports nothing printed, and the PDF printed before and the
+// serial numbers stay as they were.
+TEST_F(PrintJob, PrintDialogSaysWhyAJobTheDiskCannotTakeFailed)
+{
+    constexpr int kCount = 30;
+    database = makeCardholders(dir, kCount);
+    const QString pdf = dir.filePath(QStringLiteral("full.pdf"));
+    std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, pdf);
+    selectAll(*document, kCount);
+    {
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    }
+    const QByteArray earlier = fileBytes(pdf);
+    const QStringList starts = serialStartsOf(document->writeObject());
+    ASSERT_TRUE(starts.contains(QStringLiteral("5031")));
+    modBasicFileOperations::ignoreFileSizeSignal();
+    testsupport::FileSizeLimit limit(static_cast<rlim_t>(earlier.size() / 2));
+    ASSERT_TRUE(limit.isSet());
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        ASSERT_EQ(window->objectName(), QStringLiteral("frmPrint"));
+        auto* print = child<QPushButton>(window, "cmdPrint");
+        if (!print) {
+            window->close();
+            return;
+        }
+        QTest::mouseClick(print, Qt::LeftButton);
+    });
+    const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_FALSE(result.printed);
+    namespace key = modPrintTexts::key;
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text.toStdString(),
+              modCatalogue::text(key::printJobFailed, {modCatalogue::text(key::pdfFileNotWritten,
+                                                                          {pdf, modCatalogue::text(key::causeFileTooLarge)})})
+                  .toStdString());
+    EXPECT_EQ(fileBytes(pdf), earlier);
+    EXPECT_EQ(serialStartsOf(document->writeObject()), starts);
+}
+
 // The user picks the records to print in "Select..." by checking them: the
 // job prints exactly those, in the table's order, and the summary names them.
 TEST_F(PrintJob, SelectPicksTheRecordsToPrintByTheirChecks)
@@ -1491,12 +1665,8 @@ namespace {
 // printer and prints every record, saying "printing" just before the job.
 constexpr const char* kChildDocument = "QUILLORY_TEST_PRINT_DOCUMENT";
 constexpr const char* kChildPdf = "QUILLORY_TEST_PRINT_PDF";
+constexpr const char* kChildWaits = "QUILLORY_TEST_PRINT_WAITS";
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -1510,6 +1680,14 @@ TEST_F(PrintJob, DISABLED_PrintsTheSavedDocumentItIsGiven)
     printer->setOutputFileName(qEnvironmentVariable(kChildPdf));
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
     selectAll(*document, 200);
+    // Told to, the child waits for a line before its job, so that two
+    // children can both have the document open before either prints.
+    if (qEnvironmentVariableIsSet(kChildWaits)) {
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        char line[16];
+        ASSERT_NE(std::fgets(line, sizeof line, stdin), nullptr);
+    }
     std::fputs("printing\n", stdout);
     std::fflush(stdout);
     clsPrintEngine engine;
@@ -1591,9 +1769,69 @@ TEST_F(PrintJob, JobsKilledAtRandomNeverPrintASerialNumberTwiceNorLeaveACutPdf)
     EXPECT_EQ(static_cast<int>(printed.size()), jobsKept * kCards);
     std::set<int> distinct(printed.begin(), printed.end());
     EXPECT_EQ(distinct.size(), printed.size()) << "a serial number was printed twice";
-    // No part file of a killed job is left under the PDF's name.
+    // No part file of a killed job is left under the PDF's name, nor beside
+    // it: the last job removed what the killed ones left.
     for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
         EXPECT_EQ(name, QStringLiteral("cards.pdf"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Two stations print the same saved design at once, each having opened it
+// before the other printed: every job takes its own numbers, so no serial
+// number is on both stations' cards.
+TEST_F(PrintJob, TwoStationsPrintingOneDesignAtOnceNeverPrintASerialNumberTwice)
+{
+    constexpr int kCards = 200;
+    constexpr int kRounds = 2;
+    database = makeCardholders(dir, kCards);
+    const QString kvq = dir.filePath(QStringLiteral("shared.kvq"));
+    {
+        auto document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("unused.pdf")));
+        ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
+    }
+    std::vector<int> printed;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::unique_ptr<QProcess>> stations;
+        QStringList pdfs;
+        for (int station = 0; station < 2; ++station) {
+            pdfs << dir.filePath(QStringLiteral("station%1-%2.pdf").arg(station).arg(round));
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kChildDocument), kvq);
+            env.insert(QString::fromLatin1(kChildPdf), pdfs.last());
+            env.insert(QString::fromLatin1(kChildWaits), QStringLiteral("1"));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            auto child = std::make_unique<QProcess>();
+            child->setProcessEnvironment(env);
+            child->start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--gtest_filter=PrintJob.DISABLED_PrintsTheSavedDocumentItIsGiven"),
+                          QStringLiteral("--gtest_also_run_disabled_tests")});
+            stations.push_back(std::move(child));
+        }
+        // Both have the design open before either job begins.
+        for (auto& child : stations) {
+            QByteArray out;
+            while (!out.contains("ready") && child->waitForReadyRead(120000))
+                out += child->readAllStandardOutput();
+            ASSERT_TRUE(out.contains("ready")) << out.toStdString() << child->readAllStandardError().toStdString();
+        }
+        for (auto& child : stations)
+            child->write("go\n");
+        for (auto& child : stations) {
+            ASSERT_TRUE(child->waitForFinished(300000));
+            EXPECT_EQ(child->exitCode(), 0) << child->readAllStandardOutput().toStdString();
+        }
+        for (const QString& pdf : pdfs) {
+            const std::vector<int> serials = serialsIn(pdf);
+            EXPECT_EQ(static_cast<int>(serials.size()), kCards) << pdf.toStdString();
+            printed.insert(printed.end(), serials.begin(), serials.end());
+        }
+    }
+    const std::set<int> distinct(printed.begin(), printed.end());
+    EXPECT_EQ(distinct.size(), printed.size()) << printed.size() - distinct.size() << " serial numbers printed twice";
+    // Jobs that ran to their end skip no number.
+    ASSERT_FALSE(distinct.empty());
+    EXPECT_EQ(*distinct.begin(), 5001);
+    EXPECT_EQ(*distinct.rbegin(), 5000 + 2 * kRounds * kCards);
 }
 
 namespace {

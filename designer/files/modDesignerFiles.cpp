@@ -9,6 +9,7 @@
 #include "document/clsDocumentSettings.h"
 #include "document/clsLayer.h"
 #include "document/modDocumentFile.h"
+#include "print/engine/clsSerialReservation.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
@@ -199,8 +200,12 @@ void stampServerKey(clsDocument& document)
 
 bool saveDesign(clsDocument& document, const QString& path)
 {
-    stampServerKey(document);
-    return modDocumentFile::saveDocument(document, path);
+    // Print jobs here and on other stations take serial numbers in the
+    // file: saving gives none of them back.
+    return clsSerialReservation::saveKeepingTakenNumbers(document, path, [&] {
+        stampServerKey(document);
+        return modDocumentFile::saveDocument(document, path);
+    });
 }
 
 QStringList askOpenPaths(QWidget* owner, const QString& folder, const QString& title)

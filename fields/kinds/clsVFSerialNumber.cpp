@@ -45,6 +45,7 @@ bool clsVFSerialNumber::readObject(const QString& buffer)
     m_paddingOption = wholeNumber(buffer, u"PaddingOption");
     m_numberSystem = wholeNumber(buffer, u"NumberSystem");
     m_updateStart = modBufferIO::readBoolean(buffer, u"UpdateStart", false);
+    m_fileStart = m_start;
     return true;
 }
 
@@ -139,9 +140,18 @@ bool clsVFSerialNumber::needsUpdate(clsDrawContext& context) const
     return (int64_t(position) - 1) % m_serializeEvery == 0;
 }
 
+bool clsVFSerialNumber::afterJobPrinted(const clsDrawContext& job)
+{
+    if (const auto& visit = job.getSerialFieldVisitor()) {
+        visit(*this);
+        return false;
+    }
+    return updateStart(job);
+}
+
 bool clsVFSerialNumber::updateStart(const clsDrawContext& context)
 {
-    if (!m_updateStart || m_serializeOn == 2)
+    if (!movesPastJobs())
         return false;
     const int32_t position = context.getSequencePos(clsDrawContext::serializeOnOf(m_serializeOn));
     const auto next = tryComputeSequenceTerm(position == INT32_MAX ? position : position + 1);

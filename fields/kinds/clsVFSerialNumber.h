@@ -67,8 +67,18 @@ public:
     QString getFieldValue(clsDrawContext& context) override;
     bool isSerialized() const override { return true; }
     bool isPropertyEditable(int32_t id) const override { return id == 10 && m_updateStart; }
-    // Moves the start past the job when the field is set to (updateStart).
-    bool afterJobPrinted(const clsDrawContext& job) override { return updateStart(job); }
+    // Moves the start past the job when the field is set to (updateStart);
+    // a job's serial-field visitor gets the field instead.
+    bool afterJobPrinted(const clsDrawContext& job) override;
+    // The start the design's file held the last time this field was read
+    // from it or a print job reserved its numbers there; never written.
+    // A start that still equals it was not changed by the user since, so a
+    // job takes the file's start, which other stations may have moved on.
+    const QString& getFileStart() const { return m_fileStart; }
+    void setFileStart(const QString& start) { m_fileStart = start; }
+    // Moved on by print jobs: those set to update the start, unless they
+    // number copies of a record.
+    bool movesPastJobs() const { return m_updateStart && m_serializeOn != 2; }
     // True at the first position of each group of SerializeEvery positions.
     bool needsUpdate(clsDrawContext& context) const override;
 
@@ -89,4 +99,5 @@ private:
     int32_t m_numberSystem = 0;
     QString m_symbols = QStringLiteral("0123456789");
     bool m_updateStart = false;
+    QString m_fileStart;
 };

@@ -1,11 +1,9 @@
 #include "print/engine/clsPrintEngine.h"
 
-#include "core/container/modCompressedString.h"
 #include "core/helpers/modMeasurements.h"
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
 #include "data/session/clsZDORecordset.h"
 #include "document/clsDocument.h"
-#include "document/modDocumentFile.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modGraphics.h"
@@ -13,13 +11,14 @@
 #include "platform/runtime/rtError.h"
 #include "print/engine/clsPrintController.h"
 #include "print/engine/clsPrintOptions.h"
+#include "print/engine/clsSerialReservation.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modKVH.h"
 #include "print/printers/modPrinterTypes.h"
 #include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <cmath>
 #include <exception>
 
@@ -106,9 +105,11 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
     m_pendingRecordUpdates.clear();
     m_printedRecords.startJob();
     m_lastLabel = LabelDrawn();
+    m_printerFailed = false;
     if (!document)
         return false;
     clsDrawContext context;
+    clsSerialReservation serials;
     try {
         const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
         const PrinterPtr printer = settings ? settings->getPrinterObject() : nullptr;
@@ -127,10 +128,6 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         if (records)
             records->takeReadFailure();
         prepareDrawContext(context, document, records, nullptr, kDrawModePrint, clsDrawDevice::dtPrinter);
-        // What the job moves is written into the document as its file
-        // holds it, so the open document's unsaved edits stay unsaved.
-        const QString savedText = savedDocumentText(*document);
-
         int32_t pages = 0;
         int32_t copies = 1;
         if (!computeCopies(context, showPrompts, spoolEachPage, startPage, endPage, pages, copies))
@@ -141,9 +138,16 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         pc.getPageCounter().initialize(startPage, endPage, pages);
         const int32_t totalLabels = controller->getTotalLabelsToPrint();
         pc.getLabelCounter().initialize(1, totalLabels, totalLabels);
+        // The job's serial numbers are taken in the design's file before its
+        // first label, so a job printing the same design elsewhere at the
+        // same time takes others.
+        serials.reserve(context);
 
+        // A document the printer could not start has said why; its job
+        // fails at its first page.
+        bool startReported = false;
         if (!spoolEachPage) {
-            modKVH::kvhStartDoc(context);
+            startReported = !modKVH::kvhStartDoc(context);
             pc.setDuplicateCopies(copies);
             const int32_t n = modKVH::kvhApplyCopies(context);
             copies = copies - n + 1;
@@ -154,7 +158,12 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         LabelDrawn lastAccepted;
         int32_t lastAcceptedCell = 0;
         const auto abandon = [&](Outcome outcome) {
+            // A job the printer failed says why; the other failures of a
+            // page have said it where they happened.
+            const QString why = m_printerFailed && !startReported ? modKVH::kvhGetJobError(context) : QString();
             modKVH::kvhAbortDoc(context);
+            if (outcome == Outcome::failed && !why.isEmpty())
+                modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {}, {why});
             m_pendingRecordUpdates.clear();
             m_outcome = outcome;
             // The pages the printer accepted before stay printed, and their
@@ -165,8 +174,15 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                 backToLastLabel(context, lastAcceptedCell);
                 if (updateAfterPrinting(context))
                     document->markNeedToSave();
+                serials.settle(context);
+            } else {
+                serials.release();
             }
             return false;
+        };
+        const auto printerFailed = [&] {
+            m_printerFailed = true;
+            return abandon(Outcome::failed);
         };
         // A page is started on the printer when its first label is about to
         // be drawn (processPage), so a Stop between pages leaves no blank
@@ -186,7 +202,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                     continue;
                 pc.getPageCounter().setNowPrinting(page);
                 if (spoolEachPage) {
-                    modKVH::kvhStartDoc(context);
+                    startReported = !modKVH::kvhStartDoc(context);
                     pc.setDuplicateCopies(1);
                     modKVH::kvhApplyCopies(context);
                 }
@@ -203,16 +219,13 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                     return abandon(Outcome::failed);
                 stopped = r == PageResult::stopped;
                 if (m_pageStarted && !modKVH::kvhEndPage(context))
-                    return abandon(Outcome::failed);
+                    return printerFailed();
                 const bool printed = frontPrinted || m_pageStarted;
                 if (printed)
                     ++m_pagesPrinted;
                 if (spoolEachPage && printed) {
-                    SerialReservation held(context, savedText);
-                    if (!modKVH::kvhEndDoc(context)) {
-                        held.release();
-                        return abandon(Outcome::failed);
-                    }
+                    if (!modKVH::kvhEndDoc(context))
+                        return printerFailed();
                     commitRecordUpdates(context);
                     anyPageAccepted = true;
                     lastAccepted = m_lastLabel;
@@ -226,25 +239,26 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         // a range that starts beyond the last page) keeps nothing and moves
         // no serial number or start cell.
         if (m_pagesPrinted == 0) {
-            if (spoolEachPage)
-                m_outcome = stopped ? Outcome::stopped : Outcome::printed;
-            return spoolEachPage ? false : abandon(stopped ? Outcome::stopped : Outcome::printed);
+            if (!spoolEachPage)
+                return abandon(stopped ? Outcome::stopped : Outcome::printed);
+            serials.release();
+            m_outcome = stopped ? Outcome::stopped : Outcome::printed;
+            return false;
         }
         if (!spoolEachPage) {
-            SerialReservation held(context, savedText);
-            if (!modKVH::kvhEndDoc(context)) {
-                held.release();
-                return abandon(Outcome::failed);
-            }
+            if (!modKVH::kvhEndDoc(context))
+                return printerFailed();
             commitRecordUpdates(context);
         }
         if (updateAfterPrinting(context))
             document->markNeedToSave();
+        serials.settle(context);
         m_outcome = stopped ? Outcome::stopped : Outcome::printed;
         return m_pagesPrinted > 0;
     } catch (const std::exception& e) {
         reportFailure("printPages", &e);
         modKVH::kvhAbortDoc(context);
+        serials.release();
         m_pendingRecordUpdates.clear();
         m_outcome = Outcome::failed;
         return false;
@@ -256,8 +270,17 @@ void clsPrintEngine::commitRecordUpdates(clsDrawContext& context)
     const auto document = context.getDocument();
     const auto records = context.getDataSet().getRecords();
     if (document && records) {
-        for (const int32_t position : m_pendingRecordUpdates)
-            m_printedRecords.update(*document, *records, position, clsZDOAutoFieldUpdate::Printed, context);
+        // Page by page: each page's records are committed together, so a
+        // program killed on the way keeps every page written before.
+        std::vector<int32_t> page;
+        for (size_t i = 0; i < m_pendingRecordUpdates.size(); ++i) {
+            page.push_back(m_pendingRecordUpdates[i].record);
+            if (i + 1 == m_pendingRecordUpdates.size()
+                || m_pendingRecordUpdates[i + 1].page != m_pendingRecordUpdates[i].page) {
+                m_printedRecords.updatePage(*document, *records, page, clsZDOAutoFieldUpdate::Printed, context);
+                page.clear();
+            }
+        }
     }
     m_pendingRecordUpdates.clear();
 }
@@ -281,51 +304,6 @@ bool clsPrintEngine::moveStartsPast(clsDrawContext& context, const std::shared_p
         rt::clearError();
     }
     return moved;
-}
-
-QString clsPrintEngine::savedDocumentText(const clsDocument& document)
-{
-    // A document read damaged is saved over its own file only when the
-    // user asks; one never saved has no file to keep its numbers in.
-    if (document.isDamaged() || document.getFilePath().isEmpty())
-        return QString();
-    return modCompressedString::readStringFromFile(document.getFilePath());
-}
-
-clsPrintEngine::SerialReservation::SerialReservation(clsDrawContext& context, const QString& savedText)
-{
-    const auto document = context.getDocument();
-    if (!document || savedText.isEmpty())
-        return;
-    try {
-        auto copy = std::make_shared<clsDocument>();
-        if (!copy->readObject(savedText) || copy->isDamaged() || !moveStartsPast(context, copy))
-            return;
-        QFile file(document->getFilePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        m_previous = file.readAll();
-        file.close();
-        m_path = document->getFilePath();
-        if (!modDocumentFile::saveDocument(*copy, m_path))
-            m_path.clear();
-    } catch (const std::exception& e) {
-        reportFailure("updateAfterPrinting", &e);
-        m_path.clear();
-    }
-}
-
-void clsPrintEngine::SerialReservation::release()
-{
-    if (m_path.isEmpty())
-        return;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_previous) != m_previous.size() || !file.commit()) {
-        rt::raise(rt::errPathFileAccess,
-                  QStringLiteral("The serial numbers of %1 could not be set back: %2").arg(m_path, file.errorString()));
-        modCLShare::reportError(QStringLiteral("clsPrintEngine.updateAfterPrinting"), rt::errNumber());
-    }
-    m_path.clear();
 }
 
 bool clsPrintEngine::previewCurrentPage(const std::shared_ptr<clsDrawTarget>& destDevice,

@@ -13,7 +13,10 @@
 // job, dropped and reported. A record's auto-update fields are written only
 // once the printer accepted the document holding its label (the job's one
 // document, or the page's own when each page is spooled), and never for a
-// dropped one.
+// dropped one. The job's serial numbers are taken in the design's file
+// before its first label (clsSerialReservation), so jobs printing one
+// design at the same time never print the same number; a job the printer
+// fails says why.
 #include "document/clsCollLayers.h"
 #include "graphics/clsDrawContext.h"
 #include "print/engine/clsPaperMetrics.h"
@@ -115,26 +118,6 @@ private:
     // labels; true when one moved.
     bool updateAfterPrinting(clsDrawContext& context);
     static bool moveStartsPast(clsDrawContext& context, const std::shared_ptr<clsDocument>& document);
-    // The document's text as its file holds it; empty when it has no file,
-    // was read damaged or its file cannot be read.
-    static QString savedDocumentText(const clsDocument& document);
-    // Before the printer takes a document of the job, the document's file
-    // is saved with its serial starts and start cell moved past the labels
-    // printed so far, so a program killed afterwards never prints those
-    // numbers again (it may skip them). What is saved is the file's own
-    // document (savedText, read when the job began) with only those
-    // moved: the open document's unsaved edits are not written behind the
-    // user's back. When the printer refuses the document, release() puts
-    // the file back as it was.
-    class SerialReservation {
-    public:
-        SerialReservation(clsDrawContext& context, const QString& savedText);
-        void release();
-
-    private:
-        QString m_path;
-        QByteArray m_previous;
-    };
     // Auto-update fields of the records whose labels the accepted document
     // holds.
     void commitRecordUpdates(clsDrawContext& context);
@@ -145,7 +128,11 @@ private:
     int32_t m_pagesPrinted = 0;
     // Record positions printed in the open document, written when the
     // printer accepts it.
-    std::vector<int32_t> m_pendingRecordUpdates;
+    struct PendingUpdate {
+        int32_t page = 0;
+        int32_t record = 0;
+    };
+    std::vector<PendingUpdate> m_pendingRecordUpdates;
     clsPrintedRecords m_printedRecords;
     // The label number and record of the last label drawn in the job.
     struct LabelDrawn {
@@ -157,4 +144,7 @@ private:
     // label is drawn; whether it was.
     bool m_pageToStart = false;
     bool m_pageStarted = false;
+    // The job failed because the printer did (a page or the document it
+    // could not take): the job layer knows why.
+    bool m_printerFailed = false;
 };

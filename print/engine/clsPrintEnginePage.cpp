@@ -151,8 +151,10 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
             }
             if (m_pageToStart) {
                 m_pageToStart = false;
-                if (!modKVH::kvhStartPage(context))
+                if (!modKVH::kvhStartPage(context)) {
+                    m_printerFailed = true;
                     return PageResult::failed;
+                }
                 m_pageStarted = true;
             }
             // The card's magnetic stripe is encoded while its front prints.
@@ -174,7 +176,7 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
                 return PageResult::failed;
             m_lastLabel = {pc.getLabelCounter().getNowPrinting(), record};
             if (controller->isLinkedWithDB() && !isPreview && (!isDuplex || side == DesignSide::back))
-                m_pendingRecordUpdates.push_back(record);
+                m_pendingRecordUpdates.push_back({page, record});
             anyCell = true;
         }
         return anyCell ? PageResult::ok : PageResult::failed;

@@ -1,8 +1,11 @@
 #include "print/printers/clsPrinter.h"
 
+#include "core/files/modBasicFileOperations.h"
 #include "graphics/clsDrawTarget.h"
 #include "print/printers/modCups.h"
 #include "print/printers/modMediaNumbersTable.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,32 +13,114 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int32_t kPdfResolution = 600;
 
+namespace key = modPrintTexts::key;
+
+// The cause of a failed write, in the user's language where it is one a
+// user can act on.
+QString causeText(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return modCatalogue::text(key::causeDiskFull);
+    case EFBIG:
+        return modCatalogue::text(key::causeFileTooLarge);
+    case EACCES:
+    case EPERM:
+        return modCatalogue::text(key::causeNoPermission);
+    case EROFS:
+        return modCatalogue::text(key::causeReadOnlyDisk);
+    case 0:
+        return modCatalogue::text(key::causeWriteIncomplete);
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+// Why writing on at the end of the file fails now (the page writer does
+// not tell): one byte is written there and taken back at once; 0 when it
+// can be written. A disk with no room left shows as full even when that
+// byte still fitted.
+int writeFailureErrno(const QString& path)
+{
+    int error = 0;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+    } else {
+        struct stat before = {};
+        ::fstat(fd, &before);
+        errno = 0;
+        if (::write(fd, "", 1) != 1)
+            error = errno != 0 ? errno : EIO;
+        else if (::ftruncate(fd, before.st_size) != 0)
+            error = errno;
+        ::close(fd);
+    }
+    struct statvfs disk = {};
+    if (error == 0 && ::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &disk) == 0
+        && disk.f_bavail == 0)
+        error = ENOSPC;
+    return error;
+}
+
+QString writeFailureCause(const QString& path)
+{
+    return causeText(writeFailureErrno(path));
+}
+
+// Whether the file ends as a whole PDF does: a write that failed on the
+// way (a full disk, the file-size limit) leaves it cut short.
+bool isWholePdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
+        return false;
+    file.seek(std::max<qint64>(0, file.size() - 64));
+    return file.readAll().contains("%%EOF");
+}
+
+QString pdfNotWritten(const QString& path, const QString& cause)
+{
+    return modCatalogue::text(key::pdfFileNotWritten, {path, cause});
+}
+
 // Puts the finished pages in place of the PDF at `path` in one step, after
-// they reached the disk.
+// they reached the disk whole.
 bool replaceWithPart(QTemporaryFile& part, const QString& path, QString& error)
 {
+    if (!isWholePdf(part.fileName())) {
+        error = pdfNotWritten(path, writeFailureCause(part.fileName()));
+        return false;
+    }
     QFile written(part.fileName());
+    errno = 0;
     if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0) {
-        error = QStringLiteral("The PDF file %1 could not be written: %2").arg(path, written.errorString());
+        error = pdfNotWritten(path, causeText(errno));
         return false;
     }
     written.close();
     if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        error = QStringLiteral("The PDF file %1 could not be written: %2")
-                    .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        error = pdfNotWritten(path, causeText(errno));
         return false;
     }
     part.setAutoRemove(false);
@@ -46,6 +131,57 @@ bool replaceWithPart(QTemporaryFile& part, const QString& path, QString& error)
     }
     return true;
 }
+
+// A job's own files (its pages, the stripe commands of its cards) hold
+// cardholder data until they replace the output. Each job holds a lock on
+// its page file while it runs; a file of that naming whose lock is free
+// belongs to a job that was killed and is removed. (A job that has made
+// its page file and not yet locked it, and loses it here, writes its pages
+// into a new file of the same name.)
+void removeStaleJobFiles(const QString& folder, const QRegularExpression& naming,
+                         const std::function<QString(const QString&)>& ownerOf)
+{
+    const QDir dir(folder);
+    for (const QFileInfo& candidate : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!naming.match(candidate.fileName()).hasMatch())
+            continue;
+        const QString owner = ownerOf(candidate.absoluteFilePath());
+        const QByteArray ownerName = QFile::encodeName(owner);
+        const int fd = ::open(ownerName.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            // The owner is gone: a side file left after its job ended.
+            if (errno == ENOENT)
+                QFile::remove(candidate.absoluteFilePath());
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            struct stat held = {};
+            struct stat named = {};
+            if (::fstat(fd, &held) == 0 && ::stat(ownerName.constData(), &named) == 0
+                && held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+                QFile::remove(candidate.absoluteFilePath());
+        }
+        ::close(fd);
+    }
+}
+
+// The page file of the PDF printer's job beside `output`, and its side
+// file (".name.XXXXXX.part" and ".name.XXXXXX.stripe.part").
+QRegularExpression pdfJobFileNaming(const QString& output)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\.") + QRegularExpression::escape(QFileInfo(output).fileName())
+        + QStringLiteral("\\.[A-Za-z0-9]{6}(\\.stripe)?\\.part")));
+}
+
+QString pageFileOf(const QString& jobFile)
+{
+    static const QString stripe = QStringLiteral(".stripe.part");
+    return jobFile.endsWith(stripe) ? jobFile.left(jobFile.size() - stripe.size()) + QStringLiteral(".part")
+                                    : jobFile;
+}
+
+const QString kQueueSpoolTemplate = QStringLiteral("quillory-job-XXXXXX.pdf");
 
 // Tenths of a millimetre to whole mils, halves to even.
 double tenthsToMils(double tenths)
@@ -346,27 +482,34 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
         abortDoc();
     m_pages = 0;
     m_sideFileStarted = false;
+    m_lastError.clear();
+    // A write beyond the file-size limit fails and is reported instead of
+    // ending the program.
+    modBasicFileOperations::ignoreFileSizeSignal();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(title);
     printer->setCreator(QStringLiteral("Quillory"));
     printer->setCopyCount(m_copies);
+    std::unique_ptr<QTemporaryFile> spool;
     if (m_pdf) {
-        if (m_outputFile.isEmpty())
-            return false;
-        // The pages go into a file beside the PDF that replaces it only when
-        // the job ends: a job killed on the way never leaves a cut PDF over
-        // an earlier one.
-        const QFileInfo out(m_outputFile);
-        auto part = std::make_unique<QTemporaryFile>(out.absolutePath() + QStringLiteral("/.") + out.fileName()
-                                                     + QStringLiteral(".XXXXXX.part"));
-        if (!part->open()) {
-            m_lastError = QStringLiteral("The PDF file %1 cannot be written: %2").arg(m_outputFile, part->errorString());
+        if (m_outputFile.isEmpty()) {
+            m_lastError = modCatalogue::text(key::noPdfFileChosen);
             return false;
         }
-        part->close();
+        // The pages go into a file beside the PDF that replaces it only when
+        // the job ends: a job killed on the way never leaves a cut PDF over
+        // an earlier one. What killed jobs left there goes first.
+        const QFileInfo out(m_outputFile);
+        removeStaleJobFiles(out.absolutePath(), pdfJobFileNaming(m_outputFile), pageFileOf);
+        spool = std::make_unique<QTemporaryFile>(out.absolutePath() + QStringLiteral("/.") + out.fileName()
+                                                 + QStringLiteral(".XXXXXX.part"));
+        errno = 0;
+        if (!spool->open()) {
+            m_lastError = pdfNotWritten(m_outputFile, errno != 0 ? causeText(errno) : spool->errorString());
+            return false;
+        }
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(part->fileName());
-        m_spoolFile = std::move(part);
+        printer->setOutputFileName(spool->fileName());
         printer->setResolution(resolution());
         printer->setFullPage(true);
         const QSizeF points(pageWidthMils * 72.0 / 1000.0, pageHeightMils * 72.0 / 1000.0);
@@ -376,17 +519,21 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
         // The pages go into a PDF file sent to the queue when the job ends.
         if (!isAvailable()) {
             const QString why = modCups::libraryError();
-            m_lastError = why.isEmpty()
-                              ? QStringLiteral("The printer \"%1\" is not available.").arg(m_deviceName)
-                              : QStringLiteral("The printer \"%1\" is not available. %2").arg(m_deviceName, why);
+            m_lastError = modCatalogue::text(key::printerNotAvailable, {m_deviceName});
+            if (!why.isEmpty())
+                m_lastError += QLatin1Char(' ') + why;
             return false;
         }
-        auto spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/quillory-job-XXXXXX.pdf"));
+        const QRegularExpression naming(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(kQueueSpoolTemplate).replace(QStringLiteral("XXXXXX"),
+                                                                    QStringLiteral("[A-Za-z0-9]{6}"))));
+        removeStaleJobFiles(QDir::tempPath(), naming, [](const QString& file) { return file; });
+        spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QLatin1Char('/') + kQueueSpoolTemplate);
+        errno = 0;
         if (!spool->open()) {
-            m_lastError = spool->errorString();
+            m_lastError = pdfNotWritten(spool->fileTemplate(), errno != 0 ? causeText(errno) : spool->errorString());
             return false;
         }
-        spool->close();
         printer->setCopyCount(1);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(spool->fileName());
@@ -403,13 +550,18 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
                                            QPageLayout::Inch, QMarginsF()));
         const int32_t dpi = resolution();
         printer->setResolution(dpi > 0 ? dpi : kPdfResolution);
-        m_spoolFile = std::move(spool);
     }
+    // The job's lock on its page file, held on the file's own descriptor
+    // while the job runs: the next job knows the file is not left over.
+    ::flock(spool->handle(), LOCK_EX | LOCK_NB);
+    m_sidePartName = m_pdf ? spool->fileName().left(spool->fileName().size() - 5) + QStringLiteral(".stripe.part")
+                           : m_outputFile + QStringLiteral(".stripe.part");
     auto target = std::make_shared<clsDrawTarget>(printer.get());
     if (!target->hdc()->isActive()) {
-        m_spoolFile.reset();
+        m_lastError = pdfNotWritten(m_pdf ? m_outputFile : spool->fileName(), writeFailureCause(spool->fileName()));
         return false;
     }
+    m_spoolFile = std::move(spool);
     m_printer = std::move(printer);
     m_target = std::move(target);
     m_pages = 1;
@@ -419,8 +571,15 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
 
 bool clsPrinter::newPage()
 {
-    if (!m_target || !m_target->hdc()->newPage())
+    if (!m_target)
         return false;
+    if (!m_target->hdc()->newPage()) {
+        // The page writer stops taking pages once a write of its file failed.
+        const int error = m_spoolFile ? writeFailureErrno(m_spoolFile->fileName()) : 0;
+        m_lastError = error != 0 ? pdfNotWritten(m_pdf ? m_outputFile : m_spoolFile->fileName(), causeText(error))
+                                 : modCatalogue::text(key::printerNoNewPage, {m_deviceName});
+        return false;
+    }
     ++m_pages;
     return true;
 }
@@ -430,7 +589,8 @@ bool clsPrinter::endDoc()
     if (!m_target)
         return false;
     if (!m_target->hdc()->end()) {
-        m_lastError = QStringLiteral("The pages of the job could not be written.");
+        m_lastError = pdfNotWritten(m_pdf ? m_outputFile : m_spoolFile->fileName(),
+                                    writeFailureCause(m_spoolFile->fileName()));
         closeJob();
         return false;
     }
@@ -438,18 +598,24 @@ bool clsPrinter::endDoc()
     if (m_pdf) {
         sent = m_spoolFile && replaceWithPart(*m_spoolFile, m_outputFile, m_lastError);
     } else if (m_spoolFile) {
-        QString error;
-        m_lastJobId = modCups::printPdfFile(m_deviceName, m_spoolFile->fileName(), m_printer->docName(), jobOptions(),
-                                            error);
-        sent = m_lastJobId > 0;
-        m_lastError = sent ? QString()
-                           : QStringLiteral("The printer \"%1\" refused the job: %2").arg(m_deviceName, error);
+        // A page file cut short is never sent.
+        if (!isWholePdf(m_spoolFile->fileName())) {
+            m_lastError = pdfNotWritten(m_spoolFile->fileName(), writeFailureCause(m_spoolFile->fileName()));
+            sent = false;
+        } else {
+            QString error;
+            m_lastJobId = modCups::printPdfFile(m_deviceName, m_spoolFile->fileName(), m_printer->docName(),
+                                                jobOptions(), error);
+            sent = m_lastJobId > 0;
+            if (!sent)
+                m_lastError = modCatalogue::text(key::printerRefusedJob, {m_deviceName, error});
+        }
     }
     if (m_sideFileStarted && !m_outputFile.isEmpty()) {
         if (sent) {
             QFile::remove(finishedSideFileName());
             if (!QFile::rename(sideFileName(), finishedSideFileName())) {
-                m_lastError = QStringLiteral("The file \"%1\" could not be written.").arg(finishedSideFileName());
+                m_lastError = modCatalogue::text(key::fileNotWritten, {finishedSideFileName()});
                 sent = false;
             }
         } else {

@@ -82,7 +82,8 @@ public:
     QString mediaTypeKeyword(int32_t mediaType) const;
     // The options the next job carries to its queue.
     modCups::JobOptions jobOptions() const;
-    // Why the last job failed; empty after a job that went through.
+    // Why the last job failed, in the user's language; empty after a job
+    // that went through.
     QString lastError() const { return m_lastError; }
     // The scheduler's id of the last job sent; 0 for none.
     int32_t lastJobId() const { return m_lastJobId; }
@@ -121,10 +122,7 @@ public:
     // (their stripe commands). An open job writes it under a temporary name
     // that replaces the earlier one when the job ends, like the output
     // itself; a dropped job leaves the earlier file as it was.
-    QString sideFileName() const
-    {
-        return m_target ? m_outputFile + QStringLiteral(".stripe.part") : finishedSideFileName();
-    }
+    QString sideFileName() const { return m_target ? m_sidePartName : finishedSideFileName(); }
     QString finishedSideFileName() const { return m_outputFile + QStringLiteral(".stripe"); }
     // True the first time it is asked after startDoc: the first card of a
     // job starts the side file afresh, the later cards of the job add to it.
@@ -158,6 +156,8 @@ private:
     mutable std::unique_ptr<modCups::Capabilities> m_capabilities;
     std::shared_ptr<clsDrawTarget> m_target;
     bool m_sideFileStarted = false;
+    // The temporary name of the open job's side file, beside its pages.
+    QString m_sidePartName;
     int32_t m_pages = 0;
     bool m_firstPagePending = false;
 };

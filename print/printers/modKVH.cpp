@@ -10,6 +10,8 @@
 #include "print/printers/modPrinterTypes.h"
 #include "print/thermal/modThermalJob.h"
 #include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
 
 #include <QImage>
 #include <QPainter>
@@ -147,7 +149,7 @@ bool kvhStartDoc(clsDrawContext& context)
         // Label printers take their own command language as a raw job.
         if (!modThermalJob::startRawDocument(context)) {
             reportPrinterError("kvhStartDoc",
-                               QStringLiteral("The printer \"%1\" could not start the job.").arg(printer->deviceName()));
+                               modCatalogue::text(modPrintTexts::key::printerJobNotStarted, {printer->deviceName()}));
             return false;
         }
         return true;
@@ -159,8 +161,7 @@ bool kvhStartDoc(clsDrawContext& context)
     const auto page = document->getPageSettings();
     setOrientation(printer.get(), page->getPageOrientation());
     if (!printer->startDoc(document->getCaption(), page->getPageWidth(), page->getPageHeight())) {
-        reportPrinterError("wpl32StartDoc",
-                           QStringLiteral("The printer \"%1\" could not start the job.").arg(printer->deviceName()));
+        reportPrinterError("wpl32StartDoc", printer->lastError());
         return false;
     }
     context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, printer->target());
@@ -174,12 +175,18 @@ bool kvhEndDoc(clsDrawContext& context)
     const PrinterPtr printer = getPrinterForContext(&context);
     if (!printer)
         return false;
-    if (!printer->endDoc()) {
-        if (!printer->lastError().isEmpty())
-            reportPrinterError("kvhEndDoc", printer->lastError());
-        return false;
-    }
-    return true;
+    return printer->endDoc();
+}
+
+QString kvhGetJobError(const clsDrawContext& context)
+{
+    if (context.getDrawDevice().getHPrinter() != 0)
+        return QString();
+    const PrinterPtr printer = getPrinterForContext(&context);
+    if (!printer)
+        return QString();
+    const QString why = printer->lastError();
+    return why.isEmpty() ? modCatalogue::text(modPrintTexts::key::printerJobNotStarted, {printer->deviceName()}) : why;
 }
 
 bool kvhStartPage(clsDrawContext& context)

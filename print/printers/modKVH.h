@@ -54,6 +54,10 @@ bool kvhEndDoc(clsDrawContext& context);
 bool kvhStartPage(clsDrawContext& context);
 bool kvhEndPage(clsDrawContext& context);
 bool kvhAbortDoc(clsDrawContext& context);
+// Why the last job step of the context's printer failed, in the user's
+// language; empty for a label printer's raw job, whose steps say it
+// themselves. A document that could not start has said why already.
+QString kvhGetJobError(const clsDrawContext& context);
 // Paints the image over x, y, width, height in the device's scale units.
 bool kvhPaintPicture(clsDrawContext& context, const QImage& image, double x, double y, double width, double height);
 // The copies (the print context's duplicate copies) the printer makes by

@@ -1,8 +1,7 @@
 // A job whose pages go to a CUPS queue one document each: the serial
-// numbers a page took are in the document's file as soon as the queue
-// accepted that page, and when the queue refuses a page the file is put
-// back byte for byte as the last accepted page left it, and the open
-// document goes on from there too.
+// numbers of the whole job are in the document's file from its first
+// page, and when the queue refuses a page the file and the open document
+// go on after the cards the queue accepted.
 #include "core/container/modCompressedString.h"
 #include "document/modDocumentFile.h"
 #include "fields/kinds/clsVFSerialNumber.h"
@@ -16,6 +15,8 @@
 #include "print/tests/cupsTestSupport.h"
 #include "print/tests/printTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -26,51 +27,6 @@ using namespace printTest;
 namespace {
 
 const QString kQueue = QStringLiteral("QuilloryPages");
-
-// The serial starts a document's text holds ("<Start>n</Start>").
-QStringList serialStarts(const QString& documentText)
-{
-    static const QRegularExpression start(QStringLiteral("<Start>([^<]*)</Start>"));
-    QStringList starts;
-    for (auto it = start.globalMatch(documentText); it.hasNext();)
-        starts << it.next().captured(1);
-    return starts;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A card whose front shows "No. <serial>", the serial starting at 5001 and
-// moving past each label printed.
-std::shared_ptr<clsDocument> serialCard()
-{
-    auto document = makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed);
-    auto serial = std::make_shared<clsVFSerialNumber>();
-    serial->setStart(QStringLiteral("5001"));
-    serial->setMax(QStringLiteral("999999"));
-    serial->setSerializeOn(static_cast<int32_t>(clsDrawContext::soLabel));
-    serial->setPaddingOption(2);
-    serial->setUpdateStart(true);
-    clsTextField text;
-    rtf::CharFormat format;
-    format.fontName = QStringLiteral("Arial");
-    format.points = 9;
-    text.getTextProperties().setTextRTF(
-        rtf::write(rtf::Document::fromPlainText(QStringLiteral("No. <<Serial>>"), format, rtf::alignLeft)));
-    text.getTextProperties().getTextBoxProperties().setFitToBox(false);
-    text.getTextProperties().getTextBoxProperties().setBoxWidth(2000);
-    text.getTextProperties().getTextBoxProperties().setBoxHeight(300);
-    text.getTextProperties().setCoordinates(100, 100, 2000, 300);
-    text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Serial"), serial);
-    auto object = std::make_shared<clsObject>();
-    object->setObjectData(infDesignObject::otTextField, &text);
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
-    designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
-    return document;
-}
 
 // Before each label is drawn: the serial start in the document's file and
 // the file itself; before refuseAtLabel is drawn, once the earlier pages
@@ -107,7 +63,7 @@ private:
 
 } // namespace
 
-TEST(PagePerDocument, EachAcceptedPageMovesTheSerialsInTheFileAndARefusedPagePutsItBack)
+TEST(PagePerDocument, TheFileHoldsTheJobsNumbersFromItsStartAndARefusedPageLeavesThoseOfTheCardsPrinted)
 {
     modFieldsRegistration::registerClasses();
     SocketPrinter printer;
@@ -138,13 +94,18 @@ TEST(PagePerDocument, EachAcceptedPageMovesTheSerialsInTheFileAndARefusedPagePut
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
     EXPECT_EQ(printer.jobs().size(), 2);
 
-    // Before each page the file held the numbers of the pages accepted so far.
-    EXPECT_EQ(watch.startsInFile, (QStringList{"5001", "5002", "5003"}));
-    // The refused third page left the file as the second page had.
-    ASSERT_EQ(watch.files.size(), 3u);
-    EXPECT_EQ(bytesOf(kvq), watch.files[2]);
+    // From its first page the file held the numbers of all five cards.
+    EXPECT_EQ(watch.startsInFile, (QStringList{"5006", "5006", "5006"}));
+    // After the refused third page it goes on after the two cards printed.
+    EXPECT_EQ(serialStarts(modCompressedString::readStringFromBytes(bytesOf(kvq))), QStringList{"5003"});
     // The open document goes on after the two cards printed, and is to be saved.
     EXPECT_EQ(serialStarts(document->writeObject()), QStringList{QStringLiteral("5003")});
     EXPECT_TRUE(document->getNeedToSave());
-    EXPECT_FALSE(modMessageBox::recorder().shown().empty());
+    // The job says the queue refused it.
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    const QString refused = modCatalogue::text(
+        modPrintTexts::key::printJobFailed,
+        {modCatalogue::text(modPrintTexts::key::printerRefusedJob, {kQueue, QString()})});
+    EXPECT_TRUE(modMessageBox::recorder().last().text.startsWith(refused))
+        << modMessageBox::recorder().last().text.toStdString();
 }

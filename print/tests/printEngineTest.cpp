@@ -14,10 +14,18 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "core/container/modCompressedString.h"
+#include "core/files/modBasicFileOperations.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
+#include "testsupport/fileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace printTest;
@@ -457,5 +465,111 @@ TEST_F(PrintEngine, EveryCardsStripeIsKeptBesideThePrintedFileInOrder)
     EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(bytesOf(pdfPath()), earlierPdf);
     EXPECT_EQ(bytesOf(pdfPath() + QStringLiteral(".stripe")), sent[1]);
-    EXPECT_FALSE(QFile::exists(pdfPath() + QStringLiteral(".stripe.part")));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A job whose PDF cannot be written whole (past the file-size limit here,
+// as on a full disk) fails and says why in the user's language; the PDF
+// printed before, the serial starts of the open document and of its file,
+// and the folder stay as they were.
+TEST_F(PrintEngine, AJobWhosePdfCannotBeWrittenSaysWhyAndKeepsTheEarlierPdfAndNumbers)
+{
+    modFieldsRegistration::registerClasses();
+    modBasicFileOperations::ignoreFileSizeSignal();
+    const QString kvq = dir.filePath(QStringLiteral("cards.kvq"));
+    auto document = serialCard();
+    optionsOf(*document)->setCopies(40);
+    printToPdf(*document, pdfPath());
+    ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
+    document->setFilePath(kvq);
+    {
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    }
+    const QByteArray earlier = bytesOf(pdfPath());
+    const QByteArray design = bytesOf(kvq);
+    const QStringList starts = serialStarts(document->writeObject());
+    ASSERT_EQ(starts, QStringList{QStringLiteral("5041")});
+    ASSERT_EQ(serialStarts(modCompressedString::readStringFromBytes(design)), starts);
+    // The design's file fits under the limit, the job's pages do not.
+    ASSERT_GT(earlier.size(), 4 * design.size());
+    const QStringList folder = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    modMessageBox::recorder().clear();
+    {
+        testsupport::FileSizeLimit limit(static_cast<rlim_t>(earlier.size() / 2));
+        ASSERT_TRUE(limit.isSet());
+        clsPrintEngine engine;
+        EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+        EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
+    }
+    EXPECT_EQ(bytesOf(pdfPath()), earlier);
+    EXPECT_EQ(serialStarts(document->writeObject()), starts);
+    EXPECT_EQ(serialStarts(modCompressedString::readStringFromBytes(bytesOf(kvq))), starts);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), folder);
+    namespace key = modPrintTexts::key;
+    const QString why = modCatalogue::text(
+        key::printJobFailed,
+        {modCatalogue::text(key::pdfFileNotWritten, {pdfPath(), modCatalogue::text(key::causeFileTooLarge)})});
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u) << modMessageBox::recorder().shown().front().text.toStdString();
+    EXPECT_EQ(modMessageBox::recorder().last().text, why);
+}
+
+// A PDF whose folder is not there cannot even start: the job says so
+// once, naming the file, and nothing is printed.
+TEST_F(PrintEngine, AJobThatCannotStartSaysWhyOnce)
+{
+    const QString pdf = dir.filePath(QStringLiteral("gone/job.pdf"));
+    auto document = makeDocument(kCard, kRed);
+    printToPdf(*document, pdf);
+    clsPrintEngine engine;
+    EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
+    EXPECT_EQ(engine.getPagesPrinted(), 0);
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(modCatalogue::text(
+        modPrintTexts::key::pdfFileNotWritten, {pdf, QString::fromLocal8Bit(std::strerror(ENOENT))})))
+        << modMessageBox::recorder().last().text.toStdString();
+}
+
+// Page files of killed jobs beside the PDF (they hold what the cards
+// show) are removed when the next job to that PDF starts; a running job's
+// page file, and files of other names, are not.
+TEST_F(PrintEngine, TheNextJobRemovesThePageFilesKilledJobsLeftBesideThePdf)
+{
+    const QString name = QFileInfo(pdfPath()).fileName();
+    const auto make = [&](const QString& file, const QByteArray& content) {
+        QFile f(dir.filePath(file));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    };
+    const QStringList left = {QStringLiteral(".%1.a1B2c3.part").arg(name),
+                              QStringLiteral(".%1.a1B2c3.stripe.part").arg(name),
+                              QStringLiteral(".%1.ZZ9zz9.part").arg(name)};
+    for (const QString& file : left)
+        make(file, "%PDF-1.4 SMITH");
+    const QStringList others = {QStringLiteral("other.pdf"), QStringLiteral(".other.pdf.a1B2c3.part"),
+                                QStringLiteral(".%1.toolong1.part").arg(name)};
+    for (const QString& file : others)
+        make(file, "keep");
+    // A running job of another program: its page file is locked.
+    const QString running = dir.filePath(QStringLiteral(".%1.Run123.part").arg(name));
+    make(QFileInfo(running).fileName(), "%PDF-1.4 JONES");
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {running, QStringLiteral("-c"), QStringLiteral("echo locked; exec sleep 600")});
+    ASSERT_TRUE(holder.waitForReadyRead(30000));
+    ASSERT_TRUE(holder.readAllStandardOutput().contains("locked"));
+
+    auto document = makeDocument(kCard, kRed);
+    printToPdf(*document, pdfPath());
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    holder.kill();
+    holder.waitForFinished(30000);
+
+    QStringList expected = others;
+    expected << QFileInfo(running).fileName() << name;
+    expected.sort();
+    QStringList now = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    now.sort();
+    EXPECT_EQ(now, expected);
 }

@@ -9,17 +9,25 @@
 #include "document/clsObject.h"
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "graphics/clsDrawContext.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/text/clsTextField.h"
+#include "platform/rtf/rtfWriter.h"
 #include "graphics/modColor.h"
+#include "graphics/modGraphicsClasses.h"
 #include "objects/modObjectsRegistration.h"
 #include "print/engine/clsPrintOptions.h"
 #include "print/modPrintRegistration.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "testsupport/fakeDocumentServices.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -30,6 +38,7 @@ inline void installServices()
     testfakes::installDocumentFakes();
     modServices::Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
     modColor::initializeReservedColors();
+    modGraphicsClasses::registerClasses();
     modDocumentRootClasses::registerClasses();
     modDocumentClasses::registerClasses();
     modObjectsRegistration::registerClasses();
@@ -180,6 +189,51 @@ inline bool colourNear(const QImage& image, double xMils, double yMils, int32_t 
         }
     }
     return false;
+}
+
+// The serial starts a document's text holds ("<Start>n</Start>").
+inline QStringList serialStarts(const QString& documentText)
+{
+    static const QRegularExpression start(QStringLiteral("<Start>([^<]*)</Start>"));
+    QStringList starts;
+    for (auto it = start.globalMatch(documentText); it.hasNext();)
+        starts << it.next().captured(1);
+    return starts;
+}
+
+inline QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A card whose front shows "No. <serial>", the serial starting at 5001 and
+// moving past each label printed.
+inline std::shared_ptr<clsDocument> serialCard()
+{
+    auto document = makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed);
+    auto serial = std::make_shared<clsVFSerialNumber>();
+    serial->setStart(QStringLiteral("5001"));
+    serial->setMax(QStringLiteral("999999"));
+    serial->setSerializeOn(static_cast<int32_t>(clsDrawContext::soLabel));
+    serial->setPaddingOption(2);
+    serial->setUpdateStart(true);
+    clsTextField text;
+    rtf::CharFormat format;
+    format.fontName = QStringLiteral("Arial");
+    format.points = 9;
+    text.getTextProperties().setTextRTF(
+        rtf::write(rtf::Document::fromPlainText(QStringLiteral("No. <<Serial>>"), format, rtf::alignLeft)));
+    text.getTextProperties().getTextBoxProperties().setFitToBox(false);
+    text.getTextProperties().getTextBoxProperties().setBoxWidth(2000);
+    text.getTextProperties().getTextBoxProperties().setBoxHeight(300);
+    text.getTextProperties().setCoordinates(100, 100, 2000, 300);
+    text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Serial"), serial);
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(infDesignObject::otTextField, &text);
+    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
+    return document;
 }
 
 } // namespace printTest

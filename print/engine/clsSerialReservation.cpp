@@ -1,0 +1,282 @@
+#include "print/engine/clsSerialReservation.h"
+
+#include "core/container/clsCompressedString.h"
+#include "core/files/modBasicFileOperations.h"
+#include "document/clsDocument.h"
+#include "document/modDocumentFile.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "graphics/clsDrawContext.h"
+#include "platform/runtime/rtError.h"
+#include "print/engine/clsPrintOptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Holds the lock of a design's file while it lives. The lock is the
+// system's, on a small file beside the design: it goes with the process,
+// so a program killed while holding it never leaves the design locked.
+// The holder removes the lock file before it lets go; a job that waited
+// on a removed file takes the new one instead. Without a lock file (a
+// folder this user may not write to) the design's file cannot take the
+// numbers either, and the job goes on without.
+class DesignFileLock {
+public:
+    explicit DesignFileLock(const QString& designPath)
+        : m_name(QFile::encodeName(clsSerialReservation::lockFileName(designPath)))
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_fd = ::open(m_name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (m_fd < 0)
+                return;
+            struct flock range = {};
+            range.l_type = F_WRLCK;
+            range.l_whence = SEEK_SET;
+            // Owned by this open file, not by the process: it excludes the
+            // other jobs of this program as well.
+            int locked = -1;
+            while ((locked = ::fcntl(m_fd, F_OFD_SETLKW, &range)) != 0 && errno == EINTR) {
+            }
+            struct stat held = {};
+            struct stat named = {};
+            if (locked == 0 && ::fstat(m_fd, &held) == 0 && ::stat(m_name.constData(), &named) == 0
+                && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                return;
+            ::close(m_fd);
+            m_fd = -1;
+            if (locked != 0)
+                return;
+        }
+    }
+    ~DesignFileLock()
+    {
+        if (m_fd < 0)
+            return;
+        ::unlink(m_name.constData());
+        ::close(m_fd);
+    }
+    DesignFileLock(const DesignFileLock&) = delete;
+    DesignFileLock& operator=(const DesignFileLock&) = delete;
+
+private:
+    QByteArray m_name;
+    int m_fd = -1;
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The serial fields of a document that move past its jobs, in its order.
+std::vector<clsVFSerialNumber*> movingFields(clsDocument& document)
+{
+    std::vector<clsVFSerialNumber*> fields;
+    clsDrawContext visit;
+    visit.setSerialFieldVisitor([&](clsVFSerialNumber& field) {
+        if (field.movesPastJobs())
+            fields.push_back(&field);
+    });
+    document.afterJobPrinted(visit);
+    return fields;
+}
+
+// Whether two fields count the same sequence: everything but the start
+// alike.
+bool sameSequence(const clsVFSerialNumber& a, const clsVFSerialNumber& b)
+{
+    clsVFSerialNumber other = a;
+    other.setStart(b.getStart());
+    return other.writeObject() == b.writeObject();
+}
+
+// The last position a field may reach in the job: the last of the
+// selected records for a field that numbers the records of a bound job,
+// else the job's last label.
+int32_t lastPosition(const clsDrawContext& context, const clsVFSerialNumber& field)
+{
+    if (field.getSerializeOn() == 0 && context.isLinkedWithDB())
+        return context.getSequenceMax(clsDrawContext::soRecord);
+    return context.getPrintContext().getLabelCounter().getStopAt();
+}
+
+// The start after the job's last position, counted from the field's start;
+// the start itself when it cannot be computed.
+QString startPast(const clsDrawContext& context, const clsVFSerialNumber& field)
+{
+    const int32_t last = lastPosition(context, field);
+    return field.tryComputeSequenceTerm(last == INT32_MAX ? last : last + 1).value_or(field.getStart());
+}
+
+} // namespace
+
+clsSerialReservation::clsSerialReservation() = default;
+clsSerialReservation::~clsSerialReservation() = default;
+
+QString clsSerialReservation::lockFileName(const QString& designPath)
+{
+    const QFileInfo design(designPath);
+    return design.absolutePath() + QStringLiteral("/.") + design.fileName() + QStringLiteral(".lock");
+}
+
+void clsSerialReservation::reserve(clsDrawContext& context)
+{
+    m_path.clear();
+    m_written.clear();
+    m_previous.clear();
+    m_fileDocument.reset();
+    m_fields.clear();
+    m_fileFields.clear();
+    m_document = context.getDocument();
+    if (!m_document)
+        return;
+    for (clsVFSerialNumber* field : movingFields(*m_document))
+        m_fields.push_back({field, field->getStart()});
+    const QString path = m_document->getFilePath();
+    // A document read damaged is saved over its own file only when the
+    // user asks.
+    if (path.isEmpty() || m_document->isDamaged())
+        return;
+    try {
+        const DesignFileLock lock(path);
+        const QByteArray bytes = fileBytes(path);
+        clsCompressedString container;
+        if (bytes.isEmpty() || !container.readFromBuffer(bytes))
+            return;
+        auto file = std::make_shared<clsDocument>();
+        if (!file->readObject(container.getUncompressedString()) || file->isDamaged())
+            return;
+        m_path = path;
+        m_previous = bytes;
+        m_fileDocument = file;
+        const std::vector<clsVFSerialNumber*> fileFields = movingFields(*file);
+        m_fileFields.assign(m_fields.size(), nullptr);
+        std::vector<bool> paired(fileFields.size(), false);
+        for (size_t i = 0; i < m_fields.size() && i < fileFields.size(); ++i) {
+            if (sameSequence(*m_fields[i].field, *fileFields[i])) {
+                m_fileFields[i] = fileFields[i];
+                paired[i] = true;
+            }
+        }
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            clsVFSerialNumber& field = *m_fields[i].field;
+            // A start the user did not change: the file's is the next free
+            // number.
+            if (m_fileFields[i] && field.getStart() == field.getFileStart())
+                field.setStart(m_fileFields[i]->getStart());
+            if (m_fileFields[i])
+                m_fileFields[i]->setStart(startPast(context, field));
+        }
+        // A field of the file that the open document does not hold as it
+        // is: its numbers, counted from the file's start, are taken too.
+        for (size_t j = 0; j < fileFields.size(); ++j) {
+            if (!paired[j])
+                fileFields[j]->setStart(startPast(context, *fileFields[j]));
+        }
+        if (fileFields.empty())
+            return;
+        if (modDocumentFile::saveDocument(*file, path))
+            m_written = fileBytes(path);
+    } catch (const std::exception&) {
+        rt::clearError();
+        m_written.clear();
+    }
+}
+
+void clsSerialReservation::settle(clsDrawContext& context)
+{
+    for (const Field& f : m_fields)
+        f.field->setFileStart(f.field->getStart());
+    if (m_path.isEmpty() || !m_fileDocument)
+        return;
+    try {
+        const DesignFileLock lock(m_path);
+        // Another job wrote the file since: its numbers stay.
+        const QByteArray now = fileBytes(m_path);
+        if (now != (m_written.isEmpty() ? m_previous : m_written))
+            return;
+        // What the file does not hold yet: the starts of a job that printed
+        // less than it took, its start cell.
+        // (all of them when the file could not take the job's numbers).
+        bool moved = false;
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            if (m_fileFields[i] && (m_written.isEmpty() || m_fileFields[i]->getStart() != m_fields[i].field->getStart())) {
+                m_fileFields[i]->setStart(m_fields[i].field->getStart());
+                moved = true;
+            }
+        }
+        if (const auto options = std::dynamic_pointer_cast<clsPrintOptions>(m_fileDocument->getPrintOptions())) {
+            const int32_t cell = options->getStartPrintingAt();
+            options->updateStartPrintingAt(context);
+            moved = moved || options->getStartPrintingAt() != cell;
+        }
+        if (moved)
+            modDocumentFile::saveDocument(*m_fileDocument, m_path);
+    } catch (const std::exception&) {
+        rt::clearError();
+    }
+    m_path.clear();
+}
+
+void clsSerialReservation::release()
+{
+    for (const Field& f : m_fields)
+        f.field->setStart(f.startBefore);
+    if (m_path.isEmpty() || m_written.isEmpty())
+        return;
+    try {
+        const DesignFileLock lock(m_path);
+        if (fileBytes(m_path) == m_written)
+            modBasicFileOperations::writeBytesToFile(m_path, m_previous);
+    } catch (const std::exception&) {
+        rt::clearError();
+    }
+    m_path.clear();
+}
+
+bool clsSerialReservation::saveKeepingTakenNumbers(clsDocument& document, const QString& path,
+                                                   const std::function<bool()>& save)
+{
+    const std::vector<clsVFSerialNumber*> fields = movingFields(document);
+    const bool ownFile = !document.getFilePath().isEmpty() && QFileInfo(document.getFilePath()) == QFileInfo(path);
+    if (fields.empty() || !ownFile || document.isDamaged()) {
+        const bool saved = save();
+        if (saved)
+            for (clsVFSerialNumber* field : fields)
+                field->setFileStart(field->getStart());
+        return saved;
+    }
+    const DesignFileLock lock(path);
+    std::vector<QString> before;
+    try {
+        clsCompressedString container;
+        const QByteArray bytes = fileBytes(path);
+        auto file = std::make_shared<clsDocument>();
+        if (!bytes.isEmpty() && container.readFromBuffer(bytes) && file->readObject(container.getUncompressedString())
+            && !file->isDamaged()) {
+            const std::vector<clsVFSerialNumber*> fileFields = movingFields(*file);
+            for (size_t i = 0; i < fields.size(); ++i) {
+                before.push_back(fields[i]->getStart());
+                if (i < fileFields.size() && sameSequence(*fields[i], *fileFields[i])
+                    && fields[i]->getStart() == fields[i]->getFileStart())
+                    fields[i]->setStart(fileFields[i]->getStart());
+            }
+        }
+    } catch (const std::exception&) {
+        rt::clearError();
+    }
+    const bool saved = save();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (saved)
+            fields[i]->setFileStart(fields[i]->getStart());
+        else if (i < before.size())
+            fields[i]->setStart(before[i]);
+    }
+    return saved;
+}
