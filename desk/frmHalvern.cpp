@@ -36,6 +36,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "texts/modMSGDB.h"
 #include "texts/modMessages.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "data/attributes/modColumnRules.h"
@@ -482,7 +483,12 @@ QWidget* frmHalvern::buildCheckInView()
     layout->addLayout(lower);
     jHVMessenger1 = new jHVMessenger(page);
     layout->addWidget(jHVMessenger1);
-    connect(jHVMessenger1, &jHVMessenger::alertsFinished, this, &frmHalvern::completeCheck);
+    connect(jHVMessenger1, &jHVMessenger::alertsFinished, this, &frmHalvern::alertsFinished);
+    // A refusal or a stopped action, acknowledged: the attempt is logged.
+    connect(jHVMessenger1, &jHVMessenger::noticeFinished, this, [this] {
+        if (m_busy)
+            completeCheck(false);
+    });
     connect(jHVMessenger1, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
     return page;
 }
@@ -514,7 +520,8 @@ public:
     bool requestActionPermission(int32_t actionType) override
     {
         // Nothing else goes while alerts wait for the receptionist.
-        if (m_pending >= 0 || m_messenger->isWaiting())
+        // (A notice left from an earlier action gives way.)
+        if (m_pending >= 0 || (m_messenger->isWaiting() && !m_messenger->isNoticeWaiting()))
             return false;
         const QList<QVariant> keys = m_editor->getActionSelection();
         if (m_granted == actionType && m_grantedKeys == keys) {
@@ -559,7 +566,7 @@ public:
     }
     void actionCompleted(int32_t actionType, const QList<QVariant>&) override
     {
-        m_window->statusBar()->showMessage(modCaptionsCommon::getActionCompletedCaption(actionType));
+        m_messenger->showActionCompletedMessage(actionType);
         // The deleted people's own rules and alerts go with them.
         const CardholderGroupPtr group = m_group();
         if (actionType != ActionDelete || !group)
@@ -649,8 +656,7 @@ private:
         if (m_editor->table() != m_pendingTable || m_editor->getActionSelection() != m_pendingKeys)
             acknowledged = false;
         if (!acknowledged)
-            m_window->statusBar()->showMessage(modCaptionsCommon::getActionCancelledCaption(action) + QLatin1Char(' ')
-                                               + modCaptionsCommon::getMessageAcknowledgeAllMessages());
+            m_messenger->showActionTerminatedMessage(action);
         // Still inside the request: it answers for itself.
         if (m_inRequest) {
             m_finishedAtOnce = acknowledged ? 1 : 0;
@@ -828,6 +834,12 @@ void frmHalvern::reloadUI()
         tmrAutoCheckOut->stop();
     }
     enableCommands();
+    // Back from Company Setup or Local Settings, the card box takes the
+    // next swipe (once the dialog's window has gone).
+    QTimer::singleShot(0, this, [this] {
+        if (getSelectedTab() == PersonInOut && txtScan->isEnabled() && txtScan->isVisible() && !m_busy)
+            jHVScanScreen1->setTextFocus();
+    });
 }
 
 void frmHalvern::showMessageUI(bool show)
@@ -877,9 +889,13 @@ void frmHalvern::loadCardSources()
     cboCardSource->clear();
     const AdminAccUserPtr user = modApp::getAdminAccUser();
     const auto groups = modCompanyQueries::getCardSourcesForUser(user ? user->getUserID() : 0);
+    m_autoSelect.clear();
     if (groups)
-        for (const auto& row : *groups)
+        for (const auto& row : *groups) {
             cboCardSource->addItem(row.name, row.id);
+            if (const auto rule = clsCardholderGroupBinding::readAutoSelect(row.id))
+                m_autoSelect.append({row.id, *rule});
+        }
     int index = cboCardSource->findData(previous);
     if (index < 0 && prdLocal())
         index = cboCardSource->findData(prdLocal()->getLastCardSourceID());
@@ -1446,6 +1462,49 @@ void frmHalvern::clearCardholder()
 
 // --- check-in and check-out ----------------------------------------------
 
+void frmHalvern::refuseScan(const QString& message)
+{
+    showScanMessage(message);
+    txtScan->clear();
+    if (getSelectedTab() == PersonInOut)
+        jHVScanScreen1->setTextFocus();
+}
+
+bool frmHalvern::autoSelectCardSource(const QString& cardID)
+{
+    for (const auto& [id, rule] : std::as_const(m_autoSelect)) {
+        if (!rule.meetsAutoSelection(cardID))
+            continue;
+        const int index = cboCardSource->findData(id);
+        if (index < 0)
+            continue;
+        if (index != cboCardSource->currentIndex() || !m_group || m_group->getID() != id) {
+            cboCardSource->setCurrentIndex(index);
+            cboCardSource_Click();
+        }
+        return m_group && m_group->getID() == id;
+    }
+    return false;
+}
+
+void frmHalvern::showCardholderStatus(bool checkedIn)
+{
+    // Out for who is in, when this desk records check-outs.
+    const bool out = checkedIn && cmdCheckOut->isEnabled();
+    QPushButton* chosen = out ? cmdCheckOut : cmdCheckIn;
+    QPushButton* other = out ? cmdCheckIn : cmdCheckOut;
+    other->setDefault(false);
+    chosen->setDefault(true);
+    QFont bold = chosen->font();
+    bold.setBold(true);
+    chosen->setFont(bold);
+    QFont plain = other->font();
+    plain.setBold(false);
+    other->setFont(plain);
+    if (chosen->isEnabled() && getSelectedTab() == PersonInOut)
+        chosen->setFocus();
+}
+
 void frmHalvern::txtScan_Submit()
 {
     const QString id = txtScan->text().trimmed();
@@ -1459,29 +1518,47 @@ void frmHalvern::txtScan_Submit()
     clearCardholder();
     showScanMessage(QString());
     if (id.isEmpty()) {
-        modMessages::showEnterCardIDMessage();
+        refuseScan(modL10::getLocalizedString(QStringLiteral("Please enter a card ID.")));
         return;
     }
-    if (m_recordsEdited && m_group && m_group->getRecordset()) {
+    // The card ID chooses its group where a group's rule claims it; an ID
+    // that is not found gives the group back that was chosen before.
+    const int32_t before = cboCardSource->currentIndex();
+    const bool chosen = autoSelectCardSource(id);
+    if (!m_group) {
+        refuseScan(modL10::getLocalizedString(QStringLiteral("Please select a Card Holder Group.")));
+        return;
+    }
+    if (!m_group->isLinked()) {
+        modCLShare::showMessage(modMSGDB::getMessageConnectionNotEstablished(), mb::OKOnly,
+                                modMSGDB::getCaptionConnectionError(), false);
+        txtScan->clear();
+        return;
+    }
+    if (m_recordsEdited && m_group->getRecordset()) {
         m_group->getRecordset()->requeryRecordset();
         m_recordsEdited = false;
     }
-    if (!m_group || !m_group->isLinked() || !m_group->findCardholder(id)) {
-        modMessages::showInvalidCardholderIDMessage();
+    if (!m_group->findCardholder(id)) {
+        if (chosen && before >= 0 && before != cboCardSource->currentIndex()) {
+            cboCardSource->setCurrentIndex(before);
+            cboCardSource_Click();
+        }
+        refuseScan(modL10::getLocalizedString(QStringLiteral("Not a valid Cardholder ID.")));
         return;
     }
     m_cardHolderID = id;
     QStringList shown{id};
+    // A few columns name the person; a picture or other bytes are no text.
     for (const QString& column : m_group->getRecordset()->getFieldNames())
-        if (column != m_group->getIDField() && shown.size() < 4)
+        if (column != m_group->getIDField() && shown.size() < 4
+            && m_group->getRecordset()->getFieldValue(column).typeId() != QMetaType::QByteArray)
             shown << m_group->getFieldText(column);
     lblCardholder->setText(shown.join(QStringLiteral("  ")));
     enableCommands();
-    // The likely next step is the default button: out for who is in.
     clsCheckInOut desk;
     const bool inside = desk.getCardHolderStatus(m_group->getID(), id).value_or(0) == 1;
-    (inside && cmdCheckOut->isEnabled() ? cmdCheckOut : cmdCheckIn)->setDefault(true);
-    (inside && cmdCheckOut->isEnabled() ? cmdCheckIn : cmdCheckOut)->setDefault(false);
+    showCardholderStatus(inside);
 
     const auto options = hvLocal();
     const int32_t action = options ? options->getTimeoutAction() : 0;
@@ -1528,6 +1605,8 @@ bool frmHalvern::checkCommandAllowed(bool checkIn)
 void frmHalvern::beginCheckInOut()
 {
     m_busy = true;
+    // The last outcome is not this one's.
+    statusBar()->clearMessage();
     enableCommands();
 }
 
@@ -1591,6 +1670,17 @@ void frmHalvern::runCheck(bool checkIn)
             jHVMessenger1->showAlerts(m_attempt.alerts);
             return;
         }
+        // A refused check-in is explained until acknowledged, then logged.
+        if (!m_attempt.granted && checkIn) {
+            using Denial = clsCheckInOut::Denial;
+            if (m_attempt.denial == Denial::Personal)
+                jHVMessenger1->showAccessDeniedMessage(1, m_attempt.ruleName);
+            else if (m_attempt.denial == Denial::Group || m_attempt.denial == Denial::NoRule)
+                jHVMessenger1->showAccessDeniedMessage(0, m_attempt.ruleName);
+            else
+                jHVMessenger1->showAccessDeniedText(m_attempt.refusal);
+            return;
+        }
     } catch (const std::exception& e) {
         modCLShare::reportCaught(checkIn ? QStringLiteral("frmHalvern.cmdCheckIn_Click")
                                          : QStringLiteral("frmHalvern.cmdCheckOut_Click"),
@@ -1610,14 +1700,20 @@ void frmHalvern::completeCheck(bool alertsAcknowledged)
         const bool checkIn = m_attempt.checkIn;
         const clsCheckInOut::Result r =
             makeDesk().finish(*m_group, m_cardHolderID, m_attempt, alertsAcknowledged, m_pendingComments);
-        const bool cancelled = m_attempt.granted && !m_attempt.alerts.isEmpty() && !alertsAcknowledged;
         switch (r.outcome) {
         case clsCheckInOut::Outcome::Granted:
             result = checkIn ? modDeskTexts::accessGranted() : modDeskTexts::checkOutSuccessful();
+            if (!r.autoUpdateError.isEmpty())
+                modCaptionsCommon::showDataErrorText(r.autoUpdateError);
+            else if (m_group->getRecordset())
+                m_recordsEdited = true;
+            jHVMessenger1->showActionCompletedMessage(checkIn ? 4 : 5);
             break;
         case clsCheckInOut::Outcome::Refused:
-            result = cancelled ? modDeskTexts::actionCancelled(checkIn)
-                               : modDeskTexts::accessDenied() + QLatin1Char('\n') + r.refusal;
+            result = checkIn ? modDeskTexts::accessDenied() : modDeskTexts::checkOutFailed();
+            // Why a check-out failed without alerts (they could not be read).
+            if (!checkIn && !m_attempt.granted && !m_attempt.refusal.isEmpty())
+                statusBar()->showMessage(m_attempt.refusal);
             break;
         case clsCheckInOut::Outcome::LogFailed:
             // Not logged means not done: the receptionist sees why.
@@ -1629,6 +1725,18 @@ void frmHalvern::completeCheck(bool alertsAcknowledged)
         modCLShare::reportCaught(QStringLiteral("frmHalvern.completeCheck"), &e);
     }
     endCheckInOut(result);
+}
+
+void frmHalvern::alertsFinished(bool acknowledged)
+{
+    if (!m_busy)
+        return;
+    if (acknowledged) {
+        completeCheck(true);
+        return;
+    }
+    // Not every alert acknowledged: the notice first, then the log.
+    jHVMessenger1->showActionTerminatedMessage(m_attempt.checkIn ? 4 : 5);
 }
 
 void frmHalvern::cmdCheckIn_Click() { runCheck(true); }

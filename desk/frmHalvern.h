@@ -293,6 +293,18 @@ private:
     // Shows the available tabs and moves off a tab that is not.
     void refreshTabs();
     void showScanMessage(const QString& text);
+    // A card ID refused on the scan screen: the message, an empty box with
+    // the focus for the next swipe.
+    void refuseScan(const QString& message);
+    // Selects the first group of the selector, in its order, whose
+    // auto-select rule takes the card ID; false when none does.
+    bool autoSelectCardSource(const QString& cardID);
+    // The cardholder's state shown by the default button, which takes the
+    // focus (Enter presses it).
+    void showCardholderStatus(bool checkedIn);
+    // The alerts of an attempt ended: on to the log, or first the notice
+    // that the action stopped.
+    void alertsFinished(bool acknowledged);
     void clearCardholder();
     // A check-in or check-out in progress: the buttons and menus that start
     // another are off until it ends, whatever way it ends.
@@ -324,6 +336,8 @@ private:
     // Cards scanned while an attempt waits: taken in turn afterwards.
     QStringList m_queuedScans;
     bool m_activatedOnce = false;
+    // The groups' auto-select rules, in the selector's order.
+    QList<std::pair<int32_t, clsOptionsPGAutoSelect>> m_autoSelect;
     clsAutoCheckOut m_autoCheckOut;
     // Asked by the Records tab before each action: a new person is checked
     // against the company's watch list.

@@ -1,5 +1,7 @@
 #include "desk/jHVMessenger.h"
 
+#include "desk/modDeskOptions.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 jHVMessenger::jHVMessenger(QWidget* parent)
@@ -23,7 +26,6 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     fraMessages = new QGroupBox(QStringLiteral("Messages"), this);
     fraMessages->setObjectName(QStringLiteral("fraMessages"));
-    fraMessages->setStyleSheet(QStringLiteral("QGroupBox#fraMessages { background: rgb(242, 225, 13); }"));
     auto* grid = new QGridLayout(fraMessages);
     lblAccessStatus = new QLabel(fraMessages);
     lblAccessStatus->setObjectName(QStringLiteral("lblAccessStatus"));
@@ -63,13 +65,136 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     outer->addWidget(fraMessages);
     connect(cmdAlertAck, &QPushButton::clicked, this, &jHVMessenger::cmdAlertAck_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &jHVMessenger::cmdCancel_Click);
+    tmrPause = new QTimer(this);
+    tmrPause->setObjectName(QStringLiteral("tmrPause"));
+    tmrPause->setSingleShot(true);
+    tmrPause->setInterval(2000);
+    connect(tmrPause, &QTimer::timeout, this, &jHVMessenger::tmrPause_Timer);
     connect(txtClearanceCode, &QLineEdit::returnPressed, this, &jHVMessenger::cmdAlertAck_Click);
     connect(&m_mailQueue, &clsMailQueue::mailSent, this, [this](int id) { m_mailNames.remove(id); });
     connect(&m_mailQueue, &clsMailQueue::mailRetrying, this,
             [this](int id, int, const QString& error) { reportMail(id, error, false); });
     connect(&m_mailQueue, &clsMailQueue::mailFailed, this,
             [this](int id, const QString& error) { reportMail(id, error, true); });
+    setColors(Scheme::Idle);
     hide();
+}
+
+void jHVMessenger::setColors(Scheme scheme)
+{
+    m_scheme = scheme;
+    // Background of the frame and its labels, text colour of the labels.
+    QString background = QStringLiteral("palette(button)");
+    QString text = QStringLiteral("palette(button-text)");
+    switch (scheme) {
+    case Scheme::AlertRun:
+        background = QStringLiteral("rgb(242, 225, 13)");
+        break;
+    case Scheme::Completed:
+        background = QStringLiteral("rgb(0, 192, 0)");
+        text = QStringLiteral("rgb(255, 255, 255)");
+        break;
+    case Scheme::Notice:
+        background = QStringLiteral("rgb(192, 0, 0)");
+        text = QStringLiteral("rgb(255, 255, 255)");
+        break;
+    case Scheme::Idle:
+        break;
+    }
+    fraMessages->setStyleSheet(QStringLiteral("QGroupBox#fraMessages { background: %1; } "
+                                              "QGroupBox#fraMessages QLabel { background: %1; color: %2; }")
+                                   .arg(background, text));
+}
+
+bool jHVMessenger::isAutoAcknowledgeOn(int32_t action)
+{
+    const auto options = modDeskOptions::hvLocal();
+    return options && options->getEnableAutoAcknowledge() && (action == 4 || action == 5);
+}
+
+void jHVMessenger::displayMessage(int32_t action, const QString& header, const QString& text, bool needsAcknowledge)
+{
+    // A new message takes the place of one still shown.
+    tmrPause->stop();
+    m_current = -1;
+    m_alerts.clear();
+    m_mailFailures.clear();
+    lblMailFailure->hide();
+    lblClearanceCode->hide();
+    txtClearanceCode->hide();
+    txtClearanceCode->clear();
+    cmdCancel->hide();
+    cmdAlertAck->setVisible(needsAcknowledge);
+    m_notice = needsAcknowledge;
+    lblAccessStatus->setText(header);
+    lblMessages->setText(text);
+    show();
+    if (needsAcknowledge) {
+        setColors(Scheme::Notice);
+        cmdAlertAck->setFocus();
+        const auto options = modDeskOptions::hvLocal();
+        const int32_t delay = options ? options->getAutoAcknowledgeDelay() : 0;
+        // A delay of 0 never ends a wait by time.
+        if (isAutoAcknowledgeOn(action) && delay > 0)
+            tmrPause->start(delay);
+    } else {
+        setColors(Scheme::Completed);
+        tmrPause->start(2000);
+    }
+}
+
+void jHVMessenger::showActionCompletedMessage(int32_t action)
+{
+    displayMessage(action, modCaptionsCommon::getActionCompletedCaption(action), QString(), false);
+}
+
+void jHVMessenger::showActionTerminatedMessage(int32_t action)
+{
+    displayMessage(action, modCaptionsCommon::getActionCancelledCaption(action),
+                   modCaptionsCommon::getMessageAcknowledgeAllMessages(), true);
+}
+
+void jHVMessenger::showAccessDeniedMessage(int32_t kind, const QString& ruleName)
+{
+    const QString text = kind == 1   ? modCaptionsCommon::getCaptionPersonalAccessRuleName(ruleName)
+        : ruleName.isEmpty()          ? modCaptionsCommon::getCaptionNoRuleAllowsAccess()
+                                      : modCaptionsCommon::getCaptionGroupAccessRuleName(ruleName);
+    showAccessDeniedText(text);
+}
+
+void jHVMessenger::showAccessDeniedText(const QString& text)
+{
+    displayMessage(4, modCaptionsCommon::getCaptionAccessDenied(), text, true);
+}
+
+void jHVMessenger::showCannotCheckOutEquipmentMessage(const QString& assetID)
+{
+    displayMessage(7, modCaptionsCommon::getCaptionEquipmentCannotBeCheckedOut(),
+                   modCaptionsCommon::getMessageEquipmentCannotBeCheckedOut(assetID), true);
+}
+
+void jHVMessenger::clearMessage()
+{
+    tmrPause->stop();
+    if (m_current >= 0)
+        return;
+    m_notice = false;
+    lblAccessStatus->clear();
+    lblMessages->clear();
+    cmdAlertAck->hide();
+    setColors(Scheme::Idle);
+    hide();
+}
+
+void jHVMessenger::tmrPause_Timer()
+{
+    tmrPause->stop();
+    // An alert or a notice acknowledged by time; a completed message ends.
+    if (m_current >= 0 || m_notice) {
+        cmdAlertAck_Click();
+        return;
+    }
+    clearMessage();
 }
 
 AdminResAlertPtr jHVMessenger::currentAlert() const
@@ -98,6 +223,11 @@ void jHVMessenger::showAlerts(const QList<AdminResAlertPtr>& alerts)
         emit alertsFinished(true);
         return;
     }
+    tmrPause->stop();
+    m_notice = false;
+    setColors(Scheme::AlertRun);
+    cmdAlertAck->show();
+    cmdCancel->show();
     show();
     showCurrent();
 }
@@ -121,10 +251,23 @@ void jHVMessenger::showCurrent()
         txtClearanceCode->setFocus();
     else
         cmdAlertAck->setFocus();
+    // Auto-acknowledge ends an alert of a check-in or check-out that needs
+    // no clearance code; a delay of 0 never ends it.
+    tmrPause->stop();
+    const auto options = modDeskOptions::hvLocal();
+    const int32_t delay = options ? options->getAutoAcknowledgeDelay() : 0;
+    if (!alert->clearanceRequired && isAutoAcknowledgeOn(alert->showOnAction) && delay > 0)
+        tmrPause->start(delay);
 }
 
 void jHVMessenger::cmdAlertAck_Click()
 {
+    if (m_notice) {
+        m_notice = false;
+        clearMessage();
+        emit noticeFinished();
+        return;
+    }
     const AdminResAlertPtr alert = currentAlert();
     if (!alert)
         return;
@@ -148,7 +291,9 @@ void jHVMessenger::cmdCancel_Click()
 
 void jHVMessenger::finish(bool acknowledged)
 {
+    tmrPause->stop();
     m_current = -1;
+    setColors(Scheme::Idle);
     m_alerts.clear();
     m_mailFailures.clear();
     txtClearanceCode->clear();

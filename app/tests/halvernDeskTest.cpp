@@ -191,7 +191,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
 
     scan(w, QStringLiteral("1002"));
     w->mnuPersonCheckIn->trigger();
-    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Denied\nThe card has expired."));
+    expectRefusal(w, "Group Access Rule: Card is expired.");
 
     // A rule that keeps this cardholder out, as the rule windows store it.
     const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
@@ -205,7 +205,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
     ASSERT_TRUE(resources->addAccessRule(banned, {scope})) << resources->lastError().toStdString();
     scan(w, QStringLiteral("1001"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
-    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Denied\nAccess is denied by the rule \"Banned\"."));
+    expectRefusal(w, "Personal Access Rule: Banned");
     ASSERT_TRUE(resources->deleteAccessRule(banned.id));
 
     scan(w, QStringLiteral("1001"));
@@ -459,6 +459,7 @@ TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     ASSERT_TRUE(w->jHVMessenger1->isWaiting());
     QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+    expectStopped(w, "Check In Cancelled", "Access Denied");
     EXPECT_EQ(startOption(), clsAdminResAccessRule::StartOnFirstCheckIn);
 
     scan(w, QStringLiteral("7"));
@@ -525,12 +526,15 @@ TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
     EXPECT_EQ(names(), "Ada\nBond");
 
     QTest::mouseClick(messenger->cmdCancel, Qt::LeftButton);
-    EXPECT_FALSE(messenger->isWaiting());
     EXPECT_TRUE(editor->isEnabled());
     EXPECT_EQ(names(), "Ada\nBond");
     EXPECT_TRUE(shown().empty());
-    EXPECT_EQ(w->statusBar()->currentMessage(),
-              QStringLiteral("Record Delete Cancelled All messages need to be acknowledged to complete the action."));
+    // The red notice says why, until acknowledged or the next action.
+    EXPECT_TRUE(messenger->isNoticeWaiting());
+    EXPECT_EQ(messenger->scheme(), jHVMessenger::Scheme::Notice);
+    EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Record Delete Cancelled"));
+    EXPECT_EQ(messenger->lblMessages->text(),
+              QStringLiteral("All messages need to be acknowledged to complete the action."));
 
     // Acknowledged: the deletion asks its question and goes through.
     editor->executeDelete();
@@ -595,7 +599,12 @@ TEST_F(FrontDesk, ANewRecordIsSavedOnlyAfterTheGroupsAlertIsAcknowledged)
     EXPECT_FALSE(messenger->isWaiting()) << "the other location's alert is not shown";
     EXPECT_EQ(grace(), "Grace");
     EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
-    EXPECT_EQ(w->statusBar()->currentMessage(), QStringLiteral("Record Added"));
+    // Confirmed in green for two seconds, waiting for nobody.
+    EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Record Added"));
+    EXPECT_EQ(messenger->scheme(), jHVMessenger::Scheme::Completed);
+    EXPECT_FALSE(messenger->isWaiting());
+    WAIT_FOR_EQ(messenger->scheme(), jHVMessenger::Scheme::Idle);
+    EXPECT_FALSE(messenger->isVisible());
 }
 
 // Log Out with a visitor being added in the Records tab asks first: Yes
@@ -634,19 +643,48 @@ TEST_F(FrontDesk, LogOutAsksAboutTheRecordBeingEdited)
     }
 }
 
-// A card ID the group does not hold is refused before anything is logged;
-// IDs are compared as text, so "7" is not "007".
-TEST_F(FrontDesk, AnUnknownCardIDIsRefusedWithoutALogEntry)
+// A card ID the group does not hold, or none at all, is answered on the
+// scan screen, with no box to close and nothing logged; the box is emptied
+// for the next swipe, which is taken. IDs are compared as text, so "7" is
+// not "007".
+TEST_F(FrontDesk, AnUnknownCardIDIsAnsweredOnTheScanScreenAndTheNextSwipeTaken)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     modMessageBox::recorder().clear();
-    scan(w, QStringLiteral("0007"));
-    EXPECT_FALSE(w->cmdCheckIn->isEnabled());
-    ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown().front().text, QStringLiteral("Not a valid Cardholder ID."));
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    for (const Case& c : {Case{"0007", "Not a valid Cardholder ID."}, Case{"   ", "Please enter a card ID."}}) {
+        SCOPED_TRACE(c.typed);
+        scan(w, QString::fromLatin1(c.typed));
+        EXPECT_FALSE(w->cmdCheckIn->isEnabled());
+        EXPECT_EQ(w->lblScanMessage->text().toStdString(), c.message);
+        EXPECT_TRUE(w->txtScan->text().isEmpty());
+        EXPECT_EQ(w->focusWidget(), w->txtScan);
+    }
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
     w->cmdCheckIn_Click();
     EXPECT_EQ(log(), std::string());
+    // The next swipe, typed into the box as it stands, finds its visitor.
+    QTest::keyClicks(w->focusWidget(), QStringLiteral("007"));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(w->cmdCheckIn->isEnabled());
+    // The default button has the focus: Enter presses it.
+    EXPECT_EQ(w->focusWidget(), w->cmdCheckIn);
+    EXPECT_TRUE(w->cmdCheckIn->isDefault());
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(log(), std::string("4|1|007|1"));
+    scan(w, QStringLiteral("007"));
+    EXPECT_EQ(w->focusWidget(), w->cmdCheckOut);
+    EXPECT_TRUE(w->cmdCheckOut->isDefault() && w->cmdCheckOut->font().bold());
+    EXPECT_FALSE(w->cmdCheckIn->isDefault() || w->cmdCheckIn->font().bold());
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(log(), std::string("4|1|007|0\n5|1|007|0"));
 }
 
 } // namespace
@@ -1011,8 +1049,8 @@ TEST_F(FrontDesk, AlertsWaitForAcknowledgementWhileScansQueue)
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     ASSERT_TRUE(w->jHVMessenger1->isWaiting());
     QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
-    EXPECT_EQ(w->lblScanMessage->text(),
-              QStringLiteral("Check In Cancelled\nAll messages need to be acknowledged to complete the action."));
+    EXPECT_EQ(log(), std::string("4|1|7|1")) << "logged once the notice is acknowledged";
+    expectStopped(w, "Check In Cancelled", "Access Denied");
     EXPECT_EQ(log(), std::string("4|1|7|1\n4|2|007|0"));
 }
 

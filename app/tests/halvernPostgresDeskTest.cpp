@@ -110,7 +110,7 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
     scan(w, QStringLiteral("8"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
-    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Denied\nThe card has expired."));
+    expectRefusal(w, "Group Access Rule: Card is expired.");
     scan(w, QStringLiteral("7"));
     QTest::mouseClick(w->cmdCheckOut, Qt::LeftButton);
     QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);

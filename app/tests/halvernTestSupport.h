@@ -10,6 +10,7 @@
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/frmHalvern.h"
 #include "desk/frmHalvernWizard.h"
+#include "desk/jHVMessenger.h"
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSource.h"
 #include "desk/modDeskOptions.h"
@@ -240,6 +241,34 @@ protected:
             }
         });
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // A refused check-in: the messenger's red notice in the words of the
+    // rule that refused, acknowledged; the scan screen then says so.
+    static void expectRefusal(frmHalvern* w, const std::string& why)
+    {
+        jHVMessenger* m = w->jHVMessenger1;
+        ASSERT_TRUE(m->isNoticeWaiting());
+        EXPECT_EQ(m->scheme(), jHVMessenger::Scheme::Notice);
+        EXPECT_EQ(m->lblAccessStatus->text().toStdString(), "Access Denied");
+        EXPECT_EQ(m->lblMessages->text().toStdString(), why);
+        EXPECT_TRUE(m->cmdAlertAck->isVisible() || !w->isVisible());
+        QTest::mouseClick(m->cmdAlertAck, Qt::LeftButton);
+        EXPECT_FALSE(m->isWaiting());
+        EXPECT_EQ(w->lblScanMessage->text().toStdString(), "Access Denied");
+    }
+
+    // An alert cancelled: the red notice that the action stopped,
+    // acknowledged; the scan screen then gives the outcome.
+    static void expectStopped(frmHalvern* w, const std::string& header, const std::string& outcome)
+    {
+        jHVMessenger* m = w->jHVMessenger1;
+        ASSERT_TRUE(m->isNoticeWaiting());
+        EXPECT_EQ(m->scheme(), jHVMessenger::Scheme::Notice);
+        EXPECT_EQ(m->lblAccessStatus->text().toStdString(), header);
+        EXPECT_EQ(m->lblMessages->text().toStdString(), "All messages need to be acknowledged to complete the action.");
+        QTest::mouseClick(m->cmdAlertAck, Qt::LeftButton);
+        EXPECT_EQ(w->lblScanMessage->text().toStdString(), outcome);
     }
 
     static void scan(frmHalvern* w, const QString& cardID)
