@@ -237,8 +237,15 @@ bool clsCardholderGroupBinding::applyAutoUpdateFields(int32_t action, const QStr
     if (!connection || !command)
         return true;
     // The design's own session only reads: the row is written through the
-    // session's writable connection to its table, named by its key.
-    clsKeyedTable table(connection->getWritableConnection(), command->getLinkedTable());
+    // session's writable connection to its table, named by its key. A
+    // command that names a table (rather than a query) is that table.
+    QString tableName = command->getLinkedTable();
+    if (tableName.isEmpty() && command->getCommandType() == 0)
+        tableName = command->getCommandString().trimmed();
+    const auto writable = connection->getWritableConnection();
+    if (!writable || tableName.isEmpty())
+        return true;
+    clsKeyedTable table(writable, tableName);
     if (!table.open()) {
         error = table.lastError();
         return false;

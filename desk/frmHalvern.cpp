@@ -167,6 +167,8 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     jLogViewEquipment->setObjectName(QStringLiteral("jLogViewEquipment"));
     stkViews->addWidget(jLogViewEquipment);
     connect(jLogViewPerson, &jLogView::viewRecord, this, &frmHalvern::viewLoggedRecord);
+    connect(jEquipmentTracker1, &jEquipmentTracker::CarrierScanSubmit, this,
+            [this](const QString& carrierID) { autoSelectCardSource(carrierID); });
     work->addWidget(stkViews, 1);
     stkMain->addWidget(fraWork);
 
@@ -181,6 +183,9 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     stkMain->addWidget(jCompanyForm1);
 
     buildMenus();
+    // The status line is there from the start: its first message does not
+    // make the window taller.
+    statusBar();
 
     tmrAutoCheckOut = new QTimer(this);
     tmrAutoCheckOut->setObjectName(QStringLiteral("tmrAutoCheckOut"));
@@ -482,6 +487,11 @@ QWidget* frmHalvern::buildCheckInView()
     lower->addLayout(buttons);
     layout->addLayout(lower);
     jHVMessenger1 = new jHVMessenger(page);
+    // The message area keeps its place while hidden: a message coming and
+    // going never moves the panel nor changes the window's size.
+    QSizePolicy keep = jHVMessenger1->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    jHVMessenger1->setSizePolicy(keep);
     layout->addWidget(jHVMessenger1);
     connect(jHVMessenger1, &jHVMessenger::alertsFinished, this, &frmHalvern::alertsFinished);
     // A refusal or a stopped action, acknowledged: the attempt is logged.
@@ -598,6 +608,7 @@ public:
             entry.cardSourceID = group->getID();
             entry.cardHolderID =
                 logAction == LogDelete ? m_deletedIDs.value(key.toString()) : cardholderID(key);
+            entry.reportFields = logAction == LogDelete ? m_deletedReportFields.value(key.toString()) : reportFields(key);
             if (!log->addPersonLogEntry(entry)) {
                 modCLShare::showMessage(log->lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
                 return;
@@ -609,8 +620,11 @@ public:
     bool removeRecordDependants(const QList<QVariant>& keys) override
     {
         m_deletedIDs.clear();
-        for (const QVariant& key : keys)
+        m_deletedReportFields.clear();
+        for (const QVariant& key : keys) {
             m_deletedIDs.insert(key.toString(), cardholderID(key));
+            m_deletedReportFields.insert(key.toString(), reportFields(key));
+        }
         return true;
     }
     // The group's badge design prints the chosen records: they become its
@@ -643,6 +657,25 @@ private:
             return QString();
         const QVariant v = table->readValue(key, group->getIDField());
         return v.isNull() ? QString() : v.toString().trimmed();
+    }
+    // The group's report fields of the record of that key, as the log
+    // keeps them (empty where a field is not mapped).
+    std::array<QString, 8> reportFields(const QVariant& key) const
+    {
+        std::array<QString, 8> values;
+        const CardholderGroupPtr group = m_group();
+        clsKeyedTable* table = m_editor->table();
+        if (!group || !table)
+            return values;
+        for (int32_t k = 1; k <= 8; ++k) {
+            const QString column = group->getReportFields().getField(k);
+            if (column.isEmpty() || !table->columns().contains(column))
+                continue;
+            const QVariant v = table->readValue(key, column);
+            if (!v.isNull() && v.typeId() != QMetaType::QByteArray)
+                values[static_cast<size_t>(k - 1)] = v.toString();
+        }
+        return values;
     }
     void alertsFinished(bool acknowledged)
     {
@@ -690,6 +723,7 @@ private:
     bool m_inRequest = false;
     int32_t m_finishedAtOnce = -1;
     QHash<QString, QString> m_deletedIDs;
+    QHash<QString, std::array<QString, 8>> m_deletedReportFields;
 };
 
 } // namespace

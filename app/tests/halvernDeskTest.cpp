@@ -1649,6 +1649,13 @@ protected:
                          QStringLiteral("INSERT INTO resEquipment (ID, AssetID, LocationID, IsInternal, Name, LoanPeriod, "
                                         "AllowCheckOut) VALUES (1, 'L-1', 5, 1, 'Laptop', 3, 1), (2, 'R-2', 6, 1, 'Radio', 1, 1), "
                                         "(3, 'K-3', 5, 1, 'Key', 1, 0)")});
+        // The visitor's name is the company's first report field.
+        clsPGKeyFields keys;
+        keys.setKeyField(clsPGKeyFields::ID, QStringLiteral("CardID"));
+        clsReportFields report;
+        report.setField(1, QStringLiteral("Name"));
+        runSql(company, {QStringLiteral("UPDATE resCardSource SET Contents = ? WHERE ID = 3")},
+               {{clsCardholderGroupBinding::writeContents(keys, clsLookupSettings(), &report).toUtf8()}});
         w->reloadUI();
         return w;
     }
@@ -1708,7 +1715,8 @@ TEST_F(EquipmentDesk, AVisitorBorrowsTwoItemsBringsAPhoneAndReturnsEverything)
     EXPECT_EQ(t->jEquipmentTrackList1->msgTracker->item(0, jEquipmentTrackList::ColOwner)->text(), QStringLiteral("Card Holder"));
     carrier(t, QStringLiteral(" 7"));
     EXPECT_EQ(t->getCarrierID(), QStringLiteral("7"));
-    EXPECT_EQ(t->lblFieldData[1]->text(), QStringLiteral("Ada"));
+    EXPECT_EQ(t->lblFieldName[0]->text(), QStringLiteral("First Name:"));
+    EXPECT_EQ(t->lblFieldData[0]->text(), QStringLiteral("Ada"));
     EXPECT_EQ(t->getSuggestedAction(), jEquipmentTracker::kCheckIn);
     EXPECT_TRUE(t->cmdCheckIn->font().bold());
     QTest::keyClicks(t->txtComments, QStringLiteral("phone at desk"));

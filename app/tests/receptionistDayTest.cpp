@@ -72,6 +72,20 @@ protected:
 
 };
 
+// The day over two groups on a company file: each swipe chooses its group,
+// each refusal names its rule, and check-ins, check-outs and a loan leave
+// the record and the logs as they should (plain SQL reads them back).
+TEST_F(ReceptionistDay, TwoGroupsChosenBySwipeRefusalsInTheirWordsAndALoanToThePhotographed)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString company = modFilePathsCommon::getAdminDBPath();
+    receptionistDay(w, [&company](const QString& sql) {
+        const QString out = QString::fromStdString(sqlite3(company, sql));
+        return out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
+    });
+}
+
 // The account dialog is titled by its task and refuses what it cannot
 // store with the accounts' own messages, the focus in the box to mend.
 TEST_F(ReceptionistDay, TheUserSetupDialogNamesItsTaskAndRefusesWithTheAccountMessages)
