@@ -134,14 +134,21 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
         jHVTabs1->addTab(modL10::getLocalizedString(QString::fromLatin1(caption)));
     band->addWidget(jHVTabs1);
     band->addStretch(1);
-    auto* lblCardSource = new QLabel(QStringLiteral("Cardholder &Group:"), fraWork);
+    // The group selector, in a frame of its own that shows only when there
+    // is a choice to make (getCardholderGroupSelectionVisibility).
+    fraCardSource = new QWidget(fraWork);
+    fraCardSource->setObjectName(QStringLiteral("fraCardSource"));
+    auto* cardSourceLayout = new QHBoxLayout(fraCardSource);
+    cardSourceLayout->setContentsMargins(0, 0, 0, 0);
+    auto* lblCardSource = new QLabel(QStringLiteral("Cardholder &Group:"), fraCardSource);
     lblCardSource->setObjectName(QStringLiteral("lblCardSource"));
-    cboCardSource = new QComboBox(fraWork);
+    cboCardSource = new QComboBox(fraCardSource);
     cboCardSource->setObjectName(QStringLiteral("cboCardSource"));
     cboCardSource->setMinimumContentsLength(20);
     lblCardSource->setBuddy(cboCardSource);
-    band->addWidget(lblCardSource);
-    band->addWidget(cboCardSource);
+    cardSourceLayout->addWidget(lblCardSource);
+    cardSourceLayout->addWidget(cboCardSource);
+    band->addWidget(fraCardSource);
     // Closes the company from the strip's right end, for those who may set
     // the company up or configure this desk.
     cmdCloseCompany = new QToolButton(fraWork);
@@ -478,7 +485,7 @@ QWidget* frmHalvern::buildCheckInView()
     auto* buttons = new QVBoxLayout;
     cmdCheckIn = new QPushButton(QStringLiteral("Check &In"), page);
     cmdCheckIn->setObjectName(QStringLiteral("cmdCheckIn"));
-    cmdCheckOut = new QPushButton(QStringLiteral("Check Ou&t"), page);
+    cmdCheckOut = new QPushButton(QStringLiteral("Check O&ut"), page);
     cmdCheckOut->setObjectName(QStringLiteral("cmdCheckOut"));
     cmdCancelCheckIn = new QPushButton(QStringLiteral("Cancel"), page);
     cmdCancelCheckIn->setObjectName(QStringLiteral("cmdCancelCheckIn"));
@@ -757,6 +764,22 @@ QWidget* frmHalvern::buildRecordsView()
     button(cmdPersonalAlerts, "cmdPersonalAlerts", "Alerts...", &frmHalvern::mnuPersonAlerts_Click);
     button(cmdAccessRules, "cmdAccessRules", "Access...", &frmHalvern::mnuPersonAccess_Click);
     tools->addWidget(fraCardHolderButtons);
+    // Check In and Check Out of the record browsed, where the desk allows
+    // them from the Records screen (as Person > Check In and Check Out).
+    fraRecordsCheckInOut = new QWidget(page);
+    fraRecordsCheckInOut->setObjectName(QStringLiteral("fraRecordsCheckInOut"));
+    auto* checkInOut = new QHBoxLayout(fraRecordsCheckInOut);
+    checkInOut->setContentsMargins(0, 0, 0, 0);
+    cmdRecordsCheckIn = new QPushButton(QStringLiteral("Check &In"), fraRecordsCheckInOut);
+    cmdRecordsCheckIn->setObjectName(QStringLiteral("cmdRecordsCheckIn"));
+    cmdRecordsCheckOut = new QPushButton(QStringLiteral("Check O&ut"), fraRecordsCheckInOut);
+    cmdRecordsCheckOut->setObjectName(QStringLiteral("cmdRecordsCheckOut"));
+    checkInOut->addWidget(cmdRecordsCheckIn);
+    checkInOut->addWidget(cmdRecordsCheckOut);
+    connect(cmdRecordsCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
+    connect(cmdRecordsCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
+    fraRecordsCheckInOut->hide();
+    tools->addWidget(fraRecordsCheckInOut);
     layout->addLayout(tools);
     connect(jIDScanPanel1, &jIDScanPanel::recordViewChanged, this, &frmHalvern::loadRecords);
     // The tab order follows the row: Lookup, Scan ID, its settings, then the editor.
@@ -803,8 +826,25 @@ void frmHalvern::setClock(std::function<QDateTime()> clock)
 
 // --- company form --------------------------------------------------------
 
+bool frmHalvern::getCardholderGroupSelectionVisibility() const
+{
+    return cboCardSource->count() > 1 || modAdminAccRoles::getAllowCompanySetup();
+}
+
+bool frmHalvern::getHVTabsVisibility() const
+{
+    const auto options = hvLocal();
+    if (!options)
+        return false;
+    const int32_t shown = int32_t(options->getShowPersonInOut()) + int32_t(options->getShowPersonRecords())
+        + int32_t(options->getShowPersonLogs()) + int32_t(options->getShowEquipmentInOut())
+        + int32_t(options->getShowEquipmentRecords()) + int32_t(options->getShowEquipmentLogs());
+    return shown > 1;
+}
+
 void frmHalvern::hideUI()
 {
+    m_startupTabApplied = false;
     tmrAutoCheckOut->stop();
     tmrAutoCheckInOut->stop();
     m_group.reset();
@@ -841,7 +881,18 @@ void frmHalvern::reloadUI()
     if (const auto options = hvLocal())
         jEquipmentTracker1->setSubmitTimerInterval(options->getAutoSubmitDelay());
     loadCardSources();
+    fraCardSource->setVisible(getCardholderGroupSelectionVisibility());
     refreshTabs();
+    // The workstation's start tab when the desk comes up with a company.
+    if (!m_startupTabApplied) {
+        const auto options = hvLocal();
+        const int32_t wanted = options ? options->getStartupTab() : 0;
+        if (isTabAvailable(wanted)) {
+            m_startupTabApplied = true;
+            selectTab(wanted);
+        }
+    }
+    jHVTabs1->setVisible(getHVTabsVisibility());
     bool anyTab = false;
     for (int32_t tab = 0; tab < jHVTabs1->count(); ++tab)
         anyTab = anyTab || isTabAvailable(tab);
@@ -860,7 +911,9 @@ void frmHalvern::reloadUI()
         jHVScanScreen1->refreshScanScreen();
         if (options)
             m_autoCheckOut.setTimeOfDay(options->getAutoCheckOutTime().toDateTime().time());
-        if (options && options->getEnableAutoCheckOut() && options->getEnableCheckOut())
+        // The timed check-out runs only while the desk shows its Check
+        // In/Out tab and records check-outs.
+        if (options && options->getShowPersonInOut() && options->getEnableAutoCheckOut() && options->getEnableCheckOut())
             tmrAutoCheckOut->start();
         else
             tmrAutoCheckOut->stop();
@@ -1318,6 +1371,11 @@ void frmHalvern::refreshPersonDataMenus()
     mnuPersonCheckInSep->setVisible(checkIn);
     mnuPersonCheckIn->setVisible(checkIn);
     mnuPersonCheckOut->setVisible(checkIn && option(&clsOptionsHVLocal::getEnableCheckOut));
+    fraRecordsCheckInOut->setVisible(checkIn);
+    cmdRecordsCheckOut->setVisible(mnuPersonCheckOut->isVisible());
+    const bool record = enabled && !currentRecordCardholderID().isEmpty();
+    cmdRecordsCheckIn->setEnabled(record && modCompanyRights::isAllowed(modCompanyRights::Right::CheckIn));
+    cmdRecordsCheckOut->setEnabled(record && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
 
     refreshLookupButton();
     mnuDataLookup->setEnabled(cmdLookup->isEnabled());
@@ -1826,7 +1884,7 @@ void frmHalvern::tmrAutoCheckOut_Timer()
     if (m_busy || !modFileCompany::isCompanyLoaded() || m_locationID <= 0)
         return;
     const auto options = hvLocal();
-    if (!options || !options->getEnableAutoCheckOut() || !options->getEnableCheckOut())
+    if (!options || !options->getShowPersonInOut() || !options->getEnableAutoCheckOut() || !options->getEnableCheckOut())
         return;
     m_autoCheckOut.setTimeOfDay(options->getAutoCheckOutTime().toDateTime().time());
     if (!m_autoCheckOut.isDue())

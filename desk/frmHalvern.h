@@ -61,6 +61,11 @@ public:
     void selectTab(int32_t tab);
     // Shown by the workstation's options and allowed by the user's roles.
     bool isTabAvailable(int32_t tab) const;
+    // The group selector shows with more than one group, or for a user who
+    // may set the groups up; the tab strip with more than one tab shown by
+    // the workstation's options.
+    bool getCardholderGroupSelectionVisibility() const;
+    bool getHVTabsVisibility() const;
     int32_t getSelectedTab() const;
 
     QStackedWidget* stkMain = nullptr;
@@ -69,6 +74,7 @@ public:
     jCompanyForm* jCompanyForm1 = nullptr;
     QTabBar* jHVTabs1 = nullptr;
     QToolButton* cmdCloseCompany = nullptr;
+    QWidget* fraCardSource = nullptr;
     QComboBox* cboCardSource = nullptr;
     QStackedWidget* stkViews = nullptr;
     jHVScanScreen* jHVScanScreen1 = nullptr;
@@ -96,6 +102,11 @@ public:
     QPushButton* cmdPersonHistory = nullptr;
     QPushButton* cmdPersonalAlerts = nullptr;
     QPushButton* cmdAccessRules = nullptr;
+    // Check In and Check Out beside the record browsed (Local Settings:
+    // check in / out from the Records screen).
+    QWidget* fraRecordsCheckInOut = nullptr;
+    QPushButton* cmdRecordsCheckIn = nullptr;
+    QPushButton* cmdRecordsCheckOut = nullptr;
     // Scan ID and the scanner configuration of the group.
     jIDScanPanel* jIDScanPanel1 = nullptr;
     QTimer* tmrAutoCheckOut = nullptr;
@@ -336,6 +347,8 @@ private:
     // Cards scanned while an attempt waits: taken in turn afterwards.
     QStringList m_queuedScans;
     bool m_activatedOnce = false;
+    // The workstation's start tab is shown once the company is up.
+    bool m_startupTabApplied = false;
     // The groups' auto-select rules, in the selector's order.
     QList<std::pair<int32_t, clsOptionsPGAutoSelect>> m_autoSelect;
     clsAutoCheckOut m_autoCheckOut;

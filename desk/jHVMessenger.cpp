@@ -50,7 +50,7 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     // A clearance code is a secret: never shown as typed.
     txtClearanceCode->setEchoMode(QLineEdit::Password);
     lblClearanceCode->setBuddy(txtClearanceCode);
-    cmdAlertAck = new QPushButton(QStringLiteral("&Acknowledge"), fraMessages);
+    cmdAlertAck = new QPushButton(QStringLiteral("Ac&knowledge"), fraMessages);
     cmdAlertAck->setObjectName(QStringLiteral("cmdAlertAck"));
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), fraMessages);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));

@@ -182,6 +182,10 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Halvern - Lobby"));
     ASSERT_EQ(w->cboCardSource->currentText(), QStringLiteral("Visitors"));
+    // It opens on Records, this workstation's start screen; the receptionist
+    // goes to Check In/Out.
+    EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    w->selectTab(frmHalvern::PersonInOut);
 
     scan(w, QStringLiteral("1001"));
     ASSERT_TRUE(w->cmdCheckIn->isEnabled());

@@ -76,7 +76,9 @@ protected:
             return nullptr;
         EXPECT_EQ(modApp::getAdminDB()->getZDOSession()->connection()->driver(), ado::Driver::PostgreSQL);
         EXPECT_EQ(asked, 1);
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000))
+            << QApplication::activeModalWidget()->metaObject()->className() << " "
+            << QApplication::activeModalWidget()->windowTitle().toStdString();
         return w;
     }
 
@@ -147,6 +149,7 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     modDeskOptions::hvLocal()->setEnableCheckOut(true);
     w->reloadUI();
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    w->selectTab(frmHalvern::PersonInOut);
 
     ASSERT_TRUE(session->execute(QStringLiteral("INSERT INTO resEquipment (AssetID, Name, IsInternal) VALUES ('L3', 'Laptop 3', TRUE)")));
     ASSERT_TRUE(session->execute(

@@ -171,6 +171,9 @@ protected:
         modDeskOptions::hvLocal()->setEnableCheckOut(recordCheckOuts);
         w->reloadUI();
         EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+        // The desk opens on Records, as a new workstation does; the day
+        // starts at the Check In/Out tab.
+        w->selectTab(frmHalvern::PersonInOut);
         return visitors;
     }
 
@@ -373,6 +376,8 @@ protected:
         modDeskOptions::hvLocal()->setEnableCheckOut(true);
         w->reloadUI();
         ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+        EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords) << "a new workstation opens on Records";
+        w->selectTab(frmHalvern::PersonInOut);
         w->show();
         QApplication::processEvents();
         const QSize size = w->size();

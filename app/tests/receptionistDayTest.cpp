@@ -217,6 +217,15 @@ TEST_F(ReceptionistDay, TheMenuShortcutsEnterAVisitorAndCheckThemInAndOut)
     EXPECT_EQ(log(), std::string("0|1|8\n4|1|8"));
     press(Qt::Key_O);
     EXPECT_EQ(log(), std::string("0|1|8\n4|1|8\n5|1|8"));
+    // The same beside the record, as buttons.
+    ASSERT_TRUE(w->cmdRecordsCheckIn->isVisible());
+    EXPECT_TRUE(w->cmdRecordsCheckOut->isVisible());
+    QTest::mouseClick(w->cmdRecordsCheckIn, Qt::LeftButton);
+    EXPECT_EQ(log(), std::string("0|1|8\n4|1|8\n5|1|8\n4|1|8"));
+    // The spreadsheet view has none.
+    w->mnuViewSpreadsheet->trigger();
+    EXPECT_FALSE(w->cmdRecordsCheckIn->isVisible());
+    w->mnuViewSingleRecord->trigger();
 
     // Away from a text box, where Ctrl+C copies.
     w->jHVTabs1->setFocus();

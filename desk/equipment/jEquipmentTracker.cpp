@@ -121,7 +121,7 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     summaryLayout->addWidget(fraSummary, 1);
     auto* fraCheckInOut = new QVBoxLayout;
     cmdCheckIn = button(summaryPage, "cmdCheckIn", "Check &In");
-    cmdCheckOut = button(summaryPage, "cmdCheckOut", "Check Ou&t");
+    cmdCheckOut = button(summaryPage, "cmdCheckOut", "Check O&ut");
     fraCheckInOut->addStretch(1);
     fraCheckInOut->addWidget(cmdCheckIn);
     fraCheckInOut->addWidget(cmdCheckOut);
