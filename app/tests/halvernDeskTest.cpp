@@ -324,6 +324,8 @@ protected:
                 EXPECT_EQ(g->txtDatabaseName->text(), QStringLiteral("visitors.db"));
                 EXPECT_EQ(g->databaseFile(), appData() + QStringLiteral("/visitors.db"));
                 EXPECT_EQ(g->tableName(), QStringLiteral("Visitors"));
+                EXPECT_TRUE(g->jMessageKeyFields->isHidden());
+                EXPECT_FALSE(g->fraReportFieldsBody->isHidden());
                 inDialog(g);
             });
             QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
@@ -385,6 +387,43 @@ TEST_F(FrontDesk, ACheckInIsRefusedWhenTheLocationIsGoneOrTheAlertsCannotBeRead)
               "Location assigned to this terminal is invalid. Please assign a valid location to this terminal.");
     w->cmdCheckIn_Click();
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ResultID = 1")), "0");
+}
+
+// The workstation's screen switches decide the tab strip (shown only with
+// a choice of screens) and the timed check-out (only with the Check In/Out
+// screen shown); its start screen is the one the desk opens to.
+TEST_F(FrontDesk, TheScreenSwitchesDecideTheTabStripTheTimedCheckOutAndTheStartScreen)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto options = modDeskOptions::hvLocal();
+    options->setEnableAutoCheckOut(true);
+    struct Case {
+        const char* what;
+        bool inOut, records, logs;
+        bool strip, timer;
+    } cases[] = {
+        {"all three", true, true, true, true, true},
+        {"Check In/Out alone", true, false, false, false, true},
+        {"Records and Logs", false, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        options->setShowPersonInOut(c.inOut);
+        options->setShowPersonRecords(c.records);
+        options->setShowPersonLogs(c.logs);
+        for (auto set : {&clsOptionsHVLocal::setShowEquipmentInOut, &clsOptionsHVLocal::setShowEquipmentRecords,
+                         &clsOptionsHVLocal::setShowEquipmentLogs})
+            (options.get()->*set)(false);
+        w->reloadUI();
+        EXPECT_EQ(!w->jHVTabs1->isHidden(), c.strip);
+        EXPECT_EQ(w->tmrAutoCheckOut->isActive(), c.timer);
+    }
+    options->setShowPersonInOut(true);
+    options->setStartupTab(frmHalvern::PersonLogs);
+    w->hideUI();
+    w->reloadUI();
+    EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonLogs);
 }
 
 // A check-in whose log entry cannot be written is not done: the desk shows
@@ -1203,6 +1242,13 @@ TEST_F(FrontDesk, TheGroupDialogChecksNameThenDatabaseAndKeepsTheCardType)
             EXPECT_TRUE(g->cmdDatabaseSource->isEnabled()) << "the administrator may set up data sources";
             EXPECT_EQ(g->cboCardType->currentText(), QStringLiteral("Internal"));
             EXPECT_EQ(g->cboCardType->count(), 2);
+            // Without a database both field tabs say so in place of their controls.
+            for (auto [message, body] : {std::pair{g->jMessageKeyFields, g->fraKeyFieldsBody},
+                                         std::pair{g->jMessageReportFields, g->fraReportFieldsBody}}) {
+                EXPECT_FALSE(message->isHidden());
+                EXPECT_TRUE(body->isHidden());
+                EXPECT_EQ(message->getMessage(), QStringLiteral("There is no database connected.  Please select a database."));
+            }
             okShows(g, "Please enter a unique cardholder group name.", "Enter Cardholder Group Name",
                     frmCardholderGroup::GeneralTab);
             EXPECT_TRUE(g->txtCardSourceName->hasFocus() || !g->isActiveWindow());
