@@ -113,15 +113,21 @@ void jIDScanPanel::cmdScanDocument_Click()
     // The scan fills the record being added or changed, else a new one
     // (the editor checks the right to add).
     const int32_t action = m_editor->getRecordAction();
-    if (action != jDBEditor::ActionAdd && action != jDBEditor::ActionModify)
+    const bool started = action != jDBEditor::ActionAdd && action != jDBEditor::ActionModify;
+    if (started)
         m_editor->executeAdd();
     const int32_t now = m_editor->getRecordAction();
-    if ((now == jDBEditor::ActionAdd || now == jDBEditor::ActionModify) && settings->SCAN()) {
-        const QStringList unread =
-            modScanToRecord::fillRecord(*settings, view->getColumnAttributesList(), *m_editor->jRecordData1->jrmRecordsControl);
-        // The page is not kept once its fields are in the record.
-        modScannerScanShell::releaseLastScan();
-        modScanToRecord::showUnreadFields(unread);
+    if (now == jDBEditor::ActionAdd || now == jDBEditor::ActionModify) {
+        if (settings->SCAN()) {
+            const QStringList unread = modScanToRecord::fillRecord(*settings, view->getColumnAttributesList(),
+                                                                   *m_editor->jRecordData1->jrmRecordsControl);
+            // The page is not kept once its fields are in the record.
+            modScannerScanShell::releaseLastScan();
+            modScanToRecord::showUnreadFields(unread);
+        } else if (started && now == jDBEditor::ActionAdd) {
+            // A scan that failed leaves no empty record behind it.
+            m_editor->executeCancel();
+        }
     }
     m_scanning = false;
     refreshFeedTimer();
