@@ -474,8 +474,12 @@ QWidget* frmHalvern::buildCheckInView()
     modL10::setDoNotTranslate(lblCardholder);
     layout->addWidget(lblCardholder);
 
-    auto* lower = new QHBoxLayout;
-    fraComments = new QGroupBox(QStringLiteral("Co&mments"), page);
+    // The Comments box and the three buttons of a presented cardholder.
+    fraCheckInOutButtons = new QWidget(page);
+    fraCheckInOutButtons->setObjectName(QStringLiteral("fraCheckInOutButtons"));
+    auto* lower = new QHBoxLayout(fraCheckInOutButtons);
+    lower->setContentsMargins(0, 0, 0, 0);
+    fraComments = new QGroupBox(QStringLiteral("Co&mments"), fraCheckInOutButtons);
     fraComments->setObjectName(QStringLiteral("fraComments"));
     auto* commentsLayout = new QVBoxLayout(fraComments);
     txtComments = new QLineEdit(fraComments);
@@ -483,16 +487,16 @@ QWidget* frmHalvern::buildCheckInView()
     commentsLayout->addWidget(txtComments);
     lower->addWidget(fraComments, 1);
     auto* buttons = new QVBoxLayout;
-    cmdCheckIn = new QPushButton(QStringLiteral("Check &In"), page);
+    cmdCheckIn = new QPushButton(QStringLiteral("Check &In"), fraCheckInOutButtons);
     cmdCheckIn->setObjectName(QStringLiteral("cmdCheckIn"));
-    cmdCheckOut = new QPushButton(QStringLiteral("Check O&ut"), page);
+    cmdCheckOut = new QPushButton(QStringLiteral("Check O&ut"), fraCheckInOutButtons);
     cmdCheckOut->setObjectName(QStringLiteral("cmdCheckOut"));
-    cmdCancelCheckIn = new QPushButton(QStringLiteral("Cancel"), page);
+    cmdCancelCheckIn = new QPushButton(QStringLiteral("Cancel"), fraCheckInOutButtons);
     cmdCancelCheckIn->setObjectName(QStringLiteral("cmdCancelCheckIn"));
     for (QPushButton* b : {cmdCheckIn, cmdCheckOut, cmdCancelCheckIn})
         buttons->addWidget(b);
     lower->addLayout(buttons);
-    layout->addLayout(lower);
+    layout->addWidget(fraCheckInOutButtons);
     jHVMessenger1 = new jHVMessenger(page);
     // The message area keeps its place while hidden: a message coming and
     // going never moves the panel nor changes the window's size.
@@ -760,9 +764,9 @@ QWidget* frmHalvern::buildRecordsView()
         connect(b, &QPushButton::clicked, this, click);
         person->addWidget(b);
     };
-    button(cmdPersonHistory, "cmdPersonHistory", "&History...", &frmHalvern::mnuPersonHistory_Click);
-    button(cmdPersonalAlerts, "cmdPersonalAlerts", "Alerts...", &frmHalvern::mnuPersonAlerts_Click);
-    button(cmdAccessRules, "cmdAccessRules", "Access...", &frmHalvern::mnuPersonAccess_Click);
+    button(cmdPersonHistory, "cmdPersonHistory", "&History...", &frmHalvern::cmdPersonHistory_Click);
+    button(cmdPersonalAlerts, "cmdPersonalAlerts", "Alerts...", &frmHalvern::cmdPersonalAlerts_Click);
+    button(cmdAccessRules, "cmdAccessRules", "Access...", &frmHalvern::cmdAccessRules_Click);
     tools->addWidget(fraCardHolderButtons);
     // Check In and Check Out of the record browsed, where the desk allows
     // them from the Records screen (as Person > Check In and Check Out).
@@ -1834,6 +1838,12 @@ void frmHalvern::alertsFinished(bool acknowledged)
 void frmHalvern::cmdCheckIn_Click() { runCheck(true); }
 
 void frmHalvern::mnuPersonAccess_Click() { showPersonalList(false); }
+
+void frmHalvern::cmdAccessRules_Click() { mnuPersonAccess_Click(); }
+
+void frmHalvern::cmdPersonalAlerts_Click() { mnuPersonAlerts_Click(); }
+
+void frmHalvern::cmdPersonHistory_Click() { mnuPersonHistory_Click(); }
 
 void frmHalvern::mnuPersonAlerts_Click() { showPersonalList(true); }
 

@@ -81,6 +81,7 @@ public:
     // The scan screen's card-ID box.
     QLineEdit* txtScan = nullptr;
     QLabel* lblCardholder = nullptr;
+    QWidget* fraCheckInOutButtons = nullptr;
     QGroupBox* fraComments = nullptr;
     QLineEdit* txtComments = nullptr;
     QPushButton* cmdCheckIn = nullptr;
@@ -229,6 +230,10 @@ public slots:
     void mnuPersonAccess_Click();
     void mnuPersonAlerts_Click();
     void mnuPersonHistory_Click();
+    // The cardholder's buttons beside the record, as their Person items.
+    void cmdAccessRules_Click();
+    void cmdPersonalAlerts_Click();
+    void cmdPersonHistory_Click();
     void tmrAutoCheckOut_Timer();
     void tmrAutoCheckInOut_Timer();
     void cboCardSource_Click();

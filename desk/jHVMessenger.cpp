@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QIcon>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,6 +36,13 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     header.setPointSizeF(header.pointSizeF() * 1.6);
     lblAccessStatus->setFont(header);
     modL10::setDoNotTranslate(lblAccessStatus);
+    // The warning sign beside an alert or a notice to acknowledge.
+    picAlert = new QLabel(fraMessages);
+    picAlert->setObjectName(QStringLiteral("picAlert"));
+    picAlert->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                                         style()->standardIcon(QStyle::SP_MessageBoxWarning))
+                            .pixmap(QSize(49, 43)));
+    picAlert->hide();
     lblMessages = new QLabel(fraMessages);
     lblMessages->setObjectName(QStringLiteral("lblMessages"));
     lblMessages->setWordWrap(true);
@@ -55,13 +64,14 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), fraMessages);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     grid->addWidget(lblAccessStatus, 0, 0, 1, 4);
-    grid->addWidget(lblMessages, 1, 0, 2, 2);
+    grid->addWidget(picAlert, 1, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(lblMessages, 1, 1, 2, 1);
     grid->addWidget(cmdAlertAck, 1, 2);
     grid->addWidget(cmdCancel, 1, 3);
     grid->addWidget(lblClearanceCode, 2, 2, Qt::AlignRight);
     grid->addWidget(txtClearanceCode, 2, 3);
     grid->addWidget(lblMailFailure, 3, 0, 1, 4);
-    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     outer->addWidget(fraMessages);
     connect(cmdAlertAck, &QPushButton::clicked, this, &jHVMessenger::cmdAlertAck_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &jHVMessenger::cmdCancel_Click);
@@ -125,6 +135,7 @@ void jHVMessenger::displayMessage(int32_t action, const QString& header, const Q
     txtClearanceCode->clear();
     cmdCancel->hide();
     cmdAlertAck->setVisible(needsAcknowledge);
+    picAlert->setVisible(needsAcknowledge);
     m_notice = needsAcknowledge;
     lblAccessStatus->setText(header);
     lblMessages->setText(text);
@@ -182,6 +193,7 @@ void jHVMessenger::clearMessage()
     lblAccessStatus->clear();
     lblMessages->clear();
     cmdAlertAck->hide();
+    picAlert->hide();
     setColors(Scheme::Idle);
     hide();
 }
@@ -240,6 +252,7 @@ void jHVMessenger::showCurrent()
     lblAccessStatus->setText(alert->header.isEmpty() ? modL10::getLocalizedString(QStringLiteral("Message"))
                                                      : alert->header);
     lblMessages->setText(alert->message);
+    picAlert->show();
     const QString failure = m_mailFailures.value(m_current);
     lblMailFailure->setText(failure);
     lblMailFailure->setVisible(!failure.isEmpty());

@@ -55,6 +55,7 @@ public:
 
     QGroupBox* fraMessages = nullptr;
     QLabel* lblAccessStatus = nullptr;
+    QLabel* picAlert = nullptr;
     QLabel* lblMessages = nullptr;
     // Why an e-mail alert is on screen instead.
     QLabel* lblMailFailure = nullptr;

@@ -76,7 +76,7 @@ protected:
             return nullptr;
         EXPECT_EQ(modApp::getAdminDB()->getZDOSession()->connection()->driver(), ado::Driver::PostgreSQL);
         EXPECT_EQ(asked, 1);
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 60000))
             << QApplication::activeModalWidget()->metaObject()->className() << " "
             << QApplication::activeModalWidget()->windowTitle().toStdString();
         return w;

@@ -407,6 +407,7 @@ void jEquipmentTracker::completeTransaction(bool alertsAcknowledged)
     const int32_t result = alertsAcknowledged ? 1 : 2;
     const QList<AdminResEquipmentPtr> items = jEquipmentTrackList1->getEquipmentList();
     QString outcome;
+    bool stored = false;
     try {
         const auto log = modEquipmentDesk::logs();
         const auto resources = modEquipmentDesk::resources();
@@ -437,6 +438,7 @@ void jEquipmentTracker::completeTransaction(bool alertsAcknowledged)
             entries.append(modAdminDBILog::buildEquipmentLogEntry(*item, person.action, person.dateOfEvent.date()));
         }
         const bool logged = log && log->addPersonLogEntry(person, &entries);
+        stored = logged;
         if (!logged) {
             // Not logged means not done: nothing changed hands.
             modEquipmentDesk::showStoreError(log.get());
@@ -470,10 +472,17 @@ void jEquipmentTracker::completeTransaction(bool alertsAcknowledged)
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("jEquipmentTracker.processEquipmentList"), &e);
     }
-    jhvmEquipmentMessenger->hide();
     m_busy = false;
     setTransactionButtonsEnabled(true);
     jEquipmentTrackList1->clearEquipmentList();
     showPage(EntryPage);
     lblOutcome->setText(outcome);
+    // The outcome in the message panel too: green for two seconds when
+    // done, red until acknowledged when an alert stopped it.
+    if (outcome.isEmpty() || !stored)
+        jhvmEquipmentMessenger->hide();
+    else if (result == 1)
+        jhvmEquipmentMessenger->showActionCompletedMessage(m_action);
+    else
+        jhvmEquipmentMessenger->showActionTerminatedMessage(m_action);
 }
