@@ -1,4 +1,5 @@
 #include "desk/frmHalvern.h"
+#include "data/recordpages/modReportFieldValues.h"
 #include "desk/scan/jHVScanScreen.h"
 #include "desk/scan/jIDScanPanel.h"
 
@@ -673,20 +674,9 @@ private:
     // keeps them (empty where a field is not mapped).
     std::array<QString, 8> reportFields(const QVariant& key) const
     {
-        std::array<QString, 8> values;
         const CardholderGroupPtr group = m_group();
         clsKeyedTable* table = m_editor->table();
-        if (!group || !table)
-            return values;
-        for (int32_t k = 1; k <= 8; ++k) {
-            const QString column = group->getReportFields().getField(k);
-            if (column.isEmpty() || !table->columns().contains(column))
-                continue;
-            const QVariant v = table->readValue(key, column);
-            if (!v.isNull() && v.typeId() != QMetaType::QByteArray)
-                values[static_cast<size_t>(k - 1)] = v.toString();
-        }
-        return values;
+        return group && table ? modReportFieldValues::read(*table, group->getReportFields(), key) : std::array<QString, 8>{};
     }
     void alertsFinished(bool acknowledged)
     {

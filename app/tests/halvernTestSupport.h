@@ -11,6 +11,9 @@
 #include "desk/frmHalvern.h"
 #include "desk/frmHalvernWizard.h"
 #include "desk/jHVMessenger.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "desk/equipment/jEquipmentTrackList.h"
 #include "desk/equipment/jEquipmentTracker.h"
 #include "data/session/clsZDORecordView.h"
@@ -468,6 +471,12 @@ protected:
         EXPECT_EQ(w->jHVMessenger1->scheme(), jHVMessenger::Scheme::AlertRun);
         WAIT_FOR_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
         EXPECT_EQ(visitor("Visits"), "2");
+        // So does a refusal's notice.
+        scan(w, QStringLiteral("V-2"));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        EXPECT_TRUE(w->jHVMessenger1->isNoticeWaiting());
+        WAIT_FOR_EQ(w->lblScanMessage->text(), QStringLiteral("Access Denied"));
+        EXPECT_FALSE(w->jHVMessenger1->isWaiting());
         modDeskOptions::hvLocal()->setEnableAutoAcknowledge(false);
         ASSERT_TRUE(resources->deleteAlert(welcome.id));
 
@@ -519,7 +528,20 @@ protected:
                                guestID + QStringLiteral("|V-1|5|1|Ada|Engines"), guestID + QStringLiteral("|V-2|4|2|Bob|Acme"),
                                guestID + QStringLiteral("|V-3|4|2|Cy|Acme"), guestID + QStringLiteral("|V-4|4|2|Di|Acme"),
                                guestID + QStringLiteral("|V-1|4|2|Ada|Engines"), guestID + QStringLiteral("|V-1|4|2|Ada|Engines"),
-                               guestID + QStringLiteral("|V-1|4|1|Ada|Engines")}));
+                               guestID + QStringLiteral("|V-1|4|1|Ada|Engines"), guestID + QStringLiteral("|V-2|4|2|Bob|Acme")}));
+
+        // A member of staff added on the Records tab is logged by name too.
+        w->selectTab(frmHalvern::PersonRecords);
+        jDBEditor* editor = w->edtRecords;
+        editor->executeAdd();
+        ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+        for (const auto& [column, text] : {std::pair{"CardID", "S-2"}, std::pair{"First", "Alan"},
+                                           std::pair{"Last", "Turing"}, std::pair{"Company", "Park"}})
+            QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column)),
+                             QString::fromLatin1(text));
+        ASSERT_TRUE(editor->executeSave());
+        EXPECT_EQ(rows(QStringLiteral("SELECT CardHolderID, RF1, RF2, RF3 FROM logPerson WHERE ActionID = 0")),
+                  QStringList{QStringLiteral("S-2|Alan|Turing|Park")});
     }
 
     QTimer m_login;
