@@ -72,6 +72,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -211,7 +212,7 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
                 registry->setValue(kAutoCheckOutKey, date.toString(Qt::ISODate));
         });
 
-    connect(jHVTabs1, &QTabBar::currentChanged, this, &frmHalvern::selectTab);
+    connect(jHVTabs1, &QTabBar::currentChanged, this, &frmHalvern::jHVTabs1_tabClicked);
     connect(cmdCloseCompany, &QToolButton::clicked, this, [this] { modCompanyForm::closeCompanyCommand(*this); });
     connect(cboCardSource, &QComboBox::activated, this, &frmHalvern::cboCardSource_Click);
     connect(jHVScanScreen1, &jHVScanScreen::ScanSubmit, this, &frmHalvern::txtScan_Submit);
@@ -472,6 +473,8 @@ QWidget* frmHalvern::buildCheckInView()
     lblCardholder = new QLabel(page);
     lblCardholder->setObjectName(QStringLiteral("lblCardholder"));
     lblCardholder->setFont(big);
+    // A long value of the record never widens the window.
+    lblCardholder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     modL10::setDoNotTranslate(lblCardholder);
     layout->addWidget(lblCardholder);
 
@@ -1481,6 +1484,17 @@ void frmHalvern::refreshTabs()
         const auto options = hvLocal();
         const int32_t wanted = options ? options->getStartupTab() : 0;
         selectTab(isTabAvailable(wanted) ? wanted : first);
+    }
+}
+
+void frmHalvern::jHVTabs1_tabClicked(int32_t tab)
+{
+    // A click on a tab while a check-in or a record action runs does nothing
+    // (selectTab refuses it): the strip goes back to the tab shown.
+    selectTab(tab);
+    if (getSelectedTab() != tab) {
+        const QSignalBlocker quiet(jHVTabs1);
+        jHVTabs1->setCurrentIndex(getSelectedTab());
     }
 }
 

@@ -237,6 +237,7 @@ public slots:
     void tmrAutoCheckOut_Timer();
     void tmrAutoCheckInOut_Timer();
     void cboCardSource_Click();
+    void jHVTabs1_tabClicked(int32_t tab);
     // Checks out, after asking, everybody of the selected group still in
     // at this desk's location.
     void mnuToolsAutoCheckOut_Click();

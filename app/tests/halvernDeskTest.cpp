@@ -728,6 +728,12 @@ TEST_F(FrontDesk, AnUnknownCardIDIsAnsweredOnTheScanScreenAndTheNextSwipeTaken)
     EXPECT_FALSE(w->cmdCheckIn->isDefault() || w->cmdCheckIn->font().bold());
     QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     EXPECT_EQ(log(), std::string("4|1|007|0\n5|1|007|0"));
+
+    // Back from Company Setup, the card box has the focus again.
+    w->cmdCheckIn->setFocus();
+    onDialog<frmCompanySetup>([](frmCompanySetup* d) { QTest::mouseClick(d->cmdClose, Qt::LeftButton); });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->txtScan; }, 5000));
 }
 
 } // namespace

@@ -207,15 +207,15 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
     ASSERT_TRUE(QFile::copy(card, fed));
     modScannerScanShell::setDocumentSource(fed);
     w->jIDScanPanel1->refreshFeedTimer();
-    ASSERT_TRUE(w->jIDScanPanel1->tmrFeed->isActive());
+    ASSERT_TRUE(w->jIDScanPanel1->tmrCheckFeed->isActive());
     modMessageBox::recorder().clear();
-    QMetaObject::invokeMethod(w->jIDScanPanel1->tmrFeed, "timeout");
+    QMetaObject::invokeMethod(w->jIDScanPanel1->tmrCheckFeed, "timeout");
     EXPECT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionView);
     w->edtRecords->executeAdd();
-    QMetaObject::invokeMethod(w->jIDScanPanel1->tmrFeed, "timeout");
+    QMetaObject::invokeMethod(w->jIDScanPanel1->tmrCheckFeed, "timeout");
     EXPECT_EQ(record->entry(QStringLiteral("Family"))->text(), QStringLiteral("SAMPLE"));
     EXPECT_TRUE(shown().empty());
-    EXPECT_TRUE(w->jIDScanPanel1->tmrFeed->isActive());
+    EXPECT_TRUE(w->jIDScanPanel1->tmrCheckFeed->isActive());
 }
 
 } // namespace
