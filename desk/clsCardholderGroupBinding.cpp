@@ -3,6 +3,12 @@
 #include "desk/modCardholderFiles.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "data/attributes/modColumnRules.h"
+#include "data/attributes/modZDOAutoUpdateField.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/recordpages/clsKeyedTable.h"
+#include "data/session/clsZDOConnection.h"
+#include "data/session/infZDORecordView.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
 #include "shell/databases/clsDBSession.h"
@@ -38,6 +44,25 @@ std::shared_ptr<clsDocument> readDocument(const QByteArray& stored, QString& err
 }
 
 } // namespace
+
+std::optional<clsOptionsPGAutoSelect> clsCardholderGroupBinding::readAutoSelect(int32_t cardSourceID)
+{
+    clsDBSession* company = modCompanyQueries::companySession();
+    if (!company || cardSourceID <= 0)
+        return std::nullopt;
+    ado::QueryResult result;
+    if (!company->executeQuery(QStringLiteral("SELECT Contents FROM resCardSource WHERE ID = ?"), {cardSourceID},
+                               result)) {
+        company->readErrorMessage();
+        return std::nullopt;
+    }
+    if (result.rows.isEmpty())
+        return std::nullopt;
+    const QString contents = QString::fromUtf8(result.rows.first().value(0).toByteArray());
+    clsOptionsPGAutoSelect rule;
+    rule.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGAutoSelect").toString());
+    return rule;
+}
 
 std::shared_ptr<clsDocument> clsCardholderGroupBinding::loadBadgeDocument(int32_t cardSourceID)
 {
@@ -197,6 +222,51 @@ QString clsCardholderGroupBinding::getFieldText(const QString& column) const
         return QString();
     const QVariant v = rs->getFieldValue(column);
     return v.isNull() ? QString() : v.toString();
+}
+
+bool clsCardholderGroupBinding::applyAutoUpdateFields(int32_t action, const QString& cardHolderID, const QDateTime& now,
+                                                      QString& error)
+{
+    if (!m_session || !m_session->getRecordView() || cardHolderID.isEmpty() || getIDField().isEmpty())
+        return true;
+    const auto rules = modColumnRules::autoUpdateRulesOf(m_session->getRecordView()->writeObject());
+    if (rules.empty())
+        return true;
+    clsZDOConnection* connection = m_session->getConnection();
+    clsZDOCommand* command = m_session->getCommand();
+    if (!connection || !command)
+        return true;
+    // The design's own session only reads: the row is written through the
+    // session's writable connection to its table, named by its key. A
+    // command that names a table (rather than a query) is that table.
+    QString tableName = command->getLinkedTable();
+    if (tableName.isEmpty() && command->getCommandType() == 0)
+        tableName = command->getCommandString().trimmed();
+    const auto writable = connection->getWritableConnection();
+    if (!writable || tableName.isEmpty())
+        return true;
+    clsKeyedTable table(writable, tableName);
+    if (!table.open()) {
+        error = table.lastError();
+        return false;
+    }
+    if (modZDOAutoUpdateField::buildUpdate(table, rules, action, nullptr, now).sql.isEmpty())
+        return true;
+    const QVariant key = table.findEqual(getIDField(), cardHolderID);
+    if (!key.isValid() || key.isNull()) {
+        // A lookup that failed says so; a row that is gone has nothing to update.
+        error = table.lastError();
+        return error.isEmpty();
+    }
+    if (!modZDOAutoUpdateField::updateAutoUpdateFields(table, {key}, rules, action, nullptr, now)) {
+        error = table.lastError();
+        return false;
+    }
+    // The desk's records show what was written.
+    if (infZDORecordset* rs = getRecordset())
+        rs->requeryRecordset();
+    findCardholder(cardHolderID);
+    return true;
 }
 
 PersistentPtr clsCardholderGroupBinding::getScanner() const

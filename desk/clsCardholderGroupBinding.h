@@ -15,6 +15,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class clsDocument;
 
@@ -24,6 +25,9 @@ public:
     // is none. A group whose document or database cannot be opened loads
     // with no session (isLinked false) and says why in getError.
     static std::shared_ptr<clsCardholderGroupBinding> load(int32_t cardSourceID);
+    // The rule by which a scanned ID selects the group, read from its row
+    // alone; nullopt when the row cannot be read.
+    static std::optional<clsOptionsPGAutoSelect> readAutoSelect(int32_t cardSourceID);
     // The group's badge design alone, its data session not opened (for a
     // preview); nullptr when the group has none or it cannot be read.
     static std::shared_ptr<clsDocument> loadBadgeDocument(int32_t cardSourceID);
@@ -83,6 +87,12 @@ public:
     // The current record's value of a column as text ("" off a row or for
     // Null).
     QString getFieldText(const QString& column) const;
+    // Writes the auto-update rules of the badge design's record view for
+    // the action (0 checked in, 1 checked out) into the cardholder's row of
+    // the group's table, found by the ID column, and reads the records
+    // again. True when written or when no rule fires; false with the
+    // database's reason in error.
+    bool applyAutoUpdateFields(int32_t action, const QString& cardHolderID, const QDateTime& now, QString& error);
 
 private:
     int32_t m_id = 0;

@@ -17,11 +17,14 @@ std::shared_ptr<clsAdminDBILog> logStore()
 } // namespace
 
 QString clsCheckInOut::verifyAccess(clsCardholderGroupBinding& group, const QString& cardHolderID,
-                                   QList<AdminResAccessRulePtr>* startedRules)
+                                   QList<AdminResAccessRulePtr>* startedRules, Attempt* attempt)
 {
     const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
-    if (!resources)
+    if (!resources) {
+        if (attempt)
+            attempt->denial = Denial::Error;
         return modL10::getLocalizedString(QStringLiteral("The access rules could not be read."));
+    }
     modAdminResAccessRule::CheckInRequest request;
     request.cardSourceID = group.getID();
     request.cardHolderID = cardHolderID;
@@ -35,6 +38,10 @@ QString clsCheckInOut::verifyAccess(clsCardholderGroupBinding& group, const QStr
     const auto decision = modAdminResAccessRule::decideCheckIn(*resources, request, now());
     if (startedRules)
         *startedRules = decision.startedRules;
+    if (attempt) {
+        attempt->denial = decision.denial;
+        attempt->ruleName = decision.ruleName;
+    }
     return decision.granted ? QString() : decision.reason;
 }
 
@@ -168,13 +175,15 @@ clsCheckInOut::Attempt clsCheckInOut::prepareCheckIn(clsCardholderGroupBinding& 
     a.checkIn = true;
     a.action = static_cast<int32_t>(LogAction::CheckIn);
     const auto status = getCardHolderStatus(group.getID(), cardHolderID);
+    a.denial = Denial::Error;
     if (!status) {
         a.refusal = modL10::getLocalizedString(QStringLiteral("The company's log cannot be read."));
         return a;
     }
-    a.refusal = verifyAccess(group, cardHolderID, &a.startedRules);
+    a.refusal = verifyAccess(group, cardHolderID, &a.startedRules, &a);
     if (!a.refusal.isEmpty())
         return a;
+    a.denial = Denial::Error;
     const auto alerts = alertsFor(m_locationID, group, cardHolderID, kAlertOnCheckIn);
     if (!alerts) {
         a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));
@@ -186,6 +195,7 @@ clsCheckInOut::Attempt clsCheckInOut::prepareCheckIn(clsCardholderGroupBinding& 
         return a;
     }
     a.granted = true;
+    a.denial = Denial::None;
     a.action = !m_enableCheckOut ? static_cast<int32_t>(LogAction::CheckInOnly)
         : *status == 1          ? static_cast<int32_t>(LogAction::CheckInRepeated)
                                 : static_cast<int32_t>(LogAction::CheckIn);
@@ -197,6 +207,7 @@ clsCheckInOut::Attempt clsCheckInOut::prepareCheckOut(clsCardholderGroupBinding&
     Attempt a;
     a.checkIn = false;
     a.action = static_cast<int32_t>(LogAction::CheckOut);
+    a.denial = Denial::Error;
     const auto alerts = alertsFor(m_locationID, group, cardHolderID, kAlertOnCheckOut);
     if (!alerts) {
         a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));
@@ -208,6 +219,7 @@ clsCheckInOut::Attempt clsCheckInOut::prepareCheckOut(clsCardholderGroupBinding&
         return a;
     }
     a.granted = true;
+    a.denial = Denial::None;
     return a;
 }
 
@@ -229,6 +241,10 @@ clsCheckInOut::Result clsCheckInOut::finish(clsCardholderGroupBinding& group, co
         return r;
     }
     r.outcome = granted ? Outcome::Granted : Outcome::Refused;
+    // A done check-in or check-out updates the record's auto-update fields
+    // (the automatic check-out leaves them alone).
+    if (granted && r.action != static_cast<int32_t>(LogAction::CheckOutAuto))
+        group.applyAutoUpdateFields(attempt.checkIn ? 0 : 1, cardHolderID, now(), r.autoUpdateError);
     return r;
 }
 

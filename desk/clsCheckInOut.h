@@ -6,6 +6,7 @@
 // written is not done: its outcome is LogFailed with the database's text.
 #include "desk/clsCardholderGroupBinding.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
+#include "visitor/rules/modAdminResAccessRule.h"
 #include "visitor/rules/clsAdminResAlert.h"
 
 #include <QDateTime>
@@ -22,7 +23,11 @@ public:
         int32_t action = 0;   // the person log action written
         QString refusal;      // why a check-in was refused (a rule name or the card's state)
         QString error;        // the database's text when the log failed
+        // The database's text when the record's auto-update fields could
+        // not be written (the check-in or check-out is done all the same).
+        QString autoUpdateError;
     };
+    using Denial = modAdminResAccessRule::CheckInDecision::Denial;
     void setLocationID(int32_t id) { m_locationID = id; }
     void setUserID(int32_t id) { m_userID = id; }
     // False: the workstation does not record check-outs (Check In Only).
@@ -37,6 +42,9 @@ public:
         bool granted = false;
         int32_t action = 0;
         QString refusal;
+        // Which test refused, and the rule name or card state it names.
+        Denial denial = Denial::None;
+        QString ruleName;
         QList<AdminResAlertPtr> alerts;
         // "On First Check In" rules this check-in starts: stored with its
         // log entry, and only when it succeeds.
@@ -70,7 +78,7 @@ public:
     // admitted, else why not; *startedRules (when asked) are the rules a
     // successful check-in starts.
     QString verifyAccess(clsCardholderGroupBinding& group, const QString& cardHolderID,
-                         QList<AdminResAccessRulePtr>* startedRules = nullptr);
+                         QList<AdminResAccessRulePtr>* startedRules = nullptr, Attempt* attempt = nullptr);
 
 private:
     bool log(clsCardholderGroupBinding& group, const QString& cardHolderID, int32_t action, int32_t result,

@@ -1,4 +1,5 @@
 #include "desk/frmCardholderGroup.h"
+#include "widgets/controls/jMessage.h"
 
 #include "texts/modMessages.h"
 #include "data/filter/modZDOMatch.h"
@@ -26,6 +27,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/infMessageBox.h"
 #include "texts/modL10.h"
+#include "texts/modMSGDB.h"
 #include "visitor/company/modCompanyResources.h"
 #include "desk/rules/jAdminResAccessRuleList.h"
 #include "desk/rules/jAdminResAlertList.h"
@@ -81,9 +83,19 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     auto* general = new QWidget(tabMain);
     general->setObjectName(QStringLiteral("fraGeneral"));
     auto* generalLayout = new QVBoxLayout(general);
-    auto* keyFields = new QWidget(tabMain);
-    keyFields->setObjectName(QStringLiteral("fraKeyFields"));
+    auto* keyFieldsTab = new QWidget(tabMain);
+    keyFieldsTab->setObjectName(QStringLiteral("fraKeyFields"));
+    auto* keyFieldsTabLayout = new QVBoxLayout(keyFieldsTab);
+    jMessageKeyFields = new jMessage(keyFieldsTab);
+    jMessageKeyFields->setObjectName(QStringLiteral("jMessageKeyFields"));
+    jMessageKeyFields->hide();
+    keyFieldsTabLayout->addWidget(jMessageKeyFields);
+    fraKeyFieldsBody = new QWidget(keyFieldsTab);
+    fraKeyFieldsBody->setObjectName(QStringLiteral("fraKeyFieldsBody"));
+    keyFieldsTabLayout->addWidget(fraKeyFieldsBody, 1);
+    QWidget* keyFields = fraKeyFieldsBody;
     auto* keyFieldsLayout = new QVBoxLayout(keyFields);
+    keyFieldsLayout->setContentsMargins(0, 0, 0, 0);
     // Which activities of the group are logged: kept with the group, the
     // tab itself is not offered.
     auto* logOptions = new QWidget(tabMain);
@@ -147,9 +159,19 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     lookupLayout->addWidget(jfmLookupMappings, 1);
     jAdminResAccessRuleList1 = new jAdminResAccessRuleList(tabMain);
     jAdminResAlertList1 = new jAdminResAlertList(tabMain);
-    auto* reportFields = new QWidget(tabMain);
-    reportFields->setObjectName(QStringLiteral("fraReportFieldsMapping"));
+    auto* reportFieldsTab = new QWidget(tabMain);
+    reportFieldsTab->setObjectName(QStringLiteral("fraReportFieldsMapping"));
+    auto* reportTabLayout = new QVBoxLayout(reportFieldsTab);
+    jMessageReportFields = new jMessage(reportFieldsTab);
+    jMessageReportFields->setObjectName(QStringLiteral("jMessageReportFields"));
+    jMessageReportFields->hide();
+    reportTabLayout->addWidget(jMessageReportFields);
+    fraReportFieldsBody = new QWidget(reportFieldsTab);
+    fraReportFieldsBody->setObjectName(QStringLiteral("fraReportFieldsBody"));
+    reportTabLayout->addWidget(fraReportFieldsBody, 1);
+    QWidget* reportFields = fraReportFieldsBody;
     auto* reportLayout = new QVBoxLayout(reportFields);
+    reportLayout->setContentsMargins(0, 0, 0, 0);
     auto* reportLabel = new QLabel(QStringLiteral("&Map report fields to cardholder fields:"), reportFields);
     jFieldMapping1 = new jFieldMapping(reportFields);
     jFieldMapping1->setObjectName(QStringLiteral("jFieldMapping1"));
@@ -162,8 +184,8 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     reportLayout->addWidget(jFieldMapping1, 1);
     reportLayout->addWidget(cmdReportFields, 0, Qt::AlignLeft);
     tabMain->addTab(general, QStringLiteral("&General"));
-    tabMain->addTab(keyFields, QStringLiteral("&Key Fields"));
-    tabMain->addTab(reportFields, QStringLiteral("Report &Fields"));
+    tabMain->addTab(keyFieldsTab, QStringLiteral("&Key Fields"));
+    tabMain->addTab(reportFieldsTab, QStringLiteral("Report &Fields"));
     tabMain->addTab(logOptions, QStringLiteral("&Log Options"));
     tabMain->addTab(jAdminResAccessRuleList1, QStringLiteral("Access &Rules"));
     tabMain->addTab(jAdminResAlertList1, QStringLiteral("Aler&ts"));
@@ -263,12 +285,12 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     for (QComboBox* box : {cboIDField, cboActiveField, cboExpirationField, cboEmailField, cboFirstNameField,
                            cboLastNameField})
         box->setParent(keyFields);
-    keyForm->addRow(QStringLiteral("&ID field:"), cboIDField);
-    keyForm->addRow(QStringLiteral("First na&me field:"), cboFirstNameField);
-    keyForm->addRow(QStringLiteral("Last &name field:"), cboLastNameField);
-    keyForm->addRow(QStringLiteral("&Active field:"), cboActiveField);
-    keyForm->addRow(QStringLiteral("&Expiration field:"), cboExpirationField);
-    keyForm->addRow(QStringLiteral("E-&mail field:"), cboEmailField);
+    keyForm->addRow(QStringLiteral("&ID Field:"), cboIDField);
+    keyForm->addRow(QStringLiteral("&First Name Field:"), cboFirstNameField);
+    keyForm->addRow(QStringLiteral("&Last Name Field:"), cboLastNameField);
+    keyForm->addRow(QStringLiteral("'Is &Active' Field:"), cboActiveField);
+    keyForm->addRow(QStringLiteral("'Expires &On' Field:"), cboExpirationField);
+    keyForm->addRow(QStringLiteral("&Email Field:"), cboEmailField);
     // The e-mail column is kept as stored but not offered.
     keyForm->setRowVisible(cboEmailField, false);
     keyFieldsLayout->addLayout(keyForm);
@@ -516,6 +538,24 @@ void frmCardholderGroup::cmdDatabaseSource_Click()
 void frmCardholderGroup::refreshDatabase(bool guess)
 {
     const QStringList columns = readNames(databaseFile(), tableName());
+    // Without columns the two tabs say why instead of offering nothing.
+    const auto panel = [](jMessage* message, QWidget* body, const QString& text) {
+        if (!message || !body)
+            return;
+        message->setMessage(text.isEmpty() ? QString() : modMSGDB::getCaptionDatabaseError(), text);
+        message->setVisible(!text.isEmpty());
+        body->setVisible(text.isEmpty());
+    };
+    if (databaseFile().isEmpty()) {
+        panel(jMessageKeyFields, fraKeyFieldsBody, modCaptionsCommon::getMessageNoDatabaseConnected());
+        panel(jMessageReportFields, fraReportFieldsBody, modCaptionsCommon::getMessageNoDatabaseConnected());
+    } else if (columns.isEmpty()) {
+        panel(jMessageKeyFields, fraKeyFieldsBody, modMSGDB::getMessageConnectionNotEstablished());
+        panel(jMessageReportFields, fraReportFieldsBody, modMSGDB::getMessageNoReportFields());
+    } else {
+        panel(jMessageKeyFields, fraKeyFieldsBody, QString());
+        panel(jMessageReportFields, fraReportFieldsBody, QString());
+    }
     const QList<QComboBox*> boxes = keyBoxes();
     // 'Is Active' offers only the Boolean columns.
     const QStringList booleans = modCardholderFiles::readBooleanNames(databaseFile(), tableName());
@@ -590,7 +630,9 @@ bool frmCardholderGroup::readAutoSelectAndLogOptions()
     const QString value = txtCompareValue->text();
     const bool ticked = chkAutoSelect->isChecked();
     const bool haveID = !cboIDField->currentText().isEmpty();
-    if (ticked && haveID && value.trimmed().isEmpty()) {
+    // While the Key Fields tab shows a message there is no rule to check.
+    const bool keyFieldsShown = jMessageKeyFields->isHidden();
+    if (keyFieldsShown && ticked && haveID && value.trimmed().isEmpty()) {
         tabMain->setCurrentIndex(KeyFieldsTab);
         modMessages::showSpecifyAutoSelectValueMessage();
         txtCompareValue->setFocus();
@@ -598,7 +640,7 @@ bool frmCardholderGroup::readAutoSelectAndLogOptions()
     }
     // A pattern that could never be used is refused here, once, rather
     // than at every scan.
-    if (ticked && !clsOptionsPGAutoSelect::isValidRule(method, value)) {
+    if (keyFieldsShown && ticked && !clsOptionsPGAutoSelect::isValidRule(method, value)) {
         tabMain->setCurrentIndex(KeyFieldsTab);
         modCaptionsCommon::showDataErrorText(
             modL10::getLocalizedString(QStringLiteral("The auto select condition value is not a valid pattern.")));
@@ -609,7 +651,8 @@ bool frmCardholderGroup::readAutoSelectAndLogOptions()
     m_autoSelect.setAutoSelect(false);
     m_autoSelect.setCompareMethod(method);
     m_autoSelect.setCompareValue(value);
-    m_autoSelect.setAutoSelect(ticked && haveID && !value.trimmed().isEmpty());
+    // While the Key Fields tab shows a message the rule is not switched on.
+    m_autoSelect.setAutoSelect(ticked && haveID && !value.trimmed().isEmpty() && keyFieldsShown);
     m_logOptions.setLogAdd(chkLogAdd->isChecked());
     m_logOptions.setLogModify(chkLogModify->isChecked());
     m_logOptions.setLogDelete(chkLogDelete->isChecked());

@@ -18,6 +18,8 @@
 #include "desk/clsCardholderGroupBinding.h"
 
 #include <QDialog>
+
+class jMessage;
 #include <memory>
 
 class QCheckBox;
@@ -71,6 +73,12 @@ public:
     // The file name of the design's database, for display.
     QLineEdit* txtDatabaseName = nullptr;
     QPushButton* cmdDatabaseSource = nullptr;
+    // Shown in place of a tab's controls while the design's database gives
+    // no columns (none chosen, no connection, no fields).
+    jMessage* jMessageKeyFields = nullptr;
+    jMessage* jMessageReportFields = nullptr;
+    QWidget* fraKeyFieldsBody = nullptr;
+    QWidget* fraReportFieldsBody = nullptr;
     QComboBox* cboIDField = nullptr;
     QComboBox* cboActiveField = nullptr;
     QComboBox* cboExpirationField = nullptr;

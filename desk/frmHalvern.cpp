@@ -1,4 +1,5 @@
 #include "desk/frmHalvern.h"
+#include "data/recordpages/modReportFieldValues.h"
 #include "desk/scan/jHVScanScreen.h"
 #include "desk/scan/jIDScanPanel.h"
 
@@ -36,6 +37,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "texts/modMSGDB.h"
 #include "texts/modMessages.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "data/attributes/modColumnRules.h"
@@ -70,6 +72,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -133,14 +136,21 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
         jHVTabs1->addTab(modL10::getLocalizedString(QString::fromLatin1(caption)));
     band->addWidget(jHVTabs1);
     band->addStretch(1);
-    auto* lblCardSource = new QLabel(QStringLiteral("Cardholder &Group:"), fraWork);
+    // The group selector, in a frame of its own that shows only when there
+    // is a choice to make (getCardholderGroupSelectionVisibility).
+    fraCardSource = new QWidget(fraWork);
+    fraCardSource->setObjectName(QStringLiteral("fraCardSource"));
+    auto* cardSourceLayout = new QHBoxLayout(fraCardSource);
+    cardSourceLayout->setContentsMargins(0, 0, 0, 0);
+    auto* lblCardSource = new QLabel(QStringLiteral("Cardholder &Group:"), fraCardSource);
     lblCardSource->setObjectName(QStringLiteral("lblCardSource"));
-    cboCardSource = new QComboBox(fraWork);
+    cboCardSource = new QComboBox(fraCardSource);
     cboCardSource->setObjectName(QStringLiteral("cboCardSource"));
     cboCardSource->setMinimumContentsLength(20);
     lblCardSource->setBuddy(cboCardSource);
-    band->addWidget(lblCardSource);
-    band->addWidget(cboCardSource);
+    cardSourceLayout->addWidget(lblCardSource);
+    cardSourceLayout->addWidget(cboCardSource);
+    band->addWidget(fraCardSource);
     // Closes the company from the strip's right end, for those who may set
     // the company up or configure this desk.
     cmdCloseCompany = new QToolButton(fraWork);
@@ -166,6 +176,8 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     jLogViewEquipment->setObjectName(QStringLiteral("jLogViewEquipment"));
     stkViews->addWidget(jLogViewEquipment);
     connect(jLogViewPerson, &jLogView::viewRecord, this, &frmHalvern::viewLoggedRecord);
+    connect(jEquipmentTracker1, &jEquipmentTracker::CarrierScanSubmit, this,
+            [this](const QString& carrierID) { autoSelectCardSource(carrierID); });
     work->addWidget(stkViews, 1);
     stkMain->addWidget(fraWork);
 
@@ -180,6 +192,9 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     stkMain->addWidget(jCompanyForm1);
 
     buildMenus();
+    // The status line is there from the start: its first message does not
+    // make the window taller.
+    statusBar();
 
     tmrAutoCheckOut = new QTimer(this);
     tmrAutoCheckOut->setObjectName(QStringLiteral("tmrAutoCheckOut"));
@@ -197,7 +212,7 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
                 registry->setValue(kAutoCheckOutKey, date.toString(Qt::ISODate));
         });
 
-    connect(jHVTabs1, &QTabBar::currentChanged, this, &frmHalvern::selectTab);
+    connect(jHVTabs1, &QTabBar::currentChanged, this, &frmHalvern::jHVTabs1_tabClicked);
     connect(cmdCloseCompany, &QToolButton::clicked, this, [this] { modCompanyForm::closeCompanyCommand(*this); });
     connect(cboCardSource, &QComboBox::activated, this, &frmHalvern::cboCardSource_Click);
     connect(jHVScanScreen1, &jHVScanScreen::ScanSubmit, this, &frmHalvern::txtScan_Submit);
@@ -458,11 +473,17 @@ QWidget* frmHalvern::buildCheckInView()
     lblCardholder = new QLabel(page);
     lblCardholder->setObjectName(QStringLiteral("lblCardholder"));
     lblCardholder->setFont(big);
+    // A long value of the record never widens the window.
+    lblCardholder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     modL10::setDoNotTranslate(lblCardholder);
     layout->addWidget(lblCardholder);
 
-    auto* lower = new QHBoxLayout;
-    fraComments = new QGroupBox(QStringLiteral("Co&mments"), page);
+    // The Comments box and the three buttons of a presented cardholder.
+    fraCheckInOutButtons = new QWidget(page);
+    fraCheckInOutButtons->setObjectName(QStringLiteral("fraCheckInOutButtons"));
+    auto* lower = new QHBoxLayout(fraCheckInOutButtons);
+    lower->setContentsMargins(0, 0, 0, 0);
+    fraComments = new QGroupBox(QStringLiteral("Co&mments"), fraCheckInOutButtons);
     fraComments->setObjectName(QStringLiteral("fraComments"));
     auto* commentsLayout = new QVBoxLayout(fraComments);
     txtComments = new QLineEdit(fraComments);
@@ -470,19 +491,29 @@ QWidget* frmHalvern::buildCheckInView()
     commentsLayout->addWidget(txtComments);
     lower->addWidget(fraComments, 1);
     auto* buttons = new QVBoxLayout;
-    cmdCheckIn = new QPushButton(QStringLiteral("Check &In"), page);
+    cmdCheckIn = new QPushButton(QStringLiteral("Check &In"), fraCheckInOutButtons);
     cmdCheckIn->setObjectName(QStringLiteral("cmdCheckIn"));
-    cmdCheckOut = new QPushButton(QStringLiteral("Check Ou&t"), page);
+    cmdCheckOut = new QPushButton(QStringLiteral("Check O&ut"), fraCheckInOutButtons);
     cmdCheckOut->setObjectName(QStringLiteral("cmdCheckOut"));
-    cmdCancelCheckIn = new QPushButton(QStringLiteral("Cancel"), page);
+    cmdCancelCheckIn = new QPushButton(QStringLiteral("Cancel"), fraCheckInOutButtons);
     cmdCancelCheckIn->setObjectName(QStringLiteral("cmdCancelCheckIn"));
     for (QPushButton* b : {cmdCheckIn, cmdCheckOut, cmdCancelCheckIn})
         buttons->addWidget(b);
     lower->addLayout(buttons);
-    layout->addLayout(lower);
+    layout->addWidget(fraCheckInOutButtons);
     jHVMessenger1 = new jHVMessenger(page);
+    // The message area keeps its place while hidden: a message coming and
+    // going never moves the panel nor changes the window's size.
+    QSizePolicy keep = jHVMessenger1->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    jHVMessenger1->setSizePolicy(keep);
     layout->addWidget(jHVMessenger1);
-    connect(jHVMessenger1, &jHVMessenger::alertsFinished, this, &frmHalvern::completeCheck);
+    connect(jHVMessenger1, &jHVMessenger::alertsFinished, this, &frmHalvern::alertsFinished);
+    // A refusal or a stopped action, acknowledged: the attempt is logged.
+    connect(jHVMessenger1, &jHVMessenger::noticeFinished, this, [this] {
+        if (m_busy)
+            completeCheck(false);
+    });
     connect(jHVMessenger1, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
     return page;
 }
@@ -514,7 +545,8 @@ public:
     bool requestActionPermission(int32_t actionType) override
     {
         // Nothing else goes while alerts wait for the receptionist.
-        if (m_pending >= 0 || m_messenger->isWaiting())
+        // (A notice left from an earlier action gives way.)
+        if (m_pending >= 0 || (m_messenger->isWaiting() && !m_messenger->isNoticeWaiting()))
             return false;
         const QList<QVariant> keys = m_editor->getActionSelection();
         if (m_granted == actionType && m_grantedKeys == keys) {
@@ -559,7 +591,7 @@ public:
     }
     void actionCompleted(int32_t actionType, const QList<QVariant>&) override
     {
-        m_window->statusBar()->showMessage(modCaptionsCommon::getActionCompletedCaption(actionType));
+        m_messenger->showActionCompletedMessage(actionType);
         // The deleted people's own rules and alerts go with them.
         const CardholderGroupPtr group = m_group();
         if (actionType != ActionDelete || !group)
@@ -591,6 +623,7 @@ public:
             entry.cardSourceID = group->getID();
             entry.cardHolderID =
                 logAction == LogDelete ? m_deletedIDs.value(key.toString()) : cardholderID(key);
+            entry.reportFields = logAction == LogDelete ? m_deletedReportFields.value(key.toString()) : reportFields(key);
             if (!log->addPersonLogEntry(entry)) {
                 modCLShare::showMessage(log->lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
                 return;
@@ -602,8 +635,11 @@ public:
     bool removeRecordDependants(const QList<QVariant>& keys) override
     {
         m_deletedIDs.clear();
-        for (const QVariant& key : keys)
+        m_deletedReportFields.clear();
+        for (const QVariant& key : keys) {
             m_deletedIDs.insert(key.toString(), cardholderID(key));
+            m_deletedReportFields.insert(key.toString(), reportFields(key));
+        }
         return true;
     }
     // The group's badge design prints the chosen records: they become its
@@ -637,6 +673,14 @@ private:
         const QVariant v = table->readValue(key, group->getIDField());
         return v.isNull() ? QString() : v.toString().trimmed();
     }
+    // The group's report fields of the record of that key, as the log
+    // keeps them (empty where a field is not mapped).
+    std::array<QString, 8> reportFields(const QVariant& key) const
+    {
+        const CardholderGroupPtr group = m_group();
+        clsKeyedTable* table = m_editor->table();
+        return group && table ? modReportFieldValues::read(*table, group->getReportFields(), key) : std::array<QString, 8>{};
+    }
     void alertsFinished(bool acknowledged)
     {
         const int32_t action = m_pending;
@@ -649,8 +693,7 @@ private:
         if (m_editor->table() != m_pendingTable || m_editor->getActionSelection() != m_pendingKeys)
             acknowledged = false;
         if (!acknowledged)
-            m_window->statusBar()->showMessage(modCaptionsCommon::getActionCancelledCaption(action) + QLatin1Char(' ')
-                                               + modCaptionsCommon::getMessageAcknowledgeAllMessages());
+            m_messenger->showActionTerminatedMessage(action);
         // Still inside the request: it answers for itself.
         if (m_inRequest) {
             m_finishedAtOnce = acknowledged ? 1 : 0;
@@ -684,6 +727,7 @@ private:
     bool m_inRequest = false;
     int32_t m_finishedAtOnce = -1;
     QHash<QString, QString> m_deletedIDs;
+    QHash<QString, std::array<QString, 8>> m_deletedReportFields;
 };
 
 } // namespace
@@ -713,10 +757,26 @@ QWidget* frmHalvern::buildRecordsView()
         connect(b, &QPushButton::clicked, this, click);
         person->addWidget(b);
     };
-    button(cmdPersonHistory, "cmdPersonHistory", "&History...", &frmHalvern::mnuPersonHistory_Click);
-    button(cmdPersonalAlerts, "cmdPersonalAlerts", "Alerts...", &frmHalvern::mnuPersonAlerts_Click);
-    button(cmdAccessRules, "cmdAccessRules", "Access...", &frmHalvern::mnuPersonAccess_Click);
+    button(cmdPersonHistory, "cmdPersonHistory", "&History...", &frmHalvern::cmdPersonHistory_Click);
+    button(cmdPersonalAlerts, "cmdPersonalAlerts", "Alerts...", &frmHalvern::cmdPersonalAlerts_Click);
+    button(cmdAccessRules, "cmdAccessRules", "Access...", &frmHalvern::cmdAccessRules_Click);
     tools->addWidget(fraCardHolderButtons);
+    // Check In and Check Out of the record browsed, where the desk allows
+    // them from the Records screen (as Person > Check In and Check Out).
+    fraRecordsCheckInOut = new QWidget(page);
+    fraRecordsCheckInOut->setObjectName(QStringLiteral("fraRecordsCheckInOut"));
+    auto* checkInOut = new QHBoxLayout(fraRecordsCheckInOut);
+    checkInOut->setContentsMargins(0, 0, 0, 0);
+    cmdRecordsCheckIn = new QPushButton(QStringLiteral("Check &In"), fraRecordsCheckInOut);
+    cmdRecordsCheckIn->setObjectName(QStringLiteral("cmdRecordsCheckIn"));
+    cmdRecordsCheckOut = new QPushButton(QStringLiteral("Check O&ut"), fraRecordsCheckInOut);
+    cmdRecordsCheckOut->setObjectName(QStringLiteral("cmdRecordsCheckOut"));
+    checkInOut->addWidget(cmdRecordsCheckIn);
+    checkInOut->addWidget(cmdRecordsCheckOut);
+    connect(cmdRecordsCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
+    connect(cmdRecordsCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
+    fraRecordsCheckInOut->hide();
+    tools->addWidget(fraRecordsCheckInOut);
     layout->addLayout(tools);
     connect(jIDScanPanel1, &jIDScanPanel::recordViewChanged, this, &frmHalvern::loadRecords);
     // The tab order follows the row: Lookup, Scan ID, its settings, then the editor.
@@ -763,8 +823,25 @@ void frmHalvern::setClock(std::function<QDateTime()> clock)
 
 // --- company form --------------------------------------------------------
 
+bool frmHalvern::getCardholderGroupSelectionVisibility() const
+{
+    return cboCardSource->count() > 1 || modAdminAccRoles::getAllowCompanySetup();
+}
+
+bool frmHalvern::getHVTabsVisibility() const
+{
+    const auto options = hvLocal();
+    if (!options)
+        return false;
+    const int32_t shown = int32_t(options->getShowPersonInOut()) + int32_t(options->getShowPersonRecords())
+        + int32_t(options->getShowPersonLogs()) + int32_t(options->getShowEquipmentInOut())
+        + int32_t(options->getShowEquipmentRecords()) + int32_t(options->getShowEquipmentLogs());
+    return shown > 1;
+}
+
 void frmHalvern::hideUI()
 {
+    m_startupTabApplied = false;
     tmrAutoCheckOut->stop();
     tmrAutoCheckInOut->stop();
     m_group.reset();
@@ -801,7 +878,18 @@ void frmHalvern::reloadUI()
     if (const auto options = hvLocal())
         jEquipmentTracker1->setSubmitTimerInterval(options->getAutoSubmitDelay());
     loadCardSources();
+    fraCardSource->setVisible(getCardholderGroupSelectionVisibility());
     refreshTabs();
+    // The workstation's start tab when the desk comes up with a company.
+    if (!m_startupTabApplied) {
+        const auto options = hvLocal();
+        const int32_t wanted = options ? options->getStartupTab() : 0;
+        if (isTabAvailable(wanted)) {
+            m_startupTabApplied = true;
+            selectTab(wanted);
+        }
+    }
+    jHVTabs1->setVisible(getHVTabsVisibility());
     bool anyTab = false;
     for (int32_t tab = 0; tab < jHVTabs1->count(); ++tab)
         anyTab = anyTab || isTabAvailable(tab);
@@ -820,7 +908,9 @@ void frmHalvern::reloadUI()
         jHVScanScreen1->refreshScanScreen();
         if (options)
             m_autoCheckOut.setTimeOfDay(options->getAutoCheckOutTime().toDateTime().time());
-        if (options && options->getEnableAutoCheckOut() && options->getEnableCheckOut())
+        // The timed check-out runs only while the desk shows its Check
+        // In/Out tab and records check-outs.
+        if (options && options->getShowPersonInOut() && options->getEnableAutoCheckOut() && options->getEnableCheckOut())
             tmrAutoCheckOut->start();
         else
             tmrAutoCheckOut->stop();
@@ -828,6 +918,12 @@ void frmHalvern::reloadUI()
         tmrAutoCheckOut->stop();
     }
     enableCommands();
+    // Back from Company Setup or Local Settings, the card box takes the
+    // next swipe (once the dialog's window has gone).
+    QTimer::singleShot(0, this, [this] {
+        if (getSelectedTab() == PersonInOut && txtScan->isEnabled() && txtScan->isVisible() && !m_busy)
+            jHVScanScreen1->setTextFocus();
+    });
 }
 
 void frmHalvern::showMessageUI(bool show)
@@ -877,9 +973,13 @@ void frmHalvern::loadCardSources()
     cboCardSource->clear();
     const AdminAccUserPtr user = modApp::getAdminAccUser();
     const auto groups = modCompanyQueries::getCardSourcesForUser(user ? user->getUserID() : 0);
+    m_autoSelect.clear();
     if (groups)
-        for (const auto& row : *groups)
+        for (const auto& row : *groups) {
             cboCardSource->addItem(row.name, row.id);
+            if (const auto rule = clsCardholderGroupBinding::readAutoSelect(row.id))
+                m_autoSelect.append({row.id, *rule});
+        }
     int index = cboCardSource->findData(previous);
     if (index < 0 && prdLocal())
         index = cboCardSource->findData(prdLocal()->getLastCardSourceID());
@@ -1268,6 +1368,11 @@ void frmHalvern::refreshPersonDataMenus()
     mnuPersonCheckInSep->setVisible(checkIn);
     mnuPersonCheckIn->setVisible(checkIn);
     mnuPersonCheckOut->setVisible(checkIn && option(&clsOptionsHVLocal::getEnableCheckOut));
+    fraRecordsCheckInOut->setVisible(checkIn);
+    cmdRecordsCheckOut->setVisible(mnuPersonCheckOut->isVisible());
+    const bool record = enabled && !currentRecordCardholderID().isEmpty();
+    cmdRecordsCheckIn->setEnabled(record && modCompanyRights::isAllowed(modCompanyRights::Right::CheckIn));
+    cmdRecordsCheckOut->setEnabled(record && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
 
     refreshLookupButton();
     mnuDataLookup->setEnabled(cmdLookup->isEnabled());
@@ -1382,6 +1487,17 @@ void frmHalvern::refreshTabs()
     }
 }
 
+void frmHalvern::jHVTabs1_tabClicked(int32_t tab)
+{
+    // A click on a tab while a check-in or a record action runs does nothing
+    // (selectTab refuses it): the strip goes back to the tab shown.
+    selectTab(tab);
+    if (getSelectedTab() != tab) {
+        const QSignalBlocker quiet(jHVTabs1);
+        jHVTabs1->setCurrentIndex(getSelectedTab());
+    }
+}
+
 void frmHalvern::selectTab(int32_t tab)
 {
     if (tab < 0 || tab >= stkViews->count() || m_busy || !isTabAvailable(tab))
@@ -1446,6 +1562,49 @@ void frmHalvern::clearCardholder()
 
 // --- check-in and check-out ----------------------------------------------
 
+void frmHalvern::refuseScan(const QString& message)
+{
+    showScanMessage(message);
+    txtScan->clear();
+    if (getSelectedTab() == PersonInOut)
+        jHVScanScreen1->setTextFocus();
+}
+
+bool frmHalvern::autoSelectCardSource(const QString& cardID)
+{
+    for (const auto& [id, rule] : std::as_const(m_autoSelect)) {
+        if (!rule.meetsAutoSelection(cardID))
+            continue;
+        const int index = cboCardSource->findData(id);
+        if (index < 0)
+            continue;
+        if (index != cboCardSource->currentIndex() || !m_group || m_group->getID() != id) {
+            cboCardSource->setCurrentIndex(index);
+            cboCardSource_Click();
+        }
+        return m_group && m_group->getID() == id;
+    }
+    return false;
+}
+
+void frmHalvern::showCardholderStatus(bool checkedIn)
+{
+    // Out for who is in, when this desk records check-outs.
+    const bool out = checkedIn && cmdCheckOut->isEnabled();
+    QPushButton* chosen = out ? cmdCheckOut : cmdCheckIn;
+    QPushButton* other = out ? cmdCheckIn : cmdCheckOut;
+    other->setDefault(false);
+    chosen->setDefault(true);
+    QFont bold = chosen->font();
+    bold.setBold(true);
+    chosen->setFont(bold);
+    QFont plain = other->font();
+    plain.setBold(false);
+    other->setFont(plain);
+    if (chosen->isEnabled() && getSelectedTab() == PersonInOut)
+        chosen->setFocus();
+}
+
 void frmHalvern::txtScan_Submit()
 {
     const QString id = txtScan->text().trimmed();
@@ -1459,29 +1618,47 @@ void frmHalvern::txtScan_Submit()
     clearCardholder();
     showScanMessage(QString());
     if (id.isEmpty()) {
-        modMessages::showEnterCardIDMessage();
+        refuseScan(modL10::getLocalizedString(QStringLiteral("Please enter a card ID.")));
         return;
     }
-    if (m_recordsEdited && m_group && m_group->getRecordset()) {
+    // The card ID chooses its group where a group's rule claims it; an ID
+    // that is not found gives the group back that was chosen before.
+    const int32_t before = cboCardSource->currentIndex();
+    const bool chosen = autoSelectCardSource(id);
+    if (!m_group) {
+        refuseScan(modL10::getLocalizedString(QStringLiteral("Please select a Card Holder Group.")));
+        return;
+    }
+    if (!m_group->isLinked()) {
+        modCLShare::showMessage(modMSGDB::getMessageConnectionNotEstablished(), mb::OKOnly,
+                                modMSGDB::getCaptionConnectionError(), false);
+        txtScan->clear();
+        return;
+    }
+    if (m_recordsEdited && m_group->getRecordset()) {
         m_group->getRecordset()->requeryRecordset();
         m_recordsEdited = false;
     }
-    if (!m_group || !m_group->isLinked() || !m_group->findCardholder(id)) {
-        modMessages::showInvalidCardholderIDMessage();
+    if (!m_group->findCardholder(id)) {
+        if (chosen && before >= 0 && before != cboCardSource->currentIndex()) {
+            cboCardSource->setCurrentIndex(before);
+            cboCardSource_Click();
+        }
+        refuseScan(modL10::getLocalizedString(QStringLiteral("Not a valid Cardholder ID.")));
         return;
     }
     m_cardHolderID = id;
     QStringList shown{id};
+    // A few columns name the person; a picture or other bytes are no text.
     for (const QString& column : m_group->getRecordset()->getFieldNames())
-        if (column != m_group->getIDField() && shown.size() < 4)
+        if (column != m_group->getIDField() && shown.size() < 4
+            && m_group->getRecordset()->getFieldValue(column).typeId() != QMetaType::QByteArray)
             shown << m_group->getFieldText(column);
     lblCardholder->setText(shown.join(QStringLiteral("  ")));
     enableCommands();
-    // The likely next step is the default button: out for who is in.
     clsCheckInOut desk;
     const bool inside = desk.getCardHolderStatus(m_group->getID(), id).value_or(0) == 1;
-    (inside && cmdCheckOut->isEnabled() ? cmdCheckOut : cmdCheckIn)->setDefault(true);
-    (inside && cmdCheckOut->isEnabled() ? cmdCheckIn : cmdCheckOut)->setDefault(false);
+    showCardholderStatus(inside);
 
     const auto options = hvLocal();
     const int32_t action = options ? options->getTimeoutAction() : 0;
@@ -1528,6 +1705,8 @@ bool frmHalvern::checkCommandAllowed(bool checkIn)
 void frmHalvern::beginCheckInOut()
 {
     m_busy = true;
+    // The last outcome is not this one's.
+    statusBar()->clearMessage();
     enableCommands();
 }
 
@@ -1591,6 +1770,17 @@ void frmHalvern::runCheck(bool checkIn)
             jHVMessenger1->showAlerts(m_attempt.alerts);
             return;
         }
+        // A refused check-in is explained until acknowledged, then logged.
+        if (!m_attempt.granted && checkIn) {
+            using Denial = clsCheckInOut::Denial;
+            if (m_attempt.denial == Denial::Personal)
+                jHVMessenger1->showAccessDeniedMessage(1, m_attempt.ruleName);
+            else if (m_attempt.denial == Denial::Group || m_attempt.denial == Denial::NoRule)
+                jHVMessenger1->showAccessDeniedMessage(0, m_attempt.ruleName);
+            else
+                jHVMessenger1->showAccessDeniedText(m_attempt.refusal);
+            return;
+        }
     } catch (const std::exception& e) {
         modCLShare::reportCaught(checkIn ? QStringLiteral("frmHalvern.cmdCheckIn_Click")
                                          : QStringLiteral("frmHalvern.cmdCheckOut_Click"),
@@ -1610,14 +1800,20 @@ void frmHalvern::completeCheck(bool alertsAcknowledged)
         const bool checkIn = m_attempt.checkIn;
         const clsCheckInOut::Result r =
             makeDesk().finish(*m_group, m_cardHolderID, m_attempt, alertsAcknowledged, m_pendingComments);
-        const bool cancelled = m_attempt.granted && !m_attempt.alerts.isEmpty() && !alertsAcknowledged;
         switch (r.outcome) {
         case clsCheckInOut::Outcome::Granted:
             result = checkIn ? modDeskTexts::accessGranted() : modDeskTexts::checkOutSuccessful();
+            if (!r.autoUpdateError.isEmpty())
+                modCaptionsCommon::showDataErrorText(r.autoUpdateError);
+            else if (m_group->getRecordset())
+                m_recordsEdited = true;
+            jHVMessenger1->showActionCompletedMessage(checkIn ? 4 : 5);
             break;
         case clsCheckInOut::Outcome::Refused:
-            result = cancelled ? modDeskTexts::actionCancelled(checkIn)
-                               : modDeskTexts::accessDenied() + QLatin1Char('\n') + r.refusal;
+            result = checkIn ? modDeskTexts::accessDenied() : modDeskTexts::checkOutFailed();
+            // Why a check-out failed without alerts (they could not be read).
+            if (!checkIn && !m_attempt.granted && !m_attempt.refusal.isEmpty())
+                statusBar()->showMessage(m_attempt.refusal);
             break;
         case clsCheckInOut::Outcome::LogFailed:
             // Not logged means not done: the receptionist sees why.
@@ -1631,9 +1827,27 @@ void frmHalvern::completeCheck(bool alertsAcknowledged)
     endCheckInOut(result);
 }
 
+void frmHalvern::alertsFinished(bool acknowledged)
+{
+    if (!m_busy)
+        return;
+    if (acknowledged) {
+        completeCheck(true);
+        return;
+    }
+    // Not every alert acknowledged: the notice first, then the log.
+    jHVMessenger1->showActionTerminatedMessage(m_attempt.checkIn ? 4 : 5);
+}
+
 void frmHalvern::cmdCheckIn_Click() { runCheck(true); }
 
 void frmHalvern::mnuPersonAccess_Click() { showPersonalList(false); }
+
+void frmHalvern::cmdAccessRules_Click() { mnuPersonAccess_Click(); }
+
+void frmHalvern::cmdPersonalAlerts_Click() { mnuPersonAlerts_Click(); }
+
+void frmHalvern::cmdPersonHistory_Click() { mnuPersonHistory_Click(); }
 
 void frmHalvern::mnuPersonAlerts_Click() { showPersonalList(true); }
 
@@ -1684,7 +1898,7 @@ void frmHalvern::tmrAutoCheckOut_Timer()
     if (m_busy || !modFileCompany::isCompanyLoaded() || m_locationID <= 0)
         return;
     const auto options = hvLocal();
-    if (!options || !options->getEnableAutoCheckOut() || !options->getEnableCheckOut())
+    if (!options || !options->getShowPersonInOut() || !options->getEnableAutoCheckOut() || !options->getEnableCheckOut())
         return;
     m_autoCheckOut.setTimeOfDay(options->getAutoCheckOutTime().toDateTime().time());
     if (!m_autoCheckOut.isDue())

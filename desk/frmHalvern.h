@@ -61,6 +61,11 @@ public:
     void selectTab(int32_t tab);
     // Shown by the workstation's options and allowed by the user's roles.
     bool isTabAvailable(int32_t tab) const;
+    // The group selector shows with more than one group, or for a user who
+    // may set the groups up; the tab strip with more than one tab shown by
+    // the workstation's options.
+    bool getCardholderGroupSelectionVisibility() const;
+    bool getHVTabsVisibility() const;
     int32_t getSelectedTab() const;
 
     QStackedWidget* stkMain = nullptr;
@@ -69,12 +74,14 @@ public:
     jCompanyForm* jCompanyForm1 = nullptr;
     QTabBar* jHVTabs1 = nullptr;
     QToolButton* cmdCloseCompany = nullptr;
+    QWidget* fraCardSource = nullptr;
     QComboBox* cboCardSource = nullptr;
     QStackedWidget* stkViews = nullptr;
     jHVScanScreen* jHVScanScreen1 = nullptr;
     // The scan screen's card-ID box.
     QLineEdit* txtScan = nullptr;
     QLabel* lblCardholder = nullptr;
+    QWidget* fraCheckInOutButtons = nullptr;
     QGroupBox* fraComments = nullptr;
     QLineEdit* txtComments = nullptr;
     QPushButton* cmdCheckIn = nullptr;
@@ -96,6 +103,11 @@ public:
     QPushButton* cmdPersonHistory = nullptr;
     QPushButton* cmdPersonalAlerts = nullptr;
     QPushButton* cmdAccessRules = nullptr;
+    // Check In and Check Out beside the record browsed (Local Settings:
+    // check in / out from the Records screen).
+    QWidget* fraRecordsCheckInOut = nullptr;
+    QPushButton* cmdRecordsCheckIn = nullptr;
+    QPushButton* cmdRecordsCheckOut = nullptr;
     // Scan ID and the scanner configuration of the group.
     jIDScanPanel* jIDScanPanel1 = nullptr;
     QTimer* tmrAutoCheckOut = nullptr;
@@ -218,9 +230,14 @@ public slots:
     void mnuPersonAccess_Click();
     void mnuPersonAlerts_Click();
     void mnuPersonHistory_Click();
+    // The cardholder's buttons beside the record, as their Person items.
+    void cmdAccessRules_Click();
+    void cmdPersonalAlerts_Click();
+    void cmdPersonHistory_Click();
     void tmrAutoCheckOut_Timer();
     void tmrAutoCheckInOut_Timer();
     void cboCardSource_Click();
+    void jHVTabs1_tabClicked(int32_t tab);
     // Checks out, after asking, everybody of the selected group still in
     // at this desk's location.
     void mnuToolsAutoCheckOut_Click();
@@ -293,6 +310,18 @@ private:
     // Shows the available tabs and moves off a tab that is not.
     void refreshTabs();
     void showScanMessage(const QString& text);
+    // A card ID refused on the scan screen: the message, an empty box with
+    // the focus for the next swipe.
+    void refuseScan(const QString& message);
+    // Selects the first group of the selector, in its order, whose
+    // auto-select rule takes the card ID; false when none does.
+    bool autoSelectCardSource(const QString& cardID);
+    // The cardholder's state shown by the default button, which takes the
+    // focus (Enter presses it).
+    void showCardholderStatus(bool checkedIn);
+    // The alerts of an attempt ended: on to the log, or first the notice
+    // that the action stopped.
+    void alertsFinished(bool acknowledged);
     void clearCardholder();
     // A check-in or check-out in progress: the buttons and menus that start
     // another are off until it ends, whatever way it ends.
@@ -324,6 +353,10 @@ private:
     // Cards scanned while an attempt waits: taken in turn afterwards.
     QStringList m_queuedScans;
     bool m_activatedOnce = false;
+    // The workstation's start tab is shown once the company is up.
+    bool m_startupTabApplied = false;
+    // The groups' auto-select rules, in the selector's order.
+    QList<std::pair<int32_t, clsOptionsPGAutoSelect>> m_autoSelect;
     clsAutoCheckOut m_autoCheckOut;
     // Asked by the Records tab before each action: a new person is checked
     // against the company's watch list.

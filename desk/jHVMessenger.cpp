@@ -1,5 +1,7 @@
 #include "desk/jHVMessenger.h"
 
+#include "desk/modDeskOptions.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
@@ -13,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QIcon>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 jHVMessenger::jHVMessenger(QWidget* parent)
@@ -23,7 +28,6 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     fraMessages = new QGroupBox(QStringLiteral("Messages"), this);
     fraMessages->setObjectName(QStringLiteral("fraMessages"));
-    fraMessages->setStyleSheet(QStringLiteral("QGroupBox#fraMessages { background: rgb(242, 225, 13); }"));
     auto* grid = new QGridLayout(fraMessages);
     lblAccessStatus = new QLabel(fraMessages);
     lblAccessStatus->setObjectName(QStringLiteral("lblAccessStatus"));
@@ -32,6 +36,13 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     header.setPointSizeF(header.pointSizeF() * 1.6);
     lblAccessStatus->setFont(header);
     modL10::setDoNotTranslate(lblAccessStatus);
+    // The warning sign beside an alert or a notice to acknowledge.
+    picAlert = new QLabel(fraMessages);
+    picAlert->setObjectName(QStringLiteral("picAlert"));
+    picAlert->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                                         style()->standardIcon(QStyle::SP_MessageBoxWarning))
+                            .pixmap(QSize(49, 43)));
+    picAlert->hide();
     lblMessages = new QLabel(fraMessages);
     lblMessages->setObjectName(QStringLiteral("lblMessages"));
     lblMessages->setWordWrap(true);
@@ -48,28 +59,154 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     // A clearance code is a secret: never shown as typed.
     txtClearanceCode->setEchoMode(QLineEdit::Password);
     lblClearanceCode->setBuddy(txtClearanceCode);
-    cmdAlertAck = new QPushButton(QStringLiteral("&Acknowledge"), fraMessages);
+    cmdAlertAck = new QPushButton(QStringLiteral("Ac&knowledge"), fraMessages);
     cmdAlertAck->setObjectName(QStringLiteral("cmdAlertAck"));
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), fraMessages);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     grid->addWidget(lblAccessStatus, 0, 0, 1, 4);
-    grid->addWidget(lblMessages, 1, 0, 2, 2);
+    grid->addWidget(picAlert, 1, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(lblMessages, 1, 1, 2, 1);
     grid->addWidget(cmdAlertAck, 1, 2);
     grid->addWidget(cmdCancel, 1, 3);
     grid->addWidget(lblClearanceCode, 2, 2, Qt::AlignRight);
     grid->addWidget(txtClearanceCode, 2, 3);
     grid->addWidget(lblMailFailure, 3, 0, 1, 4);
-    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     outer->addWidget(fraMessages);
     connect(cmdAlertAck, &QPushButton::clicked, this, &jHVMessenger::cmdAlertAck_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &jHVMessenger::cmdCancel_Click);
+    tmrPause = new QTimer(this);
+    tmrPause->setObjectName(QStringLiteral("tmrPause"));
+    tmrPause->setSingleShot(true);
+    tmrPause->setInterval(2000);
+    connect(tmrPause, &QTimer::timeout, this, &jHVMessenger::tmrPause_Timer);
     connect(txtClearanceCode, &QLineEdit::returnPressed, this, &jHVMessenger::cmdAlertAck_Click);
     connect(&m_mailQueue, &clsMailQueue::mailSent, this, [this](int id) { m_mailNames.remove(id); });
     connect(&m_mailQueue, &clsMailQueue::mailRetrying, this,
             [this](int id, int, const QString& error) { reportMail(id, error, false); });
     connect(&m_mailQueue, &clsMailQueue::mailFailed, this,
             [this](int id, const QString& error) { reportMail(id, error, true); });
+    setColors(Scheme::Idle);
     hide();
+}
+
+void jHVMessenger::setColors(Scheme scheme)
+{
+    m_scheme = scheme;
+    // Background of the frame and its labels, text colour of the labels.
+    QString background = QStringLiteral("palette(button)");
+    QString text = QStringLiteral("palette(button-text)");
+    switch (scheme) {
+    case Scheme::AlertRun:
+        background = QStringLiteral("rgb(242, 225, 13)");
+        break;
+    case Scheme::Completed:
+        background = QStringLiteral("rgb(0, 192, 0)");
+        text = QStringLiteral("rgb(255, 255, 255)");
+        break;
+    case Scheme::Notice:
+        background = QStringLiteral("rgb(192, 0, 0)");
+        text = QStringLiteral("rgb(255, 255, 255)");
+        break;
+    case Scheme::Idle:
+        break;
+    }
+    fraMessages->setStyleSheet(QStringLiteral("QGroupBox#fraMessages { background: %1; } "
+                                              "QGroupBox#fraMessages QLabel { background: %1; color: %2; }")
+                                   .arg(background, text));
+}
+
+bool jHVMessenger::isAutoAcknowledgeOn(int32_t action)
+{
+    const auto options = modDeskOptions::hvLocal();
+    return options && options->getEnableAutoAcknowledge() && (action == 4 || action == 5);
+}
+
+void jHVMessenger::displayMessage(int32_t action, const QString& header, const QString& text, bool needsAcknowledge)
+{
+    // A new message takes the place of one still shown.
+    tmrPause->stop();
+    m_current = -1;
+    m_alerts.clear();
+    m_mailFailures.clear();
+    lblMailFailure->hide();
+    lblClearanceCode->hide();
+    txtClearanceCode->hide();
+    txtClearanceCode->clear();
+    cmdCancel->hide();
+    cmdAlertAck->setVisible(needsAcknowledge);
+    picAlert->setVisible(needsAcknowledge);
+    m_notice = needsAcknowledge;
+    lblAccessStatus->setText(header);
+    lblMessages->setText(text);
+    show();
+    if (needsAcknowledge) {
+        setColors(Scheme::Notice);
+        cmdAlertAck->setFocus();
+        const auto options = modDeskOptions::hvLocal();
+        const int32_t delay = options ? options->getAutoAcknowledgeDelay() : 0;
+        // A delay of 0 never ends a wait by time.
+        if (isAutoAcknowledgeOn(action) && delay > 0)
+            tmrPause->start(delay);
+    } else {
+        setColors(Scheme::Completed);
+        tmrPause->start(2000);
+    }
+}
+
+void jHVMessenger::showActionCompletedMessage(int32_t action)
+{
+    displayMessage(action, modCaptionsCommon::getActionCompletedCaption(action), QString(), false);
+}
+
+void jHVMessenger::showActionTerminatedMessage(int32_t action)
+{
+    displayMessage(action, modCaptionsCommon::getActionCancelledCaption(action),
+                   modCaptionsCommon::getMessageAcknowledgeAllMessages(), true);
+}
+
+void jHVMessenger::showAccessDeniedMessage(int32_t kind, const QString& ruleName)
+{
+    const QString text = kind == 1   ? modCaptionsCommon::getCaptionPersonalAccessRuleName(ruleName)
+        : ruleName.isEmpty()          ? modCaptionsCommon::getCaptionNoRuleAllowsAccess()
+                                      : modCaptionsCommon::getCaptionGroupAccessRuleName(ruleName);
+    showAccessDeniedText(text);
+}
+
+void jHVMessenger::showAccessDeniedText(const QString& text)
+{
+    displayMessage(4, modCaptionsCommon::getCaptionAccessDenied(), text, true);
+}
+
+void jHVMessenger::showCannotCheckOutEquipmentMessage(const QString& assetID)
+{
+    displayMessage(7, modCaptionsCommon::getCaptionEquipmentCannotBeCheckedOut(),
+                   modCaptionsCommon::getMessageEquipmentCannotBeCheckedOut(assetID), true);
+}
+
+void jHVMessenger::clearMessage()
+{
+    tmrPause->stop();
+    if (m_current >= 0)
+        return;
+    m_notice = false;
+    lblAccessStatus->clear();
+    lblMessages->clear();
+    cmdAlertAck->hide();
+    picAlert->hide();
+    setColors(Scheme::Idle);
+    hide();
+}
+
+void jHVMessenger::tmrPause_Timer()
+{
+    tmrPause->stop();
+    // An alert or a notice acknowledged by time; a completed message ends.
+    if (m_current >= 0 || m_notice) {
+        cmdAlertAck_Click();
+        return;
+    }
+    clearMessage();
 }
 
 AdminResAlertPtr jHVMessenger::currentAlert() const
@@ -98,6 +235,11 @@ void jHVMessenger::showAlerts(const QList<AdminResAlertPtr>& alerts)
         emit alertsFinished(true);
         return;
     }
+    tmrPause->stop();
+    m_notice = false;
+    setColors(Scheme::AlertRun);
+    cmdAlertAck->show();
+    cmdCancel->show();
     show();
     showCurrent();
 }
@@ -110,6 +252,7 @@ void jHVMessenger::showCurrent()
     lblAccessStatus->setText(alert->header.isEmpty() ? modL10::getLocalizedString(QStringLiteral("Message"))
                                                      : alert->header);
     lblMessages->setText(alert->message);
+    picAlert->show();
     const QString failure = m_mailFailures.value(m_current);
     lblMailFailure->setText(failure);
     lblMailFailure->setVisible(!failure.isEmpty());
@@ -121,10 +264,23 @@ void jHVMessenger::showCurrent()
         txtClearanceCode->setFocus();
     else
         cmdAlertAck->setFocus();
+    // Auto-acknowledge ends an alert of a check-in or check-out that needs
+    // no clearance code; a delay of 0 never ends it.
+    tmrPause->stop();
+    const auto options = modDeskOptions::hvLocal();
+    const int32_t delay = options ? options->getAutoAcknowledgeDelay() : 0;
+    if (!alert->clearanceRequired && isAutoAcknowledgeOn(alert->showOnAction) && delay > 0)
+        tmrPause->start(delay);
 }
 
 void jHVMessenger::cmdAlertAck_Click()
 {
+    if (m_notice) {
+        m_notice = false;
+        clearMessage();
+        emit noticeFinished();
+        return;
+    }
     const AdminResAlertPtr alert = currentAlert();
     if (!alert)
         return;
@@ -148,7 +304,9 @@ void jHVMessenger::cmdCancel_Click()
 
 void jHVMessenger::finish(bool acknowledged)
 {
+    tmrPause->stop();
     m_current = -1;
+    setColors(Scheme::Idle);
     m_alerts.clear();
     m_mailFailures.clear();
     txtClearanceCode->clear();

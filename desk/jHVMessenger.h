@@ -22,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 class jHVMessenger : public QWidget {
     Q_OBJECT
@@ -32,11 +33,29 @@ public:
     // once when nothing is left to show.
     void showAlerts(const QList<AdminResAlertPtr>& alerts);
     clsMailQueue* mailQueue() { return &m_mailQueue; }
-    bool isWaiting() const { return m_current >= 0; }
+    // An alert run or a notice waits for the operator.
+    bool isWaiting() const { return m_current >= 0 || m_notice; }
+    bool isNoticeWaiting() const { return m_notice; }
     AdminResAlertPtr currentAlert() const;
+
+    // Action codes 0 add, 1 delete, 2 modify, 3 print a record, 4 check
+    // in, 5 check out, 6 and 7 check equipment in and out.
+    void showActionCompletedMessage(int32_t action);
+    void showActionTerminatedMessage(int32_t action);
+    // kind 1: a personal access rule; any other kind a group access rule,
+    // or no rule at all when the name is empty.
+    void showAccessDeniedMessage(int32_t kind, const QString& ruleName);
+    // A refusal that names no rule (the rules could not be read).
+    void showAccessDeniedText(const QString& text);
+    void showCannotCheckOutEquipmentMessage(const QString& assetID);
+    // Back to idle at once, ending a notice without noticeFinished.
+    void clearMessage();
+    // True only with auto-acknowledge on and a check-in or check-out.
+    static bool isAutoAcknowledgeOn(int32_t action);
 
     QGroupBox* fraMessages = nullptr;
     QLabel* lblAccessStatus = nullptr;
+    QLabel* picAlert = nullptr;
     QLabel* lblMessages = nullptr;
     // Why an e-mail alert is on screen instead.
     QLabel* lblMailFailure = nullptr;
@@ -44,18 +63,29 @@ public:
     QLineEdit* txtClearanceCode = nullptr;
     QPushButton* cmdAlertAck = nullptr;
     QPushButton* cmdCancel = nullptr;
+    // Ends a wait by time: the completed message, and an auto-acknowledge.
+    QTimer* tmrPause = nullptr;
+
+    // The four colour schemes of the panel.
+    enum class Scheme { Idle, AlertRun, Completed, Notice };
+    Scheme scheme() const { return m_scheme; }
 
 signals:
     // True when every alert was acknowledged, false when one was cancelled.
     void alertsFinished(bool acknowledged);
+    // A notice that waited was acknowledged (by the operator or by time).
+    void noticeFinished();
     // An alert's e-mail failed: retried later, or given up for good.
     void mailProblem(const QString& text, bool givenUp);
 
 public slots:
     void cmdAlertAck_Click();
     void cmdCancel_Click();
+    void tmrPause_Timer();
 
 private:
+    void displayMessage(int32_t action, const QString& header, const QString& text, bool needsAcknowledge);
+    void setColors(Scheme scheme);
     void showCurrent();
     void finish(bool acknowledged);
     // Queues the alert's mail to each recipient; empty when queued, else why
@@ -67,6 +97,8 @@ private:
     // Why each alert on screen could not be mailed (empty: a plain alert).
     QStringList m_mailFailures;
     int m_current = -1;
+    bool m_notice = false;
+    Scheme m_scheme = Scheme::Idle;
     clsMailQueue m_mailQueue;
     // Queued mail: the alert's name and recipient, for the reports.
     QHash<int, QString> m_mailNames;

@@ -182,6 +182,10 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Halvern - Lobby"));
     ASSERT_EQ(w->cboCardSource->currentText(), QStringLiteral("Visitors"));
+    // It opens on Records, this workstation's start screen; the receptionist
+    // goes to Check In/Out.
+    EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    w->selectTab(frmHalvern::PersonInOut);
 
     scan(w, QStringLiteral("1001"));
     ASSERT_TRUE(w->cmdCheckIn->isEnabled());
@@ -191,7 +195,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
 
     scan(w, QStringLiteral("1002"));
     w->mnuPersonCheckIn->trigger();
-    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Denied\nThe card has expired."));
+    expectRefusal(w, "Group Access Rule: Card is expired.");
 
     // A rule that keeps this cardholder out, as the rule windows store it.
     const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
@@ -205,7 +209,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
     ASSERT_TRUE(resources->addAccessRule(banned, {scope})) << resources->lastError().toStdString();
     scan(w, QStringLiteral("1001"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
-    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Denied\nAccess is denied by the rule \"Banned\"."));
+    expectRefusal(w, "Personal Access Rule: Banned");
     ASSERT_TRUE(resources->deleteAccessRule(banned.id));
 
     scan(w, QStringLiteral("1001"));
@@ -320,6 +324,8 @@ protected:
                 EXPECT_EQ(g->txtDatabaseName->text(), QStringLiteral("visitors.db"));
                 EXPECT_EQ(g->databaseFile(), appData() + QStringLiteral("/visitors.db"));
                 EXPECT_EQ(g->tableName(), QStringLiteral("Visitors"));
+                EXPECT_TRUE(g->jMessageKeyFields->isHidden());
+                EXPECT_FALSE(g->fraReportFieldsBody->isHidden());
                 inDialog(g);
             });
             QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
@@ -381,6 +387,43 @@ TEST_F(FrontDesk, ACheckInIsRefusedWhenTheLocationIsGoneOrTheAlertsCannotBeRead)
               "Location assigned to this terminal is invalid. Please assign a valid location to this terminal.");
     w->cmdCheckIn_Click();
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ResultID = 1")), "0");
+}
+
+// The workstation's screen switches decide the tab strip (shown only with
+// a choice of screens) and the timed check-out (only with the Check In/Out
+// screen shown); its start screen is the one the desk opens to.
+TEST_F(FrontDesk, TheScreenSwitchesDecideTheTabStripTheTimedCheckOutAndTheStartScreen)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto options = modDeskOptions::hvLocal();
+    options->setEnableAutoCheckOut(true);
+    struct Case {
+        const char* what;
+        bool inOut, records, logs;
+        bool strip, timer;
+    } cases[] = {
+        {"all three", true, true, true, true, true},
+        {"Check In/Out alone", true, false, false, false, true},
+        {"Records and Logs", false, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        options->setShowPersonInOut(c.inOut);
+        options->setShowPersonRecords(c.records);
+        options->setShowPersonLogs(c.logs);
+        for (auto set : {&clsOptionsHVLocal::setShowEquipmentInOut, &clsOptionsHVLocal::setShowEquipmentRecords,
+                         &clsOptionsHVLocal::setShowEquipmentLogs})
+            (options.get()->*set)(false);
+        w->reloadUI();
+        EXPECT_EQ(!w->jHVTabs1->isHidden(), c.strip);
+        EXPECT_EQ(w->tmrAutoCheckOut->isActive(), c.timer);
+    }
+    options->setShowPersonInOut(true);
+    options->setStartupTab(frmHalvern::PersonLogs);
+    w->hideUI();
+    w->reloadUI();
+    EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonLogs);
 }
 
 // A check-in whose log entry cannot be written is not done: the desk shows
@@ -459,6 +502,7 @@ TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     ASSERT_TRUE(w->jHVMessenger1->isWaiting());
     QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+    expectStopped(w, "Check In Cancelled", "Access Denied");
     EXPECT_EQ(startOption(), clsAdminResAccessRule::StartOnFirstCheckIn);
 
     scan(w, QStringLiteral("7"));
@@ -525,12 +569,15 @@ TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
     EXPECT_EQ(names(), "Ada\nBond");
 
     QTest::mouseClick(messenger->cmdCancel, Qt::LeftButton);
-    EXPECT_FALSE(messenger->isWaiting());
     EXPECT_TRUE(editor->isEnabled());
     EXPECT_EQ(names(), "Ada\nBond");
     EXPECT_TRUE(shown().empty());
-    EXPECT_EQ(w->statusBar()->currentMessage(),
-              QStringLiteral("Record Delete Cancelled All messages need to be acknowledged to complete the action."));
+    // The red notice says why, until acknowledged or the next action.
+    EXPECT_TRUE(messenger->isNoticeWaiting());
+    EXPECT_EQ(messenger->scheme(), jHVMessenger::Scheme::Notice);
+    EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Record Delete Cancelled"));
+    EXPECT_EQ(messenger->lblMessages->text(),
+              QStringLiteral("All messages need to be acknowledged to complete the action."));
 
     // Acknowledged: the deletion asks its question and goes through.
     editor->executeDelete();
@@ -595,7 +642,12 @@ TEST_F(FrontDesk, ANewRecordIsSavedOnlyAfterTheGroupsAlertIsAcknowledged)
     EXPECT_FALSE(messenger->isWaiting()) << "the other location's alert is not shown";
     EXPECT_EQ(grace(), "Grace");
     EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
-    EXPECT_EQ(w->statusBar()->currentMessage(), QStringLiteral("Record Added"));
+    // Confirmed in green for two seconds, waiting for nobody.
+    EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Record Added"));
+    EXPECT_EQ(messenger->scheme(), jHVMessenger::Scheme::Completed);
+    EXPECT_FALSE(messenger->isWaiting());
+    WAIT_FOR_EQ(messenger->scheme(), jHVMessenger::Scheme::Idle);
+    EXPECT_FALSE(messenger->isVisible());
 }
 
 // Log Out with a visitor being added in the Records tab asks first: Yes
@@ -634,19 +686,54 @@ TEST_F(FrontDesk, LogOutAsksAboutTheRecordBeingEdited)
     }
 }
 
-// A card ID the group does not hold is refused before anything is logged;
-// IDs are compared as text, so "7" is not "007".
-TEST_F(FrontDesk, AnUnknownCardIDIsRefusedWithoutALogEntry)
+// A card ID the group does not hold, or none at all, is answered on the
+// scan screen, with no box to close and nothing logged; the box is emptied
+// for the next swipe, which is taken. IDs are compared as text, so "7" is
+// not "007".
+TEST_F(FrontDesk, AnUnknownCardIDIsAnsweredOnTheScanScreenAndTheNextSwipeTaken)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     modMessageBox::recorder().clear();
-    scan(w, QStringLiteral("0007"));
-    EXPECT_FALSE(w->cmdCheckIn->isEnabled());
-    ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown().front().text, QStringLiteral("Not a valid Cardholder ID."));
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    for (const Case& c : {Case{"0007", "Not a valid Cardholder ID."}, Case{"   ", "Please enter a card ID."}}) {
+        SCOPED_TRACE(c.typed);
+        scan(w, QString::fromLatin1(c.typed));
+        EXPECT_FALSE(w->cmdCheckIn->isEnabled());
+        EXPECT_EQ(w->lblScanMessage->text().toStdString(), c.message);
+        EXPECT_TRUE(w->txtScan->text().isEmpty());
+        EXPECT_EQ(w->focusWidget(), w->txtScan);
+    }
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
     w->cmdCheckIn_Click();
     EXPECT_EQ(log(), std::string());
+    // The next swipe, typed into the box as it stands, finds its visitor.
+    QTest::keyClicks(w->focusWidget(), QStringLiteral("007"));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(w->cmdCheckIn->isEnabled());
+    // The default button has the focus: Enter presses it.
+    EXPECT_EQ(w->focusWidget(), w->cmdCheckIn);
+    EXPECT_TRUE(w->cmdCheckIn->isDefault());
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(log(), std::string("4|1|007|1"));
+    scan(w, QStringLiteral("007"));
+    EXPECT_EQ(w->focusWidget(), w->cmdCheckOut);
+    EXPECT_TRUE(w->cmdCheckOut->isDefault() && w->cmdCheckOut->font().bold());
+    EXPECT_FALSE(w->cmdCheckIn->isDefault() || w->cmdCheckIn->font().bold());
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(log(), std::string("4|1|007|0\n5|1|007|0"));
+
+    // Back from Company Setup, the card box has the focus again.
+    w->cmdCheckIn->setFocus();
+    onDialog<frmCompanySetup>([](frmCompanySetup* d) { QTest::mouseClick(d->cmdClose, Qt::LeftButton); });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->txtScan; }, 5000));
 }
 
 } // namespace
@@ -1011,8 +1098,8 @@ TEST_F(FrontDesk, AlertsWaitForAcknowledgementWhileScansQueue)
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     ASSERT_TRUE(w->jHVMessenger1->isWaiting());
     QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
-    EXPECT_EQ(w->lblScanMessage->text(),
-              QStringLiteral("Check In Cancelled\nAll messages need to be acknowledged to complete the action."));
+    EXPECT_EQ(log(), std::string("4|1|7|1")) << "logged once the notice is acknowledged";
+    expectStopped(w, "Check In Cancelled", "Access Denied");
     EXPECT_EQ(log(), std::string("4|1|7|1\n4|2|007|0"));
 }
 
@@ -1161,6 +1248,13 @@ TEST_F(FrontDesk, TheGroupDialogChecksNameThenDatabaseAndKeepsTheCardType)
             EXPECT_TRUE(g->cmdDatabaseSource->isEnabled()) << "the administrator may set up data sources";
             EXPECT_EQ(g->cboCardType->currentText(), QStringLiteral("Internal"));
             EXPECT_EQ(g->cboCardType->count(), 2);
+            // Without a database both field tabs say so in place of their controls.
+            for (auto [message, body] : {std::pair{g->jMessageKeyFields, g->fraKeyFieldsBody},
+                                         std::pair{g->jMessageReportFields, g->fraReportFieldsBody}}) {
+                EXPECT_FALSE(message->isHidden());
+                EXPECT_TRUE(body->isHidden());
+                EXPECT_EQ(message->getMessage(), QStringLiteral("There is no database connected.  Please select a database."));
+            }
             okShows(g, "Please enter a unique cardholder group name.", "Enter Cardholder Group Name",
                     frmCardholderGroup::GeneralTab);
             EXPECT_TRUE(g->txtCardSourceName->hasFocus() || !g->isActiveWindow());
@@ -1611,6 +1705,13 @@ protected:
                          QStringLiteral("INSERT INTO resEquipment (ID, AssetID, LocationID, IsInternal, Name, LoanPeriod, "
                                         "AllowCheckOut) VALUES (1, 'L-1', 5, 1, 'Laptop', 3, 1), (2, 'R-2', 6, 1, 'Radio', 1, 1), "
                                         "(3, 'K-3', 5, 1, 'Key', 1, 0)")});
+        // The visitor's name is the company's first report field.
+        clsPGKeyFields keys;
+        keys.setKeyField(clsPGKeyFields::ID, QStringLiteral("CardID"));
+        clsReportFields report;
+        report.setField(1, QStringLiteral("Name"));
+        runSql(company, {QStringLiteral("UPDATE resCardSource SET Contents = ? WHERE ID = 3")},
+               {{clsCardholderGroupBinding::writeContents(keys, clsLookupSettings(), &report).toUtf8()}});
         w->reloadUI();
         return w;
     }
@@ -1670,7 +1771,8 @@ TEST_F(EquipmentDesk, AVisitorBorrowsTwoItemsBringsAPhoneAndReturnsEverything)
     EXPECT_EQ(t->jEquipmentTrackList1->msgTracker->item(0, jEquipmentTrackList::ColOwner)->text(), QStringLiteral("Card Holder"));
     carrier(t, QStringLiteral(" 7"));
     EXPECT_EQ(t->getCarrierID(), QStringLiteral("7"));
-    EXPECT_EQ(t->lblFieldData[1]->text(), QStringLiteral("Ada"));
+    EXPECT_EQ(t->lblFieldName[0]->text(), QStringLiteral("First Name:"));
+    EXPECT_EQ(t->lblFieldData[0]->text(), QStringLiteral("Ada"));
     EXPECT_EQ(t->getSuggestedAction(), jEquipmentTracker::kCheckIn);
     EXPECT_TRUE(t->cmdCheckIn->font().bold());
     QTest::keyClicks(t->txtComments, QStringLiteral("phone at desk"));

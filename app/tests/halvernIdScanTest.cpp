@@ -195,21 +195,28 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
     EXPECT_EQ(sqlite3(guests, QStringLiteral("SELECT Given IS NULL, length(Page) > 0 FROM Guests WHERE CardID = '9'")),
               "1|1");
 
+    // A scan that fails (nothing to read) leaves no new record open.
+    modScannerScanShell::setDocumentSource(dir.filePath(QStringLiteral("missing.png")));
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(w->jIDScanPanel1->cmdScanDocument, Qt::LeftButton);
+    EXPECT_FALSE(shown().empty()) << "the failure is reported";
+    EXPECT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionView);
+
     // Automatic feed: a card put in is read into a record being added, and
     // left alone while none is.
     const QString fed = dir.filePath(QStringLiteral("fed.png"));
     ASSERT_TRUE(QFile::copy(card, fed));
     modScannerScanShell::setDocumentSource(fed);
     w->jIDScanPanel1->refreshFeedTimer();
-    ASSERT_TRUE(w->jIDScanPanel1->tmrFeed->isActive());
+    ASSERT_TRUE(w->jIDScanPanel1->tmrCheckFeed->isActive());
     modMessageBox::recorder().clear();
-    QMetaObject::invokeMethod(w->jIDScanPanel1->tmrFeed, "timeout");
+    QMetaObject::invokeMethod(w->jIDScanPanel1->tmrCheckFeed, "timeout");
     EXPECT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionView);
     w->edtRecords->executeAdd();
-    QMetaObject::invokeMethod(w->jIDScanPanel1->tmrFeed, "timeout");
+    QMetaObject::invokeMethod(w->jIDScanPanel1->tmrCheckFeed, "timeout");
     EXPECT_EQ(record->entry(QStringLiteral("Family"))->text(), QStringLiteral("SAMPLE"));
     EXPECT_TRUE(shown().empty());
-    EXPECT_TRUE(w->jIDScanPanel1->tmrFeed->isActive());
+    EXPECT_TRUE(w->jIDScanPanel1->tmrCheckFeed->isActive());
 }
 
 } // namespace

@@ -340,6 +340,9 @@ TEST_F(HalvernMenus, AnActionWaitingForItsAlertsSwitchesTheNavigationOff)
         ASSERT_TRUE(w->jHVMessenger1->isWaiting());
         navigationIs(false, checkInMenus);
         QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+        // Off until the notice that the check-in stopped is acknowledged.
+        navigationIs(false, checkInMenus);
+        QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
         navigationIs(true, checkInMenus);
     }
     {

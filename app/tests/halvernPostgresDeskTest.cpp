@@ -25,8 +25,100 @@
 
 namespace {
 
-using PostgresDesk = HalvernProgram;
+class PostgresDesk : public HalvernProgram {
+protected:
+    // A fresh company database "frontdesk" on the server, opened from
+    // File > Open through its server file with the password asked; the
+    // session reaches the same database apart from the program. Null when
+    // the program did not open it.
+    frmHalvern* openSharedCompany(TempPostgres& server, std::shared_ptr<clsDBSession>& session, QString& serverFile)
+    {
+        QString why;
+        auto admin = std::make_shared<ado::Connection>();
+        EXPECT_TRUE(admin->open(server.connectionString()));
+        ado::Command create(admin, QStringLiteral("CREATE DATABASE frontdesk"));
+        EXPECT_TRUE(create.execute()) << create.lastError().toStdString();
+        session = std::make_shared<clsDBSession>();
+        session->setConnectionString(
+            server.connectionString().replace(QStringLiteral("Database=postgres"), QStringLiteral("Database=frontdesk")));
+        EXPECT_TRUE(session->synchronize()) << session->peekErrorMessage().toStdString();
+        EXPECT_TRUE(modCompanySchema::createCompanyTables(*session, &why)) << why.toStdString();
 
+        ado::ConnectionString running;
+        EXPECT_TRUE(ado::ConnectionString::parse(server.connectionString(), running));
+        serverFile = appData() + QStringLiteral("/Front Desk.kvc");
+        EXPECT_TRUE(modCompanyServerFile::write(
+            serverFile,
+            {running.value(QStringLiteral("Host")), running.value(QStringLiteral("Port")).toInt(), QStringLiteral("frontdesk"),
+             QStringLiteral("postgres")},
+            &why));
+        modDatabaseSecrets::clearSessionPasswords();
+
+        frmHalvern* w = start();
+        if (!w)
+            return nullptr;
+        modFileCompany::Browser browser;
+        browser.browseForCompany = [serverFile] { return serverFile; };
+        modFileCompany::setBrowser(browser);
+        // The program asks for the server's password (not kept in the file).
+        int asked = 0;
+        onDialog<frmDatabasePassword>([&asked](frmDatabasePassword* d) {
+            ++asked;
+            EXPECT_TRUE(d->lblPrompt->text().contains(QStringLiteral("frontdesk"))) << d->lblPrompt->text().toStdString();
+            QTest::keyClicks(d->txtPassword, QStringLiteral("kept-nowhere"));
+            d->accept();
+        });
+        // The new company's accounts are not set up: the invitation follows.
+        onDialog<frmAuthorizationSetupInvitation>([](frmAuthorizationSetupInvitation* d) { d->cmdNo->click(); });
+        w->mnuOpenCompany->trigger();
+        EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), serverFile);
+        if (modFilePathsCommon::getAdminDBPath() != serverFile)
+            return nullptr;
+        EXPECT_EQ(modApp::getAdminDB()->getZDOSession()->connection()->driver(), ado::Driver::PostgreSQL);
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 60000))
+            << QApplication::activeModalWidget()->metaObject()->className() << " "
+            << QApplication::activeModalWidget()->windowTitle().toStdString();
+        return w;
+    }
+
+    // The program lets go of the server before the test stops it.
+    static void closeSharedCompany()
+    {
+        modApp::getAdminDB()->unloadDB();
+        modDatabaseSecrets::clearSessionPasswords();
+    }
+};
+
+// Each row of a query on the session as its values joined by "|".
+QStringList lines(clsDBSession& session, const QString& sql)
+{
+    ado::QueryResult rows;
+    EXPECT_TRUE(session.executeQuery(sql, {}, rows)) << sql.toStdString();
+    QStringList out;
+    for (const auto& row : rows.rows) {
+        QStringList cells;
+        for (const QVariant& v : row)
+            cells << v.toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// The receptionist's day over two groups on the shared company database.
+TEST_F(PostgresDesk, TwoGroupsChosenBySwipeRefusalsInTheirWordsAndALoanToThePhotographed)
+{
+    TempPostgres server;
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openSharedCompany(server, session, serverFile);
+    ASSERT_TRUE(w);
+    receptionistDay(w, [&session](const QString& sql) { return lines(*session, sql); });
+    closeSharedCompany();
+}
 
 TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
 {
@@ -34,46 +126,12 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     QString why;
     if (!server.start(&why))
         GTEST_SKIP() << why.toStdString();
-    auto admin = std::make_shared<ado::Connection>();
-    ASSERT_TRUE(admin->open(server.connectionString()));
-    ado::Command create(admin, QStringLiteral("CREATE DATABASE frontdesk"));
-    ASSERT_TRUE(create.execute()) << create.lastError().toStdString();
-    auto session = std::make_shared<clsDBSession>();
-    session->setConnectionString(
-        server.connectionString().replace(QStringLiteral("Database=postgres"), QStringLiteral("Database=frontdesk")));
-    ASSERT_TRUE(session->synchronize()) << session->peekErrorMessage().toStdString();
-    ASSERT_TRUE(modCompanySchema::createCompanyTables(*session, &why)) << why.toStdString();
-
-    ado::ConnectionString running;
-    ASSERT_TRUE(ado::ConnectionString::parse(server.connectionString(), running));
-    const QString serverFile = appData() + QStringLiteral("/Front Desk.kvc");
-    ASSERT_TRUE(modCompanyServerFile::write(
-        serverFile,
-        {running.value(QStringLiteral("Host")), running.value(QStringLiteral("Port")).toInt(), QStringLiteral("frontdesk"),
-         QStringLiteral("postgres")},
-        &why));
-    modDatabaseSecrets::clearSessionPasswords();
-
-    frmHalvern* w = start();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openSharedCompany(server, session, serverFile);
     ASSERT_TRUE(w);
     modFileCompany::Browser browser;
     browser.browseForCompany = [serverFile] { return serverFile; };
-    modFileCompany::setBrowser(browser);
-    // The program asks for the server's password (not kept in the file).
-    int asked = 0;
-    onDialog<frmDatabasePassword>([&asked](frmDatabasePassword* d) {
-        ++asked;
-        EXPECT_TRUE(d->lblPrompt->text().contains(QStringLiteral("frontdesk"))) << d->lblPrompt->text().toStdString();
-        QTest::keyClicks(d->txtPassword, QStringLiteral("kept-nowhere"));
-        d->accept();
-    });
-    // The new company's accounts are not set up: the invitation follows.
-    onDialog<frmAuthorizationSetupInvitation>([](frmAuthorizationSetupInvitation* d) { d->cmdNo->click(); });
-    w->mnuOpenCompany->trigger();
-    ASSERT_EQ(modFilePathsCommon::getAdminDBPath(), serverFile);
-    ASSERT_EQ(modApp::getAdminDB()->getZDOSession()->connection()->driver(), ado::Driver::PostgreSQL);
-    EXPECT_EQ(asked, 1);
-    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
 
     // The company's location and group, as Company Setup stores them.
     QString error;
@@ -91,6 +149,7 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     modDeskOptions::hvLocal()->setEnableCheckOut(true);
     w->reloadUI();
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    w->selectTab(frmHalvern::PersonInOut);
 
     ASSERT_TRUE(session->execute(QStringLiteral("INSERT INTO resEquipment (AssetID, Name, IsInternal) VALUES ('L3', 'Laptop 3', TRUE)")));
     ASSERT_TRUE(session->execute(
@@ -110,26 +169,13 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
     scan(w, QStringLiteral("8"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
-    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Denied\nThe card has expired."));
+    expectRefusal(w, "Group Access Rule: Card is expired.");
     scan(w, QStringLiteral("7"));
     QTest::mouseClick(w->cmdCheckOut, Qt::LeftButton);
     QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
     EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Check Out Successful"));
 
-    // Each row of a query as its values joined by "|".
-    const auto lines = [&session](const QString& sql) {
-        ado::QueryResult rows;
-        EXPECT_TRUE(session->executeQuery(sql, {}, rows)) << sql.toStdString();
-        QStringList out;
-        for (const auto& row : rows.rows) {
-            QStringList cells;
-            for (const QVariant& v : row)
-                cells << v.toString();
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    };
-    const QStringList log = lines(QStringLiteral("SELECT ActionID, ResultID, LocationID, CardHolderID, FlagID "
+    const QStringList log = lines(*session, QStringLiteral("SELECT ActionID, ResultID, LocationID, CardHolderID, FlagID "
                                                  "FROM logPerson WHERE ActionID <> 10 ORDER BY ID"));
     const QString at = QString::number(lobby);
     EXPECT_EQ(log, (QStringList{QStringLiteral("4|1|%1|7|0").arg(at), QStringLiteral("4|2|%1|8|0").arg(at),
@@ -148,7 +194,7 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     EXPECT_EQ(tracker->getSuggestedAction(), jEquipmentTracker::kCheckIn);
     QTest::mouseClick(tracker->cmdCheckIn, Qt::LeftButton);
     EXPECT_EQ(tracker->lblOutcome->text(), QStringLiteral("Equipment Check In Successful"));
-    EXPECT_EQ(lines(QStringLiteral("SELECT p.ActionID, e.Name, e.FlagID, r.LocationID FROM logEquipment e "
+    EXPECT_EQ(lines(*session, QStringLiteral("SELECT p.ActionID, e.Name, e.FlagID, r.LocationID FROM logEquipment e "
                                    "JOIN logPerson p ON p.ID = e.PersonLogID "
                                    "JOIN resEquipment r ON r.ID = e.EquipmentID ORDER BY e.ID")), (QStringList{QStringLiteral("10|Laptop 3|0|%1").arg(at), QStringLiteral("9|Laptop 3|0|%1").arg(at)}));
     // Save As into another server file: it names the same shared database,
@@ -185,8 +231,7 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
               "4|1|7\n4|2|8\n5|1|7\n9|1|7");
     EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT ID || ':' || Name FROM resLocation")), QStringLiteral("%1:Lobby").arg(lobby).toStdString());
     EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT COUNT(*) FROM accUser")), "1");
-    modApp::getAdminDB()->unloadDB();
-    modDatabaseSecrets::clearSessionPasswords();
+    closeSharedCompany();
 }
 
 } // namespace

@@ -10,6 +10,21 @@
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/frmHalvern.h"
 #include "desk/frmHalvernWizard.h"
+#include "desk/jHVMessenger.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
+#include "desk/equipment/jEquipmentTrackList.h"
+#include "desk/equipment/jEquipmentTracker.h"
+#include "data/session/clsZDORecordView.h"
+#include "data/attributes/clsZDOColumnAttributes.h"
+#include "data/attributes/clsZDOAutoFieldUpdate.h"
+#include "testsupport/waitFor.h"
+#include "visitor/company/modCompanyResources.h"
+#include "visitor/rules/clsAdminDBIRes.h"
+
+#include <QBuffer>
+#include <QImage>
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSource.h"
 #include "desk/modDeskOptions.h"
@@ -159,6 +174,9 @@ protected:
         modDeskOptions::hvLocal()->setEnableCheckOut(recordCheckOuts);
         w->reloadUI();
         EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+        // The desk opens on Records, as a new workstation does; the day
+        // starts at the Check In/Out tab.
+        w->selectTab(frmHalvern::PersonInOut);
         return visitors;
     }
 
@@ -242,11 +260,288 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    // A refused check-in: the messenger's red notice in the words of the
+    // rule that refused, acknowledged; the scan screen then says so.
+    static void expectRefusal(frmHalvern* w, const std::string& why)
+    {
+        jHVMessenger* m = w->jHVMessenger1;
+        ASSERT_TRUE(m->isNoticeWaiting());
+        EXPECT_EQ(m->scheme(), jHVMessenger::Scheme::Notice);
+        EXPECT_EQ(m->lblAccessStatus->text().toStdString(), "Access Denied");
+        EXPECT_EQ(m->lblMessages->text().toStdString(), why);
+        EXPECT_TRUE(m->cmdAlertAck->isVisible() || !w->isVisible());
+        QTest::mouseClick(m->cmdAlertAck, Qt::LeftButton);
+        EXPECT_FALSE(m->isWaiting());
+        EXPECT_EQ(w->lblScanMessage->text().toStdString(), "Access Denied");
+    }
+
+    // An alert cancelled: the red notice that the action stopped,
+    // acknowledged; the scan screen then gives the outcome.
+    static void expectStopped(frmHalvern* w, const std::string& header, const std::string& outcome)
+    {
+        jHVMessenger* m = w->jHVMessenger1;
+        ASSERT_TRUE(m->isNoticeWaiting());
+        EXPECT_EQ(m->scheme(), jHVMessenger::Scheme::Notice);
+        EXPECT_EQ(m->lblAccessStatus->text().toStdString(), header);
+        EXPECT_EQ(m->lblMessages->text().toStdString(), "All messages need to be acknowledged to complete the action.");
+        QTest::mouseClick(m->cmdAlertAck, Qt::LeftButton);
+        EXPECT_EQ(w->lblScanMessage->text().toStdString(), outcome);
+    }
+
     static void scan(frmHalvern* w, const QString& cardID)
     {
         w->txtScan->clear();
         QTest::keyClicks(w->txtScan, cardID);
         QTest::keyClick(w->txtScan, Qt::Key_Return);
+    }
+
+    // A receptionist's day over two cardholder groups, on whichever engine
+    // holds the open company (rows answers a query on it, each row's values
+    // joined by "|"); the cardholder files are SQLite files beside it.
+    // The groups "Staff" (IDs "S-...", with a photo) and "Visitors" ("V-...")
+    // are chosen by their auto-select rules from the swiped IDs; a check-in
+    // refused by each kind of rule says so in its own words; auto-acknowledge
+    // ends an alert; a check-in and a check-out write the visitor's
+    // auto-update fields; an unknown ID is answered on the scan screen and
+    // the next swipe is taken; a laptop is lent to the member of staff with
+    // the photo, whose report fields go into the log.
+    void receptionistDay(frmHalvern* w, const std::function<QStringList(const QString&)>& rows)
+    {
+        QString error;
+        const int32_t lobby = modCompanyResources::addLocation(QStringLiteral("Lobby"), error);
+        ASSERT_GT(lobby, 0) << error.toStdString();
+        const int32_t dock = modCompanyResources::addLocation(QStringLiteral("Dock"), error);
+        ASSERT_GT(dock, 0) << error.toStdString();
+
+        QImage face(40, 50, QImage::Format_RGB32);
+        face.fill(QColor(200, 150, 100));
+        QByteArray png;
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && face.save(&buffer, "PNG"));
+        const QString staff = appData() + QStringLiteral("/staff.db");
+        const QString visitors = appData() + QStringLiteral("/guests.db");
+        runSql(staff, {QStringLiteral("CREATE TABLE Staff (CardID TEXT PRIMARY KEY, First TEXT, Last TEXT, Company TEXT, "
+                                      "Photo BLOB)"),
+                       QStringLiteral("INSERT INTO Staff VALUES ('S-1', 'Grace', 'Hopper', 'Navy', ?)")},
+               {{}, {png}});
+        runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT PRIMARY KEY, First TEXT, Last TEXT, "
+                                         "Company TEXT, Active TEXT, Expires TEXT, Visits INTEGER DEFAULT 0, LastOut TEXT)"),
+                          QStringLiteral("INSERT INTO Visitors (CardID, First, Last, Company, Active, Expires) VALUES "
+                                         "('V-1', 'Ada', 'Lovelace', 'Engines', 'true', ''), "
+                                         "('V-2', 'Bob', 'Byte', 'Acme', 'FALSE ', ''), "
+                                         "('V-3', 'Cy', 'Old', 'Acme', '', '01/31/2020'), "
+                                         "('V-4', 'Di', 'Ban', 'Acme', '', '')")});
+        const auto addGroup = [&](const QString& name, const QString& prefix, const QString& file, const QString& table) {
+            clsPGKeyFields keys;
+            keys.setKeyField(clsPGKeyFields::ID, QStringLiteral("CardID"));
+            if (table == QLatin1String("Visitors")) {
+                keys.setKeyField(clsPGKeyFields::Active, QStringLiteral("Active"));
+                keys.setKeyField(clsPGKeyFields::Expiration, QStringLiteral("Expires"));
+            }
+            clsReportFields report;
+            report.setField(1, QStringLiteral("First"));
+            report.setField(2, QStringLiteral("Last"));
+            report.setField(3, QStringLiteral("Company"));
+            clsOptionsPGAutoSelect rule;
+            rule.setAutoSelect(true);
+            rule.setCompareMethod(12); // starts with
+            rule.setCompareValue(prefix);
+            QString why;
+            const QByteArray document = clsCardholderGroupBinding::makeBadgeDocument(file, table, why);
+            EXPECT_FALSE(document.isEmpty()) << why.toStdString();
+            const int32_t id = modCompanyResources::addCardholderGroup(
+                name, clsCardholderGroupBinding::writeContents(keys, clsLookupSettings(), &report, rule), document, why);
+            EXPECT_GT(id, 0) << why.toStdString();
+            return id;
+        };
+        const int32_t staffGroup = addGroup(QStringLiteral("Staff"), QStringLiteral("S-"), staff, QStringLiteral("Staff"));
+        const int32_t guestGroup =
+            addGroup(QStringLiteral("Visitors"), QStringLiteral("V-"), visitors, QStringLiteral("Visitors"));
+        // The visitors' record counts each check-in and stamps each check-out.
+        {
+            const auto group = clsCardholderGroupBinding::load(guestGroup);
+            ASSERT_TRUE(group && group->isLinked()) << (group ? group->getError().toStdString() : "");
+            auto* view = dynamic_cast<clsZDORecordView*>(group->getZDOSession()->getRecordView());
+            ASSERT_TRUE(view);
+            const auto set = [view](const char* column, int32_t action, int32_t formula, const char* value) {
+                const auto attributes = view->getColumnAttributes(QString::fromLatin1(column));
+                ASSERT_TRUE(attributes) << column;
+                clsZDOAutoFieldUpdate& r = attributes->getAutoFieldUpdate();
+                r.setUpdateOnAction(action);
+                r.setFormula(formula);
+                r.setValue(QString::fromLatin1(value));
+            };
+            set("Visits", clsZDOAutoFieldUpdate::CheckedIn, clsZDOAutoFieldUpdate::AddNumber, "1");
+            set("LastOut", clsZDOAutoFieldUpdate::CheckedOut, clsZDOAutoFieldUpdate::SetText, "out");
+            ASSERT_TRUE(group->saveDocument()) << group->getError().toStdString();
+        }
+        ASSERT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(lobby));
+        modDeskOptions::hvLocal()->setEnableCheckOut(true);
+        w->reloadUI();
+        ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+        EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords) << "a new workstation opens on Records";
+        w->selectTab(frmHalvern::PersonInOut);
+        w->show();
+        QApplication::processEvents();
+        const QSize size = w->size();
+        const QSize smallest = w->minimumSizeHint();
+        const auto visitor = [&](const char* column) {
+            return sqlite3(visitors, QStringLiteral("SELECT %1 FROM Visitors WHERE CardID = 'V-1'").arg(QString::fromLatin1(column)));
+        };
+
+        // Each swipe chooses its group.
+        scan(w, QStringLiteral("S-1"));
+        EXPECT_EQ(w->cboCardSource->currentText(), QStringLiteral("Staff"));
+        ASSERT_TRUE(w->cmdCheckIn->isEnabled());
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+        EXPECT_EQ(w->jHVMessenger1->scheme(), jHVMessenger::Scheme::Completed);
+        EXPECT_EQ(w->jHVMessenger1->lblAccessStatus->text(), QStringLiteral("Access Granted"));
+        scan(w, QStringLiteral("V-1"));
+        EXPECT_EQ(w->cboCardSource->currentText(), QStringLiteral("Visitors"));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+        EXPECT_EQ(visitor("Visits"), "1") << "counted at the check-in";
+        EXPECT_EQ(visitor("LastOut"), "");
+        scan(w, QStringLiteral("V-1"));
+        QTest::mouseClick(w->cmdCheckOut, Qt::LeftButton);
+        EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Check Out Successful"));
+        EXPECT_EQ(w->jHVMessenger1->lblAccessStatus->text(), QStringLiteral("Check Out Successful"));
+        EXPECT_EQ(visitor("Visits || '|' || LastOut"), "1|out") << "stamped at the check-out";
+
+        // A refusal by each kind of rule, in its own words.
+        const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+        ASSERT_TRUE(resources);
+        const auto rule = [&](const char* name, bool allow, int32_t location, const char* holder) {
+            clsAdminResAccessRule r;
+            r.name = QString::fromLatin1(name);
+            r.allowAccess = allow;
+            clsAdminResScope scope;
+            scope.cardSourceID = guestGroup;
+            scope.locationID = location;
+            scope.cardHolderID = holder ? QString::fromLatin1(holder) : QString();
+            EXPECT_TRUE(resources->addAccessRule(r, {scope})) << resources->lastError().toStdString();
+            return r.id;
+        };
+        rule("Banned", false, 0, "V-4");
+        const struct {
+            const char* id;
+            const char* why;
+        } refusals[] = {{"V-2", "Group Access Rule: Card is not active."},
+                        {"V-3", "Group Access Rule: Card is expired."},
+                        {"V-4", "Personal Access Rule: Banned"}};
+        for (const auto& r : refusals) {
+            SCOPED_TRACE(r.id);
+            scan(w, QString::fromLatin1(r.id));
+            QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+            expectRefusal(w, r.why);
+        }
+        const int32_t closed = rule("Closed", false, 0, nullptr);
+        scan(w, QStringLiteral("V-1"));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        expectRefusal(w, "Group Access Rule: Closed");
+        ASSERT_TRUE(resources->deleteAccessRule(closed));
+        const int32_t dockOnly = rule("Dock only", true, dock, nullptr);
+        scan(w, QStringLiteral("V-1"));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        expectRefusal(w, "No rule allows access");
+        ASSERT_TRUE(resources->deleteAccessRule(dockOnly));
+        EXPECT_EQ(visitor("Visits"), "1") << "a refused check-in updates nothing";
+
+        // An unknown ID is answered on the scan screen; the next swipe is taken.
+        scan(w, QStringLiteral("V-9"));
+        EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Not a valid Cardholder ID."));
+        EXPECT_TRUE(w->txtScan->text().isEmpty());
+        EXPECT_FALSE(w->cmdCheckIn->isEnabled());
+
+        // Auto-acknowledge ends the alert of the check-in by itself.
+        clsAdminResAlert welcome;
+        welcome.name = QStringLiteral("Welcome");
+        welcome.header = QStringLiteral("Welcome back");
+        welcome.showOnAction = 4;
+        clsAdminResScope everyone;
+        everyone.cardSourceID = guestGroup;
+        ASSERT_TRUE(resources->addAlert(welcome, {everyone})) << resources->lastError().toStdString();
+        modDeskOptions::hvLocal()->setEnableAutoAcknowledge(true);
+        modDeskOptions::hvLocal()->setAutoAcknowledgeDelay(50);
+        scan(w, QStringLiteral("V-1"));
+        ASSERT_TRUE(w->cmdCheckIn->isEnabled());
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        EXPECT_EQ(w->jHVMessenger1->lblAccessStatus->text(), QStringLiteral("Welcome back"));
+        EXPECT_EQ(w->jHVMessenger1->scheme(), jHVMessenger::Scheme::AlertRun);
+        WAIT_FOR_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+        EXPECT_EQ(visitor("Visits"), "2");
+        // So does a refusal's notice.
+        scan(w, QStringLiteral("V-2"));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        EXPECT_TRUE(w->jHVMessenger1->isNoticeWaiting());
+        WAIT_FOR_EQ(w->lblScanMessage->text(), QStringLiteral("Access Denied"));
+        EXPECT_FALSE(w->jHVMessenger1->isWaiting());
+        modDeskOptions::hvLocal()->setEnableAutoAcknowledge(false);
+        ASSERT_TRUE(resources->deleteAlert(welcome.id));
+
+        // A laptop lent to the member of staff with the photo.
+        clsAdminResEquipment laptop;
+        laptop.assetID = QStringLiteral("L3");
+        laptop.name = QStringLiteral("Laptop 3");
+        laptop.isInternal = true;
+        laptop.allowCheckOut = true;
+        laptop.loanPeriod = 2;
+        ASSERT_TRUE(resources->addEquipment(laptop)) << resources->lastError().toStdString();
+        w->selectTab(frmHalvern::EquipmentInOut);
+        jEquipmentTracker* tracker = w->jEquipmentTracker1;
+        QTest::keyClicks(tracker->jEquipmentTrackList1->txtAssetID, QStringLiteral("L3"));
+        QTest::keyClick(tracker->jEquipmentTrackList1->txtAssetID, Qt::Key_Return);
+        ASSERT_EQ(tracker->jEquipmentTrackList1->getNumberOfEntries(), 1);
+        QTest::mouseClick(tracker->cmdNext, Qt::LeftButton);
+        QTest::keyClicks(tracker->txtKeyFieldValueScan, QStringLiteral("S-1"));
+        QTest::keyClick(tracker->txtKeyFieldValueScan, Qt::Key_Return);
+        ASSERT_EQ(tracker->getPage(), jEquipmentTracker::SummaryPage);
+        EXPECT_EQ(w->cboCardSource->currentText(), QStringLiteral("Staff"));
+        QApplication::processEvents();
+        // The company's report fields with the member's values, the photo a picture.
+        EXPECT_EQ(tracker->lblFieldName[0]->text(), QStringLiteral("First Name:"));
+        EXPECT_EQ(tracker->lblFieldData[0]->text(), QStringLiteral("Grace"));
+        EXPECT_EQ(tracker->lblFieldName[2]->text(), QStringLiteral("Company:"));
+        EXPECT_EQ(tracker->lblFieldData[2]->text(), QStringLiteral("Navy"));
+        for (const QLabel* data : tracker->lblFieldData)
+            EXPECT_LT(data->text().size(), 40) << "no bytes as text";
+        ASSERT_TRUE(tracker->picPhoto->isVisible());
+        EXPECT_FALSE(tracker->picPhoto->pixmap().isNull());
+        EXPECT_EQ(w->size(), size);
+        EXPECT_EQ(w->minimumSizeHint(), smallest);
+        QTest::mouseClick(tracker->cmdCheckOut, Qt::LeftButton);
+        EXPECT_EQ(tracker->lblOutcome->text(), QStringLiteral("Equipment Check Out Successful"));
+        EXPECT_EQ(w->size(), size);
+        w->resize(smallest);
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), smallest) << "the window still shrinks";
+
+        EXPECT_EQ(rows(QStringLiteral("SELECT p.CardHolderID, p.RF1, p.RF2, p.RF3, e.Name FROM logEquipment e "
+                                      "JOIN logPerson p ON p.ID = e.PersonLogID ORDER BY e.ID")),
+                  QStringList{QStringLiteral("S-1|Grace|Hopper|Navy|Laptop 3")});
+        const QString staffID = QString::number(staffGroup);
+        const QString guestID = QString::number(guestGroup);
+        EXPECT_EQ(rows(QStringLiteral("SELECT CardSourceID, CardHolderID, ActionID, ResultID, RF1, RF3 FROM logPerson "
+                                      "WHERE ActionID <> 10 ORDER BY ID")),
+                  (QStringList{staffID + QStringLiteral("|S-1|4|1|Grace|Navy"), guestID + QStringLiteral("|V-1|4|1|Ada|Engines"),
+                               guestID + QStringLiteral("|V-1|5|1|Ada|Engines"), guestID + QStringLiteral("|V-2|4|2|Bob|Acme"),
+                               guestID + QStringLiteral("|V-3|4|2|Cy|Acme"), guestID + QStringLiteral("|V-4|4|2|Di|Acme"),
+                               guestID + QStringLiteral("|V-1|4|2|Ada|Engines"), guestID + QStringLiteral("|V-1|4|2|Ada|Engines"),
+                               guestID + QStringLiteral("|V-1|4|1|Ada|Engines"), guestID + QStringLiteral("|V-2|4|2|Bob|Acme")}));
+
+        // A member of staff added on the Records tab is logged by name too.
+        w->selectTab(frmHalvern::PersonRecords);
+        jDBEditor* editor = w->edtRecords;
+        editor->executeAdd();
+        ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+        for (const auto& [column, text] : {std::pair{"CardID", "S-2"}, std::pair{"First", "Alan"},
+                                           std::pair{"Last", "Turing"}, std::pair{"Company", "Park"}})
+            QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column)),
+                             QString::fromLatin1(text));
+        ASSERT_TRUE(editor->executeSave());
+        EXPECT_EQ(rows(QStringLiteral("SELECT CardHolderID, RF1, RF2, RF3 FROM logPerson WHERE ActionID = 0")),
+                  QStringList{QStringLiteral("S-2|Alan|Turing|Park")});
     }
 
     QTimer m_login;

@@ -72,6 +72,20 @@ protected:
 
 };
 
+// The day over two groups on a company file: each swipe chooses its group,
+// each refusal names its rule, and check-ins, check-outs and a loan leave
+// the record and the logs as they should (plain SQL reads them back).
+TEST_F(ReceptionistDay, TwoGroupsChosenBySwipeRefusalsInTheirWordsAndALoanToThePhotographed)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString company = modFilePathsCommon::getAdminDBPath();
+    receptionistDay(w, [&company](const QString& sql) {
+        const QString out = QString::fromStdString(sqlite3(company, sql));
+        return out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
+    });
+}
+
 // The account dialog is titled by its task and refuses what it cannot
 // store with the accounts' own messages, the focus in the box to mend.
 TEST_F(ReceptionistDay, TheUserSetupDialogNamesItsTaskAndRefusesWithTheAccountMessages)
@@ -203,6 +217,15 @@ TEST_F(ReceptionistDay, TheMenuShortcutsEnterAVisitorAndCheckThemInAndOut)
     EXPECT_EQ(log(), std::string("0|1|8\n4|1|8"));
     press(Qt::Key_O);
     EXPECT_EQ(log(), std::string("0|1|8\n4|1|8\n5|1|8"));
+    // The same beside the record, as buttons.
+    ASSERT_TRUE(w->cmdRecordsCheckIn->isVisible());
+    EXPECT_TRUE(w->cmdRecordsCheckOut->isVisible());
+    QTest::mouseClick(w->cmdRecordsCheckIn, Qt::LeftButton);
+    EXPECT_EQ(log(), std::string("0|1|8\n4|1|8\n5|1|8\n4|1|8"));
+    // The spreadsheet view has none.
+    w->mnuViewSpreadsheet->trigger();
+    EXPECT_FALSE(w->cmdRecordsCheckIn->isVisible());
+    w->mnuViewSingleRecord->trigger();
 
     // Away from a text box, where Ctrl+C copies.
     w->jHVTabs1->setFocus();

@@ -463,8 +463,11 @@ TEST_F(RuleWindows, AnAlertsFilterPicksItsCardholdersAndABrokenOneStillShows)
         scan(w, QStringLiteral("7"));
         QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
         EXPECT_EQ(w->jHVMessenger1->isWaiting(), c.shown);
-        if (w->jHVMessenger1->isWaiting())
+        if (w->jHVMessenger1->isWaiting()) {
             QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+            // The notice that the check-in stopped, acknowledged.
+            QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
+        }
     }
 }
 

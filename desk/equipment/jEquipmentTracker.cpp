@@ -3,6 +3,9 @@
 #include "desk/equipment/modEquipmentDesk.h"
 #include "desk/jHVMessenger.h"
 #include "desk/modDeskTexts.h"
+#include "core/container/modPictureFile.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/preferences/clsReportFields.h"
 #include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCLShare.h"
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -77,12 +81,28 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
         lblFieldName[static_cast<size_t>(i)]->setObjectName(QStringLiteral("lblFieldName%1").arg(i));
         lblFieldData[static_cast<size_t>(i)] = new QLabel(fraSummary);
         lblFieldData[static_cast<size_t>(i)]->setObjectName(QStringLiteral("lblFieldData%1").arg(i));
-        // Column names and cardholder data are shown as the records hold them.
+        // The company's captions and cardholder data are shown as they are.
         modL10::setDoNotTranslate(lblFieldName[static_cast<size_t>(i)]);
         modL10::setDoNotTranslate(lblFieldData[static_cast<size_t>(i)]);
+        // However long a value, the page keeps its width: the text is cut.
+        lblFieldData[static_cast<size_t>(i)]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        // Empty or filled, a row keeps its height: the page keeps its size.
+        for (QLabel* label : {lblFieldName[static_cast<size_t>(i)], lblFieldData[static_cast<size_t>(i)]})
+            label->setMinimumHeight(label->fontMetrics().height());
         summary->addWidget(lblFieldName[static_cast<size_t>(i)], i + 1, 0);
         summary->addWidget(lblFieldData[static_cast<size_t>(i)], i + 1, 1);
     }
+    // The cardholder's photo, when the record holds one, as a picture of a
+    // fixed size.
+    picPhoto = new QLabel(fraSummary);
+    picPhoto->setObjectName(QStringLiteral("picPhoto"));
+    picPhoto->setFixedSize(kPhotoSize);
+    picPhoto->setAlignment(Qt::AlignCenter);
+    QSizePolicy keep = picPhoto->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    picPhoto->setSizePolicy(keep);
+    picPhoto->hide();
+    summary->addWidget(picPhoto, 0, 3, 9, 1, Qt::AlignTop);
     auto* lblEquipmentTitle = new QLabel(QStringLiteral("&Equipment:"), fraSummary);
     lblEquipmentTitle->setObjectName(QStringLiteral("lblEquipmentTitle"));
     lstEquipment = new QListWidget(fraSummary);
@@ -101,7 +121,7 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     summaryLayout->addWidget(fraSummary, 1);
     auto* fraCheckInOut = new QVBoxLayout;
     cmdCheckIn = button(summaryPage, "cmdCheckIn", "Check &In");
-    cmdCheckOut = button(summaryPage, "cmdCheckOut", "Check Ou&t");
+    cmdCheckOut = button(summaryPage, "cmdCheckOut", "Check O&ut");
     fraCheckInOut->addStretch(1);
     fraCheckInOut->addWidget(cmdCheckIn);
     fraCheckInOut->addWidget(cmdCheckOut);
@@ -160,7 +180,9 @@ void jEquipmentTracker::initializeEquipmentTracker(CardholderGroupPtr group, int
         return;
     m_group = std::move(group);
     m_locationID = locationID;
-    resetUI();
+    // The host choosing the carrier's group keeps the transaction.
+    if (!m_carrierLookup)
+        resetUI();
 }
 
 void jEquipmentTracker::resetUI()
@@ -222,6 +244,10 @@ void jEquipmentTracker::cmdNext_Click()
         txtKeyFieldValueScan->setFocus();
         return;
     }
+    // The carrier's ID may choose the group it belongs to.
+    m_carrierLookup = true;
+    emit CarrierScanSubmit(typed);
+    m_carrierLookup = false;
     if (!m_group || !m_group->isLinked() || !m_group->findCardholder(typed)) {
         modMessages::showInvalidCardholderIDMessage();
         txtKeyFieldValueScan->setFocus();
@@ -273,17 +299,41 @@ void jEquipmentTracker::showReportFields()
         lblFieldName[static_cast<size_t>(i)]->clear();
         lblFieldData[static_cast<size_t>(i)]->clear();
     }
+    picPhoto->clear();
+    picPhoto->hide();
     infZDORecordset* records = m_group ? m_group->getRecordset() : nullptr;
-    if (!records)
+    if (!records || !m_group->findCardholder(m_carrierID))
         return;
-    // The record the lookup found: its key field first, then its other columns.
-    QStringList columns{m_group->getIDField()};
-    for (const QString& column : records->getFieldNames())
-        if (column != m_group->getIDField())
-            columns << column;
-    for (int i = 0; i < 8 && i < columns.size(); ++i) {
-        lblFieldName[static_cast<size_t>(i)]->setText(columns[i] + QLatin1Char(':'));
-        lblFieldData[static_cast<size_t>(i)]->setText(m_group->getFieldText(columns[i]));
+    // The company's report fields: each caption in use with the value of
+    // the cardholder column the group maps to it.
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto captions =
+        global ? std::dynamic_pointer_cast<clsReportFields>(global->getMember(clsAdminPrdGlobal::ReportFields)) : nullptr;
+    if (captions) {
+        const clsReportFields& mapping = m_group->getReportFields();
+        for (int32_t k = 1; k <= 8; ++k) {
+            const QString caption = captions->getField(k);
+            if (caption.isEmpty())
+                continue;
+            const QString column = mapping.getField(k);
+            const QVariant value = column.isEmpty() ? QVariant() : records->getFieldValue(column);
+            lblFieldName[static_cast<size_t>(k - 1)]->setText(caption + QLatin1Char(':'));
+            // Bytes (a picture) are no text to show.
+            lblFieldData[static_cast<size_t>(k - 1)]->setText(
+                value.typeId() == QMetaType::QByteArray ? QString() : m_group->getFieldText(column));
+        }
+    }
+    // The first column holding a picture is the cardholder's photo.
+    for (const QString& column : records->getFieldNames()) {
+        const QVariant value = records->getFieldValue(column);
+        if (value.typeId() != QMetaType::QByteArray || value.toByteArray().isEmpty())
+            continue;
+        const auto picture = modPictureFile::loadPictureBytesToFit(value.toByteArray(), kPhotoSize);
+        if (!modPictureFile::isValidPicture(picture))
+            continue;
+        picPhoto->setPixmap(QPixmap::fromImage(picture->scaled(kPhotoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        picPhoto->show();
+        break;
     }
 }
 
@@ -357,6 +407,7 @@ void jEquipmentTracker::completeTransaction(bool alertsAcknowledged)
     const int32_t result = alertsAcknowledged ? 1 : 2;
     const QList<AdminResEquipmentPtr> items = jEquipmentTrackList1->getEquipmentList();
     QString outcome;
+    bool stored = false;
     try {
         const auto log = modEquipmentDesk::logs();
         const auto resources = modEquipmentDesk::resources();
@@ -369,6 +420,7 @@ void jEquipmentTracker::completeTransaction(bool alertsAcknowledged)
         person.locationID = m_locationID;
         person.cardSourceID = m_group->getID();
         person.cardHolderID = m_carrierID;
+        person.reportFields = m_group->readReportFieldValues(m_carrierID);
         person.comments = txtComments->text();
         // A company item that may not be lent is announced and left out.
         QList<AdminResEquipmentPtr> moved;
@@ -386,6 +438,7 @@ void jEquipmentTracker::completeTransaction(bool alertsAcknowledged)
             entries.append(modAdminDBILog::buildEquipmentLogEntry(*item, person.action, person.dateOfEvent.date()));
         }
         const bool logged = log && log->addPersonLogEntry(person, &entries);
+        stored = logged;
         if (!logged) {
             // Not logged means not done: nothing changed hands.
             modEquipmentDesk::showStoreError(log.get());
@@ -419,10 +472,17 @@ void jEquipmentTracker::completeTransaction(bool alertsAcknowledged)
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("jEquipmentTracker.processEquipmentList"), &e);
     }
-    jhvmEquipmentMessenger->hide();
     m_busy = false;
     setTransactionButtonsEnabled(true);
     jEquipmentTrackList1->clearEquipmentList();
     showPage(EntryPage);
     lblOutcome->setText(outcome);
+    // The outcome in the message panel too: green for two seconds when
+    // done, red until acknowledged when an alert stopped it.
+    if (outcome.isEmpty() || !stored)
+        jhvmEquipmentMessenger->hide();
+    else if (result == 1)
+        jhvmEquipmentMessenger->showActionCompletedMessage(m_action);
+    else
+        jhvmEquipmentMessenger->showActionTerminatedMessage(m_action);
 }

@@ -10,6 +10,7 @@
 #include "visitor/rules/clsAdminResAlert.h"
 
 #include <QDateTime>
+#include <QSize>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -53,6 +54,9 @@ public:
     QGroupBox* fraSummary = nullptr;
     std::array<QLabel*, 8> lblFieldName{};
     std::array<QLabel*, 8> lblFieldData{};
+    // The cardholder's photo on the summary page.
+    QLabel* picPhoto = nullptr;
+    static constexpr QSize kPhotoSize{96, 120};
     QListWidget* lstEquipment = nullptr;
     QLineEdit* txtComments = nullptr;
     QPushButton* cmdCheckIn = nullptr;
@@ -62,6 +66,12 @@ public:
     QPushButton* cmdCancel = nullptr;
     QLabel* lblOutcome = nullptr;
     jHVMessenger* jhvmEquipmentMessenger = nullptr;
+
+signals:
+    // A carrier's ID is about to be looked up: the host may choose the
+    // group it belongs to (initializeEquipmentTracker then keeps the
+    // transaction).
+    void CarrierScanSubmit(const QString& carrierID);
 
 public slots:
     void cmdNext_Click();
@@ -85,6 +95,7 @@ private:
     Page m_page = EntryPage;
     QString m_carrierID;
     bool m_busy = false;
+    bool m_carrierLookup = false;
     int32_t m_action = 0;
     std::function<QDateTime()> m_clock;
 };

@@ -15,6 +15,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -30,6 +31,9 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -190,12 +194,12 @@ const QString kBrowse = QStringLiteral("browse");
 
 } // namespace
 
-// The SANE scanners, the image file in use, and an entry to choose a file.
+// The image file in use and an entry to choose a file at once; the SANE
+// scanners join the list when SANE has answered, asked off the window's
+// thread (looking for scanners can take seconds).
 void frmScanner::fillDevices()
 {
     cboDevice->clear();
-    for (const saneScanner::Device& d : saneScanner::listDevices())
-        cboDevice->addItem(d.label + QStringLiteral(" (") + d.name + QLatin1Char(')'), QStringLiteral("sane:") + d.name);
     const QString source = modScannerScanShell::getDocumentSource();
     if (!source.isEmpty() && !source.startsWith(QLatin1String("sane:")))
         cboDevice->addItem(QFileInfo(source).fileName(), source);
@@ -203,6 +207,34 @@ void frmScanner::fillDevices()
     const int current = cboDevice->findData(source);
     cboDevice->setCurrentIndex(current >= 0 ? current : 0);
     m_deviceIndex = cboDevice->currentIndex();
+    m_devicesListed = false;
+    QPointer<frmScanner> self(this);
+    QThread* worker = QThread::create([self] {
+        std::vector<saneScanner::Device> devices = saneScanner::listDevices();
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, devices = std::move(devices)] {
+                if (self)
+                    self->addSaneDevices(devices);
+            },
+            Qt::QueuedConnection);
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+void frmScanner::addSaneDevices(const std::vector<saneScanner::Device>& devices)
+{
+    const QString source = modScannerScanShell::getDocumentSource();
+    const QSignalBlocker quiet(cboDevice);
+    int at = 0;
+    for (const saneScanner::Device& d : devices)
+        cboDevice->insertItem(at++, d.label + QStringLiteral(" (") + d.name + QLatin1Char(')'),
+                              QStringLiteral("sane:") + d.name);
+    const int current = cboDevice->findData(source);
+    cboDevice->setCurrentIndex(current >= 0 ? current : 0);
+    m_deviceIndex = cboDevice->currentIndex();
+    m_devicesListed = true;
 }
 
 void frmScanner::cboDevice_Click()

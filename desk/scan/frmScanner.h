@@ -3,6 +3,7 @@
 // cardholder group and its field mapping (which scanner field fills which
 // database column). It edits working copies and writes them into the
 // caller's objects on Ok only; it stores nothing itself.
+#include "platform/scanner/saneScanner.h"
 #include "images/idscan/infScanner.h"
 
 #include <QDialog>
@@ -20,6 +21,8 @@ class clsZDORecordView;
 class frmScanner : public QDialog {
     Q_OBJECT
 public:
+    // The SANE scanners have joined the device list.
+    bool areDevicesListed() const { return m_devicesListed; }
     explicit frmScanner(QWidget* parent = nullptr);
     ~frmScanner() override;
 
@@ -68,6 +71,7 @@ private:
     void cellEditorChosen(QComboBox* editor);
     void cmdOk_Click();
     void fillDevices();
+    void addSaneDevices(const std::vector<saneScanner::Device>& devices);
     void cboDevice_Click();
 
     ScannerPtr m_callerScanner;
@@ -77,6 +81,7 @@ private:
     bool m_locked = false;
     // The device entry chosen before the file browser opened.
     int m_deviceIndex = 0;
+    bool m_devicesListed = false;
 };
 
 namespace modScanDialogs {

@@ -34,12 +34,12 @@ jIDScanPanel::jIDScanPanel(jDBEditor* editor, QWidget* parent)
     cmdScannerSetup->setMaximumWidth(cmdScannerSetup->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
     layout->addWidget(cmdScanDocument);
     layout->addWidget(cmdScannerSetup);
-    tmrFeed = new QTimer(this);
-    tmrFeed->setObjectName(QStringLiteral("tmrFeed"));
-    tmrFeed->setInterval(2000);
+    tmrCheckFeed = new QTimer(this);
+    tmrCheckFeed->setObjectName(QStringLiteral("tmrCheckFeed"));
+    tmrCheckFeed->setInterval(2000);
     connect(cmdScanDocument, &QPushButton::clicked, this, &jIDScanPanel::cmdScanDocument_Click);
     connect(cmdScannerSetup, &QPushButton::clicked, this, &jIDScanPanel::cmdScannerSetup_Click);
-    connect(tmrFeed, &QTimer::timeout, this, &jIDScanPanel::tmrFeed_Timer);
+    connect(tmrCheckFeed, &QTimer::timeout, this, &jIDScanPanel::tmrCheckFeed_Timer);
     modL10::localizeForm(this);
 }
 
@@ -79,12 +79,12 @@ void jIDScanPanel::refreshFeedTimer()
 {
     const auto settings = scanner();
     if (settings && settings->getAutoFeed() && modScannerScanShell::isScanShellLoaded() && recordView())
-        tmrFeed->start();
+        tmrCheckFeed->start();
     else
-        tmrFeed->stop();
+        tmrCheckFeed->stop();
 }
 
-void jIDScanPanel::tmrFeed_Timer()
+void jIDScanPanel::tmrCheckFeed_Timer()
 {
     // A fed document fills only a record being added or changed.
     const auto settings = scanner();
@@ -92,7 +92,7 @@ void jIDScanPanel::tmrFeed_Timer()
     if (m_scanning || !settings || (action != jDBEditor::ActionAdd && action != jDBEditor::ActionModify)
         || !settings->isScannerLoaded())
         return;
-    tmrFeed->stop();
+    tmrCheckFeed->stop();
     cmdScanDocument_Click();
     refreshFeedTimer();
 }
@@ -113,15 +113,21 @@ void jIDScanPanel::cmdScanDocument_Click()
     // The scan fills the record being added or changed, else a new one
     // (the editor checks the right to add).
     const int32_t action = m_editor->getRecordAction();
-    if (action != jDBEditor::ActionAdd && action != jDBEditor::ActionModify)
+    const bool started = action != jDBEditor::ActionAdd && action != jDBEditor::ActionModify;
+    if (started)
         m_editor->executeAdd();
     const int32_t now = m_editor->getRecordAction();
-    if ((now == jDBEditor::ActionAdd || now == jDBEditor::ActionModify) && settings->SCAN()) {
-        const QStringList unread =
-            modScanToRecord::fillRecord(*settings, view->getColumnAttributesList(), *m_editor->jRecordData1->jrmRecordsControl);
-        // The page is not kept once its fields are in the record.
-        modScannerScanShell::releaseLastScan();
-        modScanToRecord::showUnreadFields(unread);
+    if (now == jDBEditor::ActionAdd || now == jDBEditor::ActionModify) {
+        if (settings->SCAN()) {
+            const QStringList unread = modScanToRecord::fillRecord(*settings, view->getColumnAttributesList(),
+                                                                   *m_editor->jRecordData1->jrmRecordsControl);
+            // The page is not kept once its fields are in the record.
+            modScannerScanShell::releaseLastScan();
+            modScanToRecord::showUnreadFields(unread);
+        } else if (started && now == jDBEditor::ActionAdd) {
+            // A scan that failed leaves no empty record behind it.
+            m_editor->executeCancel();
+        }
     }
     m_scanning = false;
     refreshFeedTimer();

@@ -31,7 +31,7 @@ public:
 
     QPushButton* cmdScanDocument = nullptr;
     QPushButton* cmdScannerSetup = nullptr;
-    QTimer* tmrFeed = nullptr;
+    QTimer* tmrCheckFeed = nullptr;
 
     void cmdScanDocument_Click();
     void cmdScannerSetup_Click();
@@ -41,7 +41,7 @@ signals:
     void recordViewChanged();
 
 private:
-    void tmrFeed_Timer();
+    void tmrCheckFeed_Timer();
     std::shared_ptr<class infScanner> scanner() const;
     class clsZDORecordView* recordView() const;
 

@@ -232,4 +232,58 @@ QImage cropRegion(const QImage& page, const modIdDocumentTable::PageRegion& regi
     return page.copy(r.intersected(page.rect()));
 }
 
+QImage cropPortrait(const QImage& page, const modIdDocumentTable::PageRegion& region)
+{
+    const QImage crop = cropRegion(page, region).convertToFormat(QImage::Format_RGB32);
+    if (crop.isNull())
+        return {};
+    const QImage grey = crop.convertToFormat(QImage::Format_Grayscale8);
+    // A row of a barcode (or of printed text) changes between dark and
+    // light many times; a row of a photo rarely does so sharply.
+    const int w = grey.width();
+    const int busy = qMax(12, w / 25);
+    std::vector<bool> printed(size_t(grey.height()), false);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        int changes = 0;
+        bool dark = line[0] < 96;
+        for (int x = 1; x < w; ++x) {
+            const bool d = line[x] < 96 ? true : line[x] > 160 ? false : dark;
+            changes += d != dark ? 1 : 0;
+            dark = d;
+        }
+        printed[size_t(y)] = changes >= busy;
+    }
+    // The portrait is the tallest band of rows free of such print.
+    int best = -1, bestLength = 0;
+    for (int y = 0; y < grey.height();) {
+        if (printed[size_t(y)]) {
+            ++y;
+            continue;
+        }
+        int end = y;
+        while (end < grey.height() && !printed[size_t(end)])
+            ++end;
+        if (end - y > bestLength) {
+            best = y;
+            bestLength = end - y;
+        }
+        y = end;
+    }
+    if (best < 0)
+        return {};
+    // Within the band, what is not the card's light background.
+    QRect box;
+    for (int y = best; y < best + bestLength; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(crop.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (qGray(line[x]) < 225)
+                box |= QRect(x, y, 1, 1);
+    }
+    // Too small to be a face: a stray mark, not a portrait.
+    if (box.width() < w / 8 || box.height() < grey.height() / 8)
+        return {};
+    return crop.copy(box);
+}
+
 } // namespace modIdDocumentReader

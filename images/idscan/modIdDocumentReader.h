@@ -27,5 +27,9 @@ QStringList readZoneLines(const QImage& page, QString* error = nullptr);
 IdDocumentData readPassportZone(const QImage& page);
 
 QImage cropRegion(const QImage& page, const modIdDocumentTable::PageRegion& region);
+// The portrait within the region: its tallest band of rows free of a
+// barcode's or print's stripes, trimmed to what is not the card's light
+// background; null when nothing there is a picture (a card's back).
+QImage cropPortrait(const QImage& page, const modIdDocumentTable::PageRegion& region);
 
 } // namespace modIdDocumentReader

@@ -364,7 +364,16 @@ modPictureFile::Picture getDriversLicenseImage(int32_t field, const QString& sta
         markUnread(field);
         return nullptr;
     }
-    return picture(modIdDocumentReader::cropRegion(page, field == Face ? kLicenseFace : kLicenseSignature));
+    // The portrait alone, never the barcode or print beside it.
+    if (field == Face) {
+        const QImage face = modIdDocumentReader::cropPortrait(page, kLicenseFace);
+        if (face.isNull()) {
+            markUnread(field);
+            return nullptr;
+        }
+        return picture(face);
+    }
+    return picture(modIdDocumentReader::cropRegion(page, kLicenseSignature));
 }
 
 modPictureFile::Picture getPassportImage(int32_t field)

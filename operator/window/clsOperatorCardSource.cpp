@@ -64,6 +64,7 @@ std::shared_ptr<clsOperatorCardSource> clsOperatorCardSource::load(int32_t cardS
     group->m_name = row[0].toString();
     group->m_contents = QString::fromUtf8(row[1].toByteArray());
     group->m_keys.readObject(modBufferIO::getElementWithTags(group->m_contents, u"PGKeyFields").toString());
+    group->m_reportFields.readObject(modBufferIO::getElementWithTags(group->m_contents, u"ReportFields").toString());
     const QByteArray stored = row[2].toByteArray();
     if (stored.isEmpty()) {
         group->m_error = QStringLiteral("no badge document");

@@ -2,6 +2,7 @@
 // A cardholder group as the operator window uses it: its row of the company
 // file (name, key columns, badge document), the badge document opened with
 // its data session, and writing a changed badge document back.
+#include "shell/preferences/clsReportFields.h"
 #include "visitor/company/clsPGKeyFields.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ public:
     int32_t getID() const { return m_id; }
     QString getName() const { return m_name; }
     const clsPGKeyFields& getKeyFields() const { return m_keys; }
+    // Position k names the cardholder column logged as report field k.
+    const clsReportFields& getReportFields() const { return m_reportFields; }
     std::shared_ptr<clsDocument> getDocument() const { return m_document; }
     clsZDOSession* getZDOSession() const;
     QString getError() const { return m_error; }
@@ -38,6 +41,7 @@ private:
     QString m_name;
     QString m_contents;
     clsPGKeyFields m_keys;
+    clsReportFields m_reportFields;
     QString m_error;
     std::shared_ptr<clsDocument> m_document;
     bool m_designChanged = false;

@@ -1,4 +1,5 @@
 #include "operator/window/frmOperator.h"
+#include "data/recordpages/modReportFieldValues.h"
 
 #include "core/collections/clsEventLock.h"
 #include "data/attributes/modColumnRules.h"
@@ -513,6 +514,13 @@ QString frmOperator::cardholderIDOf(const QVariant& key) const
     return v.isNull() ? QString() : v.toString();
 }
 
+std::array<QString, 8> frmOperator::reportFieldsOf(const QVariant& key) const
+{
+    const OperatorCardSourcePtr group = getSelectedCardSource();
+    clsKeyedTable* table = jDBEditor_CardHolder->table();
+    return group && table ? modReportFieldValues::read(*table, group->getReportFields(), key) : std::array<QString, 8>{};
+}
+
 QString frmOperator::currentCardholderID() const
 {
     const QVariant key = jDBEditor_CardHolder->currentKey();
@@ -524,8 +532,11 @@ bool frmOperator::removeRecordDependants(const QList<QVariant>& keys)
     // Read while the rows still exist; the log and the personal scopes
     // use them once the deletion went through.
     m_deletedIDs.clear();
-    for (const QVariant& key : keys)
+    m_deletedReportFields.clear();
+    for (const QVariant& key : keys) {
         m_deletedIDs.insert(key.toString(), cardholderIDOf(key));
+        m_deletedReportFields.insert(key.toString(), reportFieldsOf(key));
+    }
     return true;
 }
 
@@ -556,6 +567,7 @@ void frmOperator::logRecords(int32_t logAction, const QList<QVariant>& keys)
         entry.locationID = m_locationID;
         entry.cardSourceID = jAdminResCardSourceCombo1->getSelectedID();
         entry.cardHolderID = logAction == LogDelete ? m_deletedIDs.value(key.toString()) : cardholderIDOf(key);
+        entry.reportFields = logAction == LogDelete ? m_deletedReportFields.value(key.toString()) : reportFieldsOf(key);
         if (!log->addPersonLogEntry(entry)) {
             modCLShare::showMessage(log->lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
             return;

@@ -13,6 +13,7 @@
 #include "visitor/company/infCompanyForm.h"
 
 #include <QHash>
+#include <array>
 #include <QMainWindow>
 #include <functional>
 #include <optional>
@@ -134,6 +135,8 @@ private:
     clsAdminAccRoles rolesForSelectedGroup() const;
     // The value of the group's ID column in the table row of that key.
     QString cardholderIDOf(const QVariant& key) const;
+    // The group's report fields of the record of that key, as logged.
+    std::array<QString, 8> reportFieldsOf(const QVariant& key) const;
 
     std::function<void(const QString&)> m_onClosed;
     std::shared_ptr<clsEventQueue> m_events;
@@ -142,4 +145,5 @@ private:
     bool m_recordsShown = false;
     // Key to card ID of the records being deleted, read before they went.
     QHash<QString, QString> m_deletedIDs;
+    QHash<QString, std::array<QString, 8>> m_deletedReportFields;
 };

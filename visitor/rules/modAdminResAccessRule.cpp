@@ -1,15 +1,38 @@
 #include "visitor/rules/modAdminResAccessRule.h"
 
 #include "platform/runtime/rtDate.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 
 namespace modAdminResAccessRule {
 
 namespace {
 
-CheckInDecision refuse(const QString& reason, const QString& ruleName = QString())
+using Denial = CheckInDecision::Denial;
+
+CheckInDecision refuse(const QString& reason, Denial denial = Denial::Error, const QString& ruleName = QString())
 {
-    return {false, reason, ruleName, {}};
+    CheckInDecision d;
+    d.reason = reason;
+    d.ruleName = ruleName;
+    d.denial = denial;
+    return d;
+}
+
+CheckInDecision refuseByRule(Denial denial, const QString& ruleName)
+{
+    const QString reason = denial == Denial::Personal ? modCaptionsCommon::getCaptionPersonalAccessRuleName(ruleName)
+        : denial == Denial::NoRule                    ? modCaptionsCommon::getCaptionNoRuleAllowsAccess()
+                                                      : modCaptionsCommon::getCaptionGroupAccessRuleName(ruleName);
+    return refuse(reason, denial, ruleName);
+}
+
+CheckInDecision admit(const QList<AdminResAccessRulePtr>& started)
+{
+    CheckInDecision d;
+    d.granted = true;
+    d.startedRules = started;
+    return d;
 }
 
 QString readFailure(const clsAdminDBIRes& resources)
@@ -112,13 +135,13 @@ std::optional<bool> isCardExpired(const QVariant& value, const QDateTime& now)
 
 CheckInDecision decideCheckIn(clsAdminDBIRes& resources, const CheckInRequest& r, const QDateTime& now)
 {
+    // The card's state is refused as a rule of the group would be.
     if (!isCardActive(r.isActiveValue))
-        return refuse(modL10::getLocalizedString(QStringLiteral("The card is not active.")));
+        return refuseByRule(Denial::Group, modL10::getLocalizedString(QStringLiteral("Card is not active.")));
+    // An expiry that cannot be read as a date counts as expired.
     const std::optional<bool> expired = isCardExpired(r.expiresOnValue, now);
-    if (!expired)
-        return refuse(modL10::getLocalizedString(QStringLiteral("The card's expiry date cannot be read.")));
-    if (*expired)
-        return refuse(modL10::getLocalizedString(QStringLiteral("The card has expired.")));
+    if (!expired || *expired)
+        return refuseByRule(Denial::Group, modL10::getLocalizedString(QStringLiteral("Card is expired.")));
 
     const bool hasHolder = !r.cardHolderID.trimmed().isEmpty();
     const bool here = r.cardSourceID > 0 && r.locationID > 0;
@@ -127,12 +150,12 @@ CheckInDecision decideCheckIn(clsAdminDBIRes& resources, const CheckInRequest& r
     QList<AdminResAccessRulePtr> started;
     // A deny list that holds now refuses, naming its first valid rule.
     auto deniedBy = [&](const std::optional<QList<AdminResAccessRuleConstPtr>>& rules, bool activate,
-                        const infZDORecordset* record) -> std::optional<CheckInDecision> {
+                        const infZDORecordset* record, Denial kind) -> std::optional<CheckInDecision> {
         if (!rules)
             return refuse(readFailure(resources));
         switch (firstValid(*rules, activate, record, now, name, why, &started)) {
         case Search::Found:
-            return refuse(modL10::getLocalizedString(QStringLiteral("Access is denied by the rule \"{%s}\"."), {name}), name);
+            return refuseByRule(kind, name);
         case Search::Failed:
             return refuse(why);
         case Search::NotFound:
@@ -142,36 +165,35 @@ CheckInDecision decideCheckIn(clsAdminDBIRes& resources, const CheckInRequest& r
     };
     if (here)
         if (auto refused = deniedBy(resources.getDenyAccessRulesForGroupAtLocation(r.cardSourceID, r.locationID), false,
-                                    r.record))
+                                    r.record, Denial::Group))
             return *refused;
     // A personal rule names its cardholder: its filter is not asked.
     if (here && hasHolder)
         if (auto refused = deniedBy(
                 resources.getDenyAccessRulesForCardholderAtLocation(r.cardSourceID, r.cardHolderID, r.locationID), true,
-                nullptr))
+                nullptr, Denial::Personal))
             return *refused;
     if (r.cardSourceID <= 0 || !hasHolder)
-        return {true, QString(), QString(), started};
+        return admit(started);
     const std::optional<bool> present = resources.areAllowAccessRulesPresentForGroupOrPerson(r.cardSourceID, r.cardHolderID);
     if (!present)
         return refuse(readFailure(resources));
     if (!*present)
-        return {true, QString(), QString(), started};
-    const QString noRule = modL10::getLocalizedString(QStringLiteral("No access rule allows access here at this time."));
+        return admit(started);
     if (r.locationID <= 0)
-        return refuse(noRule);
+        return refuseByRule(Denial::NoRule, QString());
     const auto allow = resources.getAllowAccessRulesForCardHolderAtLocation(r.cardSourceID, r.cardHolderID, r.locationID);
     if (!allow)
         return refuse(readFailure(resources));
     switch (firstValid(*allow, true, r.record, now, name, why, &started)) {
     case Search::Found:
-        return {true, QString(), QString(), started};
+        return admit(started);
     case Search::Failed:
         return refuse(why);
     case Search::NotFound:
         break;
     }
-    return refuse(noRule);
+    return refuseByRule(Denial::NoRule, QString());
 }
 
 bool startRulesOfCheckIn(clsAdminDBIRes& resources, const QList<AdminResAccessRulePtr>& startedRules)

@@ -29,11 +29,18 @@ struct CheckInRequest {
 };
 
 struct CheckInDecision {
+    // Which test refused: the card's state and the group's deny rules
+    // (Group, with the card's state or the rule as ruleName), a personal
+    // deny rule, no allowing rule, or a rule list that could not be read
+    // or evaluated (Error, the reason alone).
+    enum class Denial { None, Group, Personal, NoRule, Error };
     bool granted = false;
     // Why the check-in was refused (translated), empty when granted.
     QString reason;
-    // The deny rule that refused, if one did.
+    // The deny rule that refused, or the card's state ("Card is not
+    // active.", "Card is expired."), as the refusal names it.
     QString ruleName;
+    Denial denial = Denial::None;
     // "On First Check In" rules the decision started (in memory only).
     QList<AdminResAccessRulePtr> startedRules;
 };

@@ -166,6 +166,10 @@ TEST(ScannerConfiguration, PagesComeFromAScannerOrAChosenImageFile)
     const auto view = viewOf({});
     frmScanner d;
     d.setData(caller, view.get());
+    // The scanners are looked for off the window's thread: the dialog is
+    // up at once with the file entry, and the scanners join it.
+    EXPECT_GE(d.cboDevice->findText(QStringLiteral("Image File...")), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.areDevicesListed(); }, 30000));
     EXPECT_GE(d.cboDevice->findData(QStringLiteral("sane:test:0")), 0);
     EXPECT_EQ(d.cboDevice->currentIndex(), 0);
 

@@ -5,6 +5,7 @@
 // scanner is.
 #include "core/files/modSystemDirectoryPathOperations.h"
 #include "images/idscan/clsScannerScanShell.h"
+#include "images/idscan/modIdDocumentReader.h"
 #include "images/idscan/modIdDocumentTable.h"
 #include "images/idscan/modMrz.h"
 #include "images/idscan/modScannerScanShell.h"
@@ -327,6 +328,36 @@ TEST(IdDocuments, WithoutTheOcrDataTheModuleIsNotInstalled)
     EXPECT_FALSE(drv::isScanShellLoaded());
     ASSERT_EQ(shownCount(), before + 2);
     EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Card Scan Module Not Installed"));
+}
+
+} // namespace
+
+namespace {
+
+// The portrait of a licence is cut out without the barcode beside it, and
+// a card whose region holds only print gives no portrait at all.
+TEST(IdDocuments, ThePortraitOfALicenceHoldsNoneOfItsBarcode)
+{
+    QTemporaryDir dir;
+    const QImage barcode = idfixtures::pdf417(idfixtures::aamvaText(8, {{"DAQ", "T1"}, {"DCS", "SAMPLE"}}), dir);
+    ASSERT_FALSE(barcode.isNull()) << "zint";
+    const QImage card = idfixtures::licenceCard(barcode);
+    const QImage face = modIdDocumentReader::cropPortrait(card, kLicenseFace);
+    ASSERT_FALSE(face.isNull());
+    EXPECT_GE(face.width(), 200);
+    EXPECT_GE(face.height(), 150);
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            ASSERT_EQ(face.pixel(x, y), QColor(120, 90, 70).rgb()) << "at " << x << "," << y;
+
+    // The back of a card: the barcode where a front has its portrait.
+    QImage back(card.size(), QImage::Format_RGB32);
+    back.fill(Qt::white);
+    {
+        QPainter p(&back);
+        p.drawImage(QPoint(40, int(back.height() * 0.25)), barcode.convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_TRUE(modIdDocumentReader::cropPortrait(back, kLicenseFace).isNull());
 }
 
 } // namespace

@@ -144,6 +144,42 @@ TEST_P(AccessDecision, TheCardMustBeActiveAndNotExpired)
     }
 }
 
+// Each kind of refusal is told in its own words: the card's state and a
+// deny rule of the group as a group rule, a deny rule of the person as a
+// personal rule, and allowing rules that all miss as no rule at all.
+TEST_P(AccessDecision, EachRefusalNamesItsKindOfRule)
+{
+    struct Case {
+        const char* what;
+        std::vector<RuleSpec> rules;
+        QVariant active;
+        QVariant expires;
+        CheckInDecision::Denial denial;
+        const char* reason;
+    } cases[] = {
+        {"inactive card", {}, QStringLiteral("false"), QVariant(), CheckInDecision::Denial::Group,
+         "Group Access Rule: Card is not active."},
+        {"expired card", {}, QVariant(), QVariant(kMorning.addSecs(-60)), CheckInDecision::Denial::Group,
+         "Group Access Rule: Card is expired."},
+        {"unreadable expiry", {}, QVariant(), QStringLiteral("soon"), CheckInDecision::Denial::Group,
+         "Group Access Rule: Card is expired."},
+        {"group deny rule before a personal one", {{"Closed", false, 0, nullptr}, {"Banned", false, 1, "A-1"}}, QVariant(),
+         QVariant(), CheckInDecision::Denial::Group, "Group Access Rule: Closed"},
+        {"personal deny rule", {{"Banned", false, 1, "A-1"}}, QVariant(), QVariant(), CheckInDecision::Denial::Personal,
+         "Personal Access Rule: Banned"},
+        {"allowing rule elsewhere only", {{"Dock only", true, 2, nullptr}}, QVariant(), QVariant(),
+         CheckInDecision::Denial::NoRule, "No rule allows access"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        addRules(c.rules);
+        const CheckInDecision d = decide(1, kMorning, c.active, c.expires);
+        EXPECT_FALSE(d.granted);
+        EXPECT_EQ(d.denial, c.denial);
+        EXPECT_EQ(d.reason.toStdString(), c.reason);
+    }
+}
+
 TEST_P(AccessDecision, AFirstCheckInStartsTheRulesPeriodOnceTheCheckInIsDone)
 {
     const auto firstCheckIn = [](clsAdminResAccessRule& r) {
