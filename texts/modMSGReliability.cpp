@@ -2,6 +2,7 @@
 
 #include "texts/modCatalogue.h"
 #include "texts/modMSGReliabilityKeys.h"
+#include "texts/modMessagesKeys.h"
 
 namespace modMSGReliability {
 
@@ -28,6 +29,12 @@ bool confirmRetryCompanyFileBusy(const QString& path)
     return show(key::companyFileBusy, mb::RetryCancel | mb::Exclamation, key::titleCompanyFileBusy, {path}) == mb::Retry;
 }
 
+bool confirmRetrySettingsStoreBusy(const QString& path)
+{
+    return show(key::settingsStoreBusy, mb::RetryCancel | mb::Exclamation, key::titleSettingsStoreBusy, {path})
+        == mb::Retry;
+}
+
 void showPreferencesNotSavedMessage(const QString& why)
 {
     show(key::preferencesNotSaved, mb::OKOnly | mb::Exclamation, key::titlePreferencesNotSaved, {why});
@@ -44,6 +51,17 @@ void showPreferencesDamagedMessage(int kind)
 void showLanguageDatabaseDamagedMessage(const QString& path, const QString& why)
 {
     show(key::languageDatabaseDamaged, mb::OKOnly | mb::Exclamation, key::titleLanguageDatabaseDamaged, {path, why});
+}
+
+bool confirmChooseAnotherCompanyFile(const QString& reason)
+{
+    return show(key::chooseAnotherCompanyFile, mb::OKCancel | mb::Exclamation, modMessages::key::titleInvalidCompanyFile, {reason})
+        == mb::OK;
+}
+
+void showDatabaseNotCreatedMessage(const QString& path, const QString& reason)
+{
+    show(key::databaseNotCreated, mb::OKOnly | mb::Critical, key::titleDatabaseNotCreated, {path, reason});
 }
 
 } // namespace modMSGReliability

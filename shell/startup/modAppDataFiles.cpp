@@ -22,7 +22,9 @@ namespace {
 
 bool ensureFromSeed(const QString& target, const QString& seedName)
 {
-    if (QFileInfo(target).isFile())
+    // Something else of that name (a folder, a pipe) is left for its
+    // opener to name; it is never made over.
+    if (QFileInfo(target).isFile() || QFileInfo(target).exists())
         return true;
     return modSeedDatabase::createDatabaseFromSeed(target, modFilePathsCommon::getSeedSqlPath(seedName));
 }
@@ -79,11 +81,11 @@ StoreState checkSettingsDatabase(clsDBSession& session)
     ado::QueryResult rows;
     QString why;
     if (!session.executeQuery(QStringLiteral("PRAGMA quick_check"), {}, rows))
-        why = session.readErrorMessage();
+        why = session.peekErrorMessage();
     else if (rows.rows.isEmpty() || rows.rows.first().value(0).toString() != QLatin1String("ok"))
         why = QStringLiteral("quick_check");
     else if (!session.executeQuery(QStringLiteral(R"(SELECT "Key", "Value" FROM registry LIMIT 1)"), {}, rows))
-        why = session.readErrorMessage();
+        why = session.peekErrorMessage();
     if (why.isEmpty())
         return StoreState::Usable;
     return isBusyText(why) ? StoreState::Unreachable : StoreState::Damaged;
