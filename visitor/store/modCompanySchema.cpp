@@ -128,6 +128,10 @@ QString unquoted(QString name)
     return name;
 }
 
+// Tables of later releases: an older company file gets them when it is
+// brought up to date (in lower case).
+const QSet<QString> kAddedTables{QStringLiteral("sysmailqueue")};
+
 // The statements that bring the database in line with the seed.
 bool computeChanges(const ado::Connection& connection, const QStringList& seed, QStringList& out, QString& error)
 {
@@ -159,9 +163,13 @@ bool computeChanges(const ado::Connection& connection, const QStringList& seed, 
         if (const auto m = createTable.match(statement); m.hasMatch()) {
             const QString table = m.captured(1);
             // A missing table is damage, not age: the file is left to
-            // report it where the table is read.
+            // report it where the table is read. Tables a later release
+            // added are made.
             if (!present.tables.contains(table.toLower())) {
-                missing.insert(table.toLower());
+                if (kAddedTables.contains(table.toLower()))
+                    out << statement;
+                else
+                    missing.insert(table.toLower());
                 continue;
             }
             const QSet<QString>& have = present.columns.value(table.toLower());

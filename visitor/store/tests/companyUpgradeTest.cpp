@@ -1,5 +1,5 @@
 // A company database of an older release (without the unique indexes, the
-// record version column or the newest log actions) is brought up to date
+// record version column, the newest log actions or the mail queue) is brought up to date
 // once, after its backup, in one transaction; one whose rows the new
 // indexes do not allow is left exactly as it was.
 #include "visitor/store/tests/companyStoreFixture.h"
@@ -14,7 +14,8 @@ protected:
     void makeOld()
     {
         for (const char* sql : {"DROP INDEX accUser_UserName", "DROP INDEX logPerson_OpenCheckIn",
-                                "ALTER TABLE prdBlock DROP COLUMN Version", "DELETE FROM defAction WHERE ID >= 9"})
+                                "ALTER TABLE prdBlock DROP COLUMN Version", "DELETE FROM defAction WHERE ID >= 9",
+                                "DROP TABLE sysMailQueue"})
             ASSERT_TRUE(desk->run(QString::fromLatin1(sql)));
     }
     bool hasVersionColumn() const
@@ -50,6 +51,8 @@ TEST_P(CompanyUpgrade, AnOlderCompanyGetsTheNewSchemaOnceAfterItsBackup)
     EXPECT_TRUE(hasVersionColumn());
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT Action FROM defAction WHERE ID = 11")).toString(),
               QStringLiteral("Print Report"));
+    // The mail queue of a later release is made, with its index.
+    EXPECT_TRUE(desk->run(QStringLiteral("INSERT INTO sysMailQueue (Mail, DueAt) VALUES ('m', 1)")));
     // The restored indexes refuse a second "administrator" and a second
     // open check-in.
     EXPECT_FALSE(desk->session()->execute(QStringLiteral("INSERT INTO accUser (UserName) VALUES ('ADMINISTRATOR')")));
