@@ -24,6 +24,11 @@ void showAppDataFolderRefusedMessage(const QString& path)
     show(key::appDataFolderRefused, mb::OKOnly | mb::Critical, key::titleAppDataFolderRefused, {path});
 }
 
+void showAppDataFolderNotWritableMessage(const QString& path)
+{
+    show(key::appDataFolderNotWritable, mb::OKOnly | mb::Critical, key::titleAppDataFolderRefused, {path});
+}
+
 bool confirmRetryCompanyFileBusy(const QString& path)
 {
     return show(key::companyFileBusy, mb::RetryCancel | mb::Exclamation, key::titleCompanyFileBusy, {path}) == mb::Retry;

@@ -13,6 +13,8 @@ void showSettingsStoreDamagedMessage(const QString& path, const QString& asidePa
 // The damaged settings file could not be set aside or replaced.
 void showSettingsStoreNotReplacedMessage(const QString& path, const QString& why);
 void showAppDataFolderRefusedMessage(const QString& path);
+// The folder cannot be made, or made private to this user.
+void showAppDataFolderNotWritableMessage(const QString& path);
 // True when the user chose Retry.
 bool confirmRetryCompanyFileBusy(const QString& path);
 // The settings file is locked by another program; True on Retry.

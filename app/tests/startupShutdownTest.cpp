@@ -397,6 +397,8 @@ TEST_F(StartupShutdown, AnUnusableApplicationDataFolderGivesOneMessageNamingIt)
     EXPECT_FALSE(modMainCommon::startup());
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_TRUE(shown()[0].text.contains(QDir::toNativeSeparators(appData())));
+    // In the user's words, not the program's location and error number.
+    EXPECT_FALSE(shown()[0].text.contains(QStringLiteral("Error in"))) << shown()[0].text.toStdString();
     EXPECT_TRUE(shown()[0].style & mb::Critical);
     EXPECT_EQ(modApp::getApp(), nullptr);
     EXPECT_EQ(saves, 0);

@@ -1,7 +1,6 @@
 #include "core/container/modPictureFile.h"
 
 #include "core/files/modRegularFile.h"
-
 #include "platform/metafile/mfMetafile.h"
 
 #include <QBuffer>

@@ -1,9 +1,8 @@
 #include "core/files/modBasicFileOperations.h"
 
-#include "core/files/modRegularFile.h"
-
 #include "platform/runtime/rtVariant.h"
 #include "core/files/clsWebRequest.h"
+#include "core/files/modRegularFile.h"
 
 #include "core/files/modFilePathsCommon.h"
 #include "platform/runtime/rtCodePage.h"

@@ -65,8 +65,7 @@ bool ensureSettingsDatabase()
         return false;
     }
     if (!modFilePathsCommon::ensurePrivateFolder(folder)) {
-        rt::raise(rt::errPathFileAccess, QStringLiteral("Path/File access error: %1").arg(folder));
-        modCLShare::reportError(QStringLiteral("modAppDataFiles.ensureSettingsDatabase"), rt::errPathFileAccess);
+        modMSGReliability::showAppDataFolderNotWritableMessage(folder);
         return false;
     }
     return ensureFromSeed(modFilePathsCommon::getLocalApplicationDataDBPath(), QString::fromUtf16(kSettingsSeed));
