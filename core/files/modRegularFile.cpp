@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -96,13 +98,29 @@ Status read(const QString& path, int64_t limit, QByteArray& bytes)
         return opened;
     if (file.size() > limit)
         return remember(Status::TooLarge, path, limit);
-    // One byte more than the limit tells a file that is larger than it said.
-    QByteArray read = file.read(limit + 1);
-    if (read.size() > limit)
+    // Room for the size the file states and one byte more, which tells a
+    // file that grew (or states less than it holds); it grows up to the
+    // limit plus one byte, never further.
+    QByteArray buffer;
+    buffer.resize(qsizetype(std::min<int64_t>(std::max<int64_t>(file.size(), 0), limit) + 1));
+    qsizetype got = 0;
+    for (;;) {
+        if (got == buffer.size()) {
+            if (got > limit)
+                return remember(Status::TooLarge, path, limit);
+            buffer.resize(qsizetype(std::min<int64_t>(limit + 1, int64_t(buffer.size()) * 2)));
+        }
+        const qint64 n = file.read(buffer.data() + got, buffer.size() - got);
+        if (n < 0)
+            return remember(Status::Unreadable, path);
+        if (n == 0)
+            break;
+        got += qsizetype(n);
+    }
+    if (got > limit)
         return remember(Status::TooLarge, path, limit);
-    if (read.isEmpty() && file.error() != QFileDevice::NoError)
-        return remember(Status::Unreadable, path);
-    bytes = std::move(read);
+    buffer.resize(got);
+    bytes = std::move(buffer);
     return Status::Opened;
 }
 
