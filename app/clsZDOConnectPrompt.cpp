@@ -1,5 +1,6 @@
 #include "app/clsZDOConnectPrompt.h"
 
+#include "core/files/modRegularFile.h"
 #include "data/sources/clsZDOAddress.h"
 #include "core/files/modFilePathsCommon.h"
 #include "shell/databases/modDatabaseSecrets.h"
@@ -30,9 +31,10 @@ QString clsZDOConnectPrompt::knownSourcesFile() const
 bool clsZDOConnectPrompt::approveNewSource(const QString& sourceKey)
 {
     QStringList known;
-    QFile in(knownSourcesFile());
-    if (in.open(QIODevice::ReadOnly))
-        known = QString::fromUtf8(in.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    // A list of data-source names; nothing near this size is one.
+    QByteArray bytes;
+    if (modRegularFile::read(knownSourcesFile(), 4 * 1024 * 1024, bytes) == modRegularFile::Status::Opened)
+        known = QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts);
     if (known.contains(sourceKey))
         return true;
     const int32_t answer = modMessageBox::service().show(modCatalogue::text(modZDOTexts::key::approveDataSource, {sourceKey}),

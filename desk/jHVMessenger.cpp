@@ -350,16 +350,18 @@ QString jHVMessenger::queueMail(const clsAdminResAlert& alert)
         mails.append(mail);
     }
     for (const auto& mail : mails) {
-        const int id = m_mailQueue.enqueue(*mail);
+        const QString name = alert.name + QStringLiteral(" (") + mail->getRecipientAddress() + QLatin1Char(')');
+        const int id = m_mailQueue.enqueue(*mail, name);
         if (id != 0)
-            m_mailNames.insert(id, alert.name + QStringLiteral(" (") + mail->getRecipientAddress() + QLatin1Char(')'));
+            m_mailNames.insert(id, name);
     }
     return QString();
 }
 
 void jHVMessenger::reportMail(int id, const QString& error, bool givenUp)
 {
-    const QString what = m_mailNames.value(id);
+    // A mail another run or desk queued is known by what it was queued as.
+    const QString what = m_mailNames.value(id, m_mailQueue.description(id));
     if (givenUp)
         m_mailNames.remove(id);
     emit mailProblem(givenUp ? modL10::getLocalizedString(QStringLiteral("The e-mail of the alert {%s} could not be sent: {%s}"),

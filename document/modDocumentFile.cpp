@@ -2,6 +2,7 @@
 
 #include "core/container/clsCompressedString.h"
 #include "core/files/modBasicFileOperations.h"
+#include "core/files/modRegularFile.h"
 #include "document/clsDocument.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
@@ -51,7 +52,12 @@ bool saveDocument(const clsDocument& document, const QString& path)
 bool openDocument(clsDocument& document, const QString& path)
 {
     try {
-        if (!QFileInfo(path).isFile())
+        const modRegularFile::Status status = modRegularFile::check(path);
+        if (status == modRegularFile::Status::NotRegular) {
+            modRegularFile::report(status, path);
+            return false;
+        }
+        if (status != modRegularFile::Status::Opened)
             return fail("modDocumentFile.openDocument", rt::errFileNotFound,
                         QStringLiteral("File not found: %1").arg(path));
         clsCompressedString container;

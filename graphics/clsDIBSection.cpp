@@ -1,7 +1,9 @@
 #include "graphics/clsDIBSection.h"
 
+#include "core/files/modRegularFile.h"
 #include "platform/runtime/rtError.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <atomic>
@@ -79,7 +81,10 @@ bool clsDIBSection::create(int32_t width, int32_t height, int32_t channels)
 bool clsDIBSection::Load(const QString& fileName)
 {
     cleanUp();
-    QImageReader reader(fileName, "bmp");
+    QFile file;
+    if (modRegularFile::open(file, fileName) != modRegularFile::Status::Opened)
+        return false;
+    QImageReader reader(&file, "bmp");
     reader.setAllocationLimit(static_cast<int>(maxBytes / (1024 * 1024)));
     const QSize size = reader.size();
     if (!size.isValid())

@@ -1,6 +1,7 @@
 #include "graphics/modPictureLoader.h"
 
 #include "core/container/modPictureFile.h"
+#include "core/files/modRegularFile.h"
 #include "platform/metafile/mfMetafile.h"
 
 #include "platform/runtime/rtError.h"
@@ -39,21 +40,23 @@ QString checkSize(int64_t width, int64_t height)
 // The file's bytes, or an error set (53 missing, 481 too large).
 bool readFile(const QString& fileName, QByteArray& bytes, const QString& location, PicturePtr& failed)
 {
-    QFile file(fileName);
-    if (fileName.isEmpty() || !file.exists()) {
+    switch (modRegularFile::read(fileName, g_limits.maxFileBytes, bytes)) {
+    case modRegularFile::Status::Opened:
+        return true;
+    case modRegularFile::Status::Missing:
         rt::raise(rt::errFileNotFound);
         return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        rt::raise(rt::errPathFileAccess);
-        return false;
-    }
-    if (file.size() > g_limits.maxFileBytes) {
+    case modRegularFile::Status::TooLarge:
         failed = fail(location, QStringLiteral("the file is too large"));
         return false;
+    case modRegularFile::Status::NotRegular:
+        modRegularFile::report(modRegularFile::Status::NotRegular, fileName);
+        return false;
+    case modRegularFile::Status::Unreadable:
+        break;
     }
-    bytes = file.readAll();
-    return true;
+    rt::raise(rt::errPathFileAccess);
+    return false;
 }
 
 // Metafiles (WMF, EMF) are vector pictures no image reader takes: they are
@@ -148,8 +151,8 @@ bool isStandardPictureFile(const QString& fileName)
                                          QStringLiteral("ico"), QStringLiteral("cur")};
     if (standard.contains(ext))
         return true;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (modRegularFile::open(file, fileName) != modRegularFile::Status::Opened)
         return false;
     // The formats are told apart by their first bytes.
     return isStandardFormat(formatOf(file.read(4096)));

@@ -2,6 +2,7 @@
 
 #include "texts/modCatalogue.h"
 #include "texts/modMSGReliabilityKeys.h"
+#include "texts/modMessagesKeys.h"
 
 namespace modMSGReliability {
 
@@ -23,9 +24,20 @@ void showAppDataFolderRefusedMessage(const QString& path)
     show(key::appDataFolderRefused, mb::OKOnly | mb::Critical, key::titleAppDataFolderRefused, {path});
 }
 
+void showAppDataFolderNotWritableMessage(const QString& path)
+{
+    show(key::appDataFolderNotWritable, mb::OKOnly | mb::Critical, key::titleAppDataFolderRefused, {path});
+}
+
 bool confirmRetryCompanyFileBusy(const QString& path)
 {
     return show(key::companyFileBusy, mb::RetryCancel | mb::Exclamation, key::titleCompanyFileBusy, {path}) == mb::Retry;
+}
+
+bool confirmRetrySettingsStoreBusy(const QString& path)
+{
+    return show(key::settingsStoreBusy, mb::RetryCancel | mb::Exclamation, key::titleSettingsStoreBusy, {path})
+        == mb::Retry;
 }
 
 void showPreferencesNotSavedMessage(const QString& why)
@@ -44,6 +56,17 @@ void showPreferencesDamagedMessage(int kind)
 void showLanguageDatabaseDamagedMessage(const QString& path, const QString& why)
 {
     show(key::languageDatabaseDamaged, mb::OKOnly | mb::Exclamation, key::titleLanguageDatabaseDamaged, {path, why});
+}
+
+bool confirmChooseAnotherCompanyFile(const QString& reason)
+{
+    return show(key::chooseAnotherCompanyFile, mb::OKCancel | mb::Exclamation, modMessages::key::titleInvalidCompanyFile, {reason})
+        == mb::OK;
+}
+
+void showDatabaseNotCreatedMessage(const QString& path, const QString& reason)
+{
+    show(key::databaseNotCreated, mb::OKOnly | mb::Critical, key::titleDatabaseNotCreated, {path, reason});
 }
 
 } // namespace modMSGReliability

@@ -21,6 +21,7 @@
 #include "desk/rules/modRuleWindows.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "visitor/mail/clsMailQueue.h"
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/mail/modMailSecrets.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
@@ -35,6 +36,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTimeEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -529,6 +531,47 @@ TEST_F(RuleWindows, AlertMailIsSentAndAFailureReachesTheOperator)
               QStringLiteral("E-mail notifications are switched off, so this alert is shown here."));
     QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
     EXPECT_EQ(server.received().size(), 1);
+}
+
+// An alert mail queued while the SMTP server is down waits in the company
+// file, not in the desk's memory: Halvern closed and started again sends
+// it once the server is up, and the company file keeps no copy.
+TEST_F(RuleWindows, AnAlertMailQueuedWhileTheServerIsDownIsSentAfterARestart)
+{
+    const int port = TempSmtpServer::freePort();
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    clsSmtpMail* settings = mailSettings();
+    ASSERT_TRUE(settings);
+    settings->setEnabled(true);
+    settings->setHostName(QStringLiteral("127.0.0.1:%1").arg(port));
+    settings->setSenderAddress(QStringLiteral("desk@example.org"));
+    QSignalSpy retrying(w->jHVMessenger1->mailQueue(), &clsMailQueue::mailRetrying);
+
+    clsAdminResAlert mailed;
+    mailed.name = QStringLiteral("Tell the guards");
+    mailed.header = QStringLiteral("Visitor arrived at the lobby");
+    mailed.message = QStringLiteral("Ada is at the lobby.");
+    mailed.notifyByEmail = true;
+    mailed.emailAddress = QStringLiteral("guard@example.org");
+    onlyAlert(mailed);
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_FALSE(w->jHVMessenger1->isWaiting());
+    // Nothing listens on the port yet: the first attempt fails and waits.
+    WAIT_FOR_EQ_WITH_TIMEOUT(retrying.count(), 1, 60000);
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM sysMailQueue")), "1");
+    modMainCommon::shutdown(QString());
+
+    TempSmtpServer server;
+    QString why;
+    ASSERT_TRUE(server.start(false, &why, port)) << why.toStdString();
+    ASSERT_TRUE(start());
+    WAIT_FOR_EQ_WITH_TIMEOUT(server.received().size(), 1, 60000);
+    const QJsonObject got = server.received().first();
+    EXPECT_EQ(got[QStringLiteral("rcptTos")].toArray().first().toString(), QStringLiteral("guard@example.org"));
+    EXPECT_EQ(got[QStringLiteral("subject")].toString(), QStringLiteral("Visitor arrived at the lobby"));
+    WAIT_FOR_EQ_WITH_TIMEOUT(query(QStringLiteral("SELECT COUNT(*) FROM sysMailQueue")), "0", 60000);
 }
 
 } // namespace

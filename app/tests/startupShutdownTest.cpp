@@ -28,6 +28,8 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace paths = modFilePathsCommon;
 
 namespace {
@@ -328,6 +330,62 @@ TEST_F(StartupShutdown, AnInvalidCompanyFileEndsTheStartWithoutSaving)
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
+// A pipe (or a device, or a folder) where the company file should be is
+// named for what it is, once, instead of hanging the start on its first
+// read; both programs start the same way.
+TEST_F(StartupShutdown, APipeForTheCompanyFileIsNamedWithoutHangingTheStart)
+{
+    for (const Program program : {Program::Halvern, Program::Tessary}) {
+        SCOPED_TRACE(program == Program::Halvern ? "Halvern" : "Tessary");
+        useProgram(program);
+        modMessageBox::recorder().clear();
+        ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
+        const QString company = paths::getSampleCompanyFilePath();
+        QFile::remove(company);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(company).constData(), 0600), 0);
+        modMessageBox::recorder().queueReply(mb::Cancel);
+
+        EXPECT_FALSE(modMainCommon::Main());
+        for (const auto& box : shown())
+            SCOPED_TRACE(box.title.toStdString() + ": " + box.text.toStdString());
+        ASSERT_EQ(shown().size(), 1u) << shown().front().title.toStdString() << ": " << shown().front().text.toStdString();
+        EXPECT_TRUE(shown()[0].text.contains(QDir::toNativeSeparators(company)) || shown()[0].text.contains(company))
+            << shown()[0].text.toStdString();
+        EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("is not a regular file"))) << shown()[0].text.toStdString();
+        EXPECT_EQ(shown()[0].title, QStringLiteral("Invalid Company File"));
+        EXPECT_EQ(modApp::getApp(), nullptr);
+        QFile::remove(company);
+    }
+}
+
+// Another program keeps the settings file locked: the start asks once,
+// naming the file, instead of a wait and a box at every setting it reads.
+TEST_F(StartupShutdown, ALockedSettingsFileIsAskedAboutOnce)
+{
+    ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
+    const QString store = paths::getRegistryDBPath();
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        db.setDatabaseName(store);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    modMessageBox::recorder().queueReply(mb::Cancel);
+    const bool started = modMainCommon::Main();
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("locker"));
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    EXPECT_FALSE(started);
+    ASSERT_EQ(shown().size(), 1u) << shown().back().text.toStdString();
+    EXPECT_TRUE(shown()[0].text.contains(QDir::toNativeSeparators(store))) << shown()[0].text.toStdString();
+    EXPECT_EQ(shown()[0].title, QStringLiteral("Settings File Busy"));
+    EXPECT_EQ(modApp::getApp(), nullptr);
+}
+
 TEST_F(StartupShutdown, AnUnusableApplicationDataFolderGivesOneMessageNamingIt)
 {
     // A file where the folder should be: it can be neither made nor written.
@@ -339,6 +397,8 @@ TEST_F(StartupShutdown, AnUnusableApplicationDataFolderGivesOneMessageNamingIt)
     EXPECT_FALSE(modMainCommon::startup());
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_TRUE(shown()[0].text.contains(QDir::toNativeSeparators(appData())));
+    // In the user's words, not the program's location and error number.
+    EXPECT_FALSE(shown()[0].text.contains(QStringLiteral("Error in"))) << shown()[0].text.toStdString();
     EXPECT_TRUE(shown()[0].style & mb::Critical);
     EXPECT_EQ(modApp::getApp(), nullptr);
     EXPECT_EQ(saves, 0);

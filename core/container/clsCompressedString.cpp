@@ -1,6 +1,7 @@
 #include "core/container/clsCompressedString.h"
 
 #include "core/files/modBasicFileOperations.h"
+#include "core/files/modRegularFile.h"
 
 #include "core/container/modCompression.h"
 #include "platform/runtime/rtCodePage.h"
@@ -129,16 +130,17 @@ bool clsCompressedString::readFromFile(const QString& path)
             return reportDamaged();
         return readFromBuffer(bytes);
     }
-    QFile file(localPath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_text.clear();
-        return true;
-    }
     // No container we write is larger than its text, and no text is larger
     // than the limit: a bigger file is not ours to load.
-    if (file.size() > modCompression::kMaxUncompressedLength)
+    QByteArray bytes;
+    const modRegularFile::Status status = modRegularFile::read(localPath(path), modCompression::kMaxUncompressedLength, bytes);
+    if (status == modRegularFile::Status::TooLarge)
         return reportDamaged();
-    const QByteArray bytes = file.readAll();
+    if (status == modRegularFile::Status::NotRegular) {
+        modRegularFile::report(status, path);
+        m_text.clear();
+        return false;
+    }
     if (bytes.isEmpty()) {
         m_text.clear();
         return true;

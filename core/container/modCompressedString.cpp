@@ -2,6 +2,7 @@
 
 #include "core/container/clsCompressedString.h"
 #include "core/container/modCompression.h"
+#include "core/files/modRegularFile.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 
@@ -22,17 +23,17 @@ QString localPath(const QString& path)
 // large).
 QByteArray readFileBytes(const QString& path)
 {
-    QFile file(localPath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    if (file.size() > modCompression::kMaxUncompressedLength) {
+    QByteArray bytes;
+    const modRegularFile::Status status = modRegularFile::read(localPath(path), modCompression::kMaxUncompressedLength, bytes);
+    if (status == modRegularFile::Status::TooLarge) {
         rt::raise(clsCompressedString::kErrDamaged,
                   QStringLiteral("The file is too large to be a document: %1").arg(path));
         modCLShare::reportError(QStringLiteral("modCompressedString.readObjectFromFile"),
                                 clsCompressedString::kErrDamaged);
-        return QByteArray();
+    } else if (status == modRegularFile::Status::NotRegular) {
+        modRegularFile::report(status, path);
     }
-    return file.readAll();
+    return bytes;
 }
 
 } // namespace

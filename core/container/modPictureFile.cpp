@@ -1,5 +1,6 @@
 #include "core/container/modPictureFile.h"
 
+#include "core/files/modRegularFile.h"
 #include "platform/metafile/mfMetafile.h"
 
 #include <QBuffer>
@@ -173,12 +174,13 @@ Picture loadPictureBytes(const QByteArray& bytes, Fault* fault)
 
 Picture loadPictureFile(const QString& path, Fault* fault)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) {
-        setFault(fault, Fault::Undecodable);
+    QByteArray bytes;
+    const modRegularFile::Status status = modRegularFile::read(path, kMaxFileBytes, bytes);
+    if (status != modRegularFile::Status::Opened) {
+        setFault(fault, status == modRegularFile::Status::NotRegular ? Fault::NotRegularFile : Fault::Undecodable);
         return nullptr;
     }
-    return loadPictureBytes(file.readAll(), fault);
+    return loadPictureBytes(bytes, fault);
 }
 
 bool savePictureBytes(const QImage& image, QByteArray& bytes, Fault* fault)

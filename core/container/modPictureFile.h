@@ -34,6 +34,7 @@ enum class Fault {
     TooLarge,    // dimensions beyond the limits
     Undecodable, // no reader takes the bytes, or they are damaged
     NotWritable, // the encoder failed
+    NotRegularFile, // the path names a folder, a device or a pipe
 };
 
 bool isValidPicture(const Picture& picture);

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/rtVariant.h"
 #include "core/files/clsWebRequest.h"
+#include "core/files/modRegularFile.h"
 
 #include "core/files/modFilePathsCommon.h"
 #include "platform/runtime/rtCodePage.h"
@@ -371,8 +372,8 @@ bool copyFileAPI(const QString& sourcePath, const QString& targetPath)
         if (targetInfo.exists() && sourceInfo.canonicalFilePath() == targetInfo.canonicalFilePath())
             return false;
 
-        QFile in(source);
-        if (!in.open(QIODevice::ReadOnly))
+        QFile in;
+        if (modRegularFile::open(in, source) != modRegularFile::Status::Opened)
             return false;
         QSaveFile out(target);
         if (!out.open(QIODevice::WriteOnly))
@@ -537,17 +538,9 @@ QByteArray readFileBytes(const QString& pathOrAddress)
 QByteArray readLocalFileBytes(const QString& path)
 {
     try {
-        const QString p = toFileSystemPath(path);
-        if (p.isEmpty() || QFileInfo(p).isDir())
-            return QByteArray();
-        QFile file(p);
-        if (!file.open(QIODevice::ReadOnly))
-            return QByteArray();
-        const qint64 size = file.size();
-        if (size <= 0 || size >= kMaxWholeFileSize)
-            return QByteArray();
-        QByteArray bytes = file.read(size);
-        if (bytes.size() != size)
+        QByteArray bytes;
+        // A file of 2 GiB or more reads as empty.
+        if (modRegularFile::read(toFileSystemPath(path), kMaxWholeFileSize - 1, bytes) != modRegularFile::Status::Opened)
             return QByteArray();
         return bytes;
     } catch (...) {

@@ -1,6 +1,7 @@
 #include "core/files/modInitializationFile.h"
 
 #include "core/files/modBasicFileOperations.h"
+#include "core/files/modRegularFile.h"
 #include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
@@ -40,6 +41,9 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// No settings file is anywhere near this; a larger one is not read.
+constexpr int64_t kMaxIniBytes = 16 * 1024 * 1024;
+
 QString nativePath(const QString& filePath)
 {
     return modBasicFileOperations::toFileSystemPath(filePath);
@@ -48,10 +52,9 @@ QString nativePath(const QString& filePath)
 IniText load(const QString& filePath)
 {
     IniText ini;
-    QFile file(nativePath(filePath));
-    if (filePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (modRegularFile::read(nativePath(filePath), kMaxIniBytes, bytes) != modRegularFile::Status::Opened)
         return ini;
-    const QByteArray bytes = file.readAll();
     QString text = bytes.startsWith(kUtf8Bom) ? QString::fromUtf8(bytes.mid(kUtf8Bom.size()))
                                               : rt::cp1252::decode(bytes);
     text.replace(kCrLf, QStringLiteral("\n"));

@@ -37,6 +37,8 @@ bool translate(const ado::Connection& connection, const QString& text, const QVa
         return true;
     if (!out.refusedDate.isNull() && error)
         *error = modCatalogue::text(modZDOTexts::key::filterValueNotADate, {out.refusedDate});
+    if (!out.refusedFunction.isNull() && error)
+        *error = modCatalogue::text(modZDOTexts::key::functionNotAllowed, {out.refusedFunction});
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "data/sources/modZDODbfFile.h"
 
+#include "core/files/modRegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,10 +88,9 @@ bool MemoFile::load()
     if (m_tried)
         return m_loaded;
     m_tried = true;
-    QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly))
+    // A memo file is at most as large as its blocks can address.
+    if (modRegularFile::read(m_path, int64_t(1) << 30, m_bytes) != modRegularFile::Status::Opened)
         return false;
-    m_bytes = f.readAll();
     if (m_fox) {
         // FoxPro: the block size, big-endian, in bytes 6 and 7; 0 counts
         // in single bytes.

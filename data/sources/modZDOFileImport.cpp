@@ -3,6 +3,7 @@
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/sources/clsTextSchema.h"
 #include "data/sources/modZDODbfFile.h"
+#include "core/files/modRegularFile.h"
 #include "data/types/modADODataTypes.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoTypes.h"
@@ -53,6 +54,23 @@ bool fail(QString* error, QStringView message, const QVariantList& args)
 }
 
 QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+// The largest text or dBASE file read into memory.
+constexpr int64_t kMaxSourceFileBytes = int64_t(1) << 30;
+
+// The whole file when it is a regular file within the limit; otherwise the
+// reason, naming the file.
+bool readSourceFile(const QString& path, QByteArray& bytes, QString* error)
+{
+    const modRegularFile::Status status = modRegularFile::read(path, kMaxSourceFileBytes, bytes);
+    if (status == modRegularFile::Status::Opened)
+        return true;
+    if (status == modRegularFile::Status::Missing || status == modRegularFile::Status::Unreadable)
+        return fail(error, key::fileCannotBeRead, {path});
+    if (error)
+        *error = modRegularFile::message(status, path, kMaxSourceFileBytes);
+    return false;
+}
 
 // shapelib reads the fields of a dBASE table; it is opened on the first
 // import of one, not at start-up.
@@ -373,10 +391,9 @@ struct TextFileRead {
 // With sample, only the records the types are guessed from are read.
 bool readTextFile(const QString& path, TextFileRead& read, QString* error, bool sample = false)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return fail(error, key::fileCannotBeRead, {path});
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes;
+    if (!readSourceFile(path, bytes, error))
+        return false;
     clsTextSchema& schema = read.schema;
     schema.readSchemaAsRead(path);
     const QString text = decodeText(bytes, schema);
@@ -465,14 +482,12 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
 
 bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, key::fileCannotBeRead, {path});
     // Every count of the header is checked against the file before a
     // record is read: a header claiming more records than the file holds
     // is a damaged file, not a long wait.
-    const QByteArray bytes = file.readAll();
-    file.close();
+    QByteArray bytes;
+    if (!readSourceFile(path, bytes, error))
+        return false;
     const std::optional<modZDODbfFile::Header> header = modZDODbfFile::readHeader(bytes, bytes.size());
     if (!header)
         return fail(error, key::fileIsDamaged, {path});
@@ -586,6 +601,12 @@ bool importXlsFile(const QString& path, ado::Connection& target, QString* error)
 {
     // FreeXL reads the workbook in the decoder's child process: a damaged
     // workbook can make it read out of bounds or never finish.
+    const modRegularFile::Status status = modRegularFile::check(path);
+    if (status == modRegularFile::Status::NotRegular) {
+        if (error)
+            *error = modRegularFile::message(status, path);
+        return false;
+    }
     QByteArray sheetsData;
     if (dcDecoder::run({QStringLiteral("xls"), QFileInfo(path).absoluteFilePath()}, QByteArray(),
                        QFileInfo(path).size(), sheetsData)

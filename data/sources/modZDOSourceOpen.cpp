@@ -1,5 +1,6 @@
 #include "data/sources/modZDOSourceOpen.h"
 
+#include "core/files/modRegularFile.h"
 #include "data/sources/clsZDOAddress.h"
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
@@ -34,8 +35,8 @@ bool fail(QString* error, const QString& message)
 
 QByteArray head(const QString& path, int n)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (modRegularFile::open(f, path) != modRegularFile::Status::Opened)
         return QByteArray();
     return f.read(n);
 }
@@ -110,10 +111,10 @@ std::shared_ptr<ado::Connection> memory(QString* error)
 // comment is the connection string.
 QString readDataLink(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // A data-link file is a line or two of text.
+    QByteArray bytes;
+    if (modRegularFile::read(path, 1024 * 1024, bytes) != modRegularFile::Status::Opened)
         return QString();
-    const QByteArray bytes = f.readAll();
     const QString text = bytes.startsWith("\xFF\xFE") ? QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2))
                                                       : QString::fromUtf8(bytes);
     for (const QString& line : text.split(u'\n')) {
@@ -127,8 +128,10 @@ QString readDataLink(const QString& path)
 OpenedSource importInto(bool (*reader)(const QString&, ado::Connection&, QString*), const QString& path,
                         QString* error)
 {
-    if (!QFileInfo(path).isFile()) {
-        fail(error, modMSGFile::getMessageInvalidFilePath(path));
+    const modRegularFile::Status status = modRegularFile::check(path);
+    if (status != modRegularFile::Status::Opened) {
+        fail(error, status == modRegularFile::Status::NotRegular ? modRegularFile::message(status, path)
+                                                                 : modMSGFile::getMessageInvalidFilePath(path));
         return {};
     }
     auto c = memory(error);
@@ -187,8 +190,10 @@ OpenedSource open(const clsZDOAddress& address, const QString& password, QString
         const QString path = mapPath(type == -1 ? companyFilePath
                                      : type == 0 && !sampleDatabasePath.isEmpty() ? sampleDatabasePath
                                                                                   : settings);
-        if (!QFileInfo(path).isFile()) {
-            fail(error, modMSGFile::getMessageInvalidFilePath(path));
+        const modRegularFile::Status status = modRegularFile::check(path);
+        if (status != modRegularFile::Status::Opened) {
+            fail(error, status == modRegularFile::Status::NotRegular ? modRegularFile::message(status, path)
+                                                                     : modMSGFile::getMessageInvalidFilePath(path));
             return {};
         }
         if (isJetFile(path))

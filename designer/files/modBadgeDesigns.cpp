@@ -1,6 +1,8 @@
 #include "designer/files/modBadgeDesigns.h"
 
 #include "core/container/modCompressedString.h"
+#include "core/container/modCompression.h"
+#include "core/files/modRegularFile.h"
 #include "core/files/modFilePathsCommon.h"
 #include "designer/files/modDesignerFiles.h"
 #include "document/clsDocument.h"
@@ -135,14 +137,19 @@ std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes, QWid
 
 std::shared_ptr<clsDocument> readChosenDesignFile(const QString& path, QWidget* owner)
 {
-    QFile file(path);
-    if (!QFileInfo::exists(path) || !file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    const modRegularFile::Status status = modRegularFile::read(path, modCompression::kMaxUncompressedLength, bytes);
+    if (status == modRegularFile::Status::NotRegular || status == modRegularFile::Status::TooLarge) {
+        modRegularFile::report(status, path, modCompression::kMaxUncompressedLength);
+        return nullptr;
+    }
+    if (status != modRegularFile::Status::Opened) {
         modCLShare::showMessage(modL10::getLocalizedString(QStringLiteral("Please select a valid design.")),
                                 mb::Exclamation | mb::OKOnly,
                                 modL10::getLocalizedString(QStringLiteral("Invalid File Location")), false);
         return nullptr;
     }
-    return readDocumentFromBytes(file.readAll(), owner);
+    return readDocumentFromBytes(bytes, owner);
 }
 
 } // namespace modBadgeDesigns

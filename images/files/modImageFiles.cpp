@@ -1,8 +1,10 @@
 #include "images/files/modImageFiles.h"
 
 #include "core/container/modPictureFile.h"
+#include "core/files/modRegularFile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -26,7 +28,10 @@ constexpr Kind kKinds[] = {{"bmp", "bmp"},  {"dib", "bmp"},   {"jpg", "jpeg"}, {
 
 QString fileType(const QString& path)
 {
-    QImageReader reader(path);
+    QFile file;
+    if (modRegularFile::open(file, path) != modRegularFile::Status::Opened)
+        return QString();
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     return QString::fromLatin1(reader.format());
 }
@@ -37,7 +42,9 @@ QImage loadPicture(const QString& path, QString* error)
     const modPictureFile::Picture picture = modPictureFile::loadPictureFile(path, &fault);
     if (!modPictureFile::isValidPicture(picture)) {
         if (error)
-            *error = QStringLiteral("The file %1 holds no picture that can be read.").arg(QFileInfo(path).fileName());
+            *error = fault == modPictureFile::Fault::NotRegularFile
+                ? modRegularFile::lastMessage()
+                : QStringLiteral("The file %1 holds no picture that can be read.").arg(QFileInfo(path).fileName());
         return {};
     }
     return *picture;

@@ -195,6 +195,16 @@ bool Connection::open(const QString& connectionString, const QString& password)
             QSqlQuery pragma(db);
             pragma.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
         }
+        if (ok && driver == Driver::PostgreSQL) {
+            // No statement of a desk or a card query may hold the desk (or
+            // the server) longer than this: a filter that scans a huge
+            // table, or waits on a lock, fails with the server's message.
+            QSqlQuery limit(db);
+            if (!limit.exec(QStringLiteral("SET statement_timeout = %1").arg(m_statementTimeoutMs))) {
+                ok = false;
+                m_error.fail(errProvider, sqlErrorText(limit.lastError()));
+            }
+        }
         if (ok && driver == Driver::ODBC) {
             const QString probe = db.driver()->escapeIdentifier(QStringLiteral("x"), QSqlDriver::TableName);
             const qsizetype at = probe.indexOf(u'x');
@@ -281,6 +291,14 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
         if (!QRegularExpression(QStringLiteral("^[a-z-]{1,20}$")).match(ssl.toLower()).hasMatch())
             return m_error.fail(errConnectionString, QStringLiteral("The SSL mode \"%1\" is not known.").arg(ssl));
         options << QStringLiteral("sslmode=") + ssl.toLower();
+    }
+    m_statementTimeoutMs = kDefaultStatementTimeoutSeconds * 1000;
+    const QString statementTimeout = cs.value({"Statement Timeout"}).trimmed();
+    if (!statementTimeout.isEmpty()) {
+        if (!QRegularExpression(QStringLiteral("^\\d{1,6}$")).match(statementTimeout).hasMatch())
+            return m_error.fail(errConnectionString,
+                                QStringLiteral("The statement time-out \"%1\" is not a number of seconds.").arg(statementTimeout));
+        m_statementTimeoutMs = statementTimeout.toInt() * 1000;
     }
     m_readOnly = modeIsReadOnly(cs.value({"Mode"}));
     if (m_readOnly)

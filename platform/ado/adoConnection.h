@@ -28,6 +28,11 @@ class ConnectionString;
 
 class Connection {
 public:
+    // A PostgreSQL statement running longer is cancelled by the server;
+    // the connection string's "Statement Timeout" (seconds, 0 for none)
+    // sets another.
+    static constexpr int kDefaultStatementTimeoutSeconds = 30;
+
     Connection();
     ~Connection();
     Connection(const Connection&) = delete;
@@ -76,6 +81,7 @@ private:
     Dialect m_dialect;
     bool m_readOnly = false;
     bool m_inTransaction = false;
+    int m_statementTimeoutMs = kDefaultStatementTimeoutSeconds * 1000;
     ErrorState m_error;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QTime>
 
 #include <utility>
@@ -117,6 +118,75 @@ QString quoteName(const QString& name, const Dialect& dialect)
     return u'`' + body + u'`';
 }
 
+// The functions a filter or the SELECT model may call on PostgreSQL, and
+// the words that stand before "(" without calling anything (keywords and
+// type names), in upper case.
+bool mayPrecedeParenthesis(QStringView word)
+{
+    static const QSet<QString> allowed = {
+        // text
+        QStringLiteral("UCASE"), QStringLiteral("LCASE"), QStringLiteral("UPPER"), QStringLiteral("LOWER"),
+        QStringLiteral("LEN"), QStringLiteral("LENGTH"), QStringLiteral("CHAR_LENGTH"),
+        QStringLiteral("CHARACTER_LENGTH"), QStringLiteral("TRIM"), QStringLiteral("LTRIM"), QStringLiteral("RTRIM"),
+        QStringLiteral("BTRIM"), QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("MID"),
+        QStringLiteral("SUBSTR"), QStringLiteral("SUBSTRING"), QStringLiteral("STRPOS"), QStringLiteral("POSITION"),
+        QStringLiteral("INSTR"), QStringLiteral("REPLACE"), QStringLiteral("CONCAT"), QStringLiteral("LPAD"),
+        QStringLiteral("RPAD"), QStringLiteral("REVERSE"), QStringLiteral("INITCAP"),
+        // values
+        QStringLiteral("COALESCE"), QStringLiteral("NULLIF"), QStringLiteral("NZ"), QStringLiteral("IIF"),
+        QStringLiteral("GREATEST"), QStringLiteral("LEAST"), QStringLiteral("CAST"),
+        // numbers
+        QStringLiteral("ABS"), QStringLiteral("ROUND"), QStringLiteral("TRUNC"), QStringLiteral("FLOOR"),
+        QStringLiteral("CEIL"), QStringLiteral("CEILING"), QStringLiteral("MOD"), QStringLiteral("SIGN"),
+        QStringLiteral("SGN"), QStringLiteral("POWER"), QStringLiteral("SQRT"), QStringLiteral("INT"),
+        QStringLiteral("FIX"),
+        // dates
+        QStringLiteral("YEAR"), QStringLiteral("MONTH"), QStringLiteral("DAY"), QStringLiteral("HOUR"),
+        QStringLiteral("MINUTE"), QStringLiteral("SECOND"), QStringLiteral("DATE_PART"), QStringLiteral("EXTRACT"),
+        QStringLiteral("DATE_TRUNC"), QStringLiteral("AGE"), QStringLiteral("NOW"), QStringLiteral("TO_CHAR"),
+        QStringLiteral("TO_DATE"), QStringLiteral("TO_TIMESTAMP"), QStringLiteral("TO_NUMBER"),
+        // aggregates and row numbers
+        QStringLiteral("COUNT"), QStringLiteral("SUM"), QStringLiteral("AVG"), QStringLiteral("MIN"),
+        QStringLiteral("MAX"), QStringLiteral("STRING_AGG"), QStringLiteral("ROW_NUMBER"), QStringLiteral("RANK"),
+        QStringLiteral("DENSE_RANK"),
+        // type names
+        QStringLiteral("VARCHAR"), QStringLiteral("CHAR"), QStringLiteral("CHARACTER"), QStringLiteral("VARYING"),
+        QStringLiteral("NUMERIC"), QStringLiteral("DECIMAL"), QStringLiteral("TIMESTAMP"), QStringLiteral("TIME"),
+        QStringLiteral("INTERVAL"), QStringLiteral("FLOAT"), QStringLiteral("BIT"),
+        // keywords
+        QStringLiteral("IN"), QStringLiteral("EXISTS"), QStringLiteral("VALUES"), QStringLiteral("AND"),
+        QStringLiteral("OR"), QStringLiteral("NOT"), QStringLiteral("ON"), QStringLiteral("USING"),
+        QStringLiteral("FROM"), QStringLiteral("JOIN"), QStringLiteral("WHERE"), QStringLiteral("SELECT"),
+        QStringLiteral("AS"), QStringLiteral("BETWEEN"), QStringLiteral("LIKE"), QStringLiteral("ILIKE"),
+        QStringLiteral("IS"), QStringLiteral("THEN"), QStringLiteral("ELSE"), QStringLiteral("WHEN"),
+        QStringLiteral("CASE"), QStringLiteral("END"), QStringLiteral("DISTINCT"), QStringLiteral("ALL"),
+        QStringLiteral("ANY"), QStringLiteral("SOME"), QStringLiteral("UNION"), QStringLiteral("EXCEPT"),
+        QStringLiteral("INTERSECT"), QStringLiteral("OVER"), QStringLiteral("BY"), QStringLiteral("HAVING"),
+        QStringLiteral("LIMIT"), QStringLiteral("OFFSET"), QStringLiteral("SET"), QStringLiteral("RETURNING"),
+        QStringLiteral("WITH"), QStringLiteral("ESCAPE"), QStringLiteral("FILTER"), QStringLiteral("PARTITION"),
+        QStringLiteral("ROW"), QStringLiteral("ASC"), QStringLiteral("DESC"),
+    };
+    return allowed.contains(word.toString().toUpper());
+}
+
+// The name of a table being written or referred to stands before its
+// column list, not a call.
+bool namesATable(QStringView previousWord)
+{
+    for (const char* w : {"INTO", "TABLE", "REFERENCES", "UPDATE"})
+        if (isKeyword(previousWord, QLatin1String(w)))
+            return true;
+    return false;
+}
+
+// Whether "(" is the next character after position i, blanks skipped.
+bool parenthesisFollows(const QString& text, qsizetype i)
+{
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    return i < text.size() && text[i] == u'(';
+}
+
 } // namespace
 
 QVariant parseJetDate(const QString& literal)
@@ -153,6 +223,12 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
     QString sql;
     sql.reserve(text.size() + 16);
     bool afterLike = false;   // the last word outside literals is LIKE
+    QStringView previousWord; // the last word outside literals
+    const bool checkCalls = dialect.driver() == Driver::PostgreSQL;
+    const auto refuseCall = [&](const QString& name) {
+        out.refusedFunction = name;
+        return fail(error, QStringLiteral("The function %1 cannot be used in a filter or query.").arg(name));
+    };
     qsizetype nextParameter = 0;
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -169,8 +245,12 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
             const QString name = readQuoted(text, i + 1, close, &j);
             if (j < 0)
                 return fail(error, QStringLiteral("A quoted name is not closed: %1").arg(text.mid(i, 40)));
+            // A quoted name calls a function as well as a bare one.
+            if (checkCalls && parenthesisFollows(text, j + 1) && !namesATable(previousWord))
+                return refuseCall(name);
             sql += quoteName(name, dialect);
             afterLike = false;
+            previousWord = QStringView();
             i = j + 1;
             continue;
         }
@@ -246,6 +326,9 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
                 else
                     sql += isTrue ? QStringLiteral("-1") : QStringLiteral("0");
             } else {
+                if (checkCalls && parenthesisFollows(text, j) && !mayPrecedeParenthesis(word)
+                    && !namesATable(previousWord))
+                    return refuseCall(word.toString());
                 sql += word;
                 if (out.firstKeyword.isEmpty())
                     out.firstKeyword = word.toString().toUpper();
@@ -253,6 +336,7 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
                     out.selectInto = true;
             }
             afterLike = isKeyword(word, QLatin1String("LIKE"));
+            previousWord = word;
             i = j;
             continue;
         }

@@ -9,7 +9,10 @@
 // statement does beyond its own condition. Numbers stay in the text.
 //
 // Exactly one statement is accepted: a ";" followed by more text, and SQL
-// comments, are refused.
+// comments, are refused. On PostgreSQL only the functions of filters and
+// the SELECT model (text, number, date and aggregate functions) may be
+// called: a server function (pg_sleep, pg_read_file, dblink, ...) typed
+// into a filter is refused before it reaches the server.
 #include "platform/ado/adoDialect.h"
 
 #include <QString>
@@ -27,6 +30,8 @@ struct EngineStatement {
     // Set when the translation failed on a text between "#" that is no
     // date: that text, so the caller can say so in the user's language.
     QString refusedDate;
+    // Set when the translation refused a function call: its name.
+    QString refusedFunction;
 };
 
 // parameters fill the "?" markers that stand outside literals, in order;

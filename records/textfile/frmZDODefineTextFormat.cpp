@@ -1,5 +1,6 @@
 #include "records/textfile/frmZDODefineTextFormat.h"
 
+#include "core/files/modRegularFile.h"
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
 #include "core/helpers/modString.h"
@@ -502,13 +503,15 @@ bool frmZDODefineTextFormat::initialize(const QString& textFilePath)
     m_session->getAddress()->setConnectionSettings(path);
     m_iniPath = clsTextSchema::iniPathFor(path);
     m_backup.reset();
-    QFile ini(m_iniPath);
-    if (ini.exists()) {
-        if (!ini.open(QIODevice::ReadOnly)) {
-            showError(ini.errorString());
+    if (QFileInfo::exists(m_iniPath)) {
+        // Kept to put back on Cancel; a schema.ini is a few kilobytes.
+        QByteArray backup;
+        const modRegularFile::Status status = modRegularFile::read(m_iniPath, 16 * 1024 * 1024, backup);
+        if (status != modRegularFile::Status::Opened) {
+            showError(modRegularFile::message(status, m_iniPath, 16 * 1024 * 1024));
             return false;
         }
-        m_backup = ini.readAll();
+        m_backup = backup;
     }
     m_path = path;
     loadSchema();

@@ -220,6 +220,20 @@ CREATE TABLE logCurrentCheckedOutInternalEquipment (
     EquipmentLogID INTEGER NOT NULL PRIMARY KEY REFERENCES logEquipment (ID) ON DELETE CASCADE
 );
 
+-- Alert mails waiting to go out, sent by whichever desk runs. Times are
+-- milliseconds since 1970 (UTC); a desk sending a mail holds it until
+-- ClaimedUntil.
+CREATE TABLE sysMailQueue (
+    ID           INTEGER PRIMARY KEY AUTOINCREMENT,
+    Mail         TEXT NOT NULL,
+    Description  TEXT NOT NULL DEFAULT '',
+    Attempts     INTEGER NOT NULL DEFAULT 0,
+    DueAt        BIGINT NOT NULL DEFAULT 0,
+    ClaimedBy    TEXT,
+    ClaimedUntil BIGINT
+);
+CREATE INDEX sysMailQueue_Due ON sysMailQueue (DueAt);
+
 INSERT INTO defAction (ID, Action) VALUES
     (0, 'Add Record'),
     (1, 'Modify Record'),

@@ -5,6 +5,7 @@
 #include "shell/startup/modAppDataFiles.h"
 #include "core/files/modBasicFileOperations.h"
 #include "core/files/modFilePathsCommon.h"
+#include "core/files/modRegularFile.h"
 #include "shell/startup/infCompanyFileChooser.h"
 #include "texts/modServices.h"
 #include "shell/startup/modFilePathsProgram.h"
@@ -140,7 +141,7 @@ bool clsAppDatabases::loadDBs()
     try {
         if (!m_registry || !m_registry->loadDB()) {
             // A refused application data folder has been reported on its own.
-            if (!modAppDataFiles::isApplicationDataFolderRefused())
+            if (!modAppDataFiles::isApplicationDataFolderRefused() && !(m_registry && m_registry->wasReported()))
                 modMSGFile::showInvalidInstallationMessage();
             return false;
         }
@@ -195,7 +196,13 @@ bool clsAppDatabases::loadValidAdminDatabaseFile()
                     continue;
                 return false;
             }
-            if (!modMessages::confirmInvalidCompanyFile(modFilePathsCommon::getAdminDBPath()))
+            // A folder, a device or a pipe is named for what it is.
+            const QString path = modFilePathsCommon::getAdminDBPath();
+            const modRegularFile::Status status = modRegularFile::check(path);
+            const bool another = status == modRegularFile::Status::NotRegular
+                ? modMSGReliability::confirmChooseAnotherCompanyFile(modRegularFile::message(status, path))
+                : modMessages::confirmInvalidCompanyFile(path);
+            if (!another)
                 return false;
             switch (browseAndOpenCompany(*m_admin)) {
             case Browse::Opened:

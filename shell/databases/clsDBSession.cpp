@@ -141,5 +141,23 @@ QString clsDBSession::readErrorMessage()
 {
     QString text;
     text.swap(m_pendingError);
-    return text;
+    m_lastKind = modDatabaseErrors::kindOf(text);
+    return modDatabaseErrors::describe(text, databaseName());
+}
+
+modDatabaseErrors::Kind clsDBSession::lastErrorKind() const
+{
+    return m_pendingError.isEmpty() ? m_lastKind : modDatabaseErrors::kindOf(m_pendingError);
+}
+
+QString clsDBSession::databaseName() const
+{
+    if (!m_filePath.isEmpty())
+        return m_filePath;
+    ado::ConnectionString cs;
+    if (!ado::ConnectionString::parse(m_connectionString, cs, nullptr))
+        return QString();
+    const QString database = cs.value({"Database", "Initial Catalog", "dbname", "Data Source"});
+    const QString host = cs.value({"Host", "Server", "hostaddr"});
+    return host.isEmpty() || database.isEmpty() ? database : database + QStringLiteral(" (") + host + u')';
 }

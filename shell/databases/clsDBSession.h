@@ -9,6 +9,7 @@
 // An exclusive session takes SQLite's exclusive lock at once and keeps it
 // until the session is closed.
 #include "platform/ado/adoCommand.h"
+#include "shell/databases/modDatabaseErrors.h"
 
 #include <QString>
 #include <QVariantList>
@@ -59,8 +60,15 @@ public:
     // when the driver cannot tell.
     int lastRowsAffected() const { return m_rowsAffected; }
 
+    // The engine's own text of the pending failure (for tests of its kind).
     QString peekErrorMessage() const { return m_pendingError; }
+    // Takes the pending failure as the user reads it: what failed and on
+    // which file, in the user's language.
     QString readErrorMessage();
+    // The kind of the pending failure, else of the last one taken.
+    modDatabaseErrors::Kind lastErrorKind() const;
+    // The file, or the server's database, the session is set to.
+    QString databaseName() const;
 
 private:
     bool fail(const QString& text);
@@ -73,6 +81,7 @@ private:
     bool m_readOnly = false;
     std::shared_ptr<ado::Connection> m_connection;
     QString m_pendingError;
+    modDatabaseErrors::Kind m_lastKind = modDatabaseErrors::Kind::None;
     int m_rowsAffected = -1;
 };
 

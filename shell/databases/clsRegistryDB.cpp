@@ -1,6 +1,7 @@
 #include "shell/databases/clsRegistryDB.h"
 
 #include "core/files/modFilePathsCommon.h"
+#include "core/files/modRegularFile.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
@@ -8,6 +9,7 @@
 #include "shell/databases/modRegistryQueries.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modMSGReliability.h"
 
 namespace {
 
@@ -59,9 +61,30 @@ bool clsRegistryDB::loadDB()
         // the start; it has been reported.
         if (!modAppDataFiles::ensureSettingsDatabase())
             return !modAppDataFiles::isApplicationDataFolderRefused();
+        m_reported = false;
+        m_shownKind = modDatabaseErrors::Kind::None;
+        const modRegularFile::Status status = modRegularFile::check(path);
+        if (status == modRegularFile::Status::NotRegular) {
+            modRegularFile::report(status, path);
+            m_reported = true;
+            return false;
+        }
         m_session->setFilePath(path);
         m_session->synchronize();
-        if (modAppDataFiles::checkSettingsDatabase(*m_session) == modAppDataFiles::StoreState::Damaged) {
+        modAppDataFiles::StoreState state = modAppDataFiles::checkSettingsDatabase(*m_session);
+        // Another program keeps the store locked beyond the busy time-out:
+        // asked once, instead of a wait and a box at every setting read.
+        while (state == modAppDataFiles::StoreState::Unreachable && m_session->isOpen()
+               && m_session->lastErrorKind() == modDatabaseErrors::Kind::Busy) {
+            m_session->readErrorMessage();
+            if (!modMSGReliability::confirmRetrySettingsStoreBusy(path)) {
+                m_session->close();
+                m_reported = true;
+                return false;
+            }
+            state = modAppDataFiles::checkSettingsDatabase(*m_session);
+        }
+        if (state == modAppDataFiles::StoreState::Damaged) {
             // Reported once here, instead of a raw database box at every
             // read and write; the damaged file is kept for inspection.
             m_session->close();
@@ -80,8 +103,14 @@ bool clsRegistryDB::loadDB()
 
 void clsRegistryDB::showPendingError()
 {
-    if (m_session && !m_session->peekErrorMessage().isEmpty())
-        modCaptionsCommon::showDataErrorText(m_session->readErrorMessage());
+    if (!m_session || m_session->peekErrorMessage().isEmpty())
+        return;
+    const modDatabaseErrors::Kind kind = m_session->lastErrorKind();
+    const QString text = m_session->readErrorMessage();
+    if (kind == m_shownKind)
+        return;
+    m_shownKind = kind;
+    modCaptionsCommon::showDataErrorText(text);
 }
 
 bool clsRegistryDB::getRowsForKey(const QString& key, ado::QueryResult& rows)
@@ -90,8 +119,10 @@ bool clsRegistryDB::getRowsForKey(const QString& key, ado::QueryResult& rows)
         if (key.isEmpty() || !isLinked())
             return false;
         const QString sql = modRegistryQueries::statementFor(QStringLiteral("registryGetValue"));
-        if (m_session->executeNamedQuery(sql, {{QStringLiteral("key_"), key}}, rows))
+        if (m_session->executeNamedQuery(sql, {{QStringLiteral("key_"), key}}, rows)) {
+            noteSuccess();
             return true;
+        }
         showPendingError();
         return false;
     } catch (const std::exception& e) {
@@ -168,8 +199,10 @@ bool clsRegistryDB::runWrite(const QString& queryName, const QString& key, const
     if (key.isEmpty() || !isLinked())
         return false;
     const QString sql = modRegistryQueries::statementFor(queryName);
-    if (m_session->execute(sql, {{QStringLiteral("key_"), key}, {QStringLiteral("value_"), value}}))
+    if (m_session->execute(sql, {{QStringLiteral("key_"), key}, {QStringLiteral("value_"), value}})) {
+        noteSuccess();
         return true;
+    }
     showPendingError();
     return false;
 }

@@ -42,8 +42,11 @@ public:
     // the store unlinked and still gives true. A damaged database (empty,
     // cut off, not a database) is reported once, kept aside under a new
     // name and replaced by a fresh one.
+    // A store another program keeps locked is asked about (Retry or
+    // Cancel); Cancel gives false, reported (wasReported).
     bool loadDB();
     bool isLinked();
+    bool wasReported() const { return m_reported; }
 
 private:
     // The rows of the key, or false (the error text shown when there is one).
@@ -54,6 +57,12 @@ private:
     bool runWrite(const QString& queryName, const QString& key, const QString& value);
     void showPendingError();
 
+    // A failure is told once: the same kind again is not shown until a
+    // statement has succeeded.
+    void noteSuccess() { m_shownKind = modDatabaseErrors::Kind::None; }
+
     DBSessionPtr m_session;
     std::shared_ptr<clsRegistryDBIApp> m_dbiApp;
+    modDatabaseErrors::Kind m_shownKind = modDatabaseErrors::Kind::None;
+    bool m_reported = false;
 };

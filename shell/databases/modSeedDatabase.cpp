@@ -4,7 +4,13 @@
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoConnectionString.h"
 #include "platform/runtime/rtError.h"
+#include "core/files/modRegularFile.h"
+#include "shell/databases/modDatabaseErrors.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modCatalogue.h"
+#include "texts/modMSGReliability.h"
+#include "texts/modMSGReliabilityKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +22,19 @@ namespace {
 
 constexpr qint64 kMaxSeedSize = 4 * 1024 * 1024;
 
-bool reportFailure(int32_t number, const QString& description)
+namespace key = modMSGReliability::key;
+
+// Told in the user's language, naming the database and why.
+bool reportFailure(const QString& targetPath, const QString& reason)
 {
-    rt::raise(number, description);
-    modCLShare::reportError(QStringLiteral("modSeedDatabase.createDatabaseFromSeed"), number);
+    rt::clearError();
+    modMSGReliability::showDatabaseNotCreatedMessage(QDir::toNativeSeparators(targetPath), reason);
     return false;
+}
+
+QString reason(QStringView key, const QString& path = QString())
+{
+    return modCatalogue::text(key, {QDir::toNativeSeparators(path)});
 }
 
 bool runScript(const QString& path, const QStringList& statements, QString& error)
@@ -114,35 +128,35 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
 {
     try {
         if (QFileInfo::exists(targetPath))
-            return reportFailure(rt::errFileExists, QStringLiteral("File already exists: %1").arg(targetPath));
-        QFile seed(seedPath);
-        if (!seed.open(QIODevice::ReadOnly))
-            return reportFailure(rt::errFileNotFound, QStringLiteral("File not found: %1").arg(seedPath));
-        if (seed.size() > kMaxSeedSize)
-            return reportFailure(rt::errBadFileName, QStringLiteral("The seed file is too large: %1").arg(seedPath));
-        const QStringList statements = splitStatements(QString::fromUtf8(seed.readAll()));
+            return reportFailure(targetPath, reason(key::reasonFileExists));
+        QByteArray script;
+        if (modRegularFile::read(seedPath, kMaxSeedSize, script) != modRegularFile::Status::Opened)
+            return reportFailure(targetPath, reason(key::reasonSeedUnreadable, seedPath));
+        const QStringList statements = splitStatements(QString::fromUtf8(script));
         if (statements.isEmpty())
-            return reportFailure(rt::errBadFileName, QStringLiteral("The seed file holds no SQL: %1").arg(seedPath));
+            return reportFailure(targetPath, reason(key::reasonSeedUnreadable, seedPath));
 
         const QString folder = QFileInfo(targetPath).absolutePath();
         if (!QDir().mkpath(folder))
-            return reportFailure(rt::errPathNotFound, QStringLiteral("Path not found: %1").arg(folder));
+            return reportFailure(targetPath, reason(key::reasonFolderNotMade, folder));
         QTemporaryFile temp(folder + QStringLiteral("/.seed-XXXXXX.tmp"));
         if (!temp.open())
-            return reportFailure(rt::errPermissionDenied, QStringLiteral("Permission denied: %1").arg(folder));
+            return reportFailure(targetPath, reason(key::reasonFolderNotWritable, folder));
         const QString tempPath = temp.fileName();
         temp.close();
 
         QString error;
         if (!runScript(tempPath, statements, error)) {
             rt::clearError();
-            return reportFailure(rt::errPathFileAccess,
-                                 QStringLiteral("Could not create %1: %2").arg(targetPath, error));
+            // The engine's failure (a full disk, a size limit) said of the
+            // file being made.
+            modCaptionsCommon::showDataErrorText(modDatabaseErrors::describe(error, targetPath));
+            return false;
         }
         // rename refuses an existing target, so a file made meanwhile by
         // another program survives.
         if (!QFile::rename(tempPath, targetPath))
-            return reportFailure(rt::errFileExists, QStringLiteral("Could not create %1.").arg(targetPath));
+            return reportFailure(targetPath, reason(key::reasonFileExists));
         temp.setAutoRemove(false);
         return true;
     } catch (const std::exception& e) {

@@ -22,7 +22,9 @@ namespace {
 
 bool ensureFromSeed(const QString& target, const QString& seedName)
 {
-    if (QFileInfo(target).isFile())
+    // Something else of that name (a folder, a pipe) is left for its
+    // opener to name; it is never made over.
+    if (QFileInfo(target).isFile() || QFileInfo(target).exists())
         return true;
     return modSeedDatabase::createDatabaseFromSeed(target, modFilePathsCommon::getSeedSqlPath(seedName));
 }
@@ -63,8 +65,7 @@ bool ensureSettingsDatabase()
         return false;
     }
     if (!modFilePathsCommon::ensurePrivateFolder(folder)) {
-        rt::raise(rt::errPathFileAccess, QStringLiteral("Path/File access error: %1").arg(folder));
-        modCLShare::reportError(QStringLiteral("modAppDataFiles.ensureSettingsDatabase"), rt::errPathFileAccess);
+        modMSGReliability::showAppDataFolderNotWritableMessage(folder);
         return false;
     }
     return ensureFromSeed(modFilePathsCommon::getLocalApplicationDataDBPath(), QString::fromUtf16(kSettingsSeed));
@@ -79,11 +80,11 @@ StoreState checkSettingsDatabase(clsDBSession& session)
     ado::QueryResult rows;
     QString why;
     if (!session.executeQuery(QStringLiteral("PRAGMA quick_check"), {}, rows))
-        why = session.readErrorMessage();
+        why = session.peekErrorMessage();
     else if (rows.rows.isEmpty() || rows.rows.first().value(0).toString() != QLatin1String("ok"))
         why = QStringLiteral("quick_check");
     else if (!session.executeQuery(QStringLiteral(R"(SELECT "Key", "Value" FROM registry LIMIT 1)"), {}, rows))
-        why = session.readErrorMessage();
+        why = session.peekErrorMessage();
     if (why.isEmpty())
         return StoreState::Usable;
     return isBusyText(why) ? StoreState::Unreachable : StoreState::Damaged;

@@ -1,6 +1,7 @@
 #include "templates/chooser/modTemplatePreview.h"
 
 #include "core/container/clsCompressedString.h"
+#include "core/files/modRegularFile.h"
 #include "document/clsTemplateInfo.h"
 #include "graphics/clsStdPicture.h"
 
@@ -17,10 +18,9 @@ constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 // browsing past a damaged file should not raise the reader's report.
 bool isReadable(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+    QByteArray data;
+    if (modRegularFile::read(path, kMaxFileSize, data) != modRegularFile::Status::Opened)
         return false;
-    const QByteArray data = file.readAll();
     if (data.size() < clsCompressedString::kHeaderSize)
         return !data.isEmpty();
     const auto magic = qFromLittleEndian<quint32>(data.constData());

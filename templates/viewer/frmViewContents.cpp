@@ -1,5 +1,6 @@
 #include "templates/viewer/frmViewContents.h"
 
+#include "core/files/modRegularFile.h"
 #include "platform/runtime/rtCodePage.h"
 #include "texts/modL10.h"
 
@@ -59,8 +60,11 @@ void frmViewContents::initializeUI(const QString& path)
 {
     setWindowTitle(modL10::tr(QStringLiteral("Contents of [{%s}]"), QDir::toNativeSeparators(path)));
     rtfContents->clear();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
+    QFile file;
+    const modRegularFile::Status status = modRegularFile::open(file, path);
+    if (status == modRegularFile::Status::Opened)
         rtfContents->setPlainText(decode(file.read(kLargestShown)));
+    else if (status == modRegularFile::Status::NotRegular)
+        rtfContents->setPlainText(modRegularFile::message(status, QDir::toNativeSeparators(path)));
 }
 

@@ -1,6 +1,7 @@
 #include "visitor/company/modFileCompany.h"
 
 #include "core/files/modFilePathsCommon.h"
+#include "core/files/modRegularFile.h"
 #include "core/helpers/clsMousePointer.h"
 #include "shell/databases/clsDBSession.h"
 #include "shell/databases/clsRegistryDB.h"
@@ -224,8 +225,8 @@ bool copyCompanyFile(const QString& source, QString& target)
 
 bool isCompanyServerFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (modRegularFile::open(file, path) != modRegularFile::Status::Opened)
         return false;
     // An SQLite file starts with its format text; a server file is a short
     // text with its [Company] section.
@@ -254,6 +255,12 @@ DBSessionPtr openCompanySession(const QString& path, bool exclusive, QString* er
             *busy = locked;
         return session;
     };
+    // A folder, a device or a pipe would hang the database engine's reads.
+    const modRegularFile::Status status = modRegularFile::check(path);
+    if (status == modRegularFile::Status::NotRegular) {
+        why = modRegularFile::message(status, path);
+        return finish(nullptr);
+    }
     const bool server = isCompanyServerFile(path);
     DBSessionPtr session;
     if (server) {

@@ -1,44 +1,156 @@
 #include "visitor/mail/clsMailQueue.h"
 
+#include "shell/databases/clsAdminDB.h"
+#include "shell/startup/modApp.h"
 #include "visitor/mail/modMailSecrets.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QSysInfo>
+#include <QUuid>
 
 #include <algorithm>
 
 namespace {
+
 qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
 }
+
+// How long a desk holds a mail it is sending: far beyond a conversation's
+// time-outs, so only a desk that ended mid-conversation lets it run out.
+constexpr qint64 kClaimMs = 10 * 60 * 1000;
+// How often a desk looks for mails that other desks left.
+constexpr qint64 kPollMs = 60 * 1000;
+
 } // namespace
 
-clsMailQueue::clsMailQueue(QObject* parent) : QObject(parent)
+clsMailQueue::clsMailQueue(QObject* parent)
+    : QObject(parent)
+    , m_desk(QSysInfo::machineHostName() + u'/' + QString::number(QCoreApplication::applicationPid()) + u'/'
+             + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8))
 {
     m_wake.setSingleShot(true);
     connect(&m_wake, &QTimer::timeout, this, &clsMailQueue::pump);
+    m_store.setOwnerQuery([] { return modApp::getAdminDB().get(); });
+    // Mails a closed desk left are looked for once the program runs.
+    QTimer::singleShot(0, this, &clsMailQueue::pump);
 }
 
-clsMailQueue::~clsMailQueue() = default;
+clsMailQueue::~clsMailQueue()
+{
+    // A mail in conversation goes back to the company at once.
+    for (const Entry& e : m_entries)
+        if (e.stored && m_store.isConnected())
+            m_store.reschedule(e.id, e.attempts - 1, nowMs());
+    m_store.setOwnerQuery(nullptr);
+}
 
-int clsMailQueue::enqueue(const clsSmtpMail& message)
+void clsMailQueue::setCompany(std::function<clsAdminDB*()> company)
+{
+    m_store.setOwnerQuery(std::move(company));
+    m_attachedSession = nullptr;
+    QTimer::singleShot(0, this, &clsMailQueue::pump);
+}
+
+const clsMailQueueStore* clsMailQueue::store()
+{
+    const DBSessionPtr session = m_store.session();
+    if (!session)
+        return nullptr;
+    if (m_attachedSession != session.get()) {
+        m_attachedSession = session.get();
+        m_store.makeWaitingDue(nowMs());
+    }
+    return &m_store;
+}
+
+int clsMailQueue::enqueue(const clsSmtpMail& message, const QString& description)
 {
     if (!message.getEnabled())
         return 0;
-    Entry entry;
-    entry.id = m_nextId++;
-    entry.mail = std::make_unique<clsSmtpMail>();
-    entry.mail->assignObject(message);
-    // Settings copied from the company's carry no password: the kept one.
-    modMailSecrets::providePassword(*entry.mail);
-    connect(entry.mail.get(), &clsSmtpMail::messageSent, this, &clsMailQueue::onSent);
-    connect(entry.mail.get(), &clsSmtpMail::failed, this, &clsMailQueue::onFailed);
-    const int id = entry.id;
-    m_entries.push_back(std::move(entry));
+    // Kept in the company database when one is open; in memory when not,
+    // or when the database refuses it (the mail still goes out).
+    int32_t storedId = 0;
+    if (const clsMailQueueStore* s = store(); s && s->add(message.writeObject(), description, storedId)) {
+        auto kept = std::make_unique<clsSmtpMail>();
+        kept->assignObject(message);
+        modMailSecrets::providePassword(*kept);
+        m_queuedHere[storedId] = std::move(kept);
+    } else {
+        Entry entry;
+        entry.id = m_nextId++;
+        entry.mail = std::make_unique<clsSmtpMail>();
+        entry.mail->assignObject(message);
+        // Settings copied from the company's carry no password: the kept one.
+        modMailSecrets::providePassword(*entry.mail);
+        m_entries.push_back(std::move(entry));
+    }
+    const int id = storedId ? storedId : m_entries.back().id;
+    m_descriptions.insert(id, description);
     // Started from the event loop, so that the caller has the id before
     // any signal about it.
     QTimer::singleShot(0, this, &clsMailQueue::pump);
     return id;
+}
+
+int clsMailQueue::pendingCount() const
+{
+    int n = 0;
+    for (const Entry& e : m_entries)
+        if (!e.stored)
+            ++n;
+    return n + (m_store.isConnected() ? m_store.count() : 0);
+}
+
+bool clsMailQueue::start(std::vector<Entry>::iterator it)
+{
+    ++it->attempts;
+    connect(it->mail.get(), &clsSmtpMail::messageSent, this, &clsMailQueue::onSent, Qt::UniqueConnection);
+    connect(it->mail.get(), &clsSmtpMail::failed, this, &clsMailQueue::onFailed, Qt::UniqueConnection);
+    if (it->mail->sendMessage()) {
+        m_active = it->id;
+        return true;
+    }
+    // Settings or message that can never be sent.
+    const int id = it->id;
+    const QString error = it->mail->getLastError();
+    if (it->stored) {
+        m_store.remove(id);
+        m_queuedHere.erase(id);
+    }
+    finish(it);
+    ++m_failed;
+    emit mailFailed(id, error);
+    QTimer::singleShot(0, this, &clsMailQueue::pump);
+    return true;
+}
+
+bool clsMailQueue::startNext(qint64 now)
+{
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        if (!it->stored && it->dueAtMs <= now)
+            return start(it);
+    const clsMailQueueStore* s = store();
+    clsMailQueueStore::Mail row;
+    if (!s || !s->claimDue(now, m_desk, now + kClaimMs, row))
+        return false;
+    Entry entry;
+    entry.id = row.id;
+    entry.attempts = row.attempts;
+    entry.stored = true;
+    entry.mail = std::make_unique<clsSmtpMail>();
+    if (const auto here = m_queuedHere.find(row.id); here != m_queuedHere.end()) {
+        entry.mail->assignObject(*here->second);
+    } else {
+        entry.mail->readObject(row.block);
+        modMailSecrets::providePassword(*entry.mail);
+    }
+    if (!m_descriptions.contains(row.id))
+        m_descriptions.insert(row.id, row.description);
+    m_entries.push_back(std::move(entry));
+    return start(std::prev(m_entries.end()));
 }
 
 void clsMailQueue::pump()
@@ -46,28 +158,30 @@ void clsMailQueue::pump()
     if (m_active != 0)
         return;
     const qint64 now = nowMs();
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it->dueAtMs > now)
-            continue;
-        ++it->attempts;
-        if (!it->mail->sendMessage()) {
-            // Settings or message that can never be sent.
-            const int id = it->id;
-            const QString error = it->mail->getLastError();
-            m_entries.erase(it);
-            ++m_failed;
-            emit mailFailed(id, error);
-            QTimer::singleShot(0, this, &clsMailQueue::pump);
-            return;
-        }
-        m_active = it->id;
+    if (startNext(now))
         return;
+    qint64 due = 0;
+    for (const Entry& e : m_entries)
+        if (!e.stored && (due == 0 || e.dueAtMs < due))
+            due = e.dueAtMs;
+    if (const clsMailQueueStore* s = store()) {
+        qint64 storedDue = 0;
+        s->nextDue(now, storedDue);
+        const qint64 poll = now + kPollMs;
+        storedDue = storedDue == 0 ? poll : std::min(storedDue, poll);
+        due = due == 0 ? storedDue : std::min(due, storedDue);
     }
-    if (m_entries.empty())
-        return;
-    const auto next = std::min_element(m_entries.begin(), m_entries.end(),
-                                       [](const Entry& a, const Entry& b) { return a.dueAtMs < b.dueAtMs; });
-    m_wake.start(int(std::max<qint64>(0, next->dueAtMs - now)));
+    if (due != 0)
+        m_wake.start(int(std::clamp<qint64>(due - now, 0, kPollMs)));
+}
+
+void clsMailQueue::finish(std::vector<Entry>::iterator it)
+{
+    // The conversation ends with QUIT on its own; the object goes once
+    // the event loop is back.
+    it->mail->disconnect(this);
+    it->mail.release()->deleteLater();
+    m_entries.erase(it);
 }
 
 void clsMailQueue::onSent()
@@ -76,11 +190,11 @@ void clsMailQueue::onSent()
     m_active = 0;
     const auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
     if (it != m_entries.end()) {
-        // The conversation ends with QUIT on its own; the object goes once
-        // the event loop is back.
-        it->mail->disconnect(this);
-        it->mail.release()->deleteLater();
-        m_entries.erase(it);
+        if (it->stored) {
+            m_store.remove(id);
+            m_queuedHere.erase(id);
+        }
+        finish(it);
     }
     ++m_sent;
     emit mailSent(id);
@@ -94,16 +208,27 @@ void clsMailQueue::onFailed(const QString& error, bool permanent)
     const auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
     if (it == m_entries.end())
         return;
-    if (permanent || it->attempts > int(m_delays.size())) {
-        it->mail->disconnect(this);
-        it->mail.release()->deleteLater();
-        m_entries.erase(it);
+    const bool givenUp = permanent || it->attempts > int(m_delays.size());
+    const int attempts = it->attempts;
+    const qint64 due = givenUp ? 0 : nowMs() + m_delays[size_t(attempts - 1)];
+    if (it->stored) {
+        if (givenUp) {
+            m_store.remove(id);
+            m_queuedHere.erase(id);
+        } else {
+            m_store.reschedule(id, attempts, due);
+        }
+        finish(it);
+    } else if (givenUp) {
+        finish(it);
+    } else {
+        it->dueAtMs = due;
+    }
+    if (givenUp) {
         ++m_failed;
         emit mailFailed(id, error);
     } else {
-        it->dueAtMs = nowMs() + m_delays[size_t(it->attempts - 1)];
-        emit mailRetrying(id, it->attempts, error);
+        emit mailRetrying(id, attempts, error);
     }
     QTimer::singleShot(0, this, &clsMailQueue::pump);
 }
-

@@ -6,14 +6,26 @@
 // 5xx reply, settings that cannot work) or that used up its attempts is
 // reported through mailFailed. Only a mail the server accepted counts as
 // sent.
+//
+// While a company database is open the mails wait in it (clsMailQueueStore),
+// so a mail survives the desk closing and is sent by whichever desk runs;
+// a queue that starts on a company tries its waiting mails at once and
+// looks for mails other desks left every minute. Without a company they
+// wait in memory.
+#include "visitor/mail/clsMailQueueStore.h"
 #include "visitor/mail/clsSmtpMail.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
+
+class clsAdminDB;
 
 class clsMailQueue : public QObject {
     Q_OBJECT
@@ -24,12 +36,19 @@ public:
     // Pauses before the second, third, ... attempt; one attempt more than
     // there are pauses.
     void setRetryDelaysMs(std::vector<int> delays) { m_delays = std::move(delays); }
+    // The company whose database keeps the mails; by default the program's
+    // company holder.
+    void setCompany(std::function<clsAdminDB*()> company);
 
     // Queues a copy of the message; its id, or 0 when e-mail is switched
-    // off in it (nothing is sent).
-    int enqueue(const clsSmtpMail& message);
+    // off in it (nothing is sent). The description is what the operator is
+    // told the mail is.
+    int enqueue(const clsSmtpMail& message, const QString& description = QString());
 
-    int pendingCount() const { return int(m_entries.size()); }
+    // What the mail was queued as (empty when not known).
+    QString description(int id) const { return m_descriptions.value(id); }
+
+    int pendingCount() const;
     int sentCount() const { return m_sent; }
     int failedCount() const { return m_failed; }
 
@@ -45,12 +64,19 @@ private:
         int id = 0;
         int attempts = 0;
         qint64 dueAtMs = 0;
+        bool stored = false; // a mail of the company database, claimed by this desk
         std::unique_ptr<clsSmtpMail> mail;
     };
 
     void pump();
+    bool startNext(qint64 now);
+    bool start(std::vector<Entry>::iterator it);
     void onSent();
     void onFailed(const QString& error, bool permanent);
+    void finish(std::vector<Entry>::iterator it);
+    // The store when a company database is open; on a company seen for
+    // the first time its waiting mails are made due.
+    const clsMailQueueStore* store();
 
     std::vector<int> m_delays{60000, 300000, 900000};
     std::vector<Entry> m_entries;
@@ -59,4 +85,12 @@ private:
     int m_sent = 0;
     int m_failed = 0;
     QTimer m_wake;
+    clsMailQueueStore m_store;
+    const void* m_attachedSession = nullptr;
+    QString m_desk;
+    QHash<int, QString> m_descriptions;
+    // The messages this queue put in the company database, as they were
+    // handed over (with what the block does not keep: a password given
+    // for the run, trusted certificates, time-outs).
+    std::map<int, std::unique_ptr<clsSmtpMail>> m_queuedHere;
 };

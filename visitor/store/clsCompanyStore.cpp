@@ -3,6 +3,7 @@
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/runtime/rtError.h"
+#include "shell/databases/modDatabaseErrors.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -55,6 +56,23 @@ ado::Driver clsCompanyStore::driver() const
     return s && s->connection() ? s->connection()->driver() : ado::Driver::None;
 }
 
+bool clsCompanyStore::failEngine(const QString& engineText) const
+{
+    const DBSessionPtr s = session();
+    switch (modDatabaseErrors::kindOf(engineText)) {
+    case modDatabaseErrors::Kind::Busy:
+    case modDatabaseErrors::Kind::ReadOnly:
+    case modDatabaseErrors::Kind::WriteFailed:
+    case modDatabaseErrors::Kind::Damaged: {
+        const bool failed = fail(modDatabaseErrors::describe(engineText, s ? s->databaseName() : QString()));
+        m_duplicate = false;
+        return failed;
+    }
+    default:
+        return fail(engineText);
+    }
+}
+
 bool clsCompanyStore::fail(const QString& text) const
 {
     m_lastError = text.isEmpty() ? QStringLiteral("Unknown database error.") : text;
@@ -75,10 +93,10 @@ bool clsCompanyStore::run(const QString& sql, const QVariantList& values, Rows* 
     QSqlQuery q(s->connection()->database());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        return fail(ado::sqlErrorText(q.lastError()));
+        return failEngine(ado::sqlErrorText(q.lastError()));
     bindValues(q, values);
     if (!q.exec())
-        return fail(ado::sqlErrorText(q.lastError()));
+        return failEngine(ado::sqlErrorText(q.lastError()));
     if (rows) {
         const int columns = q.record().count();
         while (q.next()) {
@@ -89,7 +107,7 @@ bool clsCompanyStore::run(const QString& sql, const QVariantList& values, Rows* 
             rows->append(std::move(row));
         }
         if (q.lastError().isValid())
-            return fail(ado::sqlErrorText(q.lastError()));
+            return failEngine(ado::sqlErrorText(q.lastError()));
     }
     if (rowsAffected)
         *rowsAffected = q.numRowsAffected();
@@ -129,10 +147,10 @@ bool clsCompanyStore::insert(const QString& table, const QStringList& columns, c
             return fail(QStringLiteral("The company file is not open."));
         QSqlQuery q(s->connection()->database());
         if (!q.prepare(sql))
-            return fail(ado::sqlErrorText(q.lastError()));
+            return failEngine(ado::sqlErrorText(q.lastError()));
         bindValues(q, values);
         if (!q.exec())
-            return fail(ado::sqlErrorText(q.lastError()));
+            return failEngine(ado::sqlErrorText(q.lastError()));
         id = q.lastInsertId();
     }
     bool ok = false;
@@ -152,7 +170,7 @@ bool clsCompanyStore::inTransaction(const std::function<bool()>& work) const
     if (connection->inTransaction())
         return work();
     if (!connection->beginWriteTransaction())
-        return fail(connection->lastError());
+        return failEngine(connection->lastError());
     bool ok = false;
     try {
         ok = work();
@@ -163,10 +181,14 @@ bool clsCompanyStore::inTransaction(const std::function<bool()>& work) const
         clearError();
         return true;
     }
-    const QString why = ok ? connection->lastError() : m_lastError;
-    const bool duplicate = ok ? isDuplicateText(why) : m_duplicate;
+    const bool commitFailed = ok;
+    const QString why = commitFailed ? connection->lastError() : m_lastError;
+    const bool duplicate = commitFailed ? isDuplicateText(why) : m_duplicate;
     connection->rollbackTransaction();
-    fail(why);
+    if (commitFailed)
+        failEngine(why);
+    else
+        fail(why);
     m_duplicate = duplicate;
     return false;
 }

@@ -48,6 +48,10 @@ protected:
 
     // Records a failure; always returns false.
     bool fail(const QString& text) const;
+    // Records the engine's failure: one the user can act on (the file is
+    // locked, read-only, or could not be written) is told in the user's
+    // language naming the database; others keep the engine's words.
+    bool failEngine(const QString& engineText) const;
     void clearError() const { m_lastError.clear(); }
     // The engine's refusal was a unique index (a name that exists already,
     // a second open check-in).

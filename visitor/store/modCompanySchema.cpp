@@ -37,7 +37,7 @@ QString forPostgreSQL(QString statement)
 }
 
 // Tables that company files of earlier versions lack (lower case).
-const QSet<QString> kTablesAddedLater{QStringLiteral("logsecurity")};
+const QSet<QString> kTablesAddedLater{QStringLiteral("logsecurity"), QStringLiteral("sysmailqueue")};
 
 // The parts of the database that exist, by lower-case name.
 struct Present {

@@ -1,5 +1,6 @@
 #include "visitor/store/modCompanyServerFile.h"
 
+#include "core/files/modRegularFile.h"
 #include "platform/ado/adoConnectionString.h"
 #include "shell/databases/modDatabaseSecrets.h"
 #include "shell/preferences/clsDataSourceAddress.h"
@@ -38,6 +39,9 @@ bool read(const QString& path, CompanyServer& out, QString* error)
 {
     if (!QFile::exists(path))
         return fail(error, modL10::getLocalizedString(QStringLiteral("The file \"{%s}\" does not exist."), {path}));
+    const modRegularFile::Status status = modRegularFile::check(path);
+    if (status != modRegularFile::Status::Opened)
+        return fail(error, modRegularFile::message(status, path));
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
         return fail(error, modL10::getLocalizedString(QStringLiteral("The file \"{%s}\" cannot be read."), {path}));

@@ -423,6 +423,12 @@ TEST(DataSession, OpensAThrowawayPostgreSQLDatabase)
     st->getSelectFilterChoice()->getFilterObject()->setCustomSQL(QStringLiteral("[Since] > #1/1/2022#"));
     ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
     EXPECT_EQ(column(s.getRecordset(), QStringLiteral("Name")), QStringList{"Bob"});
+    // A custom filter that calls a server function never reaches the server.
+    st->getSelectFilterChoice()->getFilterObject()->setCustomSQL(QStringLiteral("[Since] > #1/1/2022# OR pg_sleep(60) IS NULL"));
+    EXPECT_FALSE(s.synchronize(true));
+    EXPECT_TRUE(s.peekErrorMessage().contains(QStringLiteral("The function pg_sleep cannot be used")))
+        << s.peekErrorMessage().toStdString();
+    st->getSelectFilterChoice()->getFilterObject()->setCustomSQL(QStringLiteral("[Since] > #1/1/2022#"));
     EXPECT_TRUE(s.executeCommand(3, QStringLiteral("insert into [People] ([Name]) values ('Cy')"), {}, {}, false));
     EXPECT_EQ(s.getLastAutoNumberAddedToTable(QStringLiteral("People")), 3);
 

@@ -195,3 +195,28 @@ TEST(AdoCommand, OnlyAnInsertGivesANewRowId)
     ASSERT_TRUE(upd.execute());
     EXPECT_FALSE(upd.lastInsertId().isValid());
 }
+
+// A statement may hold a PostgreSQL connection only so long: 30 seconds
+// unless the connection string sets another, after which the server
+// cancels it and the command fails.
+TEST(AdoCommand, APostgreSQLStatementIsCancelledAfterTheTimeout)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(pg.connectionString())) << c->lastError().toStdString();
+    ado::Command show(c, QStringLiteral("SHOW statement_timeout"));
+    ado::QueryResult rows;
+    ASSERT_TRUE(show.executeQuery(rows)) << show.lastError().toStdString();
+    EXPECT_EQ(rows.rows.value(0).value(0).toString(), QStringLiteral("30s"));
+
+    ASSERT_TRUE(c->open(pg.connectionString() + QStringLiteral(";Statement Timeout=1"))) << c->lastError().toStdString();
+    ado::Command slow(c, QStringLiteral("SELECT pg_sleep(5)"));
+    ado::QueryResult ignored;
+    EXPECT_FALSE(slow.executeQuery(ignored));
+    EXPECT_TRUE(slow.lastError().contains(QStringLiteral("statement timeout"))) << slow.lastError().toStdString();
+
+    EXPECT_FALSE(c->open(pg.connectionString() + QStringLiteral(";Statement Timeout=soon")));
+}

@@ -67,4 +67,47 @@ TEST(AdoJetSql, UnclosedQuotesAreRefused)
     }
 }
 
+// A filter or query typed by a user reaches PostgreSQL only with the text,
+// number, date and counting functions: a server function (one that sleeps,
+// reads files, or reaches other servers) is refused by name, however it is
+// written, and names before a column list are not taken for calls.
+TEST(AdoJetSql, OnPostgreSQLOnlyTheFiltersFunctionsMayBeCalled)
+{
+    const ado::Dialect pg(ado::Driver::PostgreSQL);
+    struct Call {
+        const char* text;
+        const char* refused; // nullptr: translated
+    };
+    const Call calls[] = {
+        {"select * from t where UPPER([Name]) like 'A*' and LENGTH(Code) > 2", nullptr},
+        {"select count(*), max(x) from t where cast(a as varchar(10)) in ('1', '2')", nullptr},
+        {"insert into Visitors (Name) values ('Ada')", nullptr},
+        {"select * from t where substring(a from 1 for 2) = 'AB' and coalesce(b, 0) = 0", nullptr},
+        {"select * from t where a = 1 and pg_sleep(30) is not null", "pg_sleep"},
+        {"select * from t where b in (select pg_read_file ('/etc/passwd'))", "pg_read_file"},
+        {"select * from t where pg_catalog.pg_sleep(1) is null", "pg_sleep"},
+        {"select * from t where \"pg_sleep\"(1) is null", "pg_sleep"},
+        {"select * from t where [lo_import]('/etc/hosts') > 0", "lo_import"},
+        {"select * from t, dblink('host=x', 'select 1') as d(a int)", "dblink"},
+    };
+    for (const Call& c : calls) {
+        SCOPED_TRACE(c.text);
+        ado::EngineStatement out;
+        QString error;
+        const bool translated = ado::translateJetSql(QString::fromUtf8(c.text), pg, out, &error);
+        if (!c.refused) {
+            EXPECT_TRUE(translated) << error.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(translated);
+        EXPECT_EQ(out.refusedFunction, QString::fromLatin1(c.refused));
+    }
+    // SQLite has no server functions: its own date functions stay usable.
+    ado::EngineStatement out;
+    QString error;
+    EXPECT_TRUE(ado::translateJetSql(QStringLiteral("select * from t where date(d) = '2026-01-01'"),
+                                     ado::Dialect(ado::Driver::SQLite), out, &error))
+        << error.toStdString();
+}
+
 } // namespace

@@ -2,12 +2,22 @@
 #include "testsupport/fakeShellServices.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "shell/databases/clsDBSession.h"
 #include "shell/databases/clsRegistryDB.h"
+#include "texts/clsRecordingMessageBox.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "shell/tests/shellTestSupport.h"
 
+#include "testsupport/withoutFileRights.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace paths = modFilePathsCommon;
 
@@ -96,8 +106,10 @@ TEST_F(SettingsStore, AWriteTheDatabaseRefusesIsReported)
     store->setZDOSession(readOnly);
     EXPECT_FALSE(store->getDBIApp()->writeAdminDBPath(QStringLiteral("/after.kvn")));
     EXPECT_FALSE(store->setValue(QStringLiteral("NewKey"), QStringLiteral("v")));
-    ASSERT_EQ(shown().size(), 2u);
-    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("readonly"), Qt::CaseInsensitive))
+    // Told once, naming the file.
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("read-only"))) << shown()[0].text.toStdString();
+    EXPECT_TRUE(shown()[0].text.contains(QDir::toNativeSeparators(paths::getRegistryDBPath())))
         << shown()[0].text.toStdString();
     EXPECT_EQ(shown()[0].style & 16, 16);
     EXPECT_EQ(store->getValue(QStringLiteral("AdminDBPath")), QStringLiteral("/before.kvn"));
@@ -160,4 +172,131 @@ TEST_F(SettingsStore, CompanyFilePathFallsBackToTheSampleCompany)
     EXPECT_EQ(paths::getAdminDBPath(), QStringLiteral("/gone/Missing.kvn"));
     EXPECT_TRUE(paths::setAdminDBPath(QString()));
     EXPECT_EQ(paths::getAdminDBPath(), paths::getSampleCompanyFilePath());
+}
+
+namespace {
+
+// A second program's connection that holds the file's exclusive lock.
+class ExclusiveLocker {
+public:
+    explicit ExclusiveLocker(const QString& path)
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(path);
+        m_held = db.open() && QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))
+            && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~ExclusiveLocker()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(kName);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(kName);
+    }
+    bool held() const { return m_held; }
+
+private:
+    static inline const QString kName = QStringLiteral("exclusive-locker");
+    bool m_held = false;
+};
+
+} // namespace
+
+// The engine's words ("database is locked", "attempt to write a readonly
+// database", "disk I/O error") name no file and are English only: a failed
+// statement is told as what failed, on which file.
+TEST_F(SettingsStore, AFailedStatementIsToldNamingTheFile)
+{
+    ASSERT_TRUE(store->loadDB());
+    const QString path = paths::getRegistryDBPath();
+    store->getZDOSession()->close();
+
+    struct Case {
+        const char* name;
+        const char* said;
+    };
+    const Case cases[] = {{"locked by another program", "locked"},
+                          {"read-only file", "read-only"},
+                          {"file size limit", "could not be written"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsDBSession session;
+        session.setFilePath(path);
+        const QByteArray big(256 * 1024, 'x');
+        bool failed = false;
+        if (c.said == std::string("locked")) {
+            ExclusiveLocker locker(path);
+            ASSERT_TRUE(locker.held());
+            ASSERT_TRUE(session.synchronize());
+            failed = !session.execute(QStringLiteral(R"(INSERT INTO registry ("Key", "Value") VALUES ('a', 'b'))"));
+        } else if (c.said == std::string("read-only")) {
+            QFile::setPermissions(path, QFile::ReadOwner);
+            WithoutFileRights asUser;
+            ASSERT_TRUE(session.synchronize());
+            failed = !session.execute(QStringLiteral(R"(INSERT INTO registry ("Key", "Value") VALUES ('a', 'b'))"));
+            session.close();
+        } else {
+            ASSERT_TRUE(session.synchronize());
+            rlimit saved {};
+            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+            const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = saved;
+            small.rlim_cur = 64 * 1024;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            failed = !session.execute(QStringLiteral(R"(INSERT INTO registry ("Key", "Value") VALUES ('big', ?))"),
+                                      {QString::fromLatin1(big)});
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, previous);
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(failed);
+        const QString told = session.readErrorMessage();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QLatin1String(c.said))) << told.toStdString();
+    }
+}
+
+// A read-only settings file: the first refused write says so, naming the
+// file; the next ones do not repeat it.
+TEST_F(SettingsStore, AReadOnlyStoreIsToldOnce)
+{
+    ASSERT_TRUE(store->loadDB());
+    const QString path = paths::getRegistryDBPath();
+    store->getZDOSession()->close();
+    QFile::setPermissions(path, QFile::ReadOwner);
+    bool anyWritten = false;
+    {
+        WithoutFileRights asUser;
+        clsRegistryDB readOnly;
+        ASSERT_TRUE(readOnly.loadDB());
+        auto app = readOnly.getDBIApp();
+        EXPECT_EQ(app->readAdminDBPath(), QString());
+        anyWritten = app->writeLocationID(3) || app->writeAdminDBPath(QStringLiteral("/x.kvn"));
+        readOnly.getZDOSession()->close();
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_FALSE(anyWritten);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QDir::toNativeSeparators(path))) << shown()[0].text.toStdString();
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("read-only"))) << shown()[0].text.toStdString();
+}
+
+// Another program keeps the store locked: the start asks once, naming the
+// file, and Cancel ends it without a second box.
+TEST_F(SettingsStore, ALockedStoreIsAskedAboutOnce)
+{
+    ASSERT_TRUE(store->loadDB());
+    const QString path = paths::getRegistryDBPath();
+    store->getZDOSession()->close();
+    ExclusiveLocker locker(path);
+    ASSERT_TRUE(locker.held());
+    modMessageBox::recorder().queueReply(mb::Cancel);
+    clsRegistryDB locked;
+    EXPECT_FALSE(locked.loadDB());
+    EXPECT_TRUE(locked.wasReported());
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QDir::toNativeSeparators(path))) << shown()[0].text.toStdString();
+    EXPECT_EQ(shown()[0].title, QStringLiteral("Settings File Busy"));
 }

@@ -123,7 +123,11 @@ TEST_F(AppDataFiles, AFailedSeedIsReportedAndLeavesNoFile)
         const QString target = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".kvn"));
         EXPECT_FALSE(modSeedDatabase::createDatabaseFromSeed(target, seed)) << c.name;
         EXPECT_FALSE(QFileInfo::exists(target)) << c.name;
-        EXPECT_EQ(shown().size(), 1u) << c.name;
+        ASSERT_EQ(shown().size(), 1u) << c.name;
+        // Said in the user's words, naming the file, not as the program's
+        // internal location and error number.
+        EXPECT_TRUE(shown()[0].text.contains(QDir::toNativeSeparators(target))) << shown()[0].text.toStdString();
+        EXPECT_FALSE(shown()[0].text.contains(QStringLiteral("Error in"))) << shown()[0].text.toStdString();
         EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".seed-*")}, QDir::Files | QDir::Hidden).size(), 0)
             << c.name;
     }

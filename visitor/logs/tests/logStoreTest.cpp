@@ -3,6 +3,12 @@
 // remove what is still open.
 #include "visitor/store/tests/companyStoreFixture.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/resource.h>
+
 using storetest::CompanyStoreTest;
 
 namespace {
@@ -165,4 +171,29 @@ TEST_P(LogStore, AMaximumThatIsNotANumberIsRefusedNeverTakenAsZero)
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson")).toInt(), 2);
     EXPECT_TRUE(log.deleteLogEntriesBeyond(QStringLiteral(" 1 ")));
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson")).toInt(), 1);
+}
+
+// A check-in that meets the file size limit (a full disk alike) says the
+// company file could not be written, naming it, instead of the engine's
+// "disk I/O error"; the entry is not half kept.
+TEST_P(LogStore, ACheckInThatCannotBeWrittenSaysSoNamingTheFile)
+{
+    if (GetParam() != storetest::Engine::SQLite)
+        GTEST_SKIP() << "the size limit binds this process, not the server's";
+    clsAdminDBILog& log = *desk->log;
+    clsAdminLogPerson e = entry(LogAction::CheckIn, QStringLiteral("V-9"));
+    e.reportFields[1] = QString(512 * 1024, u'x');
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = QFileInfo(address.filePath).size() + 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool added = log.addPersonLogEntry(e);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(added);
+    EXPECT_TRUE(log.lastError().contains(QStringLiteral("could not be written"))) << log.lastError().toStdString();
+    EXPECT_TRUE(log.lastError().contains(QDir::toNativeSeparators(address.filePath))) << log.lastError().toStdString();
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson")).toInt(), 0);
 }

@@ -27,7 +27,8 @@ public:
         }
     }
 
-    bool start(bool tls, QString* why)
+    // port 0: a free one.
+    bool start(bool tls, QString* why, int port = 0)
     {
         const QString python = QStringLiteral("/usr/bin/python3");
         if (!QFile::exists(python))
@@ -38,7 +39,7 @@ public:
             return fail(why, QStringLiteral("cannot write the server script"));
         f.close();
         QDir(m_dir.path()).mkdir(QStringLiteral("mail"));
-        QStringList args{script, mailDir(), QString::number(freePort())};
+        QStringList args{script, mailDir(), QString::number(port != 0 ? port : freePort())};
         m_port = args.last().toInt();
         if (tls) {
             const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));

@@ -1,6 +1,6 @@
 // A company database of an older release (without the unique indexes, the
-// record version column, the newest log actions, the log-on lock-out columns
-// or the security log) is brought up to date
+// record version column, the newest log actions, the log-on lock-out columns,
+// the security log or the mail queue) is brought up to date
 // once, after its backup, in one transaction; one whose rows the new
 // indexes do not allow is left exactly as it was.
 #include "visitor/store/tests/companyStoreFixture.h"
@@ -17,7 +17,7 @@ protected:
         for (const char* sql : {"DROP INDEX accUser_UserName", "DROP INDEX logPerson_OpenCheckIn",
                                 "ALTER TABLE prdBlock DROP COLUMN Version", "DELETE FROM defAction WHERE ID >= 9",
                                 "DROP TABLE logSecurity", "ALTER TABLE accUser DROP COLUMN FailedLogins",
-                                "ALTER TABLE accUser DROP COLUMN LockedUntil"})
+                                "ALTER TABLE accUser DROP COLUMN LockedUntil", "DROP TABLE sysMailQueue"})
             ASSERT_TRUE(desk->run(QString::fromLatin1(sql)));
     }
     bool hasVersionColumn() const
@@ -57,6 +57,8 @@ TEST_P(CompanyUpgrade, AnOlderCompanyGetsTheNewSchemaOnceAfterItsBackup)
     // security log.
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT FailedLogins + LockedUntil FROM accUser WHERE ID = 1")).toInt(), 0);
     ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO logSecurity (EventID, UserName) VALUES (1, 'x')")));
+    // The mail queue of a later release is made, with its index.
+    EXPECT_TRUE(desk->run(QStringLiteral("INSERT INTO sysMailQueue (Mail, DueAt) VALUES ('m', 1)")));
     // The restored indexes refuse a second "administrator" and a second
     // open check-in.
     EXPECT_FALSE(desk->session()->execute(QStringLiteral("INSERT INTO accUser (UserName) VALUES ('ADMINISTRATOR')")));

@@ -1,0 +1,70 @@
+#include "shell/databases/modDatabaseErrors.h"
+
+#include "texts/modCatalogue.h"
+#include "texts/modMSGReliabilityKeys.h"
+
+#include <QDir>
+
+namespace modDatabaseErrors {
+namespace {
+
+namespace key = modMSGReliability::key;
+
+struct Sign {
+    const char* text;
+    Kind kind;
+};
+
+// The engines' own words (SQLite's, and the data layer's for a file that
+// is not there), matched without regard to case.
+constexpr Sign kSigns[] = {
+    {"database is locked", Kind::Busy},
+    {"database table is locked", Kind::Busy},
+    {"database schema is locked", Kind::Busy},
+    {"readonly database", Kind::ReadOnly},
+    {"read-only", Kind::ReadOnly},
+    {"disk I/O error", Kind::WriteFailed},
+    {"database or disk is full", Kind::WriteFailed},
+    {"File too large", Kind::WriteFailed},
+    {"No space left", Kind::WriteFailed},
+    {"unable to open database", Kind::CannotOpen},
+    {"Could not find file", Kind::CannotOpen},
+    {"file is not a database", Kind::Damaged},
+    {"malformed", Kind::Damaged},
+};
+
+} // namespace
+
+Kind kindOf(const QString& engineText)
+{
+    if (engineText.trimmed().isEmpty())
+        return Kind::None;
+    for (const Sign& s : kSigns)
+        if (engineText.contains(QLatin1String(s.text), Qt::CaseInsensitive))
+            return s.kind;
+    return Kind::Other;
+}
+
+QString describe(const QString& engineText, const QString& database)
+{
+    const QString name = QDir::toNativeSeparators(database);
+    switch (kindOf(engineText)) {
+    case Kind::None:
+        return QString();
+    case Kind::Busy:
+        return modCatalogue::text(key::databaseBusy, {name});
+    case Kind::ReadOnly:
+        return modCatalogue::text(key::databaseReadOnly, {name});
+    case Kind::WriteFailed:
+        return modCatalogue::text(key::databaseNotWritten, {name});
+    case Kind::CannotOpen:
+        return modCatalogue::text(key::databaseNotOpened, {name});
+    case Kind::Damaged:
+        return modCatalogue::text(key::databaseDamaged, {name});
+    case Kind::Other:
+        break;
+    }
+    return modCatalogue::text(key::databaseFailed, {name, engineText.trimmed()});
+}
+
+} // namespace modDatabaseErrors

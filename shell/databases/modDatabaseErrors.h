@@ -1,0 +1,25 @@
+#pragma once
+// The user's-language text of a database's failure. The engines report in
+// English and name no file ("database is locked", "attempt to write a
+// readonly database", "disk I/O error"); the text shown says what failed,
+// names the file (or the server's database) and keeps the engine's words
+// only where no better is known.
+#include <QString>
+
+namespace modDatabaseErrors {
+
+enum class Kind {
+    None,
+    Busy,        // another program holds the file locked
+    ReadOnly,    // the file or its folder may not be written
+    WriteFailed, // the disk is full or a file-size limit was reached
+    CannotOpen,  // missing, or not allowed to be opened
+    Damaged,     // not a database, or its pages are damaged
+    Other,
+};
+
+Kind kindOf(const QString& engineText);
+// database: a file path, or a server's database; empty text gives empty.
+QString describe(const QString& engineText, const QString& database);
+
+} // namespace modDatabaseErrors
