@@ -42,8 +42,6 @@ struct Outcome {
     QString told;
 };
 
-Outcome refusedWith(const QString& error) { return {false, error}; }
-
 bool importInto(bool (*reader)(const QString&, ado::Connection&, QString*), const QString& path, QString* error)
 {
     ado::Connection memory;

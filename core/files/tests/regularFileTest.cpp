@@ -47,8 +47,9 @@ TEST(RegularFile, ReadsUpToTheLimitAndRefusesWhatIsNoRegularFile)
         QByteArray bytes("left over");
         EXPECT_EQ(modRegularFile::read(c.path, c.limit, bytes), c.status);
         EXPECT_EQ(bytes.size(), c.bytes);
-        if (c.status != Status::Opened)
+        if (c.status != Status::Opened) {
             EXPECT_EQ(modRegularFile::lastStatus(), c.status);
+        }
     }
     // What /proc holds beyond its stated size is read whole within a limit.
     QByteArray status;
