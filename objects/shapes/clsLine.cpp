@@ -183,7 +183,8 @@ void clsLine::draw(clsDrawContext& context)
         if (m_draw.getDrawPattern() == gdi::psNull)
             return;
         if (auto* thermal = modServices::Service<infThermalOutput>::get("Line.draw"))
-            thermal->printLine(context, m_x1, m_y1, m_x2, m_y2, wholeMils(m_draw.getDrawWidth()));
+            thermal->printLine(context, m_x1, m_y1, m_x2, m_y2, wholeMils(m_draw.getDrawWidth()),
+                               m_draw.getDrawPattern());
         return;
     }
     const int32_t colour = m_draw.getDrawColor();

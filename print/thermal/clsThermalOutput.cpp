@@ -6,6 +6,7 @@
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
+#include "objects/shapes/clsLine.h"
 #include "objects/shapes/clsRectangle.h"
 #include "platform/gdi/gdiTypes.h"
 #include "print/thermal/modEPL2.h"
@@ -30,23 +31,30 @@ bool send(clsDrawContext& context, const QByteArray& commands)
     return modThermalJob::writeRawText(context.getDrawDevice().getHPrinter(), commands) == commands.size();
 }
 
-} // namespace
-
-QImage clsThermalOutput::renderObject(infDesignObject& object, int32_t xMin, int32_t yMin, int32_t xMax,
-                                      int32_t yMax, int32_t dpi)
+// The label dots between two corners in mils, `margin` dots more on
+// every side.
+QRect dotsAround(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t margin, int32_t dpi)
 {
-    const int32_t w = std::max(0, modThermalBits::milsToDots(xMax - xMin, dpi));
-    const int32_t h = std::max(0, modThermalBits::milsToDots(yMax - yMin, dpi));
-    if (w == 0 || h == 0)
+    using modThermalLayout::pixelOf;
+    return QRect(QPoint(pixelOf(std::min(x1, x2), dpi), pixelOf(std::min(y1, y2), dpi)),
+                 QPoint(pixelOf(std::max(x1, x2), dpi), pixelOf(std::max(y1, y2), dpi)))
+        .adjusted(-margin, -margin, margin, margin);
+}
+
+// The object drawn by itself on a white picture of `size` dots whose
+// top-left corner lies at (left, top) mils.
+QImage drawnAlone(infDesignObject& object, const QSize& size, double left, double top, int32_t dpi)
+{
+    if (size.isEmpty())
         return {};
-    QImage image(w, h, QImage::Format_ARGB32);
+    QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     auto target = std::make_shared<clsDrawTarget>(&image);
     // The picture's dots are the printer's: its scale is the mils they cover.
-    target->setScaleLeft(xMin);
-    target->setScaleTop(yMin);
-    target->setScaleWidth(w * 1000.0 / dpi);
-    target->setScaleHeight(h * 1000.0 / dpi);
+    target->setScaleLeft(left);
+    target->setScaleTop(top);
+    target->setScaleWidth(size.width() * 1000.0 / dpi);
+    target->setScaleHeight(size.height() * 1000.0 / dpi);
     // A context without a document on a picture never reports a thermal
     // printer, so the object draws as on a screen.
     clsDrawContext scratch;
@@ -55,6 +63,26 @@ QImage clsThermalOutput::renderObject(infDesignObject& object, int32_t xMin, int
     object.draw(scratch);
     target.reset();
     return image;
+}
+
+} // namespace
+
+QImage clsThermalOutput::renderObject(infDesignObject& object, int32_t xMin, int32_t yMin, int32_t xMax,
+                                      int32_t yMax, int32_t dpi)
+{
+    const int32_t w = std::max(0, modThermalBits::milsToDots(xMax - xMin, dpi));
+    const int32_t h = std::max(0, modThermalBits::milsToDots(yMax - yMin, dpi));
+    return drawnAlone(object, QSize(w, h), xMin, yMin, dpi);
+}
+
+QImage clsThermalOutput::renderOnLabel(infDesignObject& object, const QRect& area, int32_t dpi)
+{
+    // The scale's left and top are the mils of whole dots, so that a mil
+    // falls on the dot of the whole label's drawing, moved by the area's
+    // corner.
+    if (area.isEmpty() || dpi <= 0)
+        return {};
+    return drawnAlone(object, area.size(), area.x() * 1000.0 / dpi, area.y() * 1000.0 / dpi, dpi);
 }
 
 QImage clsThermalOutput::renderObjectForJob(const clsDrawContext& job, infDesignObject& object, int32_t dpi)
@@ -110,6 +138,13 @@ bool clsThermalOutput::sendGraphic(clsDrawContext& context, const QImage& image,
     return send(context, type == modThermalJob::ptEPL2
                              ? modEPL2::graphicCommand(at.x(), at.y(), shown.width(), shown.height(), bits)
                              : modZPL2::graphicFieldCommand(at.x(), at.y(), shown.width(), bits));
+}
+
+bool clsThermalOutput::sendDrawing(clsDrawContext& context, const QImage& drawing, const QPoint& origin)
+{
+    QPoint at;
+    const QImage ink = modThermalLayout::remainder(drawing, origin, {}, at);
+    return ink.isNull() || sendGraphic(context, ink, at);
 }
 
 bool clsThermalOutput::printerDrawsBars(const clsBarcode& barcode, const modThermalLayout::LinearLayout& layout,
@@ -243,16 +278,12 @@ bool clsThermalOutput::printRectangle(clsDrawContext& context, infDesignObject& 
     if (fillPattern == 1 && pattern == gdi::psNull)
         return true; // neither outline nor fill shows
     if (fillPattern != 1 || pattern != gdi::psSolid || !square) {
-        // Fills, patterns and round corners as the program draws them,
-        // with room for the outline's half past the box.
-        const int32_t margin = static_cast<int32_t>(std::ceil(std::max(1.0, std::nearbyint(lineWidth))));
-        const QImage image = renderObject(rectangle, xMin - margin, yMin - margin, xMax + margin, yMax + margin, dpi);
-        QPoint at;
-        const QImage ink = modThermalLayout::remainder(
-            image,
-            QPoint(modThermalLayout::pixelOf(xMin - margin, dpi), modThermalLayout::pixelOf(yMin - margin, dpi)), {},
-            at);
-        return ink.isNull() || sendGraphic(context, ink, at);
+        // Fills, dashed and dotted outlines and round corners as the
+        // program draws them, dot for dot, with room for the outline's half
+        // past the box; cut at the label's edge.
+        const int32_t margin = std::max(1, modThermalBits::milsToDots(lineWidth, dpi)) + 2;
+        const QRect area = dotsAround(xMin, yMin, xMax, yMax, margin, dpi);
+        return sendDrawing(context, renderOnLabel(rectangle, area, dpi), area.topLeft());
     }
     // The outline as the program strokes it.
     const int32_t width = static_cast<int32_t>(std::nearbyint(lineWidth));
@@ -263,13 +294,30 @@ bool clsThermalOutput::printRectangle(clsDrawContext& context, infDesignObject& 
 }
 
 bool clsThermalOutput::printLine(clsDrawContext& context, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                 int32_t thickness)
+                                 int32_t thickness, int32_t penStyle)
 {
     const int32_t type = modThermalJob::printerType(context);
     if (type != modThermalJob::ptEPL2 && type != modThermalJob::ptZPL2)
         return false;
+    if (penStyle == gdi::psNull)
+        return true;
     const int32_t dpi = modThermalJob::dpi(context);
     const int32_t t = std::max(1, modThermalBits::milsToDots(thickness, dpi));
+    if (penStyle != gdi::psSolid && penStyle != gdi::psInsideFrame) {
+        // Dashed and dotted: the line as the program draws it, gaps and
+        // all, dot for dot; a bar would fill the gaps.
+        clsLine line;
+        line.setX1(x1);
+        line.setY1(y1);
+        line.setX2(x2);
+        line.setY2(y2);
+        line.getDrawProperties().setDrawWidth(thickness);
+        line.getDrawProperties().setDrawPattern(penStyle);
+        line.getDrawProperties().setDrawColor(0);
+        const int32_t margin = t + 2;
+        const QRect area = dotsAround(x1, y1, x2, y2, margin, dpi);
+        return sendDrawing(context, renderOnLabel(line, area, dpi), area.topLeft());
+    }
     QRect bar;
     if (modThermalLayout::straightLine(x1, y1, x2, y2, t, dpi, bar)) {
         const QByteArray command = type == modThermalJob::ptEPL2 ? modEPL2::lineCommand(x1, y1, x2, y2, thickness, dpi)
@@ -291,9 +339,7 @@ bool clsThermalOutput::printLine(clsDrawContext& context, int32_t x1, int32_t y1
         path.lineTo(X2 - left + 0.5, Y2 - top + 0.5);
         painter.strokePath(path, pen);
     }
-    QPoint at;
-    const QImage ink = modThermalLayout::remainder(image, QPoint(left, top), {}, at);
-    return ink.isNull() || sendGraphic(context, ink, at);
+    return sendDrawing(context, image, QPoint(left, top));
 }
 
 bool clsThermalOutput::printImage(clsDrawContext& context, const PicturePtr& picture, int32_t x, int32_t y,

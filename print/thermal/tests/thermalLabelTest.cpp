@@ -10,6 +10,7 @@
 #include "objects/text/clsCompositeField.h"
 #include "objects/modObjectsRegistration.h"
 #include "objects/richtext/modRTF.h"
+#include "platform/gdi/gdiTypes.h"
 #include "platform/rtf/rtfWriter.h"
 #include "objects/text/clsText.h"
 #include "barcode/modBarcodeRegistration.h"
@@ -347,8 +348,20 @@ protected:
                                      QPoint(1800, 900)}) {
             ObjectPtr box = filledBox(corner.x(), corner.y(), 400, 400, 0);
             box->setProperty(infDesignObject::pidFillPattern, 1);
+            // The middle box's outline is dotted.
+            if (corner == QPoint(1800, 900))
+                box->setProperty(infDesignObject::pidOutlinePattern, gdi::psDot);
             objects->addObjectToBottom(box);
         }
+        clsLine dashed;
+        dashed.setX1(200);
+        dashed.setY1(1800);
+        dashed.setX2(1500);
+        dashed.setY2(1800);
+        dashed.getDrawProperties().setDrawPattern(gdi::psDash);
+        ObjectPtr dashes = std::make_shared<clsObject>();
+        dashes->setObjectData(infDesignObject::otLine, &dashed);
+        objects->addObjectToBottom(dashes);
         clsLine across;
         across.setX1(200);
         across.setY1(1000);
@@ -386,6 +399,8 @@ TEST_F(ThermalLabelJob, EveryObjectOfTheLabelReachesTheZPL2Stream)
 {
     // 203 dots an inch. The boxes: their outlines one dot wide on the box's
     // edge dots. The line: its width centred on it, its ends square. The
+    // dashed line and the dotted outline: as the program draws them, gaps
+    // and all. The
     // barcode: 68 modules of 2 dots centred in its 162-dot box, bars above
     // the readable line's 32-dot band; the line itself, in the design's
     // font, a graphic before it.
@@ -395,7 +410,8 @@ TEST_F(ThermalLabelJob, EveryObjectOfTheLabelReachesTheZPL2Stream)
         "^FO598,317^GFA,32,32,4,",
         "^FO541,264^BY2,2.0^BCN,49,N,N,N,N^FH\\^FD>:FAR^FS",
         "^FO41,203^GB732,1,1^FS",
-        "^FO366,183^GB80,81,1,B,0^FS",
+        "^FO41,366^GFA,36,36,36,",
+        "^FO366,183^GFA,972,972,12,",
         "^FO711,305^GB81,81,1,B,0^FS",
         "^FO20,305^GB81,81,1,B,0^FS",
         "^FO711,20^GB81,81,1,B,0^FS",
@@ -414,7 +430,8 @@ TEST_F(ThermalLabelJob, EveryObjectOfTheLabelReachesTheEPL2Stream)
                                "GW598,317,4,8,",
                                "B541,264,0,1,2,4,49,N,\"FAR\"",
                                "LO41,203,732,1",
-                               "X366,183,1,446,264",
+                               "GW41,366,36,1,",
+                               "GW366,183,12,81,",
                                "X711,305,1,792,386",
                                "X20,305,1,101,386",
                                "X711,20,1,792,101",

@@ -48,6 +48,7 @@ struct Placed {
     std::unique_ptr<infDesignObject> object;
     std::string decoded; // what the symbol reads as; empty for no symbol
     ZXing::BarcodeFormat format = ZXing::BarcodeFormat::None;
+    bool dotForDot = false; // every printed dot where the drawing has one, and no other (within 1 dot)
 };
 
 QRect inkBox(const QImage& image, const QRect& within)
@@ -65,6 +66,30 @@ QRect inkBox(const QImage& image, const QRect& within)
             }
     }
     return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+bool inked(const QImage& image, int x, int y)
+{
+    return image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128;
+}
+
+// The dots within `area` one picture has that the other has none of within
+// one dot: how many, and the first of them.
+int unmatched(const QImage& from, const QImage& in, const QRect& area, QPoint& first)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!inked(from, x, y))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = inked(in, x + dx, y + dy);
+            if (!near && n++ == 0)
+                first = QPoint(x, y);
+        }
+    return n;
 }
 
 std::string rectText(const QRect& r)
@@ -161,22 +186,22 @@ protected:
             t->recalculateBounds();
             out.push_back({"text", std::move(t), {}, {}});
         }
-        {
-            auto line = std::make_unique<clsLine>();
-            line->setX1(cell(0, 2).x());
-            line->setY1(cell(0, 2).y() + 300);
-            line->setX2(cell(0, 2).x() + 700);
-            line->setY2(cell(0, 2).y() + 300);
-            line->getDrawProperties().setDrawWidth(20);
-            out.push_back({"line", std::move(line), {}, {}});
-            auto slanted = std::make_unique<clsLine>();
-            slanted->setX1(cell(0, 2).x() + 100);
-            slanted->setY1(cell(0, 2).y() + 450);
-            slanted->setX2(cell(0, 2).x() + 800);
-            slanted->setY2(cell(0, 2).y() + 550);
-            slanted->getDrawProperties().setDrawWidth(15);
-            out.push_back({"slanted line", std::move(slanted), {}, {}});
-        }
+        // A line from (x1, y1) to (x2, y2) mils, `width` mils wide.
+        auto line = [&](const char* name, int32_t x1, int32_t y1, int32_t x2, int32_t y2, double width,
+                        int32_t pattern, bool dotForDot) {
+            auto l = std::make_unique<clsLine>();
+            l->setX1(x1);
+            l->setY1(y1);
+            l->setX2(x2);
+            l->setY2(y2);
+            l->getDrawProperties().setDrawWidth(width);
+            l->getDrawProperties().setDrawPattern(pattern);
+            out.push_back({name, std::move(l), {}, {}, dotForDot});
+        };
+        const QPoint lines = cell(0, 2);
+        line("line", lines.x(), lines.y() + 300, lines.x() + 700, lines.y() + 300, 20, gdi::psSolid, true);
+        line("slanted line", lines.x() + 100, lines.y() + 450, lines.x() + 800, lines.y() + 550, 15, gdi::psSolid,
+             false);
         {
             // An outline, and beside it in the same cell a box whose outline
             // is invisible and whose fill is transparent: it shows nothing.
@@ -184,12 +209,28 @@ protected:
             box->reshape(cell(3, 2).x(), cell(3, 2).y(), 500, 300);
             box->getDrawProperties().setDrawWidth(15);
             box->getFillProperties().setfillPattern(1);
-            out.push_back({"outline", std::move(box), {}, {}});
+            out.push_back({"outline", std::move(box), {}, {}, true});
             auto hidden = std::make_unique<clsRectangle>();
             hidden->reshape(cell(3, 2).x() + 100, cell(3, 2).y() + 450, 500, 300);
             hidden->getDrawProperties().setDrawPattern(gdi::psNull);
             hidden->getFillProperties().setfillPattern(1);
             out.push_back({"invisible outline", std::move(hidden), {}, {}});
+        }
+        {
+            // A dashed line and a dotted outline print their gaps, dot for
+            // dot as the program draws them.
+            line("dashed line", cell(1, 2).x(), cell(1, 2).y() + 1000, cell(1, 2).x() + 900, cell(1, 2).y() + 1000,
+                 15, gdi::psDash, true);
+            auto dotted = std::make_unique<clsRectangle>();
+            dotted->reshape(cell(2, 2).x() + 500, cell(2, 2).y() + 650, 500, 300);
+            dotted->getDrawProperties().setDrawWidth(10);
+            dotted->getDrawProperties().setDrawPattern(gdi::psDot);
+            dotted->getFillProperties().setfillPattern(1);
+            out.push_back({"dotted outline", std::move(dotted), {}, {}, true});
+            // Past the label's left edge: cut there, its dashes where the
+            // drawing has them.
+            line("dashed line past the edge", -230, lines.y() + 1000, lines.x() + 500, lines.y() + 1000, 15,
+                 gdi::psDash, true);
         }
         {
             // A picture whose frame is invisible: only its dots print.
@@ -212,7 +253,7 @@ protected:
             edge->reshape(-150, cell(0, 2).y() + 700, 400, 200);
             edge->getFillProperties().setfillPattern(0);
             edge->getFillProperties().setFillColor(0);
-            out.push_back({"past the edge", std::move(edge), {}, {}});
+            out.push_back({"past the edge", std::move(edge), {}, {}, true});
         }
         {
             // A Data Matrix reaching past the label's top edge: cut there.
@@ -366,6 +407,14 @@ TEST_F(ThermalRender, EveryObjectOfAZPL2LabelLandsWhereTheProgramDrawsItAndEvery
                     EXPECT_LE(std::abs(theirs.width() - mine.width()), slack) << both;
                     EXPECT_LE(std::abs(theirs.height() - mine.height()), slack) << both;
                 }
+                if (p.dotForDot) {
+                    // The gaps print as gaps: a solid bar would fill them.
+                    QPoint at;
+                    EXPECT_EQ(unmatched(printed, own, around, at), 0)
+                        << "printed, not drawn, first at " << at.x() << "," << at.y();
+                    EXPECT_EQ(unmatched(own, printed, around, at), 0)
+                        << "drawn, not printed, first at " << at.x() << "," << at.y();
+                }
                 if (!p.decoded.empty()) {
                     const ZXing::Result result = decode(printed, around, p.format);
                     EXPECT_TRUE(result.isValid()) << "no " << p.name << " found";
@@ -419,7 +468,8 @@ TEST_F(ThermalRender, EPL2LabelsAreTheGoldenStreams)
         // printer's two) go as drawn; the others have their bars at the
         // ZPL2 fields' corners, anchored where the printer turns them. The
         // box past the left edge and the Data Matrix past the top edge
-        // (upright) are cut there.
+        // (upright) are cut there. The dashed line and the dotted outline
+        // go as drawn, never as a line or box command.
         {203, 0,
          {"GW80,94,8,8,",
           "B39,20,0,1,1,2,70,N,\"Lot 42 A\"",
@@ -437,8 +487,11 @@ TEST_F(ThermalRender, EPL2LabelsAreTheGoldenStreams)
           "LO18,567,147,4",
           "GW40,598,20,23,",
           "X750,507,3,853,569",
+          "GW263,710,24,3,",
+          "GW609,640,16,61,",
+          "GW0,710,16,3,",
           "GW995,508,16,61,",
-          "GW0,649,8,41,",
+          "GW0,650,8,40,",
           "GW187,0,12,43,",
           "P1",
           ""}},
@@ -459,8 +512,11 @@ TEST_F(ThermalRender, EPL2LabelsAreTheGoldenStreams)
           "LO18,567,147,4",
           "GW40,598,20,23,",
           "X750,507,3,853,569",
+          "GW263,710,24,3,",
+          "GW609,640,16,61,",
+          "GW0,710,16,3,",
           "GW995,508,16,61,",
-          "GW0,649,8,41,",
+          "GW0,650,8,40,",
           "GW187,303,12,73,",
           "P1",
           ""}},
