@@ -3,7 +3,8 @@
 // of cardholders whose photos (a distinct 600 x 800 JPEG for every record,
 // made once for the run) are BLOBs; a card with the photo, the names, a
 // serial number and the date in text, a Code 128 of the record's id and a
-// Data Matrix; 300 dpi.
+// Data Matrix; a PDF printer at 300 dpi, as most card printers print (the
+// photo box is drawn at 300 x 375 pixels).
 //
 // BM_PrintCardsEachWithItsPhoto compares with an anchor: a plain Qt loop
 // that reads the same rows with QSqlQuery, decodes each photo with
@@ -227,6 +228,7 @@ std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pd
 
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
+    printer->setPrintQuality(300);
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
     const auto records = document->getSessionRecordset();
     records->getSelectionList()->clear();

@@ -1675,8 +1675,8 @@ TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
 
 // A record's own JPEG photo is decoded at the size it is drawn at, by the
 // decoder's own halving, never smaller: a 600 x 800 photo in the 1000 x
-// 1250 mil box reaches the PDF as 300 x 400 pixels at 300 dpi (the box is
-// 300 x 375) and whole at 600 dpi (600 x 750). Each record's photo is
+// 1250 mil box reaches the PDF as 300 x 400 pixels on a 300 dpi printer
+// (the box is 300 x 375) and whole at 600 dpi (600 x 750). Each record's photo is
 // embedded once for its card. The PDF's images as poppler lists them.
 TEST_F(PrintJob, ARecordsPhotoReachesThePdfAtTheSizeItIsDrawn)
 {
@@ -1713,6 +1713,10 @@ TEST_F(PrintJob, ARecordsPhotoReachesThePdfAtTheSizeItIsDrawn)
         SCOPED_TRACE(c.dpi);
         const QString pdf = dir.filePath(QStringLiteral("photos%1.pdf").arg(c.dpi));
         auto document = boundDocument(database, kCard, false, pdf);
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        printer->setPrintQuality(static_cast<int16_t>(c.dpi));
+        std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
         selectAll(*document, kCards);
         clsPrintEngine engine;
         ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, c.dpi, false, false));

@@ -33,10 +33,10 @@ QSize drawnPixels(const clsDrawContext& context, const clsImage& image)
         return QSize();
     const auto box = image.getBoundingBox();
     const int w = std::abs(modMeasurements::getPixelX(target.get(), box->getX() + box->getWidth())
-                           - modMeasurements::getPixelX(target.get(), box->getX())) + 1;
+                           - modMeasurements::getPixelX(target.get(), box->getX()));
     const int h = std::abs(modMeasurements::getPixelY(target.get(), box->getY() + box->getHeight())
-                           - modMeasurements::getPixelY(target.get(), box->getY())) + 1;
-    if (w <= 1 || h <= 1)
+                           - modMeasurements::getPixelY(target.get(), box->getY()));
+    if (w < 1 || h < 1)
         return QSize();
     return modImageTone::quadrantIndex(image.getAngle()) % 2 != 0 ? QSize(h, w) : QSize(w, h);
 }
