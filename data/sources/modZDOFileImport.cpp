@@ -123,13 +123,15 @@ QDate isoDateOnly(QStringView t)
 // reads as none. The file's own format first, then ISO text, then the
 // forms a date is written in words or numbers; a date-only ISO cell is
 // read at once where the file's format cannot read it otherwise: a format
-// that does not start with the year fails on a text that does (its first
-// field takes at most two digits before a separator it does not find).
+// that starts with a day, month or hour fails on a text that starts with a
+// year (that first field takes at most two digits, and the separator after
+// it is not the year's third digit).
 QDateTime dateTimeCell(const QString& t, const clsTextSchema& schema)
 {
     QString pattern = schema.getDateTimeFormat();
     pattern.remove(u'"');
-    if (!pattern.startsWith(u'y') && !pattern.startsWith(u'\'')) {
+    const QChar lead = pattern.isEmpty() ? QChar() : pattern.front();
+    if (lead == u'd' || lead == u'M' || lead == u'h' || lead == u'H') {
         if (const QDate d = isoDateOnly(t); d.isValid())
             return QDateTime(d, QTime(0, 0));
     }

@@ -675,6 +675,8 @@ TEST(FileSourceCatalog, CsvDateCellsAreStoredAsTheyAlwaysWere)
         {"dd.MM.yyyy", "9999-12-31", "9999-12-31T00:00:00.000 text"},
         {"dd.MM.yyyy", "2024/03/05", "2024-03-05T00:00:00.000 text"},
         {"dd.MM.yyyy", "not a date", "null"},
+        {"'20'yy-dd-MM", "2024-03-05", "1924-05-03T00:00:00.000 text"},
+        {"HH:mm dd.MM.yyyy", "2024-03-05", "2024-03-05T00:00:00.000 text"},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dates.csv"));
