@@ -1,11 +1,28 @@
-// 10,000 database-bound CR80 cards printed to PDF through every real layer:
-// a SQLite file of cardholders whose photos (50 distinct JPEG files) are
-// BLOBs, a card with the photo, the names, a serial number and the date in
-// text, a Code 128 of the record's id and a Data Matrix. Reported: cards per
-// second (process CPU time), its ratio to the anchor the issue names (a
-// widely used open-source label program merges such cards at 26 cards per
-// second), the PDF's size and the number of image objects in it (each
-// distinct photo is embedded once).
+// Database-bound CR80 cards printed to PDF through every real layer, each
+// card with its own photo, as a real cardholder table has it: a SQLite file
+// of cardholders whose photos (a distinct 600 x 800 JPEG for every record,
+// made once for the run) are BLOBs; a card with the photo, the names, a
+// serial number and the date in text, a Code 128 of the record's id and a
+// Data Matrix; a PDF printer at 300 dpi, as most card printers print (the
+// photo box is drawn at 300 x 375 pixels).
+//
+// BM_PrintCardsEachWithItsPhoto compares with an anchor: a plain Qt loop
+// that reads the same rows with QSqlQuery, decodes each photo with
+// QImage::loadFromData (at full size, as Qt does unless told otherwise) and
+// draws it with QPainter into the same box of a page of a QPdfWriter of
+// the same page size and resolution, with the same two lines of text; one
+// page a card, as our PDF has. The anchor draws no barcodes, so it does
+// less than we do: a ratio below 1 is ours being faster despite the extra
+// work. Both sides print the same cards in batches of kBatch, the side that
+// goes first swapped from batch to batch, in one process; each side's wall
+// clock is summed apart.
+//
+// BM_PrintCardsGrowth prints 625, 1,000, 2,500 and 10,000 of the cards
+// (1x, 4x and 16x of 625; 1,000 is the reference the memory target names)
+// and reports, for each, the wall-clock time per card and the peak memory
+// the job adds: time per card flat means linear time, x_1000_cards (peak
+// over the 1,000-card job's) near 1 means memory does not grow with the
+// records.
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
@@ -42,39 +59,99 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <QDate>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
 constexpr int kCards = 10000;
-constexpr int kPhotos = 50;
-constexpr double kAnchorCardsPerSecond = 26.0;
+constexpr int kBatch = 1000;
+constexpr int kPhotoWidth = 600;
+constexpr int kPhotoHeight = 800;
 
-QString makeDatabase(const QString& folder)
+// A photo of its own for every index: a portrait-like gradient with a face
+// sized ellipse and noise, so the JPEG is as large as a camera's at this
+// size and no two are alike.
+QByteArray distinctPhoto(int index)
 {
-    const QString path = folder + QStringLiteral("/cards.db");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("benchCards"));
-        db.setDatabaseName(path);
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, First TEXT, Last TEXT, Photo BLOB)"));
-        db.transaction();
-        std::vector<QByteArray> photos;
-        for (int i = 0; i < kPhotos; ++i)
-            photos.push_back(benchProgram::photo(i, 300, 375));
-        q.prepare(QStringLiteral("INSERT INTO Cardholders VALUES (?, ?, ?, ?)"));
-        for (int id = 1; id <= kCards; ++id) {
-            q.addBindValue(id);
-            q.addBindValue(QStringLiteral("Ann%1").arg(id));
-            q.addBindValue(QStringLiteral("Lee%1").arg(id * 7));
-            q.addBindValue(photos[static_cast<size_t>(id % kPhotos)]);
-            q.exec();
+    QImage image(kPhotoWidth, kPhotoHeight, QImage::Format_RGB32);
+    uint32_t seed = 2654435761u * static_cast<uint32_t>(index + 1);
+    const int cx = kPhotoWidth / 2 + (index % 41) - 20, cy = kPhotoHeight * 2 / 5 + (index % 23) - 11;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int noise = static_cast<int>(seed >> 27) - 16;
+            const int dx = x - cx, dy = y - cy;
+            const bool face = dx * dx * 9 + dy * dy * 4 < 200 * 200 * 4;
+            const int r = (face ? 200 : (x + index * 37) & 0x7F) + noise;
+            const int g = (face ? 160 : (y / 3 + index * 11) & 0x7F) + noise;
+            const int b = (face ? 130 : 90 + ((index * 5) & 0x3F)) + noise;
+            row[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
         }
-        db.commit();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("benchCards"));
-    return path;
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return jpeg;
+}
+
+struct Database {
+    QTemporaryDir dir;
+    QString path;
+    double photoBytes = 0;
+};
+
+// The cardholders, kCards of them, each with a photo of their own; made
+// once for the run (the photos on six threads).
+const Database& database()
+{
+    static Database made = [] {
+        Database d;
+        d.path = d.dir.filePath(QStringLiteral("cards.db"));
+        std::vector<QByteArray> photos(kCards);
+        std::vector<std::thread> workers;
+        for (int t = 0; t < 6; ++t)
+            workers.emplace_back([&photos, t] {
+                for (int i = t; i < kCards; i += 6)
+                    photos[static_cast<size_t>(i)] = distinctPhoto(i);
+            });
+        for (auto& w : workers)
+            w.join();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("benchCards"));
+            db.setDatabaseName(d.path);
+            db.open();
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, First TEXT, Last TEXT, Photo BLOB)"));
+            db.transaction();
+            q.prepare(QStringLiteral("INSERT INTO Cardholders VALUES (?, ?, ?, ?)"));
+            for (int id = 1; id <= kCards; ++id) {
+                q.addBindValue(id);
+                q.addBindValue(QStringLiteral("Ann%1").arg(id));
+                q.addBindValue(QStringLiteral("Lee%1").arg(id * 7));
+                q.addBindValue(photos[static_cast<size_t>(id - 1)]);
+                q.exec();
+                d.photoBytes += photos[static_cast<size_t>(id - 1)].size();
+            }
+            db.commit();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("benchCards"));
+        return d;
+    }();
+    return made;
+}
+
+double wallNow()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void addObject(clsDesign& design, int32_t type, const infDesignObject& data)
@@ -108,7 +185,8 @@ void addText(clsDesign& design, int32_t y, const QString& text,
     addObject(design, infDesignObject::otTextField, field);
 }
 
-std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pdf)
+// The card bound to the database, printing the records first to last.
+std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pdf, int first, int last)
 {
     auto document = benchProgram::boundCard(database);
     const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
@@ -150,86 +228,155 @@ std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pd
 
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
+    printer->setPrintQuality(300);
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
     const auto records = document->getSessionRecordset();
     records->getSelectionList()->clear();
-    records->getSelectionList()->addRange(1, kCards);
+    records->getSelectionList()->addRange(first, last);
     return document;
 }
 
-// Image objects of a PDF as QPdfWriter writes them.
-int imageObjects(const QByteArray& pdf)
+// Our side: the records first to last printed by the print engine.
+bool printOurs(const QString& pdf, int first, int last)
 {
-    return static_cast<int>(pdf.count("/Subtype /Image"));
+    auto document = makeCard(database().path, pdf, first, last);
+    clsPrintEngine engine;
+    return engine.printPages(document, 1, last - first + 1, PrintSide::front, false, 300, false, false);
+}
+
+// The anchor: the same records read with QSqlQuery, each photo decoded by
+// Qt at full size and drawn with QPainter into the card's photo box of a
+// QPdfWriter page, with the same two lines of text, one page a card.
+bool printAnchor(const QString& pdf, int first, int last)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("anchorCards"));
+        db.setDatabaseName(database().path);
+        if (db.open()) {
+            QPdfWriter writer(pdf);
+            writer.setResolution(300);
+            writer.setPageSize(QPageSize(QSizeF(3.375, 2.125), QPageSize::Inch));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&writer);
+            QFont font(QStringLiteral("Arial"));
+            font.setPointSizeF(9);
+            painter.setFont(font);
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral("SELECT ID, First, Last, Photo FROM Cardholders WHERE ID BETWEEN ? AND ? ORDER BY ID"));
+            q.addBindValue(first);
+            q.addBindValue(last);
+            ok = q.exec();
+            const QString date = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+            int serial = 100001;
+            bool firstPage = true;
+            // Mils to the page's 300 dpi pixels.
+            const auto px = [](int mils) { return mils * 300 / 1000; };
+            while (ok && q.next()) {
+                if (!firstPage)
+                    writer.newPage();
+                firstPage = false;
+                QImage photo;
+                photo.loadFromData(q.value(3).toByteArray());
+                painter.drawImage(QRect(px(125), px(125), px(1000), px(1250)), photo);
+                painter.drawText(QRect(px(1250), px(125), px(2000), px(300)), Qt::AlignLeft,
+                                 q.value(2).toString() + QStringLiteral(", ") + q.value(1).toString());
+                painter.drawText(QRect(px(1250), px(450), px(2000), px(300)), Qt::AlignLeft,
+                                 QStringLiteral("No. %1 of %2").arg(serial++).arg(date));
+            }
+            ok = painter.end() && ok;
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("anchorCards"));
+    return ok;
+}
+
+int pageCount(const QString& pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    return static_cast<int>(bytes.count("/Type /Page") - bytes.count("/Type /Pages"));
 }
 
 } // namespace
 
-static void BM_PrintDatabaseCardsToPdf(benchmark::State& state)
+static void BM_PrintCardsEachWithItsPhoto(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString database = makeDatabase(dir.path());
-    const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
-    bool ok = true;
-    const benchAnchor::LoopTimer timer;
+    const Database& db = database();
+    const QString ours = db.dir.filePath(QStringLiteral("ours.pdf"));
+    const QString anchor = db.dir.filePath(QStringLiteral("anchor.pdf"));
+    bool ok = true, samePages = true;
+    double oursSeconds = 0, anchorSeconds = 0, oursBytes = 0, anchorBytes = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto document = makeCard(database, pdf);
-        state.ResumeTiming();
-        clsPrintEngine engine;
-        ok = engine.printPages(document, 1, kCards, PrintSide::front, false, 300, false, false) && ok;
+        for (int first = 1, batch = 0; first <= kCards; first += kBatch, ++batch) {
+            const int last = first + kBatch - 1;
+            const auto runOurs = [&] {
+                const double start = wallNow();
+                ok = printOurs(ours, first, last) && ok;
+                oursSeconds += wallNow() - start;
+            };
+            const auto runAnchor = [&] {
+                const double start = wallNow();
+                ok = printAnchor(anchor, first, last) && ok;
+                anchorSeconds += wallNow() - start;
+            };
+            if (batch % 2 == 0) {
+                runOurs();
+                runAnchor();
+            } else {
+                runAnchor();
+                runOurs();
+            }
+            samePages = samePages && pageCount(ours) == kBatch && pageCount(anchor) == kBatch;
+            oursBytes += static_cast<double>(QFileInfo(ours).size());
+            anchorBytes += static_cast<double>(QFileInfo(anchor).size());
+        }
     }
-    const double seconds = timer.perIteration(state);
-    const double cardsPerSecond = seconds > 0 ? kCards / seconds : 0.0;
-    QFile file(pdf);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    state.counters["cards_per_s"] = cardsPerSecond;
-    state.counters["x_26_cards_per_s"] = cardsPerSecond / kAnchorCardsPerSecond;
-    state.counters["pdf_MB"] = static_cast<double>(bytes.size()) / 1048576.0;
-    state.counters["image_objects"] = imageObjects(bytes);
-    state.counters["distinct_photos"] = kPhotos;
+    const double n = static_cast<double>(state.iterations()) * kCards;
+    state.counters["cards_per_s"] = n / oursSeconds;
+    state.counters["anchor_cards_per_s"] = n / anchorSeconds;
+    state.counters["x_qt_loop"] = oursSeconds / anchorSeconds;
+    state.counters["KB_per_card"] = oursBytes / n / 1024.0;
+    state.counters["anchor_KB_per_card"] = anchorBytes / n / 1024.0;
+    state.counters["photo_KB"] = db.photoBytes / kCards / 1024.0;
     if (!ok)
-        state.SkipWithError("the print job failed");
-    else if (imageObjects(bytes) != kPhotos)
-        state.SkipWithError("the PDF does not hold each distinct photo exactly once");
-    std::printf("%d cards: %.0f cards/s (%.1f x the 26 cards/s anchor), PDF %.1f MB, %d image objects for %d "
-                "distinct photos\n",
-                kCards, cardsPerSecond, cardsPerSecond / kAnchorCardsPerSecond,
-                static_cast<double>(bytes.size()) / 1048576.0, imageObjects(bytes), kPhotos);
+        state.SkipWithError("a print job failed");
+    else if (!samePages)
+        state.SkipWithError("a PDF does not have one page a card");
+    std::printf("%d cards, each its own %dx%d photo (%.0f KB): ours %.0f cards/s (%.1f KB a card), plain Qt loop "
+                "%.0f cards/s (%.1f KB a card), ours / anchor time = %.2f\n",
+                kCards, kPhotoWidth, kPhotoHeight, db.photoBytes / kCards / 1024.0, n / oursSeconds,
+                oursBytes / n / 1024.0, n / anchorSeconds, anchorBytes / n / 1024.0, oursSeconds / anchorSeconds);
 }
-BENCHMARK(BM_PrintDatabaseCardsToPdf)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PrintCardsEachWithItsPhoto)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-// The peak memory a job of 1,000, 4,000 and 10,000 of the cards adds (the
-// same 50 distinct photos throughout), each run apart in the same process;
-// x_1000_cards is a job's peak over the 1,000-card job's (target: at most
-// 1.15 for 10,000, so a job's memory does not grow with its records).
-static void BM_PrintCardsPeak(benchmark::State& state)
+static void BM_PrintCardsGrowth(benchmark::State& state)
 {
-    static QTemporaryDir dir;
-    static const QString database = makeDatabase(dir.path());
-    static double firstPeak = 0;
+    static double referencePeak = 0;
     const int cards = static_cast<int>(state.range(0));
-    const QString pdf = dir.filePath(QStringLiteral("peak.pdf"));
+    const QString pdf = database().dir.filePath(QStringLiteral("growth.pdf"));
     bool ok = true;
-    double peak = 0;
+    double peak = 0, seconds = 0;
     for (auto _ : state) {
-        auto document = makeCard(database, pdf);
-        const auto records = document->getSessionRecordset();
-        records->getSelectionList()->clear();
-        records->getSelectionList()->addRange(1, cards);
         peak = benchAnchor::peakBytes([&] {
-            clsPrintEngine engine;
-            ok = engine.printPages(document, 1, cards, PrintSide::front, false, 300, false, false) && ok;
+            const double start = wallNow();
+            ok = printOurs(pdf, 1, cards) && ok;
+            seconds = wallNow() - start;
         });
     }
     if (cards == 1000)
-        firstPeak = peak;
+        referencePeak = peak;
     benchAnchor::setPeak(state, peak, 0);
-    state.counters["x_1000_cards"] = firstPeak > 0 ? peak / firstPeak : 0.0;
+    state.counters["ms_per_card"] = seconds * 1000.0 / cards;
+    state.counters["x_1000_cards"] = referencePeak > 0 ? peak / referencePeak : 0.0;
     if (!ok)
         state.SkipWithError("the print job failed");
+    std::printf("%5d cards: %.2f ms a card, peak %.0f MB (%.2f x the 1,000-card job)\n", cards,
+                seconds * 1000.0 / cards, peak / 1048576.0, referencePeak > 0 ? peak / referencePeak : 0.0);
 }
-BENCHMARK(BM_PrintCardsPeak)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PrintCardsGrowth)->Arg(625)->Arg(1000)->Arg(2500)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }

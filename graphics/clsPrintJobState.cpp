@@ -1,5 +1,6 @@
 #include "graphics/clsPrintJobState.h"
 
+#include <iterator>
 
 namespace {
 
@@ -23,9 +24,13 @@ QString clsPrintJobState::takeFieldFailure()
     return failure;
 }
 
-PicturePtr clsPrintJobState::findPicture(const QByteArray& bytes) const
+PicturePtr clsPrintJobState::findPicture(const QByteArray& bytes)
 {
-    return m_pictures.value(bytes);
+    const auto found = m_pictures.find(bytes);
+    if (found == m_pictures.end())
+        return nullptr;
+    m_order.splice(m_order.end(), m_order, found->use);
+    return found->picture;
 }
 
 void clsPrintJobState::keepPicture(const QByteArray& bytes, const PicturePtr& picture)
@@ -34,16 +39,16 @@ void clsPrintJobState::keepPicture(const QByteArray& bytes, const PicturePtr& pi
     if (!picture || bytes.isEmpty() || size > m_limit || m_pictures.contains(bytes))
         return;
     while (!m_order.empty() && m_pictureBytes + size > m_limit) {
-        const PicturePtr gone = m_pictures.take(m_order.front());
+        const PicturePtr gone = m_pictures.take(m_order.front()).picture;
         m_keptPictures.remove(gone.get());
         m_pictureBytes -= pixelBytes(gone);
         for (const PicturePtr& turned : m_turned.take(gone.get()))
             m_pictureBytes -= pixelBytes(turned);
         m_order.pop_front();
     }
-    m_pictures.insert(bytes, picture);
-    m_keptPictures.insert(picture.get());
     m_order.push_back(bytes);
+    m_pictures.insert(bytes, Kept{picture, std::prev(m_order.end())});
+    m_keptPictures.insert(picture.get());
     m_pictureBytes += size;
 }
 

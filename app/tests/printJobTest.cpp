@@ -2035,3 +2035,69 @@ TEST_F(PrintJob, PrintOptionsReadCopiesFromAFieldOnlyForALinkedDocument)
         }
     }
 }
+
+// A record's own JPEG photo is decoded at the size it is drawn at, by the
+// decoder's own halving, never smaller: a 600 x 800 photo in the 1000 x
+// 1250 mil box reaches the PDF as 300 x 400 pixels on a 300 dpi printer
+// (the box is 300 x 375) and whole at 600 dpi (600 x 750). Each record's photo is
+// embedded once for its card. The PDF's images as poppler lists them.
+TEST_F(PrintJob, ARecordsPhotoReachesThePdfAtTheSizeItIsDrawn)
+{
+    constexpr int kCards = 3;
+    database = dir.filePath(QStringLiteral("photos.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("photoSizes"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, First TEXT, Last TEXT, Photo BLOB)")));
+        q.prepare(QStringLiteral("INSERT INTO Cardholders VALUES (?, ?, ?, ?)"));
+        for (int id = 1; id <= kCards; ++id) {
+            QImage photo(600, 800, QImage::Format_RGB32);
+            photo.fill(photoColour(id));
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            photo.save(&buffer, "JPEG", 90);
+            q.addBindValue(id);
+            q.addBindValue(firstName(id));
+            q.addBindValue(lastName(id));
+            q.addBindValue(jpeg);
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("photoSizes"));
+    struct Case {
+        int dpi;
+        QString size;
+    };
+    for (const Case& c : {Case{300, QStringLiteral("300x400")}, Case{600, QStringLiteral("600x800")}}) {
+        SCOPED_TRACE(c.dpi);
+        const QString pdf = dir.filePath(QStringLiteral("photos%1.pdf").arg(c.dpi));
+        auto document = boundDocument(database, kCard, false, pdf);
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        printer->setPrintQuality(static_cast<int16_t>(c.dpi));
+        std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+        selectAll(*document, kCards);
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, c.dpi, false, false));
+        ASSERT_EQ(pdfPages(pdf), kCards);
+        QProcess list;
+        list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        ASSERT_TRUE(list.waitForFinished(120000));
+        QStringList photos;
+        for (const QString& line : QString::fromUtf8(list.readAllStandardOutput()).split(u'\n').mid(2)) {
+            const QStringList f = line.simplified().split(u' ');
+            // page num type width height color ...: the colour images are
+            // the photos (the barcodes are drawn, not pictures).
+            if (f.size() > 5 && f[5] == QLatin1String("rgb"))
+                photos << f[0] + u':' + f[3] + u'x' + f[4];
+        }
+        QStringList expected;
+        for (int page = 1; page <= kCards; ++page)
+            expected << QString::number(page) + u':' + c.size;
+        EXPECT_EQ(photos.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    }
+}

@@ -54,7 +54,19 @@ QSize decodedSizeToFit(QSize stated, QSize fit, const QByteArray& format)
     return QSize(part(stated.width(), k), part(stated.height(), k));
 }
 
-Picture loadWithQt(const QByteArray& bytes, Fault& fault, QSize fit = QSize())
+// The reduction of a JPEG of the stated size that still has at least
+// `cover` pixels each way: the decoder's own 1/2, 1/4 or 1/8, so nothing
+// is resampled and a drawing at cover loses nothing; 1 when none does.
+int coveringReduction(QSize stated, QSize cover)
+{
+    const auto part = [](int side, int k) { return (side + k - 1) / k; };
+    int k = 1;
+    while (k < 8 && part(stated.width(), k * 2) >= cover.width() && part(stated.height(), k * 2) >= cover.height())
+        k *= 2;
+    return k;
+}
+
+Picture loadWithQt(const QByteArray& bytes, Fault& fault, QSize fit = QSize(), QSize cover = QSize())
 {
     QBuffer device;
     device.setData(bytes);
@@ -98,10 +110,22 @@ Picture loadWithQt(const QByteArray& bytes, Fault& fault, QSize fit = QSize())
         // loses nothing that shows.
         reader.setQuality(25);
     }
+    int reduction = 1;
+    if (cover.isValid() && stated.isValid() && reader.format() == "jpeg") {
+        reduction = coveringReduction(stated, cover);
+        if (reduction > 1)
+            reader.setScaledSize(QSize((stated.width() + reduction - 1) / reduction,
+                                       (stated.height() + reduction - 1) / reduction));
+    }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         fault = Fault::Undecodable;
         return nullptr;
+    }
+    if (reduction > 1) {
+        // The picture keeps its size on paper: fewer pixels to the inch.
+        image.setDotsPerMeterX(qMax(1, qRound(image.dotsPerMeterX() * image.width() / double(stated.width()))));
+        image.setDotsPerMeterY(qMax(1, qRound(image.dotsPerMeterY() * image.height() / double(stated.height()))));
     }
     if (!dimensionsFit(image.size())) {
         fault = Fault::TooLarge;
@@ -159,6 +183,21 @@ Picture loadPictureBytesToFit(const QByteArray& bytes, QSize fit, Fault* fault)
         }
         Fault why = Fault::Undecodable;
         Picture picture = loadWithQt(bytes, why, fit);
+        setFault(fault, picture ? Fault::None : why);
+        return picture;
+    } catch (const std::bad_alloc&) {
+        setFault(fault, Fault::TooLarge);
+        return nullptr;
+    }
+}
+
+Picture loadPictureBytesCovering(const QByteArray& bytes, QSize cover, Fault* fault)
+{
+    if (!cover.isValid() || cover.isEmpty() || bytes.isEmpty() || mfMetafile::isMetafile(bytes))
+        return loadPictureBytes(bytes, fault);
+    try {
+        Fault why = Fault::Undecodable;
+        Picture picture = loadWithQt(bytes, why, QSize(), cover);
         setFault(fault, picture ? Fault::None : why);
         return picture;
     } catch (const std::bad_alloc&) {

@@ -53,6 +53,11 @@ Picture loadPictureBytes(const QByteArray& bytes, Fault* fault = nullptr);
 // nearest above it, at most twice fit; never larger than the picture.
 // Far cheaper than decoding it whole; the same checks and limits apply.
 Picture loadPictureBytesToFit(const QByteArray& bytes, QSize fit, Fault* fault = nullptr);
+// The picture to draw at cover pixels (or smaller): a JPEG decoded at the
+// decoder's own reduction (1/2 to 1/8) that still has at least cover's
+// pixels each way, its resolution lowered to keep its size on paper; any
+// other picture, or a cover no reduction meets, decoded whole.
+Picture loadPictureBytesCovering(const QByteArray& bytes, QSize cover, Fault* fault = nullptr);
 Picture loadPictureFile(const QString& path, Fault* fault = nullptr);
 
 // The bytes of a Windows bitmap file of the image. False, with bytes left

@@ -17,6 +17,7 @@
 #include "texts/modZDOTextsKeys.h"
 
 #include <QDate>
+#include <QHash>
 #include <cmath>
 #include <QDataStream>
 #include <QFile>
@@ -119,9 +120,69 @@ QString decodeText(const QByteArray& bytes, const clsTextSchema& schema)
     return rt::cp1252::decode(bytes);
 }
 
+// A date written yyyy-MM-dd and nothing else, the commonest form in
+// files; an invalid date when the text is not of that form.
+QDate isoDateOnly(QStringView t)
+{
+    if (t.size() != 10 || t[4] != u'-' || t[7] != u'-')
+        return {};
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            if (t[i] < u'0' || t[i] > u'9')
+                return {};
+            parts[p] = parts[p] * 10 + (t[i].unicode() - u'0');
+        }
+    return QDate(parts[0], parts[1], parts[2]);
+}
+
+// The date and time a cell of a DateTime column reads as, invalid when it
+// reads as none. The file's own format first, then ISO text, then the
+// forms a date is written in words or numbers; a date-only ISO cell is
+// read at once where the file's format cannot read it otherwise: a format
+// that starts with a day, month or hour fails on a text that starts with a
+// year (that first field takes at most two digits, and the separator after
+// it is not the year's third digit).
+QDateTime dateTimeCell(const QString& t, const clsTextSchema& schema)
+{
+    QString pattern = schema.getDateTimeFormat();
+    pattern.remove(u'"');
+    const QChar lead = pattern.isEmpty() ? QChar() : pattern.front();
+    if (lead == u'd' || lead == u'M' || lead == u'h' || lead == u'H') {
+        if (const QDate d = isoDateOnly(t); d.isValid())
+            return QDateTime(d, QTime(0, 0));
+    }
+    QDateTime dt = QDateTime::fromString(t, pattern);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(t, Qt::ISODate);
+    if (!dt.isValid()) {
+        const QDate d = QDate::fromString(t, Qt::ISODate);
+        if (d.isValid())
+            dt = QDateTime(d, QTime(0, 0));
+    }
+    if (!dt.isValid()) {
+        bool ok = false;
+        const rt::OleDate ole = rt::OleDate::fromText(t, &ok);
+        if (ok)
+            dt = ole.toDateTime();
+    }
+    return dt;
+}
+
+// The date cells of one read of a file: the same text reads as the same
+// value, so each distinct text is read once (a local date and time costs a
+// time zone look-up). Where the values go into SQLite, a date is kept as
+// the text the SQLite driver would write for it, and bound as that text.
+struct DateCells {
+    bool asStoredText = false;
+    QHash<QString, QVariant> read;
+};
+
 // A cell of a text file as its column takes it; NULL when it does not
-// read as the column's kind.
-QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSchema& schema)
+// read as the column's kind. dates, when given, keeps the date cells read.
+QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSchema& schema,
+                  DateCells* dates = nullptr)
 {
     const QString t = raw.trimmed();
     const int32_t type = col.getColumnType();
@@ -157,23 +218,21 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
         return modADODataTypes::isIntegerDataType(type) && whole ? QVariant(*whole) : QVariant(v);
     }
     if (modADODataTypes::isDateTimeDataType(type)) {
-        QString pattern = schema.getDateTimeFormat();
-        pattern.remove(u'"');
-        QDateTime dt = QDateTime::fromString(t, pattern);
-        if (!dt.isValid())
-            dt = QDateTime::fromString(t, Qt::ISODate);
-        if (!dt.isValid()) {
-            const QDate d = QDate::fromString(t, Qt::ISODate);
-            if (d.isValid())
-                dt = QDateTime(d, QTime(0, 0));
+        if (dates) {
+            if (const auto kept = dates->read.constFind(t); kept != dates->read.cend())
+                return *kept;
         }
-        if (!dt.isValid()) {
-            bool ok = false;
-            const rt::OleDate ole = rt::OleDate::fromText(t, &ok);
-            if (ok)
-                dt = ole.toDateTime();
+        const QDateTime dt = dateTimeCell(t, schema);
+        QVariant value = !dt.isValid() ? rt::Null()
+            : dates && dates->asStoredText ? QVariant(dt.toString(Qt::ISODateWithMs))
+                                           : QVariant(dt);
+        if (dates) {
+            // A file of distinct time stamps would only fill the table.
+            if (dates->read.size() >= 65536)
+                dates->read.clear();
+            dates->read.insert(t, value);
         }
-        return dt.isValid() ? QVariant(dt) : rt::Null();
+        return value;
     }
     return raw;
 }
@@ -467,10 +526,12 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
     clsZDOXColumnList& columns = read.columns;
     QList<QVariantList> rows;
     rows.reserve(records.size());
+    DateCells dates;
+    dates.asStoredText = target.dialect().driver() == ado::Driver::SQLite;
     for (const QStringList& r : records) {
         QVariantList row;
         for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i)
-            row << (i - 1 < r.size() ? textCell(r[i - 1], *columns.getColumnAtIndex(i), schema) : rt::Null());
+            row << (i - 1 < r.size() ? textCell(r[i - 1], *columns.getColumnAtIndex(i), schema, &dates) : rt::Null());
         rows << row;
     }
     // Text columns hold what the file holds, whatever their declared width.

@@ -641,3 +641,59 @@ TEST(FileSourceCatalog, DamagedAccessFileIsReportedNotOpened)
     EXPECT_FALSE(c.open());
     EXPECT_TRUE(c.lastError().contains(QLatin1String("old.mdb"))) << c.lastError().toStdString();
 }
+
+// Date and time cells of a DateTime column are stored as they always were,
+// whatever form the cell has and whichever DateTimeFormat the file names:
+// date-only ISO text (read by its own quick path), the file's own format,
+// date and time, a format whose day comes before its month on ISO-looking
+// text, impossible dates and blanks. Each row: format, cell, stored text
+// and its SQLite type, the same for a second row of the same text.
+TEST(FileSourceCatalog, CsvDateCellsAreStoredAsTheyAlwaysWere)
+{
+    struct Case {
+        const char* format;
+        const char* cell;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"M/d/yyyy", "2024-03-05", "2024-03-05T00:00:00.000 text"},
+        {"M/d/yyyy", " 2024-12-31 ", "2024-12-31T00:00:00.000 text"},
+        {"M/d/yyyy", "3/5/2024", "2024-03-05T00:00:00.000 text"},
+        {"M/d/yyyy", "2024-03-05 13:45:10", "2024-03-05T13:45:10.000 text"},
+        {"M/d/yyyy", "2024-03-05T13:45", "2024-03-05T13:45:00.000 text"},
+        {"M/d/yyyy", "2024-02-30", "null"},
+        {"M/d/yyyy", "2024-3-5", "null"},
+        {"M/d/yyyy", "12/31/1999 23:59:59", "1999-12-31T23:59:59.000 text"},
+        {"M/d/yyyy h:mm", "12/31/1999 23:59", "1999-12-31T23:59:00.000 text"},
+        {"M/d/yyyy", "", "null"},
+        {"yyyy-MM-dd", "2024-03-05", "2024-03-05T00:00:00.000 text"},
+        {"yyyy-dd-MM", "2024-03-05", "2024-05-03T00:00:00.000 text"},
+        {"yyyy-d-M", "2024-03-05", "2024-05-03T00:00:00.000 text"},
+        {"dd.MM.yyyy", "05.03.2024", "2024-03-05T00:00:00.000 text"},
+        {"dd.MM.yyyy", "2024-03-05", "2024-03-05T00:00:00.000 text"},
+        {"dd.MM.yyyy", "0001-01-01", "0001-01-01T00:00:00.000 text"},
+        {"dd.MM.yyyy", "9999-12-31", "9999-12-31T00:00:00.000 text"},
+        {"dd.MM.yyyy", "2024/03/05", "2024-03-05T00:00:00.000 text"},
+        {"dd.MM.yyyy", "not a date", "null"},
+        {"'20'yy-dd-MM", "2024-03-05", "1924-05-03T00:00:00.000 text"},
+        {"HH:mm dd.MM.yyyy", "2024-03-05", "2024-03-05T00:00:00.000 text"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dates.csv"));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.format) + " | " + k.cell);
+        writeFile(path, QByteArray("Name,Since\r\nAna,") + k.cell + "\r\nBo," + k.cell + "\r\n");
+        writeFile(dir.filePath(QStringLiteral("schema.ini")),
+                  QByteArray("[dates.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\nDateTimeFormat=") + k.format
+                      + "\r\nCol1=Name Text Width 30\r\nCol2=Since DateTime\r\n");
+        ado::Connection target;
+        ASSERT_TRUE(target.open(QStringLiteral("Data Source=:memory:")));
+        QString error;
+        ASSERT_TRUE(modZDOFileImport::importTextFile(path, target, &error)) << error.toStdString();
+        EXPECT_EQ(firstColumn(target, QStringLiteral("SELECT CASE WHEN \"Since\" IS NULL THEN NULL ELSE \"Since\" || ' ' "
+                                                     "|| typeof(\"Since\") END FROM \"dates.csv\""))
+                      .join(u'|')
+                      .toStdString(),
+                  std::string(k.stored) + "|" + k.stored);
+    }
+}

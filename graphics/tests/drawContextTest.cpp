@@ -266,6 +266,23 @@ TEST(PrintJobState, PicturesAreFoundByTheirBytesAndTheOldestGoFirst)
     EXPECT_EQ(job.picturesKept(), 2);
 }
 
+// The room goes by use: a picture found again is kept over one put in
+// after it but not asked for since.
+TEST(PrintJobState, APictureFoundAgainOutlastsOnesNotAskedFor)
+{
+    clsPrintJobState job(2 * 6400);
+    const PicturePtr a = makePicture(QImage(40, 40, QImage::Format_RGB32));
+    const PicturePtr b = makePicture(QImage(40, 40, QImage::Format_RGB32));
+    job.keepPicture("a", a);
+    job.keepPicture("b", b);
+    EXPECT_EQ(job.findPicture("a"), a);
+    job.keepPicture("c", makePicture(QImage(40, 40, QImage::Format_RGB32)));
+    EXPECT_EQ(job.findPicture("b"), nullptr);
+    EXPECT_EQ(job.findPicture("a"), a);
+    EXPECT_NE(job.findPicture("c"), nullptr);
+    EXPECT_EQ(job.picturesKept(), 2);
+}
+
 // A kept picture is turned once for the job; any other is turned each time,
 // and a kept picture that goes takes its turned forms with it.
 TEST(PrintJobState, KeptPicturesAreTurnedOncePerJob)

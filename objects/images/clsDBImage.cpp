@@ -8,13 +8,38 @@
 #include "objects/images/clsFieldValue.h"
 #include "objects/images/modDBPicture.h"
 #include "objects/images/modDBRTF.h"
+#include "objects/images/modImageTone.h"
+#include "core/helpers/modMeasurements.h"
 #include "objects/images/modPicturePaths.h"
 #include "objects/shapes/modShapeSupport.h"
 #include "texts/modServices.h"
 
+#include <cstdlib>
+
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int32_t kBlack = 0;
+
+// The device pixels the picture of this box is drawn at, each way, as the
+// picture stands before it is turned: a photo need not be decoded larger.
+// Empty (decode whole) without a device, or for a thermal printer, which
+// works the picture at its own resolution.
+QSize drawnPixels(const clsDrawContext& context, const clsImage& image)
+{
+    if (context.isThermalPrinter())
+        return QSize();
+    const auto target = modShapeSupport::deviceOf(context);
+    if (!target)
+        return QSize();
+    const auto box = image.getBoundingBox();
+    const int w = std::abs(modMeasurements::getPixelX(target.get(), box->getX() + box->getWidth())
+                           - modMeasurements::getPixelX(target.get(), box->getX()));
+    const int h = std::abs(modMeasurements::getPixelY(target.get(), box->getY() + box->getHeight())
+                           - modMeasurements::getPixelY(target.get(), box->getY()));
+    if (w < 1 || h < 1)
+        return QSize();
+    return modImageTone::quadrantIndex(image.getAngle()) % 2 != 0 ? QSize(h, w) : QSize(w, h);
+}
 } // namespace
 
 clsDBImage::clsDBImage() : m_image(std::make_shared<clsImage>())
@@ -90,15 +115,21 @@ PicturePtr clsDBImage::getRecordPicture(const clsDrawContext& context) const
     if (first && first->binary) {
         // A photo that comes back on many labels of a job is decoded once and
         // drawn as the same picture, so the printer (a PDF) takes it once.
+        // Each photo is decoded at the size it is drawn at, no larger.
         const QVariant bytes = modDBPicture::getPictureColumnValue(*first, &context);
+        const QSize cover = drawnPixels(context, *m_image);
         const auto job = context.getPrintContext().getJobState();
-        const QByteArray key = job && bytes.typeId() == QMetaType::QByteArray ? bytes.toByteArray() : QByteArray();
+        // Kept by the file's bytes and the size drawn: the same photo in a
+        // larger box of the same job is decoded for that box.
+        QByteArray key = job && bytes.typeId() == QMetaType::QByteArray ? bytes.toByteArray() : QByteArray();
         if (!key.isEmpty()) {
+            key += QByteArrayLiteral("\0drawn ") + QByteArray::number(cover.width()) + 'x'
+                + QByteArray::number(cover.height());
             if (PicturePtr kept = job->findPicture(key))
                 return kept;
         }
         value.setValue(bytes);
-        PicturePtr picture = value.generatePicture();
+        PicturePtr picture = value.generatePicture(cover);
         if (!key.isEmpty())
             job->keepPicture(key, picture);
         return picture;
@@ -110,7 +141,7 @@ PicturePtr clsDBImage::getRecordPicture(const clsDrawContext& context) const
             return column->value.toString();
         }, &context));
     }
-    return value.generatePicture();
+    return value.generatePicture(drawnPixels(context, *m_image));
 }
 
 void clsDBImage::draw(clsDrawContext& context)

@@ -110,10 +110,12 @@ void clsFieldValue::loadFromPicPath(const QString& path, const clsDrawContext* c
 
 void clsFieldValue::saveToFile(const QString& path) const { modBasicFileOperations::writeBytesToFile(path, bytes()); }
 
-PicturePtr clsFieldValue::generatePicture() const
+PicturePtr clsFieldValue::generatePicture() const { return generatePicture(QSize()); }
+
+PicturePtr clsFieldValue::generatePicture(QSize cover) const
 {
     if (isBlank())
         return nullptr;
-    const auto image = modPictureFile::loadPictureBytes(bytes());
+    const auto image = modPictureFile::loadPictureBytesCovering(bytes(), cover);
     return image && !image->isNull() ? toPicture(*image) : nullptr;
 }

@@ -44,6 +44,11 @@ public:
     // The decoded picture; nullptr for a blank value or bytes no reader
     // takes. Reports nothing.
     PicturePtr generatePicture() const;
+    // The picture to draw at cover device pixels or smaller: a JPEG is
+    // decoded at the smallest of its decoder's reductions that still has
+    // cover's pixels each way (so the drawing loses nothing), any other
+    // picture whole. An empty cover decodes it whole.
+    PicturePtr generatePicture(QSize cover) const;
     // The value's bytes: a byte array as it is, a text in UTF-8.
     QByteArray bytes() const;
 

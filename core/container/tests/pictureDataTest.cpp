@@ -456,6 +456,60 @@ TEST(PictureFile, PicturesForAThumbnailAreDecodedAtAboutItsSize)
     }
 }
 
+// A picture to be drawn at a size is decoded at no fewer pixels than that
+// each way: a JPEG by the largest of its decoder's reductions that still
+// covers the size, keeping its size on paper (its resolution drops with
+// its pixels) and its pixels (the same as the whole picture reduced); any
+// other picture, or a size larger than the picture, whole.
+TEST(PictureFile, PicturesToDrawAreDecodedAtNoFewerPixelsThanDrawn)
+{
+    // Left half red, right half blue, at 300 dpi.
+    const auto encoded = [](const char* format, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(qRgb(200, 30, 30));
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = size.width() / 2; x < size.width(); ++x)
+                image.setPixel(x, y, qRgb(30, 30, 200));
+        image.setDotsPerMeterX(11811);
+        image.setDotsPerMeterY(11811);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format, 95);
+        return bytes;
+    };
+    struct Case {
+        const char* format;
+        QSize size, cover, decoded;
+    };
+    const Case cases[] = {
+        {"JPEG", QSize(600, 800), QSize(300, 375), QSize(300, 400)},
+        {"JPEG", QSize(600, 800), QSize(301, 375), QSize(600, 800)},
+        {"JPEG", QSize(600, 800), QSize(150, 200), QSize(150, 200)},
+        {"JPEG", QSize(601, 801), QSize(75, 100), QSize(76, 101)},
+        {"JPEG", QSize(600, 800), QSize(10, 10), QSize(75, 100)},
+        {"JPEG", QSize(600, 800), QSize(900, 1200), QSize(600, 800)},
+        {"JPEG", QSize(600, 800), QSize(), QSize(600, 800)},
+        {"PNG", QSize(600, 800), QSize(150, 200), QSize(600, 800)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.format << " " << c.cover.width() << "x" << c.cover.height());
+        const QByteArray bytes = encoded(c.format, c.size);
+        const modPictureFile::Picture p = modPictureFile::loadPictureBytesCovering(bytes, c.cover);
+        ASSERT_TRUE(modPictureFile::isValidPicture(p));
+        EXPECT_EQ(p->size(), c.decoded);
+        EXPECT_NEAR(p->width() / (p->dotsPerMeterX() * 0.0254), c.size.width() / 300.0, 0.01);
+        EXPECT_NEAR(p->height() / (p->dotsPerMeterY() * 0.0254), c.size.height() / 300.0, 0.01);
+        const QImage whole = modPictureFile::loadPictureBytes(bytes)->scaled(p->size());
+        for (const QPoint at : {QPoint(p->width() / 4, p->height() / 2), QPoint(p->width() * 3 / 4, p->height() / 2)}) {
+            const QRgb a = p->pixel(at), b = whole.pixel(at);
+            EXPECT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qBlue(a) - qBlue(b)), 12) << at.x();
+        }
+    }
+    for (const auto& sample : hostilePictures::samples())
+        EXPECT_FALSE(modPictureFile::loadPictureBytesCovering(sample.bytes, QSize(96, 96))) << sample.name;
+}
+
 namespace {
 
 Picture fallbackPicture()
