@@ -92,26 +92,6 @@ namespace {
 
 class DesignerUser : public DesignerWindowFixture {
 protected:
-    // Answers the next file dialog with a name, then runs what follows.
-    static void answerFile(const QString& path, std::function<void()> then = {})
-    {
-        whenModalShows([path, then](QWidget* modal) {
-            auto* dialog = qobject_cast<frmCommonDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            dialog->setDirectory(QFileInfo(path).absolutePath());
-            QApplication::processEvents();
-            dialog->fileNameBox()->setText(QFileInfo(path).fileName());
-            QApplication::processEvents();
-            QMetaObject::invokeMethod(dialog, "accept");
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the file dialog refused " << path.toStdString();
-                dialog->reject();
-            } else if (then) {
-                then();
-            }
-        });
-    }
-
     // The main window shown with a new card; the card's window.
     frmOUDoc* showNewCard()
     {
@@ -235,18 +215,23 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     ASSERT_TRUE(reread);
     EXPECT_EQ(reread->getSymbology(), modBarcodeAttributes::Code128);
 
+    // The PNG format of Save As (its fourth filter).
     const QString png = appData() + QStringLiteral("/card.png");
-    answerFile(png, [] {
-        whenModalShows([](QWidget* modal) {
-            auto* options = qobject_cast<frmSaveDPI*>(modal);
-            ASSERT_NE(options, nullptr);
-            options->spnResolution->setValue(300);
-            options->cmdOK->click();
-        });
-    });
+    answerFile(
+        png,
+        [] {
+            whenModalShows([](QWidget* modal) {
+                auto* options = qobject_cast<frmSaveDPI*>(modal);
+                ASSERT_NE(options, nullptr);
+                options->spnResolution->setValue(300);
+                options->cmdOK->click();
+            });
+        },
+        4);
     main->action(QStringLiteral("FileSaveAs"))->trigger();
     const QImage picture(png);
     ASSERT_FALSE(picture.isNull());
+    EXPECT_FALSE(picture.hasAlphaChannel()) << "24 bits per pixel";
     EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 300, 1);
     const auto bounds = w->getDocumentData()->getBoundingBox();
     EXPECT_EQ(picture.width(), qRound(bounds->getWidth() * 0.3));
@@ -592,6 +577,9 @@ TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
 {
     frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
+    // The wizard's new design counts as a change to save; what follows
+    // starts from it saved.
+    w->markSaved();
     click("tlbMenuOptions", "LAYERS");
     frmLayers* layers = main->layersWindow();
     ASSERT_TRUE(layers && layers->isVisible());
@@ -850,6 +838,7 @@ TEST_F(DesignerUser, NewDesignWindowsAreNumbered)
     EXPECT_EQ(second->windowTitle(), base + QStringLiteral(" - 2"));
     // Closing the first (its window's close box) frees no number below the
     // highest.
+    first->markSaved();
     auto* sub = qobject_cast<QMdiSubWindow*>(first->parentWidget());
     ASSERT_TRUE(sub);
     sub->close();

@@ -14,6 +14,7 @@
 #include "designer/surface/jDesignSurface.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "shell/databases/modPasswordHash.h"
+#include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/startup/modApp.h"
@@ -25,6 +26,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTest>
@@ -84,6 +87,33 @@ protected:
         });
         click("tlbMenuOptions", "NEW");
         QApplication::processEvents();
+    }
+
+    // Answers the next file dialog with a name (choosing the filter entry,
+    // 1-based, when given, and showing the dialog to look first), then runs
+    // what follows.
+    static void answerFile(const QString& path, std::function<void()> then = {}, int filter = 0,
+                           std::function<void(frmCommonDialog*)> look = {})
+    {
+        whenModalShows([path, then, filter, look](QWidget* modal) {
+            auto* dialog = qobject_cast<frmCommonDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            if (look)
+                look(dialog);
+            dialog->setDirectory(QFileInfo(path).absolutePath());
+            if (filter > 0 && filter <= dialog->nameFilters().size())
+                dialog->selectNameFilter(dialog->nameFilters().at(filter - 1));
+            QApplication::processEvents();
+            dialog->fileNameBox()->setText(QFileInfo(path).fileName());
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(dialog, "accept");
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the file dialog refused " << path.toStdString();
+                dialog->reject();
+            } else if (then) {
+                then();
+            }
+        });
     }
 
     // Drags with the current tool from one point to another, in mils.

@@ -497,6 +497,7 @@ QWidget* frmBarcode::makeBarPage()
             return;
         try {
             barcode->getBarcodeProperties()->setBarRatio(getBarRatioFromUI());
+            m_ratioChosen = true;
         } catch (const std::exception& e) {
             modCLShare::reportCaught(QStringLiteral("frmBarcode.cboBarRatio_Click"), &e);
             return;
@@ -1009,7 +1010,10 @@ void frmBarcode::readValuesFromUI(clsObject& object)
     t->setTextFormat(txtTextFormat->text());
     p->setBarWidthOption(valueOf(cboBarWidthOption));
     p->setBarWidth(jtfBarWidth->getValue());
-    p->setBarRatio(getBarRatioFromUI());
+    // A stored ratio the list does not offer (2.25) stays unless the user
+    // chose one.
+    if (m_ratioChosen)
+        p->setBarRatio(getBarRatioFromUI());
     p->setEan13Ext(getExtensionFromUI(*barcode));
     p->setEan13ExtApplyFormat(chkApplyExtensionFormat->isChecked());
     p->setEan13ExtFormat(txtExtensionFormat->text());
@@ -1032,6 +1036,13 @@ void frmBarcode::readValuesFromUI(clsObject& object)
 
 bool frmBarcode::valuesAreValid()
 {
+    // A barcode needs data: blanks and line breaks alone are none.
+    if (jCompositeText1->isBlank()) {
+        modCaptionsCommon::showEnterBarcodeDataMessage(getBarcodeIdentifier(selectedSymbology()));
+        SSTab1->setCurrentIndex(0);
+        jCompositeText1->setFocus();
+        return false;
+    }
     // The encoder's own check, on what Ok or Apply would hand back.
     clsObject trial;
     trial.assignObject(fetchCurrentObject());

@@ -152,4 +152,6 @@ private:
     bool m_syncing = false;
     // The code the symbology list last showed: picking it again does nothing.
     int32_t m_lastSymbology = 0;
+    // The user picked a bar ratio in this showing.
+    bool m_ratioChosen = false;
 };
