@@ -4,12 +4,17 @@
 // the rulers, and the undo depth follows the options.
 #include "app/tests/designerWindowFixture.h"
 #include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
+#include "core/helpers/modMeasurements.h"
 #include "document/clsCollObj.h"
 #include "document/clsDocumentSettings.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
 #include "document/infDesignObject.h"
 #include "designer/docwindow/jRuler.h"
+#include "designer/layers/frmLayers.h"
+#include <QTabBar>
+#include <QTreeWidget>
 #include "dialogs/preferences/frmOptions.h"
 #include "graphics/clsBoundingBox.h"
 #include "shell/filedialogs/frmCommonDialog.h"
@@ -18,6 +23,7 @@
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -267,12 +273,142 @@ TEST_F(DesignerKeepsWork, TheBarcodeDialogRefusesBlankDataAndKeepsAStoredRatio)
     const ObjectPtr object = w->getCurrentLayer()->getObjects()->getObjectItem(1);
     auto* barcode = dynamic_cast<clsBarcode*>(object->getObjectData().get());
     ASSERT_TRUE(barcode);
+    // Code 39 takes any ratio from 2 to 3; its list offers tenths.
+    barcode->setSymbology(modBarcodeAttributes::Code39);
     barcode->getBarcodeProperties()->setBarRatio(2.25);
     whenDialogShows<frmBarcode>([](frmBarcode* d) { d->cmdOk->click(); });
     main->action(QStringLiteral("EditProperties"))->trigger();
     barcode = dynamic_cast<clsBarcode*>(w->getCurrentLayer()->getObjects()->getObjectItem(1)->getObjectData().get());
     ASSERT_TRUE(barcode);
     EXPECT_DOUBLE_EQ(barcode->getBarcodeProperties()->getBarRatio(), 2.25);
+}
+
+// The property bar, driven with keys: each row starts on a card with two
+// rectangles in inches, the second selected.
+TEST_F(DesignerKeepsWork, ThePropertyBarShowsAndTakesValuesAsTheUserTypesThem)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    w->setDisplayUnit(modMeasurements::unitInches);
+    main->action(QStringLiteral("ObjectsRect"))->trigger();
+    main->action(QStringLiteral("ObjectsRect"))->trigger();
+    ASSERT_EQ(objectCount(w), 2);
+    const ObjectPtr active = w->getCurrentLayer()->getObjects()->getObjectItem(1);
+    auto* left = main->findChild<QLineEdit*>(QStringLiteral("txtLeftPos"));
+    auto* width = main->findChild<QLineEdit*>(QStringLiteral("txtWidth"));
+    auto* zoom = main->findChild<QComboBox*>(QStringLiteral("cboZooming"));
+    auto* units = main->findChild<QComboBox*>(QStringLiteral("jMeasuringUnit1"));
+    ASSERT_TRUE(left && width && zoom && units);
+    const auto typeInto = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    const QLocale locale;
+    struct Row {
+        const char* name;
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        {"at most two decimals, at least one",
+         [&] {
+             active->move(1234 - active->getBoundingBox()->getX(), 0);
+             main->updateObjectDimensions();
+             EXPECT_EQ(left->text(), locale.toString(1.23, 'f', 2));
+             active->move(1000 - active->getBoundingBox()->getX(), 0);
+             main->updateObjectDimensions();
+             EXPECT_EQ(left->text(), locale.toString(1.0, 'f', 1));
+         }},
+        {"a change in the third decimal moves nothing",
+         [&] {
+             active->move(1000 - active->getBoundingBox()->getX(), 0);
+             main->updateObjectDimensions();
+             const bool couldUndo = w->canUndo();
+             typeInto(left, locale.toString(1.004, 'f', 3));
+             EXPECT_EQ(active->getBoundingBox()->getX(), 1000);
+             EXPECT_EQ(w->canUndo(), couldUndo);
+             typeInto(left, locale.toString(1.25, 'f', 2));
+             EXPECT_EQ(active->getBoundingBox()->getX(), 1250);
+         }},
+        {"two selected show the active object, disabled",
+         [&] {
+             main->action(QStringLiteral("EditSelectAll"))->trigger();
+             ASSERT_EQ(w->selectedCount(), 2);
+             EXPECT_FALSE(left->isEnabled());
+             EXPECT_FALSE(width->isEnabled());
+             EXPECT_FALSE(left->text().isEmpty());
+         }},
+        {"every measuring unit is offered", [&] { EXPECT_EQ(units->count(), 8); }},
+        {"Escape in the zoom box puts the zoom back",
+         [&] {
+             const QString before = zoom->currentText();
+             zoom->setFocus();
+             zoom->lineEdit()->selectAll();
+             QTest::keyClicks(zoom->lineEdit(), QStringLiteral("300"));
+             QTest::keyClick(zoom->lineEdit(), Qt::Key_Escape);
+             EXPECT_EQ(zoom->currentText(), before);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        w->unselectAll();
+        w->surface()->selectObjectAt(1, 0);
+        main->refreshUIControls();
+        row.check();
+    }
+}
+
+// The layers window, driven with keys: each row starts with the window
+// shown over a card with one selected rectangle.
+TEST_F(DesignerKeepsWork, TheLayersWindowHandsKeysOnAndStaysClosedWhenEscaped)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    const auto layers = [this] { return main->layersWindow(); };
+    struct Row {
+        const char* name;
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        {"a key the window does not use reaches the canvas",
+         [&] {
+             // The tab strip has the focus; it takes no Delete.
+             auto* tabs = layers()->findChild<QTabBar*>();
+             ASSERT_TRUE(tabs);
+             tabs->setFocus();
+             QTest::keyClick(tabs, Qt::Key_Delete);
+             EXPECT_EQ(objectCount(w), 0);
+         }},
+        {"hiding the current layer lets go of its selection",
+         [&] {
+             ASSERT_EQ(w->selectedCount(), 1);
+             layers()->grdLayerList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+             EXPECT_EQ(w->selectedCount(), 0);
+             layers()->grdLayerList->topLevelItem(0)->setCheckState(0, Qt::Checked);
+         }},
+        {"Escape closes it for good",
+         [&] {
+             QTest::keyClick(layers(), Qt::Key_Escape);
+             EXPECT_FALSE(layers()->isVisible());
+             main->refreshUIControls();
+             EXPECT_FALSE(main->action(QStringLiteral("mnuLayersWindow"))->isChecked());
+             newCard();
+             EXPECT_FALSE(layers() && layers()->isVisible());
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!layers() || !layers()->isVisible())
+            main->action(QStringLiteral("mnuLayersWindow"))->trigger();
+        ASSERT_TRUE(layers() && layers()->isVisible());
+        if (objectCount(w) == 0)
+            main->action(QStringLiteral("ObjectsRect"))->trigger();
+        if (w->selectedCount() == 0)
+            w->surface()->selectObjectAt(1, 0);
+        ASSERT_EQ(w->selectedCount(), 1);
+        row.check();
+    }
 }
 
 } // namespace

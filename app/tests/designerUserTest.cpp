@@ -45,6 +45,7 @@
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "shell/databases/modPasswordHash.h"
 #include "texts/modServices.h"
+#include "widgets/controls/jColorCells.h"
 #include "widgets/controls/jSizes.h"
 #include "widgets/controls/jTextbox.h"
 #include "graphics/clsBoundingBox.h"
@@ -551,15 +552,14 @@ TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
     drag(w, {200, 200}, {900, 900});
     ObjectPtr rectangle = selected(w);
     ASSERT_TRUE(rectangle);
-    QWidget* cells = main->findChild<QWidget*>(QStringLiteral("jColorCells1"));
+    auto* cells = main->findChild<jColorCells*>(QStringLiteral("jColorCells1"));
     ASSERT_TRUE(cells);
-    const auto buttons = cells->findChildren<QToolButton*>();
-    ASSERT_GE(buttons.size(), 16);
+    ASSERT_EQ(cells->lblColorCells.size(), 39u);
     constexpr int32_t red = 0x0000FF;
     constexpr int32_t blue = 0xFF0000;
-    QTest::mouseClick(buttons[5], Qt::RightButton); // red
+    QTest::mousePress(cells->lblColorCells[5], Qt::RightButton); // red
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillColor).toInt(), red);
-    QTest::mouseClick(buttons[13], Qt::LeftButton); // blue
+    QTest::mousePress(cells->lblColorCells[24], Qt::LeftButton); // blue
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidPenColor).toInt(), blue);
     main->action(QStringLiteral("imgSwap"))->trigger();
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidPenColor).toInt(), red);

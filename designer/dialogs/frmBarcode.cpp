@@ -1010,9 +1010,13 @@ void frmBarcode::readValuesFromUI(clsObject& object)
     t->setTextFormat(txtTextFormat->text());
     p->setBarWidthOption(valueOf(cboBarWidthOption));
     p->setBarWidth(jtfBarWidth->getValue());
-    // A stored ratio the list does not offer (2.25) stays unless the user
-    // chose one.
-    if (m_ratioChosen)
+    // A stored ratio the symbology takes but the list does not offer (2.25
+    // for Code 39) stays unless the user chose one; one it cannot take (2.5
+    // for Industrial 2 of 5, any for a fixed ratio) becomes the one shown.
+    const double stored = p->getBarRatio();
+    const bool takes = cboBarRatio->isEnabled() && stored >= 2.0 && stored <= 3.0 &&
+                       (code != Industrial2Of5 || stored == 2.0 || stored == 3.0);
+    if (m_ratioChosen || !takes)
         p->setBarRatio(getBarRatioFromUI());
     p->setEan13Ext(getExtensionFromUI(*barcode));
     p->setEan13ExtApplyFormat(chkApplyExtensionFormat->isChecked());

@@ -65,6 +65,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -399,6 +400,8 @@ void frmMain::createPropertyBar()
     bar->addWidget(m_zoom);
     connect(m_zoom, &QComboBox::activated, this, [this] { applyZoomBox(); });
     connect(m_zoom->lineEdit(), &QLineEdit::editingFinished, this, [this] { applyZoomBox(); });
+    // Escape puts the document's zoom back.
+    m_zoom->lineEdit()->installEventFilter(this);
 
     m_unit = new QComboBox(bar);
     m_unit->setObjectName(QStringLiteral("jMeasuringUnit1"));
@@ -974,6 +977,14 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_picMessage && event->type() == QEvent::Resize)
         centreBanner();
+    if (m_zoom && watched == m_zoom->lineEdit() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (frmOUDoc* w = activeDocumentWindow()) {
+            setZoomValue(w->zoom());
+            m_zoom->lineEdit()->selectAll();
+        }
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -1068,16 +1079,24 @@ void frmMain::updateObjectDimensions()
     const int index = m_unit->findData(unit);
     if (index >= 0)
         m_unit->setCurrentIndex(index);
+    // The current layer's active object; with several selected it is shown
+    // and the boxes are disabled.
     ObjectPtr object;
-    if (w && w->selectedCount() == 1)
+    if (w && w->selectedCount() >= 1)
+        if (const auto layer = w->getCurrentLayer(); layer && layer->getObjects())
+            object = layer->getObjects()->getActiveObject();
+    if (!object && w && w->selectedCount() == 1)
         if (auto selection = w->getSelectedObjects())
             object = selection->getObjectItem(1);
     const auto box = object ? object->getBoundingBox() : nullptr;
+    const bool one = box && w->selectedCount() == 1;
     QLineEdit* edits[] = {m_left, m_top, m_width, m_height};
     for (int i = 0; i < 4; ++i) {
-        edits[i]->setEnabled(box != nullptr);
-        edits[i]->setText(box ? modPropertyBar::formatLength(modPropertyBar::boxValue(*box, i), unit, QLocale())
-                              : QString());
+        const QString text =
+            box ? modPropertyBar::formatLength(modPropertyBar::boxValue(*box, i), unit, QLocale()) : QString();
+        edits[i]->setText(text);
+        edits[i]->setProperty("shownValue", text);
+        edits[i]->setEnabled(one && (i < 2 || object->isResizable()));
     }
 }
 
@@ -1091,9 +1110,19 @@ void frmMain::applyDimension(QLineEdit* edit, int which)
     if (!object || !object->getBoundingBox())
         return;
     bool ok = false;
-    const double mils = modPropertyBar::parseLength(edit->text(), w->getDisplayUnit(), QLocale(), &ok);
+    const int32_t unit = w->getDisplayUnit();
+    // Both the shown and the typed value count to two decimals: a change in
+    // the third moves nothing.
+    const auto twoDecimals = [](double v) { return std::round(v * 100.0) / 100.0; };
+    const double typed = QLocale().toDouble(edit->text().trimmed(), &ok);
+    bool shownOk = false;
+    const double shown = QLocale().toDouble(edit->property("shownValue").toString(), &shownOk);
+    const bool same = ok && shownOk && twoDecimals(typed) == twoDecimals(shown);
+    const double mils = ok && !same ? modPropertyBar::parseLength(QLocale().toString(twoDecimals(typed), 'f', 2), unit,
+                                                                  QLocale(), &ok)
+                                    : 0;
     // Text that is no number (an emptied box included) changes nothing.
-    const auto change = ok ? modPropertyBar::boxChange(*object->getBoundingBox(), which, mils) : std::nullopt;
+    const auto change = ok && !same ? modPropertyBar::boxChange(*object->getBoundingBox(), which, mils) : std::nullopt;
     if (change) {
         if (change->move)
             w->surface()->moveObject(object, change->a, change->b);

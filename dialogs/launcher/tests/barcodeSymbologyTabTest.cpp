@@ -399,7 +399,8 @@ TEST_F(BarcodeSymbologyTab, AStoredRatioIsHandedBackAsShown)
     } const cases[] = {
         {Industrial2Of5, 2.5, "3.0 : 1", 3.0},
         {Industrial2Of5, 2.0, "2.0 : 1", 2.0},
-        {Code39, 2.25, "2.2 : 1", 2.2},
+        // Code 39 takes any ratio from 2 to 3: the stored one is kept.
+        {Code39, 2.25, "2.2 : 1", 2.25},
         {Postnet, 2.5, "2.0 : 1", 2.0},
     };
     for (const Case& c : cases) {
