@@ -1,4 +1,5 @@
 #include "designer/dialogs/frmBarcode.h"
+#include "widgets/controls/jMeasuringUnit.h"
 
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/object/clsBarcode.h"
@@ -486,6 +487,17 @@ QWidget* frmBarcode::makeBarPage()
     lblBarRatio->setObjectName(QStringLiteral("lblBarRatio"));
     form->addRow(lblBarRatio, cboBarRatio);
     form->addRow(caption(barReduction, jtbBarReduction->txtNumber, page), jtbBarReduction);
+    // The unit the three bar lengths show in; mils when the dialog opens.
+    jMeasuringUnitForBar = new jMeasuringUnit(page);
+    jMeasuringUnitForBar->setObjectName(QStringLiteral("jMeasuringUnitForBar"));
+    jMeasuringUnitForBar->setMeasuringUnit(0);
+    jMeasuringUnitForBar->setToolTip(modL10::tr(QStringLiteral("Measuring Scale")));
+    jMeasuringUnitForBar->cboUnits->setAccessibleName(jMeasuringUnitForBar->toolTip());
+    form->addRow(QString(), jMeasuringUnitForBar);
+    connect(jMeasuringUnitForBar, &jMeasuringUnit::measuringUnitChanged, this, [this](int32_t unit) {
+        for (jTextbox* box : {jtfBarHeight, jtfBarWidth, jtbBarReduction})
+            box->setDisplayUnit(unit);
+    });
     form->addRow(caption(modPanels::key::imageAngle, jAngleBox1->imgCboAngle, page), jAngleBox1);
     form->addRow(caption(hAlign, cboHAlignStraight, page), cboHAlignStraight);
     form->addRow(caption(vAlign, cboVAlignStraight, page), cboVAlignStraight);

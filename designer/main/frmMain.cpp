@@ -1380,8 +1380,21 @@ void frmMain::connectCommands()
         if (dialogs->showPrintDialog(document, this).modified || document->getNeedToSave())
             w.markNeedToSave();
     });
-    onWindow("EditUndo", [](frmOUDoc& w) { w.undo(); });
-    onWindow("EditRedo", [](frmOUDoc& w) { w.redo(); });
+    // A failing undo or redo stops there and is reported.
+    onWindow("EditUndo", [](frmOUDoc& w) {
+        try {
+            w.undo();
+        } catch (const std::exception& e) {
+            modCLShare::reportCaught(QStringLiteral("EditUndo_Click"), &e);
+        }
+    });
+    onWindow("EditRedo", [](frmOUDoc& w) {
+        try {
+            w.redo();
+        } catch (const std::exception& e) {
+            modCLShare::reportCaught(QStringLiteral("EditRedo_Click"), &e);
+        }
+    });
     onWindow("EditCut", [](frmOUDoc& w) { w.cut(); });
     onWindow("EditCopy", [](frmOUDoc& w) { w.copy(); });
     onWindow("EditPaste", [](frmOUDoc& w) { w.paste(); });
