@@ -131,6 +131,7 @@ TEST_F(PanelDialogs, StartsOnTheColourItWasGivenWhateverItsForm)
         colors.setColorInRGBLong(static_cast<int32_t>(c.given));
         EXPECT_EQ(colors.getColorInRGBLong(), c.starts);
         QTest::mousePress(colors.lblOldColor, Qt::LeftButton);
+        QTest::mouseRelease(colors.lblOldColor, Qt::LeftButton);
         EXPECT_EQ(colors.getColorInRGBLong(), c.starts);
     }
 }

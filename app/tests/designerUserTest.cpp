@@ -558,8 +558,10 @@ TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
     constexpr int32_t red = 0x0000FF;
     constexpr int32_t blue = 0xFF0000;
     QTest::mousePress(cells->lblColorCells[5], Qt::RightButton); // red
+    QTest::mouseRelease(cells->lblColorCells[5], Qt::RightButton);
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillColor).toInt(), red);
     QTest::mousePress(cells->lblColorCells[24], Qt::LeftButton); // blue
+    QTest::mouseRelease(cells->lblColorCells[24], Qt::LeftButton);
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidPenColor).toInt(), blue);
     main->action(QStringLiteral("imgSwap"))->trigger();
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidPenColor).toInt(), red);

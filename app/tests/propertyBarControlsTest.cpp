@@ -259,6 +259,7 @@ TEST_F(PropertyBarControls, LockedObjectsAreNeverChanged)
     const auto cells = control<jColorCells>("jColorCells1")->lblColorCells;
     ASSERT_GE(cells.size(), 6u);
     QTest::mousePress(cells[5], Qt::RightButton);
+    QTest::mouseRelease(cells[5], Qt::RightButton);
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillPattern), pattern);
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillColor), fill);
     EXPECT_EQ(w->surface()->history().getBackwardHistoryCount(), steps);
@@ -274,8 +275,10 @@ TEST_F(PropertyBarControls, ColourPickerTakesThePenOrFillColour)
     constexpr int32_t red = 0x0000FF;
     constexpr int32_t white = 0xFFFFFF;
     QTest::mousePress(cells[5], Qt::RightButton);
+    QTest::mouseRelease(cells[5], Qt::RightButton);
     ASSERT_EQ(rectangle->getProperty(infDesignObject::pidFillColor).toInt(), red);
     QTest::mousePress(cells[0], Qt::LeftButton); // black pen
+    QTest::mouseRelease(cells[0], Qt::LeftButton);
 
     main->action(QStringLiteral("imgColorPicker"))->trigger();
     jDesignSurface* s = w->surface();
