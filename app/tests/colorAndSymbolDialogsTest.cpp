@@ -110,6 +110,32 @@ TEST_F(PanelDialogs, ChoosingTheTransparentColourGivesTheNearestVisibleOneWithAN
     EXPECT_EQ(box->shown().size(), 1u);
 }
 
+// The dialog is captioned "Choose Color" and starts, for a system colour,
+// on its current colour and, for a value that names no colour, on black;
+// the old colour always is the colour it starts on.
+TEST_F(PanelDialogs, StartsOnTheColourItWasGivenWhateverItsForm)
+{
+    struct Case {
+        uint32_t given;
+        int32_t starts;
+    } const cases[] = {
+        {0x00123456u, 0x123456},
+        {0x80000000u + 5u, static_cast<int32_t>(modColor::translateOleColor(0x80000005u, 0))},
+        {0x7F000000u, 0},
+        {0xFFFFFFFFu, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        frmColors colors;
+        EXPECT_EQ(colors.windowTitle(), QStringLiteral("Choose Color"));
+        colors.setColorInRGBLong(static_cast<int32_t>(c.given));
+        EXPECT_EQ(colors.getColorInRGBLong(), c.starts);
+        QTest::mousePress(colors.lblOldColor, Qt::LeftButton);
+        QTest::mouseRelease(colors.lblOldColor, Qt::LeftButton);
+        EXPECT_EQ(colors.getColorInRGBLong(), c.starts);
+    }
+}
+
 TEST_F(PanelDialogs, OldColourAndFavouriteCellsFeedTheNewColour)
 {
     frmColors colors;

@@ -39,6 +39,9 @@ TEST_F(DesignerLaunchers, EachCommandOpensItsDialogAndClosingItChangesNothing)
     clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
+    // The wizard's new design counts as a change to save; what follows
+    // starts from it saved.
+    w->markSaved();
     const auto document = w->getDocumentData();
     const QString page = document->getPageSettings()->writeObject();
     const QString grid = w->getGridSettings()->writeObject();
@@ -116,6 +119,9 @@ TEST_F(DesignerLaunchers, GridPropertiesSetTheGridTheCanvasDraws)
     clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
+    // The wizard's new design counts as a change to save; what follows
+    // starts from it saved.
+    w->markSaved();
     w->setDisplayUnit(0);
     QApplication::processEvents();
     const auto grid = [w] { return w->getGridSettings(); };

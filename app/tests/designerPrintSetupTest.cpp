@@ -111,6 +111,9 @@ TEST_F(DesignerPrintSetup, APrinterChosenAloneInPageSetupIsAChangeToSave)
 {
     frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
+    // The wizard's new design counts as a change to save; what follows
+    // starts from it saved.
+    w->markSaved();
     const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(w->getDocumentData()->getPrinterSettings());
     ASSERT_TRUE(printer);
     printer->setPrinterName(QStringLiteral("Front Desk"));
@@ -141,6 +144,9 @@ TEST_F(DesignerPrintSetup, PageSetupAppliesNothingOfALayoutItCannotRescaleTo)
 {
     frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
+    // The wizard's new design counts as a change to save; what follows
+    // starts from it saved.
+    w->markSaved();
     const auto document = w->getDocumentData();
     const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
     ASSERT_TRUE(printer);
@@ -180,6 +186,9 @@ TEST_F(DesignerPrintSetup, PrintCellEditsTheLayersPrintConditionAsOneStep)
 {
     frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
+    // The wizard's new design counts as a change to save; what follows
+    // starts from it saved.
+    w->markSaved();
     click("tlbMenuOptions", "LAYERS");
     frmLayers* layers = main->layersWindow();
     ASSERT_TRUE(layers && layers->isVisible());

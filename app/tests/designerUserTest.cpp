@@ -48,6 +48,7 @@
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "shell/databases/modPasswordHash.h"
 #include "texts/modServices.h"
+#include "widgets/controls/jColorCells.h"
 #include "widgets/controls/jSizes.h"
 #include "widgets/controls/jTextbox.h"
 #include "graphics/clsBoundingBox.h"
@@ -95,26 +96,6 @@ namespace {
 
 class DesignerUser : public DesignerWindowFixture {
 protected:
-    // Answers the next file dialog with a name, then runs what follows.
-    static void answerFile(const QString& path, std::function<void()> then = {})
-    {
-        whenModalShows([path, then](QWidget* modal) {
-            auto* dialog = qobject_cast<frmCommonDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            dialog->setDirectory(QFileInfo(path).absolutePath());
-            QApplication::processEvents();
-            dialog->fileNameBox()->setText(QFileInfo(path).fileName());
-            QApplication::processEvents();
-            QMetaObject::invokeMethod(dialog, "accept");
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the file dialog refused " << path.toStdString();
-                dialog->reject();
-            } else if (then) {
-                then();
-            }
-        });
-    }
-
     // The main window shown with a new card; the card's window.
     frmOUDoc* showNewCard()
     {
@@ -238,18 +219,23 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     ASSERT_TRUE(reread);
     EXPECT_EQ(reread->getSymbology(), modBarcodeAttributes::Code128);
 
+    // The PNG format of Save As (its fourth filter).
     const QString png = appData() + QStringLiteral("/card.png");
-    answerFile(png, [] {
-        whenModalShows([](QWidget* modal) {
-            auto* options = qobject_cast<frmSaveDPI*>(modal);
-            ASSERT_NE(options, nullptr);
-            options->jSpinTextDPI->setCurrentValue(300);
-            options->cmdOk->click();
-        });
-    });
+    answerFile(
+        png,
+        [] {
+            whenModalShows([](QWidget* modal) {
+                auto* options = qobject_cast<frmSaveDPI*>(modal);
+                ASSERT_NE(options, nullptr);
+                options->jSpinTextDPI->setCurrentValue(300);
+                options->cmdOk->click();
+            });
+        },
+        4);
     main->action(QStringLiteral("FileSaveAs"))->trigger();
     const QImage picture(png);
     ASSERT_FALSE(picture.isNull());
+    EXPECT_FALSE(picture.hasAlphaChannel()) << "24 bits per pixel";
     EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 300, 1);
     const auto bounds = w->getDocumentData()->getBoundingBox();
     EXPECT_EQ(picture.width(), qRound(bounds->getWidth() * 0.3));
@@ -625,15 +611,16 @@ TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
     drag(w, {200, 200}, {900, 900});
     ObjectPtr rectangle = selected(w);
     ASSERT_TRUE(rectangle);
-    QWidget* cells = main->findChild<QWidget*>(QStringLiteral("jColorCells1"));
+    auto* cells = main->findChild<jColorCells*>(QStringLiteral("jColorCells1"));
     ASSERT_TRUE(cells);
-    const auto buttons = cells->findChildren<QToolButton*>();
-    ASSERT_GE(buttons.size(), 16);
+    ASSERT_EQ(cells->lblColorCells.size(), 39u);
     constexpr int32_t red = 0x0000FF;
     constexpr int32_t blue = 0xFF0000;
-    QTest::mouseClick(buttons[5], Qt::RightButton); // red
+    QTest::mousePress(cells->lblColorCells[5], Qt::RightButton); // red
+    QTest::mouseRelease(cells->lblColorCells[5], Qt::RightButton);
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillColor).toInt(), red);
-    QTest::mouseClick(buttons[13], Qt::LeftButton); // blue
+    QTest::mousePress(cells->lblColorCells[24], Qt::LeftButton); // blue
+    QTest::mouseRelease(cells->lblColorCells[24], Qt::LeftButton);
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidPenColor).toInt(), blue);
     main->action(QStringLiteral("imgSwap"))->trigger();
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidPenColor).toInt(), red);
@@ -651,6 +638,9 @@ TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
 {
     frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
+    // The wizard's new design counts as a change to save; what follows
+    // starts from it saved.
+    w->markSaved();
     click("tlbMenuOptions", "LAYERS");
     frmLayers* layers = main->layersWindow();
     ASSERT_TRUE(layers && layers->isVisible());
@@ -909,6 +899,7 @@ TEST_F(DesignerUser, NewDesignWindowsAreNumbered)
     EXPECT_EQ(second->windowTitle(), base + QStringLiteral(" - 2"));
     // Closing the first (its window's close box) frees no number below the
     // highest.
+    first->markSaved();
     auto* sub = qobject_cast<QMdiSubWindow*>(first->parentWidget());
     ASSERT_TRUE(sub);
     sub->close();

@@ -94,6 +94,33 @@ protected:
         QApplication::processEvents();
     }
 
+    // Answers the next file dialog with a name (choosing the filter entry,
+    // 1-based, when given, and showing the dialog to look first), then runs
+    // what follows.
+    static void answerFile(const QString& path, std::function<void()> then = {}, int filter = 0,
+                           std::function<void(frmCommonDialog*)> look = {})
+    {
+        whenModalShows([path, then, filter, look](QWidget* modal) {
+            auto* dialog = qobject_cast<frmCommonDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            if (look)
+                look(dialog);
+            dialog->setDirectory(QFileInfo(path).absolutePath());
+            if (filter > 0 && filter <= dialog->nameFilters().size())
+                dialog->selectNameFilter(dialog->nameFilters().at(filter - 1));
+            QApplication::processEvents();
+            dialog->fileNameBox()->setText(QFileInfo(path).fileName());
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(dialog, "accept");
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the file dialog refused " << path.toStdString();
+                dialog->reject();
+            } else if (then) {
+                then();
+            }
+        });
+    }
+
     // Drags with the current tool from one point to another, in mils.
     void drag(frmOUDoc* w, QPoint from, QPoint to)
     {

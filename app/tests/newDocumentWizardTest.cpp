@@ -129,6 +129,11 @@ protected:
     }
     void TearDown() override
     {
+        // The wizard's designs count as changed: they would ask to be saved
+        // at shutdown, and Yes opens a Save As dialog nobody answers.
+        if (frmMain* window = frmMain::instance())
+            for (frmOUDoc* document : window->documentWindows())
+                document->markSaved();
         modMainCommon::shutdown(QString());
         modMainCommon::setBuildHooks({});
         modProductBuildCommon::resetBuild();

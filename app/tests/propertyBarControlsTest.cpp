@@ -21,6 +21,8 @@
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/shellTestSupport.h"
+#include "widgets/controls/jColorCells.h"
+#include <QLabel>
 #include "widgets/controls/jAngleBox.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jDrawPattern.h"
@@ -254,9 +256,10 @@ TEST_F(PropertyBarControls, LockedObjectsAreNeverChanged)
     const QVariant fill = rectangle->getProperty(infDesignObject::pidFillColor);
     const int32_t steps = w->surface()->history().getBackwardHistoryCount();
     stepDown(control<jFillPattern>("jFillPattern1")->combo);
-    const auto cells = control<QWidget>("jColorCells1")->findChildren<QToolButton*>();
-    ASSERT_GE(cells.size(), 6);
-    QTest::mouseClick(cells[5], Qt::RightButton);
+    const auto cells = control<jColorCells>("jColorCells1")->lblColorCells;
+    ASSERT_GE(cells.size(), 6u);
+    QTest::mousePress(cells[5], Qt::RightButton);
+    QTest::mouseRelease(cells[5], Qt::RightButton);
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillPattern), pattern);
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillColor), fill);
     EXPECT_EQ(w->surface()->history().getBackwardHistoryCount(), steps);
@@ -267,13 +270,15 @@ TEST_F(PropertyBarControls, ColourPickerTakesThePenOrFillColour)
     // A red rectangle on the white card to pick from.
     ObjectPtr rectangle = draw("RECTANGLE", {200, 200}, {1200, 1200});
     ASSERT_TRUE(rectangle);
-    const auto cells = control<QWidget>("jColorCells1")->findChildren<QToolButton*>();
-    ASSERT_GE(cells.size(), 6);
+    const auto cells = control<jColorCells>("jColorCells1")->lblColorCells;
+    ASSERT_GE(cells.size(), 6u);
     constexpr int32_t red = 0x0000FF;
     constexpr int32_t white = 0xFFFFFF;
-    QTest::mouseClick(cells[5], Qt::RightButton);
+    QTest::mousePress(cells[5], Qt::RightButton);
+    QTest::mouseRelease(cells[5], Qt::RightButton);
     ASSERT_EQ(rectangle->getProperty(infDesignObject::pidFillColor).toInt(), red);
-    QTest::mouseClick(cells[0], Qt::LeftButton); // black pen
+    QTest::mousePress(cells[0], Qt::LeftButton); // black pen
+    QTest::mouseRelease(cells[0], Qt::LeftButton);
 
     main->action(QStringLiteral("imgColorPicker"))->trigger();
     jDesignSurface* s = w->surface();

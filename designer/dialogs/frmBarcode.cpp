@@ -1,4 +1,5 @@
 #include "designer/dialogs/frmBarcode.h"
+#include "widgets/controls/jMeasuringUnit.h"
 
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/object/clsBarcode.h"
@@ -486,6 +487,17 @@ QWidget* frmBarcode::makeBarPage()
     lblBarRatio->setObjectName(QStringLiteral("lblBarRatio"));
     form->addRow(lblBarRatio, cboBarRatio);
     form->addRow(caption(barReduction, jtbBarReduction->txtNumber, page), jtbBarReduction);
+    // The unit the three bar lengths show in; mils when the dialog opens.
+    jMeasuringUnitForBar = new jMeasuringUnit(page);
+    jMeasuringUnitForBar->setObjectName(QStringLiteral("jMeasuringUnitForBar"));
+    jMeasuringUnitForBar->setMeasuringUnit(0);
+    jMeasuringUnitForBar->setToolTip(modL10::tr(QStringLiteral("Measuring Scale")));
+    jMeasuringUnitForBar->cboUnits->setAccessibleName(jMeasuringUnitForBar->toolTip());
+    form->addRow(QString(), jMeasuringUnitForBar);
+    connect(jMeasuringUnitForBar, &jMeasuringUnit::measuringUnitChanged, this, [this](int32_t unit) {
+        for (jTextbox* box : {jtfBarHeight, jtfBarWidth, jtbBarReduction})
+            box->setDisplayUnit(unit);
+    });
     form->addRow(caption(modPanels::key::imageAngle, jAngleBox1->imgCboAngle, page), jAngleBox1);
     form->addRow(caption(hAlign, cboHAlignStraight, page), cboHAlignStraight);
     form->addRow(caption(vAlign, cboVAlignStraight, page), cboVAlignStraight);
@@ -497,6 +509,7 @@ QWidget* frmBarcode::makeBarPage()
             return;
         try {
             barcode->getBarcodeProperties()->setBarRatio(getBarRatioFromUI());
+            m_ratioChosen = true;
         } catch (const std::exception& e) {
             modCLShare::reportCaught(QStringLiteral("frmBarcode.cboBarRatio_Click"), &e);
             return;
@@ -1009,7 +1022,14 @@ void frmBarcode::readValuesFromUI(clsObject& object)
     t->setTextFormat(txtTextFormat->text());
     p->setBarWidthOption(valueOf(cboBarWidthOption));
     p->setBarWidth(jtfBarWidth->getValue());
-    p->setBarRatio(getBarRatioFromUI());
+    // A stored ratio the symbology takes but the list does not offer (2.25
+    // for Code 39) stays unless the user chose one; one it cannot take (2.5
+    // for Industrial 2 of 5, any for a fixed ratio) becomes the one shown.
+    const double stored = p->getBarRatio();
+    const bool takes = cboBarRatio->isEnabled() && stored >= 2.0 && stored <= 3.0 &&
+                       (code != Industrial2Of5 || stored == 2.0 || stored == 3.0);
+    if (m_ratioChosen || !takes)
+        p->setBarRatio(getBarRatioFromUI());
     p->setEan13Ext(getExtensionFromUI(*barcode));
     p->setEan13ExtApplyFormat(chkApplyExtensionFormat->isChecked());
     p->setEan13ExtFormat(txtExtensionFormat->text());
@@ -1032,6 +1052,13 @@ void frmBarcode::readValuesFromUI(clsObject& object)
 
 bool frmBarcode::valuesAreValid()
 {
+    // A barcode needs data: blanks and line breaks alone are none.
+    if (jCompositeText1->isBlank()) {
+        modCaptionsCommon::showEnterBarcodeDataMessage(getBarcodeIdentifier(selectedSymbology()));
+        SSTab1->setCurrentIndex(0);
+        jCompositeText1->setFocus();
+        return false;
+    }
     // A tag typed by hand prints its column's value, or is refused here.
     if (!jCompositeText1->acceptTypedTags(lstSymbology->currentItem() ? lstSymbology->currentItem()->text() : QString())) {
         SSTab1->setCurrentIndex(0);

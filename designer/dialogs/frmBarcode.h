@@ -24,6 +24,7 @@ class jCompositeText;
 class jBarcodeColors;
 class jDimensions;
 class jFontName;
+class jMeasuringUnit;
 class jFontSize;
 class jHyperlink;
 class jTextbox;
@@ -81,6 +82,7 @@ public:
     // the ratio in tenths.
     QLabel* lblBarRatio = nullptr;
     QComboBox* cboBarRatio = nullptr;
+    jMeasuringUnit* jMeasuringUnitForBar = nullptr;
     jTextbox* jtbBarReduction = nullptr;
     jAngleBox* jAngleBox1 = nullptr;
     QComboBox* cboHAlignStraight = nullptr;
@@ -152,4 +154,6 @@ private:
     bool m_syncing = false;
     // The code the symbology list last showed: picking it again does nothing.
     int32_t m_lastSymbology = 0;
+    // The user picked a bar ratio in this showing.
+    bool m_ratioChosen = false;
 };

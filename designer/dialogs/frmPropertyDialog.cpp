@@ -99,7 +99,7 @@ clsObject& frmPropertyDialog::fetchCurrentObject()
 
 void frmPropertyDialog::disableApply(bool disabled)
 {
-    cmdApply->setEnabled(!disabled);
+    cmdApply->setEnabled(!disabled && !m_adding);
 }
 
 bool frmPropertyDialog::handBack()
@@ -124,7 +124,7 @@ void frmPropertyDialog::cmdOk_Click()
 
 void frmPropertyDialog::cmdApply_Click()
 {
-    if (cmdApply->isEnabled() && handBack())
+    if (cmdApply->isEnabled() && !m_adding && handBack())
         emit objectApplied();
 }
 

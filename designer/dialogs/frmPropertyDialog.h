@@ -37,6 +37,9 @@ public:
     clsObject& fetchCurrentObject();
     virtual void disableApply(bool disabled);
     bool isAccepted() const { return m_accepted; }
+    // The object is being added: Apply stays disabled for the whole
+    // showing, whatever disableApply is told later.
+    void setAddingObject(bool adding) { m_adding = adding; }
     void setAccepted(bool accepted) { m_accepted = accepted; }
     // True once Ok or Apply handed values back to the object.
     bool changedObject() const { return m_changed; }
@@ -89,6 +92,7 @@ private:
     std::shared_ptr<clsObject> m_fallback;
     clsObject m_working;
     bool m_accepted = false;
+    bool m_adding = false;
     bool m_changed = false;
     bool m_printabilityShown = false;
     std::shared_ptr<clsEventQueue> m_queue;

@@ -9,6 +9,7 @@
 #include "document/clsRulerSettings.h"
 #include "platform/runtime/rtVariant.h"
 #include "print/printers/clsPrinterSettings.h"
+#include "shell/preferences/modDefaults.h"
 #include "shell/startup/modApp.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -44,6 +45,8 @@ frmOUDoc::frmOUDoc(QWidget* parent) : QWidget(parent), m_document(std::make_shar
     setMinimumSize(200, 150);
 
     m_surface->setDocument(m_document);
+    // As many undo steps as the workstation's options keep.
+    m_surface->history().setUndoLevel(modDefaults::getDefaultUndoRedoLevel());
     connect(m_surface, &jDesignSurface::selectionChanged, this, &frmOUDoc::selectionChanged);
     connect(m_surface, &jDesignSurface::toolChanged, this, &frmOUDoc::toolChanged);
     connect(m_surface, &jDesignSurface::historyChanged, this, &frmOUDoc::historyChanged);

@@ -217,24 +217,6 @@ QStringList askOpenPaths(QWidget* owner, const QString& folder, const QString& t
     return paths;
 }
 
-QString askSaveAsPath(QWidget*, const QString& suggestion)
-{
-    const QString filter = modProductLabelCommon::getDesignFileFilterDescription() + QStringLiteral(" (*.kvq)|*.kvq|") +
-        modL10::tr(QStringLiteral("PNG Image")) + QStringLiteral(" (*.png)|*.png|") +
-        modL10::tr(QStringLiteral("JPEG Image")) + QStringLiteral(" (*.jpg)|*.jpg|") +
-        modL10::tr(QStringLiteral("Bitmap Image")) + QStringLiteral(" (*.bmp)|*.bmp|") +
-        modL10::tr(QStringLiteral("TIFF Image")) + QStringLiteral(" (*.tif)|*.tif");
-    return modCommonDialog::browseForSaveAs(modL10::tr(QStringLiteral("Save As")), QString(), filter,
-                                            QFileInfo(suggestion).completeBaseName(), QStringLiteral("kvq"));
-}
-
-bool isPicturePath(const QString& path)
-{
-    static const QStringList kinds = {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                      QStringLiteral("png"), QStringLiteral("tif"), QStringLiteral("tiff")};
-    return kinds.contains(QFileInfo(path).suffix().toLower());
-}
-
 bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& path, QWidget* owner)
 {
     auto* launcher = modServices::Service<infDialogLauncher>::get("modDesignerFiles.saveDesignAsPicture");
@@ -280,7 +262,8 @@ QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi)
     context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
     document->draw(context);
     target.reset();
-    return image;
+    // Pictures of a design are written with 24 bits per pixel: no alpha.
+    return image.convertToFormat(QImage::Format_RGB888);
 }
 
 bool exportPicture(const QImage& picture, const QString& path, int jpegQuality)

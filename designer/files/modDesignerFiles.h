@@ -47,11 +47,6 @@ bool saveDesign(clsDocument& document, const QString& path);
 // The user's choices; empty when cancelled. The dialog starts in the folder
 // (none: the working folder) under the title (none: "Open Document...").
 QStringList askOpenPaths(QWidget* owner, const QString& folder = QString(), const QString& title = QString());
-// Save As offers the design format and the picture formats.
-QString askSaveAsPath(QWidget* owner, const QString& suggestion);
-// A path with a picture format's extension (.bmp, .jpg, .jpeg, .png, .tif,
-// .tiff): Save As then writes a picture of the design.
-bool isPicturePath(const QString& path);
 // Asks the resolution and writes the current side of the document as a
 // picture; true also when the user cancelled the resolution (nothing is
 // written then).

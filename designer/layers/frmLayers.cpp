@@ -588,6 +588,11 @@ void frmLayers::itemChanged(QTreeWidgetItem* item, int column)
     bool changed = false;
     if (column == 0) {
         const bool visible = item->checkState(0) == Qt::Checked;
+        // Hiding the current layer lets go of its selection: nothing hidden
+        // stays selected.
+        if (const auto layers = m_window->getDocLayers();
+            !visible && layers && layers->getCurrentLayerIndex() == position)
+            m_window->unselectAll();
         changed = changeLayer(position, [visible](clsLayer& layer) {
             if (layer.isVisible() == visible)
                 return false;
@@ -667,4 +672,30 @@ void frmLayers::closeEvent(QCloseEvent* event)
 {
     QDialog::closeEvent(event);
     emit closedByUser();
+}
+
+void frmLayers::reject()
+{
+    QDialog::reject();
+    emit closedByUser();
+}
+
+void frmLayers::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1 || !m_window) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (QWidget* main = parentWidget()) {
+        main->activateWindow();
+        m_window->surface()->setFocus();
+    }
+    if ((event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
+        // A whole key stroke: the canvas acts on some keys when they are let go.
+        QKeyEvent press(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+        QCoreApplication::sendEvent(m_window->surface(), &press);
+        QKeyEvent release(QEvent::KeyRelease, event->key(), event->modifiers(), event->text());
+        QCoreApplication::sendEvent(m_window->surface(), &release);
+    }
+    event->accept();
 }

@@ -56,6 +56,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window as its close box does: it stays away.
+    void reject() override;
+    // Keys no control of the window takes go to the design: the main
+    // window is activated, and a key without Shift, Ctrl or Alt reaches
+    // the canvas.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,6 +1,12 @@
 #include "designer/main/frmMain.h"
 
+#include "core/files/modBasicFileOperations.h"
 #include "core/files/modFilePathsCommon.h"
+#include "designer/files/modFileSave.h"
+#include "platform/runtime/rtError.h"
+#include "shell/filedialogs/clsCommonDialogControl.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "shell/startup/modShellUiHost.h"
 #include "core/helpers/modMeasurements.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/surface/jDesignSurface.h"
@@ -30,6 +36,7 @@
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/preferences/clsOptionsGrid.h"
+#include "shell/preferences/modDefaults.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "shell/startup/modFirstUseDialogs.h"
@@ -58,6 +65,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -69,12 +77,14 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionToolBar>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 using modServices::Service;
 namespace table = modMainWindowTable;
@@ -236,6 +246,15 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     createPropertyBar();
     createToolbox();
     createColorPalette();
+    // The Toolbars items start checked for the bars that show.
+    static constexpr std::pair<const char*, const char*> bars[] = {
+        {"mnuToolbarStandard", "tlbMenuOptions"}, {"mnuToolbarArrangement", "tlbProperties"},
+        {"mnuToolbarProperties", "fraBand"},      {"mnuToolbox", "tlbToolboxObjects"},
+        {"mnuColorPalette", "CoolBar1"},
+    };
+    for (const auto& [item, bar] : bars)
+        if (QAction* a = m_actions.value(QString::fromLatin1(item)); a && m_toolbars.value(QString::fromLatin1(bar)))
+            a->setChecked(!m_toolbars.value(QString::fromLatin1(bar))->isHidden());
 
     m_center = new QStackedWidget(this);
     m_mdi = new QMdiArea(m_center);
@@ -381,6 +400,8 @@ void frmMain::createPropertyBar()
     bar->addWidget(m_zoom);
     connect(m_zoom, &QComboBox::activated, this, [this] { applyZoomBox(); });
     connect(m_zoom->lineEdit(), &QLineEdit::editingFinished, this, [this] { applyZoomBox(); });
+    // Escape puts the document's zoom back.
+    m_zoom->lineEdit()->installEventFilter(this);
 
     m_unit = new QComboBox(bar);
     m_unit->setObjectName(QStringLiteral("jMeasuringUnit1"));
@@ -520,19 +541,22 @@ void frmMain::watch(frmOUDoc* w)
 
 QString frmMain::numberedCaption(const QString& base) const
 {
-    const QString prefix = base + QStringLiteral(" - ");
+    // Each window's caption is split at its last hyphen: the text before it
+    // (ending in the blank before the hyphen) names the base, compared
+    // without regard to case, and the number after it counts.
     int highest = 0;
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
         auto* w = qobject_cast<frmOUDoc*>(sub->widget());
         const QString caption = w && w->getDocumentData() ? w->getDocumentData()->getCaption() : QString();
-        if (!caption.startsWith(prefix))
+        const qsizetype hyphen = caption.lastIndexOf(QLatin1Char('-'));
+        if (hyphen < 0 || caption.left(hyphen).compare(base + QLatin1Char(' '), Qt::CaseInsensitive) != 0)
             continue;
-        bool isNumber = false;
-        const int number = QStringView(caption).mid(prefix.size()).toInt(&isNumber);
-        if (isNumber && number > highest)
-            highest = number;
+        static const QRegularExpression leadingNumber(QStringLiteral("^\\s*([0-9]+(\\.[0-9]*)?)"));
+        const QRegularExpressionMatch match = leadingNumber.match(caption.mid(hyphen + 1));
+        const int number = match.hasMatch() ? static_cast<int>(std::lround(match.captured(1).toDouble())) : 0;
+        highest = std::max(highest, number);
     }
-    return prefix + QString::number(highest + 1);
+    return base + QStringLiteral(" - ") + QString::number(highest + 1);
 }
 
 frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
@@ -544,6 +568,9 @@ frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
         return nullptr;
     }
     w->setNewDocument(isNew);
+    // A new design shows the grid of the user's options.
+    if (isNew)
+        applyGridOptions(*w);
     // A new design is named after its caption (else its document group) and
     // numbered past every open window of that name: "Untitled - 1",
     // "Untitled - 2", ... An opened file keeps its file name.
@@ -556,7 +583,7 @@ frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
             base = modL10::tr(QStringLiteral("Untitled"));
         data->setCaption(numberedCaption(base));
     }
-    w->setSaveRoutine([this](frmOUDoc& window) { return saveDocument(window, window.isNewDocument()); });
+    w->setSaveRoutine([this](frmOUDoc& window) { return fileSaveRoutine(&window, modFileSave::sdtDesign); });
     w->setWindowTitle(w->getDocumentData()->getCaption());
     modL10::setDoNotTranslate(w);
     QMdiSubWindow* sub = m_mdi->addSubWindow(w);
@@ -580,6 +607,10 @@ frmOUDoc* frmMain::openFile(const QString& path)
         return openTemplateFile(path.trimmed());
     if (suffix != QLatin1String("kvq")) {
         modMSGFile::showUnknownFileFormatMessage(path);
+        return nullptr;
+    }
+    if (!QFileInfo(path.trimmed()).isFile()) {
+        modMSGFile::showFileNotFoundMessage(path.trimmed());
         return nullptr;
     }
     const QString wanted = QFileInfo(path).absoluteFilePath();
@@ -618,38 +649,165 @@ frmOUDoc* frmMain::openTemplateFile(const QString& path)
     return addDocumentWindow(document, true);
 }
 
+bool frmMain::openExistingDocument(const QString& folder, const QString& title)
+{
+    bool opened = false;
+    QString failures;
+    for (const QString& path : modDesignerFiles::askOpenPaths(this, folder, title)) {
+        if (openFile(path))
+            opened = true;
+        else
+            failures += QStringLiteral("\r\n") + path;
+    }
+    // The files that did not open, listed together in one message.
+    if (!failures.trimmed().isEmpty())
+        modMSGFile::showUnableToOpenDocumentsMessage(failures);
+    return opened;
+}
+
 bool frmMain::openSampleDocuments()
 {
     bool opened = false;
+    QString failures;
     const QStringList paths = modDesignerFiles::askOpenPaths(
         this, modFilePathsCommon::getSampleDesignsFolder(), modDesignerMain::key::openSampleTitle.toString());
     for (const QString& path : paths) {
         clsDocument document;
-        if (!modDesignerFiles::openDesign(document, path, this))
+        if (!QFileInfo(path).isFile()) {
+            modMSGFile::showFileNotFoundMessage(path);
+            failures += QStringLiteral("\r\n") + path;
             continue;
+        }
+        if (!modDesignerFiles::openDesign(document, path, this)) {
+            failures += QStringLiteral("\r\n") + path;
+            continue;
+        }
         document.setFilePath(QString());
         document.setCaption(QFileInfo(path).completeBaseName());
         opened = addDocumentWindow(document, true) != nullptr || opened;
     }
+    if (!failures.trimmed().isEmpty())
+        modMSGFile::showUnableToOpenDocumentsMessage(failures);
     refreshUIControls();
     return opened;
 }
 
-bool frmMain::saveDocument(frmOUDoc& window, bool askForName)
+void frmMain::applyGridOptions(frmOUDoc& window)
 {
-    DocumentPtr document = window.getDocumentData();
-    QString path = document->getFilePath();
-    if (askForName || path.isEmpty()) {
-        path = modDesignerFiles::askSaveAsPath(this, path.isEmpty() ? document->getCaption() : path);
-        if (path.isEmpty())
-            return false;
-        // A picture is an export: the document keeps its own file and
-        // counts as not saved.
-        if (modDesignerFiles::isPicturePath(path)) {
-            modDesignerFiles::saveDesignAsPicture(document, path, this);
-            return false;
+    if (const auto grid = window.getGridSettings()) {
+        grid->setGridSize(modDefaults::getDefaultGridSize());
+        grid->setGridVisibility(modDefaults::getDefaultGridVisibility());
+        grid->setGridColor(modDefaults::getDefaultGridColor());
+        grid->setGridStyle(modDefaults::getDefaultGridStyle());
+    }
+    window.surface()->update();
+}
+
+bool frmMain::refuseHiddenLayer(frmOUDoc& window)
+{
+    const auto layer = window.getCurrentLayer();
+    if (!layer || layer->isVisible())
+        return false;
+    modCaptionsCommon::showHiddenLayerMessage(static_cast<int32_t>(DesignTool::Rectangle));
+    return true;
+}
+
+bool frmMain::isFileOpenInOtherWindow(const QString& path, const frmOUDoc* window) const
+{
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        auto* w = qobject_cast<frmOUDoc*>(sub->widget());
+        if (!w || w == window || !w->getDocumentData())
+            continue;
+        const QString held = w->getDocumentData()->getFilePath();
+        if (!held.isEmpty() && held.compare(path, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString frmMain::askSavePath(frmOUDoc& window, int32_t type, const QString& currentPath)
+{
+    namespace fo = modBasicFileOperations;
+    clsCommonDialogControl& dialog = modCommonDialog::getCommonDialogControl();
+    // The dialog starts in the working directory, or in the folder of a
+    // name just refused as read-only or as open in another window.
+    QString startIn = fo::isFileReadOnly(currentPath) ? fo::removeTrailingBackslash(fo::getDirectoryPath(currentPath))
+                                                      : QString();
+    for (;;) {
+        modFileSave::prepareSaveDialog(dialog, type);
+        if (!startIn.isEmpty())
+            dialog.InitDir = startIn;
+        dialog.Owner = this;
+        rt::clearError();
+        dialog.ShowSave();
+        dialog.Owner = nullptr;
+        dialog.DefaultExt.clear();
+        dialog.CancelError = false;
+        if (rt::hasError()) {
+            rt::clearError();
+            return QString();
+        }
+        const QString chosen = modFileSave::addSaveTypeExtension(type, dialog.FilterIndex, dialog.FileName);
+        if (chosen.isEmpty())
+            return QString();
+        const QString folder = fo::removeTrailingBackslash(fo::getDirectoryPath(chosen));
+        startIn.clear();
+        if (fo::isFileReadOnly(chosen)) {
+            modMSGFile::showReadOnlyFileMessage(chosen);
+            startIn = folder;
+        } else if (!fo::doesDirectoryExist(folder)) {
+            modMSGFile::showErrorSavingFileMessage(chosen);
+        } else if (isFileOpenInOtherWindow(chosen, &window)) {
+            // The other window's design would be overwritten under it.
+            modMSGFile::showFileInUseMessage();
+            startIn = folder;
+        } else {
+            return chosen;
         }
     }
+}
+
+bool frmMain::fileSaveRoutine(frmOUDoc* window, int32_t type)
+{
+    namespace fo = modBasicFileOperations;
+    if (!window)
+        return false;
+    try {
+        DocumentPtr document = window->getDocumentData();
+        const QString current = document->getFilePath();
+        const bool readOnly = !current.isEmpty() && fo::isFileReadOnly(current);
+        if (readOnly)
+            modMSGFile::showReadOnlyFileMessage(current);
+        if (window->isNewDocument() || type == modFileSave::sdtDesignOrPicture || readOnly || current.isEmpty()) {
+            const QString path = askSavePath(*window, type, current);
+            if (path.isEmpty())
+                return false;
+            if (fo::getFileExtension(path) == QLatin1String("kvq")) {
+                if (!saveKVQFile(*window, path))
+                    return false;
+            } else if (!modDesignerFiles::saveDesignAsPicture(document, path, this)) {
+                // A picture is an export: the document keeps its own file
+                // and its marks.
+                return false;
+            }
+            modShellUiHost::setWorkingDirectory(fo::removeTrailingBackslash(fo::getDirectoryPath(path)));
+        } else if (!saveKVQFile(*window, current)) {
+            return false;
+        }
+        refreshUIControls();
+        return true;
+    } catch (const std::exception& e) {
+        modCommonDialog::getCommonDialogControl().CancelError = false;
+        modCLShare::reportCaught(QStringLiteral("fileSaveRoutine"), &e);
+        return false;
+    }
+}
+
+bool frmMain::saveKVQFile(frmOUDoc& window, const QString& path)
+{
+    DocumentPtr document = window.getDocumentData();
+    // The design is written whole before it replaces the file; a failed
+    // write is reported with its cause and leaves the file as it was.
     if (!modDesignerFiles::saveDesign(*document, path))
         return false;
     document->setFilePath(path);
@@ -658,7 +816,6 @@ bool frmMain::saveDocument(frmOUDoc& window, bool askForName)
     window.markSaved();
     modDesignerFiles::addToRecentFiles(path);
     refreshRecentFilesList();
-    refreshUIControls();
     return true;
 }
 
@@ -820,6 +977,14 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_picMessage && event->type() == QEvent::Resize)
         centreBanner();
+    if (m_zoom && watched == m_zoom->lineEdit() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (frmOUDoc* w = activeDocumentWindow()) {
+            setZoomValue(w->zoom());
+            m_zoom->lineEdit()->selectAll();
+        }
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -914,16 +1079,24 @@ void frmMain::updateObjectDimensions()
     const int index = m_unit->findData(unit);
     if (index >= 0)
         m_unit->setCurrentIndex(index);
+    // The current layer's active object; with several selected it is shown
+    // and the boxes are disabled.
     ObjectPtr object;
-    if (w && w->selectedCount() == 1)
+    if (w && w->selectedCount() >= 1)
+        if (const auto layer = w->getCurrentLayer(); layer && layer->getObjects())
+            object = layer->getObjects()->getActiveObject();
+    if (!object && w && w->selectedCount() == 1)
         if (auto selection = w->getSelectedObjects())
             object = selection->getObjectItem(1);
     const auto box = object ? object->getBoundingBox() : nullptr;
+    const bool one = box && w->selectedCount() == 1;
     QLineEdit* edits[] = {m_left, m_top, m_width, m_height};
     for (int i = 0; i < 4; ++i) {
-        edits[i]->setEnabled(box != nullptr);
-        edits[i]->setText(box ? modPropertyBar::formatLength(modPropertyBar::boxValue(*box, i), unit, QLocale())
-                              : QString());
+        const QString text =
+            box ? modPropertyBar::formatLength(modPropertyBar::boxValue(*box, i), unit, QLocale()) : QString();
+        edits[i]->setText(text);
+        edits[i]->setProperty("shownValue", text);
+        edits[i]->setEnabled(one && (i < 2 || object->isResizable()));
     }
 }
 
@@ -937,9 +1110,19 @@ void frmMain::applyDimension(QLineEdit* edit, int which)
     if (!object || !object->getBoundingBox())
         return;
     bool ok = false;
-    const double mils = modPropertyBar::parseLength(edit->text(), w->getDisplayUnit(), QLocale(), &ok);
+    const int32_t unit = w->getDisplayUnit();
+    // Both the shown and the typed value count to two decimals: a change in
+    // the third moves nothing.
+    const auto twoDecimals = [](double v) { return std::round(v * 100.0) / 100.0; };
+    const double typed = QLocale().toDouble(edit->text().trimmed(), &ok);
+    bool shownOk = false;
+    const double shown = QLocale().toDouble(edit->property("shownValue").toString(), &shownOk);
+    const bool same = ok && shownOk && twoDecimals(typed) == twoDecimals(shown);
+    const double mils = ok && !same ? modPropertyBar::parseLength(QLocale().toString(twoDecimals(typed), 'f', 2), unit,
+                                                                  QLocale(), &ok)
+                                    : 0;
     // Text that is no number (an emptied box included) changes nothing.
-    const auto change = ok ? modPropertyBar::boxChange(*object->getBoundingBox(), which, mils) : std::nullopt;
+    const auto change = ok && !same ? modPropertyBar::boxChange(*object->getBoundingBox(), which, mils) : std::nullopt;
     if (change) {
         if (change->move)
             w->surface()->moveObject(object, change->a, change->b);
@@ -1148,10 +1331,7 @@ void frmMain::connectCommands()
         if (modDesignerFiles::makeBlankCard(blank))
             addDocumentWindow(blank, true);
     });
-    on("FileOpen", [this] {
-        for (const QString& path : modDesignerFiles::askOpenPaths(this))
-            openFile(path);
-    });
+    on("FileOpen", [this] { openExistingDocument(QString(), QString()); });
     on("FileOpenSample", [this] { openSampleDocuments(); });
     for (int i = 0; i < 3; ++i)
         m_commands.insert(QStringLiteral("mnuFilesRecent%1").arg(i), [this, i] {
@@ -1163,8 +1343,8 @@ void frmMain::connectCommands()
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget()))
             sub->close();
     });
-    onWindow("FileSave", [this](frmOUDoc& w) { saveDocument(w, w.isNewDocument()); });
-    onWindow("FileSaveAs", [this](frmOUDoc& w) { saveDocument(w, true); });
+    onWindow("FileSave", [this](frmOUDoc& w) { fileSaveRoutine(&w, modFileSave::sdtDesign); });
+    onWindow("FileSaveAs", [this](frmOUDoc& w) { fileSaveRoutine(&w, modFileSave::sdtDesignOrPicture); });
     // The records of the table the design is bound to, to a CSV or text
     // file; a design bound to no table, or an empty table, has none to save.
     onWindow("mnuExportRecords", [](frmOUDoc& w) {
@@ -1200,8 +1380,21 @@ void frmMain::connectCommands()
         if (dialogs->showPrintDialog(document, this).modified || document->getNeedToSave())
             w.markNeedToSave();
     });
-    onWindow("EditUndo", [](frmOUDoc& w) { w.undo(); });
-    onWindow("EditRedo", [](frmOUDoc& w) { w.redo(); });
+    // A failing undo or redo stops there and is reported.
+    onWindow("EditUndo", [](frmOUDoc& w) {
+        try {
+            w.undo();
+        } catch (const std::exception& e) {
+            modCLShare::reportCaught(QStringLiteral("EditUndo_Click"), &e);
+        }
+    });
+    onWindow("EditRedo", [](frmOUDoc& w) {
+        try {
+            w.redo();
+        } catch (const std::exception& e) {
+            modCLShare::reportCaught(QStringLiteral("EditRedo_Click"), &e);
+        }
+    });
     onWindow("EditCut", [](frmOUDoc& w) { w.cut(); });
     onWindow("EditCopy", [](frmOUDoc& w) { w.copy(); });
     onWindow("EditPaste", [](frmOUDoc& w) { w.paste(); });
@@ -1246,25 +1439,39 @@ void frmMain::connectCommands()
     onWindow("mnuSymmetricHeight", [](frmOUDoc& w) { w.makeSymmetric(true); });
     onWindow("mnuGroup", [](frmOUDoc& w) { w.group(); });
     onWindow("mnuUngroup", [](frmOUDoc& w) { w.ungroup(); });
+    // No undo step, but a change of the design: closing asks to save it.
     onWindow("EditLockObjects", [](frmOUDoc& w) {
-        if (auto settings = w.getDocumentSettings())
+        if (!w.getDocumentData()->getPageSettings())
+            return;
+        if (auto settings = w.getDocumentSettings()) {
             settings->setLockObjects(!settings->getLockObjects());
+            w.markNeedToSave();
+        }
     });
-    struct AddTool {
+    // The Add menu (and the pop-up's Add submenu) adds the object at once,
+    // half the page's size in its centre, as one undo step: a keyboard user
+    // places objects without dragging.
+    struct AddObject {
         const char* name;
-        DesignTool tool;
+        int32_t type;
     };
-    static constexpr AddTool adds[] = {
-        {"ObjectsLine", DesignTool::Line},       {"ObjectsRect", DesignTool::Rectangle},
-        {"ObjectsEllipse", DesignTool::Ellipse}, {"ObjectsBarcode", DesignTool::Barcode},
-        {"ObjectsText", DesignTool::Text},       {"ObjectsImage", DesignTool::Image},
-        {"ObjectsBarcode2d", DesignTool::Barcode2D},
+    static constexpr AddObject adds[] = {
+        {"ObjectsLine", infDesignObject::otLine},       {"ObjectsRect", infDesignObject::otRectangle},
+        {"ObjectsEllipse", infDesignObject::otEllipse}, {"ObjectsBarcode", infDesignObject::otBarcode},
+        {"ObjectsText", infDesignObject::otTextField},  {"ObjectsBarcode2d", infDesignObject::otBarcode2d},
     };
-    for (const AddTool& a : adds)
-        on(a.name, [this, a] {
-            if (QAction* t = m_actions.value(modDesignTools::getToolKey(a.tool)))
-                t->trigger();
+    // The canvas then takes the keys (arrows move the new object).
+    for (const AddObject& a : adds)
+        onWindow(a.name, [this, a](frmOUDoc& w) {
+            if (!refuseHiddenLayer(w))
+                w.surface()->addObject(a.type);
+            w.surface()->setFocus();
         });
+    onWindow("ObjectsImage", [this](frmOUDoc& w) {
+        if (!refuseHiddenLayer(w))
+            w.surface()->addImageObject();
+        w.surface()->setFocus();
+    });
     on("ObjectsMagStripe", [this] { m_actions.value(QStringLiteral("MAGNETIC STRIPE"))->trigger(); });
     // Live data: the user's draw mode (1 on, 0 off), which the canvas hands
     // to the objects it draws. The check mark has already flipped.
@@ -1291,7 +1498,7 @@ void frmMain::connectCommands()
     onWindow("mnuRuler", [](frmOUDoc& w) {
         if (auto ruler = w.getRulerSettings())
             ruler->setRulerVisibility(!ruler->getRulerVisibility());
-        w.update();
+        w.refreshRulers();
     });
     // The user's next documents show or hide their grid likewise.
     onWindow("mnuGrid", [](frmOUDoc& w) {
@@ -1303,12 +1510,27 @@ void frmMain::connectCommands()
         w.surface()->update();
     });
     on("mnuLayersWindow", [this] { toggleLayersWindow(); });
-    onWindow("mnuRefreshDocument", [](frmOUDoc& w) { w.surface()->update(); });
+    // Refresh repaints and reconnects the design's data session, so that
+    // live data and record lists show what the database holds now.
+    onWindow("mnuRefreshDocument", [](frmOUDoc& w) {
+        w.surface()->refreshDocument();
+        if (const DocumentPtr document = w.getDocumentData())
+            if (const auto session = document->getZDOSession())
+                session->resetConnection();
+    });
     on("WindowCascade", [this] { arrangeDocumentWindows(0); });
     on("WindowTHorizontal", [this] { arrangeDocumentWindows(1); });
     on("WindowTVertical", [this] { arrangeDocumentWindows(2); });
     for (const QString& c : hostedCommands())
         m_commands.insert(c, [this, c] { runHost(c); });
+    // Options: every window keeps as many undo steps as the options say
+    // (the dialog gives the active window the new grid itself).
+    m_commands.insert(QStringLiteral("mnuOptions"), [this] {
+        runHost(QStringLiteral("mnuOptions"));
+        for (frmOUDoc* w : documentWindows())
+            w->surface()->history().setUndoLevel(modDefaults::getDefaultUndoRedoLevel());
+        refreshUIControls();
+    });
     const auto company = [this](const char* name, std::function<void()> command, bool closeDocumentsFirst = false) {
         const QString key = QString::fromLatin1(name);
         m_commands.insert(key, [this, key, command = std::move(command), closeDocumentsFirst] {

@@ -76,13 +76,21 @@ public:
     // Any other kind is refused with a message.
     frmOUDoc* openFile(const QString& path);
     frmOUDoc* openTemplateFile(const QString& path);
+    // The open dialog (several files at once, starting in the folder, none:
+    // the working folder); the files that did not open are listed in one
+    // message. True when one opened.
+    bool openExistingDocument(const QString& folder, const QString& title);
     // Asks for designs in the sample designs folder and opens each as a new
     // untitled copy, so that saving never writes over a sample; true when
     // one opened.
     bool openSampleDocuments();
-    // Saves the window's document (asking for a name when it has none);
-    // false when it was not saved.
-    bool saveDocument(frmOUDoc& window, bool askForName);
+    // Save (type 0: asks for a name only for a new or read-only design) and
+    // Save As (type 1: always asks; the design or a picture of it); false
+    // when nothing was saved or exported.
+    bool fileSaveRoutine(frmOUDoc* window, int32_t type);
+    // Another document window than the given one (none: any) holds the
+    // file; paths compared without regard to case.
+    bool isFileOpenInOtherWindow(const QString& path, const frmOUDoc* window) const;
     // Closes every document window; false when the user cancelled a save
     // question (the command that asked stops there).
     bool closeAllDocumentWindows();
@@ -163,6 +171,13 @@ private:
     // save question ends the command there.
     void runCompanyCommand(const std::function<void()>& command, bool closeDocumentsFirst);
     void setTool(int tool);
+    // The save dialog until a name is accepted; empty when cancelled.
+    QString askSavePath(frmOUDoc& window, int32_t type, const QString& currentPath);
+    bool saveKVQFile(frmOUDoc& window, const QString& path);
+    // The current layer is hidden: says so (nothing can be added) and true.
+    bool refuseHiddenLayer(frmOUDoc& window);
+    // The window's grid as the user's options give it.
+    void applyGridOptions(frmOUDoc& window);
     void watch(frmOUDoc* window);
     void applyDimension(QLineEdit* box, int which);
     void applyZoomBox();

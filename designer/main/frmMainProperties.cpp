@@ -15,6 +15,7 @@
 #include "shell/preferences/modDefaults.h"
 #include "texts/modL10.h"
 #include "widgets/controls/jAngleBox.h"
+#include "widgets/controls/jColorCells.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jDrawPattern.h"
 #include "widgets/controls/jDrawWidth.h"
@@ -39,38 +40,6 @@
 
 namespace {
 
-QColor toQColor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// The palette's cells, 0x00BBGGRR.
-constexpr int32_t kCells[] = {
-    0x000000, 0x808080, 0xC0C0C0, 0xFFFFFF, 0x000080, 0x0000FF, 0x008080, 0x00FFFF,
-    0x008000, 0x00FF00, 0x808000, 0xFFFF00, 0x800000, 0xFF0000, 0x800080, 0xFF00FF,
-};
-
-// A cell: left click chooses the pen colour, right click the fill colour.
-class ColorCell : public QToolButton {
-public:
-    ColorCell(int32_t color, std::function<void(int32_t, bool)> chosen, QWidget* parent)
-        : QToolButton(parent), m_color(color), m_chosen(std::move(chosen))
-    {
-        QPixmap swatch(14, 14);
-        swatch.fill(toQColor(color));
-        setIcon(QIcon(swatch));
-        setAutoRaise(true);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        QToolButton::mouseReleaseEvent(event);
-        if (rect().contains(event->position().toPoint()))
-            m_chosen(m_color, event->button() == Qt::RightButton);
-    }
-
-private:
-    int32_t m_color;
-    std::function<void(int32_t, bool)> m_chosen;
-};
 
 // Runs an action when Enter or Return reaches the watched box, before the
 // box's own handling.
@@ -143,14 +112,12 @@ void frmMain::createColorPalette()
     m_actions.insert(QStringLiteral("imgSwap"), swap);
     m_actions.insert(QStringLiteral("imgColorPicker"), picker);
     bar->addSeparator();
-    auto* cells = new QWidget(bar);
+    // The strip of colour cells: a left press sets the pen colour, any
+    // other the fill colour.
+    auto* cells = new jColorCells(bar);
     cells->setObjectName(QStringLiteral("jColorCells1"));
-    auto* grid = new QHBoxLayout(cells);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    for (int32_t c : kCells)
-        grid->addWidget(new ColorCell(
-            c, [this](int32_t color, bool fill) { fill ? setFillColor(color) : setPenColor(color); }, cells));
+    connect(cells, &jColorCells::colorPicked, this,
+            [this](int32_t color, bool left) { left ? setPenColor(color) : setFillColor(color); });
     bar->addWidget(cells);
     addToolBar(Qt::BottomToolBarArea, bar);
     m_penColor->setBackColor(modDefaults::getDefaultPenColor());

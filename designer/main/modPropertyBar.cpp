@@ -50,16 +50,21 @@ double parseZoom(const QString& text, const QLocale& locale)
 
 QList<QPair<int32_t, QString>> units()
 {
-    return {{modMeasurements::unitInches, QStringLiteral("Inches")},
-            {modMeasurements::unitCentimeters, QStringLiteral("Centimeters")},
-            {modMeasurements::unitMillimeters, QStringLiteral("Millimeters")}};
+    // The measuring units of every unit box: mils to didots.
+    QList<QPair<int32_t, QString>> offered;
+    for (int32_t unit = modMeasurements::unitMils; unit <= modMeasurements::unitDidots; ++unit)
+        offered.append({unit, modMeasurements::getUnitName(unit)});
+    return offered;
 }
 
 QString formatLength(double mils, int32_t unit, const QLocale& locale)
 {
+    // At least one and at most two decimals: 1.0, 1.23.
     const double value = unit == modMeasurements::unitMils ? mils : modMeasurements::convertFromMils(mils, unit);
-    QString text = locale.toString(value, 'f', 3);
+    QString text = locale.toString(value, 'f', 2);
     text.remove(locale.groupSeparator());
+    if (text.endsWith(locale.zeroDigit()))
+        text.chop(1);
     return text;
 }
 

@@ -189,6 +189,9 @@ void frmColors::showSwatch(QLabel* swatch, int32_t color)
 
 void frmColors::setColorInRGBLong(int32_t color)
 {
+    // A system colour starts as its current colour; a value that names no
+    // colour starts as black. Old and new show the same colour.
+    color = static_cast<int32_t>(modColor::translateOleColor(static_cast<uint32_t>(color), 0) & 0xFFFFFF);
     m_oldColor = color;
     showSwatch(lblOldColor, color);
     setNewColor(color, true);

@@ -15,6 +15,7 @@
 #include "widgets/controls/jFontSize.h"
 #include "widgets/controls/modSvgIcons.h"
 
+#include <QKeyEvent>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -101,6 +102,8 @@ jRTF::jRTF(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEvent
     layout->addLayout(back);
 
     jRichTextBox* box = jCompositeText1->getRtbBox();
+    // Ctrl+B, I, U, L, M and R format the selection as the buttons do.
+    box->installEventFilter(this);
     connect(actBold, &QAction::triggered, this, [this] { toggle(&rtf::CharFormat::bold, jCompositeText1->getRtbBox()->selFormat().bold); });
     connect(actItalic, &QAction::triggered, this, [this] { toggle(&rtf::CharFormat::italic, jCompositeText1->getRtbBox()->selFormat().italic); });
     connect(actUnderline, &QAction::triggered, this, [this] { toggle(&rtf::CharFormat::underline, jCompositeText1->getRtbBox()->selFormat().underline); });
@@ -135,6 +138,47 @@ jRTF::jRTF(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEvent
 
 jRTF::~jRTF() = default;
 
+bool jRTF::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (!key || watched != jCompositeText1->getRtbBox())
+        return QWidget::eventFilter(watched, event);
+    auto* press = static_cast<QKeyEvent*>(event);
+    if ((press->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return QWidget::eventFilter(watched, event);
+    QAction* button = nullptr;
+    switch (press->key()) {
+    case Qt::Key_B:
+        button = actBold;
+        break;
+    case Qt::Key_I:
+        button = actItalic;
+        break;
+    case Qt::Key_U:
+        button = actUnderline;
+        break;
+    case Qt::Key_L:
+        button = actAlignLeft;
+        break;
+    case Qt::Key_M:
+        button = actAlignCenter;
+        break;
+    case Qt::Key_R:
+        button = actAlignRight;
+        break;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    // The key is the panel's: no shortcut elsewhere takes it, and the box
+    // does not see it.
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+        button->trigger();
+        showSelectionFormat();
+    }
+    return event->type() == QEvent::KeyPress;
+}
+
 void jRTF::toggle(bool rtf::CharFormat::*attribute, const std::optional<bool>& current)
 {
     // A mixed selection becomes all on; otherwise the attribute flips.
@@ -168,8 +212,8 @@ void jRTF::showSelectionFormat()
     actAlignLeft->setChecked(align & Qt::AlignLeft);
     actAlignCenter->setChecked(align & Qt::AlignHCenter);
     actAlignRight->setChecked(align & Qt::AlignRight);
-    if (format.fontName)
-        jFontName1->setFontName(*format.fontName);
+    // A selection over several fonts names none.
+    jFontName1->setFontName(format.fontName ? *format.fontName : QString());
     if (format.points)
         jFontSize1->setFontSize(static_cast<int32_t>(*format.points));
     if (format.color)

@@ -53,6 +53,9 @@ public:
 signals:
     void textChange(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void setVerticalAlignment(int32_t alignment);
     void showSelectionFormat();

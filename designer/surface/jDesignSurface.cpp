@@ -48,7 +48,10 @@ void jDesignSurface::setDocument(DocumentPtr document)
 {
     m_document = std::move(document);
     m_highlighted.reset();
+    // A new history, as deep as the one before.
+    const int32_t level = m_history.getUndoLevel();
     m_history = clsEditHistory();
+    m_history.setUndoLevel(level);
     m_dragState = dsIdle;
     m_marquee.reset();
     m_rubberStart.reset();

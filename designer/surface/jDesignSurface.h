@@ -334,6 +334,8 @@ private:
     bool m_keyPressed = false;
     int32_t m_keyShiftMask = 0;
     bool m_buttonDown = false;
+    // A press refused on a hidden layer: its release shows the message.
+    Qt::MouseButton m_refusedButton = Qt::NoButton;
     Qt::MouseButton m_button = Qt::NoButton;
     // The marquee, a drawing tool's rubber box or line and the zoom box:
     // from the press point to the pointer.

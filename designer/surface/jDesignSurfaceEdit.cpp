@@ -533,7 +533,7 @@ bool jDesignSurface::addObject(int32_t objectType, const std::optional<clsBoundi
     // Until a kind's dialog is installed the object comes with its class's
     // defaults and is set up later with Properties.
     if (editedBeforeAdding(objectType) && modPropertyEditors::hasEditor(objectType) &&
-        !modPropertyEditors::editProperties(this, *object)) {
+        !modPropertyEditors::editProperties(this, *object, true)) {
         setTool(DesignTool::Pointer);
         return false;
     }

@@ -3,6 +3,7 @@
 // bands, the zoom tool, the colour picker, nudges and the canvas shortcut
 // keys. The document changes once, when a drag ends, as one step.
 #include "designer/surface/jDesignSurface.h"
+#include "texts/modCaptionsCommon.h"
 #include "designer/surface/modShapeConstraints.h"
 #include "designer/surface/modToolCursors.h"
 #include "document/clsCollObj.h"
@@ -103,8 +104,11 @@ void jDesignSurface::mousePressEvent(QMouseEvent* event)
     const bool zoomTool = m_tool == DesignTool::Zoom;
     if (button != Qt::LeftButton && !(zoomTool && button == Qt::RightButton))
         return;
-    if (!isToolUsableOnCurrentLayer(m_tool))
+    if (!isToolUsableOnCurrentLayer(m_tool)) {
+        // The release says why nothing happens.
+        m_refusedButton = button;
         return;
+    }
     m_buttonDown = true;
     m_button = button;
     unHighlightObject();
@@ -164,6 +168,11 @@ void jDesignSurface::mouseMoveEvent(QMouseEvent* event)
 
 void jDesignSurface::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (m_refusedButton != Qt::NoButton && event->button() == m_refusedButton) {
+        m_refusedButton = Qt::NoButton;
+        modCaptionsCommon::showHiddenLayerMessage(static_cast<int32_t>(m_tool));
+        return;
+    }
     if (!m_buttonDown || event->button() != m_button)
         return;
     m_buttonDown = false;

@@ -38,8 +38,25 @@ bool hasEditor(int32_t objectType)
     return editors().count(objectType) > 0 && !captionFor(objectType).isEmpty();
 }
 
-bool editProperties(QWidget* owner, clsObject& object)
+namespace {
+bool& adding()
 {
+    static bool flag = false;
+    return flag;
+}
+} // namespace
+
+bool isAddingObject() { return adding(); }
+
+bool editProperties(QWidget* owner, clsObject& object, bool addingObject)
+{
+    // Set for the editor's call only, and put back after (a group's
+    // member is edited from inside its group's dialog).
+    struct Scope {
+        bool before;
+        explicit Scope(bool now) : before(adding()) { adding() = now; }
+        ~Scope() { adding() = before; }
+    } scope(addingObject);
     const auto found = editors().find(object.getObjectType());
     if (found != editors().end() && !captionFor(object.getObjectType()).isEmpty())
         return found->second(owner, object);

@@ -37,6 +37,10 @@ void setEditor(int32_t objectType, Editor editor);
 bool hasEditor(int32_t objectType);
 // Shows the kind's dialog; without one, says so through the message
 // service and answers false.
-bool editProperties(QWidget* owner, clsObject& object);
+// Adding: the object is new and not yet in the document, so its dialog
+// offers no Apply, and Cancel adds nothing.
+bool editProperties(QWidget* owner, clsObject& object, bool addingObject = false);
+// True while the editor runs for a new object.
+bool isAddingObject();
 
 } // namespace modPropertyEditors

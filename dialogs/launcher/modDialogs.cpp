@@ -187,9 +187,13 @@ bool showObjectPropertiesDialog(QWidget* owner, clsObject& object)
                              &frmPropertyDialog::objectApplied);
         }
         dialog->setOriginalObject(&object);
-        dialog->disableApply(false);
+        // A new object has no place in the document to apply to: only Ok
+        // adds it.
+        const bool adding = modPropertyEditors::isAddingObject();
+        dialog->setAddingObject(adding);
+        dialog->disableApply(adding);
         dialog->exec();
-        return dialog->changedObject();
+        return adding ? dialog->isAccepted() && dialog->changedObject() : dialog->changedObject();
     });
 }
 

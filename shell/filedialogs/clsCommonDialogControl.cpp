@@ -23,9 +23,32 @@ QStringList pipeFilterToNameFilters(const QString& filter)
         for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
             if (!pattern.trimmed().isEmpty())
                 patterns << pattern.trimmed();
-        filters << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        // A description that shows its patterns already ("BMP File (*.bmp)")
+        // shows them once.
+        QString description = parts[i].trimmed();
+        if (const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+            open > 0 && description.endsWith(QLatin1Char(')')))
+            description = description.left(open).trimmed();
+        filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return filters;
+}
+
+// The extension of the filter entry (0-based) when its patterns name exactly
+// one "*.ext", else empty.
+QString filterExtension(const QString& filter, qsizetype entry)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (2 * entry + 1 >= parts.size())
+        return QString();
+    const QStringList patterns = parts[2 * entry + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (patterns.size() != 1)
+        return QString();
+    const QString pattern = patterns.front().trimmed();
+    const QString extension = pattern.startsWith(QLatin1String("*.")) ? pattern.mid(2) : QString();
+    if (extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')))
+        return QString();
+    return extension;
 }
 
 } // namespace
@@ -59,6 +82,7 @@ void clsCommonDialogControl::show(bool save)
         dialog.selectFile(modBasicFileOperations::toFileSystemPath(FileName));
 
     QString chosen;
+    int32_t chosenFilter = FilterIndex;
     const QString title = DialogTitle;
     const QString defaultExt = DefaultExt;
     const int32_t flags = Flags;
@@ -69,8 +93,19 @@ void clsCommonDialogControl::show(bool save)
             return false;
         const QString onDisk = modBasicFileOperations::toFileSystemPath(name);
         QString path = QDir::isAbsolutePath(onDisk) ? onDisk : QDir(dialog.folderPath()).filePath(onDisk);
-        if (save && !defaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty())
-            path += QLatin1Char('.') + defaultExt;
+        // A name typed without extension takes the chosen filter's one when
+        // that filter names one kind of file, else the default extension.
+        // The dialog may name the chosen filter without its patterns.
+        const QString selected = dialog.selectedNameFilter();
+        qsizetype filter = filters.indexOf(selected);
+        for (qsizetype i = 0; filter < 0 && i < filters.size(); ++i)
+            if (filters[i].startsWith(selected + QStringLiteral(" (")))
+                filter = i;
+        chosenFilter = filter >= 0 ? static_cast<int32_t>(filter) + 1 : chosenFilter;
+        if (save && !defaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+            const QString own = filter >= 0 ? filterExtension(Filter, filter) : QString();
+            path += QLatin1Char('.') + (own.isEmpty() ? defaultExt : own);
+        }
         const bool exists = QFileInfo(path).isFile();
         if ((flags & flagFileMustExist) && !exists) {
             modMSGFile::showFileNotFoundInDialogMessage(path, title);
@@ -86,6 +121,7 @@ void clsCommonDialogControl::show(bool save)
 
     if (dialog.exec() == QDialog::Accepted) {
         FileName = chosen;
+        FilterIndex = chosenFilter;
     } else if (CancelError) {
         rt::raise(rt::errDialogCancelled, QStringLiteral("Cancel was selected."));
     }

@@ -21,6 +21,7 @@ public:
     QString InitDir;
     // "description|patterns|description|patterns"
     QString Filter;
+    // 1-based; after an accepted dialog, the filter the user chose.
     int32_t FilterIndex = 0;
     QString DefaultExt;
     int32_t Flags = 0;

@@ -614,13 +614,16 @@ std::shared_ptr<clsDocument> frmWelcome::buildNewDocument() const
     // With the default settings the document keeps the stock the chooser
     // starts on; a catalogue that is not open leaves the default stock.
     std::shared_ptr<clsTemplateInfo> stock = jSelectTemplate1->getTemplateInfo();
+    QString group = modProductBuildCommon::getDefaultDocumentGroup();
+    if (group.isEmpty())
+        group = QStringLiteral("ID Cards");
     if (stock) {
         auto pageSettings = document->getPageSettings();
         pageSettings->setTemplateInfo(stock);
-        const QString group = modProductBuildCommon::getDefaultDocumentGroup();
-        if (!group.isEmpty())
-            pageSettings->setDocumentGroup(group);
+        pageSettings->setDocumentGroup(group);
     }
+    // The window is named after the group and numbered: "ID Cards - 1".
+    document->setCaption(group);
     auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
     const auto design = designs ? designs->getCurrentDesign() : nullptr;
     if (design) {

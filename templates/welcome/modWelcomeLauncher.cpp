@@ -1,6 +1,6 @@
 #include "templates/welcome/modWelcomeLauncher.h"
 
-#include "designer/files/modDesignerFiles.h"
+#include "designer/docwindow/frmOUDoc.h"
 #include "designer/main/frmMain.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/startup/modApp.h"
@@ -19,7 +19,13 @@ QStringList recentFiles()
 bool showBuilt(frmMain* main, const frmWelcome& form)
 {
     const auto document = form.getNewDocument();
-    return document && main->addDocumentWindow(*document, true) != nullptr;
+    frmOUDoc* window = document ? main->addDocumentWindow(*document, true) : nullptr;
+    // The stock, database, fields and password chosen are the user's work:
+    // closing the new design asks to save it.
+    if (window)
+        window->markNeedToSave();
+    main->refreshUIControls();
+    return window != nullptr;
 }
 
 } // namespace
@@ -49,14 +55,10 @@ bool showWelcomeDialog(frmMain* main, bool offerStartUpOption)
         switch (form.getSelection()) {
         case frmWelcome::CreateNew:
             return showBuilt(main, form);
-        case frmWelcome::OpenExisting: {
-            bool opened = false;
-            for (const QString& path : modDesignerFiles::askOpenPaths(main))
-                opened = main->openFile(path) != nullptr || opened;
-            if (opened)
+        case frmWelcome::OpenExisting:
+            if (main->openExistingDocument(QString(), QString()))
                 return true;
             break;
-        }
         case frmWelcome::OpenRecent: {
             QString path = form.getRecentFileName();
             path.replace(QStringLiteral("&&"), QStringLiteral("&"));

@@ -49,6 +49,10 @@ jFontName::jFontName(QWidget* parent) : QWidget(parent), m_queue(std::make_share
         if (m_queue->areEventsLocked())
             return;
         const QString picked = cboFontName->currentText();
+        // Leaving the box commits what was typed first, and the box then
+        // activates the same name: it is one change, told once.
+        if (picked == m_committed)
+            return;
         setFontName(picked);
         clsEventLock lock(m_queue);
         emit fontNameChanged(picked);

@@ -46,11 +46,11 @@ jHexBox::~jHexBox()
 
 std::optional<int32_t> jHexBox::parseHexColor(const QString& text)
 {
+    // Every "#" goes, and of a longer entry the first six characters count
+    // (FF0000FF is red).
     QString digits = text.trimmed();
-    if (digits.startsWith(QLatin1Char('#')))
-        digits.remove(0, 1);
-    if (digits.size() > 6)
-        return std::nullopt;
+    digits.remove(QLatin1Char('#'));
+    digits.truncate(6);
     for (QChar c : digits) {
         if (!isHexDigit(c))
             return std::nullopt;

@@ -438,7 +438,10 @@ void jRichTextBox::focusInEvent(QFocusEvent* event)
 void jRichTextBox::focusOutEvent(QFocusEvent* event)
 {
     QTextEdit::focusOutEvent(event);
-    emit focusLeft();
+    // A window that hides or goes away takes the focus with it: its
+    // dialog may be half destroyed then, and nothing is left to tell.
+    if (window()->isVisible())
+        emit focusLeft();
 }
 
 void jRichTextBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -60,8 +60,23 @@ TEST(PropertyBar, LengthBoxesReadOnlyNumbers)
             EXPECT_NEAR(mils, c.mils, 0.001);
         }
     }
-    EXPECT_EQ(modPropertyBar::formatLength(1500, modMeasurements::unitInches, QLocale(QLocale::German)),
-              QStringLiteral("1,500"));
+    // At least one and at most two decimals, in the locale's separator.
+    struct Shown {
+        double mils;
+        int32_t unit;
+        QLocale::Language language;
+        const char* text;
+    };
+    const Shown shown[] = {
+        {1500, modMeasurements::unitInches, QLocale::German, "1,5"},
+        {1000, modMeasurements::unitInches, QLocale::English, "1.0"},
+        {1234, modMeasurements::unitInches, QLocale::English, "1.23"},
+        {1206, modMeasurements::unitInches, QLocale::English, "1.21"},
+        {500, modMeasurements::unitMils, QLocale::English, "500.0"},
+    };
+    for (const Shown& c : shown)
+        EXPECT_EQ(modPropertyBar::formatLength(c.mils, c.unit, QLocale(c.language)), QString::fromLatin1(c.text))
+            << c.mils;
 }
 
 TEST(PropertyBar, BoxValuesBecomeAMoveOrANewSize)

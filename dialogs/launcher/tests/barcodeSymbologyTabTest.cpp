@@ -16,6 +16,7 @@
 #include "texts/modL10.h"
 #include "texts/modLanguageDatabase.h"
 #include "widgets/controls/jDimensions.h"
+#include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jTextbox.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
@@ -399,7 +400,8 @@ TEST_F(BarcodeSymbologyTab, AStoredRatioIsHandedBackAsShown)
     } const cases[] = {
         {Industrial2Of5, 2.5, "3.0 : 1", 3.0},
         {Industrial2Of5, 2.0, "2.0 : 1", 2.0},
-        {Code39, 2.25, "2.2 : 1", 2.2},
+        // Code 39 takes any ratio from 2 to 3: the stored one is kept.
+        {Code39, 2.25, "2.2 : 1", 2.25},
         {Postnet, 2.5, "2.0 : 1", 2.0},
     };
     for (const Case& c : cases) {
@@ -440,3 +442,21 @@ TEST_F(BarcodeSymbologyTab, TheChosenRatioAndWidthOptionOutliveAChangeOfSymbolog
     EXPECT_DOUBLE_EQ(p.getBarRatio(), 2.4);
     EXPECT_EQ(p.getBarWidthOption(), 1);
 }
+
+namespace {
+
+// The bar lengths show in the unit chosen on their tab; what they hold in
+// mils does not change.
+TEST_F(BarcodeSymbologyTab, TheBarLengthsShowInTheChosenUnit)
+{
+    auto d = openOn(Code39);
+    ASSERT_TRUE(d->jMeasuringUnitForBar);
+    EXPECT_EQ(d->jMeasuringUnitForBar->getMeasuringUnit(), 0) << "mils when the dialog opens";
+    d->jtfBarHeight->setValue(500);
+    d->jMeasuringUnitForBar->cboUnits->setCurrentIndex(1);
+    EXPECT_DOUBLE_EQ(d->jtfBarHeight->getValue(), 500);
+    EXPECT_TRUE(d->jtfBarHeight->txtNumber->text().startsWith(QLocale().toString(0.5)))
+        << d->jtfBarHeight->txtNumber->text().toStdString();
+}
+
+} // namespace

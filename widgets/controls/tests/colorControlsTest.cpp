@@ -48,7 +48,7 @@ TEST(HexBox, OnlyHexDigitsAreTakenAndShortInputKeepsItsPlaces)
     const Case cases[] = {
         {"#FF0000", 0x0000FF}, {"ff0000", 0x0000FF}, {"00ff00", 0x00FF00}, {"#0000FF", 0xFF0000},
         {"F", 0x0000F0},       {"FFF", 0x00F0FF},     {"", 0},              {"12G456", std::nullopt},
-        {"hello", std::nullopt}, {"FF0000FF", std::nullopt}, {"#12#4", std::nullopt},
+        {"hello", std::nullopt}, {"FF0000FF", 0x0000FF}, {"#12#4", 0x004012},
     };
     for (const Case& c : cases)
         EXPECT_EQ(jHexBox::parseHexColor(QString::fromLatin1(c.text)), c.color) << c.text;

@@ -1,0 +1,414 @@
+// The designer keeps what a user made and does what its menus show: Save As
+// never writes over a design open in another window, closing a changed
+// design asks first, the Add menu places objects by keys alone, F7 hides
+// the rulers, and the undo depth follows the options.
+#include "app/tests/designerWindowFixture.h"
+#include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
+#include "core/helpers/modMeasurements.h"
+#include "document/clsCollObj.h"
+#include "document/clsDocumentSettings.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "document/infDesignObject.h"
+#include "designer/docwindow/jRuler.h"
+#include "designer/layers/frmLayers.h"
+#include <QTabBar>
+#include <QTreeWidget>
+#include "dialogs/preferences/frmOptions.h"
+#include "graphics/clsBoundingBox.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/modL10.h"
+#include "widgets/textinput/jCompositeText.h"
+#include "widgets/textinput/jRichTextBox.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSpinBox>
+
+namespace {
+
+class DesignerKeepsWork : public DesignerWindowFixture {
+protected:
+    frmOUDoc* newCard()
+    {
+        main->show();
+        clickNew();
+        // Keys reach the window's shortcuts once it is the active window.
+        QApplication::setActiveWindow(main);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+        return main->activeDocumentWindow();
+    }
+
+    // Answers the next save dialog with a file name after noting its title
+    // and filters, then runs what follows.
+    static void answerSave(const QString& path, QString* title = nullptr, QStringList* filters = nullptr,
+                           std::function<void()> then = {})
+    {
+        answerFile(path, std::move(then), 0, [title, filters](frmCommonDialog* dialog) {
+            if (title)
+                *title = dialog->windowTitle();
+            if (filters)
+                *filters = dialog->nameFilters();
+        });
+    }
+
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static int32_t objectCount(frmOUDoc* w)
+    {
+        const auto layer = w->getCurrentLayer();
+        return layer && layer->getObjects() ? layer->getObjects()->getNumberOfObjects() : -1;
+    }
+
+    // Closes the window with its close box, answering the save question
+    // with Cancel; true when it asked and the window stayed open.
+    bool closeAsksToSave(frmOUDoc* w)
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        if (!sub)
+            return false;
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(mb::Cancel);
+        sub->close();
+        QApplication::processEvents();
+        return modMessageBox::recorder().shown().size() == 1 && main->documentWindows().contains(w);
+    }
+};
+
+TEST_F(DesignerKeepsWork, SaveAsOntoADesignOpenInAnotherWindowIsRefusedAndLeavesItsFile)
+{
+    frmOUDoc* first = newCard();
+    ASSERT_TRUE(first);
+    const QString path = appData() + QStringLiteral("/first.kvq");
+    QString title;
+    QStringList filters;
+    // A new design's Save asks with the design format only; the name gets
+    // its extension.
+    answerSave(appData() + QStringLiteral("/first"), &title, &filters);
+    main->action(QStringLiteral("FileSave"))->trigger();
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(title, QStringLiteral("Save file as..."));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Tarvel Quillory (*.kvq)")});
+    const QByteArray saved = contents(path);
+
+    frmOUDoc* second = newCard();
+    ASSERT_TRUE(second && second != first);
+    // Save As offers five formats; the first file's name is answered, its
+    // replacement confirmed, and the refusal brings the dialog back, which
+    // is cancelled.
+    bool askedAgain = false;
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    answerSave(path, &title, &filters, [&askedAgain] {
+        whenDialogShows<frmCommonDialog>([&askedAgain](frmCommonDialog* dialog) {
+            askedAgain = true;
+            dialog->reject();
+        });
+    });
+    main->action(QStringLiteral("FileSaveAs"))->trigger();
+    EXPECT_EQ(filters.size(), 5);
+    EXPECT_TRUE(askedAgain);
+    bool inUse = false;
+    for (const auto& shown : modMessageBox::recorder().shown())
+        inUse = inUse || shown.text == modL10::tr(QStringLiteral("Unable to save the file, another application may be "
+                                                                 "using it."));
+    EXPECT_TRUE(inUse);
+    EXPECT_EQ(contents(path), saved);
+    EXPECT_TRUE(second->getDocumentData()->getFilePath().isEmpty());
+    EXPECT_TRUE(second->isNewDocument());
+    EXPECT_EQ(first->getDocumentData()->getFilePath(), path);
+}
+
+TEST_F(DesignerKeepsWork, ClosingALockedOrAWizardMadeDesignAsksToSave)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    // The wizard's design is named after its group and counts as changed.
+    EXPECT_EQ(w->getDocumentData()->getCaption(), QStringLiteral("ID Cards - 1"));
+    EXPECT_TRUE(w->isModified());
+    EXPECT_TRUE(closeAsksToSave(w));
+
+    answerSave(appData() + QStringLiteral("/locked.kvq"));
+    main->action(QStringLiteral("FileSave"))->trigger();
+    ASSERT_FALSE(w->isModified());
+    main->action(QStringLiteral("EditLockObjects"))->trigger();
+    ASSERT_TRUE(w->getDocumentSettings()->getLockObjects());
+    EXPECT_TRUE(w->isModified());
+    EXPECT_TRUE(closeAsksToSave(w));
+}
+
+TEST_F(DesignerKeepsWork, AddRectangleByKeysPlacesItCentredAsOneUndoStep)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(objectCount(w), 0);
+    QTest::keyClick(main, Qt::Key_A, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    QTest::keyClick(menu, Qt::Key_R);
+    QApplication::processEvents();
+    ASSERT_EQ(objectCount(w), 1);
+    const ObjectPtr rectangle = w->getCurrentLayer()->getObjects()->getObjectItem(1);
+    EXPECT_EQ(rectangle->getObjectType(), infDesignObject::otRectangle);
+    const auto page = w->getDocBounds();
+    const auto box = rectangle->getBoundingBox();
+    ASSERT_TRUE(page && box);
+    EXPECT_EQ(box->getWidth(), page->getWidth() / 2);
+    EXPECT_EQ(box->getHeight(), page->getHeight() / 2);
+    EXPECT_NEAR(box->getX() + box->getWidth() / 2.0, page->getX() + page->getWidth() / 2.0, 1.0);
+    EXPECT_NEAR(box->getY() + box->getHeight() / 2.0, page->getY() + page->getHeight() / 2.0, 1.0);
+    EXPECT_TRUE(main->action(QStringLiteral("POINTER"))->isChecked());
+    // The closed menu hands the activation back (the offscreen platform
+    // keeps it on the menu); the canvas has the focus for the next keys.
+    QApplication::setActiveWindow(main);
+    EXPECT_EQ(QApplication::focusWidget(), w->surface());
+    QTest::keyClick(w->surface(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(objectCount(w), 0);
+    EXPECT_FALSE(w->canUndo());
+}
+
+TEST_F(DesignerKeepsWork, F7HidesAndShowsTheRulers)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(w->horizontalRuler()->isHidden());
+    QTest::keyClick(w->surface(), Qt::Key_F7);
+    EXPECT_TRUE(w->horizontalRuler()->isHidden());
+    EXPECT_TRUE(w->verticalRuler()->isHidden());
+    EXPECT_FALSE(main->action(QStringLiteral("mnuRuler"))->isChecked());
+    QTest::keyClick(w->surface(), Qt::Key_F7);
+    EXPECT_FALSE(w->horizontalRuler()->isHidden());
+    EXPECT_TRUE(main->action(QStringLiteral("mnuRuler"))->isChecked());
+}
+
+TEST_F(DesignerKeepsWork, TheUndoLevelSetInOptionsBoundsUndo)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    whenDialogShows<frmOptions>([](frmOptions* d) {
+        d->jstUndoRedoLevel->setValue(3);
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuOptions"))->trigger();
+    for (int i = 0; i < 5; ++i)
+        main->action(QStringLiteral("ObjectsRect"))->trigger();
+    ASSERT_EQ(objectCount(w), 5);
+    for (int i = 0; i < 5; ++i)
+        main->action(QStringLiteral("EditUndo"))->trigger();
+    EXPECT_EQ(objectCount(w), 2) << "three steps undone, the two before are kept";
+    // A design opened later keeps as many.
+    frmOUDoc* next = newCard();
+    ASSERT_TRUE(next && next != w);
+    EXPECT_EQ(next->surface()->history().getUndoLevel(), 3);
+}
+
+// A new text's dialog has no Apply; Apply and then Cancel add nothing. Its
+// editor takes Ctrl+B for bold, and Ok adds the text so.
+TEST_F(DesignerKeepsWork, ANewTextsDialogAddsOnlyOnOkAndItsEditorTakesTheFormattingKeys)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    bool applyEnabled = true;
+    whenDialogShows<frmTextField>([&applyEnabled](frmTextField* d) {
+        auto* editor = d->jRTF1->jCompositeText1->getRtbBox();
+        QTest::keyClicks(editor, QStringLiteral("Visitor"));
+        applyEnabled = d->cmdApply->isEnabled();
+        QTest::mouseClick(d->cmdApply, Qt::LeftButton);
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("ObjectsText"))->trigger();
+    EXPECT_FALSE(applyEnabled);
+    EXPECT_EQ(objectCount(w), 0);
+    EXPECT_FALSE(w->canUndo());
+
+    bool bold = false;
+    whenDialogShows<frmTextField>([&bold](frmTextField* d) {
+        auto* editor = d->jRTF1->jCompositeText1->getRtbBox();
+        QTest::keyClicks(editor, QStringLiteral("Visitor"));
+        editor->setSelection(0, 7);
+        QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+        bold = editor->selFormat().bold.value_or(false) && editor->text() == QStringLiteral("Visitor");
+        d->cmdOk->click();
+    });
+    main->action(QStringLiteral("ObjectsText"))->trigger();
+    EXPECT_TRUE(bold);
+    ASSERT_EQ(objectCount(w), 1);
+    const auto text = w->getCurrentLayer()->getObjects()->getObjectItem(1);
+    EXPECT_TRUE(text->getObjectData() && text->getObjectType() == infDesignObject::otTextField);
+}
+
+// The barcode dialog refuses blank data and keeps a stored bar ratio its
+// list does not offer unless the user picks another.
+TEST_F(DesignerKeepsWork, TheBarcodeDialogRefusesBlankDataAndKeepsAStoredRatio)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    bool refused = false;
+    whenDialogShows<frmBarcode>([&refused](frmBarcode* d) {
+        auto* data = d->jCompositeText1->getRtbBox();
+        data->clear();
+        QTest::keyClicks(data, QStringLiteral("  "));
+        d->SSTab1->setCurrentIndex(3);
+        modMessageBox::recorder().clear();
+        d->cmdOk->click();
+        refused = d->isVisible() && d->SSTab1->currentIndex() == 0 && modMessageBox::recorder().shown().size() == 1 &&
+                  modMessageBox::recorder().last().text == QStringLiteral("Please enter data for the barcode.");
+        data->clear();
+        QTest::keyClicks(data, QStringLiteral("12345"));
+        d->cmdOk->click();
+    });
+    main->action(QStringLiteral("ObjectsBarcode"))->trigger();
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(objectCount(w), 1);
+    const ObjectPtr object = w->getCurrentLayer()->getObjects()->getObjectItem(1);
+    auto* barcode = dynamic_cast<clsBarcode*>(object->getObjectData().get());
+    ASSERT_TRUE(barcode);
+    // Code 39 takes any ratio from 2 to 3; its list offers tenths.
+    barcode->setSymbology(modBarcodeAttributes::Code39);
+    barcode->getBarcodeProperties()->setBarRatio(2.25);
+    whenDialogShows<frmBarcode>([](frmBarcode* d) { d->cmdOk->click(); });
+    main->action(QStringLiteral("EditProperties"))->trigger();
+    barcode = dynamic_cast<clsBarcode*>(w->getCurrentLayer()->getObjects()->getObjectItem(1)->getObjectData().get());
+    ASSERT_TRUE(barcode);
+    EXPECT_DOUBLE_EQ(barcode->getBarcodeProperties()->getBarRatio(), 2.25);
+}
+
+// The property bar, driven with keys: each row starts on a card with two
+// rectangles in inches, the second selected.
+TEST_F(DesignerKeepsWork, ThePropertyBarShowsAndTakesValuesAsTheUserTypesThem)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    w->setDisplayUnit(modMeasurements::unitInches);
+    main->action(QStringLiteral("ObjectsRect"))->trigger();
+    main->action(QStringLiteral("ObjectsRect"))->trigger();
+    ASSERT_EQ(objectCount(w), 2);
+    const ObjectPtr active = w->getCurrentLayer()->getObjects()->getObjectItem(1);
+    auto* left = main->findChild<QLineEdit*>(QStringLiteral("txtLeftPos"));
+    auto* width = main->findChild<QLineEdit*>(QStringLiteral("txtWidth"));
+    auto* zoom = main->findChild<QComboBox*>(QStringLiteral("cboZooming"));
+    auto* units = main->findChild<QComboBox*>(QStringLiteral("jMeasuringUnit1"));
+    ASSERT_TRUE(left && width && zoom && units);
+    const auto typeInto = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    const QLocale locale;
+    struct Row {
+        const char* name;
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        {"at most two decimals, at least one",
+         [&] {
+             active->move(1234 - active->getBoundingBox()->getX(), 0);
+             main->updateObjectDimensions();
+             EXPECT_EQ(left->text(), locale.toString(1.23, 'f', 2));
+             active->move(1000 - active->getBoundingBox()->getX(), 0);
+             main->updateObjectDimensions();
+             EXPECT_EQ(left->text(), locale.toString(1.0, 'f', 1));
+         }},
+        {"a change in the third decimal moves nothing",
+         [&] {
+             active->move(1000 - active->getBoundingBox()->getX(), 0);
+             main->updateObjectDimensions();
+             const bool couldUndo = w->canUndo();
+             typeInto(left, locale.toString(1.004, 'f', 3));
+             EXPECT_EQ(active->getBoundingBox()->getX(), 1000);
+             EXPECT_EQ(w->canUndo(), couldUndo);
+             typeInto(left, locale.toString(1.25, 'f', 2));
+             EXPECT_EQ(active->getBoundingBox()->getX(), 1250);
+         }},
+        {"two selected show the active object, disabled",
+         [&] {
+             main->action(QStringLiteral("EditSelectAll"))->trigger();
+             ASSERT_EQ(w->selectedCount(), 2);
+             EXPECT_FALSE(left->isEnabled());
+             EXPECT_FALSE(width->isEnabled());
+             EXPECT_FALSE(left->text().isEmpty());
+         }},
+        {"every measuring unit is offered", [&] { EXPECT_EQ(units->count(), 8); }},
+        {"Escape in the zoom box puts the zoom back",
+         [&] {
+             const QString before = zoom->currentText();
+             zoom->setFocus();
+             zoom->lineEdit()->selectAll();
+             QTest::keyClicks(zoom->lineEdit(), QStringLiteral("300"));
+             QTest::keyClick(zoom->lineEdit(), Qt::Key_Escape);
+             EXPECT_EQ(zoom->currentText(), before);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        w->unselectAll();
+        w->surface()->selectObjectAt(1, 0);
+        main->refreshUIControls();
+        row.check();
+    }
+}
+
+// The layers window, driven with keys: each row starts with the window
+// shown over a card with one selected rectangle.
+TEST_F(DesignerKeepsWork, TheLayersWindowHandsKeysOnAndStaysClosedWhenEscaped)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    const auto layers = [this] { return main->layersWindow(); };
+    struct Row {
+        const char* name;
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        {"a key the window does not use reaches the canvas",
+         [&] {
+             // The tab strip has the focus; it takes no Delete.
+             auto* tabs = layers()->findChild<QTabBar*>();
+             ASSERT_TRUE(tabs);
+             tabs->setFocus();
+             QTest::keyClick(tabs, Qt::Key_Delete);
+             EXPECT_EQ(objectCount(w), 0);
+         }},
+        {"hiding the current layer lets go of its selection",
+         [&] {
+             ASSERT_EQ(w->selectedCount(), 1);
+             layers()->grdLayerList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+             EXPECT_EQ(w->selectedCount(), 0);
+             layers()->grdLayerList->topLevelItem(0)->setCheckState(0, Qt::Checked);
+         }},
+        {"Escape closes it for good",
+         [&] {
+             QTest::keyClick(layers(), Qt::Key_Escape);
+             EXPECT_FALSE(layers()->isVisible());
+             main->refreshUIControls();
+             EXPECT_FALSE(main->action(QStringLiteral("mnuLayersWindow"))->isChecked());
+             newCard();
+             EXPECT_FALSE(layers() && layers()->isVisible());
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!layers() || !layers()->isVisible())
+            main->action(QStringLiteral("mnuLayersWindow"))->trigger();
+        ASSERT_TRUE(layers() && layers()->isVisible());
+        if (objectCount(w) == 0)
+            main->action(QStringLiteral("ObjectsRect"))->trigger();
+        if (w->selectedCount() == 0)
+            w->surface()->selectObjectAt(1, 0);
+        ASSERT_EQ(w->selectedCount(), 1);
+        row.check();
+    }
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// The text field dialog's editor: the formatting keys act on the selection
+// as the buttons do, a selection over two fonts names none, and the dialog
+// can be closed whatever its focus.
+#include "designer/dialogs/frmTextField.h"
+#include "designer/dialogs/modObjectDialogs.h"
+#include "designer/panels/jRTF.h"
+#include "objects/text/clsTextField.h"
+#include "widgets/controls/jFontName.h"
+#include "widgets/textinput/jCompositeText.h"
+#include "widgets/textinput/jRichTextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Shown {
+    jRTF panel;
+    jRichTextBox* box = nullptr;
+    Shown()
+    {
+        clsTextField field;
+        panel.initializeValues(field, nullptr);
+        box = panel.jCompositeText1->getRtbBox();
+        panel.show();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("Card holder"));
+        box->setSelection(0, 4);
+    }
+};
+
+TEST(TextFieldEditor, FormattingKeysChangeTheSelectionAndNeverReachTheText)
+{
+    struct Case {
+        Qt::Key key;
+        std::function<bool(jRTF&, jRichTextBox&)> done;
+    } cases[] = {
+        {Qt::Key_B, [](jRTF& p, jRichTextBox& b) { return b.selFormat().bold.value_or(false) && p.actBold->isChecked(); }},
+        {Qt::Key_I, [](jRTF& p, jRichTextBox& b) { return b.selFormat().italic.value_or(false) && p.actItalic->isChecked(); }},
+        {Qt::Key_U,
+         [](jRTF& p, jRichTextBox& b) { return b.selFormat().underline.value_or(false) && p.actUnderline->isChecked(); }},
+        {Qt::Key_M,
+         [](jRTF& p, jRichTextBox& b) { return (b.alignment() & Qt::AlignHCenter) && p.actAlignCenter->isChecked(); }},
+        {Qt::Key_R, [](jRTF& p, jRichTextBox& b) { return (b.alignment() & Qt::AlignRight) && p.actAlignRight->isChecked(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        Shown shown;
+        QTest::keyClick(shown.box, c.key, Qt::ControlModifier);
+        EXPECT_TRUE(c.done(shown.panel, *shown.box));
+        EXPECT_EQ(shown.box->text(), QStringLiteral("Card holder"));
+        // Ctrl+L puts the alignment back.
+        QTest::keyClick(shown.box, Qt::Key_L, Qt::ControlModifier);
+        EXPECT_TRUE(shown.box->alignment() & Qt::AlignLeft);
+    }
+    // A second Ctrl+B takes the bold away again.
+    Shown shown;
+    QTest::keyClick(shown.box, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(shown.box, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(shown.box->selFormat().bold.value_or(true));
+}
+
+TEST(TextFieldEditor, ASelectionOverTwoFontsEmptiesTheFontNameBox)
+{
+    Shown shown;
+    shown.box->applyFormat([](rtf::CharFormat& f) { f.fontName = QStringLiteral("Liberation Serif"); });
+    shown.box->setSelection(0, 11);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.panel.jFontName1->cboFontName->currentText().isEmpty());
+    shown.box->setSelection(0, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(shown.panel.jFontName1->getFontName(), QStringLiteral("Liberation Serif"));
+}
+
+// Every object dialog, with the focus in each of its text editors while
+// another tab is brought up, is destroyed cleanly.
+TEST(ObjectDialogs, CloseWithTheFocusInAnEditorOnAnotherTab)
+{
+    for (int32_t type : modObjectDialogs::kinds()) {
+        const int editors = [type] {
+            auto dialog = modObjectDialogs::makeDialog(type, nullptr);
+            return dialog ? static_cast<int>(dialog->findChildren<jRichTextBox*>().size()) : 0;
+        }();
+        for (int editor = 0; editor < editors; ++editor) {
+            SCOPED_TRACE(type * 100 + editor);
+            auto dialog = modObjectDialogs::makeDialog(type, nullptr);
+            dialog->show();
+            QApplication::setActiveWindow(dialog.get());
+            for (int page = 0; page < dialog->SSTab1->count(); ++page) {
+                dialog->SSTab1->setCurrentIndex(page);
+                jRichTextBox* box = dialog->findChildren<jRichTextBox*>().at(editor);
+                if (box->isVisible())
+                    box->setFocus();
+                QApplication::processEvents();
+            }
+            for (int page = 0; page < dialog->SSTab1->count(); ++page)
+                dialog->SSTab1->setCurrentIndex(page);
+            QApplication::processEvents();
+            dialog.reset();
+        }
+    }
+}
+
+} // namespace
