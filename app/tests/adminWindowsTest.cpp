@@ -4,6 +4,8 @@
 // document security policy.
 // What they store is read back from the company file with the sqlite3
 // shell.
+#include "desk/frmHalvernWizard.h"
+#include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 #include "desk/admin/frmAdminAccChangePassword.h"
 #include "desk/admin/frmAdminResLocation.h"
@@ -535,6 +537,11 @@ TEST_F(AdminWindows, CompanyCommandsRefuseAUserWithoutTheirRight)
     const QString copy = appData() + QStringLiteral("/copy.kvn");
     modFileCompany::setBrowser({[&] { ++browsed; return company; }, [&] { ++browsed; return company; },
                                 [&] { ++browsed; return copy; }});
+    // The guard's first log-on brings the welcome wizard: it is closed
+    // before the commands' windows are counted.
+    WAIT_FOR_TRUE(qobject_cast<frmHalvernWizard*>(QApplication::activeModalWidget()));
+    QApplication::activeModalWidget()->close();
+    WAIT_FOR_TRUE(QApplication::activeModalWidget() == nullptr);
     int dialogs = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {

@@ -3,6 +3,7 @@
 // keyboard, alerts, the watch list and what each window says on the way.
 // The program starts as it starts, over the sample company set up for one
 // desk at the Lobby.
+#include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
 #include "desk/equipment/jEquipmentTrackList.h"
@@ -152,7 +153,7 @@ TEST_F(ReceptionistDay, TheBuiltInAdministratorKeepsItsNameAndGroupsWhenEdited)
             EXPECT_FALSE(d->txtFullname->isEnabled());
             EXPECT_FALSE(d->lstFunctionalGroups->isEnabled());
             EXPECT_TRUE(d->txtPassword->isEnabled());
-            EXPECT_EQ(QApplication::focusWidget(), d->txtPassword);
+            WAIT_FOR_TRUE(QApplication::focusWidget() == d->txtPassword);
             QTest::keyClicks(d->txtPassword, QStringLiteral("front desk"));
             QTest::keyClicks(d->txtConfirmPassword, QStringLiteral("front desk"));
             QTest::keyClick(d, Qt::Key_Return);
