@@ -190,6 +190,28 @@ protected:
         return account;
     }
 
+    // Chooses the PDF printer in the Print dialog's list with the arrow keys,
+    // as a keyboard user does; false when the list does not offer it.
+    static bool choosePdfPrinterByKeys(QComboBox* printers)
+    {
+        printers->setFocus();
+        const int index = printers->findText(clsPrinter::pdfPrinterName());
+        for (int guard = 0; index >= 0 && printers->currentIndex() != index && guard < 200; ++guard)
+            QTest::keyClick(printers, printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+        return index >= 0;
+    }
+
+    // Names the PDF file in the file dialog that Print opens next.
+    static void answerPdfFileDialog(const QString& pdf)
+    {
+        whenDialogShows<frmCommonDialog>([pdf](frmCommonDialog* files) {
+            files->setDirectory(QFileInfo(pdf).absolutePath());
+            QApplication::processEvents();
+            files->fileNameBox()->setText(QFileInfo(pdf).fileName());
+            QMetaObject::invokeMethod(files, "accept");
+        });
+    }
+
     // Prints every record of the design's table to the PDF file, a card
     // each, through the Print dialog: the PDF printer chosen in its list,
     // the file named in the file dialog that Print opens.
@@ -206,16 +228,8 @@ protected:
             auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
             auto* button = print->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
             if (printers && button) {
-                printers->setFocus();
-                const int index = printers->findText(clsPrinter::pdfPrinterName());
-                for (int guard = 0; index >= 0 && printers->currentIndex() != index && guard < 200; ++guard)
-                    QTest::keyClick(printers, printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-                whenDialogShows<frmCommonDialog>([&pdf](frmCommonDialog* files) {
-                    files->setDirectory(QFileInfo(pdf).absolutePath());
-                    QApplication::processEvents();
-                    files->fileNameBox()->setText(QFileInfo(pdf).fileName());
-                    QMetaObject::invokeMethod(files, "accept");
-                });
+                choosePdfPrinterByKeys(printers);
+                answerPdfFileDialog(pdf);
                 QTest::mouseClick(button, Qt::LeftButton);
                 printed = true;
             }

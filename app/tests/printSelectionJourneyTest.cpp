@@ -225,18 +225,9 @@ protected:
         auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
         auto* button = print->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
         ASSERT_TRUE(printers && button);
-        printers->setFocus();
-        const int index = printers->findText(clsPrinter::pdfPrinterName());
-        ASSERT_GE(index, 0);
-        for (int guard = 0; printers->currentIndex() != index && guard < 200; ++guard)
-            QTest::keyClick(printers, printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_TRUE(choosePdfPrinterByKeys(printers));
         choose(print);
-        whenDialogShows<frmCommonDialog>([&pdf](frmCommonDialog* files) {
-            files->setDirectory(QFileInfo(pdf).absolutePath());
-            QApplication::processEvents();
-            files->fileNameBox()->setText(QFileInfo(pdf).fileName());
-            QMetaObject::invokeMethod(files, "accept");
-        });
+        answerPdfFileDialog(pdf);
         QTest::mouseClick(button, Qt::LeftButton);
         if (print->isVisible()) {
             ADD_FAILURE() << "the Print dialog stayed open";

@@ -317,10 +317,10 @@ void frmWelcome::cmdNewDatabase_Click()
     // A name the page would refuse is refused before anything is made, so
     // no empty file is left behind for the next try to stumble on.
     const QString chosen = modZDOMisc::chooseNewDatabasePath().trimmed();
-    if (!chosen.isEmpty() && !hasNewDatabaseExtension(chosen))
+    const bool refused = !chosen.isEmpty() && !hasNewDatabaseExtension(chosen);
+    if (refused)
         modMSGDB::showEnterDataSourcePathMessage();
-    const QString path =
-        chosen.isEmpty() || !hasNewDatabaseExtension(chosen) ? QString() : modZDOMisc::createNewDatabaseAt(chosen);
+    const QString path = chosen.isEmpty() || refused ? QString() : modZDOMisc::createNewDatabaseAt(chosen);
     if (path.isEmpty()) {
         cmdNewDatabase->setFocus();
         return;

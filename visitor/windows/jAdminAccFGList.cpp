@@ -138,16 +138,8 @@ void jAdminAccFGList::jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded)
 {
     if (!item || !modVisitorWindows::mayManageAccounts())
         return;
-    frmAdminAccGroupSetup setup(window());
-    if (!setup.initializeUI(0) || setup.exec() != QDialog::Accepted)
-        return;
-    auto group = std::make_shared<clsAdminAccFunctionalGroup>();
-    group->assignObject(setup.getFunctionalGroup());
-    item->setID(group->getID());
-    item->setName(group->getName());
-    item->setItem(group);
-    succeeded = true;
-    m_setupChanged = true;
+    if (runGroupSetup(0, *item))
+        succeeded = true;
 }
 
 void jAdminAccFGList::jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded)
@@ -163,16 +155,23 @@ void jAdminAccFGList::jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded
         modMessages::showCannotModifyBuiltInFunctionalGroupMessage(stored->getName());
         return;
     }
+    if (runGroupSetup(stored->getID(), *item))
+        succeeded = true;
+}
+
+bool jAdminAccFGList::runGroupSetup(int32_t groupID, clsItemDesc& item)
+{
+    // The group dialog stores the group; the list shows what it stored.
     frmAdminAccGroupSetup setup(window());
-    if (!setup.initializeUI(stored->getID()) || setup.exec() != QDialog::Accepted)
-        return;
+    if (!setup.initializeUI(groupID) || setup.exec() != QDialog::Accepted)
+        return false;
     auto group = std::make_shared<clsAdminAccFunctionalGroup>();
     group->assignObject(setup.getFunctionalGroup());
-    item->setID(group->getID());
-    item->setName(group->getName());
-    item->setItem(group);
-    succeeded = true;
+    item.setID(group->getID());
+    item.setName(group->getName());
+    item.setItem(group);
     m_setupChanged = true;
+    return true;
 }
 
 void jAdminAccFGList::jItemDescList1_deleteItem(ItemDescPtr& item, bool& succeeded)

@@ -42,6 +42,9 @@ private:
     void jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded);
     void jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded);
     void jItemDescList1_deleteItem(ItemDescPtr& item, bool& succeeded);
+    // Shows the group dialog for a new group (0) or a stored one; true when
+    // it stored the group, which the item then shows.
+    bool runGroupSetup(int32_t groupID, clsItemDesc& item);
 
     std::shared_ptr<clsEventQueue> m_eventQueue;
     bool m_setupChanged = false;
