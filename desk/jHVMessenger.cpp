@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QIcon>
 #include <QStyle>
+#include <QEventLoop>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -182,6 +183,17 @@ void jHVMessenger::showCannotCheckOutEquipmentMessage(const QString& assetID)
 {
     displayMessage(7, modCaptionsCommon::getCaptionEquipmentCannotBeCheckedOut(),
                    modCaptionsCommon::getMessageEquipmentCannotBeCheckedOut(assetID), true);
+}
+
+void jHVMessenger::waitForNotice()
+{
+    if (!m_notice)
+        return;
+    QEventLoop loop;
+    connect(this, &jHVMessenger::noticeFinished, &loop, &QEventLoop::quit);
+    // A panel closed with its window ends the wait too.
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void jHVMessenger::clearMessage()

@@ -48,6 +48,9 @@ public:
     // A refusal that names no rule (the rules could not be read).
     void showAccessDeniedText(const QString& text);
     void showCannotCheckOutEquipmentMessage(const QString& assetID);
+    // Returns when the notice on show has been acknowledged (at once when
+    // none waits); the window stays live meanwhile.
+    void waitForNotice();
     // Back to idle at once, ending a notice without noticeFinished.
     void clearMessage();
     // True only with auto-acknowledge on and a check-in or check-out.

@@ -1788,10 +1788,26 @@ TEST_F(EquipmentDesk, AVisitorBorrowsTwoItemsBringsAPhoneAndReturnsEverything)
     carrier(t, QStringLiteral("7"));
     EXPECT_EQ(t->getSuggestedAction(), jEquipmentTracker::kCheckOut);
     modMessageBox::recorder().clear();
+    // The tracker's panel shows the refusal in red and waits for Acknowledge.
+    jHVMessenger* panel = t->jhvmEquipmentMessenger;
+    QString noticeHeader;
+    QString noticeText;
+    QTimer acknowledge;
+    acknowledge.setInterval(20);
+    QObject::connect(&acknowledge, &QTimer::timeout, [&] {
+        if (!panel->isNoticeWaiting() || !panel->cmdAlertAck->isVisible())
+            return;
+        noticeHeader = panel->lblAccessStatus->text();
+        noticeText = panel->lblMessages->text();
+        EXPECT_EQ(panel->scheme(), jHVMessenger::Scheme::Notice);
+        QTest::mouseClick(panel->cmdAlertAck, Qt::LeftButton);
+    });
+    acknowledge.start();
     QTest::mouseClick(t->cmdCheckOut, Qt::LeftButton);
-    ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown().front().title, QStringLiteral("Equipment Cannot Be Checked Out"));
-    EXPECT_TRUE(shown().front().text.contains(QStringLiteral("K-3")));
+    acknowledge.stop();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(noticeHeader, QStringLiteral("Equipment Cannot Be Checked Out"));
+    EXPECT_TRUE(noticeText.contains(QStringLiteral("K-3")));
     EXPECT_EQ(t->lblOutcome->text(), QStringLiteral("Equipment Check Out Successful"));
 
     // Both come back here: the radio now belongs to the Lobby. The phone

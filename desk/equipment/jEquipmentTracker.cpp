@@ -428,9 +428,11 @@ void jEquipmentTracker::completeTransaction(bool alertsAcknowledged)
         QList<AdminResEquipmentPtr> refused;
         for (const auto& item : items) {
             if (checkOut && result == 1 && item->isInternal && !item->allowCheckOut) {
-                modCLShare::showMessage(modCaptionsCommon::getMessageEquipmentCannotBeCheckedOut(item->assetID),
-                                        mb::Exclamation | mb::OKOnly,
-                                        modCaptionsCommon::getCaptionEquipmentCannotBeCheckedOut(), false);
+                // The tracker's own panel shows the refusal in red until
+                // the operator acknowledges it (never by time).
+                jhvmEquipmentMessenger->show();
+                jhvmEquipmentMessenger->showCannotCheckOutEquipmentMessage(item->assetID);
+                jhvmEquipmentMessenger->waitForNotice();
                 refused.append(item);
                 continue;
             }
