@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 using fuzzsupport::check;
 using fuzzsupport::scratchPath;
@@ -81,6 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     schema.writeSchema(copy);
     clsTextSchema back;
     back.readSchema(copy);
+    if (layoutOf(back) != layoutOf(schema) && qEnvironmentVariableIsSet("FUZZ_DEBUG")) {
+        QFile out(copy.left(copy.lastIndexOf(QLatin1Char('/'))) + QStringLiteral("/schema.ini"));
+        out.open(QIODevice::ReadOnly);
+        std::fprintf(stderr, "read:  %s\nback:  %s\nwritten: %s\n", qPrintable(layoutOf(schema).join(QLatin1Char('|'))),
+                     qPrintable(layoutOf(back).join(QLatin1Char('|'))), out.readAll().constData());
+    }
     check(layoutOf(back) == layoutOf(schema));
 
     ado::Connection target;

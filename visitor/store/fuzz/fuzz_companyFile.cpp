@@ -69,7 +69,7 @@ void readAsADesk(const DBSessionPtr& session)
     if (auto users = acc.getUsers())
         for (const auto& user : *users)
             if (user)
-                acc.getFunctionalGroupsForUserID(user->getID());
+                acc.getFunctionalGroupsForUserID(user->getUserID());
     acc.getAllFunctionalGroups(true);
     acc.getMemberships();
     acc.getUserFromName(QStringLiteral("Administrator"), true);
