@@ -6,6 +6,7 @@
 #include "data/types/modADODataTypes.h"
 #include "platform/runtime/rtVariant.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -162,6 +163,10 @@ bool clsTextSchema::parseColumnEntry(const QString& raw, clsZDOXColumn& out)
             rest = value.mid(blank + 1);
         }
     }
+    // A name the file cannot hold as written (a control character, as in a
+    // damaged file) gives no column: it could not be written back.
+    if (name.isEmpty() || std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
+        return false;
     out = clsZDOXColumn();
     out.setColumnName(name);
     if (!hasRest) {

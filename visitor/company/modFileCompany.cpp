@@ -28,6 +28,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
+#include <QElapsedTimer>
 #include <QTemporaryFile>
 
 #include <sqlite3.h>
@@ -294,7 +296,7 @@ DBSessionPtr openCompanySession(const QString& path, bool exclusive, QString* er
         if (server)
             return true;
         QString copyError;
-        if (backupDatabase(path, upgradeBackupPath(path, QDateTime::currentDateTime()), copyError))
+        if (backupDatabase(path, upgradeBackupPath(path, QDateTime::currentDateTime()), copyError, session))
             return true;
         *backupError = modL10::getLocalizedString(
             QStringLiteral("The company file cannot be brought up to date: its backup copy failed ({%s})."), {copyError});
@@ -421,7 +423,22 @@ QString browseForCompanySaveAs()
                                             QStringLiteral("My Company"), QStringLiteral("kvn"));
 }
 
-bool backupDatabase(const QString& source, const QString& target, QString& error)
+namespace {
+
+// The engine's own handle of a session's SQLite connection, or nullptr.
+sqlite3* sqliteHandle(const DBSessionPtr& session)
+{
+    if (!session || !session->connection() || !session->connection()->isOpen())
+        return nullptr;
+    const QVariant handle = session->connection()->database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+} // namespace
+
+bool backupDatabase(const QString& source, const QString& target, QString& error, const DBSessionPtr& openSource)
 {
     const QFileInfo targetInfo(target);
     QTemporaryFile temp(targetInfo.absoluteDir().filePath(QStringLiteral(".company-XXXXXX")));
@@ -430,31 +447,45 @@ bool backupDatabase(const QString& source, const QString& target, QString& error
         return false;
     }
     temp.close();
-    sqlite3* from = nullptr;
+    sqlite3* own = sqliteHandle(openSource);
+    sqlite3* from = own;
     sqlite3* to = nullptr;
     bool ok = false;
-    if (sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+    if ((own || sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
         && sqlite3_open_v2(QFile::encodeName(temp.fileName()).constData(), &to, SQLITE_OPEN_READWRITE, nullptr)
             == SQLITE_OK) {
-        sqlite3_busy_timeout(from, 5000);
+        if (!own)
+            sqlite3_busy_timeout(from, 5000);
         if (sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main")) {
             int rc;
             // Pages are copied in steps so writers of the source are held up
-            // only briefly; a step that meets their lock waits and goes on.
+            // only briefly; a step that meets their lock waits and goes on,
+            // but not for ever: a lock held throughout ends the copy.
+            QElapsedTimer blocked;
             do {
                 rc = sqlite3_backup_step(backup, 64);
-                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+                    if (!blocked.isValid())
+                        blocked.start();
+                    else if (blocked.elapsed() > 10000)
+                        break;
                     sqlite3_sleep(20);
+                } else {
+                    blocked.invalidate();
+                }
             } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
             sqlite3_backup_finish(backup);
             ok = rc == SQLITE_DONE;
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                error = QStringLiteral("database is locked");
         }
-        if (!ok)
+        if (!ok && error.isEmpty())
             error = QString::fromUtf8(sqlite3_errmsg(to));
     } else {
         error = QString::fromUtf8(from ? sqlite3_errmsg(from) : "cannot open");
     }
-    sqlite3_close(from);
+    if (!own)
+        sqlite3_close(from);
     sqlite3_close(to);
     if (!ok)
         return false;

@@ -70,7 +70,12 @@ QString upgradeBackupPath(const QString& path, const QDateTime& at);
 bool copyServerCompany(const QString& source, const QString& target, QString& error);
 
 // Copies an SQLite database with the online backup into target, replacing
-// it atomically; the copy is writable. False leaves target as it was.
-bool backupDatabase(const QString& source, const QString& target, QString& error);
+// it atomically; the copy is writable. False leaves target as it was. A
+// source that stays locked by another program for longer than a few
+// seconds fails with a text naming the lock. Given the session that has the
+// source open, the copy is read through its connection (which may hold the
+// file exclusively).
+bool backupDatabase(const QString& source, const QString& target, QString& error,
+                    const DBSessionPtr& openSource = nullptr);
 
 } // namespace modFileCompany

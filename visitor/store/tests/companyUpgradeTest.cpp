@@ -4,6 +4,10 @@
 // once, after its backup, in one transaction; one whose rows the new
 // indexes do not allow is left exactly as it was.
 #include "visitor/store/tests/companyStoreFixture.h"
+#include "visitor/company/modFileCompany.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -99,5 +103,33 @@ TEST_P(CompanyUpgrade, RowsTheNewIndexesRefuseOrAFailedBackupLeaveTheCompanyAsIt
 }
 
 STORE_TEST_ENGINES(CompanyUpgrade);
+
+// A desk that holds an older company file for itself alone backs it up
+// through its own connection: a second reader of the file would wait for
+// that desk's lock for ever.
+TEST(CompanyFileUpgrade, AnOlderFileOpenedExclusivelyIsBackedUpAndUpgraded)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("company.kvn"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    {
+        auto session = std::make_shared<clsDBSession>();
+        session->setFilePath(path);
+        ASSERT_TRUE(modCompanySchema::createCompanyTables(*session));
+        ASSERT_TRUE(session->execute(QStringLiteral("DROP TABLE logSecurity")));
+    }
+    QString why;
+    bool busy = true;
+    const DBSessionPtr session = modFileCompany::openCompanySession(path, true, &why, &busy);
+    ASSERT_NE(session, nullptr) << why.toStdString();
+    EXPECT_FALSE(busy);
+    ado::QueryResult rows;
+    EXPECT_TRUE(session->executeQuery(QStringLiteral("SELECT COUNT(*) FROM logSecurity"), {}, rows));
+    const QStringList backups = QDir(dir.path()).entryList({QStringLiteral("company*")}, QDir::Files);
+    EXPECT_EQ(backups.size(), 2) << backups.join(QLatin1Char(' ')).toStdString();
+}
 
 } // namespace
