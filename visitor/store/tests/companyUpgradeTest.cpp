@@ -128,8 +128,8 @@ TEST(CompanyFileUpgrade, AnOlderFileOpenedExclusivelyIsBackedUpAndUpgraded)
     EXPECT_FALSE(busy);
     ado::QueryResult rows;
     EXPECT_TRUE(session->executeQuery(QStringLiteral("SELECT COUNT(*) FROM logSecurity"), {}, rows));
-    const QStringList backups = QDir(dir.path()).entryList({QStringLiteral("company*")}, QDir::Files);
-    EXPECT_EQ(backups.size(), 2) << backups.join(QLatin1Char(' ')).toStdString();
+    const QStringList backups = QDir(dir.path()).entryList({QStringLiteral("company (*).kvn")}, QDir::Files);
+    EXPECT_EQ(backups.size(), 1) << backups.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace
