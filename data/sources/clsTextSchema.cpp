@@ -31,9 +31,18 @@ bool isColumnKey(const QString& key)
     return true;
 }
 
+// A control character (other than a tab) cannot stand in a schema.ini
+// value as written back; a damaged value holding one counts as missing.
+bool holdsControlCharacter(QStringView value)
+{
+    return std::any_of(value.begin(), value.end(),
+                       [](QChar c) { return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7f; });
+}
+
 QString text(const QString& section, const char* key, const QString& def, const QString& path)
 {
-    return ini::readIniTokenValue(section, QString::fromLatin1(key), def, ini::kindText, path).toString();
+    const QString value = ini::readIniTokenValue(section, QString::fromLatin1(key), def, ini::kindText, path).toString();
+    return holdsControlCharacter(value) ? def : value;
 }
 
 double number(const QString& section, const char* key, double def, const QString& path)
@@ -123,8 +132,10 @@ QString clsTextSchema::getDelimiterFromFormatName(const QString& formatName)
     const qsizetype open = formatName.indexOf(u'(');
     if (open < 0)
         return QStringLiteral(" ");
+    // "Delimited(" cut short names no character either: one blank, as for
+    // "Delimited()".
     if (open + 1 >= formatName.size())
-        return QString();
+        return QStringLiteral(" ");
     const QChar c = formatName[open + 1];
     return c == u')' ? QStringLiteral(" ") : QString(c);
 }
@@ -165,7 +176,7 @@ bool clsTextSchema::parseColumnEntry(const QString& raw, clsZDOXColumn& out)
     }
     // A name the file cannot hold as written (a control character, as in a
     // damaged file) gives no column: it could not be written back.
-    if (name.isEmpty() || std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
+    if (name.isEmpty() || holdsControlCharacter(name))
         return false;
     out = clsZDOXColumn();
     out.setColumnName(name);
@@ -274,7 +285,8 @@ void clsTextSchema::readSchema(const QString& textFilePath)
         m_charset = 0;
     else if (charset.compare(QLatin1String("UNICODE"), Qt::CaseInsensitive) == 0)
         m_charset = 2;
-    else if (!charset.isEmpty() && charset.front().isDigit() && rt::val(charset) > 0) {
+    // A code page is a number up to 65535; anything larger is damage.
+    else if (!charset.isEmpty() && charset.front().isDigit() && rt::val(charset) >= 0.5 && rt::val(charset) < 65535.5) {
         m_charset = 3;
         m_codePage = QString::number(rt::roundToInt32(rt::val(charset)));
     } else if (charset.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0

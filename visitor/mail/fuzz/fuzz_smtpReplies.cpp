@@ -98,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mail.setRecipientAddress(QStringLiteral("host@example.org"));
     mail.setSubject(QStringLiteral("Visitor arrived"));
     mail.setMessageText(QStringLiteral("A visitor is waiting.\r\n.\r\nSecond line."));
-    mail.setStepTimeoutMs(5000);
+    // A server that stays silent ends the conversation by the step time-out.
+    mail.setStepTimeoutMs(100);
 
     int ends = 0;
     QString failure;
