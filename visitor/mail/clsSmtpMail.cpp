@@ -521,6 +521,12 @@ void clsSmtpMail::fail(const QString& error, bool permanent)
 {
     if (m_state == State::Idle)
         return;
+    // After the server accepted the message only QUIT is left: whatever
+    // goes wrong now does not undo the delivery (messageSent was given).
+    if (m_state == State::Quit) {
+        closeConnection();
+        return;
+    }
     closeConnection();
     m_lastError = error;
     emit failed(error, permanent);

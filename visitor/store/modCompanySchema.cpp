@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <mutex>
 #include <QFileInfo>
 #include <QSqlRecord>
 #include <QTemporaryFile>
@@ -229,13 +230,24 @@ QStringList statementsFor(ado::Driver driver, const QString& seedText)
 
 QStringList seedStatements(ado::Driver driver, QString* error)
 {
+    // The seed is part of the installation: read and split once per engine
+    // (every open of a company compares its schema with it).
+    static std::mutex guard;
+    static QHash<int, QStringList> read;
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto known = read.constFind(int(driver));
+    if (known != read.constEnd())
+        return *known;
     QFile file(modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelCompany.sql")));
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();
         return {};
     }
-    return statementsFor(driver, QString::fromUtf8(file.readAll()));
+    const QStringList statements = statementsFor(driver, QString::fromUtf8(file.readAll()));
+    if (!statements.isEmpty())
+        read.insert(int(driver), statements);
+    return statements;
 }
 
 bool createCompanyTables(clsDBSession& session, QString* error)

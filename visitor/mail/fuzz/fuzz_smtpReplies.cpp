@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <cstdio>
 
 using fuzzsupport::check;
 
@@ -99,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mail.setSubject(QStringLiteral("Visitor arrived"));
     mail.setMessageText(QStringLiteral("A visitor is waiting.\r\n.\r\nSecond line."));
     // A server that stays silent ends the conversation by the step time-out.
-    mail.setStepTimeoutMs(100);
+    mail.setStepTimeoutMs(25);
 
     int ends = 0;
     QString failure;
@@ -117,6 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     loop.exec();
     // Nothing more may follow the end of the conversation.
     QCoreApplication::processEvents();
+    if (ends != 1 && qEnvironmentVariableIsSet("FUZZ_DEBUG"))
+        std::fprintf(stderr, "ends %d, failure: %s\n", ends, qPrintable(failure));
     check(ends == 1);
     check(failure.isEmpty() || !failure.trimmed().isEmpty());
     if (peer) {

@@ -3,6 +3,7 @@
 // silence and the queue's retries and failure reports.
 #include "visitor/mail/clsMailQueue.h"
 #include "visitor/mail/clsSmtpMail.h"
+#include "testsupport/waitFor.h"
 #include "visitor/mail/modMailSecrets.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
 
@@ -301,6 +302,67 @@ TEST(SmtpMailTimeoutTest, ServerThatStopsAnsweringTimesOutAndTheQueueReportsIt)
     EXPECT_EQ(queue.sentCount(), 0);
     EXPECT_EQ(queue.failedCount(), 1);
     EXPECT_EQ(queue.pendingCount(), 0);
+}
+
+// A server that answers each line the client sends with the next reply of
+// its script (the greeting first) and hangs up when the script is done.
+class ScriptedServer {
+public:
+    explicit ScriptedServer(QList<QByteArray> script) : m_script(std::move(script))
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* s = m_server.nextPendingConnection();
+            if (!s)
+                return;
+            QObject::connect(s, &QTcpSocket::disconnected, [this] { closed = true; });
+            QObject::connect(s, &QTcpSocket::readyRead, [this, s] {
+                const QByteArray lines = s->readAll();
+                // The message body goes without replies until its end.
+                m_inData = m_inData || lines.startsWith("DATA");
+                if (m_inData && !lines.contains("\r\n.\r\n") && !lines.startsWith("DATA"))
+                    return;
+                if (m_inData && lines.contains("\r\n.\r\n"))
+                    m_inData = false;
+                answer(s);
+            });
+            answer(s);
+        });
+    }
+    QString hostName() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
+    bool closed = false;
+
+private:
+    void answer(QTcpSocket* s)
+    {
+        if (m_next < m_script.size())
+            s->write(m_script.at(m_next++));
+        else
+            s->disconnectFromHost();
+    }
+    QTcpServer m_server;
+    QList<QByteArray> m_script;
+    qsizetype m_next = 0;
+    bool m_inData = false;
+};
+
+// Once the server accepted the message it is sent: a garbled answer to the
+// closing QUIT is no failure (the queue would send it again).
+TEST(SmtpMailScriptTest, AGarbledAnswerToQuitAfterTheMessageWasAcceptedIsNoFailure)
+{
+    ScriptedServer server({"220 script.example ESMTP\r\n", "250 script.example\r\n", "250 ok\r\n", "250 ok\r\n",
+                           "354 go ahead\r\n", "250 queued\r\n", "garbled\r\n"});
+    clsSmtpMail mail;
+    fillMessage(mail, server.hostName());
+    mail.setSecurity(3); // never encrypted: the script has no STARTTLS
+    int failures = 0;
+    QObject::connect(&mail, &clsSmtpMail::failed, [&failures] { ++failures; });
+    const Outcome o = sendAndWait(mail, 20000);
+    ASSERT_TRUE(o.finished);
+    EXPECT_TRUE(o.sent) << o.error.toStdString();
+    // The connection ends after the answer to QUIT; nothing follows it.
+    WAIT_FOR_TRUE(server.closed && !mail.isSending());
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(SmtpMailTest, QueueCountsOnlyAcceptedMailsAndDoesNotRetryARefusal)
