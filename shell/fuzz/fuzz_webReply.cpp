@@ -66,12 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     });
 
-    clsWebRequest request;
-    check(request.openSession() == clsWebRequest::statusOK);
+    // One session for the whole run, as a program keeps it between reads.
+    static clsWebRequest request;
+    static const bool opened = request.openSession() == clsWebRequest::statusOK;
+    check(opened);
     QByteArray body("untouched");
     const int32_t status =
         request.getWebReplyBytes(QStringLiteral("http://127.0.0.1:%1/version.txt").arg(server().serverPort()), body);
-    request.closeSession();
     if (status != clsWebRequest::statusOK) {
         check(body == "untouched");
         return 0;
