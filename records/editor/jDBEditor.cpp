@@ -649,6 +649,7 @@ void jDBEditor::applyRecordView()
     QHeaderView* header = jRecordList1->horizontalHeader();
     const QStringList columns = m_table->columns();
     QHash<QString, QString> captions;
+    QHash<QString, std::shared_ptr<const clsZDOColumnAttributes>> formats;
     // The view's order: each column at its entry's position, columns
     // without an entry after them.
     std::vector<std::pair<int32_t, int>> order;
@@ -659,6 +660,9 @@ void jDBEditor::applyRecordView()
         if (!attributes)
             continue;
         captions.insert(columns[i], attributes->getDisplayCaption());
+        // A copy: the view's entries are replaced when it is reordered.
+        if (attributes->isFormattingEnabled())
+            formats.insert(columns[i], std::make_shared<const clsZDOColumnAttributes>(*attributes));
         header->setSectionHidden(i + 1, !attributes->getIsVisible());
         if (attributes->getFlexGridColumnWidth() >= 300)
             header->resizeSection(i + 1, attributes->getFlexGridColumnWidth() * logicalDpiX() / 1440);
@@ -666,8 +670,10 @@ void jDBEditor::applyRecordView()
     std::stable_sort(order.begin(), order.end());
     for (size_t v = 0; v < order.size(); ++v)
         header->moveSection(header->visualIndex(order[v].second), int(v) + 1);
-    if (auto* model = listModel())
+    if (auto* model = listModel()) {
         model->setColumnCaptions(captions);
+        model->setColumnFormats(formats);
+    }
     m_applyingView = false;
 }
 

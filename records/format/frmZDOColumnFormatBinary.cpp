@@ -91,6 +91,8 @@ frmZDOColumnFormatBinary::frmZDOColumnFormatBinary(QWidget* parent)
     jAUBinary = new jAutoUpdateBinary(this);
     jAUBinary->setObjectName(QStringLiteral("jAUBinary"));
     buildFrame(jAUBinary, tab, QStringLiteral("I&mage Options"));
+    // The image dialog names its action list after what it triggers on.
+    cboAutoUpdateActions->setObjectName(QStringLiteral("cboAutoUpdateOnAction"));
 
     for (QRadioButton* b : {optDoNotEditOnCapture, optEditOnCapture, optAutoEdit})
         connect(b, &QRadioButton::toggled, this, [this] { cmdColumnImageFormat->setEnabled(optAutoEdit->isChecked()); });

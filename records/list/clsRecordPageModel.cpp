@@ -149,7 +149,11 @@ QVariant clsRecordPageModel::data(const QModelIndex& index, int role) const
     const QVariant& v = row->values.value(index.column() - 1);
     if (v.typeId() == QMetaType::QByteArray)
         return {};
-    return modZDOValueFormat::displayText(v);
+    const QString text = modZDOValueFormat::displayText(v);
+    if (role != Qt::DisplayRole || m_formats.isEmpty() || !m_table)
+        return text;
+    const auto format = m_formats.constFind(m_table->columns().value(index.column() - 1).toLower());
+    return format == m_formats.constEnd() ? text : (*format)->getFormattedData(text);
 }
 
 bool clsRecordPageModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -186,6 +190,15 @@ void clsRecordPageModel::setColumnCaptions(const QHash<QString, QString>& captio
     for (auto it = captions.begin(); it != captions.end(); ++it)
         m_captions.insert(it.key().toLower(), it.value());
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void clsRecordPageModel::setColumnFormats(const QHash<QString, std::shared_ptr<const clsZDOColumnAttributes>>& formats)
+{
+    m_formats.clear();
+    for (auto it = formats.begin(); it != formats.end(); ++it)
+        m_formats.insert(it.key().toLower(), it.value());
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 1), index(int(m_rows.size()) - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 void clsRecordPageModel::sort(int column, Qt::SortOrder order)
