@@ -23,7 +23,6 @@
 #include "objects/text/clsVFList.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
-#include "platform/rtf/rtfWriter.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
@@ -61,20 +60,12 @@ struct Table {
     QString engine; // the connection string of a plain SQL check
 };
 
-QString rtfOf(const QString& text)
-{
-    rtf::CharFormat f;
-    f.fontName = QStringLiteral("Arial");
-    f.points = 10;
-    return rtf::write(rtf::Document::fromPlainText(text, f, rtf::alignLeft));
-}
-
 // One text on the card: the amount, the visits and the name.
 void designCard(clsDocument& document)
 {
     clsTextField text;
     clsText& properties = text.getTextProperties();
-    properties.setTextRTF(rtfOf(QStringLiteral("<<Amount>> / <<Visits>> / <<Name>>")));
+    properties.setTextRTF(plainTextRtf(QStringLiteral("<<Amount>> / <<Visits>> / <<Name>>"), 10));
     properties.getTextBoxProperties().setFitToBox(false);
     properties.getTextBoxProperties().setBoxWidth(3000);
     properties.getTextBoxProperties().setBoxHeight(300);
@@ -103,23 +94,17 @@ protected:
         DesignerWindowFixture::TearDown();
     }
 
-    // Database Setup from the menu; `work` runs on it before Close.
+    // Database Setup from the menu, its records in the list with their
+    // column headers; `work` runs on it before Close.
     void inDatabaseSetup(const std::function<void(frmDBSetup*)>& work)
     {
-        bool shown = false;
-        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
-            shown = true;
-            // The list with its column headers.
+        inDatabaseSetupWindow([&](frmDBSetup* setup) {
             setup->mnuSpreadsheetView->trigger();
             if (!setup->jDBEditor1->isHidden())
                 work(setup);
             else
                 ADD_FAILURE() << "no records shown";
-            QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
         });
-        main->action(QStringLiteral("mnuDBSetup"))->trigger();
-        QApplication::processEvents();
-        ASSERT_TRUE(shown);
     }
 
     // The column's header in the record list: its menu's "Field Format..."
