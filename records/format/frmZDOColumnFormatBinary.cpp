@@ -170,7 +170,7 @@ void frmZDOColumnFormatBinary::cmdBrowse_Click()
         showDefaultImage(edited ? edited->image() : QImage());
     } else if (optAutoEdit->isChecked() && format) {
         // As the column's image settings make it.
-        const modPictureFile::Picture edited = format->getFormattedData(std::make_shared<QImage>(image));
+        const modPictureFile::Picture edited = working().getFormattedImage(std::make_shared<QImage>(image));
         showDefaultImage(modPictureFile::isValidPicture(edited) ? *edited : image);
     } else {
         showDefaultImage(image);

@@ -161,6 +161,8 @@ void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZ
         if (const auto* format = dynamic_cast<const clsDBColumnFormatBinary*>(attributes.getColumnFormatObject()))
             picRecord->setDevice(format->getDeviceName(), format->getShowDeviceSelection(),
                                  format->getActionAfterCapture() == 1);
+        if (const modPictureFile::Picture empty = attributes.getDefaultImage(); modPictureFile::isValidPicture(empty))
+            picRecord->setEmptyPicture(*empty);
         connect(picRecord, &jPictureEntry::changed, this, [this] {
             tick();
             emit changed();
@@ -207,7 +209,8 @@ void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZ
     jftRecord->txtFilter->setObjectName(QStringLiteral("txtField_") + column);
     if (modADODataTypes::isNumericDataType(type)) {
         m_kind = Kind::Number;
-        jftRecord->setFilterType(numberFilter(type));
+        // A number shown formatted keeps its separators and symbols.
+        jftRecord->setFilterType(m_showFormatted ? kFilterAnyText : numberFilter(type));
     } else {
         jftRecord->setFilterType(kFilterAnyText);
         if (modADODataTypes::isDateTimeDataType(type)
