@@ -216,6 +216,9 @@ QString clsZDOColumnAttributes::writeObject() const
 
 bool clsZDOColumnAttributes::readObject(const QString& buffer)
 {
+    // Nothing to read leaves the attributes as they are.
+    if (buffer.isEmpty())
+        return false;
     QString b = modBufferIO::renameElementTags(buffer, u"FieldName", u"ColumnName");
     b = modBufferIO::renameElementTags(b, u"FieldType", u"ColumnType");
     m_format.reset();

@@ -225,6 +225,11 @@ TEST(ColumnAttributes, FormattedDataFollowsTheColumnsFormat)
     other.setColumnInfo(QStringLiteral("C"), QStringLiteral("x"), false);
     EXPECT_EQ(other.getColumnType(), 5);
     EXPECT_FALSE(other.isFormattingEnabled());
+    // An empty block reads nothing.
+    other.setCaption(QStringLiteral("Kept"));
+    EXPECT_FALSE(other.readObject(QString()));
+    EXPECT_EQ(other.getCaption(), QStringLiteral("Kept"));
+    EXPECT_EQ(other.getColumnType(), 5);
     QLocale::setDefault(QLocale::system());
 }
 
