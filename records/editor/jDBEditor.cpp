@@ -648,8 +648,6 @@ void jDBEditor::applyRecordView()
     m_applyingView = true;
     QHeaderView* header = jRecordList1->horizontalHeader();
     const QStringList columns = m_table->columns();
-    QHash<QString, QString> captions;
-    QHash<QString, std::shared_ptr<const clsZDOColumnAttributes>> formats;
     // The view's order: each column at its entry's position, columns
     // without an entry after them.
     std::vector<std::pair<int32_t, int>> order;
@@ -659,10 +657,6 @@ void jDBEditor::applyRecordView()
         order.push_back({position > 0 ? position : int32_t(columns.size()) + 1 + i, i + 1});
         if (!attributes)
             continue;
-        captions.insert(columns[i], attributes->getDisplayCaption());
-        // A copy: the view's entries are replaced when it is reordered.
-        if (attributes->isFormattingEnabled())
-            formats.insert(columns[i], std::make_shared<const clsZDOColumnAttributes>(*attributes));
         header->setSectionHidden(i + 1, !attributes->getIsVisible());
         if (attributes->getFlexGridColumnWidth() >= 300)
             header->resizeSection(i + 1, attributes->getFlexGridColumnWidth() * logicalDpiX() / 1440);
@@ -670,10 +664,8 @@ void jDBEditor::applyRecordView()
     std::stable_sort(order.begin(), order.end());
     for (size_t v = 0; v < order.size(); ++v)
         header->moveSection(header->visualIndex(order[v].second), int(v) + 1);
-    if (auto* model = listModel()) {
-        model->setColumnCaptions(captions);
-        model->setColumnFormats(formats);
-    }
+    if (auto* model = listModel())
+        model->showColumnsAs(m_view);
     m_applyingView = false;
 }
 

@@ -1,6 +1,7 @@
 #include "records/list/clsRecordPageModel.h"
 
 #include "data/format/modZDOValueFormat.h"
+#include "data/session/clsZDORecordView.h"
 
 #include <algorithm>
 #include <QColor>
@@ -199,6 +200,23 @@ void clsRecordPageModel::setColumnFormats(const QHash<QString, std::shared_ptr<c
         m_formats.insert(it.key().toLower(), it.value());
     if (!m_rows.isEmpty())
         emit dataChanged(index(0, 1), index(int(m_rows.size()) - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
+void clsRecordPageModel::showColumnsAs(const clsZDORecordView* view)
+{
+    QHash<QString, QString> captions;
+    QHash<QString, std::shared_ptr<const clsZDOColumnAttributes>> formats;
+    for (const QString& column : m_table && view ? m_table->columns() : QStringList()) {
+        const auto attributes = view->getColumnAttributes(column);
+        if (!attributes)
+            continue;
+        captions.insert(column, attributes->getDisplayCaption());
+        // A copy: the view's entries are replaced when it is reordered.
+        if (attributes->isFormattingEnabled())
+            formats.insert(column, std::make_shared<const clsZDOColumnAttributes>(*attributes));
+    }
+    setColumnCaptions(captions);
+    setColumnFormats(formats);
 }
 
 void clsRecordPageModel::sort(int column, Qt::SortOrder order)

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QList>
 
+class clsZDORecordView;
+
 class clsRecordPageModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -60,6 +62,8 @@ public:
     // regard to case): formatted by the column's attributes; a column
     // without them shows the value's display text.
     void setColumnFormats(const QHash<QString, std::shared_ptr<const clsZDOColumnAttributes>>& formats);
+    // The captions and formats the record view gives the table's columns.
+    void showColumnsAs(const clsZDORecordView* view);
 
 signals:
     void selectionChanged();
