@@ -4,7 +4,8 @@
 // number with a thousands separator, an amount with two decimals and a
 // thousands separator, a name in upper case and a date set to the current
 // date after the card prints. Database Setup is closed and opened again,
-// the design saved, closed and opened again, on an SQLite file and on a
+// the design saved, the program closed and started again and the design
+// opened again, on an SQLite file and on a
 // PostgreSQL server: every setting is still there, the record list, the
 // record form and the printed PDF (read back by poppler) show the values
 // formatted, and printing writes the rules' values into the table.
@@ -293,7 +294,21 @@ void ColumnFormatsJourney::runJourney(const Table& t)
     main->action(QStringLiteral("FileClose"))->trigger();
     QApplication::processEvents();
     ASSERT_EQ(main->openDocumentWindowCount(), 0);
-    main->action(QStringLiteral("mnuFilesRecent0"))->trigger();
+    // The program closed and started again on the same application data;
+    // the design is opened from its recent files.
+    // The company was made ready for design at the first start.
+    modMainCommon::shutdown(QString());
+    modMainCommon::setBuildHooks({});
+    modProductBuildCommon::resetBuild();
+    modMainTessarySuite::registerProgram();
+    ASSERT_TRUE(modMainCommon::Main());
+    main = frmMain::instance();
+    ASSERT_TRUE(main);
+    main->show();
+    QAction* recent = main->action(QStringLiteral("mnuFilesRecent0"));
+    ASSERT_TRUE(recent && recent->isVisible());
+    ASSERT_TRUE(recent->text().endsWith(QStringLiteral("formats.kvq"))) << recent->text().toStdString();
+    recent->trigger();
     w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     expectSettings(w);

@@ -24,7 +24,7 @@ frmZDOColumnFormatDateTime::frmZDOColumnFormatDateTime(QWidget* parent)
     : frmZDOColumnFormatTyped({"frmZDOColumnFormatDateTime", "DateTime Field Format", true, true}, parent)
 {
     // A sample until the first preview shows the column's kind.
-    QWidget* tab = buildFormatTab("lblPreviewDateTimeData", QStringLiteral("April 1, 2006"));
+    QWidget* tab = buildFormatTab("lblPreviewDateTimeData", modL10::tr(QStringLiteral("April 1, 2006")));
     cboDateTimeOption = new QComboBox(tab);
     cboDateTimeOption->setObjectName(QStringLiteral("cboDateTimeOption"));
     for (int32_t kind = 0; kind < 3; ++kind)

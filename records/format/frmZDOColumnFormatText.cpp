@@ -188,7 +188,7 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     dateRows->addRow(named(label(QStringLiteral("Fo&rmat:"), cboDateTimeOption, dateTime), "lblDateTimeFormat"),
                      cboDateTimeOption);
     lblPreviewDateTimeData =
-        named(new QLabel(QStringLiteral("April 1, 2006"), dateTime), "lblPreviewDateTimeData");
+        named(new QLabel(modL10::tr(QStringLiteral("April 1, 2006")), dateTime), "lblPreviewDateTimeData");
     modL10::setDoNotTranslate(lblPreviewDateTimeData);
     dateRows->addRow(named(new QLabel(QStringLiteral("Preview:"), dateTime), "lblDateTimePreview"),
                      lblPreviewDateTimeData);
