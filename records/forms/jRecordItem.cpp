@@ -221,7 +221,8 @@ void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZ
     }
     // Setting a length lays the (empty) text out again: only when it differs.
     // A formatted value may be longer than what can be typed.
-    if (const int32_t length = attributes.getMaxInputLength() > 0 && !m_showFormatted ? attributes.getMaxInputLength() : 32767;
+    const bool limited = attributes.getMaxInputLength() > 0 && !m_showFormatted;
+    if (const int32_t length = limited ? attributes.getMaxInputLength() : 32767;
         length != jftRecord->txtFilter->maxLength())
         jftRecord->setMaxLength(length);
     connect(jftRecord->txtFilter, &QLineEdit::editingFinished, this, [this] {
