@@ -15,7 +15,9 @@
 #include "document/clsDocument.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDORecordset.h"
+#include "platform/rtf/rtfWriter.h"
 #include "print/printers/clsPrinter.h"
+#include "records/source/frmDBSetup.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "shell/databases/modPasswordHash.h"
@@ -37,6 +39,15 @@
 #include <QTextEdit>
 #include <QTest>
 #include <QToolBar>
+
+// Plain text in Arial of that size, as a text object stores its text.
+inline QString plainTextRtf(const QString& text, int points = 12)
+{
+    rtf::CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.points = points;
+    return rtf::write(rtf::Document::fromPlainText(text, f, rtf::alignLeft));
+}
 
 class DesignerWindowFixture : public FreshAppData {
 protected:
@@ -188,6 +199,21 @@ protected:
         if (account)
             modApp::setAdminAccUser(account);
         return account;
+    }
+
+    // Database Setup opened from the menu: `work` runs on the window, then
+    // its Close button is clicked.
+    void inDatabaseSetupWindow(const std::function<void(frmDBSetup*)>& work)
+    {
+        bool shown = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            shown = true;
+            work(setup);
+            QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+        });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(shown) << "Database Setup";
     }
 
     // Chooses the PDF printer in the Print dialog's list with the arrow keys,

@@ -78,14 +78,6 @@ struct Source {
     QString existing;
 };
 
-QString rtfOf(const QString& text)
-{
-    rtf::CharFormat f;
-    f.fontName = QStringLiteral("Arial");
-    f.points = 12;
-    return rtf::write(rtf::Document::fromPlainText(text, f, rtf::alignLeft));
-}
-
 void addObject(clsDocument& document, int32_t type, const infDesignObject& data)
 {
     auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
@@ -100,7 +92,7 @@ void designCard(clsDocument& document, const QString& nameColumn, const QString&
 {
     clsTextField text;
     clsText& properties = text.getTextProperties();
-    properties.setTextRTF(rtfOf(QStringLiteral("<<Name>>")));
+    properties.setTextRTF(plainTextRtf(QStringLiteral("<<Name>>")));
     properties.getTextBoxProperties().setFitToBox(false);
     properties.getTextBoxProperties().setBoxWidth(2000);
     properties.getTextBoxProperties().setBoxHeight(300);
@@ -190,9 +182,7 @@ protected:
     // closed.
     void inDatabaseSetup(const Source& s, const std::function<void(frmDBSetup*)>& work)
     {
-        bool shown = false;
-        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
-            shown = true;
+        inDatabaseSetupWindow([&](frmDBSetup* setup) {
             whenDialogShows<frmDBSource>([&s](frmDBSource* d) { chooseSource(d, s); });
             if (setup->cmdDataSource->isVisible())
                 QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
@@ -202,11 +192,7 @@ protected:
                 work(setup);
             else
                 ADD_FAILURE() << "no records shown";
-            QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
         });
-        main->action(QStringLiteral("mnuDBSetup"))->trigger();
-        QApplication::processEvents();
-        ASSERT_TRUE(shown);
     }
 
     // Browse on the photo item: the file chosen in the file dialog, the

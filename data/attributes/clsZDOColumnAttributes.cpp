@@ -6,6 +6,7 @@
 #include "data/format/clsDBColumnFormatNumeric.h"
 #include "data/format/clsDBColumnFormatText.h"
 #include "data/select/modZDOSQL.h"
+#include "data/session/infZDORecordset.h"
 #include "data/types/modADODataTypes.h"
 
 #include <cmath>
@@ -121,12 +122,62 @@ void clsZDOColumnAttributes::setColumnInfo(const QString& name, const QString& t
     m_autoNumber = isAutoNumber;
     bool ok = false;
     const int32_t t = type.trimmed().toInt(&ok);
-    const int32_t newType = ok ? t : 0;
-    if (newType != m_type || !m_format) {
-        m_type = newType;
+    if (ok && t != m_type) {
+        m_type = t;
         m_entryType = getDefaultDataEntryTypeForDataType(m_type);
-        createColumnFormatObject();
     }
+    createColumnFormatObject();
+}
+
+void clsZDOColumnAttributes::setColumnFormatObject(const infPersistent* format)
+{
+    if (m_format && format)
+        m_format->assignObject(*format);
+}
+
+bool clsZDOColumnAttributes::isFormattingEnabled() const
+{
+    if (const auto* t = dynamic_cast<const clsDBColumnFormatText*>(m_format.get()))
+        return t->getFormattingEnabled();
+    if (const auto* n = dynamic_cast<const clsDBColumnFormatNumeric*>(m_format.get()))
+        return n->getFormattingEnabled();
+    if (const auto* d = dynamic_cast<const clsDBColumnFormatDateTime*>(m_format.get()))
+        return d->getFormattingEnabled();
+    return false;
+}
+
+modPictureFile::Picture clsZDOColumnAttributes::getDefaultImage() const
+{
+    const auto* b = dynamic_cast<const clsDBColumnFormatBinary*>(m_format.get());
+    return b ? b->getDefaultImage() : nullptr;
+}
+
+QString clsZDOColumnAttributes::getFormattedData(const QString& value) const
+{
+    if (!m_format)
+        return value;
+    if (const auto* t = dynamic_cast<const clsDBColumnFormatText*>(m_format.get()))
+        return t->getFormattedData(value, m_entryType);
+    if (const auto* n = dynamic_cast<const clsDBColumnFormatNumeric*>(m_format.get()))
+        return n->getFormattedData(value);
+    if (const auto* d = dynamic_cast<const clsDBColumnFormatDateTime*>(m_format.get()))
+        return d->getFormattedData(value);
+    return QString();
+}
+
+modPictureFile::Picture clsZDOColumnAttributes::getFormattedImage(const modPictureFile::Picture& picture) const
+{
+    const auto* b = dynamic_cast<const clsDBColumnFormatBinary*>(m_format.get());
+    return b ? b->getFormattedData(picture) : picture;
+}
+
+bool clsZDOColumnAttributes::synchronize(infZDORecordset* recordset) const
+{
+    const ZDOXColumnListPtr columns = recordset ? recordset->getDeclaredColumnList() : nullptr;
+    if (!columns)
+        return true;
+    const clsZDOXColumn* c = columns->getColumn(m_name);
+    return c && c->getColumnType() == m_type && c->getIsAutoNumber() == m_autoNumber;
 }
 
 QString clsZDOColumnAttributes::getDisplayCaption() const
@@ -165,6 +216,9 @@ QString clsZDOColumnAttributes::writeObject() const
 
 bool clsZDOColumnAttributes::readObject(const QString& buffer)
 {
+    // Nothing to read leaves the attributes as they are.
+    if (buffer.isEmpty())
+        return false;
     QString b = modBufferIO::renameElementTags(buffer, u"FieldName", u"ColumnName");
     b = modBufferIO::renameElementTags(b, u"FieldType", u"ColumnType");
     m_format.reset();

@@ -5,6 +5,7 @@
 // place on the record form, display format and auto-update rule. Block
 // "ColumnAttributes".
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
+#include "core/container/modPictureFile.h"
 #include "core/taggedtext/infPersistent.h"
 
 #include <cstdint>
@@ -42,6 +43,8 @@ struct clsColumnBounds {
     void readObject(const QString& buffer);
 };
 
+class infZDORecordset;
+
 class clsZDOColumnAttributes : public infPersistent {
 public:
     enum DataEntryType : int32_t { EntryText = 0, EntryNumeric = 1, EntryDateTime = 2, EntryImagePath = 3,
@@ -57,8 +60,9 @@ public:
     bool readObject(const QString& buffer) override;
     bool assignObject(const infPersistent& other) override;
 
-    // Name, data type (decimal text) and auto-number flag; a new type makes
-    // its display format and default entry type afresh.
+    // Name, data type (decimal text; a text that is no number keeps the
+    // type) and auto-number flag. The display format is made afresh for the
+    // type, and a new type also takes its default entry type.
     void setColumnInfo(const QString& name, const QString& type, bool isAutoNumber);
     QString getColumnName() const { return m_name; }
     int32_t getColumnType() const { return m_type; }
@@ -109,6 +113,29 @@ public:
     // The display format of the column's type (text, numeric, date/time or
     // binary); none for other types.
     infPersistent* getColumnFormatObject() const { return m_format.get(); }
+    // Copies the given format's settings into the held one; nothing when
+    // none is held or the given one is of another kind.
+    void setColumnFormatObject(const infPersistent* format);
+    // The text, date/time or numeric format is switched on.
+    bool isFormattingEnabled() const;
+    // The picture an image column shows for a record without one; none for
+    // other columns.
+    modPictureFile::Picture getDefaultImage() const;
+
+    // A value of the column as the record windows show and print it: the
+    // text unchanged without a format (or with formatting off), formatted
+    // by the text format for the entry type, or by the numeric or date/time
+    // format; empty for an image column. A value the format cannot read
+    // gives an empty text.
+    QString getFormattedData(const QString& value) const;
+    // An image column's picture processed by its image attributes when its
+    // format says to edit captured images automatically; otherwise the
+    // picture itself.
+    modPictureFile::Picture getFormattedImage(const modPictureFile::Picture& picture) const;
+    // The attributes still describe the recordset's column: true when the
+    // recordset has no column list, false when the column is gone or its
+    // type or auto-number flag differs.
+    bool synchronize(infZDORecordset* recordset) const;
 
     // Every stored value equal, texts with regard to case.
     bool isSameAs(const clsZDOColumnAttributes* other) const { return other && writeObject() == other->writeObject(); }

@@ -3,6 +3,7 @@
 #include "core/collections/clsEventLock.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/catalog/clsZDOXColumnList.h"
+#include "data/format/modZDOValueFormat.h"
 #include "texts/modCLShare.h"
 
 namespace {
@@ -79,6 +80,13 @@ bool clsZDORecordView::synchronize(const clsZDOXColumnList* columns)
     if (!columns)
         return false;
     return m_list.synchronize(columns);
+}
+
+QString clsZDORecordView::getFormattedData(const QString& column, const QVariant& value) const
+{
+    const QString text = modZDOValueFormat::displayText(value);
+    const clsZDOColumnAttributesList::Entry attributes = m_list.getColumnAttributes(column);
+    return attributes ? attributes->getFormattedData(text) : text;
 }
 
 void clsZDORecordView::setDropDownListsBlock(const QString& block)

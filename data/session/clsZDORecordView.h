@@ -51,6 +51,10 @@ public:
         return m_list.doesColumnExistInColumnAttributesList(name);
     }
     int32_t getColumnAttributePosition(const QString& name) const { return m_list.getColumnAttributePosition(name); }
+    // A column's value as the record windows show it and designs print it:
+    // its display text, formatted by the column's attributes where the view
+    // has them.
+    QString getFormattedData(const QString& column, const QVariant& value) const;
     QString peekErrorMessage() const { return m_error; }
     QString readErrorMessage();
 

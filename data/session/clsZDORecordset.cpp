@@ -544,6 +544,24 @@ ZDOXColumnListPtr clsZDORecordset::getZDOXColumnList()
     return out;
 }
 
+ZDOXColumnListPtr clsZDORecordset::getDeclaredColumnList()
+{
+    ZDOXColumnListPtr out = getZDOXColumnList();
+    const ZDOXColumnListPtr declared = m_command ? m_command->getZDOXColumnList() : nullptr;
+    if (!declared)
+        return out;
+    for (int32_t i = 1; i <= out->getNumberOfColumns(); ++i) {
+        clsZDOXColumn* fetched = out->getColumnAtIndex(i);
+        const clsZDOXColumn* d = fetched ? declared->getColumn(fetched->getColumnName()) : nullptr;
+        if (!d)
+            continue;
+        fetched->setColumnType(d->getColumnType());
+        fetched->setColumnSize(d->getColumnSize());
+        fetched->setIsAutoNumber(d->getIsAutoNumber());
+    }
+    return out;
+}
+
 bool clsZDORecordset::readColumnValues(const QString& column, QList<QVariant>& values)
 {
     values.clear();

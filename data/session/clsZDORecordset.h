@@ -57,6 +57,7 @@ public:
     bool doesFieldExist(const QString& column) const override;
     QStringList getFieldNames() const override { return m_rows.fieldNames(); }
     ZDOXColumnListPtr getZDOXColumnList() override;
+    ZDOXColumnListPtr getDeclaredColumnList() override;
     // The fetched columns of every supported type but binary.
     ZDOXColumnListPtr getFetchedZDOXColumnList() const;
     // The value of a fetched column only (no derived recordset).

@@ -281,7 +281,7 @@ bool clsZDOSession::synchronizeRecordView()
 {
     if (!m_recordset->isRecordsetOpen())
         return false;
-    const ZDOXColumnListPtr columns = m_recordset->getZDOXColumnList();
+    const ZDOXColumnListPtr columns = m_recordset->getDeclaredColumnList();
     return m_view->synchronize(columns.get());
 }
 

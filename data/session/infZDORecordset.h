@@ -48,6 +48,13 @@ public:
     // The current row's value of a column; Empty off a row.
     virtual QVariant getFieldValue(const QString& column) const = 0;
     virtual ZDOXColumnListPtr getZDOXColumnList() = 0;
+    // The same columns with the data type, size and auto-number flag their
+    // table declares, for those the command's columns hold: what the record
+    // view compares its columns' attributes with. The engine's value types
+    // differ from the declaration (SQLite gives a DATE column's values as
+    // text and a REAL as a double; neither engine tells a query's numbered
+    // key), and the view must not take one column for two.
+    virtual ZDOXColumnListPtr getDeclaredColumnList() = 0;
 
     // Moving through the rows; positions are 1-based.
     virtual bool isBOF() const = 0;

@@ -1,7 +1,6 @@
 #include "objects/text/clsCompositeField.h"
 
 #include "core/taggedtext/modBufferIO.h"
-#include "data/format/modZDOValueFormat.h"
 #include "data/session/clsZDORecordset.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsPrintJobState.h"
@@ -89,7 +88,7 @@ std::shared_ptr<clsTokenValuePairList> clsCompositeField::valuePairs(clsDrawCont
         if (m_list->getVariableFieldByName(name) || pairs->getTokenValuePair(name))
             continue;
         if (const auto column = records ? records->getCurrentColumn(name) : std::nullopt) {
-            pairs->addTokenValuePair(name, modZDOValueFormat::displayText(column->value));
+            pairs->addTokenValuePair(name, clsVFDatabase::formattedColumnValue(context, name, column->value));
             continue;
         }
         const auto job = context.getPrintContext().getJobState();

@@ -2,8 +2,10 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "data/format/modZDOValueFormat.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
 #include "graphics/clsDrawContext.h"
 
 QString clsVFDatabase::getFieldValue(clsDrawContext& context)
@@ -12,7 +14,15 @@ QString clsVFDatabase::getFieldValue(clsDrawContext& context)
         return QString();
     const auto records = context.getDataSet().getRecords();
     const auto column = records ? records->getCurrentColumn(m_fieldName) : std::nullopt;
-    return column ? modZDOValueFormat::displayText(column->value) : QString();
+    return column ? formattedColumnValue(context, m_fieldName, column->value) : QString();
+}
+
+QString clsVFDatabase::formattedColumnValue(const clsDrawContext& context, const QString& column, const QVariant& value)
+{
+    const auto document = context.getDocument();
+    const auto session = document ? document->getZDOSession() : nullptr;
+    const auto* view = session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView()) : nullptr;
+    return view ? view->getFormattedData(column, value) : modZDOValueFormat::displayText(value);
 }
 
 bool clsVFDatabase::isLinkedWithDB(const clsZDOSession* session) const

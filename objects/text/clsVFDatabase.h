@@ -12,8 +12,13 @@ public:
 
     int32_t getFieldType() const override { return 1; }
     // The column of the record the context's records stand on, as text in
-    // the column's display form; empty without a record or such a column.
+    // the column's display form, formatted as the record view of the
+    // context's document says; empty without a record or such a column.
     QString getFieldValue(clsDrawContext& context) override;
+    // A column's value as a design shows it on the context's document: its
+    // display text, formatted by the column's attributes in the record view
+    // of the document's data session.
+    static QString formattedColumnValue(const clsDrawContext& context, const QString& column, const QVariant& value);
     bool isLinkedWithDB(const clsZDOSession* session) const override;
     bool containsDBField(const QString& fieldName) const override;
     bool containsAnyDBField() const override;

@@ -1,6 +1,7 @@
 #include "operator/print/frmZDOSelectRecords.h"
 
 #include "data/recordpages/clsKeyedTable.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/modZDORecordIdentity.h"
 #include "records/clsRecordsWindow.h"
@@ -83,6 +84,9 @@ bool frmZDOSelectRecords::initializeDialog(clsZDOSession* session, bool allowMul
     modRecordsQuery::applyCommandView(session->getCommand(), m_table.get());
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
     jRecordSelector1->setPickMode(allowMultipleSelection);
+    // The columns as the design's record view shows them.
+    if (jRecordSelector1->listModel())
+        jRecordSelector1->listModel()->showColumnsAs(dynamic_cast<const clsZDORecordView*>(session->getRecordView()));
     cmdSelectAll->setVisible(allowMultipleSelection);
     // The list names records by the linked table's key or rowid, which is
     // how the session's recordset names them too.

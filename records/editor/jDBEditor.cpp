@@ -648,7 +648,6 @@ void jDBEditor::applyRecordView()
     m_applyingView = true;
     QHeaderView* header = jRecordList1->horizontalHeader();
     const QStringList columns = m_table->columns();
-    QHash<QString, QString> captions;
     // The view's order: each column at its entry's position, columns
     // without an entry after them.
     std::vector<std::pair<int32_t, int>> order;
@@ -658,7 +657,6 @@ void jDBEditor::applyRecordView()
         order.push_back({position > 0 ? position : int32_t(columns.size()) + 1 + i, i + 1});
         if (!attributes)
             continue;
-        captions.insert(columns[i], attributes->getDisplayCaption());
         header->setSectionHidden(i + 1, !attributes->getIsVisible());
         if (attributes->getFlexGridColumnWidth() >= 300)
             header->resizeSection(i + 1, attributes->getFlexGridColumnWidth() * logicalDpiX() / 1440);
@@ -667,7 +665,7 @@ void jDBEditor::applyRecordView()
     for (size_t v = 0; v < order.size(); ++v)
         header->moveSection(header->visualIndex(order[v].second), int(v) + 1);
     if (auto* model = listModel())
-        model->setColumnCaptions(captions);
+        model->showColumnsAs(m_view);
     m_applyingView = false;
 }
 

@@ -162,9 +162,17 @@ void jPictureEntry::setEditable(bool editable)
     cmdClear->setEnabled(editable && !m_bytes.isEmpty());
 }
 
+void jPictureEntry::setEmptyPicture(const QImage& image)
+{
+    m_emptyThumbnail = thumbnailOf(image);
+    showPicture();
+}
+
 void jPictureEntry::showPicture()
 {
-    imgPicture->setPixmap(m_thumbnail.isNull() ? QPixmap() : QPixmap::fromImage(m_thumbnail));
+    // Bytes that are no picture show as none, not as the empty picture.
+    const QImage& shown = m_bytes.isEmpty() ? m_emptyThumbnail : m_thumbnail;
+    imgPicture->setPixmap(shown.isNull() ? QPixmap() : QPixmap::fromImage(shown));
     setEditable(m_editable);
 }
 

@@ -24,6 +24,9 @@ public:
     // A picture taken or edited, stored as JPEG (PNG when it has
     // transparency).
     void setPicture(const QImage& image);
+    // The picture shown while the entry holds none (the column's picture
+    // for records without one); it is never the entry's value.
+    void setEmptyPicture(const QImage& image);
     // The capture device this column uses, when its format names one.
     void setDevice(const QString& device, bool askDevice, bool edit);
 
@@ -50,6 +53,7 @@ private:
     QImage fullImage();
     QImage m_image;
     QImage m_thumbnail;
+    QImage m_emptyThumbnail;
     bool m_modified = false;
     bool m_editable = false;
     QString m_device;

@@ -176,6 +176,7 @@ void jRecordItemHost::buildItems(const QStringList& columns,
             if (const auto desc = m_lists->getDropDownListDesc(text->getDropDownListName()))
                 list = desc->getDropDownListProperties();
         auto* item = new jRecordItem(this);
+        item->setShowFormatted(m_showFormatted);
         // Shares the attributes (and keeps them alive) without a copy.
         item->initializeUI(c, found ? std::shared_ptr<const clsZDOColumnAttributes>(shared, found) : nullptr,
                            pictureColumns.contains(c), list);

@@ -92,6 +92,9 @@ protected:
     std::shared_ptr<clsDropDownLists> m_lists;
     QByteArray m_copiedPicture;
     bool m_editable = false;
+    // The items show stored values formatted by their columns' attributes
+    // (a host whose items are never entered).
+    bool m_showFormatted = false;
 
 private:
     void buildItems(const QStringList& columns,

@@ -52,6 +52,8 @@ bool positionOnRow(infZDORecordset& records, const clsKeyedTable::Row& row, cons
 jRecordView::jRecordView(QWidget* parent) : jRecordItemHost(parent)
 {
     setObjectName(QStringLiteral("jrvRecordsControl"));
+    // Read only: values are shown as the columns' formats show them.
+    m_showFormatted = true;
 }
 
 jDocumentPreview* jRecordView::preview()

@@ -272,13 +272,9 @@ void frmZDOColumnFormat::showFrequencyForSelectedAction()
 void frmZDOColumnFormat::writeAutoUpdateToUI()
 {
     const clsZDOAutoFieldUpdate& rule = m_working.getAutoFieldUpdate();
-    if (rule.getFormula() == clsZDOAutoFieldUpdate::None) {
-        chkEnableAutoUpdate->setChecked(false);
-        updateAutoUpdateControls();
-        return;
-    }
+    const bool enabled = rule.getFormula() != clsZDOAutoFieldUpdate::None;
     int32_t index = cboAutoUpdateActions->findData(rule.getUpdateOnAction());
-    if (index < 0) {
+    if (index < 0 && enabled) {
         // Shown under its own caption and kept: OK must not turn a visitor
         // program's check-in rule into a printing rule.
         const int32_t action = rule.getUpdateOnAction();
@@ -287,9 +283,11 @@ void frmZDOColumnFormat::writeAutoUpdateToUI()
         index = cboAutoUpdateActions->count() - 1;
         m_foreignRule = true;
     }
-    cboAutoUpdateActions->setCurrentIndex(index);
+    // A rule that does nothing shows the first action, and its every-N
+    // line as stored.
+    cboAutoUpdateActions->setCurrentIndex(std::max(0, index));
     showFrequencyForSelectedAction();
-    chkEnableAutoUpdate->setChecked(true);
+    chkEnableAutoUpdate->setChecked(enabled);
     jAutoUpdate->writeValuesToUI(&rule);
     updateAutoUpdateControls();
 }

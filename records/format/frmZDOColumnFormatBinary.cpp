@@ -91,6 +91,8 @@ frmZDOColumnFormatBinary::frmZDOColumnFormatBinary(QWidget* parent)
     jAUBinary = new jAutoUpdateBinary(this);
     jAUBinary->setObjectName(QStringLiteral("jAUBinary"));
     buildFrame(jAUBinary, tab, QStringLiteral("I&mage Options"));
+    // The image dialog names its action list after what it triggers on.
+    cboAutoUpdateActions->setObjectName(QStringLiteral("cboAutoUpdateOnAction"));
 
     for (QRadioButton* b : {optDoNotEditOnCapture, optEditOnCapture, optAutoEdit})
         connect(b, &QRadioButton::toggled, this, [this] { cmdColumnImageFormat->setEnabled(optAutoEdit->isChecked()); });
@@ -168,7 +170,7 @@ void frmZDOColumnFormatBinary::cmdBrowse_Click()
         showDefaultImage(edited ? edited->image() : QImage());
     } else if (optAutoEdit->isChecked() && format) {
         // As the column's image settings make it.
-        const modPictureFile::Picture edited = format->getFormattedData(std::make_shared<QImage>(image));
+        const modPictureFile::Picture edited = working().getFormattedImage(std::make_shared<QImage>(image));
         showDefaultImage(modPictureFile::isValidPicture(edited) ? *edited : image);
     } else {
         showDefaultImage(image);

@@ -23,8 +23,8 @@ clsDBColumnFormatDateTime* formatOf(const clsZDOColumnAttributes& a)
 frmZDOColumnFormatDateTime::frmZDOColumnFormatDateTime(QWidget* parent)
     : frmZDOColumnFormatTyped({"frmZDOColumnFormatDateTime", "DateTime Field Format", true, true}, parent)
 {
-    // The preview starts as a new format shows today, in the user's locale.
-    QWidget* tab = buildFormatTab("lblPreviewDateTimeData", clsDBColumnFormatDateTime().getDateTimePreview());
+    // A sample until the first preview shows the column's kind.
+    QWidget* tab = buildFormatTab("lblPreviewDateTimeData", modL10::tr(QStringLiteral("April 1, 2006")));
     cboDateTimeOption = new QComboBox(tab);
     cboDateTimeOption->setObjectName(QStringLiteral("cboDateTimeOption"));
     for (int32_t kind = 0; kind < 3; ++kind)

@@ -120,7 +120,7 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     txtCustomFormat = named(new QLineEdit(text), "txtCustomFormat");
     lblCustom = named(label(QStringLiteral("Cust&om Format:"), txtCustomFormat, text), "lblCustom");
     textRows->addRow(lblCustom, txtCustomFormat);
-    lblPreviewTextData = named(new QLabel(clsDBColumnFormatText().getSampleData(0), text), "lblPreviewTextData");
+    lblPreviewTextData = named(new QLabel(QStringLiteral("John Doe"), text), "lblPreviewTextData");
     modL10::setDoNotTranslate(lblPreviewTextData);
     lblPreview = named(new QLabel(QStringLiteral("Preview:"), text), "lblPreview");
     textRows->addRow(lblPreview, lblPreviewTextData);
@@ -188,7 +188,7 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     dateRows->addRow(named(label(QStringLiteral("Fo&rmat:"), cboDateTimeOption, dateTime), "lblDateTimeFormat"),
                      cboDateTimeOption);
     lblPreviewDateTimeData =
-        named(new QLabel(clsDBColumnFormatText().getSampleData(2), dateTime), "lblPreviewDateTimeData");
+        named(new QLabel(modL10::tr(QStringLiteral("April 1, 2006")), dateTime), "lblPreviewDateTimeData");
     modL10::setDoNotTranslate(lblPreviewDateTimeData);
     dateRows->addRow(named(new QLabel(QStringLiteral("Preview:"), dateTime), "lblDateTimePreview"),
                      lblPreviewDateTimeData);

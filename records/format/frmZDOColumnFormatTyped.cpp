@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,28 +26,35 @@ QWidget* frmZDOColumnFormatTyped::buildFormatTab(const char* previewName, const 
     chkEnableFormatting = new QCheckBox(QStringLiteral("&Enable formatting"), fraFormat);
     chkEnableFormatting->setObjectName(QStringLiteral("chkEnableFormatting"));
     inner->addWidget(chkEnableFormatting);
+    // The rows under the title: the type's own, the default value, the
+    // replace flag and the preview.
+    auto* fraDataTypeText = new QFrame(fraFormat);
+    fraDataTypeText->setObjectName(QStringLiteral("fraDataTypeText"));
+    auto* rows = new QVBoxLayout(fraDataTypeText);
+    rows->setContentsMargins(0, 0, 0, 0);
+    inner->addWidget(fraDataTypeText);
     m_formatRows = new QGridLayout;
-    inner->addLayout(m_formatRows);
+    rows->addLayout(m_formatRows);
     auto* shared = new QFormLayout;
-    txtDefaultValue = new QLineEdit(fraFormat);
+    txtDefaultValue = new QLineEdit(fraDataTypeText);
     txtDefaultValue->setObjectName(QStringLiteral("txtDefaultValue"));
-    lblDefaultValue = new QLabel(QStringLiteral("&Default Value:"), fraFormat);
+    lblDefaultValue = new QLabel(QStringLiteral("&Default Value:"), fraDataTypeText);
     lblDefaultValue->setObjectName(QStringLiteral("lblDefaultValue"));
     lblDefaultValue->setBuddy(txtDefaultValue);
     shared->addRow(lblDefaultValue, txtDefaultValue);
-    inner->addLayout(shared);
-    chkSaveFormattedData =
-        new QCheckBox(QStringLiteral("&Replace original data with formatted data when record is saved"), fraFormat);
+    rows->addLayout(shared);
+    chkSaveFormattedData = new QCheckBox(
+        QStringLiteral("&Replace original data with formatted data when record is saved"), fraDataTypeText);
     chkSaveFormattedData->setObjectName(QStringLiteral("chkSaveFormattedData"));
-    inner->addWidget(chkSaveFormattedData);
+    rows->addWidget(chkSaveFormattedData);
     auto* preview = new QFormLayout;
-    lblPreview = new QLabel(QStringLiteral("Preview:"), fraFormat);
+    lblPreview = new QLabel(QStringLiteral("Preview:"), fraDataTypeText);
     lblPreview->setObjectName(QStringLiteral("lblPreview"));
-    lblPreviewData = new QLabel(previewText, fraFormat);
+    lblPreviewData = new QLabel(previewText, fraDataTypeText);
     lblPreviewData->setObjectName(QString::fromLatin1(previewName));
     modL10::setDoNotTranslate(lblPreviewData);
     preview->addRow(lblPreview, lblPreviewData);
-    inner->addLayout(preview);
+    rows->addLayout(preview);
     layout->addWidget(fraFormat);
     layout->addStretch(1);
 

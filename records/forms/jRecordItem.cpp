@@ -161,6 +161,8 @@ void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZ
         if (const auto* format = dynamic_cast<const clsDBColumnFormatBinary*>(attributes.getColumnFormatObject()))
             picRecord->setDevice(format->getDeviceName(), format->getShowDeviceSelection(),
                                  format->getActionAfterCapture() == 1);
+        if (const modPictureFile::Picture empty = attributes.getDefaultImage(); modPictureFile::isValidPicture(empty))
+            picRecord->setEmptyPicture(*empty);
         connect(picRecord, &jPictureEntry::changed, this, [this] {
             tick();
             emit changed();
@@ -207,7 +209,8 @@ void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZ
     jftRecord->txtFilter->setObjectName(QStringLiteral("txtField_") + column);
     if (modADODataTypes::isNumericDataType(type)) {
         m_kind = Kind::Number;
-        jftRecord->setFilterType(numberFilter(type));
+        // A number shown formatted keeps its separators and symbols.
+        jftRecord->setFilterType(m_showFormatted ? kFilterAnyText : numberFilter(type));
     } else {
         jftRecord->setFilterType(kFilterAnyText);
         if (modADODataTypes::isDateTimeDataType(type)
@@ -217,10 +220,15 @@ void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZ
             m_kind = Kind::ImagePath;
     }
     // Setting a length lays the (empty) text out again: only when it differs.
-    if (const int32_t length = attributes.getMaxInputLength() > 0 ? attributes.getMaxInputLength() : 32767;
+    // A formatted value may be longer than what can be typed.
+    const bool limited = attributes.getMaxInputLength() > 0 && !m_showFormatted;
+    if (const int32_t length = limited ? attributes.getMaxInputLength() : 32767;
         length != jftRecord->txtFilter->maxLength())
         jftRecord->setMaxLength(length);
-    connect(jftRecord->txtFilter, &QLineEdit::editingFinished, this, &jRecordItem::checkEntry);
+    connect(jftRecord->txtFilter, &QLineEdit::editingFinished, this, [this] {
+        replaceWithFormattedText();
+        checkEntry();
+    });
     connect(jftRecord->txtFilter, &QLineEdit::textEdited, this, [this] {
         showNotice({});
         tick();
@@ -361,16 +369,42 @@ void jRecordItem::showValue(const QVariant& value)
         break;
     }
     default:
-        jftRecord->setText(displayText(value));
+        jftRecord->setText(m_showFormatted ? m_attributes->getFormattedData(displayText(value)) : displayText(value));
         jftRecord->txtFilter->setModified(false);
         break;
     }
     m_modified = false;
 }
 
+QString jRecordItem::formattedForSaving(const QString& text) const
+{
+    if (!m_attributes->getSaveFormattedData() || !m_attributes->isFormattingEnabled() || text.isEmpty())
+        return text;
+    // What the format cannot read, or the column could not hold once
+    // formatted (a number with its thousands separators), stays as typed.
+    const QString formatted = m_attributes->getFormattedData(text);
+    if (formatted.isEmpty()
+        || modRecordEntry::checkText(m_attributes->getColumnType(), formatted) != modRecordEntry::Refusal::Accepted)
+        return text;
+    return formatted;
+}
+
+void jRecordItem::replaceWithFormattedText()
+{
+    if (!jftRecord || !isOpen() || !jftRecord->txtFilter->isModified())
+        return;
+    const QString typed = jftRecord->getText();
+    const QString formatted = formattedForSaving(typed);
+    if (formatted == typed)
+        return;
+    jftRecord->setText(formatted);
+    jftRecord->txtFilter->setModified(true);
+    emit changed();
+}
+
 void jRecordItem::clearValue(bool withDefault)
 {
-    const QString value = withDefault ? m_attributes->getDefaultValue() : QString();
+    const QString value = withDefault ? formattedForSaving(m_attributes->getDefaultValue()) : QString();
     showValue(QVariant());
     if (!value.isEmpty() && m_kind != Kind::Picture) {
         // A default is saved with the new record as if typed.

@@ -57,6 +57,9 @@ public:
     const clsZDOColumnAttributes& attributes() const { return *m_attributes; }
     bool isColumnReadOnly() const { return m_attributes->getIsReadOnly() || m_attributes->getIsAutoNumber(); }
 
+    // Stored values are shown formatted by the column's attributes (an item
+    // that is only looked at); otherwise as stored, ready to be edited.
+    void setShowFormatted(bool on) { m_showFormatted = on; }
     // A stored value (not a change).
     void showValue(const QVariant& value);
     // Empty, or the column's default for a new record (a change); drop-downs
@@ -129,6 +132,11 @@ private:
     void refreshEnabled();
     // Whether the user may change the item now.
     bool isOpen() const;
+    // The text to store for a typed one: its formatted text when the column
+    // saves formatted data and the column can hold that text.
+    QString formattedForSaving(const QString& text) const;
+    // On leaving the entry box of a column that saves formatted data.
+    void replaceWithFormattedText();
     void fillList(QComboBox* box);
 
     // Where the caption and the input were made.
@@ -142,6 +150,7 @@ private:
     clsDropDownListProperties* m_list = nullptr;
     Kind m_kind = Kind::Text;
     bool m_editable = false;
+    bool m_showFormatted = false;
     bool m_modified = false;
     QString m_refusal;
     QString m_notice;

@@ -1,6 +1,7 @@
 #include "records/list/clsRecordPageModel.h"
 
 #include "data/format/modZDOValueFormat.h"
+#include "data/session/clsZDORecordView.h"
 
 #include <algorithm>
 #include <QColor>
@@ -149,7 +150,11 @@ QVariant clsRecordPageModel::data(const QModelIndex& index, int role) const
     const QVariant& v = row->values.value(index.column() - 1);
     if (v.typeId() == QMetaType::QByteArray)
         return {};
-    return modZDOValueFormat::displayText(v);
+    const QString text = modZDOValueFormat::displayText(v);
+    if (role != Qt::DisplayRole || m_formats.isEmpty() || !m_table)
+        return text;
+    const auto format = m_formats.constFind(m_table->columns().value(index.column() - 1).toLower());
+    return format == m_formats.constEnd() ? text : (*format)->getFormattedData(text);
 }
 
 bool clsRecordPageModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -186,6 +191,32 @@ void clsRecordPageModel::setColumnCaptions(const QHash<QString, QString>& captio
     for (auto it = captions.begin(); it != captions.end(); ++it)
         m_captions.insert(it.key().toLower(), it.value());
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void clsRecordPageModel::setColumnFormats(const QHash<QString, std::shared_ptr<const clsZDOColumnAttributes>>& formats)
+{
+    m_formats.clear();
+    for (auto it = formats.begin(); it != formats.end(); ++it)
+        m_formats.insert(it.key().toLower(), it.value());
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 1), index(int(m_rows.size()) - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
+void clsRecordPageModel::showColumnsAs(const clsZDORecordView* view)
+{
+    QHash<QString, QString> captions;
+    QHash<QString, std::shared_ptr<const clsZDOColumnAttributes>> formats;
+    for (const QString& column : m_table && view ? m_table->columns() : QStringList()) {
+        const auto attributes = view->getColumnAttributes(column);
+        if (!attributes)
+            continue;
+        captions.insert(column, attributes->getDisplayCaption());
+        // A copy: the view's entries are replaced when it is reordered.
+        if (attributes->isFormattingEnabled())
+            formats.insert(column, std::make_shared<const clsZDOColumnAttributes>(*attributes));
+    }
+    setColumnCaptions(captions);
+    setColumnFormats(formats);
 }
 
 void clsRecordPageModel::sort(int column, Qt::SortOrder order)

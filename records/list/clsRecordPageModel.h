@@ -3,11 +3,14 @@
 // table's columns by name. The check marks belong to record keys, not to
 // grid rows, so a sorted list, another page or a row another desk inserted
 // never shows a mark on a record the user did not choose.
+#include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/recordpages/clsKeyedTable.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
+
+class clsZDORecordView;
 
 class clsRecordPageModel : public QAbstractTableModel {
     Q_OBJECT
@@ -55,6 +58,12 @@ public:
     // Header texts by column name (without regard to case); a column
     // without one shows its name.
     void setColumnCaptions(const QHash<QString, QString>& captions);
+    // How the cells of a column show its values, by column name (without
+    // regard to case): formatted by the column's attributes; a column
+    // without them shows the value's display text.
+    void setColumnFormats(const QHash<QString, std::shared_ptr<const clsZDOColumnAttributes>>& formats);
+    // The captions and formats the record view gives the table's columns.
+    void showColumnsAs(const clsZDORecordView* view);
 
 signals:
     void selectionChanged();
@@ -62,6 +71,7 @@ signals:
 
 private:
     QHash<QString, QString> m_captions;
+    QHash<QString, std::shared_ptr<const clsZDOColumnAttributes>> m_formats;
     clsKeyedTable* m_table = nullptr;
     QList<clsKeyedTable::Row> m_rows;
     QList<QVariant> m_selected;

@@ -2,6 +2,9 @@
 // defaults of missing keys, and the display format chosen by type.
 #include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/attributes/modColumnRules.h"
+#include "data/format/clsDBColumnFormatBinary.h"
+#include "data/format/clsDBColumnFormatDateTime.h"
+#include "data/format/clsDBColumnFormatNumeric.h"
 #include "data/format/clsDBColumnFormatText.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/modDataRegistration.h"
@@ -9,6 +12,7 @@
 #include "data/session/clsZDOSession.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -154,6 +158,79 @@ TEST(ColumnAttributes, CheckInAndCheckOutRulesReachTheRecord)
     EXPECT_EQ(q.value(1).toInt(), 2);
     EXPECT_EQ(q.value(2).toString(), "");
     EXPECT_FALSE(modColumnRules::updateAutoUpdateFieldsForRecord(nullptr, 1, 0));
+}
+
+// A value is shown as its column's format says: by the text format for the
+// entry type, by the numeric or date/time format, unchanged without a
+// format or with formatting off, and empty for an image column.
+TEST(ColumnAttributes, FormattedDataFollowsTheColumnsFormat)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto attributes = [](int32_t type) {
+        clsZDOColumnAttributes a;
+        a.setColumnInfo(QStringLiteral("C"), QString::number(type), false);
+        return a;
+    };
+    clsZDOColumnAttributes upper = attributes(202);
+    auto* text = dynamic_cast<clsDBColumnFormatText*>(upper.getColumnFormatObject());
+    ASSERT_NE(text, nullptr);
+    text->setTextFormat(2);
+    clsZDOColumnAttributes textOff = upper;
+    text->setFormattingEnabled(true);
+    // A text column entered as a number formats with its nested format.
+    clsZDOColumnAttributes typedNumber = upper;
+    typedNumber.setDataEntryType(clsZDOColumnAttributes::EntryNumeric);
+    dynamic_cast<clsDBColumnFormatText*>(typedNumber.getColumnFormatObject())->getNumericFormatting()->setNumDecimalPlaces(1);
+    clsZDOColumnAttributes amount = attributes(5);
+    auto* number = dynamic_cast<clsDBColumnFormatNumeric*>(amount.getColumnFormatObject());
+    ASSERT_NE(number, nullptr);
+    number->setFormattingEnabled(true);
+    number->setGroupDigits(true);
+    clsZDOColumnAttributes since = attributes(133);
+    auto* date = dynamic_cast<clsDBColumnFormatDateTime*>(since.getColumnFormatObject());
+    ASSERT_NE(date, nullptr);
+    date->setFormattingEnabled(true);
+    date->setDateTimeOption(1);
+    const clsZDOColumnAttributes photo = attributes(205);
+    const clsZDOColumnAttributes flag = attributes(11);
+
+    struct Case {
+        const clsZDOColumnAttributes* column;
+        const char* in;
+        const char* out;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {&upper, "ann smith", "ANN SMITH", true},     {&textOff, "ann smith", "ann smith", false},
+        {&typedNumber, "3.14", "3.1", true},           {&amount, "1234567.891", "1,234,567.89", true},
+        {&amount, "-5", "-5.00", true},                {&amount, "abc", "", true},
+        {&amount, "", "", true},                       {&since, "2024-03-05", "3/5/24", true},
+        {&since, "next week", "", true},               {&photo, "whatever", "", false},
+        {&flag, "True", "True", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(c.column->getFormattedData(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
+        EXPECT_EQ(c.column->isFormattingEnabled(), c.enabled);
+    }
+    // A copy of another kind's format is refused; one of the same kind is
+    // taken over.
+    clsZDOColumnAttributes other = attributes(5);
+    other.setColumnFormatObject(text);
+    EXPECT_FALSE(other.isFormattingEnabled());
+    other.setColumnFormatObject(number);
+    EXPECT_EQ(other.getFormattedData(QStringLiteral("1000")), QStringLiteral("1,000.00"));
+    // A type that is no number keeps the type, and the format is made
+    // afresh.
+    other.setColumnInfo(QStringLiteral("C"), QStringLiteral("x"), false);
+    EXPECT_EQ(other.getColumnType(), 5);
+    EXPECT_FALSE(other.isFormattingEnabled());
+    // An empty block reads nothing.
+    other.setCaption(QStringLiteral("Kept"));
+    EXPECT_FALSE(other.readObject(QString()));
+    EXPECT_EQ(other.getCaption(), QStringLiteral("Kept"));
+    EXPECT_EQ(other.getColumnType(), 5);
+    QLocale::setDefault(QLocale::system());
 }
 
 } // namespace

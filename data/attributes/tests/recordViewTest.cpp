@@ -7,7 +7,14 @@
 #include "data/modDataRegistration.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
+#include "data/format/clsDBColumnFormatNumeric.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/infZDOConnectPrompt.h"
 #include "data/sources/clsZDOAddress.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "testsupport/tempPostgres.h"
+#include "texts/modServices.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -229,3 +236,126 @@ TEST_F(RecordView, SessionViewFollowsItsTable)
 }
 
 } // namespace
+
+namespace {
+
+class ApprovingPrompt : public infZDOConnectPrompt {
+public:
+    std::optional<QString> askPassword(const clsZDOAddress&) override { return std::nullopt; }
+    bool approveNewSource(const QString&) override { return true; }
+};
+
+bool execute(const QString& connectionString, const QStringList& statements)
+{
+    auto c = std::make_shared<ado::Connection>();
+    if (!c->open(connectionString))
+        return false;
+    for (const QString& sql : statements) {
+        ado::Command cmd(c, sql);
+        if (!cmd.execute()) {
+            ADD_FAILURE() << cmd.lastError().toStdString() << " " << sql.toStdString();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Gives every column of the view a caption, a printing rule and, for the
+// numbers, a format; then checks that each still has them, in the same
+// order.
+void settle(clsZDORecordView& view, const QStringList& names)
+{
+    for (const QString& n : names) {
+        const auto a = view.getColumnAttributes(n);
+        ASSERT_NE(a, nullptr) << n.toStdString();
+        a->setCaption(n + QStringLiteral(" shown"));
+        a->getAutoFieldUpdate().setUpdateOnAction(clsZDOAutoFieldUpdate::Printed);
+        a->getAutoFieldUpdate().setFormula(clsZDOAutoFieldUpdate::ClearText);
+        if (auto* f = dynamic_cast<clsDBColumnFormatNumeric*>(a->getColumnFormatObject()))
+            f->setFormattingEnabled(true);
+    }
+}
+
+void expectSettled(const clsZDORecordView& view, const QStringList& names)
+{
+    EXPECT_EQ(::names(view.getColumnAttributesList()).join(u',').toStdString(), names.join(u',').toStdString());
+    for (const QString& n : names) {
+        SCOPED_TRACE(n.toStdString());
+        const auto a = view.getColumnAttributes(n);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->getCaption(), n + QStringLiteral(" shown"));
+        EXPECT_EQ(a->getAutoFieldUpdate().getFormula(), clsZDOAutoFieldUpdate::ClearText);
+        if (dynamic_cast<clsDBColumnFormatNumeric*>(a->getColumnFormatObject())) {
+            EXPECT_TRUE(a->isFormattingEnabled());
+        }
+    }
+}
+
+// The view is synchronised with the table's declared columns (the
+// command) and with the fetched ones (the recordset); both must see the
+// same type and key flag for every column, or the column's settings are
+// dropped as if the column had changed. Also after the session is stored
+// and read again, as a program started afresh reads its design.
+void keepsSettingsThroughSynchronisation(int32_t dbType, const QString& connectionString)
+{
+    modDataRegistration::registerClasses();
+    modServices::Service<infZDOConnectPrompt>::install(std::make_shared<ApprovingPrompt>());
+    const QStringList all{"ID", "Visits", "Amount", "Name", "Since", "Stamp"};
+    clsZDOSession session;
+    session.getAddress()->setDBType(dbType);
+    session.getAddress()->setConnectionSettings(connectionString);
+    ASSERT_TRUE(session.isConnected()) << session.peekErrorMessage().toStdString();
+    session.getCommand()->setLinkedTable(QStringLiteral("People"));
+    auto* view = dynamic_cast<clsZDORecordView*>(session.getRecordView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(session.synchronize(true)) << session.peekErrorMessage().toStdString();
+    settle(*view, all);
+    ASSERT_TRUE(session.synchronize(true));
+    session.synchronize(false);
+    ASSERT_TRUE(session.getRecordset()->requeryRecordset());
+    expectSettled(*view, all);
+    // The fetched columns read as declared.
+    const auto fetched = session.getRecordset()->getDeclaredColumnList();
+    ASSERT_NE(fetched, nullptr);
+    for (const QString& n : all)
+        EXPECT_TRUE(view->getColumnAttributes(n)->synchronize(session.getRecordset())) << n.toStdString();
+
+    clsZDOSession reopened;
+    reopened.readObject(session.writeObject());
+    reopened.getAddress()->setConnectionSettings(connectionString);
+    ASSERT_TRUE(reopened.isConnected()) << reopened.peekErrorMessage().toStdString();
+    ASSERT_TRUE(reopened.synchronize(true)) << reopened.peekErrorMessage().toStdString();
+    auto* read = dynamic_cast<clsZDORecordView*>(reopened.getRecordView());
+    ASSERT_NE(read, nullptr);
+    expectSettled(*read, all);
+}
+
+} // namespace
+
+TEST_F(RecordView, SessionViewKeepsColumnSettingsOnSQLite)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("people.db"));
+    ASSERT_TRUE(execute(QStringLiteral("Data Source=") + file + QStringLiteral(";Create=True"),
+                        {QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Visits INTEGER, Amount REAL, "
+                                        "Name TEXT, Since DATE, Stamp DATETIME)"),
+                         QStringLiteral("INSERT INTO People (Visits, Amount, Name, Since, Stamp) "
+                                        "VALUES (3, 1234.5, 'Ann', '2024-03-05', '2024-03-05 10:00:00')")}));
+    keepsSettingsThroughSynchronisation(1, file);
+}
+
+TEST_F(RecordView, SessionViewKeepsColumnSettingsOnPostgreSQL)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(execute(pg.connectionString(),
+                        {QStringLiteral("CREATE TABLE \"People\" (\"ID\" SERIAL PRIMARY KEY, \"Visits\" SMALLINT, "
+                                        "\"Amount\" REAL, \"Name\" TEXT, \"Since\" DATE, \"Stamp\" TIMESTAMP)"),
+                         QStringLiteral("INSERT INTO \"People\" (\"Visits\", \"Amount\", \"Name\", \"Since\", \"Stamp\") "
+                                        "VALUES (3, 1234.5, 'Ann', '2024-03-05', '2024-03-05 10:00:00')")}));
+    keepsSettingsThroughSynchronisation(10, pg.connectionString());
+}
+
+

@@ -5,6 +5,7 @@
 // underneath.
 #include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/format/clsDBColumnFormatBinary.h"
+#include "data/format/clsDBColumnFormatNumeric.h"
 #include "data/format/clsDBColumnFormatText.h"
 #include "data/modDataRegistration.h"
 #include "data/session/clsZDORecordView.h"
@@ -887,4 +888,57 @@ TEST_F(RecordForm, AStoredValueNobodyTouchedIsNeitherCheckedNorWritten)
     ASSERT_TRUE(editor->executeSave());
     EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT badge || '/' || visits FROM people WHERE id = 1")).toString(),
               "B1-X/many");
+}
+
+// The read-only form shows stored values as the column's format shows
+// them, and a record without a photo the column's picture for one. A
+// column that saves formatted data stores what its format shows once the
+// user leaves its box, unless the column could not hold that text (an
+// integer with its thousands separator stays as typed).
+TEST_F(RecordForm, FormattedValuesAreShownAndSavedWhereTheColumnSaysSo)
+{
+    exec(db.desk, QStringLiteral("UPDATE people SET name = 'ann lee', photo = NULL WHERE id = 1"));
+    for (auto& a : attributes) {
+        if (a.getColumnName() == QLatin1String("name")) {
+            auto* text = dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject());
+            text->setFormattingEnabled(true);
+            text->setTextFormat(2);
+            a.setSaveFormattedData(true);
+        } else if (a.getColumnName() == QLatin1String("visits")) {
+            auto* number = dynamic_cast<clsDBColumnFormatNumeric*>(a.getColumnFormatObject());
+            number->setFormattingEnabled(true);
+            number->setNumDecimalPlaces(0);
+            number->setGroupDigits(true);
+            a.setSaveFormattedData(true);
+        } else if (a.getColumnName() == QLatin1String("photo")) {
+            auto picture = std::make_shared<QImage>();
+            ASSERT_TRUE(picture->loadFromData(pngOf(qRgb(0, 0, 200))));
+            dynamic_cast<clsDBColumnFormatBinary*>(a.getColumnFormatObject())->setDefaultImage(picture);
+        }
+    }
+    open();
+    editor->setCurrentKey(1);
+    jRecordView* shown = editor->jRecordData1->jrvRecordsControl;
+    EXPECT_EQ(shown->entry(QStringLiteral("name"))->text(), "ANN LEE");
+    jPictureEntry* photo = shown->pictureEntry(QStringLiteral("photo"));
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(photo->bytes().isEmpty());
+    EXPECT_FALSE(photo->imgPicture->pixmap().isNull());
+
+    editor->executeModify();
+    QLineEdit* name = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"));
+    EXPECT_EQ(name->text(), "ann lee") << "entered as stored";
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("zoe kim"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(name->text(), "ZOE KIM");
+    QLineEdit* visits = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("visits"));
+    visits->selectAll();
+    QTest::keyClicks(visits, QStringLiteral("1500"));
+    QTest::keyClick(visits, Qt::Key_Return);
+    EXPECT_EQ(visits->text(), "1500");
+    ASSERT_TRUE(editor->executeSave());
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT name FROM people WHERE id = 1")).toString(), "ZOE KIM");
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT visits FROM people WHERE id = 1")).toInt(), 1500);
+    EXPECT_EQ(shown->entry(QStringLiteral("visits"))->text(), "1,500");
 }
