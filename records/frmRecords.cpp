@@ -6,6 +6,7 @@
 #include "records/find/frmZDOFind.h"
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/query/modRecordsQuery.h"
+#include "records/source/modDataSourceDialogs.h"
 #include "records/textfile/frmZDODefineTextFormat.h"
 #include "texts/modMSGDB.h"
 #include "texts/modL10.h"
@@ -146,6 +147,11 @@ void frmRecords::setTextFileSource(const QString& path, std::function<void()> re
 
 void frmRecords::cmdTextFormat_Click()
 {
+    // The text format is the source's own setup (its schema.ini).
+    if (!modDataSourceDialogs::maySetUpDataSource()) {
+        modDataSourceDialogs::refuse();
+        return;
+    }
     frmZDODefineTextFormat dialog(this);
     if (!dialog.initialize(m_textPath))
         return;
