@@ -11,6 +11,7 @@
 #include "document/clsDocument.h"
 #include "records/query/dOZFilter.h"
 #include "records/schema/frmZDOSchemaJoin.h"
+#include "records/schema/dOZSchemaJoinList.h"
 #include "records/schema/frmZDOSchemaJoinList.h"
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSetup.h"
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QFrame>
 #include <QTemporaryDir>
 
 namespace {
@@ -170,7 +172,8 @@ TEST_P(CustomJoinsOn, AJoinDefinedInDatabaseSetupBecomesTheLinkedTableAndTheDesi
 
         whenDialogShows<frmZDOSchemaJoinList>([&](frmZDOSchemaJoinList* list) {
             EXPECT_EQ(list->lstJoins->count(), 0);
-            EXPECT_EQ(list->lblMessage->text(), modMSGDB::getMessageClickAddToCreateJoin());
+            EXPECT_EQ(list->lblErrorMsg->text(), modMSGDB::getMessageClickAddToCreateJoin());
+            EXPECT_EQ(list->cmdAdd->toolTip(), "Add Join");
             whenDialogShows<frmZDOSchemaJoin>([&](frmZDOSchemaJoin* d) {
                 // A new join is offered the next free name and two different tables.
                 EXPECT_EQ(d->txtJoinName->text(), QStringLiteral("$Join1"));
@@ -187,7 +190,10 @@ TEST_P(CustomJoinsOn, AJoinDefinedInDatabaseSetupBecomesTheLinkedTableAndTheDesi
             QTest::mouseClick(list->cmdAdd, Qt::LeftButton);
             ASSERT_EQ(list->lstJoins->count(), 1);
             EXPECT_EQ(list->lstJoins->item(0)->text(), QStringLiteral("$Join1"));
-            EXPECT_TRUE(list->txtDescription->toPlainText().contains(QStringLiteral("Badges")));
+            EXPECT_EQ(list->txtLHSTable->text(), "People");
+            EXPECT_EQ(list->txtRHSTable->text(), "Badges");
+            EXPECT_TRUE(list->txtJoinCondition->toPlainText().contains(QStringLiteral("PersonID")));
+            EXPECT_TRUE(list->jDOSJLJoins->fraErrorMessage->isHidden());
             QTest::mouseClick(list->cmdOk, Qt::LeftButton);
         });
         setup->mnuCustomJoins->trigger();
