@@ -235,6 +235,8 @@ TEST_F(DatabaseSetupWindow, TheRecordFormSaysWhatItCannotShowAndNeverSavesIt)
         jRecordItem* id = form->item(QStringLiteral("ID"));
         ASSERT_TRUE(id);
         EXPECT_EQ(id->getPlaceholder(), "(AutoNumber)");
+        // No value of the unshown type can be entered either.
+        EXPECT_EQ(form->item(QStringLiteral("Token"))->getPlaceholder(), "Unsupported Data Type");
         EXPECT_TRUE(id->getText().isEmpty());
         EXPECT_FALSE(id->value().isValid());
         EXPECT_TRUE(form->item(QStringLiteral("Name"))->getPlaceholder().isEmpty());
@@ -315,11 +317,12 @@ TEST_F(DatabaseSetupWindow, AUserWithoutTheSetUpRightBrowsesButChangesNoSource)
     modApp::setAdminAccUser(nullptr);
 }
 
-// Tools > Capture Image takes a picture from SANE's test scanner, offers
-// it to the image editor with the crop box on, as after every new picture,
-// on the stored box (1 by 1 inch at the top left on a fresh workstation,
-// kept inside the picture), and saves what Ok keeps to the file named.
-TEST_F(DatabaseSetupWindow, CaptureImageSavesTheEditedPictureToTheFileNamed)
+// Tools > Capture Image takes a picture from SANE's test scanner and offers
+// it to the image editor with the crop box on, as after every new picture:
+// on a fresh workstation the box is 1 by 1 inch at the top left, kept
+// inside the picture; the box of the last Ok is the next picture's. What
+// Ok keeps is saved to the file named.
+TEST_F(DatabaseSetupWindow, CaptureImageCropsAsTheLastOkDidAndSavesToTheFileNamed)
 {
     modCaptureImage::initializeAcquisitionDevices();
     QString device;
@@ -329,42 +332,54 @@ TEST_F(DatabaseSetupWindow, CaptureImageSavesTheEditedPictureToTheFileNamed)
     if (device.isEmpty())
         GTEST_SKIP() << "SANE's test backend is not installed";
     ASSERT_TRUE(newDesign());
-    const QString target = dir.filePath(QStringLiteral("capture.png"));
-    QSize cropPixels;
-    bool edited = false;
-    inDatabaseSetup([&](frmDBSetup* setup) {
-        whenDialogShows<frmCaptureImage>([&](frmCaptureImage* capture) {
-            whenDialogShows<frmImageEditor>([&](frmImageEditor* editor) {
-                edited = true;
-                EXPECT_TRUE(editor->chkCropImage->isChecked());
-                const clsBoundingBox picture = editor->picOriginalPreview->pictureBounds();
-                const clsBoundingBox& crop = editor->picOriginalPreview->cropBounds();
-                EXPECT_EQ(crop.getX(), 0);
-                EXPECT_EQ(crop.getY(), 0);
-                EXPECT_EQ(crop.getWidth(), std::min(1000, picture.getWidth()));
-                EXPECT_EQ(crop.getHeight(), std::min(1000, picture.getHeight()));
-                whenDialogShows<frmCommonDialog>([&](frmCommonDialog* files) {
-                    files->setDirectory(dir.path());
-                    QApplication::processEvents();
-                    files->fileNameBox()->setText(QFileInfo(target).fileName());
-                    QMetaObject::invokeMethod(files, "accept");
+    struct Capture {
+        const char* file;
+        // The box the editor opens on: the default or the whole picture.
+        bool wholePicture;
+    };
+    const Capture captures[] = {{"first.png", false}, {"second.png", true}};
+    for (const Capture& c : captures) {
+        SCOPED_TRACE(c.file);
+        const QString target = dir.filePath(QString::fromLatin1(c.file));
+        QSize finalPixels;
+        bool edited = false;
+        inDatabaseSetup([&](frmDBSetup* setup) {
+            whenDialogShows<frmCaptureImage>([&](frmCaptureImage* capture) {
+                whenDialogShows<frmImageEditor>([&](frmImageEditor* editor) {
+                    edited = true;
+                    EXPECT_TRUE(editor->chkCropImage->isChecked());
+                    const clsBoundingBox picture = editor->picOriginalPreview->pictureBounds();
+                    const clsBoundingBox& crop = editor->picOriginalPreview->cropBounds();
+                    EXPECT_EQ(crop.getX(), 0);
+                    EXPECT_EQ(crop.getY(), 0);
+                    EXPECT_EQ(crop.getWidth(), c.wholePicture ? picture.getWidth() : std::min(1000, picture.getWidth()));
+                    EXPECT_EQ(crop.getHeight(),
+                              c.wholePicture ? picture.getHeight() : std::min(1000, picture.getHeight()));
+                    // The user drags the box over the whole picture.
+                    emit editor->picOriginalPreview->cropDragged(picture);
+                    whenDialogShows<frmCommonDialog>([&](frmCommonDialog* files) {
+                        files->setDirectory(dir.path());
+                        QApplication::processEvents();
+                        files->fileNameBox()->setText(QFileInfo(target).fileName());
+                        QMetaObject::invokeMethod(files, "accept");
+                    });
+                    QTest::mouseClick(editor->cmdOk, Qt::LeftButton);
+                    if (const PicturePtr final = editor->getFinalImage())
+                        finalPixels = final->image().size();
                 });
-                QTest::mouseClick(editor->cmdOk, Qt::LeftButton);
-                if (const PicturePtr final = editor->getFinalImage())
-                    cropPixels = final->image().size();
+                const int at = capture->cboDeviceList->findText(device);
+                ASSERT_GE(at, 0);
+                capture->cboDeviceList->setCurrentIndex(at);
+                QTest::mouseClick(capture->cmdCapture, Qt::LeftButton);
             });
-            const int at = capture->cboDeviceList->findText(device);
-            ASSERT_GE(at, 0);
-            capture->cboDeviceList->setCurrentIndex(at);
-            QTest::mouseClick(capture->cmdCapture, Qt::LeftButton);
+            setup->mnuCaptureImage->trigger();
+            QApplication::processEvents();
         });
-        setup->mnuCaptureImage->trigger();
-        QApplication::processEvents();
-    });
-    EXPECT_TRUE(edited);
-    QImageReader saved(target);
-    ASSERT_TRUE(saved.canRead()) << target.toStdString();
-    EXPECT_EQ(saved.size(), cropPixels);
+        EXPECT_TRUE(edited);
+        QImageReader saved(target);
+        ASSERT_TRUE(saved.canRead()) << target.toStdString();
+        EXPECT_EQ(saved.size(), finalPixels);
+    }
 }
 
 } // namespace

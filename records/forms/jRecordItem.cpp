@@ -225,6 +225,9 @@ void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZ
     if (const int32_t length = attributes.getMaxInputLength() > 0 ? attributes.getMaxInputLength() : 32767;
         length != jftRecord->txtFilter->maxLength())
         jftRecord->setMaxLength(length);
+    // A column of a type the form cannot show says so until a record shows.
+    if (isUnsupportedColumn())
+        setPlaceholder(modCaptionsCommon::getCaptionUnsupportedDataType());
     connect(jftRecord->txtFilter, &QLineEdit::editingFinished, this, &jRecordItem::checkEntry);
     connect(jftRecord->txtFilter, &QLineEdit::textEdited, this, [this] {
         showNotice({});
@@ -419,6 +422,8 @@ void jRecordItem::clearValue(bool withDefault)
     // The literal text, in every language: the number comes with the save.
     if (m_attributes->getIsAutoNumber() && jftRecord)
         setPlaceholder(modCaptionsCommon::getCaptionAutoNumber());
+    else if (isUnsupportedColumn())
+        setPlaceholder(modCaptionsCommon::getCaptionUnsupportedDataType());
     if (!value.isEmpty() && m_kind != Kind::Picture && !isUnsupportedColumn()) {
         // A default is saved with the new record as if typed.
         setText(value);
