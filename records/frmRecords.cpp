@@ -103,8 +103,12 @@ void frmRecords::cmdSort_Click()
 void frmRecords::cmdFindDialog_Click()
 {
     clsKeyedTable* table = jDBEditor1->table();
-    if (!table)
+    if (!table || !table->isOpen())
         return;
+    if (table->rowCount() == 0) {
+        modMSGDB::showNoRecordsForSearchMessage();
+        return;
+    }
     if (!m_find) {
         m_find = new frmZDOFind(this);
         connect(m_find, &frmZDOFind::find, this, &frmRecords::findRecord);

@@ -15,6 +15,7 @@
 #include "images/editor/frmImageEditor.h"
 #include "images/editor/jCropPreview.h"
 #include "records/editor/jDBEditor.h"
+#include "records/find/frmZDOFind.h"
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordItemHost.h"
@@ -172,6 +173,22 @@ TEST_F(DatabaseSetupWindow, TheMenusMirrorTheEditorAndEscWaitsForAnEntry)
         EXPECT_EQ(setup->mnuFirst->text(), "First Page");
         for (QAction* a : {setup->mnuFirst, setup->mnuPrevious, setup->mnuNext, setup->mnuLast})
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+
+        // The Find dialog: Find Previous searches backward from the last
+        // record, and only once there is a text to find.
+        QTest::mouseClick(setup->cmdFindDialog, Qt::LeftButton);
+        frmZDOFind* find = setup->findDialog();
+        ASSERT_TRUE(find && find->isVisible());
+        EXPECT_EQ(find->cmdFindPrevious->text(), "Find &Previous");
+        EXPECT_FALSE(find->cmdFindPrevious->isEnabled());
+        editor->moveToLast();
+        QTest::keyClicks(find->txtFindWhat, QStringLiteral("Ada"));
+        ASSERT_TRUE(find->cmdFindPrevious->isEnabled());
+        QTest::mouseClick(find->cmdFindPrevious, Qt::LeftButton);
+        clsKeyedTable::Row found;
+        ASSERT_TRUE(editor->table()->readRow(editor->currentKey(), found));
+        EXPECT_TRUE(found.values.contains(QVariant(QStringLiteral("Ada"))));
+        QTest::mouseClick(find->cmdClose, Qt::LeftButton);
 
         // Adding: Save and Cancel instead of the record items, and Esc
         // leaves the window open with the entry.
