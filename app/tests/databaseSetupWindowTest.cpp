@@ -279,6 +279,11 @@ TEST_F(DatabaseSetupWindow, TheRecordFormSaysWhatItCannotShowAndNeverSavesIt)
         EXPECT_EQ(view->item(QStringLiteral("Name"))->getPlaceholder(), "Error");
         EXPECT_TRUE(view->item(QStringLiteral("Name"))->getText().isEmpty());
         EXPECT_EQ(view->item(QStringLiteral("ID"))->getText(), "3");
+        // No record to show (an empty list): cleared, the key numbered later.
+        view->showRow(nullptr, columns);
+        EXPECT_EQ(view->item(QStringLiteral("ID"))->getPlaceholder(), "(AutoNumber)");
+        EXPECT_TRUE(view->item(QStringLiteral("Name"))->getText().isEmpty());
+        EXPECT_TRUE(view->item(QStringLiteral("Name"))->getPlaceholder().isEmpty());
     });
 }
 

@@ -291,7 +291,11 @@ void jRecordItemHost::applyRow(const clsKeyedTable::Row* row, const QStringList&
     qsizetype shown = 0;
     for (int i = 0; i < columns.size(); ++i)
         if (jRecordItem* item = m_items.value(columns.at(i))) {
-            item->showValue(row ? row->values.value(i) : QVariant());
+            // No record: the items are cleared, a numbered key saying so.
+            if (row)
+                item->showValue(row->values.value(i));
+            else
+                item->clearValue(false);
             ++shown;
         }
     // A record read without one of the form's columns: its item says so
