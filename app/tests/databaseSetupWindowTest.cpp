@@ -7,6 +7,7 @@
 #include "app/tests/designerWindowFixture.h"
 
 #include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
@@ -218,7 +219,14 @@ TEST_F(DatabaseSetupWindow, TheMenusMirrorTheEditorAndEscWaitsForAnEntry)
 // a field the record was read without.
 TEST_F(DatabaseSetupWindow, TheRecordFormSaysWhatItCannotShowAndNeverSavesIt)
 {
-    ASSERT_TRUE(newDesign());
+    const auto document = newDesign();
+    ASSERT_TRUE(document);
+    // Required, yet nobody can enter it: a new record is saved without it.
+    auto* recordView = dynamic_cast<clsZDORecordView*>(document->getZDOSession()->getRecordView());
+    ASSERT_TRUE(recordView);
+    const auto tokenAttributes = recordView->getColumnAttributes(QStringLiteral("Token"));
+    ASSERT_TRUE(tokenAttributes);
+    tokenAttributes->setIsRequired(true);
     inDatabaseSetup([&](frmDBSetup* setup) {
         jDBEditor* editor = setup->jDBEditor1;
         setup->mnuSingleRecordView->trigger();
