@@ -48,7 +48,7 @@ bool isSingleDBFieldTag(const QString& text)
     return modTaggedField::getFieldTag(modTaggedField::getFieldTagName(plain)) == plain;
 }
 
-ZDOXColumnListPtr sessionColumns(clsZDOSession* session)
+ZDOXColumnListPtr sessionColumns(const clsZDOSession* session)
 {
     infZDORecordset* records = session ? session->getRecordset() : nullptr;
     return records ? records->getZDOXColumnList() : nullptr;

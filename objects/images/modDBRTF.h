@@ -26,7 +26,7 @@ bool containsDBField(const QString& text, const QString& name);
 bool isSingleDBFieldTag(const QString& text);
 // The columns a session's recordset reads; none without a session or
 // recordset.
-ZDOXColumnListPtr sessionColumns(clsZDOSession* session);
+ZDOXColumnListPtr sessionColumns(const clsZDOSession* session);
 // One of the tags names a column of the list.
 bool containsExistingDBField(const QString& text, const clsZDOXColumnList* columns);
 // The first tag names a binary column of the list.

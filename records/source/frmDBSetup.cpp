@@ -5,12 +5,12 @@
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/modZDORecordIdentity.h"
-#include "designer/main/infPrintDialogs.h"
-#include "images/editor/modImageDialogs.h"
 #include "data/select/clsZDOSelectChoices.h"
 #include "data/select/clsZDOSelectStatement.h"
+#include "designer/main/infPrintDialogs.h"
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
+#include "images/editor/modImageDialogs.h"
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jDBFind.h"
@@ -276,8 +276,8 @@ void frmDBSetup::refreshViewMenu()
     mnuCustomizeLayout->setEnabled(browsing);
     // The record items follow the editor's buttons: shown and usable as
     // they are (the rights and a read-only source decide there).
-    const auto mirror = [browsing](QAction* item, const QPushButton* button) {
-        item->setVisible(browsing && button->isVisibleTo(button->parentWidget()));
+    const auto mirror = [this, browsing](QAction* item, const QPushButton* button) {
+        item->setVisible(browsing && button->isVisibleTo(jDBEditor1));
         item->setEnabled(button->isEnabled());
     };
     mirror(mnuNewRecord, jDBEditor1->cmdAdd);
