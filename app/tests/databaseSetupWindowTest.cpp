@@ -7,6 +7,8 @@
 #include "app/tests/designerWindowFixture.h"
 
 #include "data/command/clsZDOCommand.h"
+#include "data/select/clsZDOSelectChoices.h"
+#include "data/select/clsZDOSelectStatement.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
@@ -212,6 +214,48 @@ TEST_F(DatabaseSetupWindow, TheMenusMirrorTheEditorAndEscWaitsForAnEntry)
         QApplication::processEvents();
         EXPECT_FALSE(setup->isVisible());
     });
+}
+
+// Without records to show, Select Filter stays only while a filter is on
+// (it can be switched off there); the find items go.
+TEST_F(DatabaseSetupWindow, WithoutRecordsSelectFilterStaysOnlyWhileAFilterIsOn)
+{
+    struct Case {
+        const char* name;
+        // The stored filter choice: 0 none, 3 no rows at all.
+        int32_t filterChoice;
+        bool emptyTable;
+        bool selectFilter;
+        bool find;
+    };
+    const Case cases[] = {
+        {"records, no filter", 0, false, true, true},
+        {"a filter that keeps nothing", 3, false, true, false},
+        {"an empty table, no filter", 0, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.emptyTable) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("empty"));
+                db.setDatabaseName(path);
+                ASSERT_TRUE(db.open());
+                ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("DELETE FROM People")));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("empty"));
+        }
+        const auto document = newDesign();
+        ASSERT_TRUE(document);
+        document->getZDOSession()->getCommand()->getSelectStatement()->getSelectFilterChoice()->setFilterChoice(
+            c.filterChoice);
+        inDatabaseSetup([&](frmDBSetup* setup) {
+            ASSERT_FALSE(setup->jDBEditor1->isHidden());
+            EXPECT_EQ(setup->jDBEditor1->listModel()->rowCount() > 0, !c.emptyTable && c.filterChoice == 0);
+            EXPECT_EQ(setup->mnuSelectFilter->isEnabled(), c.selectFilter);
+            for (QAction* a : {setup->mnuFind, setup->mnuFindNext, setup->mnuFindPrevious})
+                EXPECT_EQ(a->isEnabled(), c.find) << a->objectName().toStdString();
+        });
+    }
 }
 
 // The record form never offers what it shows in place of a value for a
