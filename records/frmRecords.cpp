@@ -55,6 +55,7 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     connect(cmdFindDialog, &QPushButton::clicked, this, &frmRecords::cmdFindDialog_Click);
     connect(cmdTextFormat, &QPushButton::clicked, this, &frmRecords::cmdTextFormat_Click);
     auto* findKey = new QShortcut(QKeySequence::Find, this);
+    findKey->setObjectName(QStringLiteral("findShortcut"));
     connect(findKey, &QShortcut::activated, this, &frmRecords::cmdFindDialog_Click);
     modL10::localizeForm(this);
 }

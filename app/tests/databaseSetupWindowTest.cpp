@@ -18,6 +18,7 @@
 #include "images/editor/frmImageEditor.h"
 #include "images/editor/jCropPreview.h"
 #include "records/editor/jDBEditor.h"
+#include "records/editor/jDBFind.h"
 #include "records/find/frmZDOFind.h"
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
@@ -35,6 +36,7 @@
 #include <QKeySequence>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -176,6 +178,16 @@ TEST_F(DatabaseSetupWindow, TheMenusMirrorTheEditorAndEscWaitsForAnEntry)
         EXPECT_EQ(setup->mnuFirst->text(), "First Page");
         for (QAction* a : {setup->mnuFirst, setup->mnuPrevious, setup->mnuNext, setup->mnuLast})
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+
+        // Ctrl+F is the Find item's: the focus goes into the find box.
+        setup->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(setup));
+        setup->jDBEditor1->jRecordList1->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), setup->jDBEditor1->jRecordList1);
+        QTest::keyClick(setup->jDBEditor1->jRecordList1, Qt::Key_F, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), setup->jDBEditor1->jDBFind1->txtFind);
+        EXPECT_FALSE(setup->findDialog() && setup->findDialog()->isVisible());
 
         // The Find dialog: Find Previous searches backward from the last
         // record, and only once there is a text to find.

@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -155,6 +156,10 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     connect(jDBEditor1, &jDBEditor::recordActionChanged, this, &frmDBSetup::reconfigureActionMenu);
     connect(cmdHelp, &QPushButton::clicked, this, &frmDBSetup::cmdHelp_Click);
     connect(mnuCaptureImage, &QAction::triggered, this, &frmDBSetup::mnuCaptureImage_Click);
+    // Ctrl+F is the Find item's here (the find box); a second owner of the
+    // key would leave it to neither.
+    if (auto* findKey = findChild<QShortcut*>(QStringLiteral("findShortcut")))
+        findKey->setEnabled(false);
     // The navigator and the list tell where the user is and how many
     // records there are.
     connect(jDBEditor1->jDBNavigator1, &jDBNavigator::valuesChanged, this, &frmDBSetup::refreshNavigationMenu);
