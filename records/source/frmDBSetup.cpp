@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -91,6 +92,21 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     mnuToolsSeparator = tools->addSeparator();
     mnuToolsSeparator->setObjectName(QStringLiteral("mnuToolsSeparator"));
     mnuCustomizeLayout = item(tools, "mnuCustomizeLayout", "Customize &Layout...", QKeySequence(Qt::CTRL | Qt::Key_L));
+
+    // The menu pictures, from the icon theme.
+    struct MenuIcon {
+        QAction* item;
+        const char* icon;
+    };
+    const MenuIcon icons[] = {
+        {mnuDataSource, "network-server"},     {mnuPrint, "document-print"},
+        {mnuSingleRecordView, "view-form"},    {mnuSpreadsheetView, "x-office-spreadsheet"},
+        {mnuFirst, "go-first"},                {mnuPrevious, "go-previous"},
+        {mnuNext, "go-next"},                  {mnuLast, "go-last"},
+        {mnuSelectFilter, "view-filter"},
+    };
+    for (const MenuIcon& m : icons)
+        m.item->setIcon(QIcon::fromTheme(QString::fromLatin1(m.icon)));
 
     // The banner's frame takes the editor's place while the banner shows.
     fraTableMessage = new QFrame(this);
