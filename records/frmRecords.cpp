@@ -6,6 +6,7 @@
 #include "records/find/frmZDOFind.h"
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/query/modRecordsQuery.h"
+#include "records/source/modDataSourceDialogs.h"
 #include "records/textfile/frmZDODefineTextFormat.h"
 #include "texts/modMSGDB.h"
 #include "texts/modL10.h"
@@ -54,6 +55,7 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     connect(cmdFindDialog, &QPushButton::clicked, this, &frmRecords::cmdFindDialog_Click);
     connect(cmdTextFormat, &QPushButton::clicked, this, &frmRecords::cmdTextFormat_Click);
     auto* findKey = new QShortcut(QKeySequence::Find, this);
+    findKey->setObjectName(QStringLiteral("findShortcut"));
     connect(findKey, &QShortcut::activated, this, &frmRecords::cmdFindDialog_Click);
     modL10::localizeForm(this);
 }
@@ -102,8 +104,12 @@ void frmRecords::cmdSort_Click()
 void frmRecords::cmdFindDialog_Click()
 {
     clsKeyedTable* table = jDBEditor1->table();
-    if (!table)
+    if (!table || !table->isOpen())
         return;
+    if (table->rowCount() == 0) {
+        modMSGDB::showNoRecordsForSearchMessage();
+        return;
+    }
     if (!m_find) {
         m_find = new frmZDOFind(this);
         connect(m_find, &frmZDOFind::find, this, &frmRecords::findRecord);
@@ -146,6 +152,11 @@ void frmRecords::setTextFileSource(const QString& path, std::function<void()> re
 
 void frmRecords::cmdTextFormat_Click()
 {
+    // The text format is the source's own setup (its schema.ini).
+    if (!modDataSourceDialogs::maySetUpDataSource()) {
+        modDataSourceDialogs::refuse();
+        return;
+    }
     frmZDODefineTextFormat dialog(this);
     if (!dialog.initialize(m_textPath))
         return;

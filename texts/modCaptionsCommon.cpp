@@ -499,7 +499,7 @@ QString getCaptionScopeConditionFor(bool forAlert, const QString& name)
     return text(forAlert ? key::captionAlertScopeConditionFor : key::captionAccessRuleScopeConditionFor, {name});
 }
 
-QString getCaptionAutoNumber() { return QStringLiteral("(") + QStringLiteral("AutoNumber") + QStringLiteral(")"); }
+QString getCaptionAutoNumber() { return QStringLiteral("(AutoNumber)"); }
 
 QString getCaptionBarcodeProperties(const QString& symbologyName)
 {

@@ -4,10 +4,13 @@
 #include "texts/modTextsDialogsKeys.h"
 
 #include <QComboBox>
+#include <QStringList>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace modTextsDialogs {
 namespace {
@@ -55,13 +58,16 @@ NewListItemNamePrompt& installedNamePrompt()
     return p;
 }
 
-bool listHolds(QWidget* list, const QString& name)
+QStringList listEntries(QWidget* list)
 {
+    QStringList names;
     if (auto* l = qobject_cast<QListWidget*>(list))
-        return !l->findItems(name, Qt::MatchFixedString).isEmpty();
+        for (int i = 0; i < l->count(); ++i)
+            names << l->item(i)->text();
     if (auto* c = qobject_cast<QComboBox*>(list))
-        return c->findText(name, Qt::MatchFixedString) >= 0;
-    return false;
+        for (int i = 0; i < c->count(); ++i)
+            names << c->itemText(i);
+    return names;
 }
 
 } // namespace
@@ -80,6 +86,26 @@ bool showInputBox(const QString& prompt, const QString& title, const QString& pr
     return ok;
 }
 
+QString nextNumberedName(const QStringList& names, const QString& baseName)
+{
+    qint64 largest = 0;
+    for (const QString& text : names) {
+        if (text.left(baseName.size()).compare(baseName, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString rest = text.mid(baseName.size());
+        if (rest.isEmpty() || rest.size() > 18
+            || !std::all_of(rest.begin(), rest.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            continue;
+        const qint64 value = rest.toLongLong();
+        if (QString::number(value) != rest)
+            continue;
+        largest = std::max(largest, value);
+    }
+    if (largest >= 2147483647)
+        return QString();
+    return baseName + QString::number(largest + 1);
+}
+
 void setNewListItemNamePrompt(NewListItemNamePrompt prompt) { installedNamePrompt() = std::move(prompt); }
 
 QString promptForNewListItemName(QWidget* list, const QString& baseName, const QString& prompt, const QString& title,
@@ -87,12 +113,9 @@ QString promptForNewListItemName(QWidget* list, const QString& baseName, const Q
 {
     if (installedNamePrompt())
         return installedNamePrompt()(list, baseName, prompt, title, maxLength);
-    int n = 1;
-    while (listHolds(list, baseName + QString::number(n)))
-        ++n;
+    const QString proposed = nextNumberedName(listEntries(list), baseName);
     QString answer;
-    if (!showInputBox(modL10::getLocalizedString(prompt), modL10::getLocalizedString(title),
-                      baseName + QString::number(n), answer))
+    if (!showInputBox(modL10::getLocalizedString(prompt), modL10::getLocalizedString(title), proposed, answer))
         return QString();
     return answer.trimmed().left(std::max(maxLength, 0)).trimmed();
 }

@@ -5,12 +5,14 @@
 // Database Source.
 #include "app/tests/designerWindowFixture.h"
 
+#include "core/collections/clsItemDesc.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/filter/modZDOMatch.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
 #include "records/query/dOZFilter.h"
 #include "records/schema/frmZDOSchemaJoin.h"
+#include "records/schema/dOZSchemaJoinList.h"
 #include "records/schema/frmZDOSchemaJoinList.h"
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSetup.h"
@@ -30,6 +32,8 @@
 #include <QListWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QFrame>
+#include <QGroupBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -170,7 +174,8 @@ TEST_P(CustomJoinsOn, AJoinDefinedInDatabaseSetupBecomesTheLinkedTableAndTheDesi
 
         whenDialogShows<frmZDOSchemaJoinList>([&](frmZDOSchemaJoinList* list) {
             EXPECT_EQ(list->lstJoins->count(), 0);
-            EXPECT_EQ(list->lblMessage->text(), modMSGDB::getMessageClickAddToCreateJoin());
+            EXPECT_EQ(list->lblErrorMsg->text(), modMSGDB::getMessageClickAddToCreateJoin());
+            EXPECT_EQ(list->cmdAdd->toolTip(), "Add Join");
             whenDialogShows<frmZDOSchemaJoin>([&](frmZDOSchemaJoin* d) {
                 // A new join is offered the next free name and two different tables.
                 EXPECT_EQ(d->txtJoinName->text(), QStringLiteral("$Join1"));
@@ -187,7 +192,10 @@ TEST_P(CustomJoinsOn, AJoinDefinedInDatabaseSetupBecomesTheLinkedTableAndTheDesi
             QTest::mouseClick(list->cmdAdd, Qt::LeftButton);
             ASSERT_EQ(list->lstJoins->count(), 1);
             EXPECT_EQ(list->lstJoins->item(0)->text(), QStringLiteral("$Join1"));
-            EXPECT_TRUE(list->txtDescription->toPlainText().contains(QStringLiteral("Badges")));
+            EXPECT_EQ(list->txtLHSTable->text(), "People");
+            EXPECT_EQ(list->txtRHSTable->text(), "Badges");
+            EXPECT_TRUE(list->txtJoinCondition->toPlainText().contains(QStringLiteral("PersonID")));
+            EXPECT_TRUE(list->jDOSJLJoins->fraErrorMessage->isHidden());
             QTest::mouseClick(list->cmdOk, Qt::LeftButton);
         });
         setup->mnuCustomJoins->trigger();
@@ -308,6 +316,53 @@ TEST_F(CustomJoins, JoinNamesAreCheckedOnceTrimmedAndAnEditedJoinMayChangeOnlyIt
     EXPECT_TRUE(joins->getJoinByName(QStringLiteral("$VISITS")));
     EXPECT_TRUE(joins->getJoinByName(QStringLiteral("$Badges")));
     modMessageBox::recorder().queueReply(mb::No);
+}
+
+// The description of the chosen join, or in its place what to do: add a
+// join, choose one, or edit one that holds no join definition.
+TEST(CustomJoinList, TheDescriptionOrItsMessageFollowsTheChoice)
+{
+    clsZDOSchemaJoinList joins;
+    dOZSchemaJoinList list;
+    list.initializeUI(nullptr, &joins, QString(), QString(), false);
+    EXPECT_EQ(list.lblErrorMsg->text(), modMSGDB::getMessageClickAddToCreateJoin());
+    EXPECT_TRUE(list.fraDescription->isHidden());
+    EXPECT_EQ(list.cmdEdit->toolTip(), "Edit Join");
+    EXPECT_EQ(list.cmdDelete->toolTip(), "Delete Join");
+
+    clsZDOSchemaJoin join;
+    join.setLHSTableName(QStringLiteral("People"));
+    join.setRHSTableName(QStringLiteral("Badges"));
+    join.getFilter()->setOption(2);
+    join.getFilter()->setCustomSQL(QStringLiteral("[People].[ID] = [Badges].[PersonID]"));
+    ASSERT_TRUE(joins.addJoin(QStringLiteral("$Staff"), &join));
+    clsItemDesc broken;
+    broken.setName(QStringLiteral("$Broken"));
+    ASSERT_TRUE(joins.addJoinItemDesc(&broken));
+    struct Case {
+        const char* selected;
+        QString message;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"", modMSGDB::getMessageSelectJoinToView(), ""},
+        {"$broken", modMSGDB::getMessageInvalidJoin(), ""},
+        {"$STAFF", QString(), "People"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected);
+        list.initializeUI(nullptr, &joins, QString::fromLatin1(c.selected), QString(), false);
+        EXPECT_EQ(list.fraErrorMessage->isHidden(), c.message.isEmpty());
+        EXPECT_EQ(list.fraDescription->isHidden(), !c.message.isEmpty());
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(list.lblErrorMsg->text(), c.message);
+        }
+        EXPECT_EQ(list.txtLHSTable->text(), QString::fromLatin1(c.left));
+        // Edit needs a join to edit.
+        EXPECT_EQ(list.cmdEdit->isEnabled(), c.message.isEmpty());
+    }
+    EXPECT_EQ(list.txtRHSTable->text(), "Badges");
+    EXPECT_TRUE(list.txtJoinCondition->toPlainText().contains(QStringLiteral("[Badges].[PersonID]")));
 }
 
 } // namespace

@@ -416,7 +416,8 @@ TEST_F(DatabaseSource, OkRefusesAMissingFileAWrongExtensionAndAMissingTable)
 }
 
 // A user whose roles do not allow setting up a data source is refused by
-// the windows themselves, from the menu and from the field dialog's link.
+// the windows themselves, from Database Setup and from the field dialog's
+// link.
 TEST_F(DatabaseSource, TheRightToSetUpADataSourceIsCheckedWhereverTheWindowsOpenFrom)
 {
     frmOUDoc* w = newCard();
@@ -427,7 +428,15 @@ TEST_F(DatabaseSource, TheRightToSetUpADataSourceIsCheckedWhereverTheWindowsOpen
 
     EXPECT_FALSE(modDataSourceDialogs::maySetUpDataSource());
     const std::function<void()> routes[] = {
-        [&] { main->action(QStringLiteral("mnuDBSetup"))->trigger(); },
+        // Database Setup opens for browsing; its Database Source refuses.
+        [&] {
+            whenDialogShows<frmDBSetup>([](frmDBSetup* setup) {
+                EXPECT_FALSE(setup->cmdDataSource->isEnabled());
+                setup->cmdDataSource_Click();
+                QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+            });
+            main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        },
         [&] {
             frmVFDatabase field(w);
             auto list = std::make_shared<clsItemDescList>();

@@ -6,6 +6,8 @@
 #include "document/clsDocument.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "app/tests/designerWindowFixture.h"
+
+#include "records/source/frmDBSetup.h"
 #include "designer/dialogs/frmSpacing.h"
 #include "dialogs/thermal/frmMagStripe.h"
 #include "dialogs/thermal/jTrackData.h"
@@ -455,7 +457,8 @@ TEST_F(DesignerUser, AddImageAsksTheSourceFromTheUsersLastChoice)
 
 // The designer's rights are the logged-in account's roles: a clerk whose
 // group may only design is refused Print and Database Setup in the
-// commands themselves, and a group that merely calls itself
+// commands themselves (Database Setup opens for browsing, its Database
+// Source refuses), and a group that merely calls itself
 // "administrators" grants no administrator rights.
 TEST_F(DesignerUser, CommandsCheckTheLoggedInUsersRoles)
 {
@@ -477,10 +480,21 @@ TEST_F(DesignerUser, CommandsCheckTheLoggedInUsersRoles)
     for (const char* command : {"mnuPrint", "mnuDBSetup"}) {
         SCOPED_TRACE(command);
         modMessageBox::recorder().clear();
+        // Database Setup opens for browsing; its Database Source asks for
+        // the right to set up a source.
+        bool browsed = false;
+        if (QByteArray(command) == "mnuDBSetup")
+            whenDialogShows<frmDBSetup>([&browsed](frmDBSetup* setup) {
+                browsed = true;
+                EXPECT_FALSE(setup->cmdDataSource->isEnabled());
+                setup->cmdDataSource_Click();
+                QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+            });
         // Enabled or not, the command asks for the right itself.
         main->action(QString::fromLatin1(command))->setEnabled(true);
         main->action(QString::fromLatin1(command))->trigger();
         QApplication::processEvents();
+        EXPECT_EQ(browsed, QByteArray(command) == "mnuDBSetup");
         ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
         EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("permission")));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -1,5 +1,6 @@
 // Table Setup as a designer user reaches it: Database Setup's File menu
-// over the design's SQLite source, and a new table made there.
+// over the design's SQLite source, and a new table made there under the
+// name it proposes.
 #include "app/tests/designerWindowFixture.h"
 
 #include "data/command/clsZDOCommand.h"
@@ -33,6 +34,9 @@ TEST_F(TableSetupWiring, DatabaseSetupsFileMenuOpensTableSetupOverTheDesignsSour
         db.setDatabaseName(path);
         ASSERT_TRUE(db.open());
         ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)")));
+        // Numbered names with a gap: the next name follows the largest.
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE Table1 (ID INTEGER PRIMARY KEY)")));
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE table7 (ID INTEGER PRIMARY KEY)")));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("seed"));
@@ -45,7 +49,9 @@ TEST_F(TableSetupWiring, DatabaseSetupsFileMenuOpensTableSetupOverTheDesignsSour
     session->getAddress()->setConnectionSettings(path);
     session->getCommand()->setLinkedTable(QStringLiteral("People"));
 
-    modTextsDialogs::setInputBox([](const QString&, const QString&, const QString&, QString& answer) {
+    QString proposed;
+    modTextsDialogs::setInputBox([&proposed](const QString&, const QString&, const QString& offered, QString& answer) {
+        proposed = offered;
         answer = QStringLiteral("Visits");
         return true;
     });
@@ -58,6 +64,7 @@ TEST_F(TableSetupWiring, DatabaseSetupsFileMenuOpensTableSetupOverTheDesignsSour
             // A new table, and No to adding its fields now.
             modMessageBox::recorder().queueReply(mb::No);
             QTest::mouseClick(list->cmdAddTable, Qt::LeftButton);
+            EXPECT_EQ(proposed, "Table8");
             EXPECT_FALSE(list->lstTables->findItems(QStringLiteral("Visits"), Qt::MatchExactly).isEmpty());
             EXPECT_TRUE(tables->isTableModified());
             QTest::mouseClick(tables->cmdClose, Qt::LeftButton);

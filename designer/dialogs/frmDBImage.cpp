@@ -1,7 +1,5 @@
 #include "designer/dialogs/frmDBImage.h"
 
-#include "core/taggedtext/modTaggedField.h"
-#include "data/catalog/clsZDOXColumn.h"
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/session/clsZDOSession.h"
 #include "designer/panels/jSelectDBField.h"
@@ -36,13 +34,8 @@ bool namesBinaryColumn(const QString& dbText, const std::shared_ptr<clsDocument>
 {
     const auto session =
         document ? std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession()) : nullptr;
-    const auto columns = session && session->getRecordset() ? session->getRecordset()->getZDOXColumnList() : nullptr;
-    if (!columns)
-        return false;
-    for (const QString& name : modDBRTF::getTaggedFieldNames(dbText))
-        if (const clsZDOXColumn* column = columns->getColumn(name); column && column->isBinary())
-            return true;
-    return false;
+    const ZDOXColumnListPtr columns = modDBRTF::sessionColumns(session.get());
+    return modDBRTF::containsBinaryDBField(dbText, columns.get());
 }
 
 } // namespace
@@ -110,8 +103,8 @@ bool frmDBImage::valuesAreValid()
         modCatalogue::show(modMSGDB::key::noMergedField, mb::OKOnly, modMSGDB::key::titleNoFieldPresent);
         return false;
     }
-    const bool oneTag = dbText == modTaggedField::getFieldTag(modTaggedField::getFieldTagName(dbText));
-    if (!oneTag && namesBinaryColumn(dbText, getDocument())) {
+    // A binary column gives the picture itself: it stands alone.
+    if (namesBinaryColumn(dbText, getDocument()) && !modDBRTF::isSingleDBFieldTag(dbText)) {
         modCatalogue::show(modMSGDB::key::binaryFieldCombined, mb::OKOnly);
         return false;
     }

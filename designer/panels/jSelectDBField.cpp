@@ -9,6 +9,7 @@
 #include "designer/panels/infDataFieldDialogs.h"
 #include "designer/panels/jDBErrorMessage.h"
 #include "document/clsDocument.h"
+#include "objects/images/modDBRTF.h"
 #include "objects/text/modRTB.h"
 #include "widgets/textinput/frmInsertSpecialChar.h"
 #include "widgets/textinput/jRichTextBox.h"
@@ -205,12 +206,10 @@ void jSelectDBField::setControlData(const std::shared_ptr<clsDocument>& document
     refreshUI();
     clsEventLock lock(m_queue);
     if (!dbText.isEmpty() && m_showOptions) {
-        const bool oneTag = dbText.startsWith(QStringLiteral("<<")) && dbText.endsWith(QStringLiteral(">>")) &&
-            dbText.indexOf(QStringLiteral("<<"), 2) < 0;
-        setFieldSource(oneTag ? 0 : 1);
+        setFieldSource(modDBRTF::isSingleDBFieldTag(dbText) ? 0 : 1);
     }
     if (getFieldSource() == 0)
-        selectName(modTaggedField::getFieldTagName(dbText));
+        selectName(modTaggedField::getFieldTagName(modDBRTF::plainText(dbText)));
     else
         rtbDBText->setText(dbText);
 }

@@ -1,7 +1,6 @@
 #include "objects/images/clsDBImage.h"
 
 #include "core/taggedtext/modBufferIO.h"
-#include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/modGraphics.h"
@@ -87,15 +86,8 @@ void clsDBImage::setImageProperties(clsImage& image)
 
 bool clsDBImage::isLinkedWithDB(const clsZDOSession* session) const
 {
-    if (!session)
-        return false;
-    const auto* records = dynamic_cast<const clsZDORecordset*>(session->getRecordset());
-    if (!records)
-        return false;
-    for (const QString& name : modDBRTF::getTaggedFieldNames(m_dbText))
-        if (records->hasFetchedColumn(name))
-            return true;
-    return false;
+    const ZDOXColumnListPtr columns = modDBRTF::sessionColumns(session);
+    return modDBRTF::containsExistingDBField(m_dbText, columns.get());
 }
 
 bool clsDBImage::containsDBField(const QString& fieldName) const { return modDBRTF::containsDBField(m_dbText, fieldName); }

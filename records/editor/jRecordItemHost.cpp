@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -288,9 +289,24 @@ void jRecordItemHost::showRow(const clsKeyedTable::Row* row, const QStringList& 
 
 void jRecordItemHost::applyRow(const clsKeyedTable::Row* row, const QStringList& columns)
 {
+    qsizetype shown = 0;
     for (int i = 0; i < columns.size(); ++i)
-        if (jRecordItem* item = m_items.value(columns.at(i)))
-            item->showValue(row ? row->values.value(i) : QVariant());
+        if (jRecordItem* item = m_items.value(columns.at(i))) {
+            // No record: the items are cleared, a numbered key saying so.
+            if (row)
+                item->showValue(row->values.value(i));
+            else
+                item->clearValue(false);
+            ++shown;
+        }
+    // A record read without one of the form's columns: its item says so
+    // rather than keep the value of the record shown before.
+    if (row && shown < m_items.size()) {
+        const QSet<QString> read(columns.cbegin(), columns.cend());
+        for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
+            if (!read.contains(it.key()))
+                it.value()->showMissingField();
+    }
     rowShown(row, columns);
 }
 

@@ -52,7 +52,9 @@ QStringList jRecordModify::missingRequired() const
     QStringList missing;
     for (const QString& c : m_columns) {
         const jRecordItem* i = m_items.value(c);
-        if (!i || !i->attributes().getIsRequired() || (m_ticks && !i->isTicked()))
+        // A column nobody can enter (numbered by the database, read-only,
+        // of a type the form cannot show) is never missing an entry.
+        if (!i || !i->attributes().getIsRequired() || i->isColumnReadOnly() || (m_ticks && !i->isTicked()))
             continue;
         // Blanks count as nothing entered.
         if (i->picRecord ? i->isBlank() : i->getText().trimmed().isEmpty())

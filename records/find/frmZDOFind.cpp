@@ -46,7 +46,7 @@ frmZDOFind::frmZDOFind(QWidget* parent) : QDialog(parent)
     chkMatchCase = named(new QCheckBox(QStringLiteral("Match &Case"), this), "chkMatchCase");
     cmdFindNext = named(new QPushButton(QStringLiteral("Find &Next"), this), "cmdFindNext");
     cmdFindNext->setDefault(true);
-    cmdFindPrevious = named(new QPushButton(QStringLiteral("F&ind Previous"), this), "cmdFindPrevious");
+    cmdFindPrevious = named(new QPushButton(QStringLiteral("Find &Previous"), this), "cmdFindPrevious");
     cmdClose = named(new QPushButton(QStringLiteral("Close"), this), "cmdClose");
     cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
     for (QPushButton* b : {cmdFindPrevious, cmdClose, cmdHelp})

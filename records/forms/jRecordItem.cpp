@@ -6,6 +6,7 @@
 #include "records/editor/jPictureEntry.h"
 #include "records/forms/modRecordEntry.h"
 #include "records/lists/clsDropDownListProperties.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "widgets/controls/jDataLabel.h"
 #include "widgets/controls/jFilteredText.h"
@@ -20,6 +21,10 @@
 #include <utility>
 
 namespace {
+
+// The type the data layer gives a column whose own type it does not
+// support (a GUID, for example).
+constexpr int32_t kUnsupportedType = -1;
 
 // The update tick stands left of the input, the image path's button right.
 constexpr int kInputColumn = 1;
@@ -207,7 +212,7 @@ void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZ
     }
     jftRecord = new jFilteredText(m_form);
     jftRecord->txtFilter->setObjectName(QStringLiteral("txtField_") + column);
-    if (modADODataTypes::isNumericDataType(type)) {
+    if (modADODataTypes::isNumericDataType(type) && type != kUnsupportedType) {
         m_kind = Kind::Number;
         // A number shown formatted keeps its separators and symbols.
         jftRecord->setFilterType(m_showFormatted ? kFilterAnyText : numberFilter(type));
@@ -225,6 +230,9 @@ void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZ
     if (const int32_t length = limited ? attributes.getMaxInputLength() : 32767;
         length != jftRecord->txtFilter->maxLength())
         jftRecord->setMaxLength(length);
+    // A column of a type the form cannot show says so until a record shows.
+    if (isUnsupportedColumn())
+        setPlaceholder(modCaptionsCommon::getCaptionUnsupportedDataType());
     connect(jftRecord->txtFilter, &QLineEdit::editingFinished, this, [this] {
         replaceWithFormattedText();
         checkEntry();
@@ -331,6 +339,37 @@ QString jRecordItem::checkEntry()
     return m_refusal;
 }
 
+bool jRecordItem::isUnsupportedColumn() const
+{
+    // A column the record view does not describe has no type to judge by.
+    if (m_attributes->getColumnName().isEmpty() || m_kind != Kind::Text)
+        return false;
+    const int32_t type = m_attributes->getColumnType();
+    return (type == kUnsupportedType || !modADODataTypes::isSupportedDataType(type))
+        && m_attributes->getDataEntryType() != clsZDOColumnAttributes::EntryDropDownList;
+}
+
+void jRecordItem::setPlaceholder(const QString& text)
+{
+    m_placeholder = text;
+    if (jftRecord)
+        jftRecord->txtFilter->setPlaceholderText(text);
+    if (cboDropDownCombo && cboDropDownCombo->lineEdit())
+        cboDropDownCombo->lineEdit()->setPlaceholderText(text);
+    if (cboDropDownList)
+        cboDropDownList->setPlaceholderText(text);
+}
+
+void jRecordItem::showMissingField()
+{
+    showValue(QVariant());
+    if (cboDropDownList) {
+        const QSignalBlocker block(cboDropDownList);
+        cboDropDownList->setCurrentIndex(-1);
+    }
+    setPlaceholder(modL10::tr(QStringLiteral("Error")));
+}
+
 void jRecordItem::showValue(const QVariant& value)
 {
     m_notice.clear();
@@ -338,6 +377,14 @@ void jRecordItem::showValue(const QVariant& value)
     m_modified = false;
     if (chkUpdateField)
         chkUpdateField->setChecked(false);
+    if (isUnsupportedColumn()) {
+        // Nothing of the value is shown, so nothing of it can be saved back.
+        jftRecord->setText(QString());
+        jftRecord->txtFilter->setModified(false);
+        setPlaceholder(modL10::tr(QStringLiteral("Unsupported Data")));
+        return;
+    }
+    setPlaceholder(QString());
     switch (m_kind) {
     case Kind::Picture: picRecord->setBytes(value.toByteArray()); break;
     case Kind::Boolean: {
@@ -406,7 +453,12 @@ void jRecordItem::clearValue(bool withDefault)
 {
     const QString value = withDefault ? formattedForSaving(m_attributes->getDefaultValue()) : QString();
     showValue(QVariant());
-    if (!value.isEmpty() && m_kind != Kind::Picture) {
+    // The literal text, in every language: the number comes with the save.
+    if (m_attributes->getIsAutoNumber() && jftRecord)
+        setPlaceholder(modCaptionsCommon::getCaptionAutoNumber());
+    else if (isUnsupportedColumn())
+        setPlaceholder(modCaptionsCommon::getCaptionUnsupportedDataType());
+    if (!value.isEmpty() && m_kind != Kind::Picture && !isUnsupportedColumn()) {
         // A default is saved with the new record as if typed.
         setText(value);
     }
@@ -416,6 +468,8 @@ bool jRecordItem::setText(const QString& text)
 {
     QString refused;
     const int32_t type = m_attributes->getColumnType();
+    if (isUnsupportedColumn())
+        return false;
     switch (m_kind) {
     case Kind::Picture: return false;
     case Kind::Boolean: {

@@ -55,16 +55,33 @@ public:
     QString getCaption() const;
     Kind kind() const { return m_kind; }
     const clsZDOColumnAttributes& attributes() const { return *m_attributes; }
-    bool isColumnReadOnly() const { return m_attributes->getIsReadOnly() || m_attributes->getIsAutoNumber(); }
+    // A column the database numbers itself, one marked read-only, or one of
+    // a type the form cannot show or store.
+    bool isColumnReadOnly() const
+    {
+        return m_attributes->getIsReadOnly() || m_attributes->getIsAutoNumber() || isUnsupportedColumn();
+    }
+    // The column's type is none the form shows (a GUID, for example):
+    // its values read "Unsupported Data" and are never written.
+    bool isUnsupportedColumn() const;
 
     // Stored values are shown formatted by the column's attributes (an item
     // that is only looked at); otherwise as stored, ready to be edited.
     void setShowFormatted(bool on) { m_showFormatted = on; }
-    // A stored value (not a change).
+    // A stored value (not a change). A column of an unsupported type
+    // shows "Unsupported Data" in place of it.
     void showValue(const QVariant& value);
+    // The record read has no field of this column: the item shows
+    // "Error" and holds no value.
+    void showMissingField();
     // Empty, or the column's default for a new record (a change); drop-downs
-    // go back to no choice.
+    // go back to no choice. A column the database numbers shows
+    // "(AutoNumber)" while empty.
     void clearValue(bool withDefault);
+    // What the empty input says in place of a value ("(AutoNumber)",
+    // "Error", "Unsupported Data"); empty when it says nothing. It is never
+    // a value: value() and getText() do not return it.
+    QString getPlaceholder() const { return m_placeholder; }
     // A text from outside (a scan, a start-up record, a path chosen): taken
     // as if typed when the column can hold it, otherwise refused with the
     // reason shown; false when refused.
@@ -138,6 +155,8 @@ private:
     // On leaving the entry box of a column that saves formatted data.
     void replaceWithFormattedText();
     void fillList(QComboBox* box);
+    // Shows a text in the empty input that is not a value.
+    void setPlaceholder(const QString& text);
 
     // Where the caption and the input were made.
     QWidget* m_form = nullptr;
@@ -154,4 +173,5 @@ private:
     bool m_modified = false;
     QString m_refusal;
     QString m_notice;
+    QString m_placeholder;
 };

@@ -310,27 +310,35 @@ void dOZFilter::refreshBuiltExpression()
 
 QWidget* dOZFilter::makeEditor(QWidget* parent, int row, int column)
 {
+    // Each cell's editor carries the name of the control it stands for.
+    const auto named = [](QWidget* editor, const char* name) {
+        if (editor)
+            editor->setObjectName(QString::fromLatin1(name));
+        return editor;
+    };
     QList<modFilterLists::Entry> entries{{QString(), 0}};
     switch (column) {
-    case kBegin: return jCriteriaGrid::makeList(parent, parentheses(u'('));
-    case kEnd: return jCriteriaGrid::makeList(parent, parentheses(u')'));
-    case kCombine: return jCriteriaGrid::makeList(parent, modFilterLists::logicalOperations());
+    case kBegin: return named(jCriteriaGrid::makeList(parent, parentheses(u'(')), "cboBegParenthesis");
+    case kEnd: return named(jCriteriaGrid::makeList(parent, parentheses(u')')), "cboEndParenthesis");
+    case kCombine: return named(jCriteriaGrid::makeList(parent, modFilterLists::logicalOperations()), "cboLogicalOperation");
     case kCondition:
         entries = {{QString(), -1}};
         entries += modFilterLists::compareMethods(rowType(row), m_option == 1);
-        return jCriteriaGrid::makeList(parent, entries);
+        return named(jCriteriaGrid::makeList(parent, entries), "cboCompareMethod");
     case kField:
     case kValue: {
         if (column == kValue && m_option != 2) {
             const int32_t type = rowType(row) == 0 ? kCharType : rowType(row);
             switch (modFilterLists::categoryOf(type)) {
             case modFilterLists::Category::Boolean:
-                return jCriteriaGrid::makeList(parent, QStringList{QString(), QStringLiteral("True"), QStringLiteral("False")});
+                return named(jCriteriaGrid::makeList(parent, QStringList{QString(), QStringLiteral("True"), QStringLiteral("False")}),
+                             "cboBoolean");
             case modFilterLists::Category::Binary:
-                return jCriteriaGrid::makeList(parent, QStringList{QString(), QStringLiteral("Blank")});
+                return named(jCriteriaGrid::makeList(parent, QStringList{QString(), QStringLiteral("Blank")}), "cboBinary");
             default: break;
             }
             auto* box = new QLineEdit(parent);
+            box->setObjectName(QStringLiteral("txtEditField"));
             box->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
             modBasicControls::installDataTypeKeyFilter(box, type);
             return box;
@@ -341,7 +349,7 @@ QWidget* dOZFilter::makeEditor(QWidget* parent, int row, int column)
             if (c && (m_option == 0 || !modADODataTypes::isBinaryDataType(c->getColumnType())))
                 entries.append({c->getColumnName(), c->getColumnType()});
         }
-        return jCriteriaGrid::makeList(parent, entries);
+        return named(jCriteriaGrid::makeList(parent, entries), column == kField ? "cboFieldNames" : "cboRHSFieldNames");
     }
     default: return nullptr;
     }

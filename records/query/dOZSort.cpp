@@ -147,10 +147,20 @@ QWidget* dOZSort::makeEditor(QWidget* parent, int, int column)
         for (int32_t i = 1; m_columns && i <= m_columns->getNumberOfColumns(); ++i)
             if (const clsZDOXColumn* c = m_columns->getColumnAtIndex(i))
                 names << c->getColumnName();
-        return jCriteriaGrid::makeList(parent, names);
+        QComboBox* list = jCriteriaGrid::makeList(parent, names);
+        list->setObjectName(QStringLiteral("cboFieldNames"));
+        return list;
     }
-    case kOrder: return jCriteriaGrid::makeList(parent, QStringList{QString(), orderText(1), orderText(2)});
-    case kCombine: return jCriteriaGrid::makeList(parent, {{QString(), 0}, {combineText(1), 1}, {combineText(2), 2}});
+    case kOrder: {
+        QComboBox* list = jCriteriaGrid::makeList(parent, QStringList{QString(), orderText(1), orderText(2)});
+        list->setObjectName(QStringLiteral("cboSortOrder"));
+        return list;
+    }
+    case kCombine: {
+        QComboBox* list = jCriteriaGrid::makeList(parent, {{QString(), 0}, {combineText(1), 1}, {combineText(2), 2}});
+        list->setObjectName(QStringLiteral("cboLogicalOperator"));
+        return list;
+    }
     default: return nullptr;
     }
 }

@@ -2,13 +2,18 @@
 
 #include "data/catalog/clsZDOSchema.h"
 #include "data/catalog/modZDOTableSources.h"
+#include "data/select/infZDOFilter.h"
 #include "data/session/clsZDOSession.h"
 #include "records/schema/modSchemaDialogs.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,20 +28,57 @@ dOZSchemaJoinList::dOZSchemaJoinList(QWidget* parent) : QWidget(parent)
     lstJoins->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdAdd->setToolTip(modCaptionsCommon::getCaptionAddJoin());
     cmdEdit = new QPushButton(QStringLiteral("&Edit"), this);
     cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
+    cmdEdit->setToolTip(modCaptionsCommon::getCaptionEditJoin());
     cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdDelete->setToolTip(modCaptionsCommon::getCaptionDeleteJoin());
     for (QPushButton* p : {cmdAdd, cmdEdit, cmdDelete})
         p->setAutoDefault(false);
-    lblMessage = new QLabel(this);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    lblMessage->setWordWrap(true);
-    txtDescription = new QPlainTextEdit(this);
-    txtDescription->setObjectName(QStringLiteral("txtDescription"));
-    txtDescription->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    txtDescription->setReadOnly(true);
+
+    fraDescription = new QGroupBox(QStringLiteral("Description"), this);
+    fraDescription->setObjectName(QStringLiteral("fraDescription"));
+    const auto readOnly = [this](QLineEdit* box, const char* name) {
+        box->setObjectName(QString::fromLatin1(name));
+        box->setReadOnly(true);
+        box->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+        box->setBackgroundRole(QPalette::Button);
+        return box;
+    };
+    lblLHSTable = new QLabel(QStringLiteral("Left Hand Side Table:"), fraDescription);
+    lblLHSTable->setObjectName(QStringLiteral("lblLHSTable"));
+    txtLHSTable = readOnly(new QLineEdit(fraDescription), "txtLHSTable");
+    lblRHSTable = new QLabel(QStringLiteral("Right Hand Side Table:"), fraDescription);
+    lblRHSTable->setObjectName(QStringLiteral("lblRHSTable"));
+    txtRHSTable = readOnly(new QLineEdit(fraDescription), "txtRHSTable");
+    lblJoinCondition = new QLabel(QStringLiteral("Relation:"), fraDescription);
+    lblJoinCondition->setObjectName(QStringLiteral("lblJoinCondition"));
+    txtJoinCondition = new QPlainTextEdit(fraDescription);
+    txtJoinCondition->setObjectName(QStringLiteral("txtJoinCondition"));
+    txtJoinCondition->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    txtJoinCondition->setReadOnly(true);
+    txtJoinCondition->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtJoinCondition->setBackgroundRole(QPalette::Button);
+    lblLHSTable->setBuddy(txtLHSTable);
+    lblRHSTable->setBuddy(txtRHSTable);
+    lblJoinCondition->setBuddy(txtJoinCondition);
+    auto* fields = new QVBoxLayout(fraDescription);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblLHSTable, txtLHSTable, lblRHSTable, txtRHSTable,
+                                                      lblJoinCondition})
+        fields->addWidget(w);
+    fields->addWidget(txtJoinCondition, 1);
+
+    fraErrorMessage = new QFrame(this);
+    fraErrorMessage->setObjectName(QStringLiteral("fraErrorMessage"));
+    lblErrorMsg = new QLabel(fraErrorMessage);
+    lblErrorMsg->setObjectName(QStringLiteral("lblErrorMsg"));
+    lblErrorMsg->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    lblErrorMsg->setWordWrap(true);
+    lblErrorMsg->setAlignment(Qt::AlignCenter);
+    auto* message = new QVBoxLayout(fraErrorMessage);
+    message->addWidget(lblErrorMsg);
 
     auto* side = new QVBoxLayout;
     side->addWidget(cmdAdd);
@@ -47,9 +89,10 @@ dOZSchemaJoinList::dOZSchemaJoinList(QWidget* parent) : QWidget(parent)
     body->setContentsMargins(0, 0, 0, 0);
     body->addWidget(lstJoins, 1);
     body->addLayout(side);
+    // The message panel stands where the description does.
     auto* desc = new QVBoxLayout;
-    desc->addWidget(lblMessage);
-    desc->addWidget(txtDescription, 1);
+    desc->addWidget(fraDescription, 1);
+    desc->addWidget(fraErrorMessage, 1);
     body->addLayout(desc, 2);
     connect(cmdAdd, &QPushButton::clicked, this, &dOZSchemaJoinList::addItem);
     connect(cmdEdit, &QPushButton::clicked, this, &dOZSchemaJoinList::editItem);
@@ -108,23 +151,34 @@ void dOZSchemaJoinList::fillList(const QString& selected)
 
 void dOZSchemaJoinList::showDescription()
 {
-    const bool any = lstJoins->count() > 0;
-    const clsZDOSchemaJoin* join = m_joins.getJoinByName(getSelectedJoin());
+    const ItemDescPtr entry = m_joins.getJoinItemDescByName(getSelectedJoin());
+    const auto* join = entry ? dynamic_cast<const clsZDOSchemaJoin*>(entry->getItem().get()) : nullptr;
     cmdEdit->setEnabled(join != nullptr);
     cmdDelete->setEnabled(lstJoins->currentItem() != nullptr);
     if (!join) {
-        lblMessage->setText(any ? modMSGDB::getMessageSelectJoinToView() : modMSGDB::getMessageClickAddToCreateJoin());
-        lblMessage->show();
-        txtDescription->clear();
+        if (lstJoins->count() == 0)
+            lblErrorMsg->setText(modMSGDB::getMessageClickAddToCreateJoin());
+        else if (!entry)
+            lblErrorMsg->setText(modMSGDB::getMessageSelectJoinToView());
+        else
+            lblErrorMsg->setText(modMSGDB::getMessageInvalidJoin());
+        fraDescription->hide();
+        fraErrorMessage->show();
+        txtLHSTable->clear();
+        txtRHSTable->clear();
+        txtJoinCondition->clear();
         return;
     }
-    lblMessage->hide();
-    QString relation;
-    if (const infZDOCondition* filter = join->getFilter())
-        relation = filter->getCondition(QString(), QString());
-    txtDescription->setPlainText(modZDOTableSources::getTableNameWithCategory(join->getLHSTableName(), 0) + u'\n'
-                                 + modZDOTableSources::getTableNameWithCategory(join->getRHSTableName(), 0) + u'\n'
-                                 + relation);
+    fraErrorMessage->hide();
+    fraDescription->show();
+    txtLHSTable->setText(join->getLHSTableName());
+    txtRHSTable->setText(join->getRHSTableName());
+    // The relation in the quotes of the session's database.
+    const clsZDOSchema* schema = m_session ? m_session->getSchema() : nullptr;
+    const QString prefix = schema ? schema->getIdentifierPrefix() : QStringLiteral("[");
+    const QString suffix = schema ? schema->getIdentifierSuffix() : QStringLiteral("]");
+    const infZDOCondition* filter = join->getFilter();
+    txtJoinCondition->setPlainText(filter ? filter->getCondition(prefix, suffix) : QString());
 }
 
 QString dOZSchemaJoinList::newJoinName() const

@@ -8,7 +8,10 @@
 
 #include <QWidget>
 
+class QFrame;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -36,8 +39,18 @@ public:
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdEdit = nullptr;
     QPushButton* cmdDelete = nullptr;
-    QLabel* lblMessage = nullptr;
-    QPlainTextEdit* txtDescription = nullptr;
+    // The chosen join's tables and relation, read-only.
+    QGroupBox* fraDescription = nullptr;
+    QLabel* lblLHSTable = nullptr;
+    QLineEdit* txtLHSTable = nullptr;
+    QLabel* lblRHSTable = nullptr;
+    QLineEdit* txtRHSTable = nullptr;
+    QLabel* lblJoinCondition = nullptr;
+    QPlainTextEdit* txtJoinCondition = nullptr;
+    // In the description's place when no join is chosen or the chosen one
+    // holds no join: what to do.
+    QFrame* fraErrorMessage = nullptr;
+    QLabel* lblErrorMsg = nullptr;
 
 private:
     void fillList(const QString& selected);

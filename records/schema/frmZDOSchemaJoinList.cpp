@@ -16,8 +16,10 @@ frmZDOSchemaJoinList::frmZDOSchemaJoinList(QWidget* parent) : QDialog(parent)
     cmdAdd = jDOSJLJoins->cmdAdd;
     cmdEdit = jDOSJLJoins->cmdEdit;
     cmdDelete = jDOSJLJoins->cmdDelete;
-    lblMessage = jDOSJLJoins->lblMessage;
-    txtDescription = jDOSJLJoins->txtDescription;
+    lblErrorMsg = jDOSJLJoins->lblErrorMsg;
+    txtLHSTable = jDOSJLJoins->txtLHSTable;
+    txtRHSTable = jDOSJLJoins->txtRHSTable;
+    txtJoinCondition = jDOSJLJoins->txtJoinCondition;
     auto* row = modQueryDialogs::makeButtons(this, cmdOk, cmdCancel, cmdHelp);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     auto* top = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -36,8 +37,10 @@ public:
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdEdit = nullptr;
     QPushButton* cmdDelete = nullptr;
-    QLabel* lblMessage = nullptr;
-    QPlainTextEdit* txtDescription = nullptr;
+    QLabel* lblErrorMsg = nullptr;
+    QLineEdit* txtLHSTable = nullptr;
+    QLineEdit* txtRHSTable = nullptr;
+    QPlainTextEdit* txtJoinCondition = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;

@@ -5,12 +5,16 @@
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/modZDORecordIdentity.h"
+#include "data/select/clsZDOSelectChoices.h"
+#include "data/select/clsZDOSelectStatement.h"
 #include "designer/main/infPrintDialogs.h"
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
+#include "images/editor/modImageDialogs.h"
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jDBFind.h"
+#include "records/editor/jDBNavigator.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/schema/modSchemaDialogs.h"
@@ -27,10 +31,15 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
 {
@@ -67,7 +76,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     QMenu* records = mnuBar->addMenu(QStringLiteral("&Records"));
     records->setObjectName(QStringLiteral("mnuRecords"));
     mnuFind = item(records, "mnuFind", "&Find", QKeySequence(Qt::CTRL | Qt::Key_F));
-    mnuFindPrevious = item(records, "mnuFindPrevious", "F&ind Previous", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    mnuFindPrevious = item(records, "mnuFindPrevious", "Find &Previous", QKeySequence(Qt::SHIFT | Qt::Key_F3));
     mnuFindNext = item(records, "mnuFindNext", "Find &Next", QKeySequence(Qt::Key_F3));
     records->addSeparator()->setObjectName(QStringLiteral("mnuFindSeparator"));
     mnuSelectFilter = item(records, "mnuSelectFilter", "Select Filt&er...");
@@ -79,12 +88,37 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     mnuCancel = item(records, "mnuCancel", "&Cancel", QKeySequence(Qt::CTRL | Qt::Key_Z));
     QMenu* tools = mnuBar->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuCaptureImage = item(tools, "mnuCaptureImage", "Capt&ure Image...", QKeySequence(Qt::CTRL | Qt::Key_I));
+    mnuToolsSeparator = tools->addSeparator();
+    mnuToolsSeparator->setObjectName(QStringLiteral("mnuToolsSeparator"));
     mnuCustomizeLayout = item(tools, "mnuCustomizeLayout", "Customize &Layout...", QKeySequence(Qt::CTRL | Qt::Key_L));
 
-    jMessage1 = new jMessage(this);
+    // The menu pictures, from the icon theme.
+    struct MenuIcon {
+        QAction* item;
+        const char* icon;
+    };
+    const MenuIcon icons[] = {
+        {mnuDataSource, "network-server"},     {mnuPrint, "document-print"},
+        {mnuSingleRecordView, "view-form"},    {mnuSpreadsheetView, "x-office-spreadsheet"},
+        {mnuFirst, "go-first"},                {mnuPrevious, "go-previous"},
+        {mnuNext, "go-next"},                  {mnuLast, "go-last"},
+        {mnuSelectFilter, "view-filter"},
+    };
+    for (const MenuIcon& m : icons)
+        m.item->setIcon(QIcon::fromTheme(QString::fromLatin1(m.icon)));
+
+    // The banner's frame takes the editor's place while the banner shows.
+    fraTableMessage = new QFrame(this);
+    fraTableMessage->setObjectName(QStringLiteral("fraTableMessage"));
+    auto* banner = new QVBoxLayout(fraTableMessage);
+    banner->setContentsMargins(0, 0, 0, 0);
+    jMessage1 = new jMessage(fraTableMessage);
     jMessage1->setObjectName(QStringLiteral("jMessage1"));
     jMessage1->setMessage(QString(), QString());
+    banner->addWidget(jMessage1);
     jMessage1->hide();
+    fraTableMessage->hide();
     cmdDataSource = new QPushButton(QStringLiteral("Database S&ource..."), this);
     cmdDataSource->setObjectName(QStringLiteral("cmdDataSource"));
     cmdDataSource->setAutoDefault(false);
@@ -95,7 +129,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     // The Records window's layout: the editor, then its button row.
     auto* top = qobject_cast<QVBoxLayout*>(layout());
     top->setMenuBar(mnuBar);
-    top->insertWidget(1, jMessage1, 1);
+    top->insertWidget(1, fraTableMessage, 1);
     if (auto* buttons = qobject_cast<QBoxLayout*>(top->itemAt(top->count() - 1)->layout())) {
         buttons->insertWidget(0, cmdDataSource);
         buttons->addWidget(cmdHelp);
@@ -137,6 +171,17 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     connect(mnuCancel, &QAction::triggered, jDBEditor1, &jDBEditor::executeCancel);
     connect(jDBEditor1, &jDBEditor::recordActionChanged, this, &frmDBSetup::reconfigureActionMenu);
     connect(cmdHelp, &QPushButton::clicked, this, &frmDBSetup::cmdHelp_Click);
+    connect(mnuCaptureImage, &QAction::triggered, this, &frmDBSetup::mnuCaptureImage_Click);
+    // Ctrl+F is the Find item's here (the find box); a second owner of the
+    // key would leave it to neither.
+    if (auto* findKey = findChild<QShortcut*>(QStringLiteral("findShortcut")))
+        findKey->setEnabled(false);
+    // The navigator and the list tell where the user is and how many
+    // records there are.
+    connect(jDBEditor1->jDBNavigator1, &jDBNavigator::valuesChanged, this, &frmDBSetup::refreshNavigationMenu);
+    connect(jDBEditor1, &jDBEditor::matchFound, this, &frmDBSetup::refreshNavigationMenu);
+    // The smallest size the window's rows fit in: 11250 by 5800 twips.
+    setMinimumSize(11250 * logicalDpiX() / 1440, 5800 * logicalDpiY() / 1440);
     modL10::localizeForm(this);
     reconfigureActionMenu(jDBEditor::ActionView);
 }
@@ -182,6 +227,7 @@ void frmDBSetup::configureEditorUI()
     clsRecordsWindow::bindWindow(*this, session, table, true, this);
     jDBEditor1->setLayoutDocument(m_document);
     jMessage1->hide();
+    fraTableMessage->hide();
     jDBEditor1->show();
     cmdFindDialog->show();
     cmdDataSource->setVisible(m_allowDataManagement);
@@ -198,6 +244,7 @@ void frmDBSetup::configureEditorUI()
 void frmDBSetup::showTableMessage(const QString& title, const QString& text)
 {
     jMessage1->setMessage(title, text);
+    fraTableMessage->show();
     jMessage1->show();
     jDBEditor1->hide();
     setQueryCommand(nullptr);
@@ -228,11 +275,16 @@ void frmDBSetup::setRecordView(int32_t view)
     refreshViewMenu();
 }
 
+bool frmDBSetup::isBrowsing() const
+{
+    return jDBEditor1->getRecordAction() == jDBEditor::ActionView && !jDBEditor1->isHidden();
+}
+
 // The navigation items move by record in the single-record view and by
 // page in the spreadsheet view; the view items offer the other view.
 void frmDBSetup::refreshViewMenu()
 {
-    const bool browsing = jDBEditor1->getRecordAction() == jDBEditor::ActionView && !jDBEditor1->isHidden();
+    const bool browsing = isBrowsing();
     const int32_t view = jDBEditor1->getRecordViewMode();
     const bool single = view == 0;
     mnuFirst->setText(single ? modCaptionsCommon::getCaptionFirstRecord() : modCaptionsCommon::getCaptionFirstPage());
@@ -242,24 +294,47 @@ void frmDBSetup::refreshViewMenu()
     mnuLast->setText(single ? modCaptionsCommon::getCaptionLastRecord() : modCaptionsCommon::getCaptionLastPage());
     mnuSingleRecordView->setEnabled(browsing && !single);
     mnuSpreadsheetView->setEnabled(browsing && single);
-    const bool hasRecords = jDBEditor1->listModel() && jDBEditor1->listModel()->rowCount() > 0;
-    mnuFind->setEnabled(browsing && hasRecords);
-    mnuSelectFilter->setEnabled(browsing);
     mnuCustomizeLayout->setEnabled(browsing);
-    mnuPrint->setVisible(browsing && jDBEditor1->cmdPrint->isVisibleTo(jDBEditor1));
-    mnuPrint->setEnabled(jDBEditor1->cmdPrint->isEnabled());
+    // The record items follow the editor's buttons: shown and usable as
+    // they are (the rights and a read-only source decide there).
+    const auto mirror = [this, browsing](QAction* item, const QPushButton* button) {
+        item->setVisible(browsing && button->isVisibleTo(jDBEditor1));
+        item->setEnabled(button->isEnabled());
+    };
+    mirror(mnuNewRecord, jDBEditor1->cmdAdd);
+    mirror(mnuModifyRecord, jDBEditor1->cmdModify);
+    mirror(mnuDeleteRecords, jDBEditor1->cmdDelete);
+    mirror(mnuPrint, jDBEditor1->cmdPrint);
+    refreshNavigationMenu();
+}
+
+void frmDBSetup::refreshNavigationMenu()
+{
+    const bool browsing = isBrowsing();
+    const jDBNavigator* navigator = jDBEditor1->jDBNavigator1;
+    const int32_t count = navigator->totalItems();
+    const int32_t position = std::min(navigator->currentItem(), count);
+    const bool placed = browsing && count > 0 && position > 0;
+    mnuFirst->setEnabled(placed && position != 1);
+    mnuPrevious->setEnabled(placed && position != 1);
+    mnuNext->setEnabled(placed && position != count);
+    mnuLast->setEnabled(placed && position != count);
+    const bool hasRecords = jDBEditor1->listModel() && jDBEditor1->listModel()->rowCount() > 0;
+    for (QAction* find : {mnuFind, mnuFindNext, mnuFindPrevious})
+        find->setEnabled(browsing && hasRecords);
+    // Without records a filter that is on can still be switched off.
+    bool filterOn = false;
+    if (clsZDOSession* session = m_document ? m_document->getZDOSession().get() : nullptr)
+        if (clsZDOCommand* command = session->getCommand())
+            filterOn = command->getSelectStatement()->getSelectFilterChoice()->getFilterChoice() != 0;
+    mnuSelectFilter->setEnabled(browsing && (hasRecords || filterOn));
 }
 
 void frmDBSetup::reconfigureActionMenu(int32_t action)
 {
     const bool browsing = action == jDBEditor::ActionView;
-    mnuNewRecord->setVisible(browsing);
-    mnuModifyRecord->setVisible(browsing);
-    mnuDeleteRecords->setVisible(browsing);
     mnuSave->setVisible(!browsing);
     mnuCancel->setVisible(!browsing);
-    for (QAction* a : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuFindPrevious, mnuFindNext})
-        a->setEnabled(browsing && !jDBEditor1->isHidden());
     refreshViewMenu();
     const bool mayChangeSource = browsing && modDataSourceDialogs::maySetUpDataSource();
     mnuDataSource->setEnabled(mayChangeSource);
@@ -268,6 +343,31 @@ void frmDBSetup::reconfigureActionMenu(int32_t action)
     mnuLinkedTable->setEnabled(mayChangeSource);
     cmdDataSource->setEnabled(mayChangeSource);
     jMessage1->enableButton(modDataSourceDialogs::maySetUpDataSource());
+}
+
+void frmDBSetup::keyPressEvent(QKeyEvent* event)
+{
+    // While a record is entered Esc does not close the window: Save or
+    // Cancel ends the entry first.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && jDBEditor1->getRecordAction() != jDBEditor::ActionView) {
+        event->accept();
+        return;
+    }
+    frmRecords::keyPressEvent(event);
+}
+
+bool frmDBSetup::event(QEvent* event)
+{
+    const bool handled = frmRecords::event(event);
+    if (event->type() == QEvent::WindowActivate && isBrowsing())
+        jDBEditor1->jDBFind1->setFocusToFindBox();
+    return handled;
+}
+
+void frmDBSetup::mnuCaptureImage_Click()
+{
+    modImageDialogs::captureImageToFile(QString(), QString(), true, true, this);
 }
 
 void frmDBSetup::cmdDataSource_Click()
@@ -282,9 +382,12 @@ void frmDBSetup::cmdDataSource_Click()
 
 void frmDBSetup::mnuTableSetup_Click()
 {
-    if (!m_document || !m_allowDataManagement || !modDataSourceDialogs::maySetUpDataSource()
-        || jDBEditor1->getRecordAction() != jDBEditor::ActionView)
+    if (!m_document || !m_allowDataManagement || jDBEditor1->getRecordAction() != jDBEditor::ActionView)
         return;
+    if (!modDataSourceDialogs::maySetUpDataSource()) {
+        modDataSourceDialogs::refuse();
+        return;
+    }
     clsZDOSession* session = m_document->getZDOSession().get();
     const QString linked = session ? session->getCommand()->getLinkedTable() : QString();
     const frmZDOTableSetup::Result result = frmZDOTableSetup::showTableSetup(this, m_document, linked, false);

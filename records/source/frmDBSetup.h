@@ -3,13 +3,16 @@
 // (the record editor with its filter, sort, find and text-format commands),
 // a menu bar that mirrors the editor's commands, and the Database Source
 // command. When the session cannot serve records, a banner says why in
-// place of the editor, and its button leads to Database Source.
+// place of the editor, and its button leads to Database Source. Any user
+// may browse here; the commands that change the source check the right to
+// set one up themselves.
 #include "records/editor/infRecordEditorHost.h"
 #include "records/frmRecords.h"
 
 #include <memory>
 
 class QAction;
+class QFrame;
 class QMenuBar;
 class QPushButton;
 class clsDocument;
@@ -40,6 +43,8 @@ public:
     QAction* mnuSpreadsheetView = nullptr;
     QAction* mnuFind = nullptr;
     QAction* mnuSelectFilter = nullptr;
+    QAction* mnuCaptureImage = nullptr;
+    QAction* mnuToolsSeparator = nullptr;
     QAction* mnuCustomizeLayout = nullptr;
     QAction* mnuFirst = nullptr;
     QAction* mnuPrevious = nullptr;
@@ -52,6 +57,7 @@ public:
     QAction* mnuNewRecord = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuCancel = nullptr;
+    QFrame* fraTableMessage = nullptr;
     jMessage* jMessage1 = nullptr;
     QPushButton* cmdDataSource = nullptr;
     QPushButton* cmdHelp = nullptr;
@@ -62,6 +68,15 @@ public slots:
     void mnuCustomJoins_Click();
     void mnuLinkedTable_Click();
     void cmdHelp_Click();
+    // A picture captured (and edited) into a file the user names; no
+    // record changes.
+    void mnuCaptureImage_Click();
+
+protected:
+    // Esc closes the window only while no record is being entered.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Each activation puts the focus into the find box.
+    bool event(QEvent* event) override;
 
 private:
     // The editor's host: printing runs the document's Print dialog over
@@ -80,6 +95,10 @@ private:
     void setRecordView(int32_t view);
     void refreshViewMenu();
     void reconfigureActionMenu(int32_t action);
+    // The navigation, find and filter items from the editor's position,
+    // count and filter.
+    void refreshNavigationMenu();
+    bool isBrowsing() const;
 
     std::shared_ptr<clsDocument> m_document;
     bool m_allowDataManagement = false;

@@ -60,10 +60,8 @@ void showDatabaseSetupDialog(const std::shared_ptr<clsDocument>& document, QWidg
 {
     if (!document)
         return;
-    if (!maySetUpDataSource()) {
-        refuse();
-        return;
-    }
+    // Any user may browse the records; each command of the window that
+    // changes the source checks the right to set one up.
     try {
         frmDBSetup window(owner);
         window.initializeEditor(document, true);

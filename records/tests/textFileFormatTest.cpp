@@ -594,6 +594,19 @@ TEST_F(TextFileFormat, TheFieldListEditsTheSchemasFields)
     addField(d, QStringLiteral("First"), 203);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back(), (std::pair{QStringLiteral("Add Field"), QStringLiteral("F1")}));
+    // With F1 and f7 listed the next proposal is F8, not the gap F2.
+    addField(d, QStringLiteral("F1"), 202);
+    addField(d, QStringLiteral("f7"), 202);
+    addField(d, QStringLiteral("Gone"), 202);
+    EXPECT_EQ(asked.back(), (std::pair{QStringLiteral("Add Field"), QStringLiteral("F8")}));
+    for (int i = 0; i < 3; ++i) {
+        d.lstFields->setCurrentRow(d.lstFields->count() - 1);
+        box.queueReply(mb::Yes);
+        QTest::mouseClick(d.cmdRemove, Qt::LeftButton);
+    }
+    ASSERT_EQ(d.lstFields->count(), 1);
+    d.lstFields->setCurrentRow(0);
+    box.clear();
     // A memo steps by 5 up to 64000.
     EXPECT_EQ(d.jstFieldWidth->getMaxValue(), 64000);
     EXPECT_EQ(d.jstFieldWidth->getStepValue(), 5);

@@ -375,13 +375,29 @@ TEST_F(DatabaseMessages, AFieldNameIsTrimmedAndCutTo255Characters)
     EXPECT_EQ(asked, (QStringList{QStringLiteral("Enter a new name for the field."), QStringLiteral("Rename Field"),
                                   QStringLiteral("Old")}));
 
-    // Adding to a list proposes the first free "F" name.
-    QListWidget list;
-    list.addItems({QStringLiteral("F1"), QStringLiteral("f2")});
-    typed = QStringLiteral(" City ");
-    EXPECT_EQ(modMSGDB::promptForFieldName(&list, QString()), QStringLiteral("City"));
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("Enter a new name for the field."), QStringLiteral("Add Field"),
-                                  QStringLiteral("F3")}));
+    // Adding to a list proposes "F" numbered after the largest number an
+    // entry holds (not the first gap), letter case aside; a number with a
+    // leading zero does not count.
+    struct Case {
+        QStringList entries;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        {{}, "F1"},
+        {{"F1", "f2"}, "F3"},
+        {{"F1", "f7"}, "F8"},
+        {{"F07", "City"}, "F1"},
+        {{"F2", "F10", "Fx3"}, "F11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proposed);
+        QListWidget list;
+        list.addItems(c.entries);
+        typed = QStringLiteral(" City ");
+        EXPECT_EQ(modMSGDB::promptForFieldName(&list, QString()), QStringLiteral("City"));
+        EXPECT_EQ(asked, (QStringList{QStringLiteral("Enter a new name for the field."), QStringLiteral("Add Field"),
+                                      QString::fromLatin1(c.proposed)}));
+    }
 
     modTextsDialogs::setInputBox([](const QString&, const QString&, const QString&, QString&) { return false; });
     EXPECT_EQ(modMSGDB::promptForFieldName(nullptr, QStringLiteral("Old")), QString());

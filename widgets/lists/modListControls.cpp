@@ -8,6 +8,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modCatalogue.h"
+#include "texts/modTextsDialogs.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -654,26 +655,15 @@ QString getItemTextToSelectAfterDelete(const QListWidget* list)
 
 QString getUniqueNameForNewListItem(const QListWidget* list, const QString& baseName)
 {
-    qint64 largest = 0;
-    for (int32_t i = 0; list && i < list->count(); ++i) {
-        const QString text = list->item(i)->text();
-        if (!equalIgnoringCase(text.left(baseName.size()), baseName))
-            continue;
-        const QString rest = text.mid(baseName.size());
-        if (rest.isEmpty() || rest.size() > 18 ||
-            !std::all_of(rest.begin(), rest.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            continue;
-        const qint64 value = rest.toLongLong();
-        if (QString::number(value) != rest)
-            continue;
-        largest = std::max(largest, value);
-    }
-    if (largest >= 2147483647) {
+    QStringList names;
+    for (int32_t i = 0; list && i < list->count(); ++i)
+        names << list->item(i)->text();
+    const QString name = modTextsDialogs::nextNumberedName(names, baseName);
+    if (name.isEmpty()) {
         rt::raise(rt::errOverflow);
         modCLShare::reportError(QStringLiteral("getUniqueNameForNewListItem"), rt::errNumber());
-        return QString();
     }
-    return baseName + QString::number(largest + 1);
+    return name;
 }
 
 QString promptForNewListItemName(QListWidget* list, const QString& baseName, const QString& prompt,

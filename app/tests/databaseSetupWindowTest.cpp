@@ -1,0 +1,471 @@
+// Database Setup as a designer user reaches it from the Tessary menu: its
+// menus mirror the record editor (views, navigation, find, filter, capture
+// and layout), Esc waits while a record is entered, the record form shows
+// "(AutoNumber)", "Unsupported Data" and "Error" in place of values it must
+// not save, and a user without the right to set up a data source browses
+// the records while every command that would change the source refuses.
+#include "app/tests/designerWindowFixture.h"
+
+#include "data/command/clsZDOCommand.h"
+#include "data/select/clsZDOSelectChoices.h"
+#include "data/select/clsZDOSelectStatement.h"
+#include "data/session/clsZDORecordView.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "document/clsDocument.h"
+#include "images/acquire/frmCaptureImage.h"
+#include "images/acquire/modCaptureImage.h"
+#include "images/editor/frmImageEditor.h"
+#include "images/editor/jCropPreview.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jDBFind.h"
+#include "records/find/frmZDOFind.h"
+#include "records/editor/jDBNavigator.h"
+#include "records/editor/jRecordData.h"
+#include "records/editor/jRecordItemHost.h"
+#include "records/editor/jRecordModify.h"
+#include "records/editor/jRecordView.h"
+#include "records/forms/jRecordItem.h"
+#include "records/list/clsRecordPageModel.h"
+#include "records/source/frmDBSetup.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/infMessageBox.h"
+
+#include <QCheckBox>
+#include <QImageReader>
+#include <QKeySequence>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+class DatabaseSetupWindow : public DesignerWindowFixture {
+protected:
+    void SetUp() override
+    {
+        DesignerWindowFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("people.db"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            for (const char* sql :
+                 {"CREATE TABLE People (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Token GUID)",
+                  "INSERT INTO People (Name, Token) VALUES ('Ada', 'guid-ada')",
+                  "INSERT INTO People (Name, Token) VALUES ('Alan', 'guid-alan')"})
+                ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+        modMessageBox::recorder().clear();
+    }
+    void TearDown() override
+    {
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(mb::No);
+        DesignerWindowFixture::TearDown();
+    }
+
+    std::shared_ptr<clsDocument> newDesign()
+    {
+        main->show();
+        clickNew();
+        frmOUDoc* w = main->activeDocumentWindow();
+        EXPECT_TRUE(w);
+        if (!w)
+            return nullptr;
+        std::shared_ptr<clsDocument> document = w->getDocumentData();
+        clsZDOSession* session = document->getZDOSession().get();
+        session->getAddress()->setDBType(1);
+        session->getAddress()->setConnectionSettings(path);
+        session->getCommand()->setLinkedTable(QStringLiteral("People"));
+        session->synchronize(false);
+        return document;
+    }
+
+    // Opens Database Setup from the designer's menu and runs body in it;
+    // the window is closed afterwards when body left it open.
+    void inDatabaseSetup(const std::function<void(frmDBSetup*)>& body)
+    {
+        bool shown = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            shown = true;
+            body(setup);
+            if (setup->isVisible())
+                QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+        });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(shown);
+    }
+
+    QString storedToken(const QString& name) const
+    {
+        QString token;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("read"));
+            db.setDatabaseName(path);
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("SELECT Token FROM People WHERE Name = ?"));
+                q.addBindValue(name);
+                if (q.exec() && q.next())
+                    token = q.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("read"));
+        return token;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(DatabaseSetupWindow, TheMenusMirrorTheEditorAndEscWaitsForAnEntry)
+{
+    ASSERT_TRUE(newDesign());
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        ASSERT_FALSE(editor->isHidden());
+        struct Item {
+            QAction* action;
+            const char* caption;
+            QKeySequence key;
+        };
+        const Item items[] = {
+            {setup->mnuSingleRecordView, "&Single Record View", {}},
+            {setup->mnuSpreadsheetView, "S&preadsheet View", {}},
+            {setup->mnuFind, "&Find", QKeySequence(Qt::CTRL | Qt::Key_F)},
+            {setup->mnuFindPrevious, "Find &Previous", QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+            {setup->mnuFindNext, "Find &Next", QKeySequence(Qt::Key_F3)},
+            {setup->mnuSelectFilter, "Select Filt&er...", {}},
+            {setup->mnuCaptureImage, "Capt&ure Image...", QKeySequence(Qt::CTRL | Qt::Key_I)},
+            {setup->mnuCustomizeLayout, "Customize &Layout...", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        };
+        for (const Item& i : items) {
+            ASSERT_TRUE(i.action) << i.caption;
+            SCOPED_TRACE(i.caption);
+            EXPECT_EQ(i.action->text(), QString::fromUtf8(i.caption));
+            EXPECT_EQ(i.action->shortcut(), i.key);
+            EXPECT_TRUE(i.action->isVisible());
+        }
+        // Two records browsed: find and filter are offered, and so is Capture Image.
+        for (QAction* a : {setup->mnuFind, setup->mnuFindNext, setup->mnuFindPrevious, setup->mnuSelectFilter,
+                           setup->mnuCaptureImage, setup->mnuCustomizeLayout})
+            EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+
+        // The single-record view counts records: at the first only forward.
+        setup->mnuSingleRecordView->trigger();
+        EXPECT_EQ(setup->mnuFirst->text(), "First Record");
+        EXPECT_FALSE(setup->mnuSingleRecordView->isEnabled());
+        EXPECT_TRUE(setup->mnuSpreadsheetView->isEnabled());
+        editor->moveToFirst();
+        EXPECT_FALSE(setup->mnuFirst->isEnabled());
+        EXPECT_FALSE(setup->mnuPrevious->isEnabled());
+        EXPECT_TRUE(setup->mnuNext->isEnabled());
+        EXPECT_TRUE(setup->mnuLast->isEnabled());
+        setup->mnuLast->trigger();
+        EXPECT_TRUE(setup->mnuFirst->isEnabled());
+        EXPECT_TRUE(setup->mnuPrevious->isEnabled());
+        EXPECT_FALSE(setup->mnuNext->isEnabled());
+        EXPECT_FALSE(setup->mnuLast->isEnabled());
+        // The spreadsheet view counts pages: both records on one page.
+        setup->mnuSpreadsheetView->trigger();
+        EXPECT_EQ(setup->mnuFirst->text(), "First Page");
+        for (QAction* a : {setup->mnuFirst, setup->mnuPrevious, setup->mnuNext, setup->mnuLast})
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+
+        // Ctrl+F is the Find item's: the focus goes into the find box.
+        setup->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(setup));
+        setup->jDBEditor1->jRecordList1->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), setup->jDBEditor1->jRecordList1);
+        QTest::keyClick(setup->jDBEditor1->jRecordList1, Qt::Key_F, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), setup->jDBEditor1->jDBFind1->txtFind);
+        EXPECT_FALSE(setup->findDialog() && setup->findDialog()->isVisible());
+
+        // The Find dialog: Find Previous searches backward from the last
+        // record, and only once there is a text to find.
+        QTest::mouseClick(setup->cmdFindDialog, Qt::LeftButton);
+        frmZDOFind* find = setup->findDialog();
+        ASSERT_TRUE(find && find->isVisible());
+        EXPECT_EQ(find->cmdFindPrevious->text(), "Find &Previous");
+        EXPECT_FALSE(find->cmdFindPrevious->isEnabled());
+        editor->moveToLast();
+        QTest::keyClicks(find->txtFindWhat, QStringLiteral("Ada"));
+        ASSERT_TRUE(find->cmdFindPrevious->isEnabled());
+        QTest::mouseClick(find->cmdFindPrevious, Qt::LeftButton);
+        clsKeyedTable::Row found;
+        ASSERT_TRUE(editor->table()->readRow(editor->currentKey(), found));
+        EXPECT_TRUE(found.values.contains(QVariant(QStringLiteral("Ada"))));
+        QTest::mouseClick(find->cmdClose, Qt::LeftButton);
+
+        // Adding: Save and Cancel instead of the record items, and Esc
+        // leaves the window open with the entry.
+        setup->mnuNewRecord->trigger();
+        ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+        EXPECT_TRUE(setup->mnuSave->isVisible());
+        EXPECT_TRUE(setup->mnuCancel->isVisible());
+        EXPECT_FALSE(setup->mnuNewRecord->isVisible());
+        EXPECT_FALSE(setup->mnuFind->isEnabled());
+        QTest::keyClick(setup, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(setup->isVisible());
+        EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+        setup->mnuCancel->trigger();
+        EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+        EXPECT_TRUE(setup->mnuNewRecord->isVisible());
+        EXPECT_FALSE(setup->mnuSave->isVisible());
+        // Browsing again, Esc closes the window.
+        QTest::keyClick(setup, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(setup->isVisible());
+    });
+}
+
+// Without records to show, Select Filter stays only while a filter is on
+// (it can be switched off there); the find items go.
+TEST_F(DatabaseSetupWindow, WithoutRecordsSelectFilterStaysOnlyWhileAFilterIsOn)
+{
+    struct Case {
+        const char* name;
+        // The stored filter choice: 0 none, 3 no rows at all.
+        int32_t filterChoice;
+        bool emptyTable;
+        bool selectFilter;
+        bool find;
+    };
+    const Case cases[] = {
+        {"records, no filter", 0, false, true, true},
+        {"a filter that keeps nothing", 3, false, true, false},
+        {"an empty table, no filter", 0, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.emptyTable) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("empty"));
+                db.setDatabaseName(path);
+                ASSERT_TRUE(db.open());
+                ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("DELETE FROM People")));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("empty"));
+        }
+        const auto document = newDesign();
+        ASSERT_TRUE(document);
+        document->getZDOSession()->getCommand()->getSelectStatement()->getSelectFilterChoice()->setFilterChoice(
+            c.filterChoice);
+        inDatabaseSetup([&](frmDBSetup* setup) {
+            ASSERT_FALSE(setup->jDBEditor1->isHidden());
+            EXPECT_EQ(setup->jDBEditor1->listModel()->rowCount() > 0, !c.emptyTable && c.filterChoice == 0);
+            EXPECT_EQ(setup->mnuSelectFilter->isEnabled(), c.selectFilter);
+            for (QAction* a : {setup->mnuFind, setup->mnuFindNext, setup->mnuFindPrevious})
+                EXPECT_EQ(a->isEnabled(), c.find) << a->objectName().toStdString();
+        });
+    }
+}
+
+// The record form never offers what it shows in place of a value for a
+// save: the number the database gives, a value of a type it cannot show,
+// a field the record was read without.
+TEST_F(DatabaseSetupWindow, TheRecordFormSaysWhatItCannotShowAndNeverSavesIt)
+{
+    const auto document = newDesign();
+    ASSERT_TRUE(document);
+    // Required, yet nobody can enter it: a new record is saved without it.
+    auto* recordView = dynamic_cast<clsZDORecordView*>(document->getZDOSession()->getRecordView());
+    ASSERT_TRUE(recordView);
+    const auto tokenAttributes = recordView->getColumnAttributes(QStringLiteral("Token"));
+    ASSERT_TRUE(tokenAttributes);
+    tokenAttributes->setIsRequired(true);
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        setup->mnuSingleRecordView->trigger();
+        editor->moveToFirst();
+        jRecordItemHost* view = editor->jRecordData1->jrvRecordsControl;
+        jRecordItem* token = view->item(QStringLiteral("Token"));
+        ASSERT_TRUE(token);
+        EXPECT_EQ(token->getPlaceholder(), "Unsupported Data");
+        EXPECT_TRUE(token->getText().isEmpty());
+        EXPECT_TRUE(token->isColumnReadOnly());
+        EXPECT_EQ(view->item(QStringLiteral("Name"))->getText(), "Ada");
+        EXPECT_TRUE(view->item(QStringLiteral("Name"))->getPlaceholder().isEmpty());
+
+        // Changing the name leaves the unshown value as it was stored.
+        setup->mnuModifyRecord->trigger();
+        ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionModify);
+        jRecordModify* form = editor->jRecordData1->jrmRecordsControl;
+        EXPECT_EQ(form->item(QStringLiteral("Token"))->getPlaceholder(), "Unsupported Data");
+        EXPECT_FALSE(form->item(QStringLiteral("Token"))->setText(QStringLiteral("typed")));
+        QLineEdit* name = form->entry(QStringLiteral("Name"));
+        ASSERT_TRUE(name);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Ada Lovelace"));
+        setup->mnuSave->trigger();
+        ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+        EXPECT_EQ(storedToken(QStringLiteral("Ada Lovelace")), "guid-ada");
+
+        // A new record: the key reads "(AutoNumber)" and the save numbers it.
+        setup->mnuNewRecord->trigger();
+        ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+        jRecordItem* id = form->item(QStringLiteral("ID"));
+        ASSERT_TRUE(id);
+        EXPECT_EQ(id->getPlaceholder(), "(AutoNumber)");
+        // No value of the unshown type can be entered either.
+        EXPECT_EQ(form->item(QStringLiteral("Token"))->getPlaceholder(), "Unsupported Data Type");
+        EXPECT_TRUE(id->getText().isEmpty());
+        EXPECT_FALSE(id->value().isValid());
+        EXPECT_TRUE(form->item(QStringLiteral("Name"))->getPlaceholder().isEmpty());
+        QTest::keyClicks(form->entry(QStringLiteral("Name")), QStringLiteral("Grace"));
+        setup->mnuSave->trigger();
+        ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+        // Shown again after the save: a value, no placeholder.
+        EXPECT_EQ(view->item(QStringLiteral("Name"))->getText(), "Grace");
+        EXPECT_EQ(view->item(QStringLiteral("ID"))->getText(), "3");
+        EXPECT_TRUE(view->item(QStringLiteral("ID"))->getPlaceholder().isEmpty());
+
+        // A record read without the Name field: its item says "Error",
+        // the others show their values.
+        clsKeyedTable::Row row;
+        ASSERT_TRUE(editor->table()->readRow(editor->currentKey(), row));
+        const QStringList columns = editor->table()->columns();
+        const auto at = columns.indexOf(QStringLiteral("Name"));
+        ASSERT_GE(at, 0);
+        row.values.removeAt(at);
+        QStringList without = columns;
+        without.removeAt(at);
+        view->showRow(&row, without);
+        EXPECT_EQ(view->item(QStringLiteral("Name"))->getPlaceholder(), "Error");
+        EXPECT_TRUE(view->item(QStringLiteral("Name"))->getText().isEmpty());
+        EXPECT_EQ(view->item(QStringLiteral("ID"))->getText(), "3");
+        // No record to show (an empty list): cleared, the key numbered later.
+        view->showRow(nullptr, columns);
+        EXPECT_EQ(view->item(QStringLiteral("ID"))->getPlaceholder(), "(AutoNumber)");
+        EXPECT_TRUE(view->item(QStringLiteral("Name"))->getText().isEmpty());
+        EXPECT_TRUE(view->item(QStringLiteral("Name"))->getPlaceholder().isEmpty());
+    });
+}
+
+// A user who may design but not set up data sources browses the records;
+// Database Source, Table Setup, Custom Joins and Linked Table each refuse
+// with the reason, open nothing, and leave the session as it was.
+TEST_F(DatabaseSetupWindow, AUserWithoutTheSetUpRightBrowsesButChangesNoSource)
+{
+    const auto document = newDesign();
+    ASSERT_TRUE(document);
+    ASSERT_TRUE(logInDesignerOnly(QStringLiteral("designers")));
+    bool foreign = false;
+    QString before;
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        before = document->getZDOSession()->writeObject();
+        ASSERT_FALSE(setup->jDBEditor1->isHidden());
+        EXPECT_EQ(setup->jDBEditor1->listModel()->rowCount(), 2);
+        EXPECT_FALSE(setup->jMessage1->isVisible());
+        for (QAction* a : {setup->mnuDataSource, setup->mnuTableSetup, setup->mnuCustomJoins, setup->mnuLinkedTable})
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        EXPECT_FALSE(setup->cmdDataSource->isEnabled());
+        // Browsing is open to the user.
+        EXPECT_TRUE(setup->mnuSingleRecordView->isEnabled());
+        EXPECT_TRUE(setup->mnuFind->isEnabled());
+        // A dialog that opened after all is closed, so the test ends.
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != setup && qobject_cast<QDialog*>(modal)) {
+                foreign = true;
+                qobject_cast<QDialog*>(modal)->reject();
+            }
+        });
+        guard.start(5);
+        const std::function<void()> commands[] = {
+            [&] { setup->cmdDataSource_Click(); },
+            [&] { setup->mnuTableSetup_Click(); },
+            [&] { setup->mnuCustomJoins_Click(); },
+            [&] { setup->mnuLinkedTable_Click(); },
+        };
+        for (const auto& command : commands) {
+            modMessageBox::recorder().clear();
+            command();
+            QApplication::processEvents();
+            ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+            EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("permission")));
+        }
+        guard.stop();
+        EXPECT_FALSE(setup->isSourceChanged());
+        EXPECT_EQ(document->getZDOSession()->writeObject(), before);
+    });
+    EXPECT_FALSE(foreign);
+    modApp::setAdminAccUser(nullptr);
+}
+
+// Tools > Capture Image takes a picture from SANE's test scanner and offers
+// it to the image editor with the crop box on, as after every new picture:
+// on a fresh workstation the box is 1 by 1 inch at the top left, kept
+// inside the picture; the box of the last Ok is the next picture's. What
+// Ok keeps is saved to the file named.
+TEST_F(DatabaseSetupWindow, CaptureImageCropsAsTheLastOkDidAndSavesToTheFileNamed)
+{
+    modCaptureImage::initializeAcquisitionDevices();
+    QString device;
+    for (const QString& name : modCaptureImage::getAcquisitionDevices())
+        if (name.contains(QLatin1String("(test:0)")))
+            device = name;
+    if (device.isEmpty())
+        GTEST_SKIP() << "SANE's test backend is not installed";
+    ASSERT_TRUE(newDesign());
+    struct Capture {
+        const char* file;
+        // The box the editor opens on: the default or the whole picture.
+        bool wholePicture;
+    };
+    const Capture captures[] = {{"first.png", false}, {"second.png", true}};
+    for (const Capture& c : captures) {
+        SCOPED_TRACE(c.file);
+        const QString target = dir.filePath(QString::fromLatin1(c.file));
+        QSize finalPixels;
+        bool edited = false;
+        inDatabaseSetup([&](frmDBSetup* setup) {
+            whenDialogShows<frmCaptureImage>([&](frmCaptureImage* capture) {
+                whenDialogShows<frmImageEditor>([&](frmImageEditor* editor) {
+                    edited = true;
+                    EXPECT_TRUE(editor->chkCropImage->isChecked());
+                    const clsBoundingBox picture = editor->picOriginalPreview->pictureBounds();
+                    const clsBoundingBox& crop = editor->picOriginalPreview->cropBounds();
+                    EXPECT_EQ(crop.getX(), 0);
+                    EXPECT_EQ(crop.getY(), 0);
+                    EXPECT_EQ(crop.getWidth(), c.wholePicture ? picture.getWidth() : std::min(1000, picture.getWidth()));
+                    EXPECT_EQ(crop.getHeight(),
+                              c.wholePicture ? picture.getHeight() : std::min(1000, picture.getHeight()));
+                    // The user drags the box over the whole picture.
+                    emit editor->picOriginalPreview->cropDragged(picture);
+                    whenDialogShows<frmCommonDialog>([&](frmCommonDialog* files) {
+                        files->setDirectory(dir.path());
+                        QApplication::processEvents();
+                        files->fileNameBox()->setText(QFileInfo(target).fileName());
+                        QMetaObject::invokeMethod(files, "accept");
+                    });
+                    QTest::mouseClick(editor->cmdOk, Qt::LeftButton);
+                    if (const PicturePtr final = editor->getFinalImage())
+                        finalPixels = final->image().size();
+                });
+                const int at = capture->cboDeviceList->findText(device);
+                ASSERT_GE(at, 0);
+                capture->cboDeviceList->setCurrentIndex(at);
+                QTest::mouseClick(capture->cmdCapture, Qt::LeftButton);
+            });
+            setup->mnuCaptureImage->trigger();
+            QApplication::processEvents();
+        });
+        EXPECT_TRUE(edited);
+        QImageReader saved(target);
+        ASSERT_TRUE(saved.canRead()) << target.toStdString();
+        EXPECT_EQ(saved.size(), finalPixels);
+    }
+}
+
+} // namespace
