@@ -35,9 +35,10 @@ QStringList layoutOf(const clsTextSchema& schema)
 {
     QStringList out{QString::number(schema.getTextFormatType()),
                     schema.getDelimiterCharacter(),
-                    schema.getTextIdentifier(),
+                    // A fixed-length file has no text qualifier (none is written).
+                    schema.getTextFormatType() == 3 ? QString() : schema.getTextIdentifier(),
                     QString::number(schema.getColumnHeadersPresent()),
-                    QString::number(schema.getFixedLengthFormat()),
+                    QString::number(schema.getTextFormatType() == 3 ? schema.getFixedLengthFormat() : 0),
                     QString::number(schema.getCharacterSet()),
                     schema.getCharacterSetCodePage(),
                     schema.getDateTimeFormat(),

@@ -31,12 +31,12 @@ bool isColumnKey(const QString& key)
     return true;
 }
 
-// A control character (other than a tab) cannot stand in a schema.ini
-// value as written back; a damaged value holding one counts as missing.
+// A control character (a tab too: the reader trims it at a line's end)
+// cannot stand in a schema.ini value as written back; a damaged value
+// holding one counts as missing.
 bool holdsControlCharacter(QStringView value)
 {
-    return std::any_of(value.begin(), value.end(),
-                       [](QChar c) { return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7f; });
+    return std::any_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
 QString text(const QString& section, const char* key, const QString& def, const QString& path)
