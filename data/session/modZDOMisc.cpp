@@ -7,6 +7,7 @@
 #include "data/catalog/infZDOConnection.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
+#include "data/session/modSaveDialogs.h"
 #include "data/sources/clsZDOAddress.h"
 #include "data/sources/modZDODBTypes.h"
 #include "data/types/modADO.h"
@@ -141,12 +142,7 @@ QString createNewDatabase()
 
 QString chooseNewDatabasePath()
 {
-    // A new database is an SQLite file; the filter says so in the user's
-    // language while keeping the ".mdb" extension the designs expect.
-    const QString path = modCommonDialog::browseForSaveAs(
-        modCatalogue::text(modZDOTexts::key::saveAsTitle), QString(),
-        modCatalogue::text(modZDOTexts::key::newDatabaseFilter) + QStringLiteral("|*.mdb"), QString(),
-        QStringLiteral("mdb"));
+    const QString path = modSaveDialogs::browseForDatabaseSaveAs(modCommonDialog::getCommonDialogControl());
     rt::clearError();
     return path;
 }
@@ -248,10 +244,7 @@ bool exportRecordsToFile(clsZDOSession* session)
         modMSGDB::showNoRecordsToSaveMessage();
         return false;
     }
-    const QString filter = modCatalogue::text(modZDOTexts::key::exportFilterCsv) + QStringLiteral("|*.csv|")
-        + modCatalogue::text(modZDOTexts::key::exportFilterText) + QStringLiteral("|*.txt");
-    const QString path = modCommonDialog::browseForSaveAs(modCatalogue::text(modZDOTexts::key::saveAsTitle), QString(),
-                                                          filter, QString(), QStringLiteral("csv"));
+    const QString path = modSaveDialogs::browseForTextExportSaveAs(modCommonDialog::getCommonDialogControl());
     rt::clearError();
     return !path.isEmpty() && exportRecordsToPath(session, path);
 }

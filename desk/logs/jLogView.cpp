@@ -9,6 +9,7 @@
 #include "dialogs/launcher/modDialogs.h"
 #include "desk/logs/jLogFilterLists.h"
 #include "operator/report/frmReportPrint.h"
+#include "data/session/modSaveDialogs.h"
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/startup/modApp.h"
@@ -416,10 +417,7 @@ void jLogView::exportDisplayedLog()
         modMessages::showNoLogEntriesToSaveMessage();
         return;
     }
-    const QString filter = modL10::getLocalizedString(QStringLiteral("CSV (Comma delimited)")) + QStringLiteral("|*.csv|")
-                           + modL10::getLocalizedString(QStringLiteral("Text (Tab delimited)")) + QStringLiteral("|*.txt");
-    const QString path = modCommonDialog::browseForSaveAs(modL10::getLocalizedString(QStringLiteral("Save As...")),
-                                                          QString(), filter, QString(), QStringLiteral("csv"));
+    const QString path = modSaveDialogs::browseForTextExportSaveAs(modCommonDialog::getCommonDialogControl(), this);
     if (!path.isEmpty())
         exportDisplayedLogTo(path);
 }

@@ -5,6 +5,7 @@
 #include "data/types/modADORecordset.h"
 #include "operator/report/clsReportPrint.h"
 #include "operator/report/frmReportPrint.h"
+#include "data/session/modSaveDialogs.h"
 #include "operator/window/clsOptionsHistory.h"
 #include "shell/databases/clsDBSession.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -220,10 +221,7 @@ void frmHistory::cmdSave_Click()
         modMessages::showNoLogEntriesToSaveMessage();
         return;
     }
-    const QString filter = modCatalogue::text(modZDOTexts::key::exportFilterCsv) + QStringLiteral("|*.csv|")
-        + modCatalogue::text(modZDOTexts::key::exportFilterText) + QStringLiteral("|*.txt");
-    const QString path = modCommonDialog::browseForSaveAs(modCatalogue::text(modZDOTexts::key::saveAsTitle), QString(),
-                                                          filter, QString(), QStringLiteral("csv"));
+    const QString path = modSaveDialogs::browseForTextExportSaveAs(modCommonDialog::getCommonDialogControl(), this);
     if (path.isEmpty())
         return;
     QString separator;
