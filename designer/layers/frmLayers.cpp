@@ -1,4 +1,6 @@
 #include "designer/layers/frmLayers.h"
+#include "designer/main/infPrintDialogs.h"
+#include "texts/modServices.h"
 
 #include "core/helpers/modMeasurements.h"
 #include "designer/docwindow/frmOUDoc.h"
@@ -12,7 +14,6 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "platform/runtime/rtError.h"
-#include "designer/layers/frmPrintability.h"
 #include "shell/preferences/modDefaults.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
@@ -658,8 +659,9 @@ void frmLayers::editPrintability(int32_t position)
     edited.assignObject(layer->getPrintability());
     const QString title =
         modCaptionsCommon::getCaptionPrintCondition(QStringLiteral(" - [") + layer->getLayerName() + QLatin1Char(']'));
-    if (!frmPrintability::editPrintability(title, modCaptionsCommon::getCaptionLayerWord(),
-                                           m_window->documentData()->getZDOSession().get(), edited, this))
+    auto* dialogs = modServices::Service<infPrintDialogs>::get("frmLayers.editPrintability");
+    if (!dialogs || !dialogs->showPrintabilityDialog(title, modCaptionsCommon::getCaptionLayerWord(),
+                                                     m_window->documentData()->getZDOSession().get(), edited, this))
         return;
     if (!changeLayer(position, [&edited](clsLayer& changed) {
             if (changed.getPrintability().writeObject() == edited.writeObject())

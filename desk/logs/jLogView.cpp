@@ -8,7 +8,6 @@
 #include "desk/logs/jLogDateRange.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "desk/logs/jLogFilterLists.h"
-#include "operator/report/frmReportPrint.h"
 #include "data/session/modSaveDialogs.h"
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -352,9 +351,7 @@ void jLogView::printDisplayedLog()
     }
     if (m_locationID <= 0)
         return;
-    frmReportPrint dialog(this);
-    dialog.initializeDialog(&rows, columns, m_locationID, m_cardSourceID);
-    dialog.exec();
+    modDialogs::showPrintReportDialog(&rows, columns, m_locationID, m_cardSourceID, this);
 }
 
 bool jLogView::exportDisplayedLogTo(const QString& path)

@@ -4,7 +4,7 @@
 #include "texts/modZDOTextsKeys.h"
 #include "data/types/modADORecordset.h"
 #include "operator/report/clsReportPrint.h"
-#include "operator/report/frmReportPrint.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "data/session/modSaveDialogs.h"
 #include "operator/window/clsOptionsHistory.h"
 #include "shell/databases/clsDBSession.h"
@@ -241,13 +241,7 @@ void frmHistory::cmdPrint_Click()
     }
     if (m_locationID <= 0)
         return;
-    try {
-        frmReportPrint dialog(this);
-        dialog.initializeDialog(records, m_columns, m_locationID, m_cardSourceID);
-        dialog.exec();
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("frmHistory.cmdPrint_Click"), &e);
-    }
+    modDialogs::showPrintReportDialog(records, m_columns, m_locationID, m_cardSourceID, this);
 }
 
 void frmHistory::done(int result)
