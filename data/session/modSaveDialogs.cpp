@@ -47,12 +47,10 @@ QString pictureFilters()
 
 // Shows the prepared dialog: the chosen name, empty when cancelled. The
 // default extension and the cancel error are off again afterwards.
-QString show(clsCommonDialogControl& dialog, QWidget* owner)
+QString show(clsCommonDialogControl& dialog)
 {
-    dialog.Owner = owner;
     rt::clearError();
     dialog.ShowSave();
-    dialog.Owner = nullptr;
     dialog.DefaultExt.clear();
     dialog.CancelError = false;
     if (rt::hasError()) {
@@ -154,23 +152,23 @@ QString addTextExportExtension(int32_t filterIndex, const QString& path)
     return addSaveTypeExtension(sdtTextExport, filterIndex, path);
 }
 
-QString browseForDatabaseSaveAs(clsCommonDialogControl& dialog, QWidget* owner)
+QString browseForDatabaseSaveAs(clsCommonDialogControl& dialog)
 {
     prepareSaveDialog(dialog, sdtDatabase);
     dialog.FileName = QStringLiteral("new");
-    const QString chosen = show(dialog, owner);
+    const QString chosen = show(dialog);
     if (chosen.isEmpty())
         return QString();
     modShellUiHost::setWorkingDirectory(folderOf(chosen));
     return withExtension(sdtDatabase, 1, chosen);
 }
 
-QString browseForTextExportSaveAs(clsCommonDialogControl& dialog, QWidget* owner)
+QString browseForTextExportSaveAs(clsCommonDialogControl& dialog)
 {
     for (;;) {
         prepareSaveDialog(dialog, sdtTextExport);
         dialog.FileName = QStringLiteral("new");
-        const QString chosen = show(dialog, owner);
+        const QString chosen = show(dialog);
         if (chosen.isEmpty())
             return QString();
         if (!modBasicFileOperations::doesDirectoryExist(folderOf(chosen))) {

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 class clsCommonDialogControl;
-class QWidget;
 
 namespace modSaveDialogs {
 
@@ -36,14 +35,15 @@ QString addDesignOrImageExtension(int32_t filterIndex, const QString& path);
 QString addImageFilterExtension(int32_t filterIndex, const QString& path);
 QString addTextExportExtension(int32_t filterIndex, const QString& path);
 
+// Both show the dialog over its Owner window.
 // The file of a new database: the name the user chose, its extension made
 // ".mdb", its folder the working directory from then on; empty when
 // cancelled.
-QString browseForDatabaseSaveAs(clsCommonDialogControl& dialog, QWidget* owner = nullptr);
+QString browseForDatabaseSaveAs(clsCommonDialogControl& dialog);
 // The file records are exported to: ".csv" for the first filter, ".txt" for
 // the second, in place of the name's own extension. A name whose folder
 // does not exist is refused with "Invalid path for the file: ..." and the
 // dialog opens again. Empty when cancelled.
-QString browseForTextExportSaveAs(clsCommonDialogControl& dialog, QWidget* owner = nullptr);
+QString browseForTextExportSaveAs(clsCommonDialogControl& dialog);
 
 } // namespace modSaveDialogs

@@ -9,6 +9,7 @@
 #include "dialogs/launcher/modDialogs.h"
 #include "desk/logs/jLogFilterLists.h"
 #include "data/session/modSaveDialogs.h"
+#include "shell/filedialogs/clsCommonDialogControl.h"
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/startup/modApp.h"
@@ -414,7 +415,10 @@ void jLogView::exportDisplayedLog()
         modMessages::showNoLogEntriesToSaveMessage();
         return;
     }
-    const QString path = modSaveDialogs::browseForTextExportSaveAs(modCommonDialog::getCommonDialogControl(), this);
+    clsCommonDialogControl& dialog = modCommonDialog::getCommonDialogControl();
+    dialog.Owner = this;
+    const QString path = modSaveDialogs::browseForTextExportSaveAs(dialog);
+    dialog.Owner = nullptr;
     if (!path.isEmpty())
         exportDisplayedLogTo(path);
 }

@@ -6,6 +6,7 @@
 #include "operator/report/clsReportPrint.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "data/session/modSaveDialogs.h"
+#include "shell/filedialogs/clsCommonDialogControl.h"
 #include "operator/window/clsOptionsHistory.h"
 #include "shell/databases/clsDBSession.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -221,7 +222,10 @@ void frmHistory::cmdSave_Click()
         modMessages::showNoLogEntriesToSaveMessage();
         return;
     }
-    const QString path = modSaveDialogs::browseForTextExportSaveAs(modCommonDialog::getCommonDialogControl(), this);
+    clsCommonDialogControl& dialog = modCommonDialog::getCommonDialogControl();
+    dialog.Owner = this;
+    const QString path = modSaveDialogs::browseForTextExportSaveAs(dialog);
+    dialog.Owner = nullptr;
     if (path.isEmpty())
         return;
     QString separator;
