@@ -194,7 +194,12 @@ std::optional<int32_t> showInterspacingDialog(QWidget* owner, int32_t direction,
 // and is reported. An accepted change applies the page settings, the
 // printer and the designs rescaled to the new label size as one undo step
 // and marks the document modified. True when anything changed.
+// In the operator interface it is the operator's page setup instead.
 bool showPageSetupDialog(frmOUDoc* window, QWidget* owner);
+// Page Setup of the operator's card: accepted, the page settings and the
+// printer are taken and the designs rescaled to the new label size, with no
+// undo step and without marking the card changed.
+bool showPageSetupDialogForOperatorEdition(const std::shared_ptr<clsDocument>& document, QWidget* owner);
 
 // The template library of the user's own products; the dialog stores its
 // changes in the catalogue itself.
