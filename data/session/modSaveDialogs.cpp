@@ -45,20 +45,6 @@ QString pictureFilters()
            modL10::tr(QStringLiteral("PNG File (*.png)|*.png|")) + modL10::tr(QStringLiteral("TIFF File (*.tif)|*.tif|"));
 }
 
-// Shows the prepared dialog: the chosen name, empty when cancelled. The
-// default extension and the cancel error are off again afterwards.
-QString show(clsCommonDialogControl& dialog)
-{
-    rt::clearError();
-    dialog.ShowSave();
-    dialog.DefaultExt.clear();
-    dialog.CancelError = false;
-    if (rt::hasError()) {
-        rt::clearError();
-        return QString();
-    }
-    return dialog.FileName;
-}
 
 QString withExtension(int32_t type, int32_t filterIndex, const QString& chosen)
 {
@@ -71,6 +57,19 @@ QString folderOf(const QString& path)
 }
 
 } // namespace
+
+QString showPreparedSaveDialog(clsCommonDialogControl& dialog)
+{
+    rt::clearError();
+    dialog.ShowSave();
+    dialog.DefaultExt.clear();
+    dialog.CancelError = false;
+    if (rt::hasError()) {
+        rt::clearError();
+        return QString();
+    }
+    return dialog.FileName;
+}
 
 QString getSaveDialogFilter(int32_t type)
 {
@@ -156,7 +155,7 @@ QString browseForDatabaseSaveAs(clsCommonDialogControl& dialog)
 {
     prepareSaveDialog(dialog, sdtDatabase);
     dialog.FileName = QStringLiteral("new");
-    const QString chosen = show(dialog);
+    const QString chosen = showPreparedSaveDialog(dialog);
     if (chosen.isEmpty())
         return QString();
     modShellUiHost::setWorkingDirectory(folderOf(chosen));
@@ -168,7 +167,7 @@ QString browseForTextExportSaveAs(clsCommonDialogControl& dialog)
     for (;;) {
         prepareSaveDialog(dialog, sdtTextExport);
         dialog.FileName = QStringLiteral("new");
-        const QString chosen = show(dialog);
+        const QString chosen = showPreparedSaveDialog(dialog);
         if (chosen.isEmpty())
             return QString();
         if (!modBasicFileOperations::doesDirectoryExist(folderOf(chosen))) {

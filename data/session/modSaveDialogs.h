@@ -26,6 +26,10 @@ QString getSaveDialogFilter(int32_t type);
 // raises the dialog's cancel error. A picture starts on the filter the user
 // chose last (imageFilterIndex, 1-based).
 void prepareSaveDialog(clsCommonDialogControl& dialog, int32_t type, int32_t imageFilterIndex = 1);
+// Shows the prepared dialog over its Owner window: the chosen name as
+// typed, empty when cancelled. The default extension and the cancel error
+// are off again afterwards.
+QString showPreparedSaveDialog(clsCommonDialogControl& dialog);
 // The path with the extension of the type's filter (1-based index) unless
 // its own extension is that one already (without regard to case or
 // blanks); an index outside the type's filters, or an empty path, leaves it

@@ -8,6 +8,7 @@
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/modSaveDialogs.h"
+#include "shell/filedialogs/clsCommonDialogControl.h"
 #include "data/sources/clsZDOAddress.h"
 #include "data/sources/modZDODBTypes.h"
 #include "data/types/modADO.h"
@@ -136,15 +137,19 @@ QString getLinkedTableError(infZDOConnection* connection, clsZDOSchema* schema, 
 
 QString createNewDatabase()
 {
-    const QString path = chooseNewDatabasePath();
+    // The name chosen always ends in ".mdb".
+    const QString path = modSaveDialogs::browseForDatabaseSaveAs(modCommonDialog::getCommonDialogControl());
+    rt::clearError();
     return path.isEmpty() ? QString() : createNewDatabaseAt(path);
 }
 
 QString chooseNewDatabasePath()
 {
-    const QString path = modSaveDialogs::browseForDatabaseSaveAs(modCommonDialog::getCommonDialogControl());
-    rt::clearError();
-    return path;
+    // The name as the user chose it: the caller decides what it accepts.
+    clsCommonDialogControl& dialog = modCommonDialog::getCommonDialogControl();
+    modSaveDialogs::prepareSaveDialog(dialog, modSaveDialogs::sdtDatabase);
+    dialog.FileName = QStringLiteral("new");
+    return modSaveDialogs::showPreparedSaveDialog(dialog);
 }
 
 namespace {

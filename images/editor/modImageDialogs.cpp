@@ -6,7 +6,6 @@
 #include "core/files/modBasicFileOperations.h"
 #include "data/session/modSaveDialogs.h"
 #include "objects/images/clsImageAttributes.h"
-#include "platform/runtime/rtError.h"
 #include "shell/filedialogs/clsCommonDialogControl.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
@@ -73,16 +72,10 @@ QString askPictureSavePath(const QString& proposedName, QWidget* parent)
                                       attributes ? attributes->getExtensionFilterIndex() : 1);
     dialog.FileName = proposedName;
     dialog.Owner = parent;
-    rt::clearError();
-    dialog.ShowSave();
+    const QString chosen = modSaveDialogs::showPreparedSaveDialog(dialog);
     dialog.Owner = nullptr;
-    dialog.DefaultExt.clear();
-    dialog.CancelError = false;
-    if (rt::hasError() || dialog.FileName.isEmpty()) {
-        rt::clearError();
+    if (chosen.isEmpty())
         return QString();
-    }
-    const QString chosen = dialog.FileName;
     modShellUiHost::setWorkingDirectory(fo::removeTrailingBackslash(fo::getDirectoryPath(chosen)));
     if (attributes)
         attributes->setExtensionFilterIndex(dialog.FilterIndex);
