@@ -422,6 +422,13 @@ TEST_F(DesignerKeepsWork, TheLayersWindowHandsKeysOnAndStaysClosedWhenEscaped)
                  EXPECT_EQ(w->getCurrentLayer()->getOpacity(), c.opacity) << c.typed;
                  EXPECT_EQ(layers()->sldOpacity->value(), c.opacity) << c.typed;
              }
+             // A click into the box selects its number, so typing replaces it.
+             QApplication::setActiveWindow(layers());
+             ASSERT_TRUE(QTest::qWaitForWindowActive(layers()));
+             layers()->grdLayerList->setFocus();
+             QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+             QApplication::processEvents();
+             EXPECT_EQ(box->selectedText(), box->text());
              // Digits never reached the design.
              EXPECT_EQ(objectCount(w), 1);
              EXPECT_EQ(w->selectedCount(), 1);

@@ -494,6 +494,10 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
 {
     if (!grdObjects || !grdLayerList)
         return QDialog::eventFilter(watched, event);
+    // The opacity box selects its whole number when it gets the focus, by
+    // a click too.
+    if (watched == txtOpacityVal && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtOpacityVal, [box = txtOpacityVal] { box->selectAll(); });
     if ((watched == sldOpacity || watched == txtOpacityVal) &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
         return opacityKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
