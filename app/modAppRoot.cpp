@@ -18,6 +18,7 @@
 #include "designer/panels/infDataFieldDialogs.h"
 #include "designer/panels/clsFavoriteSymbols.h"
 #include "dialogs/launcher/clsDialogLauncher.h"
+#include "templates/managers/infTemplateDialogs.h"
 #include "texts/modTextsDialogs.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "templates/chooser/modTemplatePreview.h"
@@ -152,6 +153,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infPrintDialogs>::install(launcher);
     Service<infDialogLauncher>::install(launcher);
+    Service<infTemplateDialogs>::install(launcher);
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
     Service<infDeskWindows>::install(std::make_shared<clsDeskWindows>());
     modDialogs::installObjectDialogs();
@@ -196,6 +198,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infDataFieldDialogs>(),
         check<infZDOFindDialogs>(),
         check<infDialogLauncher>(),
+        check<infTemplateDialogs>(),
         check<infConditionFilterDialog>(),
         check<infDesignerHost>(),
         check<infPrintDialogs>(),

@@ -30,6 +30,7 @@
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
+#include "operator/report/frmReportPrint.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
 
@@ -72,6 +73,15 @@ void fillPrintForms(modDialogForms::Forms& f)
     f.preview = [](const modDialogForms::DocumentPtr& document, QWidget* owner) {
         frmPreview dialog(owner);
         dialog.setDocument(document);
+        showModal(dialog);
+    };
+    f.reportPrint = [](ado::Recordset* records, infReportRows* rows, const QList<modZDOExport::Column>& columns,
+                       int32_t locationID, int32_t cardSourceID, QWidget* owner) {
+        frmReportPrint dialog(owner);
+        if (records)
+            dialog.initializeDialog(records, columns, locationID, cardSourceID);
+        else
+            dialog.initializeDialog(rows, columns, locationID, cardSourceID);
         showModal(dialog);
     };
 }

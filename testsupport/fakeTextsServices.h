@@ -67,6 +67,10 @@ public:
     std::function<int32_t(const std::shared_ptr<clsDocument>&, QWidget*)> saveDPI;
     std::function<bool(int32_t&, QWidget*)> addImageOptions;
     std::function<bool(const QString&, const std::function<bool(const QString&)>&, QWidget*)> verifyPassword;
+    std::function<int32_t(int32_t, QWidget*)> userSetup;
+    std::function<bool(int32_t, clsAdminAccFunctionalGroup&, QWidget*)> groupSetup;
+    std::function<bool(int32_t, QWidget*)> groupList;
+    std::function<bool(const QString&, const QString&, QWidget*)> signature;
 
     QVariant showDateSelector(const QVariant& date, QWidget* owner) override
     {
@@ -115,6 +119,19 @@ public:
                                   QWidget* owner) override
     {
         return verifyPassword && verifyPassword(path, check, owner);
+    }
+    int32_t showUserDialog(int32_t userID, QWidget* owner) override { return userSetup ? userSetup(userID, owner) : 0; }
+    bool showFunctionalGroupDialog(int32_t groupID, clsAdminAccFunctionalGroup& stored, QWidget* owner) override
+    {
+        return groupSetup && groupSetup(groupID, stored, owner);
+    }
+    bool showFunctionalGroupListDialog(int32_t groupID, QWidget* owner) override
+    {
+        return groupList && groupList(groupID, owner);
+    }
+    bool captureSignature(const QString& device, const QString& path, QWidget* owner) override
+    {
+        return signature && signature(device, path, owner);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QWidget;
+class clsAdminAccFunctionalGroup;
 class clsDocument;
 class clsDropDownLists;
 class clsVFSerialNumber;
@@ -66,4 +67,15 @@ public:
     // was entered; false on Cancel or a failure.
     virtual bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check,
                                           QWidget* owner) = 0;
+    // User Setup of the account (0: a new one), which stores the account
+    // itself: the stored account's ID when confirmed, else 0.
+    virtual int32_t showUserDialog(int32_t userID, QWidget* owner) = 0;
+    // User Group Properties of the group (0: a new one), which stores the
+    // group itself: confirmed, the stored group is copied into stored.
+    virtual bool showFunctionalGroupDialog(int32_t groupID, clsAdminAccFunctionalGroup& stored, QWidget* owner) = 0;
+    // User Groups with the group given selected first: true when the groups
+    // were changed.
+    virtual bool showFunctionalGroupListDialog(int32_t groupIDToSelect, QWidget* owner) = 0;
+    // The named pad's signature written to the picture file: true after OK.
+    virtual bool captureSignature(const QString& deviceName, const QString& path, QWidget* owner) = 0;
 };

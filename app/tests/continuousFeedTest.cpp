@@ -2,6 +2,7 @@
 // then a paper that holds whole labels; Finish makes the template one
 // column of labels on it, a label height of no mils is refused, Cancel
 // hands nothing back.
+#include "dialogs/launcher/modDialogs.h"
 #include "app/tests/headlessTessary.h"
 #include "document/clsObject.h"
 #include "document/clsTemplateInfo.h"
@@ -52,7 +53,11 @@ protected:
         });
         int32_t unit = 0;
         QString printer = clsPrinter::pdfPrinterName();
-        return frmContinuousFeed::runContinuousFeed(tpl, unit, printer, nullptr);
+        auto held = std::make_shared<clsTemplateInfo>();
+        held->assignObject(tpl);
+        const bool finished = modDialogs::showContinuousFeedDialog(held, unit, printer, nullptr);
+        tpl.assignObject(*held);
+        return finished;
     }
 
     static void toPaper(frmContinuousFeed* w, double width, double height)

@@ -6,6 +6,7 @@
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "core/helpers/modMeasurements.h"
+#include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
 #include "document/clsDocumentSettings.h"
 #include "document/clsLayer.h"
@@ -18,6 +19,9 @@
 #include "dialogs/preferences/frmOptions.h"
 #include "graphics/clsBoundingBox.h"
 #include "shell/filedialogs/frmCommonDialog.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsOptionsDialogs.h"
+#include "shell/startup/modApp.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modL10.h"
 #include "widgets/textinput/jCompositeText.h"
@@ -380,20 +384,90 @@ TEST_F(DesignerKeepsWork, TheLayersWindowHandsKeysOnAndStaysClosedWhenEscaped)
              QTest::keyClick(tabs, Qt::Key_Delete);
              EXPECT_EQ(objectCount(w), 0);
          }},
+        {"the window sees a key before the list: an arrow moves the selected object",
+         [&] {
+             QTreeWidget* list = layers()->grdLayerList;
+             list->setFocus();
+             const int32_t x = w->getSelectedObjects()->getObjectItem(1)->getBoundingBox()->getX();
+             QTest::keyClick(list, Qt::Key_Right);
+             EXPECT_GT(w->getSelectedObjects()->getObjectItem(1)->getBoundingBox()->getX(), x);
+             EXPECT_EQ(w->getDocLayers()->getCurrentLayerIndex(), 1);
+         }},
+        {"a key with Ctrl held only activates the main window",
+         [&] {
+             layers()->grdLayerList->setFocus();
+             const int32_t x = w->getSelectedObjects()->getObjectItem(1)->getBoundingBox()->getX();
+             QTest::keyClick(layers()->grdLayerList, Qt::Key_Right, Qt::ControlModifier);
+             EXPECT_EQ(w->getSelectedObjects()->getObjectItem(1)->getBoundingBox()->getX(), x);
+             EXPECT_EQ(objectCount(w), 1);
+         }},
+        {"digits stay in the opacity box, a number above 100 is put back as 100",
+         [&] {
+             QLineEdit* box = layers()->txtOpacityVal;
+             auto type = [box](const char* text) {
+                 box->setFocus();
+                 box->selectAll();
+                 QTest::keyClick(box, Qt::Key_Backspace);
+                 QTest::keyClicks(box, QString::fromLatin1(text));
+                 QTest::keyClick(box, Qt::Key_Return);
+             };
+             const struct {
+                 const char* typed;
+                 const char* shown;
+                 int opacity;
+             } cases[] = {{"40", "40", 40}, {"150", "100", 100}, {"7x5", "75", 75}, {"", "0", 0}, {"100", "100", 100}};
+             for (const auto& c : cases) {
+                 type(c.typed);
+                 EXPECT_EQ(box->text(), QString::fromLatin1(c.shown)) << c.typed;
+                 EXPECT_EQ(w->getCurrentLayer()->getOpacity(), c.opacity) << c.typed;
+                 EXPECT_EQ(layers()->sldOpacity->value(), c.opacity) << c.typed;
+             }
+             // A click into the box selects its number, so typing replaces it.
+             QApplication::setActiveWindow(layers());
+             ASSERT_TRUE(QTest::qWaitForWindowActive(layers()));
+             layers()->grdLayerList->setFocus();
+             QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+             QApplication::processEvents();
+             EXPECT_EQ(box->selectedText(), box->text());
+             // Digits never reached the design.
+             EXPECT_EQ(objectCount(w), 1);
+             EXPECT_EQ(w->selectedCount(), 1);
+         }},
+        {"Delete stays in the opacity box, an arrow goes on to the design when it is let go",
+         [&] {
+             QLineEdit* box = layers()->txtOpacityVal;
+             box->setFocus();
+             QTest::keyClick(box, Qt::Key_Delete);
+             EXPECT_EQ(objectCount(w), 1);
+             const int32_t x = w->getSelectedObjects()->getObjectItem(1)->getBoundingBox()->getX();
+             QTest::keyClick(box, Qt::Key_Left);
+             EXPECT_LT(w->getSelectedObjects()->getObjectItem(1)->getBoundingBox()->getX(), x);
+         }},
         {"hiding the current layer lets go of its selection",
          [&] {
              ASSERT_EQ(w->selectedCount(), 1);
              layers()->grdLayerList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
              EXPECT_EQ(w->selectedCount(), 0);
+             // A refresh keeps the layer hidden and nothing selected.
+             main->refreshUIControls();
+             EXPECT_FALSE(w->getCurrentLayer()->isVisible());
+             EXPECT_EQ(layers()->grdLayerList->topLevelItem(0)->checkState(0), Qt::Unchecked);
+             EXPECT_EQ(w->selectedCount(), 0);
              layers()->grdLayerList->topLevelItem(0)->setCheckState(0, Qt::Checked);
          }},
         {"Escape closes it for good",
          [&] {
-             QTest::keyClick(layers(), Qt::Key_Escape);
-             EXPECT_FALSE(layers()->isVisible());
+             layers()->grdLayerList->setFocus();
+             QTest::keyClick(layers()->grdLayerList, Qt::Key_Escape);
+             EXPECT_FALSE(layers() && layers()->isVisible());
+             const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+             ASSERT_TRUE(local);
+             EXPECT_FALSE(local->getOptionsShowDialogs()->getShowLayersDialog());
              main->refreshUIControls();
              EXPECT_FALSE(main->action(QStringLiteral("mnuLayersWindow"))->isChecked());
+             EXPECT_FALSE(layers() && layers()->isVisible());
              newCard();
+             main->refreshUIControls();
              EXPECT_FALSE(layers() && layers()->isVisible());
          }},
     };

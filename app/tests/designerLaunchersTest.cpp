@@ -3,6 +3,9 @@
 // opens filled from the preference records, and confirmed, the open
 // document's grid takes the user's grid options at once.
 #include "app/tests/designerWindowFixture.h"
+#include "designer/layers/frmLayers.h"
+#include "designer/main/frmMain.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "designer/dialogs/frmGridProperties.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -23,11 +26,14 @@
 #include "templates/pagesetup/frmPageSettings.h"
 
 #include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -244,6 +250,71 @@ TEST_F(DesignerLaunchers, TheStripeDialogChangesTheDocumentsStripe)
     EXPECT_FALSE(w->canUndo());
     EXPECT_EQ(w->toolSelected(), DesignTool::Pointer);
     w->markSaved();
+}
+
+// The designer's windows reach the dialogs they open through the launcher:
+// a dialog that fails while it opens is reported under its launcher's name
+// (the quiet ones say nothing), and the window goes on.
+TEST_F(DesignerLaunchers, TheWindowsOpenTheirDialogsThroughTheLauncher)
+{
+    main->show();
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    w->markSaved();
+    struct Case {
+        const char* dialog;
+        // Opens the dialog from its window, as the user does.
+        std::function<void()> open;
+        // The launcher's name in the report; none for a quiet launcher.
+        const char* location;
+    };
+    // Runs the command and, in the window it opens, presses the button.
+    const auto pressIn = [this](const char* command, const char* button) {
+        return [this, command, button] {
+            whenModalShows([button](QWidget* window) {
+                if (auto* b = window->findChild<QPushButton*>(QString::fromLatin1(button)))
+                    QTest::mouseClick(b, Qt::LeftButton);
+                window->close();
+            });
+            main->action(QString::fromLatin1(command))->trigger();
+        };
+    };
+    const Case cases[] = {
+        {"frmSelectTemplate", pressIn("mnuPageSetup", "cmdChangeTemplate"), "modDialogs.showSelectTemplateDialog"},
+        {"frmFindTemplate", pressIn("mnuStandardTemplates", "cmdSearch"), nullptr},
+        {"frmPrintability",
+         [this] {
+             main->action(QStringLiteral("mnuLayersWindow"))->trigger();
+             ASSERT_TRUE(main->layersWindow());
+             main->layersWindow()->editPrintability(1);
+         },
+         "modDialogs.showPrintabilityDialog"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        modMessageBox::recorder().clear();
+        bool reached = false;
+        const QString target = QString::fromLatin1(c.dialog);
+        modDialogs::setBeforeShow([&reached, target](QDialog& dialog) {
+            if (dialog.objectName() != target)
+                return;
+            reached = true;
+            throw std::runtime_error("the form failed");
+        });
+        c.open();
+        modDialogs::setBeforeShow({});
+        EXPECT_TRUE(reached);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        if (c.location) {
+            ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+            EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QString::fromLatin1(c.location)))
+                << modMessageBox::recorder().last().text.toStdString();
+        } else {
+            EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+        }
+    }
+    EXPECT_FALSE(w->isModified());
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "testsupport/waitFor.h"
 #include "app/tests/designerWindowFixture.h"
 #include "designer/layers/frmLayers.h"
+#include "designer/surface/jDesignSurface.h"
+#include "graphics/clsBoundingBox.h"
+#include "document/clsCollObj.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "document/clsCollLayers.h"
 #include "document/clsDocument.h"
 #include "document/clsLayer.h"
@@ -180,6 +184,45 @@ TEST_F(DesignerPrintSetup, PageSetupAppliesNothingOfALayoutItCannotRescaleTo)
     EXPECT_EQ(printer->getPrinterName(), QStringLiteral("Front Desk"));
     EXPECT_FALSE(w->canUndo());
     EXPECT_FALSE(w->isModified());
+}
+
+// The operator's page setup: the card takes the new label and its designs
+// follow it, with no undo step and without counting as a change to save.
+TEST_F(DesignerPrintSetup, TheOperatorsPageSetupRescalesTheCardWithoutAStep)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    main->action(QStringLiteral("ObjectsRect"))->trigger();
+    const auto layer = w->getCurrentLayer();
+    ASSERT_TRUE(layer && layer->getObjects()->getNumberOfObjects() >= 1);
+    const ObjectPtr object = layer->getObjects()->getObjectItem(layer->getObjects()->getNumberOfObjects());
+    w->markSaved();
+    const int32_t steps = w->surface()->history().getBackwardHistoryCount();
+    const auto document = w->getDocumentData();
+    const int32_t pageWidth = document->getPageSettings()->getDocumentWidth();
+    const int32_t objectWidth = object->getBoundingBox()->getWidth();
+    ASSERT_GT(pageWidth, 0);
+
+    whenDialogShows<frmPageSettings>([](frmPageSettings* d) {
+        const auto leave = qScopeGuard([d] {
+            if (d->isVisible())
+                d->reject();
+        });
+        const auto outline = d->jPageSetup1->getTemplateInfo()->getOutlineObject();
+        outline->setLabelWidth(outline->getLabelWidth() * 2);
+        press(d, "cmdOk");
+    });
+    EXPECT_TRUE(modDialogs::showPageSetupDialogForOperatorEdition(document, main));
+    EXPECT_EQ(document->getPageSettings()->getDocumentWidth(), 2 * pageWidth);
+    EXPECT_NEAR(object->getBoundingBox()->getWidth(), 2 * objectWidth, 2);
+    EXPECT_EQ(w->surface()->history().getBackwardHistoryCount(), steps);
+    EXPECT_FALSE(w->isModified());
+
+    // Cancelled, or without a document: nothing.
+    whenDialogShows<frmPageSettings>([](frmPageSettings* d) { press(d, "cmdCancel"); });
+    EXPECT_FALSE(modDialogs::showPageSetupDialogForOperatorEdition(document, main));
+    EXPECT_EQ(document->getPageSettings()->getDocumentWidth(), 2 * pageWidth);
+    EXPECT_FALSE(modDialogs::showPageSetupDialogForOperatorEdition(nullptr, main));
 }
 
 TEST_F(DesignerPrintSetup, PrintCellEditsTheLayersPrintConditionAsOneStep)

@@ -667,8 +667,10 @@ TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
     layers->grdLayerList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     EXPECT_FALSE(layer()->isVisible());
     EXPECT_TRUE(w->isModified());
-    layers->spnOpacity->setValue(40);
-    emit layers->spnOpacity->editingFinished();
+    layers->txtOpacityVal->setFocus();
+    layers->txtOpacityVal->selectAll();
+    QTest::keyClicks(layers->txtOpacityVal, QStringLiteral("40"));
+    QTest::keyClick(layers->txtOpacityVal, Qt::Key_Return);
     EXPECT_EQ(layer()->getOpacity(), 40);
 
     click("tlbMenuOptions", "UNDO");
@@ -778,17 +780,19 @@ TEST_F(DesignerUser, RenamesALayerInPlaceAndSetsItsOpacityWithTheSlider)
     layers->sldOpacity->setFocus();
     QTest::keyClick(layers->sldOpacity, Qt::Key_Left);
     EXPECT_EQ(layer()->getOpacity(), 99);
-    EXPECT_EQ(layers->spnOpacity->value(), 99);
+    EXPECT_EQ(layers->txtOpacityVal->text(), QStringLiteral("99"));
     layers->sldOpacity->setSliderDown(true);
     layers->sldOpacity->setValue(40);
     EXPECT_EQ(layer()->getOpacity(), 99);
     layers->sldOpacity->setSliderDown(false);
     EXPECT_EQ(layer()->getOpacity(), 40);
-    EXPECT_EQ(layers->spnOpacity->value(), 40);
+    EXPECT_EQ(layers->txtOpacityVal->text(), QStringLiteral("40"));
     EXPECT_EQ(steps(), expectedSteps + 2);
     // The box moves the slider too.
-    layers->spnOpacity->setValue(70);
-    emit layers->spnOpacity->editingFinished();
+    layers->txtOpacityVal->setFocus();
+    layers->txtOpacityVal->selectAll();
+    QTest::keyClicks(layers->txtOpacityVal, QStringLiteral("70"));
+    QTest::keyClick(layers->txtOpacityVal, Qt::Key_Return);
     EXPECT_EQ(layer()->getOpacity(), 70);
     EXPECT_EQ(layers->sldOpacity->value(), 70);
 

@@ -4,6 +4,13 @@
 // launcher's name (or, for the quiet ones, not at all), leaving no dialog
 // open and the caller with the neutral result.
 #include "document/clsDocument.h"
+#include "document/clsDocumentSettings.h"
+#include "document/clsPageSettings.h"
+#include "document/clsPrintability.h"
+#include "document/clsTemplateInfo.h"
+#include "operator/report/infReportRows.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "visitor/accounts/clsAdminAccFunctionalGroup.h"
 #include "app/tests/halvernTestSupport.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "desk/frmCompanySetup.h"
@@ -85,6 +92,27 @@ bool isShown(const char* dialog)
     return false;
 }
 
+// One report row, read again from the start as the report asks.
+class OneRowReport : public infReportRows {
+public:
+    bool rewind(QString*) override
+    {
+        m_read = false;
+        return true;
+    }
+    bool next(QVariantList& cells, QString*) override
+    {
+        if (m_read)
+            return false;
+        m_read = true;
+        cells = {QStringLiteral("Ann Lee")};
+        return true;
+    }
+
+private:
+    bool m_read = false;
+};
+
 TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailureIsReportedUnderItsName)
 {
     frmHalvern* w = start();
@@ -109,6 +137,22 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("Last;First\r\nLee;Ann\r\n");
     }
+
+    // What the report, print condition, template and signature launchers
+    // are handed.
+    OneRowReport reportRows;
+    const QList<modZDOExport::Column> reportColumns = {{QStringLiteral("Name"), QStringLiteral("Name"), 202}};
+    clsPrintability condition;
+    clsAdminAccFunctionalGroup group;
+    const QString signatureFile = folder.filePath(QStringLiteral("signature.png"));
+    QString productName = QStringLiteral("kept");
+    QString categoryName = QStringLiteral("kept too");
+    clsPageSettings pageSettings;
+    clsDocumentSettings documentSettings;
+    QStringList exportNames = {QStringLiteral("Card")};
+    std::shared_ptr<clsTemplateInfo> feedTemplate;
+    int32_t feedUnit = 0;
+    QString feedPrinter;
 
     struct Case {
         const char* launcher;
@@ -227,10 +271,55 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         {"showSignaturePadSettingsDialog", "frmSignaturePadSettings",
          [&] { return modDialogs::showSignaturePadSettingsDialog(QStringLiteral("Interlink ePad"), w); }, false,
          false},
+        {"showPrintReportDialog", "frmReportPrint",
+         [&] { return modDialogs::showPrintReportDialog(&reportRows, reportColumns, 1, 1, w); }, true, true},
+        {"showPrintabilityDialog", "frmPrintability",
+         [&] { return modDialogs::showPrintabilityDialog(QStringLiteral("Print Condition - [Photo]"),
+                                                         QStringLiteral("layer"), nullptr, condition, w); },
+         false, true},
+        {"showUserDialog", "frmAdminAccUserSetup", [&] { return modDialogs::showUserDialog(0, w) != 0; }, false,
+         true},
+        {"showFunctionalGroupDialog", "frmAdminAccGroupSetup",
+         [&] { return modDialogs::showFunctionalGroupDialog(0, group, w); }, false, true},
+        {"showFunctionalGroupListDialog", "frmAdminAccFunctionalGroupList",
+         [&] { return modDialogs::showFunctionalGroupListDialog(0, w); }, false, true},
+        // The Topaz pad by its exact name, the IntegriSign dialog for any other.
+        {"captureSignature", "frmTopaz",
+         [&] { return modDialogs::captureSignature(QStringLiteral("Topaz Signature Pad"), signatureFile, w); }, false,
+         false},
+        {"captureSignature", "frmIntegriSign",
+         [&] { return modDialogs::captureSignature(QStringLiteral("topaz signature pad"), signatureFile, w); }, false,
+         false},
+        {"showTemplateListDialog", "frmItemList",
+         [&] { return modDialogs::showTemplateListDialog(clsTemplateDB::getApplicationCatalogue(), productName, w); },
+         false, true, "showTemplateListDialog"},
+        {"showSelectTemplateDialog", "frmSelectTemplate",
+         [&] {
+             return modDialogs::showSelectTemplateDialog(clsTemplateDB::getApplicationCatalogue(), QString(),
+                                                         pageSettings, documentSettings, w);
+         },
+         false, true},
+        // Not accepted, the export gives nothing and keeps the names.
+        {"showExportTemplatesDialog", "frmExportTemplates",
+         [&] {
+             return modDialogs::showExportTemplatesDialog(exportNames, w).has_value() ||
+                    exportNames != QStringList{QStringLiteral("Card")};
+         },
+         false, true, "showExportTemplatesDialog"},
+        {"showSearchTemplateDialog", "frmFindTemplate",
+         [&] {
+             return modDialogs::showSearchTemplateDialog(clsTemplateDB::getApplicationCatalogue(), QString(),
+                                                         productName, categoryName, true, w);
+         },
+         false, false},
+        {"showContinuousFeedDialog", "frmContinuousFeed",
+         [&] { return modDialogs::showContinuousFeedDialog(feedTemplate, feedUnit, feedPrinter, w); }, false, true,
+         "showContinuousFeedDialog"},
     };
     const QString before = location.writeObject() + equipment.writeObject() + rule.writeObject() +
                            alert.writeObject() +
-                           account.getPassword() + definition.getName();
+                           account.getPassword() + definition.getName() + condition.writeObject() +
+                           pageSettings.writeObject() + productName + categoryName;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.launcher);
         modMessageBox::recorder().clear();
@@ -272,8 +361,12 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
     }
     EXPECT_EQ(location.writeObject() + equipment.writeObject() + rule.writeObject() + alert.writeObject() +
                   account.getPassword() +
-                  definition.getName(),
+                  definition.getName() + condition.writeObject() + pageSettings.writeObject() + productName +
+                  categoryName,
               before);
+    // The wizard given no template made one, kept after Cancel.
+    EXPECT_TRUE(feedTemplate);
+    EXPECT_FALSE(QFile::exists(signatureFile));
     EXPECT_EQ(lists.getNumberOfDropDownListDescs(), 0);
 }
 

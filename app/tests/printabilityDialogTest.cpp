@@ -6,6 +6,7 @@
 #include "data/session/clsZDOSession.h"
 #include "document/clsPrintability.h"
 #include "designer/layers/frmPrintability.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "widgets/printability/jPrintability.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ protected:
             ASSERT_TRUE(dialog);
             steps(dialog);
         });
-        return frmPrintability::editPrintability(title, QStringLiteral("layer"), &session, record, nullptr);
+        return modDialogs::showPrintabilityDialog(title, QStringLiteral("layer"), &session, record, nullptr);
     }
 
     clsZDOSession session;

@@ -7,6 +7,8 @@
 #include "data/catalog/infZDOConnection.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
+#include "data/session/modSaveDialogs.h"
+#include "shell/filedialogs/clsCommonDialogControl.h"
 #include "data/sources/clsZDOAddress.h"
 #include "data/sources/modZDODBTypes.h"
 #include "data/types/modADO.h"
@@ -135,20 +137,19 @@ QString getLinkedTableError(infZDOConnection* connection, clsZDOSchema* schema, 
 
 QString createNewDatabase()
 {
-    const QString path = chooseNewDatabasePath();
+    // The name chosen always ends in ".mdb".
+    const QString path = modSaveDialogs::browseForDatabaseSaveAs(modCommonDialog::getCommonDialogControl());
+    rt::clearError();
     return path.isEmpty() ? QString() : createNewDatabaseAt(path);
 }
 
 QString chooseNewDatabasePath()
 {
-    // A new database is an SQLite file; the filter says so in the user's
-    // language while keeping the ".mdb" extension the designs expect.
-    const QString path = modCommonDialog::browseForSaveAs(
-        modCatalogue::text(modZDOTexts::key::saveAsTitle), QString(),
-        modCatalogue::text(modZDOTexts::key::newDatabaseFilter) + QStringLiteral("|*.mdb"), QString(),
-        QStringLiteral("mdb"));
-    rt::clearError();
-    return path;
+    // The name as the user chose it: the caller decides what it accepts.
+    clsCommonDialogControl& dialog = modCommonDialog::getCommonDialogControl();
+    modSaveDialogs::prepareSaveDialog(dialog, modSaveDialogs::sdtDatabase);
+    dialog.FileName = QStringLiteral("new");
+    return modSaveDialogs::showPreparedSaveDialog(dialog);
 }
 
 namespace {
@@ -248,10 +249,7 @@ bool exportRecordsToFile(clsZDOSession* session)
         modMSGDB::showNoRecordsToSaveMessage();
         return false;
     }
-    const QString filter = modCatalogue::text(modZDOTexts::key::exportFilterCsv) + QStringLiteral("|*.csv|")
-        + modCatalogue::text(modZDOTexts::key::exportFilterText) + QStringLiteral("|*.txt");
-    const QString path = modCommonDialog::browseForSaveAs(modCatalogue::text(modZDOTexts::key::saveAsTitle), QString(),
-                                                          filter, QString(), QStringLiteral("csv"));
+    const QString path = modSaveDialogs::browseForTextExportSaveAs(modCommonDialog::getCommonDialogControl());
     rt::clearError();
     return !path.isEmpty() && exportRecordsToPath(session, path);
 }

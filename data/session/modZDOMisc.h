@@ -27,11 +27,12 @@ std::shared_ptr<clsZDOAddress> getAccessDatabaseAddress(const QString& path);
 // replaced, and put back when the creation fails. Empty when nothing was
 // created (a file held open elsewhere is reported as access denied).
 QString createNewDatabaseAt(const QString& path);
-// Asks for the file name ("Save As...", the Access file filter, default
-// extension "mdb") and creates the database there; empty when cancelled or
-// nothing was created.
+// Asks for the file name ("Save As...", the Access file filter; the name
+// always ends in ".mdb") and creates the database there; empty when
+// cancelled or nothing was created.
 QString createNewDatabase();
-// The save dialog of a new database file alone: the path chosen, or empty.
+// The save dialog of a new database file alone: the path as chosen (the
+// dialog's default extension given to a name without one), or empty.
 QString chooseNewDatabasePath();
 
 // An unlinked session gets the user's default database and the user's

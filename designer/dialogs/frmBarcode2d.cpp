@@ -98,6 +98,7 @@ frmBarcode2d::frmBarcode2d(QWidget* owner) : frmPropertyDialog(owner, infDesignO
                           {modL10::getLocalizedString(QStringLiteral("None")), QStringLiteral("UCC/EAN FNC1"), QStringLiteral("05 Macro"),
                            QStringLiteral("06 Macro"), QStringLiteral("Reader Programming")},
                           0);
+    cboPrefix->setToolTip(text(prefixTip));
     (new QFormLayout(dmOptions))->addRow(caption(prefixLabel, cboPrefix, dmOptions), cboPrefix);
     fraSymbologyOptions->addWidget(pdfOptions);
     fraSymbologyOptions->addWidget(dmOptions);
@@ -133,6 +134,9 @@ frmBarcode2d::frmBarcode2d(QWidget* owner) : frmPropertyDialog(owner, infDesignO
         columns << QString::number(i);
     cboDataCols = valueList(fraCharacteristics, "cboDataCols", columns, 0);
     cboQuietZone = valueList(fraCharacteristics, "cboQuietZone", timesX(0, 5), 0);
+    cboRowHeight->setToolTip(text(rowHeightTip));
+    cboDataCols->setToolTip(text(dataColumnsTip));
+    cboQuietZone->setToolTip(text(quietZoneTip));
     jAngleBox1 = new jAngleBox(fraCharacteristics);
     jAngleBox1->setObjectName(QStringLiteral("jAngleBox1"));
     cboHAlignStraight = valueList(fraCharacteristics, "cboHAlignStraight",

@@ -1,4 +1,6 @@
 #include "designer/layers/frmLayers.h"
+#include "designer/main/infPrintDialogs.h"
+#include "texts/modServices.h"
 
 #include "core/helpers/modMeasurements.h"
 #include "designer/docwindow/frmOUDoc.h"
@@ -12,7 +14,6 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "platform/runtime/rtError.h"
-#include "designer/layers/frmPrintability.h"
 #include "shell/preferences/modDefaults.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
@@ -29,7 +30,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSlider>
-#include <QSpinBox>
+#include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTimer>
@@ -180,8 +181,10 @@ frmLayers::frmLayers(QWidget* parent) : QDialog(parent, Qt::Tool)
     tabLayers->addTab(makeObjectsTab(), QStringLiteral("&Objects"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabLayers);
-    setMinimumSize(260, 280);
+    // Never smaller than its controls need.
+    setMinimumSize(307, 340);
     modL10::localizeForm(this);
+    installKeyPreview();
 }
 
 QWidget* frmLayers::makeLayersTab()
@@ -208,31 +211,47 @@ QWidget* frmLayers::makeLayersTab()
     grdLayerList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdLayerList->setItemDelegateForColumn(1, new LayerNameDelegate(grdLayerList));
     grdLayerList->viewport()->installEventFilter(this);
-    auto* opacityLabel = new QLabel(QStringLiteral("O&pacity:"), page);
+    auto* opacityLabel = new QLabel(QStringLiteral("Op&acity:"), page);
     opacityLabel->setToolTip(QStringLiteral("Use slider or text box to specify the opacity level of the current layer"));
     opacityLabel->setObjectName(QStringLiteral("lblOpacity"));
-    spnOpacity = new QSpinBox(page);
-    spnOpacity->setObjectName(QStringLiteral("spnOpacity"));
-    spnOpacity->setRange(0, 100);
-    spnOpacity->setSuffix(QStringLiteral(" %"));
-    spnOpacity->setToolTip(
-        QStringLiteral("Enter an opacity value between 0 (completely transparent) and 100 (opaque)"));
     sldOpacity = new QSlider(Qt::Horizontal, page);
     sldOpacity->setObjectName(QStringLiteral("sldOpacity"));
     sldOpacity->setRange(0, 100);
     sldOpacity->setSingleStep(1);
     sldOpacity->setPageStep(5);
     sldOpacity->setToolTip(QStringLiteral("Opacity level of the current layer"));
+    sldOpacity->installEventFilter(this);
     opacityLabel->setBuddy(sldOpacity);
+    // The number box and its "%" sign.
+    auto* percent = new QWidget(page);
+    percent->setObjectName(QStringLiteral("fraOpacityPercent"));
+    txtOpacityVal = new QLineEdit(percent);
+    txtOpacityVal->setObjectName(QStringLiteral("txtOpacityVal"));
+    txtOpacityVal->setToolTip(
+        QStringLiteral("Enter an opacity value between 0 (completely transparent) and 100 (opaque)"));
+    // Only digits are typed; a number above 100 is corrected when it is
+    // applied.
+    txtOpacityVal->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtOpacityVal));
+    txtOpacityVal->setMaxLength(5);
+    txtOpacityVal->setFixedWidth(txtOpacityVal->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    txtOpacityVal->installEventFilter(this);
+    auto* sign = new QLabel(QStringLiteral("%"), percent);
+    sign->setObjectName(QStringLiteral("lblOpacityPercentSign"));
+    modL10::setDoNotTranslate(sign);
+    auto* percentRow = new QHBoxLayout(percent);
+    percentRow->setContentsMargins(0, 0, 0, 0);
+    percentRow->addWidget(txtOpacityVal);
+    percentRow->addWidget(sign);
     auto* opacityRow = new QHBoxLayout;
     opacityRow->addWidget(opacityLabel);
     opacityRow->addWidget(sldOpacity, 1);
-    opacityRow->addWidget(spnOpacity);
+    opacityRow->addWidget(percent);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(tlbLayersList);
     layout->addWidget(grdLayerList);
     layout->addLayout(opacityRow);
-    connect(spnOpacity, &QSpinBox::editingFinished, this, [this] { applyOpacity(spnOpacity->value()); });
+    connect(txtOpacityVal, &QLineEdit::editingFinished, this, &frmLayers::applyOpacityBox);
     // A drag changes the layer once, when the slider is let go; the keys
     // and clicks beside the handle change it at once.
     connect(sldOpacity, &QSlider::valueChanged, this, [this](int value) {
@@ -364,7 +383,7 @@ void frmLayers::fillLayers()
                                 "Click, or press Enter, to choose when this layer prints. F2 renames the layer.")));
         if (current) {
             grdLayerList->setCurrentItem(item);
-            spnOpacity->setValue(layer->getOpacity());
+            txtOpacityVal->setText(QString::number(layer->getOpacity()));
             sldOpacity->setValue(layer->getOpacity());
         }
     }
@@ -475,6 +494,13 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
 {
     if (!grdObjects || !grdLayerList)
         return QDialog::eventFilter(watched, event);
+    // The opacity box selects its whole number when it gets the focus, by
+    // a click too.
+    if (watched == txtOpacityVal && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtOpacityVal, [box = txtOpacityVal] { box->selectAll(); });
+    if ((watched == sldOpacity || watched == txtOpacityVal) &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        return opacityKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
     if (watched == grdObjects->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* press = static_cast<QMouseEvent*>(event);
         QTreeWidgetItem* item = grdObjects->itemAt(press->position().toPoint());
@@ -556,7 +582,7 @@ void frmLayers::applyOpacity(int value)
     {
         // Both controls show the value the layer takes.
         const QScopedValueRollback<bool> filling(m_filling, true);
-        spnOpacity->setValue(value);
+        txtOpacityVal->setText(QString::number(value));
         sldOpacity->setValue(value);
     }
     const auto opacity = static_cast<uint8_t>(std::clamp(value, 0, 100));
@@ -637,8 +663,9 @@ void frmLayers::editPrintability(int32_t position)
     edited.assignObject(layer->getPrintability());
     const QString title =
         modCaptionsCommon::getCaptionPrintCondition(QStringLiteral(" - [") + layer->getLayerName() + QLatin1Char(']'));
-    if (!frmPrintability::editPrintability(title, modCaptionsCommon::getCaptionLayerWord(),
-                                           m_window->documentData()->getZDOSession().get(), edited, this))
+    auto* dialogs = modServices::Service<infPrintDialogs>::get("frmLayers.editPrintability");
+    if (!dialogs || !dialogs->showPrintabilityDialog(title, modCaptionsCommon::getCaptionLayerWord(),
+                                                     m_window->documentData()->getZDOSession().get(), edited, this))
         return;
     if (!changeLayer(position, [&edited](clsLayer& changed) {
             if (changed.getPrintability().writeObject() == edited.writeObject())
@@ -680,22 +707,127 @@ void frmLayers::reject()
     emit closedByUser();
 }
 
-void frmLayers::keyPressEvent(QKeyEvent* event)
+namespace {
+
+bool isModifierKey(int key)
 {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1 || !m_window) {
-        QDialog::keyPressEvent(event);
-        return;
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == 0 ||
+           key == Qt::Key_unknown;
+}
+
+bool isTabKey(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
+
+} // namespace
+
+// Sees the keys of the whole program and hands those typed in the layers
+// window to it before the focused control gets them.
+class LayersKeyPreview : public QObject {
+public:
+    explicit LayersKeyPreview(frmLayers* window) : QObject(window), m_window(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+            return m_window->previewKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+        return false;
     }
+
+private:
+    frmLayers* m_window;
+};
+
+void frmLayers::installKeyPreview()
+{
+    qApp->installEventFilter(new LayersKeyPreview(this));
+}
+
+bool frmLayers::previewKey(QWidget* receiver, QKeyEvent* key)
+{
+    if (receiver->window() != this)
+        return false;
+    // A key the control left is passed on to its parents: it was seen.
+    if (key == m_previewedEvent && m_previewedReceiver && receiver != m_previewedReceiver &&
+        receiver->isAncestorOf(m_previewedReceiver))
+        return false;
+    m_previewedEvent = key;
+    m_previewedReceiver = receiver;
+    const int code = key->key();
+    if (renameBox() || code == Qt::Key_F1 || isTabKey(code) || isModifierKey(code))
+        return false;
+    if (code == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    if (receiver == txtOpacityVal || receiver == sldOpacity || !m_window)
+        return false;
+    // The lists' own keys: Delete deletes the current layer or the selected
+    // objects, F2 renames, Enter edits the print condition and Space shows
+    // or hides the current layer. The design does not get them as well.
+    const bool listKey = code == Qt::Key_Delete || code == Qt::Key_F2 || code == Qt::Key_Return ||
+                         code == Qt::Key_Enter || code == Qt::Key_Space;
+    if ((receiver == grdLayerList && listKey) || (receiver == grdObjects && code == Qt::Key_Delete))
+        return false;
+    forwardKeyToMainWindow(*key);
+    return true;
+}
+
+void frmLayers::forwardKeyToMainWindow(const QKeyEvent& key)
+{
+    if (!m_window)
+        return;
     if (QWidget* main = parentWidget()) {
         main->activateWindow();
         m_window->surface()->setFocus();
     }
-    if ((event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
-        // A whole key stroke: the canvas acts on some keys when they are let go.
-        QKeyEvent press(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
-        QCoreApplication::sendEvent(m_window->surface(), &press);
-        QKeyEvent release(QEvent::KeyRelease, event->key(), event->modifiers(), event->text());
-        QCoreApplication::sendEvent(m_window->surface(), &release);
+    if ((key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0)
+        return;
+    // A whole key stroke: the canvas acts on some keys when they are let go.
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
+    QCoreApplication::sendEvent(m_window->surface(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key.key(), key.modifiers(), key.text());
+    QCoreApplication::sendEvent(m_window->surface(), &release);
+}
+
+void frmLayers::applyOpacityBox()
+{
+    if (m_filling || !m_window)
+        return;
+    const QString text = txtOpacityVal->text();
+    qsizetype digits = 0;
+    while (digits < text.size() && text.at(digits).isDigit())
+        ++digits;
+    // Five digits at most are typed; more would still read as above 100.
+    const int value = digits == 0 ? 0 : std::min(text.left(std::min<qsizetype>(digits, 6)).toInt(), 1000000);
+    if (value > 100) {
+        const QScopedValueRollback<bool> filling(m_filling, true);
+        txtOpacityVal->setText(QStringLiteral("100"));
     }
-    event->accept();
+    const int opacity = std::min(value, 100);
+    if (opacity != sldOpacity->value())
+        applyOpacity(opacity);
+}
+
+bool frmLayers::opacityKey(QWidget* control, QKeyEvent* key)
+{
+    const int code = key->key();
+    const bool sliderKey =
+        code == Qt::Key_Left || code == Qt::Key_Right || code == Qt::Key_Home || code == Qt::Key_End;
+    if (key->type() == QEvent::KeyPress) {
+        // The slider moves by its four keys alone; the box takes what its
+        // validator lets through.
+        return control == sldOpacity && !sliderKey && !isTabKey(code);
+    }
+    if (key->isAutoRepeat() || renameBox() || !m_window || isTabKey(code) || isModifierKey(code))
+        return false;
+    if (control == sldOpacity && sliderKey)
+        return false;
+    if (control == txtOpacityVal &&
+        ((code >= Qt::Key_0 && code <= Qt::Key_9) || code == Qt::Key_Return || code == Qt::Key_Enter ||
+         code == Qt::Key_Delete || code == Qt::Key_Backspace))
+        return false;
+    // Arrow keys in the box, letters, ...: the box's number first, then the
+    // key goes to the design.
+    applyOpacityBox();
+    forwardKeyToMainWindow(*key);
+    return true;
 }

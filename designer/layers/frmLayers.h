@@ -12,9 +12,10 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QSlider;
-class QSpinBox;
+class QLineEdit;
 class QTabWidget;
 class QToolBar;
 class QTreeWidget;
@@ -31,7 +32,7 @@ public:
 
     QTabWidget* tabLayers = nullptr;
     QTreeWidget* grdLayerList = nullptr;
-    QSpinBox* spnOpacity = nullptr;
+    QLineEdit* txtOpacityVal = nullptr;
     QSlider* sldOpacity = nullptr;
     QToolBar* tlbLayersList = nullptr;
     QTreeWidget* grdObjects = nullptr;
@@ -58,13 +59,26 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Escape closes the window as its close box does: it stays away.
     void reject() override;
-    // Keys no control of the window takes go to the design: the main
-    // window is activated, and a key without Shift, Ctrl or Alt reaches
-    // the canvas.
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class LayersKeyPreview;
+    // The window sees every key typed in it before the focused control
+    // does. Escape closes it; F1, Tab, the keys of the rename box and of
+    // the opacity controls, and the keys the lists act on themselves stay
+    // in the window; any other key goes to the design. True when the key
+    // was taken.
+    bool previewKey(QWidget* receiver, QKeyEvent* key);
+    void installKeyPreview();
+    // Activates the main window and, for a key without Shift, Ctrl or Alt,
+    // hands the whole key stroke to the canvas.
+    void forwardKeyToMainWindow(const QKeyEvent& key);
+    // The opacity box's number applied to the layer: its leading digits, 0
+    // for an empty box, a number above 100 put back as "100".
+    void applyOpacityBox();
+    // The opacity box and the slider pass a key they do not use on to the
+    // design when it is let go, after the box's number was taken.
+    bool opacityKey(QWidget* control, QKeyEvent* key);
     QWidget* makeLayersTab();
     QWidget* makeObjectsTab();
     void fillLayers();
@@ -92,4 +106,8 @@ private:
     // Set while a list reports a change of one of its items: a refresh then
     // waits, since it would delete the item being changed.
     bool m_inItemChange = false;
+    // The key event last previewed and the control it was typed in: the
+    // same event passed on to that control's parents is not seen again.
+    const QEvent* m_previewedEvent = nullptr;
+    QPointer<QWidget> m_previewedReceiver;
 };

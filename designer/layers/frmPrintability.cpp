@@ -53,20 +53,3 @@ void frmPrintability::initializePrintability(const QString& title, const QString
 }
 
 clsPrintability* frmPrintability::getPrintability() const { return jPrintability1->getPrintability(); }
-
-bool frmPrintability::editPrintability(const QString& title, const QString& appliesTo, clsZDOSession* session,
-                                       clsPrintability& printability, QWidget* owner)
-{
-    try {
-        frmPrintability dialog(owner);
-        dialog.initializePrintability(title, appliesTo, session, &printability);
-        dialog.exec();
-        if (!dialog.getExitStatus() || !dialog.getPrintability())
-            return false;
-        printability.assignObject(*dialog.getPrintability());
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("frmPrintability.editPrintability"), &e);
-        return false;
-    }
-}

@@ -18,10 +18,6 @@ public:
     bool getExitStatus() const { return m_exitStatus; }
     clsPrintability* getPrintability() const;
 
-    // Opens a fresh dialog on the record, which takes the edited condition
-    // only on Ok (true). A failure is reported and changes nothing.
-    static bool editPrintability(const QString& title, const QString& appliesTo, clsZDOSession* session,
-                                 clsPrintability& printability, QWidget* owner);
 
     jPrintability* jPrintability1 = nullptr;
     QPushButton* cmdOk = nullptr;

@@ -4,10 +4,13 @@
 // it through this service. The
 // dialog writes copies, start cell, quantity column and record selection
 // into the document as they change and runs the print job itself.
+#include <QString>
 #include <memory>
 
 class QWidget;
 class clsDocument;
+class clsPrintability;
+class clsZDOSession;
 
 class infPrintDialogs {
 public:
@@ -25,4 +28,8 @@ public:
     // The Print dialog over the print selection a record editor has just
     // set: it offers no record selection of its own.
     virtual Result printSelectedRecords(const std::shared_ptr<clsDocument>& document, QWidget* owner) = 0;
+    // Print Condition over the record (a layer's or an object's): confirmed,
+    // the edited condition is copied into it and the answer is true.
+    virtual bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
+                                        clsPrintability& printability, QWidget* owner) = 0;
 };

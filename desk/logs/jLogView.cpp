@@ -8,7 +8,8 @@
 #include "desk/logs/jLogDateRange.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "desk/logs/jLogFilterLists.h"
-#include "operator/report/frmReportPrint.h"
+#include "data/session/modSaveDialogs.h"
+#include "shell/filedialogs/clsCommonDialogControl.h"
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/startup/modApp.h"
@@ -351,9 +352,7 @@ void jLogView::printDisplayedLog()
     }
     if (m_locationID <= 0)
         return;
-    frmReportPrint dialog(this);
-    dialog.initializeDialog(&rows, columns, m_locationID, m_cardSourceID);
-    dialog.exec();
+    modDialogs::showPrintReportDialog(&rows, columns, m_locationID, m_cardSourceID, this);
 }
 
 bool jLogView::exportDisplayedLogTo(const QString& path)
@@ -416,10 +415,10 @@ void jLogView::exportDisplayedLog()
         modMessages::showNoLogEntriesToSaveMessage();
         return;
     }
-    const QString filter = modL10::getLocalizedString(QStringLiteral("CSV (Comma delimited)")) + QStringLiteral("|*.csv|")
-                           + modL10::getLocalizedString(QStringLiteral("Text (Tab delimited)")) + QStringLiteral("|*.txt");
-    const QString path = modCommonDialog::browseForSaveAs(modL10::getLocalizedString(QStringLiteral("Save As...")),
-                                                          QString(), filter, QString(), QStringLiteral("csv"));
+    clsCommonDialogControl& dialog = modCommonDialog::getCommonDialogControl();
+    dialog.Owner = this;
+    const QString path = modSaveDialogs::browseForTextExportSaveAs(dialog);
+    dialog.Owner = nullptr;
     if (!path.isEmpty())
         exportDisplayedLogTo(path);
 }

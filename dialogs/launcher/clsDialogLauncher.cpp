@@ -115,3 +115,60 @@ bool clsDialogLauncher::showVerifyPasswordDialog(const QString& path, const std:
 {
     return modDialogs::showVerifyPasswordDialog(path, check, owner);
 }
+
+bool clsDialogLauncher::showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
+                                               clsPrintability& printability, QWidget* owner)
+{
+    return modDialogs::showPrintabilityDialog(title, appliesTo, session, printability, owner);
+}
+
+int32_t clsDialogLauncher::showUserDialog(int32_t userID, QWidget* owner)
+{
+    return modDialogs::showUserDialog(userID, owner);
+}
+
+bool clsDialogLauncher::showFunctionalGroupDialog(int32_t groupID, clsAdminAccFunctionalGroup& stored, QWidget* owner)
+{
+    return modDialogs::showFunctionalGroupDialog(groupID, stored, owner);
+}
+
+bool clsDialogLauncher::showFunctionalGroupListDialog(int32_t groupIDToSelect, QWidget* owner)
+{
+    return modDialogs::showFunctionalGroupListDialog(groupIDToSelect, owner);
+}
+
+bool clsDialogLauncher::captureSignature(const QString& deviceName, const QString& path, QWidget* owner)
+{
+    return modDialogs::captureSignature(deviceName, path, owner);
+}
+
+bool clsDialogLauncher::showTemplateListDialog(const std::shared_ptr<clsTemplateDB>& catalogue, QString& productName,
+                                               QWidget* owner)
+{
+    return modDialogs::showTemplateListDialog(catalogue, productName, owner);
+}
+
+bool clsDialogLauncher::showSelectTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
+                                                 clsPageSettings& pageSettings, clsDocumentSettings& documentSettings,
+                                                 QWidget* owner)
+{
+    return modDialogs::showSelectTemplateDialog(catalogue, group, pageSettings, documentSettings, owner);
+}
+
+std::optional<QStringList> clsDialogLauncher::showExportTemplatesDialog(QStringList& productNames, QWidget* owner)
+{
+    return modDialogs::showExportTemplatesDialog(productNames, owner);
+}
+
+bool clsDialogLauncher::showSearchTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
+                                                 QString& productName, QString& categoryName, bool listUnassigned,
+                                                 QWidget* owner)
+{
+    return modDialogs::showSearchTemplateDialog(catalogue, group, productName, categoryName, listUnassigned, owner);
+}
+
+bool clsDialogLauncher::showContinuousFeedDialog(std::shared_ptr<clsTemplateInfo>& templateInfo, int32_t& displayUnit,
+                                                 QString& printerName, QWidget* owner)
+{
+    return modDialogs::showContinuousFeedDialog(templateInfo, displayUnit, printerName, owner);
+}

@@ -7,6 +7,7 @@
 #include "objects/text/infVFDialog.h"
 #include "widgets/textinput/infInsertSymbolDialog.h"
 #include "designer/main/infPrintDialogs.h"
+#include "templates/managers/infTemplateDialogs.h"
 #include "texts/infDialogLauncher.h"
 #include "widgets/controls/infColorDialog.h"
 
@@ -17,7 +18,8 @@ class clsDialogLauncher : public clsThermalDialogs,
                           public infDataFieldDialogs,
                           public infPrintDialogs,
                           public infVFDialog,
-                          public infDialogLauncher {
+                          public infDialogLauncher,
+                          public infTemplateDialogs {
 public:
     bool showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
                       const std::shared_ptr<clsDocument>& document) override;
@@ -45,4 +47,21 @@ public:
     bool showAddImageOptionsDialog(int32_t& source, QWidget* owner) override;
     bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check,
                                   QWidget* owner) override;
+    bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
+                                clsPrintability& printability, QWidget* owner) override;
+    int32_t showUserDialog(int32_t userID, QWidget* owner) override;
+    bool showFunctionalGroupDialog(int32_t groupID, clsAdminAccFunctionalGroup& stored, QWidget* owner) override;
+    bool showFunctionalGroupListDialog(int32_t groupIDToSelect, QWidget* owner) override;
+    bool captureSignature(const QString& deviceName, const QString& path, QWidget* owner) override;
+    bool showTemplateListDialog(const std::shared_ptr<clsTemplateDB>& catalogue, QString& productName,
+                                QWidget* owner) override;
+    bool showSelectTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
+                                  clsPageSettings& pageSettings, clsDocumentSettings& documentSettings,
+                                  QWidget* owner) override;
+    std::optional<QStringList> showExportTemplatesDialog(QStringList& productNames, QWidget* owner) override;
+    bool showSearchTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
+                                  QString& productName, QString& categoryName, bool listUnassigned,
+                                  QWidget* owner) override;
+    bool showContinuousFeedDialog(std::shared_ptr<clsTemplateInfo>& templateInfo, int32_t& displayUnit,
+                                  QString& printerName, QWidget* owner) override;
 };

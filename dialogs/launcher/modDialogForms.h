@@ -8,6 +8,8 @@
 // own name). An entry nobody filled is an error at its first use.
 #include "dialogs/launcher/modDialogTypes.h"
 
+class infReportRows;
+
 namespace modDialogForms {
 
 using DocumentPtr = std::shared_ptr<clsDocument>;
@@ -85,6 +87,11 @@ struct Forms {
     // Logs of the group at the location; opening a row closes the window and
     // hands the row's cardholder to viewRecord.
     std::function<void(int32_t cardSourceID, int32_t locationID, const ViewRecord&, QWidget*)> logView;
+    // frmReportPrint over the rows (the recordset, or else the rows read a
+    // page at a time), shown until it closes.
+    std::function<void(ado::Recordset*, infReportRows*, const QList<modZDOExport::Column>&, int32_t locationID,
+                       int32_t cardSourceID, QWidget*)>
+        reportPrint;
     // History over the query's rows (an equipment item's columns when asked).
     std::function<void(int32_t locationID, int32_t cardSourceID, const HistoryQuery&, QWidget*)> history;
 };

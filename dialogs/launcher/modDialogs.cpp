@@ -25,6 +25,7 @@
 #include "shell/help/frmAbout.h"
 #include "shell/help/frmTooltip.h"
 #include "shell/preferences/modDefaults.h"
+#include "shell/startup/modProductBuildCommon.h"
 #include "shell/update/frmSoftwareUpdate.h"
 #include "designer/surface/clsEditOperation.h"
 #include "document/clsCollDesigns.h"
@@ -209,44 +210,99 @@ std::optional<int32_t> showInterspacingDialog(QWidget* owner, int32_t direction,
     });
 }
 
+namespace {
+
+// Page Settings over the document's page: the edited settings when they
+// were accepted, none on Cancel. The edited layout is checked before
+// anything is applied: the designs are rescaled by new size over old,
+// which needs a label size on both sides.
+std::shared_ptr<clsPageSettings> askPageSettings(const std::shared_ptr<clsDocument>& document,
+                                                 const clsPageSettings& page, QString& printerName, QWidget* owner)
+{
+    frmPageSettings dialog(owner);
+    dialog.setDocumentData(document);
+    dialog.setPageSetting(&page);
+    dialog.exec();
+    if (!dialog.getExitStatus())
+        return nullptr;
+    const auto edited = dialog.getPageSettings();
+    if (!(page.getDocumentWidth() > 0 && page.getDocumentHeight() > 0 && edited->getDocumentWidth() > 0 &&
+          edited->getDocumentHeight() > 0)) {
+        rt::raise(rt::errDivisionByZero);
+        throw std::runtime_error("page without a label size");
+    }
+    printerName = dialog.getPrinterName();
+    return edited;
+}
+
+// The printer the dialog chose (the continuous-feed wizard may choose the
+// one for the strip): true when the document's printer changed.
+bool takePrinter(clsDocument& document, const QString& printerName)
+{
+    const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(document.getPrinterSettings());
+    if (!printer || printerName.isEmpty() || printerName == printer->getPrinterName())
+        return false;
+    printer->setPrinterName(printerName);
+    return true;
+}
+
+} // namespace
+
+bool showPageSetupDialogForOperatorEdition(const std::shared_ptr<clsDocument>& document, QWidget* owner)
+{
+    if (!document)
+        return false;
+    return launch("showPageSetupDialogForOperatorEdition", false, [&] {
+        const auto page = document->getPageSettings();
+        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+        if (!page || !designs)
+            return false;
+        QString printerName;
+        const auto edited = askPageSettings(document, *page, printerName, owner);
+        if (!edited)
+            return false;
+        takePrinter(*document, printerName);
+        const double widthRatio = edited->getDocumentWidth() / page->getDocumentWidth();
+        const double heightRatio = edited->getDocumentHeight() / page->getDocumentHeight();
+        auto info = std::make_shared<clsTemplateInfo>();
+        info->assignObject(*edited->getTemplateInfo());
+        page->setTemplateInfo(info);
+        // The operator's card follows the new label at once: no undo step,
+        // and the card is not marked as changed.
+        designs->rescale(widthRatio, heightRatio);
+        return true;
+    });
+}
+
 bool showPageSetupDialog(frmOUDoc* window, QWidget* owner)
 {
     if (!window)
         return false;
+    if (modProductBuildCommon::isOperatorInterface()) {
+        const bool changed = showPageSetupDialogForOperatorEdition(window->getDocumentData(), owner);
+        if (changed)
+            window->zoomToFit();
+        return changed;
+    }
     return launch("modDialogs.showPageSetupDialog", false, [&] {
         const auto document = window->getDocumentData();
         const auto page = document ? document->getPageSettings() : nullptr;
         const auto designs = document ? std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns()) : nullptr;
         if (!page || !designs)
             return false;
-        frmPageSettings dialog(owner);
-        dialog.setDocumentData(document);
-        dialog.setPageSetting(page.get());
-        dialog.exec();
-        if (!dialog.getExitStatus())
+        QString printerName;
+        const auto edited = askPageSettings(document, *page, printerName, owner);
+        if (!edited)
             return false;
-        const auto edited = dialog.getPageSettings();
-
-        // Checked before anything is applied: the designs are rescaled by
-        // new size over old, which needs a label size on both sides.
         const double oldWidth = page->getDocumentWidth();
         const double oldHeight = page->getDocumentHeight();
         const double newWidth = edited->getDocumentWidth();
         const double newHeight = edited->getDocumentHeight();
-        if (!(oldWidth > 0 && oldHeight > 0 && newWidth > 0 && newHeight > 0)) {
-            rt::raise(rt::errDivisionByZero);
-            throw std::runtime_error("page without a label size");
-        }
 
-        // The continuous-feed wizard may have chosen the printer for the
-        // strip. Like a printer chosen in the Print dialog, it is a change
-        // of the design to be saved, though not a step of the edit history.
-        const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
-        bool printerChanged = false;
-        if (printer && !dialog.getPrinterName().isEmpty() && dialog.getPrinterName() != printer->getPrinterName()) {
-            printer->setPrinterName(dialog.getPrinterName());
-            printerChanged = true;
-        }
+        // Like a printer chosen in the Print dialog, a printer chosen here is
+        // a change of the design to be saved, though not a step of the edit
+        // history.
+        const bool printerChanged = takePrinter(*document, printerName);
         if (edited->writeObject() == page->writeObject()) {
             if (printerChanged)
                 window->markNeedToSave();

@@ -23,6 +23,12 @@ class clsVFSerialNumber;
 class frmMain;
 class frmOUDoc;
 class infRichTextBox;
+class infReportRows;
+class clsAdminAccFunctionalGroup;
+class clsDocumentSettings;
+class clsPageSettings;
+class clsPrintability;
+class clsTemplateDB;
 
 namespace modDialogs {
 
@@ -188,7 +194,12 @@ std::optional<int32_t> showInterspacingDialog(QWidget* owner, int32_t direction,
 // and is reported. An accepted change applies the page settings, the
 // printer and the designs rescaled to the new label size as one undo step
 // and marks the document modified. True when anything changed.
+// In the operator interface it is the operator's page setup instead.
 bool showPageSetupDialog(frmOUDoc* window, QWidget* owner);
+// Page Setup of the operator's card: accepted, the page settings and the
+// printer are taken and the designs rescaled to the new label size, with no
+// undo step and without marking the card changed.
+bool showPageSetupDialogForOperatorEdition(const std::shared_ptr<clsDocument>& document, QWidget* owner);
 
 // The template library of the user's own products; the dialog stores its
 // changes in the catalogue itself.
@@ -285,6 +296,48 @@ bool showVerifyPasswordDialog(const QString& path, const std::function<bool(cons
 // Serial Number Options: the edited field when accepted, else the field given.
 std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shared_ptr<clsVFSerialNumber>& field,
                                                                  bool showSubsequentTermOptions, QWidget* owner);
+
+// The template windows' dialogs (see infTemplateDialogs).
+bool showTemplateListDialog(const std::shared_ptr<clsTemplateDB>& catalogue, QString& productName, QWidget* owner);
+bool showSelectTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
+                              clsPageSettings& pageSettings, clsDocumentSettings& documentSettings, QWidget* owner);
+std::optional<QStringList> showExportTemplatesDialog(QStringList& productNames, QWidget* owner);
+bool showSearchTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
+                              QString& productName, QString& categoryName, bool listUnassigned, QWidget* owner);
+bool showContinuousFeedDialog(std::shared_ptr<clsTemplateInfo>& templateInfo, int32_t& displayUnit,
+                              QString& printerName, QWidget* owner);
+
+// Print Condition over the record: the title (a blank one keeps the
+// dialog's own), what the condition applies to, the data session whose
+// fields it may test. Confirmed, the edited condition is copied into the
+// record given, which keeps its identity.
+bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
+                            clsPrintability& printability, QWidget* owner);
+
+// Print Report over the report's rows (a recordset, or rows read a page at
+// a time): true once the dialog has closed.
+bool showPrintReportDialog(ado::Recordset* records, const QList<modZDOExport::Column>& columns, int32_t locationID,
+                           int32_t cardSourceID, QWidget* owner);
+bool showPrintReportDialog(infReportRows* rows, const QList<modZDOExport::Column>& columns, int32_t locationID,
+                           int32_t cardSourceID, QWidget* owner);
+
+// User Setup of the account (0: a new one); the dialog stores the account
+// itself. The stored account's ID when confirmed, else 0; an account the
+// dialog cannot open shows nothing.
+int32_t showUserDialog(int32_t userID, QWidget* owner);
+// User Group Properties of the group (0: a new one), which stores itself:
+// confirmed, the stored group is copied into the record given.
+bool showFunctionalGroupDialog(int32_t groupID, clsAdminAccFunctionalGroup& stored, QWidget* owner);
+// User Groups, with the group given selected first: true when the groups
+// were changed.
+bool showFunctionalGroupListDialog(int32_t groupIDToSelect, QWidget* owner);
+
+// The signature of the named pad written to the picture file: the Topaz
+// pad's own dialog for "Topaz Signature Pad", the IntegriSign dialog for
+// any other pad. True after OK; false on Cancel or a (silent) failure.
+bool captureSignature(const QString& deviceName, const QString& path, QWidget* owner);
+bool showIntegriSignDialog(const QString& deviceName, const QString& path, QWidget* owner);
+bool showTopazDialog(const QString& path, QWidget* owner);
 
 // Puts the object property launcher in the design surface's table for
 // every kind that has a dialog.

@@ -3,7 +3,14 @@
 #include "images/acquire/frmCaptureImage.h"
 #include "images/editor/frmImageEditor.h"
 #include "images/files/modImageFiles.h"
+#include "core/files/modBasicFileOperations.h"
+#include "data/session/modSaveDialogs.h"
+#include "objects/images/clsImageAttributes.h"
+#include "shell/filedialogs/clsCommonDialogControl.h"
 #include "shell/filedialogs/modCommonDialog.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modShellUiHost.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
@@ -44,17 +51,36 @@ QString captureImageToFile(const QString& path, const QString& device, bool show
         return {};
     QString target = path;
     if (target.isEmpty())
-        target = modCommonDialog::browseForSaveAs(modL10::tr(QStringLiteral("Save Image As")), QString(),
-                                                  modImageFiles::saveFilter(), QStringLiteral("capture.jpg"),
-                                                  QStringLiteral("jpg"));
+        target = askPictureSavePath(QStringLiteral("new"), parent);
     if (target.isEmpty())
         return {};
     QString error;
     if (!modImageFiles::savePicture(picture->image(), target, 90, &error)) {
-        modCLShare::showMessage(error, mb::OKOnly | mb::Critical, modL10::tr(QStringLiteral("Save Image As")), false);
+        modCLShare::showMessage(error, mb::OKOnly | mb::Critical, modL10::tr(QStringLiteral("Save Image as...")), false);
         return {};
     }
     return target;
+}
+
+QString askPictureSavePath(const QString& proposedName, QWidget* parent)
+{
+    namespace fo = modBasicFileOperations;
+    const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    auto* attributes = local ? dynamic_cast<clsImageAttributes*>(local->getImageAttributes().get()) : nullptr;
+    clsCommonDialogControl& dialog = modCommonDialog::getCommonDialogControl();
+    modSaveDialogs::prepareSaveDialog(dialog, modSaveDialogs::sdtPicture,
+                                      attributes ? attributes->getExtensionFilterIndex() : 1);
+    dialog.FileName = proposedName;
+    dialog.Owner = parent;
+    const QString chosen = modSaveDialogs::showPreparedSaveDialog(dialog);
+    dialog.Owner = nullptr;
+    if (chosen.isEmpty())
+        return QString();
+    modShellUiHost::setWorkingDirectory(fo::removeTrailingBackslash(fo::getDirectoryPath(chosen)));
+    if (attributes)
+        attributes->setExtensionFilterIndex(dialog.FilterIndex);
+    return modSaveDialogs::addSaveTypeExtension(modSaveDialogs::sdtPicture, dialog.FilterIndex,
+                                                fo::stripExtension(chosen));
 }
 
 } // namespace modImageDialogs

@@ -24,4 +24,10 @@ PicturePtr showCaptureImageDialog(const QString& device, bool showDialog, bool e
 // empty when cancelled or when the file could not be written (told).
 QString captureImageToFile(const QString& path, const QString& device, bool showDevices, bool edit, QWidget* parent);
 
+// The "Save Image as..." dialog of a picture, proposing the name given: it
+// starts on the picture format chosen last and remembers the one chosen
+// now, the chosen folder becomes the working directory, and the name gets
+// the chosen format's extension in place of its own. Empty when cancelled.
+QString askPictureSavePath(const QString& proposedName, QWidget* parent);
+
 } // namespace modImageDialogs

@@ -86,9 +86,4 @@ bool savePicture(const QImage& image, const QString& path, int jpegQuality, QStr
     return true;
 }
 
-QString saveFilter()
-{
-    return QStringLiteral("JPEG (*.jpg)|*.jpg|PNG (*.png)|*.png|Bitmap (*.bmp)|*.bmp|TIFF (*.tif)|*.tif");
-}
-
 } // namespace modImageFiles

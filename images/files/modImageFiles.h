@@ -18,7 +18,5 @@ QString formatForFileName(const QString& path);
 // Written atomically in the name's format; false (with the reason) for an
 // unknown extension, a picture that cannot be written or a failed write.
 bool savePicture(const QImage& image, const QString& path, int jpegQuality = 90, QString* error = nullptr);
-// The file filter of the formats a picture can be saved in.
-QString saveFilter();
 
 } // namespace modImageFiles

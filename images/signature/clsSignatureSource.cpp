@@ -1,7 +1,8 @@
 #include "images/signature/clsSignatureSource.h"
+#include "texts/infDialogLauncher.h"
+#include "texts/modServices.h"
 
 #include "core/container/modPictureFile.h"
-#include "images/signature/frmSignatureCapture.h"
 #include "texts/modL10.h"
 
 #include <QApplication>
@@ -18,11 +19,8 @@ QImage clsSignatureSource::acquire(std::atomic<bool>&, QString& error)
         return {};
     }
     const QString path = dir.filePath(QStringLiteral("signature.png"));
-    frmIntegriSign dialog(QApplication::activeWindow());
-    dialog.setDevice(deviceName());
-    dialog.setFilePath(path);
-    dialog.exec();
-    if (!dialog.getExitStatus())
+    auto* launcher = modServices::Service<infDialogLauncher>::get("clsSignatureSource.acquire");
+    if (!launcher || !launcher->captureSignature(deviceName(), path, QApplication::activeWindow()))
         return {};
     const modPictureFile::Picture picture = modPictureFile::loadPictureFile(path);
     if (!modPictureFile::isValidPicture(picture)) {

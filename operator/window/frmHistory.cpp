@@ -4,7 +4,9 @@
 #include "texts/modZDOTextsKeys.h"
 #include "data/types/modADORecordset.h"
 #include "operator/report/clsReportPrint.h"
-#include "operator/report/frmReportPrint.h"
+#include "dialogs/launcher/modDialogs.h"
+#include "data/session/modSaveDialogs.h"
+#include "shell/filedialogs/clsCommonDialogControl.h"
 #include "operator/window/clsOptionsHistory.h"
 #include "shell/databases/clsDBSession.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -220,10 +222,10 @@ void frmHistory::cmdSave_Click()
         modMessages::showNoLogEntriesToSaveMessage();
         return;
     }
-    const QString filter = modCatalogue::text(modZDOTexts::key::exportFilterCsv) + QStringLiteral("|*.csv|")
-        + modCatalogue::text(modZDOTexts::key::exportFilterText) + QStringLiteral("|*.txt");
-    const QString path = modCommonDialog::browseForSaveAs(modCatalogue::text(modZDOTexts::key::saveAsTitle), QString(),
-                                                          filter, QString(), QStringLiteral("csv"));
+    clsCommonDialogControl& dialog = modCommonDialog::getCommonDialogControl();
+    dialog.Owner = this;
+    const QString path = modSaveDialogs::browseForTextExportSaveAs(dialog);
+    dialog.Owner = nullptr;
     if (path.isEmpty())
         return;
     QString separator;
@@ -243,13 +245,7 @@ void frmHistory::cmdPrint_Click()
     }
     if (m_locationID <= 0)
         return;
-    try {
-        frmReportPrint dialog(this);
-        dialog.initializeDialog(records, m_columns, m_locationID, m_cardSourceID);
-        dialog.exec();
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("frmHistory.cmdPrint_Click"), &e);
-    }
+    modDialogs::showPrintReportDialog(records, m_columns, m_locationID, m_cardSourceID, this);
 }
 
 void frmHistory::done(int result)

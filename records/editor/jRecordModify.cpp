@@ -186,10 +186,8 @@ void jRecordModify::savePicture(jRecordItem* item)
     const auto picture = modPictureFile::loadPictureBytes(item->picRecord->bytes());
     if (!picture || picture->isNull())
         return;
-    const QString path = modCommonDialog::browseForSaveAs(modL10::tr(QStringLiteral("&Save Picture")).remove(u'&'),
-                                                          QString(), modImageFiles::saveFilter(),
-                                                          modRecordEntry::fileNamePart(item->columnName()) + QStringLiteral(".jpg"),
-                                                          QStringLiteral("jpg"));
+    const QString path =
+        modImageDialogs::askPictureSavePath(modRecordEntry::fileNamePart(item->columnName()), this);
     QString error;
     if (!path.isEmpty() && !modImageFiles::savePicture(*picture, path, 90, &error))
         modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);

@@ -1,9 +1,10 @@
 #include "templates/chooser/jSelectTemplate.h"
+#include "templates/managers/infTemplateDialogs.h"
+#include "texts/modServices.h"
 
 #include "document/clsTemplateInfo.h"
 #include "core/helpers/modMeasurements.h"
 #include "templates/catalogue/clsTemplateDB.h"
-#include "templates/chooser/frmFindTemplate.h"
 #include "templates/chooser/jTemplatePreview.h"
 #include "templates/managers/frmLabelProduct.h"
 #include "shell/startup/modProductBuildCommon.h"
@@ -159,14 +160,15 @@ std::shared_ptr<clsTemplateInfo> jSelectTemplate::getTemplateInfo() const
 
 void jSelectTemplate::findTemplate()
 {
-    frmFindTemplate dialog(m_catalogue, m_group, this);
-    dialog.exec();
-    if (!dialog.getExitStatus() || dialog.getProductName().isEmpty())
+    QString product;
+    QString categoryName;
+    auto* dialogs = modServices::Service<infTemplateDialogs>::get("jSelectTemplate.findTemplate");
+    if (!dialogs || !dialogs->showSearchTemplateDialog(m_catalogue, m_group, product, categoryName, false, this))
         return;
-    const int category = cboCategory->findText(dialog.getCategoryName(), Qt::MatchFixedString);
+    const int category = cboCategory->findText(categoryName, Qt::MatchFixedString);
     if (category > 0)
         cboCategory->setCurrentIndex(category);
-    selectProduct(dialog.getProductName());
+    selectProduct(product);
 }
 
 void jSelectTemplate::customizeTemplate()

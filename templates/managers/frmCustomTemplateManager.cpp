@@ -1,4 +1,6 @@
 #include "templates/managers/frmCustomTemplateManager.h"
+#include "templates/managers/infTemplateDialogs.h"
+#include "texts/modServices.h"
 
 #include "document/clsTemplateInfo.h"
 #include "shell/filedialogs/clsCommonDialog.h"
@@ -7,7 +9,6 @@
 #include "shell/startup/modProductBuildCommon.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/jTemplatePreview.h"
-#include "templates/managers/frmExportTemplates.h"
 #include "templates/managers/frmLabelProduct.h"
 #include "templates/managers/modTemplateTransfer.h"
 #include "texts/modL10.h"
@@ -213,11 +214,11 @@ void frmCustomTemplateManager::exportSelectedProducts()
     const QStringList names = selectedNames();
     if (names.isEmpty() || !m_catalogue)
         return;
-    frmExportTemplates dialog(this);
-    dialog.initializeUI(names);
-    dialog.exec();
-    if (dialog.getExitStatus())
-        modTemplateTransfer::exportProducts(*m_catalogue, dialog.getSelectedTemplates(), dialog.getDestinationFiles());
+    QStringList kept = names;
+    auto* dialogs = modServices::Service<infTemplateDialogs>::get("frmCustomTemplateManager.exportSelectedProducts");
+    const auto files = dialogs ? dialogs->showExportTemplatesDialog(kept, this) : std::nullopt;
+    if (files && files->size() == kept.size())
+        modTemplateTransfer::exportProducts(*m_catalogue, kept, *files);
 }
 
 void frmCustomTemplateManager::cmdExport_Click()

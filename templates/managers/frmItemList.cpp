@@ -51,11 +51,3 @@ QString frmItemList::getListItemName() const
     const QListWidgetItem* item = lstList->currentItem();
     return item ? item->text() : QString();
 }
-
-QString frmItemList::chooseProduct(std::shared_ptr<clsTemplateDB> catalogue, const QString& caption, QWidget* owner)
-{
-    frmItemList dialog(std::move(catalogue), owner);
-    dialog.initializeUIForProducts(caption);
-    dialog.exec();
-    return dialog.getExitStatus() ? dialog.getListItemName() : QString();
-}

@@ -19,9 +19,6 @@ public:
     // The current product; empty when the list is empty.
     QString getListItemName() const;
 
-    // Asks for a product; the name, or empty when none was chosen.
-    static QString chooseProduct(std::shared_ptr<clsTemplateDB> catalogue, const QString& caption, QWidget* owner);
-
     QListWidget* lstList = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;

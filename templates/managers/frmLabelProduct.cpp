@@ -1,8 +1,9 @@
 #include "templates/managers/frmLabelProduct.h"
+#include "templates/managers/infTemplateDialogs.h"
+#include "texts/modServices.h"
 
 #include "document/clsTemplateInfo.h"
 #include "templates/catalogue/clsTemplateDBManager.h"
-#include "templates/managers/frmItemList.h"
 #include "templates/pagesetup/modDialogButtons.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "templates/catalogue/clsTemplateDB.h"
@@ -83,8 +84,9 @@ void frmLabelProduct::setDialogMode(Mode mode)
 
 void frmLabelProduct::cmdCopyDataFrom_Click()
 {
-    const QString chosen = frmItemList::chooseProduct(m_catalogue, modL10::tr(QStringLiteral("Copy Data From...")), this);
-    if (chosen.isEmpty())
+    QString chosen;
+    auto* dialogs = modServices::Service<infTemplateDialogs>::get("frmLabelProduct.cmdCopyDataFrom_Click");
+    if (!dialogs || !dialogs->showTemplateListDialog(m_catalogue, chosen, this))
         return;
     // The copied name stays in the box for the user to change before OK; a
     // product gone meanwhile gives a new template.

@@ -1,11 +1,11 @@
 #include "templates/managers/frmStandardTemplateManager.h"
+#include "templates/managers/infTemplateDialogs.h"
+#include "texts/modServices.h"
 
 #include "platform/runtime/clsCollection.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/help/modHelp.h"
 #include "templates/catalogue/clsTemplateDB.h"
-#include "templates/chooser/frmFindTemplate.h"
-#include "templates/managers/frmExportTemplates.h"
 #include "templates/managers/frmLabelProduct.h"
 #include "templates/managers/modTemplateTransfer.h"
 #include "texts/modL10.h"
@@ -727,12 +727,11 @@ void frmStandardTemplateManager::cmdSearch_Click()
 {
     // The manager keeps every group's stock, so its search covers every
     // category and the products in none.
-    frmFindTemplate dialog(m_manager.getTemplateDB(), QString(), this);
-    dialog.listUnassigned(true);
-    dialog.exec();
-    if (dialog.getExitStatus() && !dialog.getProductName().isEmpty()) {
-        const QString category = dialog.getCategoryName();
-        const QString product = dialog.getProductName();
+    QString category;
+    QString product;
+    auto* dialogs = modServices::Service<infTemplateDialogs>::get("frmStandardTemplateManager.cmdSearch_Click");
+    if (dialogs && dialogs->showSearchTemplateDialog(m_manager.getTemplateDB(), QString(), product, category, true,
+                                                     this)) {
         if (same(category, cboCategories->currentText())) {
             QScopedValueRollback<int> lock(m_filling, m_filling + 1);
             modListControls::unselectAllListBoxItems(lstProducts);
@@ -787,10 +786,9 @@ void frmStandardTemplateManager::cmdExport_Click()
     const QStringList names = modListControls::getSelectedItemsCollectionFromListBox(lstProducts);
     if (names.isEmpty() || !m_manager.getTemplateDB())
         return;
-    frmExportTemplates dialog(this);
-    dialog.initializeUI(names);
-    dialog.exec();
-    if (dialog.getExitStatus() && dialog.getSelectedTemplates().size() == dialog.getDestinationFiles().size())
-        modTemplateTransfer::exportProducts(*m_manager.getTemplateDB(), dialog.getSelectedTemplates(),
-                                            dialog.getDestinationFiles());
+    QStringList kept = names;
+    auto* dialogs = modServices::Service<infTemplateDialogs>::get("frmStandardTemplateManager.cmdExport_Click");
+    const auto files = dialogs ? dialogs->showExportTemplatesDialog(kept, this) : std::nullopt;
+    if (files && files->size() == kept.size())
+        modTemplateTransfer::exportProducts(*m_manager.getTemplateDB(), kept, *files);
 }

@@ -305,22 +305,3 @@ void frmContinuousFeed::cmdCancel_Click()
     m_productInfo.reset();
     reject();
 }
-
-bool frmContinuousFeed::runContinuousFeed(clsTemplateInfo& templateInfo, int32_t& displayUnit, QString& printerName,
-                                          QWidget* owner)
-{
-    try {
-        frmContinuousFeed wizard(owner);
-        wizard.initializeValuesForContinuousFeed(templateInfo, displayUnit, printerName);
-        wizard.exec();
-        if (!wizard.getExitStatus() || !wizard.getProductInfo())
-            return false;
-        templateInfo.assignObject(*wizard.getProductInfo());
-        displayUnit = wizard.getMeasuringUnit();
-        printerName = wizard.getPrinterName();
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("frmContinuousFeed.runContinuousFeed"), &e);
-        return false;
-    }
-}

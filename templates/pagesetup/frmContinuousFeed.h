@@ -33,11 +33,6 @@ public:
     QString getPrinterName() const;
     int32_t getStep() const { return m_step; }
 
-    // Runs a fresh wizard on the template: on Finish the template, the
-    // display unit and the printer name come back changed (true); otherwise
-    // nothing changes. A failure is reported and changes nothing.
-    static bool runContinuousFeed(clsTemplateInfo& templateInfo, int32_t& displayUnit, QString& printerName,
-                                  QWidget* owner);
 
     QStackedWidget* fraWizard = nullptr;
     jTextbox* jtxtLabelWidth = nullptr;

@@ -1,4 +1,6 @@
 #include "templates/pagesetup/frmPageSettings.h"
+#include "templates/managers/infTemplateDialogs.h"
+#include "texts/modServices.h"
 
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/surface/clsEditOperation.h"
@@ -10,7 +12,6 @@
 #include "document/clsTemplateInfo.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "templates/catalogue/clsTemplateDB.h"
-#include "templates/pagesetup/frmSelectTemplate.h"
 #include "templates/pagesetup/jPageSetup.h"
 #include "templates/pagesetup/modDialogButtons.h"
 #include "texts/modCaptionsCommon.h"
@@ -77,16 +78,23 @@ void frmPageSettings::writeValuesToUI()
 
 void frmPageSettings::cmdChangeTemplate_Click()
 {
-    frmSelectTemplate dialog(clsTemplateDB::getApplicationCatalogue(), m_pageSettings->getDocumentGroup(), this);
-    dialog.exec();
-    auto chosen = dialog.getTemplateInfo();
-    if (!dialog.getExitStatus() || !chosen)
-        return;
-    // Edits made here before the choice give way to the chosen product.
+    // Copies: the choice reaches this dialog only when it was made. Edits
+    // made here before the choice give way to the chosen product.
     auto copy = std::make_shared<clsPageSettings>();
     copy->assignObject(*m_pageSettings);
-    copy->setTemplateInfo(chosen);
+    clsDocumentSettings settings;
+    if (const auto current = m_document->getDocumentSettings())
+        settings.assignObject(*current);
+    else
+        settings.setDisplayUnit(jPageSetup1->getDisplayUnit());
+    auto* dialogs = modServices::Service<infTemplateDialogs>::get("frmPageSettings.cmdChangeTemplate_Click");
+    if (!dialogs || !dialogs->showSelectTemplateDialog(clsTemplateDB::getApplicationCatalogue(),
+                                                       m_pageSettings->getDocumentGroup(), *copy, settings, this))
+        return;
     setPageSetting(copy.get());
+    // The unit chosen with the product is the one the sizes show in.
+    jPageSetup1->setDisplayUnit(settings.getDisplayUnit());
+    jPageSetup1->resetUI();
 }
 
 void frmPageSettings::cmdOk_Click()

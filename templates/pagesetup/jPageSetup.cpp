@@ -1,10 +1,11 @@
 #include "templates/pagesetup/jPageSetup.h"
+#include "templates/managers/infTemplateDialogs.h"
+#include "texts/modServices.h"
 
 #include "document/clsCollObj.h"
 #include "document/clsObject.h"
 #include "document/clsTemplateInfo.h"
 #include "graphics/clsStdPicture.h"
-#include "templates/pagesetup/frmContinuousFeed.h"
 #include "templates/pagesetup/modPageLayout.h"
 #include "texts/modServices.h"
 #include "widgets/controls/jHyperLabel.h"
@@ -287,7 +288,8 @@ void jPageSetup::labelShapeChanged()
 
 void jPageSetup::jHyperLabel_ContinuousFeed_Clicked()
 {
-    if (!frmContinuousFeed::runContinuousFeed(*m_template, m_unit, m_printer, this))
+    auto* dialogs = modServices::Service<infTemplateDialogs>::get("jPageSetup.jHyperLabel_ContinuousFeed_Clicked");
+    if (!dialogs || !dialogs->showContinuousFeedDialog(m_template, m_unit, m_printer, this))
         return;
     resetUI();
 }

@@ -1,4 +1,6 @@
 #include "visitor/windows/jAdminAccFGList.h"
+#include "texts/infDialogLauncher.h"
+#include "texts/modServices.h"
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
@@ -9,7 +11,6 @@
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
-#include "visitor/windows/frmAdminAccGroupSetup.h"
 #include "visitor/windows/modVisitorWindows.h"
 #include "widgets/lists/jItemDescList.h"
 
@@ -162,11 +163,10 @@ void jAdminAccFGList::jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded
 bool jAdminAccFGList::runGroupSetup(int32_t groupID, clsItemDesc& item)
 {
     // The group dialog stores the group; the list shows what it stored.
-    frmAdminAccGroupSetup setup(window());
-    if (!setup.initializeUI(groupID) || setup.exec() != QDialog::Accepted)
-        return false;
     auto group = std::make_shared<clsAdminAccFunctionalGroup>();
-    group->assignObject(setup.getFunctionalGroup());
+    auto* launcher = modServices::Service<infDialogLauncher>::get("jAdminAccFGList.runGroupSetup");
+    if (!launcher || !launcher->showFunctionalGroupDialog(groupID, *group, window()))
+        return false;
     item.setID(group->getID());
     item.setName(group->getName());
     item.setItem(group);

@@ -1,4 +1,6 @@
 #include "visitor/windows/jAdminAccUserList.h"
+#include "texts/infDialogLauncher.h"
+#include "texts/modServices.h"
 
 #include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommon.h"
@@ -6,7 +8,6 @@
 #include "texts/modMessages.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/logs/clsAdminDBILog.h"
-#include "visitor/windows/frmAdminAccUserSetup.h"
 #include "visitor/windows/modVisitorWindows.h"
 
 #include <QDateTime>
@@ -199,12 +200,10 @@ void jAdminAccUserList::cmdAdd_Click()
 {
     if (!modVisitorWindows::mayManageAccounts())
         return;
-    frmAdminAccUserSetup setup(window());
-    if (!setup.initializeUI(0))
-        return;
-    if (setup.exec() == QDialog::Accepted) {
+    auto* launcher = modServices::Service<infDialogLauncher>::get("jAdminAccUserList.cmdAdd_Click");
+    if (const int32_t stored = launcher ? launcher->showUserDialog(0, window()) : 0) {
         m_changed = true;
-        fillGridWithUsers(setup.userID());
+        fillGridWithUsers(stored);
     }
 }
 
@@ -213,10 +212,8 @@ void jAdminAccUserList::cmdModify_Click()
     const int32_t id = selectedUserID();
     if (id <= 0 || !modVisitorWindows::mayManageAccounts())
         return;
-    frmAdminAccUserSetup setup(window());
-    if (!setup.initializeUI(id))
-        return;
-    if (setup.exec() == QDialog::Accepted) {
+    auto* launcher = modServices::Service<infDialogLauncher>::get("jAdminAccUserList.cmdModify_Click");
+    if (launcher && launcher->showUserDialog(id, window()) != 0) {
         m_changed = true;
         fillGridWithUsers(id);
     }

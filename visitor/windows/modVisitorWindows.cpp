@@ -8,7 +8,6 @@
 #include "texts/modTextsHost.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/modAdminAccRoles.h"
-#include "visitor/windows/frmAdminAccGroupList.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAuthorizationSetupInvitation.h"
 #include "visitor/windows/frmSecurityLog.h"
@@ -163,10 +162,8 @@ bool offerAccountSetup(QWidget* parent)
 
 bool showUserGroups(QWidget* parent)
 {
-    frmAdminAccGroupList dialog(parent);
-    dialog.initializeDialog(0);
-    dialog.exec();
-    return dialog.isSetupChanged();
+    auto* launcher = modServices::Service<infDialogLauncher>::get("modVisitorWindows.showUserGroups");
+    return launcher && launcher->showFunctionalGroupListDialog(0, parent);
 }
 
 bool maySeeSecurityLog()

@@ -439,8 +439,11 @@ void jRichTextBox::focusOutEvent(QFocusEvent* event)
 {
     QTextEdit::focusOutEvent(event);
     // A window that hides or goes away takes the focus with it: its
-    // dialog may be half destroyed then, and nothing is left to tell.
-    if (window()->isVisible())
+    // dialog may be half destroyed then, and nothing is left to tell. A
+    // window being hidden (its destructor hides it first) is marked hidden
+    // before its focus goes, while it still counts as visible.
+    const QWidget* top = window();
+    if (top->isVisible() && !top->testAttribute(Qt::WA_WState_Hidden))
         emit focusLeft();
 }
 

@@ -5,8 +5,12 @@
 
 #include "core/collections/clsEventLock.h"
 
+#include <QDialog>
 #include <QMimeData>
+#include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -264,4 +268,56 @@ TEST_F(FilteredRTB, ReadValueGivesEveryTagTheFormatOfItsFirstCharacter)
     box->setSelection(1, 8);
     ASSERT_TRUE(box->selFormat().color.has_value());
     EXPECT_EQ(*box->selFormat().color, 0u);
+}
+
+namespace {
+
+// A dialog whose own part goes first when it is destroyed: its change
+// handler then has nothing left to write into.
+class TabbedDialog : public QDialog {
+public:
+    TabbedDialog()
+    {
+        tabs = new QTabWidget(this);
+        tabs->addTab(new QWidget, QStringLiteral("One"));
+        box = new jFilteredRTB;
+        tabs->addTab(box, QStringLiteral("Two"));
+        (new QVBoxLayout(this))->addWidget(tabs);
+        QObject::connect(box, &jFilteredRTB::eveTextChanged, this, [this](infRichTextBox*) { ++*changes; });
+    }
+    QTabWidget* tabs = nullptr;
+    jFilteredRTB* box = nullptr;
+    std::unique_ptr<int> changes = std::make_unique<int>(0);
+};
+
+} // namespace
+
+// The focus in the box of a page chosen by the program, when the dialog
+// goes while shown or after it was hidden: the box tells nothing to the
+// half destroyed dialog.
+TEST_F(FilteredRTB, AClosingDialogHearsNothingFromTheBoxWithTheFocus)
+{
+    for (const bool hideFirst : {false, true}) {
+        SCOPED_TRACE(hideFirst ? "hidden, then destroyed" : "destroyed while shown");
+        auto* dialog = new TabbedDialog;
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        dialog->tabs->setCurrentIndex(1);
+        dialog->box->rtbFilter->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(dialog->box->rtbFilter->hasFocus());
+        QTest::keyClicks(dialog->box->rtbFilter, QStringLiteral("ab"));
+        // Leaving the box while the dialog stays tells its handler.
+        dialog->tabs->setCurrentIndex(0);
+        QApplication::processEvents();
+        EXPECT_GE(*dialog->changes, 1);
+        dialog->tabs->setCurrentIndex(1);
+        dialog->box->rtbFilter->setFocus();
+        QApplication::processEvents();
+        if (hideFirst)
+            dialog->hide();
+        delete dialog;
+        QApplication::processEvents();
+    }
 }
