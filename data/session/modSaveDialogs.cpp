@@ -1,7 +1,6 @@
 #include "data/session/modSaveDialogs.h"
 
 #include "core/files/modBasicFileOperations.h"
-#include "data/sources/modZDODBTypes.h"
 #include "platform/runtime/rtError.h"
 #include "shell/filedialogs/clsCommonDialogControl.h"
 #include "shell/startup/modShellUiHost.h"
@@ -81,7 +80,8 @@ QString getSaveDialogFilter(int32_t type)
     case sdtPicture:
         return pictureFilters();
     case sdtDatabase:
-        return modZDODBTypes::getFileFilter(1);
+        // A new database here is an SQLite file, whatever its extension says.
+        return modL10::tr(QStringLiteral("Database File (SQLite, *.mdb)")) + QStringLiteral("|*.mdb");
     case sdtTextExport:
         return modL10::tr(QStringLiteral("CSV (Comma delimited) (*.csv)|*.csv|")) +
                modL10::tr(QStringLiteral("Text (Tab delimited) (*.txt)|*.txt|"));

@@ -37,7 +37,7 @@ TEST(SaveDialogs, EachKindOfFileHasItsTitleFiltersAndExtension)
          "BMP File (*.bmp)|*.bmp|JPEG File (*.jpg)|*.jpg|PNG File (*.png)|*.png|TIFF File (*.tif)|*.tif|", 3, "bmp"},
         {sdtPicture, 9, "Save Image as...",
          "BMP File (*.bmp)|*.bmp|JPEG File (*.jpg)|*.jpg|PNG File (*.png)|*.png|TIFF File (*.tif)|*.tif|", 1, "bmp"},
-        {sdtDatabase, 1, "Save As...", "Microsoft Access (*.mdb)|*.mdb", 1, "mdb"},
+        {sdtDatabase, 1, "Save As...", "Database File (SQLite, *.mdb)|*.mdb", 1, "mdb"},
         {sdtTextExport, 1, "Save As...", "CSV (Comma delimited) (*.csv)|*.csv|Text (Tab delimited) (*.txt)|*.txt|", 1,
          "csv"},
     };
