@@ -6,6 +6,7 @@
 #include "templates/chooser/frmFindTemplate.h"
 #include "templates/chooser/jTemplatePreview.h"
 #include "templates/managers/frmLabelProduct.h"
+#include "shell/preferences/modDefaults.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "texts/modL10.h"
 
@@ -24,7 +25,7 @@
 jSelectTemplate::jSelectTemplate(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("jSelectTemplate"));
-    auto* lblCategory = new QLabel(QStringLiteral("Card &Type"), this);
+    lblCategory = new QLabel(QStringLiteral("Card &Type"), this);
     lblCategory->setObjectName(QStringLiteral("lblCategory"));
     cboCategory = new QComboBox(this);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
@@ -55,7 +56,8 @@ jSelectTemplate::jSelectTemplate(QWidget* parent) : QWidget(parent)
     jTemplatePreview1->setObjectName(QStringLiteral("jTemplatePreview1"));
     (new QVBoxLayout(fraDocPreview))->addWidget(jTemplatePreview1);
     // Category and product names are data, shown as stored.
-    for (QObject* o : std::initializer_list<QObject*>{cboCategory, cboProduct, lblPageSizeAll, lblLabelSizeAll})
+    for (QObject* o :
+         std::initializer_list<QObject*>{cboCategory, cboProduct, lblPageSizeAll, lblLabelSizeAll, jTemplatePreview1})
         modL10::setDoNotTranslate(o);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -83,6 +85,7 @@ void jSelectTemplate::initializeUI(std::shared_ptr<clsTemplateDB> catalogue, con
 {
     m_catalogue = std::move(catalogue);
     m_group = groupName;
+    m_unit = modDefaults::getDefaultMeasuringUnit();
     {
         const QSignalBlocker block(cboCategory);
         cboCategory->clear();
@@ -127,6 +130,20 @@ bool jSelectTemplate::selectCategory(const QString& categoryName)
         return false;
     cboCategory->setCurrentIndex(index);
     return true;
+}
+
+void jSelectTemplate::showCategoryBox(bool show)
+{
+    lblCategory->setVisible(show);
+    cboCategory->setVisible(show);
+}
+
+bool jSelectTemplate::isCategoryBoxShown() const { return !cboCategory->isHidden(); }
+
+void jSelectTemplate::setMeasuringUnit(int32_t unit)
+{
+    m_unit = unit;
+    refreshPreview();
 }
 
 bool jSelectTemplate::selectProduct(const QString& productName)
@@ -196,6 +213,7 @@ void jSelectTemplate::refreshPreview()
 {
     const auto info = getTemplateInfo();
     jTemplatePreview1->previewLabelLayout(info.get());
+    jTemplatePreview1->setToolTip(info ? info->getDescription(m_unit) : QString());
     // The size summary in the chosen unit, shortest form ("3.5 in").
     const clsTemplateInfo fallback;
     const clsTemplateInfo& shown = info ? *info : fallback;

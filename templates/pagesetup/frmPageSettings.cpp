@@ -87,6 +87,10 @@ void frmPageSettings::cmdChangeTemplate_Click()
     copy->assignObject(*m_pageSettings);
     copy->setTemplateInfo(chosen);
     setPageSetting(copy.get());
+    // The control shows the product in the unit chosen with it; the
+    // document's own unit is not changed here.
+    jPageSetup1->setDisplayUnit(dialog.getMeasuringUnit());
+    jPageSetup1->resetUI();
 }
 
 void frmPageSettings::cmdOk_Click()

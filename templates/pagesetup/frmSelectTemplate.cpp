@@ -48,15 +48,12 @@ frmSelectTemplate::frmSelectTemplate(std::shared_ptr<clsTemplateDB> catalogue, c
 
 std::shared_ptr<clsTemplateInfo> frmSelectTemplate::getTemplateInfo() const { return jSelectTemplate1->getTemplateInfo(); }
 
-int32_t frmSelectTemplate::getMeasuringUnit() const
-{
-    const auto options = templateOptions();
-    return options ? options->getMeasuringUnit() : 0;
-}
+int32_t frmSelectTemplate::getMeasuringUnit() const { return jSelectTemplate1->getMeasuringUnit(); }
 
 void frmSelectTemplate::cmdOK_Click()
 {
     if (const auto options = templateOptions()) {
+        options->setMeasuringUnit(jSelectTemplate1->getMeasuringUnit());
         if (!jSelectTemplate1->getSelectedCategory().isEmpty())
             options->setCategoryName(jSelectTemplate1->getSelectedCategory());
         if (!jSelectTemplate1->getSelectedProduct().isEmpty())

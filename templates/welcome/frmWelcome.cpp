@@ -15,7 +15,8 @@
 #include "document/clsCollLayers.h"
 #include "document/clsDocumentSettings.h"
 #include "shell/filedialogs/modCommonDialog.h"
-#include "templates/properties/modPasswordEntry.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
 #include "widgets/controls/jColorLabel.h"
 #include "document/clsDesign.h"
 #include "document/clsPageSettings.h"
@@ -30,6 +31,8 @@
 #include "texts/modL10.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -55,8 +58,7 @@ struct PageText {
 constexpr PageText kPageTexts[] = {
     {frmWelcome::StartPage, u"Welcome to {%s}", u"Select an option below to begin."},
     {frmWelcome::GettingStarted, u"Getting Started",
-     u"If you are a novice user, you should choose the guided setup wizard which will walk you through setting up "
-     u"your new document. Advanced users may wish to skip this step."},
+     u"If you are a novice user, you should choose the guided setup wizard which will walk you through setting up your new document. Advanced users may wish to skip this step."},
     {frmWelcome::Sides, u"Single or Double Sided", u"Select the number of sides to design for the ID card."},
     {frmWelcome::DatabaseOption, u"Database Option", u"Select if you would like to use a database."},
     {frmWelcome::ExistingDatabase, u"Use Existing Database", u"Use an existing database."},
@@ -84,15 +86,12 @@ PageText variablePageText(int page, bool guided)
     const char16_t* title = card ? u"ID Card Format" : u"Label Format";
     if (!guided)
         return {page, title,
-                u"Select your document stock below to define the layout of your document or click Page Setup to "
-                u"enter custom settings. Use the Find button to search for predefined formats."};
+                u"Select your document stock below to define the layout of your document or click Page Setup to enter custom settings. Use the Find button to search for predefined formats."};
     if (card)
         return {page, title,
-                u"Select your card or badge stock below or click Page Setup to enter custom settings. Use the Find "
-                u"button to search for predefined formats."};
+                u"Select your card or badge stock below or click Page Setup to enter custom settings. Use the Find button to search for predefined formats."};
     return {page, title,
-            u"Select your label stock below to set the page size, label size, and layout of your document or click "
-            u"Page Setup to enter custom settings. Use the Find button to search for predefined formats."};
+            u"Select your label stock below to set the page size, label size, and layout of your document or click Page Setup to enter custom settings. Use the Find button to search for predefined formats."};
 }
 
 std::optional<PageText> pageText(int page, bool guided)
@@ -325,6 +324,15 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
     layout->addLayout(buttons);
     setMinimumSize(560, 400);
 
+    // A double click on one of these answers acts as Next; the custom and
+    // report-sheet stock choices take a single click.
+    for (QRadioButton* b : {optCreate, optOpen, optSample, optUsingWizard, optUsingBlankFormat, optPlasticCard,
+                            optPaper, optDSYes, optDSNo, optDBYes, optDBNo, optExistYes, optExistNo, optSampleYes,
+                            optSampleNo})
+        b->installEventFilter(this);
+    for (QLineEdit* box : {txtPassword1, txtPassword2})
+        box->installEventFilter(this);
+
     fillRecentFilesList({});
     initializeSampleDatabaseUI();
     loadWizardOptions();
@@ -374,6 +382,7 @@ void frmWelcome::fillRecentFilesList(const QStringList& recentFiles)
     lstRecentFileList->setVisible(any);
     if (any)
         lstRecentFileList->setCurrentRow(0);
+    applyStartOption();
     refreshStartPageControls();
 }
 
@@ -392,6 +401,28 @@ QString frmWelcome::getRecentFileName() const
 {
     const int row = lstRecentFileList->currentRow();
     return row >= 0 && row < m_recentFiles.size() ? m_recentFiles.at(row) : QString();
+}
+
+void frmWelcome::applyStartOption()
+{
+    // The recent choice needs a recent document; without one the screen
+    // offers Create.
+    switch (m_startOption) {
+    case OpenExisting:
+        optOpen->setChecked(true);
+        break;
+    case OpenRecent:
+        (m_recentFiles.isEmpty() ? optCreate : optOpenRecentDocument)->setChecked(true);
+        break;
+    case OpenSample:
+        optSample->setChecked(true);
+        break;
+    case CreateNew:
+        optCreate->setChecked(true);
+        break;
+    default:
+        break;
+    }
 }
 
 int frmWelcome::currentPage() const { return m_history.isEmpty() ? StartPage : m_history.last(); }
@@ -484,6 +515,12 @@ void frmWelcome::showPage(int page)
 
 void frmWelcome::initializeUIForFrameType(int page)
 {
+    prepareFrameType(page);
+    showPage(page);
+}
+
+void frmWelcome::prepareFrameType(int page)
+{
     if (page == StockType) {
         const bool card = modProductBuildCommon::isIDCardBuild();
         fraSelectCard->setVisible(card);
@@ -493,7 +530,57 @@ void frmWelcome::initializeUIForFrameType(int page)
     } else {
         prepareDatabasePage(page);
     }
-    showPage(page);
+}
+
+void frmWelcome::prepareRemainingPages()
+{
+    // Each page is left as Next leaves it: a page that Next would not leave
+    // (no database made yet, a data source that cannot be reached) ends the
+    // walk, and the document takes the choices as they stand there.
+    int page = currentPage();
+    for (int step = 0; step < Finished; ++step) {
+        if (!isPageComplete(page))
+            return;
+        const int next = nextPage(page);
+        if (next < 0 || next == page)
+            return;
+        prepareFrameType(next);
+        page = next;
+    }
+}
+
+bool frmWelcome::isPageComplete(int page) const
+{
+    switch (page) {
+    case NewDatabase: {
+        const QString path = txtAccessFile->text().trimmed();
+        return !path.isEmpty() && QFileInfo(path).isFile() && hasNewDatabaseExtension(path);
+    }
+    case DatabaseSettings:
+        return dOZSession1->isUserInputComplete();
+    default:
+        return true;
+    }
+}
+
+bool frmWelcome::isValidPassword()
+{
+    if (!chkUsePassword->isChecked())
+        return true;
+    const auto refuse = [this](QLineEdit* box, const char* text, const char* title) {
+        modCLShare::showMessage(QString::fromUtf8(text), mb::OKOnly | mb::Exclamation, QString::fromUtf8(title), true);
+        if (currentPage() == Password) {
+            box->setFocus();
+            box->selectAll();
+        }
+        return false;
+    };
+    if (txtPassword1->text().isEmpty())
+        return refuse(txtPassword1, "Please enter a password.", "Missing Password");
+    if (txtPassword1->text() == txtPassword2->text())
+        return true;
+    return refuse(txtPassword2, "The Password and Re-type Password entries do not match. Please try again.",
+                  "Password Mismatch");
 }
 
 void frmWelcome::prepareTemplatePage()
@@ -513,6 +600,9 @@ void frmWelcome::prepareTemplatePage()
     } else
         category = QStringLiteral("Custom Labels");
     jSelectTemplate1->selectCategory(category);
+    // With the stock chosen on the page before, the user picks only among
+    // its products; a standard label choice keeps the whole list.
+    jSelectTemplate1->showCategoryBox(!isGuided() || (!card && optSelectLabel->isChecked()));
     chkDoubleSided->setVisible(!isGuided() && card && !modProductBuildCommon::isLabelBuild());
 }
 
@@ -531,7 +621,7 @@ bool frmWelcome::isValidDataInFrameType(int page)
     case DatabaseSettings:
         return dOZSession1->isUserInputValid();
     case Password:
-        return !chkUsePassword->isChecked() || modPasswordEntry::isPasswordPairValid(txtPassword1, txtPassword2, false);
+        return isValidPassword();
     default:
         return true;
     }
@@ -576,11 +666,18 @@ void frmWelcome::cmdFinish_Click()
         finishWithOpenAction();
         return;
     }
-    if (chkUsePassword->isChecked() && !modPasswordEntry::isPasswordPairValid(txtPassword1, txtPassword2, false)) {
-        m_history.append(Password);
-        showPage(Password);
+    if (!isValidPassword()) {
+        // The boxes to mend are shown, one step back from the page Finish
+        // was pressed on.
+        if (currentPage() != Password) {
+            m_history.append(Password);
+            showPage(Password);
+        }
         return;
     }
+    // Finish builds what Next would through the pages still ahead: the
+    // columns typed or chosen on this page and on those that follow it.
+    prepareRemainingPages();
     m_built = buildNewDocument();
     if (!m_built)
         return;
@@ -590,6 +687,27 @@ void frmWelcome::cmdFinish_Click()
 }
 
 void frmWelcome::cmdCancel_Click() { reject(); }
+
+bool frmWelcome::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto* option = qobject_cast<QRadioButton*>(watched);
+        if (option && option->isEnabled() && option->isVisible()) {
+            option->setChecked(true);
+            // Next runs once the double click is over, so the button is not
+            // left pressed on a page that is no longer shown.
+            QTimer::singleShot(0, this, [this] {
+                if (cmdNext->isEnabled())
+                    cmdNext_Click();
+            });
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void frmWelcome::reject()
 {

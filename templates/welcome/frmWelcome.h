@@ -67,6 +67,7 @@ public:
     // True after Finish built the document or an open action was chosen.
     bool getExitStatus() const { return m_exitStatus; }
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     Selection getSelection() const;
     QString getRecentFileName() const;
     int currentPage() const;
@@ -156,6 +157,16 @@ private:
     bool isDoubleSidedChosen() const;
     void prepareTemplatePage();
     bool isValidDataInFrameType(int page);
+    // Prepares a page as Next does, without showing it.
+    void prepareFrameType(int page);
+    // Runs the preparations of the pages Next would lead through from the
+    // current one to the end, as far as each page it leaves is complete.
+    void prepareRemainingPages();
+    // Whether Next could leave the page as it stands (no message).
+    bool isPageComplete(int page) const;
+    // The password page's check, with its messages.
+    bool isValidPassword();
+    void applyStartOption();
     void prepareDatabasePage(int page);
     void initializeSampleDatabaseUI();
     void initializeExistingDatabaseUI();
@@ -186,6 +197,8 @@ private:
     QVector<int> m_history;
     QStringList m_recentFiles;
     bool m_showStartOption = false;
+    // The stored start option (1 create .. 4 sample).
+    int m_startOption = CreateNew;
     bool m_exitStatus = false;
     std::shared_ptr<clsDocument> m_built;
     QImage m_background;

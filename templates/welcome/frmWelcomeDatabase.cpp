@@ -504,6 +504,8 @@ void frmWelcome::loadWizardOptions()
     const auto wizard = user() ? user()->getOptionsWizard() : nullptr;
     if (!wizard)
         return;
+    m_startOption = wizard->getStartOption();
+    applyStartOption();
     (wizard->getUseGuidedSetup() ? optUsingWizard : optUsingBlankFormat)->setChecked(true);
     (wizard->getMakeDoubleSided() ? optDSYes : optDSNo)->setChecked(true);
     chkDoubleSided->setChecked(wizard->getMakeDoubleSided());
