@@ -1509,3 +1509,65 @@ TEST_F(WizardGuidedPages, TheWelcomeScreenStartsOnTheStoredChoice)
 }
 
 } // namespace
+
+namespace {
+
+// Select A Template keeps the chooser's measuring unit: the stored unit
+// at opening, the one the user left the label product dialog in, stored
+// on OK and shown by Page Setup's fields.
+TEST_F(NewDocumentWizard, SelectATemplateKeepsTheChoosersMeasuringUnit)
+{
+    frmOUDoc* w = newDefaultDocument();
+    ASSERT_TRUE(w);
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    user->getOptionsTemplates()->setMeasuringUnit(2);
+    QStringList sizes;
+    QList<int32_t> units;
+    QString widthField;
+    // A watcher the test owns for each dialog, as each opens over the last.
+    std::vector<std::unique_ptr<QTimer>> watchers;
+    const auto watch = [&watchers](auto kind, auto script) {
+        using Dialog = std::remove_pointer_t<decltype(kind)>;
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(5);
+        QObject::connect(timer.get(), &QTimer::timeout, [script] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible())
+                script(dialog);
+        });
+        timer->start();
+        watchers.push_back(std::move(timer));
+    };
+    watch(static_cast<frmLabelProduct*>(nullptr), [](frmLabelProduct* product) {
+        product->jPageSetup1->jMeasuringUnit1->setMeasuringUnit(0);
+        press(product, "cmdOk");
+    });
+    watch(static_cast<frmSelectTemplate*>(nullptr), [&](frmSelectTemplate* select) {
+        units << select->jSelectTemplate1->getMeasuringUnit();
+        sizes << select->jSelectTemplate1->lblLabelSizeAll->text();
+        if (units.size() == 1) {
+            press(select->jSelectTemplate1, "cmdPageSetup");
+            EXPECT_EQ(select->jSelectTemplate1->getMeasuringUnit(), 0);
+            press(select, "cmdOK");
+        } else {
+            press(select, "cmdCancel");
+        }
+    });
+    watch(static_cast<frmPageSettings*>(nullptr), [&](frmPageSettings* settings) {
+        press(settings, "cmdChangeTemplate");
+        widthField = settings->jPageSetup1->txt_labelwidth->txtNumber->text();
+        press(settings, "cmdChangeTemplate");
+        press(settings, "cmdCancel");
+    });
+    main->action(QStringLiteral("mnuPageSetup"))->trigger();
+    watchers.clear();
+    // Centimetres as stored at first; then the unit the user chose.
+    ASSERT_EQ(units, (QList<int32_t>{2, 0}));
+    EXPECT_TRUE(sizes[0].contains(QStringLiteral(" cm"))) << sizes[0].toStdString();
+    EXPECT_FALSE(sizes[1].contains(QStringLiteral(" cm"))) << sizes[1].toStdString();
+    EXPECT_EQ(user->getOptionsTemplates()->getMeasuringUnit(), 0);
+    EXPECT_EQ(widthField, QStringLiteral("3375.0")) << "Page Setup shows the chosen product in mils";
+}
+
+} // namespace

@@ -31,6 +31,7 @@
 #include "texts/modL10.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QEvent>
 #include <QTimer>
 #include <QFileInfo>
@@ -497,7 +498,7 @@ void frmWelcome::showPage(int page)
     }
     const char* caption = "New Document Wizard";
     if (page == StartPage)
-        caption = "Welcome!";
+        caption = "Welcome";
     else if (page == GettingStarted)
         caption = "New Document";
     else if (page == DocumentFormat && !isGuided())
@@ -635,6 +636,19 @@ void frmWelcome::cmdBack_Click()
     showPage(m_history.last());
 }
 
+void frmWelcome::validateBackgroundImage()
+{
+    // A ticked box without a picture gives no background: it is cleared.
+    if (chkBackGroundImage->isChecked() && !m_background.isNull())
+        return;
+    {
+        const QSignalBlocker quiet(chkBackGroundImage);
+        chkBackGroundImage->setChecked(false);
+    }
+    imgBackground->setEnabled(false);
+    cmdBrowseImage->setEnabled(false);
+}
+
 void frmWelcome::refreshOptionControls()
 {
     jBackgroundColor->setEnabledState(chkBackgroundColor->isChecked());
@@ -678,6 +692,7 @@ void frmWelcome::cmdFinish_Click()
     // Finish builds what Next would through the pages still ahead: the
     // columns typed or chosen on this page and on those that follow it.
     prepareRemainingPages();
+    validateBackgroundImage();
     m_built = buildNewDocument();
     if (!m_built)
         return;

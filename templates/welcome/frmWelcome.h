@@ -167,6 +167,8 @@ private:
     // The password page's check, with its messages.
     bool isValidPassword();
     void applyStartOption();
+    // Clears the background picture's box when it holds no picture.
+    void validateBackgroundImage();
     void prepareDatabasePage(int page);
     void initializeSampleDatabaseUI();
     void initializeExistingDatabaseUI();

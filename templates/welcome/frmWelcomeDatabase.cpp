@@ -266,6 +266,7 @@ void frmWelcome::prepareDatabasePage(int page)
                                    SelectImageColumns);
         break;
     case Background: {
+        validateBackgroundImage();
         if (!optDBYes->isChecked() || !isGuided())
             break;
         const bool card = modProductBuildCommon::isIDCardBuild();
