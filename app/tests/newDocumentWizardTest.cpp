@@ -47,6 +47,8 @@
 #include "widgets/controls/jTextbox.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsDatabase.h"
+#include "shell/preferences/clsOptionsTemplates.h"
 #include "shell/preferences/clsOptionsWizard.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/startup/modApp.h"
@@ -514,6 +516,13 @@ TEST_F(NewDocumentWizard, TheSampleDatabaseIsTheUsersCopyAndTheShippedFileStaysA
     EXPECT_TRUE(copy.startsWith(appData() + u'/')) << copy.toStdString();
     EXPECT_EQ(digest(copy), before) << "the copy starts as the shipped file";
     EXPECT_TRUE(QFileInfo(copy).isWritable());
+    // The table the design was built on is the user's next default.
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->getOptionsDatabase()->getLinkedTable(), QStringLiteral("Employees"));
+    const auto stored = std::dynamic_pointer_cast<clsZDOAddress>(user->getOptionsDatabase()->getZDOAddress());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->getFilePath(), copy);
 
     ASSERT_TRUE(session->synchronize(true));
     auto* records = dynamic_cast<clsZDORecordset*>(session->getRecordset());
@@ -1058,6 +1067,8 @@ protected:
                 wizard->lstImageFields->item(i)->setSelected(true);
             break;
         case frmWelcome::DatabaseSettings:
+            // The page starts on the database the last design was built on.
+            wizard->dOZSession1->txtFilePath->selectAll();
             QTest::keyClicks(wizard->dOZSession1->txtFilePath, m_configured);
             wizard->dOZSession1->cboTable->setCurrentText(QStringLiteral("People"));
             break;

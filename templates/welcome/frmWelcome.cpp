@@ -269,11 +269,15 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
         auto* grid = new QGridLayout(page);
         chkUsePassword = new QCheckBox(QStringLiteral("&Protect the design file with a password"), page);
         chkUsePassword->setObjectName(QStringLiteral("chkUsePassword"));
-        auto* one = new QLabel(QStringLiteral("Pass&word"), page);
+        lblPassword1 = new QLabel(QStringLiteral("Pass&word"), page);
+        lblPassword1->setObjectName(QStringLiteral("lblPassword1"));
+        auto* one = lblPassword1;
         txtPassword1 = new QLineEdit(page);
         txtPassword1->setObjectName(QStringLiteral("txtPassword1"));
         one->setBuddy(txtPassword1);
-        auto* two = new QLabel(QStringLiteral("Re-&type Password"), page);
+        lblPassword2 = new QLabel(QStringLiteral("Re-&type Password"), page);
+        lblPassword2->setObjectName(QStringLiteral("lblPassword2"));
+        auto* two = lblPassword2;
         txtPassword2 = new QLineEdit(page);
         txtPassword2->setObjectName(QStringLiteral("txtPassword2"));
         two->setBuddy(txtPassword2);
@@ -511,6 +515,8 @@ void frmWelcome::showPage(int page)
     cmdFinish->setDefault(lastPage);
     if (page == Finished)
         cmdFinish->setFocus();
+    else if (page == GettingStarted)
+        cmdNext->setFocus();
     refreshStartPageControls();
 }
 
@@ -654,8 +660,8 @@ void frmWelcome::refreshOptionControls()
     jBackgroundColor->setEnabledState(chkBackgroundColor->isChecked());
     imgBackground->setEnabled(chkBackGroundImage->isChecked());
     cmdBrowseImage->setEnabled(chkBackGroundImage->isChecked());
-    txtPassword1->setEnabled(chkUsePassword->isChecked());
-    txtPassword2->setEnabled(chkUsePassword->isChecked());
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPassword1, txtPassword1, lblPassword2, txtPassword2})
+        w->setEnabled(chkUsePassword->isChecked());
 }
 
 void frmWelcome::cmdNext_Click()

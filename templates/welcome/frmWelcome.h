@@ -135,6 +135,8 @@ public:
     QLabel* imgBackground = nullptr;
     QPushButton* cmdBrowseImage = nullptr;
     QCheckBox* chkUsePassword = nullptr;
+    QLabel* lblPassword1 = nullptr;
+    QLabel* lblPassword2 = nullptr;
     QLineEdit* txtPassword1 = nullptr;
     QLineEdit* txtPassword2 = nullptr;
     QPushButton* cmdBack = nullptr;

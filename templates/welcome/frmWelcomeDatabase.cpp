@@ -185,12 +185,10 @@ void frmWelcome::addDatabasePages()
         const char* name;
     } typed[] = {
         {AddTextColumns,
-         "Enter a comma separated list of column headers to create such as ID, FirstName, LastName, Address, etc in "
-         "the text box below.",
+         "Enter a comma separated list of column headers to create such as ID, FirstName, LastName, Address, etc in the text box below.",
          &txtAddFields, "txtAddFields"},
         {AddImageColumns,
-         "Enter a comma separated list of image column headers to create such as Photo, Signature, etc in the text "
-         "box below.",
+         "Enter a comma separated list of image column headers to create such as Photo, Signature, etc in the text box below.",
          &txtAddImageFields, "txtAddImageFields"},
     };
     for (const auto& t : typed) {
@@ -540,6 +538,7 @@ void frmWelcome::saveWizardOptions(bool documentBuilt)
     const QString group = modProductBuildCommon::getDefaultDocumentGroup();
     if (!group.isEmpty())
         templates->setDocumentGroup(group);
+    templates->setMeasuringUnit(jSelectTemplate1->getMeasuringUnit());
     if (!jSelectTemplate1->getSelectedCategory().isEmpty())
         templates->setCategoryName(jSelectTemplate1->getSelectedCategory());
     if (!jSelectTemplate1->getSelectedProduct().isEmpty())
@@ -554,4 +553,13 @@ void frmWelcome::saveWizardOptions(bool documentBuilt)
     if (lstSampleTables->currentItem())
         wizard->setSampleTableName(lstSampleTables->currentItem()->text());
     wizard->setUseDatabase(optDBYes->isChecked());
+    // The database the document was built on is the user's next default;
+    // the preferences keep where the data is, never a password.
+    if (const auto databases = u->getOptionsDatabase(); databases && m_session->getAddress()) {
+        auto address = std::make_shared<clsZDOAddress>();
+        address->assignObject(*m_session->getAddress());
+        address->setUserPassword(QString());
+        databases->setZDOAddress(address);
+        databases->setLinkedTable(m_session->getCommand()->getLinkedTable());
+    }
 }
