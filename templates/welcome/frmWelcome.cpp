@@ -606,10 +606,12 @@ void frmWelcome::prepareTemplatePage()
         category = templates ? templates->getCategoryName() : QString();
     } else
         category = QStringLiteral("Custom Labels");
-    jSelectTemplate1->selectCategory(category);
+    const bool found = jSelectTemplate1->selectCategory(category);
     // With the stock chosen on the page before, the user picks only among
-    // its products; a standard label choice keeps the whole list.
-    jSelectTemplate1->showCategoryBox(!isGuided() || (!card && optSelectLabel->isChecked()));
+    // its products; a standard label choice keeps the whole list, and so
+    // does a catalogue without the category (one made by an older
+    // release), so that the user can still choose.
+    jSelectTemplate1->showCategoryBox(!isGuided() || !found || (!card && optSelectLabel->isChecked()));
     chkDoubleSided->setVisible(!isGuided() && card && !modProductBuildCommon::isLabelBuild());
 }
 
