@@ -1380,6 +1380,21 @@ TEST_F(WizardGuidedPages, EachCardStockOpensItsCategoryWithTheCategoryListHidden
     });
 }
 
+// A catalogue made before the report sheets were listed: the report
+// choice leaves the category list shown, so the user can still choose.
+TEST_F(WizardGuidedPages, ACatalogueWithoutTheStocksCategoryKeepsTheCategoryListShown)
+{
+    ASSERT_TRUE(clsTemplateDB::getApplicationCatalogue()->deleteCategory(QStringLiteral("Report Sheets")));
+    onWizard([](frmWelcome* wizard) {
+        press(wizard, "cmdNext");
+        tick(wizard->optReportSheets);
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::DocumentFormat);
+        EXPECT_TRUE(wizard->jSelectTemplate1->cboCategory->isVisible());
+        EXPECT_GT(wizard->jSelectTemplate1->cboProduct->count(), 0);
+    });
+}
+
 // A 30-up address label sheet, looked for from the card stock page by its
 // layout (3 across, 10 down) and by its part number.
 TEST_F(WizardGuidedPages, FindTemplateReachesTheLabelSheetsByLayoutAndPartNumber)
