@@ -123,20 +123,38 @@ void processCommandLine(const QStringList& arguments)
     frmMain::setCommandLineDocuments(documents);
 }
 
-bool showAppropriateInterface()
+bool showOperatorInterface()
 {
     try {
-        const bool operatorInterface = modProductBuildCommon::isOperatorInterface();
-        QWidget* window = nullptr;
-        if (operatorInterface)
-            window = new frmOperator([](const QString& formName) { modMainCommon::shutdown(formName); });
-        else if (canLoggedInUserDesign())
-            window = new frmMain;
-        else
-            return false;
+        auto* window = new frmOperator([](const QString& formName) { modMainCommon::shutdown(formName); });
         mainWindow() = window;
         window->show();
         return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("showOperatorInterface"), &e);
+        return false;
+    }
+}
+
+bool showDesignInterface()
+{
+    try {
+        if (!canLoggedInUserDesign())
+            return false;
+        auto* window = new frmMain;
+        mainWindow() = window;
+        window->show();
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("showDesignInterface"), &e);
+        return false;
+    }
+}
+
+bool showAppropriateInterface()
+{
+    try {
+        return modProductBuildCommon::isOperatorInterface() ? showOperatorInterface() : showDesignInterface();
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("showAppropriateInterface"), &e);
         return false;
@@ -145,7 +163,13 @@ bool showAppropriateInterface()
 
 void loadAppSpecificComponents()
 {
-    if (!showAppropriateInterface())
+    bool shown = false;
+    try {
+        shown = showAppropriateInterface();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("loadAppSpecificComponents"), &e);
+    }
+    if (!shown)
         modMainCommon::shutdown(QString());
 }
 

@@ -24,6 +24,10 @@ void setCommandLine(const QStringList& arguments);
 void loadAppSpecificComponents();
 // Opens the operator or the design window; false when it could not.
 bool showAppropriateInterface();
+// The operator window, whatever the user's design right.
+bool showOperatorInterface();
+// The designer, for a user who may design; others are told and refused.
+bool showDesignInterface();
 QWidget* getMainWindow();
 QStringList getAppSpecificRequiredFiles();
 

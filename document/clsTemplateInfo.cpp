@@ -2,6 +2,7 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "core/container/modCompressedString.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/infLabelOutlines.h"
 #include "graphics/modGraphicsRegions.h"
@@ -9,6 +10,8 @@
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
+
+#include <QLocale>
 
 #include <cmath>
 #include <exception>
@@ -117,6 +120,57 @@ QString clsTemplateInfo::layoutFault() const
     if (!outline || !inRange(outline->getLabelWidth(), 1, kLargest) || !inRange(outline->getLabelHeight(), 1, kLargest))
         return QStringLiteral("label size");
     return QString();
+}
+
+double clsTemplateInfo::getHorizontalPitch() const
+{
+    const ObjectPtr outline = getOutlineObject();
+    return (outline ? outline->getLabelWidth() : 0) + m_columnSeparation;
+}
+
+double clsTemplateInfo::getVerticalPitch() const
+{
+    const ObjectPtr outline = getOutlineObject();
+    return (outline ? outline->getLabelHeight() : 0) + m_rowSeparation;
+}
+
+double clsTemplateInfo::getRightMargin() const
+{
+    const ObjectPtr outline = getOutlineObject();
+    if (!outline)
+        return 0;
+    return m_pageWidth - m_leftMargin - m_columns * outline->getLabelWidth() - (m_columns - 1) * m_columnSeparation;
+}
+
+double clsTemplateInfo::getBottomMargin() const
+{
+    const ObjectPtr outline = getOutlineObject();
+    if (!outline)
+        return 0;
+    return m_pageHeight - m_topMargin - m_rows * outline->getLabelHeight() - (m_rows - 1) * m_rowSeparation;
+}
+
+QString clsTemplateInfo::getDescription(int32_t unit) const
+{
+    const QString abbreviation = modMeasurements::getUnitAbbreviation(unit);
+    const QLocale locale;
+    const auto length = [&](double mils) {
+        // Three decimals, halves to even, in the user's number format.
+        const double scaled = modMeasurements::convertFromMils(mils, unit) * 1000.0;
+        const double rounded = std::nearbyint(scaled) / 1000.0;
+        return locale.toString(rounded, 'f', 3) + u' ' + abbreviation + u' ';
+    };
+    const QString end = QStringLiteral("\r\n");
+    QString s;
+    s += QStringLiteral("rows x cols     : ") + QString::number(m_rows) + QStringLiteral(" x ") +
+         QString::number(m_columns) + end;
+    s += QStringLiteral("row separation  : ") + length(m_rowSeparation) + end;
+    s += QStringLiteral("col separation  : ") + length(m_columnSeparation) + end;
+    s += QStringLiteral("top margin      : ") + length(m_topMargin) + end;
+    s += QStringLiteral("left margin     : ") + length(m_leftMargin) + end;
+    s += QStringLiteral("page width      : ") + length(m_pageWidth) + end;
+    s += QStringLiteral("page height     : ") + length(m_pageHeight) + end;
+    return s;
 }
 
 bool clsTemplateInfo::writeToFile(const QString& path) const

@@ -54,6 +54,19 @@ public:
     int32_t getPageType() const { return m_pageType; }
     void setPageType(int32_t v) { m_pageType = v; }
 
+    // Derived measures in mils (label width and height are the outline's):
+    // the distance from one label to the next across and down, and the
+    // page's edge left beside the last column and below the last row (0
+    // without an outline).
+    double getHorizontalPitch() const;
+    double getVerticalPitch() const;
+    double getRightMargin() const;
+    double getBottomMargin() const;
+    // Seven lines, each ended by CR LF: rows x columns, then the gaps,
+    // margins and page size in the unit (a measuring unit code), three
+    // decimals and the unit's abbreviation.
+    QString getDescription(int32_t unit) const;
+
     // The template's own collection of shapes (not a copy).
     CollObjPtr getClipObjects() const { return m_clip; }
     // The outline (shape 1), or nullptr without shapes.

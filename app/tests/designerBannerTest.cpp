@@ -277,4 +277,53 @@ TEST_F(DesignerBannerAtStart, AFailedCheckClosesTheCommandLineDesignsAndOffersNo
     }
 }
 
+// A first start on a company without a location: the banner stands alone,
+// with New and Open off so that no design opens behind it; once the setup
+// it asks for has made the company ready, the welcome screen comes, once,
+// and its design opens in the design area.
+TEST_F(DesignerBannerAtStart, TheWelcomeScreenComesOnceTheBannersSetupMadeTheCompanyReady)
+{
+    int welcomes = 0;
+    bool bannerWithWelcome = true;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* welcome = qobject_cast<frmWelcome*>(QApplication::activeModalWidget());
+        if (!welcome || !welcome->isVisible())
+            return;
+        ++welcomes;
+        bannerWithWelcome = frmMain::instance()->isBannerShown();
+        QTest::mouseClick(welcome->cmdFinish, Qt::LeftButton);
+    });
+    answer.start();
+    frmMain* main = start(false, {});
+    ASSERT_TRUE(main);
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    // The first activation runs from the event queue.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(main->isBannerShown());
+    EXPECT_EQ(welcomes, 0);
+    for (const char* command : {"FileNew", "FileOpen", "FileOpenSample"})
+        EXPECT_FALSE(main->action(QString::fromLatin1(command))->isEnabled()) << command;
+
+    designReadyCompany::makeReady();
+    main->reloadUI();
+    ASSERT_FALSE(main->isBannerShown()) << main->getMessageX()->getMessage().toStdString();
+    EXPECT_TRUE(main->action(QStringLiteral("FileNew"))->isEnabled());
+    WAIT_FOR_EQ(welcomes, 1);
+    WAIT_FOR_TRUE(QApplication::activeModalWidget() == nullptr);
+    EXPECT_FALSE(bannerWithWelcome);
+    EXPECT_EQ(main->openDocumentWindowCount(), 1);
+    EXPECT_TRUE(main->isEnabled());
+    // Later reloads do not bring it again.
+    main->reloadUI();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(welcomes, 1);
+    answer.stop();
+}
+
 } // namespace

@@ -141,8 +141,12 @@ TEST_F(DesignerCompany, TheAdminMenuCreatesClosesOpensAndCopiesCompanies)
 
     const auto expectMenus = [this](bool company) {
         for (const char* item : {"mnuAdminClose", "mnuAdminSaveAs", "mnuAdminSetup", "mnuAdminLocalSettings",
-                                 "mnuFileLogOut", "mnuOptions", "FileNew", "FileOpen"})
+                                 "mnuFileLogOut", "mnuOptions"})
             EXPECT_EQ(enabled(item), company) << item;
+        // A new company has no location yet: its banner keeps designs from
+        // opening behind it.
+        for (const char* item : {"FileNew", "FileOpen"})
+            EXPECT_EQ(enabled(item), company && !main->isBannerShown()) << item;
         EXPECT_EQ(enabled("mnuAdminOpenLast"), !company);
         for (const char* item : {"mnuAdminOpen", "mnuAdminOpenSample"})
             EXPECT_TRUE(enabled(item)) << item;

@@ -267,7 +267,8 @@ protected:
 TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinted)
 {
     // First start: the sample company has no location yet, so the banner
-    // stands in place of the designs, and no welcome screen comes.
+    // stands in place of the designs, with New and Open off, and no welcome
+    // screen comes until the setup it asks for is done.
     main->show();
     main->resize(1200, 900);
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
@@ -277,6 +278,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     ASSERT_TRUE(main->isBannerShown());
     EXPECT_EQ(banner->getMessage(), tr("Locations have not been configured. Please configure locations to proceed."));
     EXPECT_EQ(banner->cmdButton->text(), tr("Company Setup..."));
+    EXPECT_FALSE(main->action(QStringLiteral("FileNew"))->isEnabled()) << "no design opens behind the banner";
     expectFitsAndTranslated(main);
 
     // Company Setup from the banner's button: the Lobby.
@@ -309,8 +311,27 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
         d->cboCurrentLocation->setCurrentText(QStringLiteral("Lobby"));
         QTest::mouseClick(d->cmdSave, Qt::LeftButton);
     });
+    // The welcome screen that the banner held back comes once the design
+    // area is back; the user leaves it for now.
+    bool welcomed = false;
+    QTimer welcomeWatcher;
+    welcomeWatcher.setInterval(5);
+    QObject::connect(&welcomeWatcher, &QTimer::timeout, [&] {
+        auto* welcome = qobject_cast<frmWelcome*>(QApplication::activeModalWidget());
+        if (welcomed || !welcome || !welcome->isVisible())
+            return;
+        welcomed = true;
+        EXPECT_EQ(welcome->currentPage(), frmWelcome::StartPage);
+        EXPECT_FALSE(main->isBannerShown());
+        expectFitsAndTranslated(welcome);
+        press(welcome, "cmdCancel");
+    });
+    welcomeWatcher.start();
     QTest::mouseClick(banner->cmdButton, Qt::LeftButton);
     ASSERT_FALSE(main->isBannerShown()) << banner->getMessage().toStdString();
+    WAIT_FOR_TRUE_WITH_TIMEOUT(welcomed, kWaitForDefaultMs);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    welcomeWatcher.stop();
     expectFitsAndTranslated(main);
 
     // A log out and a login as the built-in Administrator: the window's

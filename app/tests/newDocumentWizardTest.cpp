@@ -47,6 +47,8 @@
 #include "widgets/controls/jTextbox.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsDatabase.h"
+#include "shell/preferences/clsOptionsTemplates.h"
 #include "shell/preferences/clsOptionsWizard.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/startup/modApp.h"
@@ -73,6 +75,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QCheckBox>
@@ -87,6 +90,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -512,6 +516,13 @@ TEST_F(NewDocumentWizard, TheSampleDatabaseIsTheUsersCopyAndTheShippedFileStaysA
     EXPECT_TRUE(copy.startsWith(appData() + u'/')) << copy.toStdString();
     EXPECT_EQ(digest(copy), before) << "the copy starts as the shipped file";
     EXPECT_TRUE(QFileInfo(copy).isWritable());
+    // The table the design was built on is the user's next default.
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->getOptionsDatabase()->getLinkedTable(), QStringLiteral("Employees"));
+    const auto stored = std::dynamic_pointer_cast<clsZDOAddress>(user->getOptionsDatabase()->getZDOAddress());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->getFilePath(), copy);
 
     ASSERT_TRUE(session->synchronize(true));
     auto* records = dynamic_cast<clsZDORecordset*>(session->getRecordset());
@@ -989,6 +1000,600 @@ TEST_F(NewDocumentWizard, APostgreSQLServerOffersItsTextAndBinaryColumns)
     const auto images = frontObjects(*main->activeDocumentWindow()->getDocumentData(), infDesignObject::otDBImage);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(dynamic_cast<clsDBImage&>(*images[0]->getObjectData()).getDBText(), QStringLiteral("<<Photo>>"));
+}
+
+} // namespace
+
+namespace {
+
+// Finish pressed on any page builds what Next to the last page and Finish
+// there build: the columns typed or chosen on the page Finish is pressed
+// on are created and placed as well. Each case is scripted twice, a user
+// answering the pages up to one page; then Finish there, or Next to the end
+// with nothing more answered and Finish.
+class WizardFinish : public NewDocumentWizard {
+protected:
+    enum class Source { None, NewFile, Sample, Configured };
+
+    // What the user answers on a page of the path; the database pages
+    // follow the source.
+    void answer(frmWelcome* wizard, Source source, const QString& database)
+    {
+        switch (wizard->currentPage()) {
+        case frmWelcome::StockType:
+            tick(wizard->optPlasticCard);
+            break;
+        case frmWelcome::DocumentFormat:
+            ASSERT_TRUE(wizard->jSelectTemplate1->selectProduct(QStringLiteral("CR80 - Slot Punch")));
+            break;
+        case frmWelcome::Sides:
+            tick(wizard->optDSYes);
+            break;
+        case frmWelcome::DatabaseOption:
+            tick(source == Source::None ? wizard->optDBNo : wizard->optDBYes);
+            break;
+        case frmWelcome::ExistingDatabase:
+            tick(source == Source::Configured ? wizard->optExistYes : wizard->optExistNo);
+            break;
+        case frmWelcome::SampleDatabase:
+            tick(source == Source::Sample ? wizard->optSampleYes : wizard->optSampleNo);
+            break;
+        case frmWelcome::SampleTable: {
+            const auto tables = wizard->lstSampleTables->findItems(QStringLiteral("Employees"), Qt::MatchExactly);
+            ASSERT_EQ(tables.size(), 1);
+            wizard->lstSampleTables->setCurrentItem(tables.first());
+            break;
+        }
+        case frmWelcome::NewDatabase:
+            m_fileAnswer = database;
+            press(wizard, "cmdNewDatabase");
+            ASSERT_EQ(wizard->txtAccessFile->text(), database);
+            break;
+        case frmWelcome::AddTextColumns:
+            QTest::keyClicks(wizard->txtAddFields, QStringLiteral("ID, FirstName, LastName"));
+            break;
+        case frmWelcome::AddImageColumns:
+            QTest::keyClicks(wizard->txtAddImageFields, QStringLiteral("Photo, Signature"));
+            break;
+        case frmWelcome::SelectTextColumns:
+            // The first column comes selected; the user takes the next two.
+            ASSERT_GE(wizard->lstTextFields->count(), 3);
+            wizard->lstTextFields->item(0)->setSelected(false);
+            wizard->lstTextFields->item(1)->setSelected(true);
+            wizard->lstTextFields->item(2)->setSelected(true);
+            break;
+        case frmWelcome::SelectImageColumns:
+            for (int i = 0; i < wizard->lstImageFields->count(); ++i)
+                wizard->lstImageFields->item(i)->setSelected(true);
+            break;
+        case frmWelcome::DatabaseSettings:
+            // The page starts on the database the last design was built on.
+            wizard->dOZSession1->txtFilePath->selectAll();
+            QTest::keyClicks(wizard->dOZSession1->txtFilePath, m_configured);
+            wizard->dOZSession1->cboTable->setCurrentText(QStringLiteral("People"));
+            break;
+        case frmWelcome::Background:
+            tick(wizard->chkBackgroundColor);
+            wizard->jBackgroundColor->setBackColor(0x00FFFF);
+            break;
+        case frmWelcome::Password:
+            tick(wizard->chkUsePassword);
+            QTest::keyClicks(wizard->txtPassword1, QStringLiteral("Card"));
+            QTest::keyClicks(wizard->txtPassword2, QStringLiteral("Card"));
+            break;
+        default:
+            break;
+        }
+    }
+
+    // File New, answered up to the page; then Finish there, or Next to the
+    // last page and Finish. The window built, or nullptr.
+    frmOUDoc* build(Source source, int stopPage, bool finishEarly, const QString& database)
+    {
+        bool scripted = false;
+        QVector<int> pages;
+        // Test-owned watchers: one answers the wizard, one the file
+        // dialog the wizard opens over itself.
+        QTimer wizardWatcher;
+        wizardWatcher.setInterval(5);
+        QObject::connect(&wizardWatcher, &QTimer::timeout, [&] {
+            auto* wizard = qobject_cast<frmWelcome*>(QApplication::activeModalWidget());
+            if (scripted || !wizard || !wizard->isVisible())
+                return;
+            scripted = true;
+            for (int step = 0; step < 25 && wizard->isVisible(); ++step) {
+                const int page = wizard->currentPage();
+                pages << page;
+                answer(wizard, source, database);
+                if (page == stopPage)
+                    break;
+                press(wizard, "cmdNext");
+                if (wizard->currentPage() == page) {
+                    ADD_FAILURE() << "Next stayed on page " << page;
+                    break;
+                }
+            }
+            if (!finishEarly)
+                for (int step = 0; step < 25 && wizard->currentPage() != frmWelcome::Finished; ++step) {
+                    const int page = wizard->currentPage();
+                    press(wizard, "cmdNext");
+                    if (wizard->currentPage() == page) {
+                        ADD_FAILURE() << "Next stayed on page " << page;
+                        break;
+                    }
+                }
+            press(wizard, "cmdFinish");
+        });
+        QTimer fileWatcher;
+        fileWatcher.setInterval(5);
+        QObject::connect(&fileWatcher, &QTimer::timeout, [this] {
+            auto* files = qobject_cast<frmCommonDialog*>(QApplication::activeModalWidget());
+            if (files && files->isVisible() && !m_fileAnswer.isEmpty()) {
+                const QString path = std::exchange(m_fileAnswer, QString());
+                saveAs(files, path);
+            }
+        });
+        wizardWatcher.start();
+        fileWatcher.start();
+        const int before = main->openDocumentWindowCount();
+        main->action(QStringLiteral("FileNew"))->trigger();
+        wizardWatcher.stop();
+        fileWatcher.stop();
+        EXPECT_TRUE(scripted);
+        EXPECT_TRUE(pages.contains(stopPage)) << "page " << stopPage << " was reached";
+        return main->openDocumentWindowCount() == before + 1 ? main->activeDocumentWindow() : nullptr;
+    }
+
+    // What the user sees of the design built: stock, sides, background,
+    // password, the linked table and the fields with their places.
+    static QStringList designOfWindow(frmOUDoc* w)
+    {
+        QStringList out;
+        const auto document = w->getDocumentData();
+        out << stockOf(*document)->getProductName();
+        out << QStringLiteral("sides %1").arg(designOf(*document)->getDoubleSided() ? 2 : 1);
+        const auto front = designOf(*document)->getFrontLayers();
+        out << QStringLiteral("colour %1 %2").arg(front->getApplyBackgroundColor()).arg(front->getBackgroundColor());
+        out << QStringLiteral("password %1").arg(document->getDocumentSettings()->verifyPassword(QStringLiteral("Card")));
+        out << QStringLiteral("table ") + sessionOf(*document)->getCommand()->getLinkedTable();
+        for (const auto& object : frontObjects(*document, infDesignObject::otTextField)) {
+            auto& text = dynamic_cast<clsTextField&>(*object->getObjectData());
+            out << QStringLiteral("text %1 at %2: ")
+                       .arg(text.getCompositeField().getVFList()->getVariableFieldDescList()->getNumberOfItemDescs())
+                       .arg(text.getTextProperties().getLeft())
+                    + text.getCompositeField().getCompositeText();
+        }
+        for (const auto& object : frontObjects(*document, infDesignObject::otDBImage)) {
+            auto& image = dynamic_cast<clsDBImage&>(*object->getObjectData());
+            out << QStringLiteral("image at %1, %2: ")
+                       .arg(image.getImageProperties().getLeft() + image.getImageProperties().getWidth())
+                       .arg(image.getImageProperties().getTop())
+                    + image.getDBText();
+        }
+        return out;
+    }
+
+    void SetUp() override
+    {
+        NewDocumentWizard::SetUp();
+        if (HasFatalFailure())
+            return;
+        dialogOptions()->setShowWelcomeDialog(false);
+        // The stored choice is no database, so that Next runs to the end
+        // from the pages before the database question.
+        user()->getOptionsWizard()->setUseDatabase(false);
+        m_configured = appData() + QStringLiteral("/People.sqlite");
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wizardFinishPeople"));
+        db.setDatabaseName(m_configured);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(
+            QStringLiteral("CREATE TABLE People (Id INTEGER PRIMARY KEY, First TEXT, Last TEXT, Photo BLOB, Mark BLOB)")));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("wizardFinishPeople"));
+        main->show();
+    }
+
+    static std::shared_ptr<clsAdminPrdUser> user()
+    {
+        return std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    }
+
+    QString m_fileAnswer;
+    QString m_configured;
+};
+
+TEST_F(WizardFinish, FinishOnAnyPageBuildsWhatNextToTheEndBuilds)
+{
+    const struct {
+        Source source;
+        int page;
+    } cases[] = {
+        {Source::None, frmWelcome::DocumentFormat},      {Source::None, frmWelcome::Sides},
+        {Source::None, frmWelcome::DatabaseOption},      {Source::None, frmWelcome::Background},
+        {Source::None, frmWelcome::Password},            {Source::NewFile, frmWelcome::NewDatabase},
+        {Source::NewFile, frmWelcome::AddTextColumns},   {Source::NewFile, frmWelcome::AddImageColumns},
+        {Source::Sample, frmWelcome::SampleTable},       {Source::Sample, frmWelcome::SelectTextColumns},
+        {Source::Sample, frmWelcome::SelectImageColumns}, {Source::Configured, frmWelcome::DatabaseSettings},
+        {Source::Configured, frmWelcome::SelectTextColumns},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Finish on page " << c.page);
+        const QString early = appData() + QStringLiteral("/early%1.mdb").arg(++run);
+        const QString late = appData() + QStringLiteral("/late%1.mdb").arg(run);
+        frmOUDoc* finished = build(c.source, c.page, true, early);
+        ASSERT_TRUE(finished);
+        const QStringList built = designOfWindow(finished);
+        EXPECT_TRUE(finished->isModified()) << "a new design needs a save";
+        frmOUDoc* walked = build(c.source, c.page, false, late);
+        ASSERT_TRUE(walked);
+        EXPECT_EQ(built.join(QStringLiteral(" | ")).toStdString(),
+                  designOfWindow(walked).join(QStringLiteral(" | ")).toStdString());
+        if (c.source == Source::NewFile) {
+            // The columns are made in the new file either way.
+            EXPECT_EQ(columnsOf(early, QStringLiteral("Table1")).join(u',').toStdString(),
+                      columnsOf(late, QStringLiteral("Table1")).join(u',').toStdString());
+            EXPECT_EQ(sessionOf(*finished->getDocumentData())->getAddress()->getFilePath(), early);
+        }
+        if (c.source == Source::NewFile && c.page == frmWelcome::AddImageColumns) {
+            EXPECT_EQ(columnsOf(early, QStringLiteral("Table1")).join(u',').toStdString(),
+                      "ID VARCHAR(255),FirstName VARCHAR(255),LastName VARCHAR(255),Photo BLOB,Signature BLOB");
+            EXPECT_TRUE(built.contains(QStringLiteral("text 3 at 0: <<ID>>\r\n<<FirstName>>\r\n<<LastName>>")))
+                << built.join(u'|').toStdString();
+            EXPECT_EQ(built.filter(QStringLiteral("image at 3375")).size(), 2) << built.join(u'|').toStdString();
+        }
+        if (c.source == Source::Sample && c.page == frmWelcome::SelectTextColumns)
+            EXPECT_EQ(built.filter(QStringLiteral("text 2 at 0")).size(), 1) << built.join(u'|').toStdString();
+        // Closing the new design asks to save it; Cancel keeps it open.
+        auto* sub = qobject_cast<QMdiSubWindow*>(finished->parentWidget());
+        ASSERT_TRUE(sub);
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(mb::Cancel);
+        sub->close();
+        QApplication::processEvents();
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_TRUE(main->documentWindows().contains(finished));
+        // Both designs go before the next case.
+        for (frmOUDoc* w : main->documentWindows())
+            w->markSaved();
+        ASSERT_TRUE(main->closeAllDocumentWindows());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The guided pages as a new user meets them in Tessary: each card stock
+// choice opens the format page on its category with the category list
+// hidden, Find Template there reaches the catalogue's label sheets by
+// their layout and part number, double clicks on the answers move on, and
+// the password page says what is wrong with its own messages.
+class WizardGuidedPages : public NewDocumentWizard {
+protected:
+    void SetUp() override
+    {
+        NewDocumentWizard::SetUp();
+        if (HasFatalFailure())
+            return;
+        dialogOptions()->setShowWelcomeDialog(false);
+        main->show();
+    }
+
+    // Runs the script on the next shown dialog of the kind, from a watcher
+    // the test owns for as long as the action that opens it runs; a dialog
+    // the script leaves open is cancelled.
+    template <class Dialog>
+    static void scriptDialog(const std::function<void()>& open, const std::function<void(Dialog*)>& script)
+    {
+        bool ran = false;
+        QTimer watcher;
+        watcher.setInterval(5);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (ran || !dialog || !dialog->isVisible())
+                return;
+            ran = true;
+            script(dialog);
+            if (dialog->isVisible())
+                press(dialog, "cmdCancel");
+        });
+        watcher.start();
+        open();
+        EXPECT_TRUE(ran);
+    }
+
+    // File New, with the script run on the wizard.
+    void onWizard(const std::function<void(frmWelcome*)>& script)
+    {
+        scriptDialog<frmWelcome>([this] { main->action(QStringLiteral("FileNew"))->trigger(); }, script);
+    }
+
+    static void withFindTemplate(const std::function<void()>& open, const std::function<void(frmFindTemplate*)>& script)
+    {
+        scriptDialog<frmFindTemplate>(open, script);
+    }
+
+    // The products the result list shows.
+    static QStringList foundProducts(const frmFindTemplate* find)
+    {
+        QStringList out;
+        for (int i = 0; i < find->lsvProductMap->topLevelItemCount(); ++i)
+            out << find->lsvProductMap->topLevelItem(i)->text(1);
+        return out;
+    }
+
+    static void chooseRow(frmFindTemplate* find, const QString& product)
+    {
+        for (int i = 0; i < find->lsvProductMap->topLevelItemCount(); ++i)
+            if (find->lsvProductMap->topLevelItem(i)->text(1) == product) {
+                find->lsvProductMap->setCurrentItem(find->lsvProductMap->topLevelItem(i));
+                return;
+            }
+        ADD_FAILURE() << "no row for " << product.toStdString();
+    }
+};
+
+TEST_F(WizardGuidedPages, EachCardStockOpensItsCategoryWithTheCategoryListHidden)
+{
+    onWizard([](frmWelcome* wizard) {
+        const struct {
+            QRadioButton* stock;
+            const char* category;
+        } cases[] = {{wizard->optPlasticCard, "PVC Cards"},
+                     {wizard->optPaper, "Paper Badges"},
+                     {wizard->optCustomBadges, "Custom Badges"},
+                     {wizard->optReportSheets, "Report Sheets"}};
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::StockType);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.category);
+            tick(c.stock);
+            press(wizard, "cmdNext");
+            ASSERT_EQ(wizard->currentPage(), frmWelcome::DocumentFormat);
+            jSelectTemplate* chooser = wizard->jSelectTemplate1;
+            EXPECT_EQ(chooser->getSelectedCategory(), QString::fromUtf8(c.category));
+            EXPECT_FALSE(chooser->cboCategory->isVisible());
+            EXPECT_FALSE(chooser->lblCategory->isVisible());
+            EXPECT_TRUE(chooser->cboProduct->isVisible());
+            press(wizard, "cmdBack");
+        }
+        // The report sheets hold the office printers' sheets, the label
+        // sheets among them.
+        tick(wizard->optReportSheets);
+        press(wizard, "cmdNext");
+        EXPECT_GE(wizard->jSelectTemplate1->cboProduct->findText(QStringLiteral("Report Sheet Letter 8-1/2 x 11 in")), 0);
+        EXPECT_GE(wizard->jSelectTemplate1->cboProduct->findText(QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up")),
+                  0);
+        // Default settings: the category list is shown, on the cards.
+        press(wizard, "cmdBack");
+        press(wizard, "cmdBack");
+        tick(wizard->optUsingBlankFormat);
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::DocumentFormat);
+        EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Create Blank Document"));
+        EXPECT_TRUE(wizard->jSelectTemplate1->cboCategory->isVisible());
+        EXPECT_EQ(wizard->jSelectTemplate1->getSelectedCategory(), QStringLiteral("PVC Cards"));
+        EXPECT_FALSE(wizard->cmdNext->isEnabled());
+    });
+}
+
+// A catalogue made before the report sheets were listed: the report
+// choice leaves the category list shown, so the user can still choose.
+TEST_F(WizardGuidedPages, ACatalogueWithoutTheStocksCategoryKeepsTheCategoryListShown)
+{
+    ASSERT_TRUE(clsTemplateDB::getApplicationCatalogue()->deleteCategory(QStringLiteral("Report Sheets")));
+    onWizard([](frmWelcome* wizard) {
+        press(wizard, "cmdNext");
+        tick(wizard->optReportSheets);
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::DocumentFormat);
+        EXPECT_TRUE(wizard->jSelectTemplate1->cboCategory->isVisible());
+        EXPECT_GT(wizard->jSelectTemplate1->cboProduct->count(), 0);
+    });
+}
+
+// A 30-up address label sheet, looked for from the card stock page by its
+// layout (3 across, 10 down) and by its part number.
+TEST_F(WizardGuidedPages, FindTemplateReachesTheLabelSheetsByLayoutAndPartNumber)
+{
+    const QString sheet = QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up");
+    QString byNumber;
+    onWizard([&](frmWelcome* wizard) {
+        press(wizard, "cmdNext");
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::DocumentFormat);
+        jSelectTemplate* chooser = wizard->jSelectTemplate1;
+        withFindTemplate([chooser] { press(chooser, "cmdFind"); },
+                         [&](frmFindTemplate* find) {
+                             tick(find->chkProductName);
+                             tick(find->chkLabelsAcross);
+                             typeNumber(find->jLabelsAcross, QStringLiteral("3"));
+                             tick(find->chkLabelsDown);
+                             typeNumber(find->jLabelsDown, QStringLiteral("10"));
+                             press(find, "cmdSearch");
+                             EXPECT_TRUE(foundProducts(find).contains(sheet))
+                                 << foundProducts(find).join(u'|').toStdString();
+                             chooseRow(find, sheet);
+                             press(find, "cmdOK");
+                         });
+        EXPECT_EQ(chooser->getSelectedProduct(), sheet);
+        EXPECT_EQ(chooser->getSelectedCategory(), QStringLiteral("Report Sheets"));
+        withFindTemplate([chooser] { press(chooser, "cmdFind"); },
+                         [&](frmFindTemplate* find) {
+                             QTest::keyClicks(find->txtProductName, QStringLiteral("5160"));
+                             press(find, "cmdSearch");
+                             const QStringList found = foundProducts(find);
+                             ASSERT_FALSE(found.isEmpty());
+                             for (const QString& product : found)
+                                 EXPECT_TRUE(product.contains(QStringLiteral("5160"))) << product.toStdString();
+                             byNumber = found.first();
+                             chooseRow(find, byNumber);
+                             press(find, "cmdOK");
+                         });
+        EXPECT_EQ(chooser->getSelectedProduct(), byNumber);
+        press(wizard, "cmdFinish");
+    });
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto stock = stockOf(*w->getDocumentData());
+    EXPECT_EQ(stock->getProductName(), byNumber);
+    EXPECT_EQ(stock->getColumns(), 3);
+    EXPECT_EQ(stock->getRows(), 10);
+}
+
+TEST_F(WizardGuidedPages, DoubleClickingAnAnswerMovesOnAndThePasswordPageSaysWhatIsWrong)
+{
+    onWizard([](frmWelcome* wizard) {
+        // A click, then the second press that the system reports as a
+        // double click, and its release.
+        const auto doubleClick = [](QWidget* option) {
+            const QPoint box(8, option->height() / 2);
+            QTest::mouseClick(option, Qt::LeftButton, {}, box);
+            QTest::mouseDClick(option, Qt::LeftButton, {}, box);
+            QTest::mouseRelease(option, Qt::LeftButton, {}, box);
+            QApplication::processEvents();
+        };
+        doubleClick(wizard->optUsingWizard);
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::StockType);
+        // The custom and report choices take a double click as a choice only.
+        doubleClick(wizard->optCustomBadges);
+        EXPECT_EQ(wizard->currentPage(), frmWelcome::StockType);
+        EXPECT_TRUE(wizard->optCustomBadges->isChecked());
+        doubleClick(wizard->optReportSheets);
+        EXPECT_EQ(wizard->currentPage(), frmWelcome::StockType);
+        doubleClick(wizard->optPaper);
+        EXPECT_EQ(wizard->currentPage(), frmWelcome::DocumentFormat);
+        press(wizard, "cmdNext");
+        doubleClick(wizard->optDSNo);
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::DatabaseOption);
+        doubleClick(wizard->optDBNo);
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::Background);
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::Password);
+
+        const struct {
+            const char* first;
+            const char* second;
+            const char* title;
+        } refusals[] = {{"", "", "Missing Password"},
+                        {"", "Card", "Missing Password"},
+                        {"Card", "card", "Password Mismatch"},
+                        {"Card", "", "Password Mismatch"}};
+        tick(wizard->chkUsePassword);
+        for (const auto& r : refusals) {
+            SCOPED_TRACE(testing::Message() << r.first << " / " << r.second);
+            wizard->txtPassword1->setText(QString::fromUtf8(r.first));
+            wizard->txtPassword2->setText(QString::fromUtf8(r.second));
+            for (const char* button : {"cmdNext", "cmdFinish"}) {
+                modMessageBox::recorder().clear();
+                press(wizard, button);
+                EXPECT_EQ(wizard->currentPage(), frmWelcome::Password);
+                EXPECT_TRUE(wizard->isVisible());
+                ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+                EXPECT_EQ(modMessageBox::recorder().shown()[0].title, QString::fromUtf8(r.title));
+            }
+        }
+        // Unchecked, whatever the boxes hold.
+        tick(wizard->chkUsePassword);
+        modMessageBox::recorder().clear();
+        press(wizard, "cmdNext");
+        EXPECT_EQ(wizard->currentPage(), frmWelcome::Finished);
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    });
+}
+
+// The welcome screen opens on the start choice the user left it with; the
+// recent choice needs a recent document.
+TEST_F(WizardGuidedPages, TheWelcomeScreenStartsOnTheStoredChoice)
+{
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    const QStringList recent{appData() + QStringLiteral("/Badge.kvq")};
+    const struct {
+        int stored;
+        bool withRecent;
+        const char* selected;
+    } cases[] = {{1, true, "optCreate"},  {2, false, "optOpen"},   {3, true, "optOpenRecentDocument"},
+                 {3, false, "optCreate"}, {4, false, "optSample"}, {9, false, "optCreate"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored << (c.withRecent ? " with" : " without") << " recent");
+        user->getOptionsWizard()->setStartOption(c.stored);
+        const QStringList files = c.withRecent ? recent : QStringList();
+        user->setRecentFiles(&files);
+        frmWelcome welcome(clsTemplateDB::getApplicationCatalogue(), main);
+        welcome.fillRecentFilesList(user->getRecentFiles());
+        for (const char* name : {"optCreate", "optOpen", "optOpenRecentDocument", "optSample"})
+            EXPECT_EQ(welcome.findChild<QRadioButton*>(QString::fromLatin1(name))->isChecked(),
+                      QByteArray(name) == c.selected)
+                << name;
+        // The recent choice finishes rather than goes on.
+        EXPECT_EQ(welcome.cmdNext->isEnabled(), QByteArray(c.selected) != "optOpenRecentDocument");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Select A Template keeps the chooser's measuring unit: the stored unit
+// at opening, the one the user left the label product dialog in, stored
+// on OK and shown by Page Setup's fields.
+TEST_F(NewDocumentWizard, SelectATemplateKeepsTheChoosersMeasuringUnit)
+{
+    frmOUDoc* w = newDefaultDocument();
+    ASSERT_TRUE(w);
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    user->getOptionsTemplates()->setMeasuringUnit(2);
+    QStringList sizes;
+    QList<int32_t> units;
+    QString widthField;
+    // A watcher the test owns for each dialog, as each opens over the last.
+    std::vector<std::unique_ptr<QTimer>> watchers;
+    const auto watch = [&watchers](auto kind, auto script) {
+        using Dialog = std::remove_pointer_t<decltype(kind)>;
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(5);
+        QObject::connect(timer.get(), &QTimer::timeout, [script] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible())
+                script(dialog);
+        });
+        timer->start();
+        watchers.push_back(std::move(timer));
+    };
+    watch(static_cast<frmLabelProduct*>(nullptr), [](frmLabelProduct* product) {
+        product->jPageSetup1->jMeasuringUnit1->setMeasuringUnit(0);
+        press(product, "cmdOk");
+    });
+    watch(static_cast<frmSelectTemplate*>(nullptr), [&](frmSelectTemplate* select) {
+        units << select->jSelectTemplate1->getMeasuringUnit();
+        sizes << select->jSelectTemplate1->lblLabelSizeAll->text();
+        if (units.size() == 1) {
+            press(select->jSelectTemplate1, "cmdPageSetup");
+            EXPECT_EQ(select->jSelectTemplate1->getMeasuringUnit(), 0);
+            press(select, "cmdOK");
+        } else {
+            press(select, "cmdCancel");
+        }
+    });
+    watch(static_cast<frmPageSettings*>(nullptr), [&](frmPageSettings* settings) {
+        press(settings, "cmdChangeTemplate");
+        widthField = settings->jPageSetup1->txt_labelwidth->txtNumber->text();
+        press(settings, "cmdChangeTemplate");
+        press(settings, "cmdCancel");
+    });
+    main->action(QStringLiteral("mnuPageSetup"))->trigger();
+    watchers.clear();
+    // Centimetres as stored at first; then the unit the user chose.
+    ASSERT_EQ(units, (QList<int32_t>{2, 0}));
+    EXPECT_TRUE(sizes[0].contains(QStringLiteral(" cm"))) << sizes[0].toStdString();
+    EXPECT_FALSE(sizes[1].contains(QStringLiteral(" cm"))) << sizes[1].toStdString();
+    EXPECT_EQ(user->getOptionsTemplates()->getMeasuringUnit(), 0);
+    EXPECT_EQ(widthField, QStringLiteral("3375.0")) << "Page Setup shows the chosen product in mils";
 }
 
 } // namespace

@@ -262,11 +262,16 @@ TEST_F(StandardTemplateManager, SearchFindsEveryGroupsStockAndProductsInNoCatego
         whenDialogShows<frmFindTemplate>([&](frmFindTemplate* find) {
             QTest::keyClicks(find->txtProductName, words);
             QTest::mouseClick(find->cmdSearch, Qt::LeftButton);
+            // The first row of the product: a sheet is listed under its own
+            // category before the cards' report sheets.
+            bool taken = false;
             for (int i = 0; i < find->lsvProductMap->topLevelItemCount(); ++i) {
                 QTreeWidgetItem* row = find->lsvProductMap->topLevelItem(i);
                 rows << QStringList{row->text(0), row->text(1)};
-                if (row->text(1) == take)
+                if (!taken && row->text(1) == take) {
                     find->lsvProductMap->setCurrentItem(row);
+                    taken = true;
+                }
             }
             QTest::mouseClick(find->cmdOK->isEnabled() ? find->cmdOK : find->cmdCancel, Qt::LeftButton);
         });

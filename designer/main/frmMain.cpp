@@ -851,6 +851,7 @@ DesignerUIState frmMain::currentState() const
     s.magStripeAllowed = modApp::isMagStripeAllowed();
     if (auto* host = Service<infDesignerHost>::find()) {
         s.companyLoaded = host->isCompanyLoaded();
+        s.bannerShown = isBannerShown();
         s.canConfigureCompany = host->canConfigureCompany();
         const infDesignerHost::Rights r = host->loggedInUserRights();
         s.hasRoles = r.hasRoles;
@@ -959,8 +960,11 @@ void frmMain::showMessageBanner(bool show)
     if (show)
         hideDesignerUI();
     m_center->setCurrentWidget(show ? m_picMessage : static_cast<QWidget*>(m_mdi));
-    if (show)
+    if (show) {
         centreBanner();
+        // No design opens behind the banner: New and Open wait for it to go.
+        refreshUIControls();
+    }
 }
 
 void frmMain::centreBanner()
@@ -1298,8 +1302,27 @@ void frmMain::reloadUI()
     // The company status check shows the banner (closing the document
     // windows) while the company is not ready for this terminal and user,
     // and hides it once it is; only then are the controls filled.
-    if (modCompanyForm::refreshCompanyStatusMessage(*this))
+    if (modCompanyForm::refreshCompanyStatusMessage(*this)) {
         writeValuesToUI();
+        // The welcome screen the banner held back at the first activation
+        // comes once the company is ready and the design area is back.
+        if (m_welcomeAfterBanner) {
+            m_welcomeAfterBanner = false;
+            QTimer::singleShot(0, this, [this] { offerWelcomeHeldByBanner(); });
+        }
+    }
+}
+
+void frmMain::offerWelcomeHeldByBanner()
+{
+    const auto options = dialogOptions();
+    auto* host = Service<infDesignerHost>::find();
+    if (m_closing || !isVisible() || isBannerShown() || !modFileCompany::isCompanyLoaded() || !options ||
+        !options->getShowWelcomeDialog() || !host || !host->availableCommands().contains(QStringLiteral("Welcome")))
+        return;
+    setEnabled(false);
+    runHost(QStringLiteral("Welcome"));
+    setEnabled(true);
 }
 
 void frmMain::exitForm() { close(); }
@@ -1589,6 +1612,7 @@ void frmMain::load()
     for (const QString& path : documentsFromCommandLine())
         openFile(path);
     m_firstActivationPending = true;
+    m_welcomeAfterBanner = false;
     reloadUI();
     modL10::localizeForm(this);
 }
@@ -1643,6 +1667,12 @@ void frmMain::firstActivation()
         setEnabled(false);
         runHost(QStringLiteral("Welcome"));
     }
+    // At a first start the company has no location yet: the banner stands
+    // in place of the designs, and the welcome screen waits until the
+    // setup it asks for has made the company ready.
+    m_welcomeAfterBanner = dialogsWanted && !openedFromCommandLine && isBannerShown() &&
+                           modFileCompany::isCompanyLoaded() && options && options->getShowWelcomeDialog() &&
+                           offered(QStringLiteral("Welcome"));
     const bool tips = dialogsWanted && options && options->getShowTipsDialog() && offered(QStringLiteral("TipOfTheDay"));
     if (tips) {
         setEnabled(false);

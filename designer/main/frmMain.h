@@ -164,6 +164,7 @@ private:
     void connectCommands();
     void load();
     void firstActivation();
+    void offerWelcomeHeldByBanner();
     void centreBanner();
     void run(const QString& command);
     void runHost(const QString& command);
@@ -229,6 +230,9 @@ private:
     bool m_fillingProperties = false;
     bool m_textAngleTyped = false;
     QAction* m_popupLayers = nullptr;
+    // The welcome screen was due at the first activation while the banner
+    // stood: it is offered when the banner goes.
+    bool m_welcomeAfterBanner = false;
     bool m_firstActivationPending = false;
     bool m_writing = false;
     bool m_closing = false;

@@ -61,7 +61,8 @@ void documentControlsOff(const DesignerUIState& s, const Items& i)
     const bool company = s.companyLoaded;
     i.enabled({"FileClose", "FileSave", "FileSaveAs", "mnuDocumentProperties", "mnuExportRecords"},
               company && s.openWindowCount > 0);
-    i.enabled({"FileNew", "FileOpen", "FileOpenSample", "mnuFileRecent", "OPEN SEPARATOR"}, company);
+    i.enabled({"FileNew", "FileOpen", "FileOpenSample", "mnuFileRecent", "OPEN SEPARATOR"},
+              company && !s.bannerShown);
     if (s.openWindowCount == 0)
         i.enabled({"mnuDBSetup"}, false);
     i.enabled({"mnuPageSetup", "mnuPrint"}, false);

@@ -19,6 +19,9 @@ struct DesignerUIState {
     bool doubleSidedAllowed = true;
     bool magStripeAllowed = true;
     bool companyLoaded = false;
+    // The company is not ready for this workstation or user: the banner
+    // stands in place of the designs.
+    bool bannerShown = false;
     bool canConfigureCompany = false;
     bool hasRoles = false;
     bool allowCompanySetup = false;

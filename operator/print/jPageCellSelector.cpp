@@ -78,18 +78,14 @@ int32_t jPageCellSelector::getCellAtPosition(const QPoint& point) const
         return -1;
     const int32_t rows = tpl->getRows();
     const int32_t columns = tpl->getColumns();
-    const double labelWidth = tpl->getOutlineObject()->getLabelWidth();
-    const double labelHeight = tpl->getOutlineObject()->getLabelHeight();
-    const double across = labelWidth + tpl->getColumnSeparation();
-    const double down = labelHeight + tpl->getRowSeparation();
+    const double across = tpl->getHorizontalPitch();
+    const double down = tpl->getVerticalPitch();
     if (rows < 1 || columns < 1 || across <= 0 || down <= 0)
         return -1;
     const double x = point.x() * (tpl->getPageWidth() + kShadow) / imgPagePreview->width();
     const double y = point.y() * (tpl->getPageHeight() + kShadow) / imgPagePreview->height();
     // On the back the grid starts at the sheet's right margin.
-    const double left = m_backSide ? tpl->getPageWidth() - columns * labelWidth
-                                         - (columns - 1) * tpl->getColumnSeparation() - tpl->getLeftMargin()
-                                   : tpl->getLeftMargin();
+    const double left = m_backSide ? tpl->getRightMargin() : tpl->getLeftMargin();
     const int32_t c = std::clamp(int32_t(std::floor((x - left) / across)), 0, columns - 1);
     const int32_t r = std::clamp(int32_t(std::floor((y - tpl->getTopMargin()) / down)), 0, rows - 1);
     return cellNumber(r, c, rows, columns, m_verticalMajor, m_backSide);

@@ -39,7 +39,13 @@ CATEGORIES = [
     ("Address Labels", "Address and shipping label sheets", ["Labels"]),
     ("Custom Badges", "", ["ID Cards"]),
     ("Custom Labels", "", ["Labels"]),
+    ("Report Sheets", "Label and report sheets for office printers", ["ID Cards"]),
 ]
+# Every product whose page is a sheet for an office printer (both sides at
+# least this many inches) is also listed under "Report Sheets", so the
+# ID-card program reaches the label sheets as well as its cards.
+SHEET_INCHES = 5.0
+REPORT_SHEETS = "Report Sheets"
 # The typed stock: name, category, page w, h, orientation, columns, rows,
 # left, top, row gap, column gap, label w, h, corner, shape, cut-outs
 # (shape, x, y, w, h).
@@ -58,6 +64,8 @@ TYPED = [
     ("Return Address Labels 1/2 x 1-3/4 in, 80-up", "Address Labels", 8.5, 11, 1, 4, 20, 0.28125, 0.5, 0, 0.3125, 1.75, 0.5, 0.0625, 0, []),
     ("Round Labels 2 in, 20-up", "Address Labels", 8.5, 11, 1, 4, 5, 0.375, 0.625, 0.125, 0, 2.0, 2.0, 0, 2, []),
     ("Full Sheet Label 8-1/2 x 11 in", "Address Labels", 8.5, 11, 1, 1, 1, 0, 0, 0, 0, 8.5, 11, 0, 0, []),
+    ("Report Sheet Letter 8-1/2 x 11 in", "Report Sheets", 8.5, 11, 1, 1, 1, 0, 0, 0, 0, 8.5, 11, 0, 0, []),
+    ("Report Sheet A4 210 x 297 mm", "Report Sheets", 8.267717, 11.692913, 1, 1, 1, 0, 0, 0, 0, 8.267717, 11.692913, 0, 0, []),
 ]
 # Categories of the stock files that belong with the cards as well.
 CARD_CATEGORIES = {"card", "business-card", "name-badge"}
@@ -118,6 +126,9 @@ class Seed:
         for i, (shape, x, y, w, h, corner, mode) in enumerate(regions, 1):
             self.lines.append(
                 f"INSERT INTO Region VALUES ({pid}, {i}, {shape}, {r(x)}, {r(y)}, {r(w)}, {r(h)}, {r(corner)}, {r(corner)}, {mode});")
+        sheets = self.categories.get(REPORT_SHEETS.lower())
+        if sheets and sheets not in categories and pw >= SHEET_INCHES and ph >= SHEET_INCHES:
+            categories = list(categories) + [sheets]
         for cid in categories:
             self.lines.append(f"INSERT INTO CategorizedProducts VALUES ({cid}, {pid});")
         return True

@@ -7,10 +7,12 @@
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/jTemplatePreview.h"
 #include "templates/managers/frmLabelProduct.h"
+#include "shell/preferences/modDefaults.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "texts/modL10.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
@@ -25,19 +27,23 @@
 jSelectTemplate::jSelectTemplate(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("jSelectTemplate"));
-    auto* lblCategory = new QLabel(QStringLiteral("Card &Type"), this);
+    // The category, product and Find stand in one frame.
+    auto* fraSelectTemplate = new QFrame(this);
+    fraSelectTemplate->setObjectName(QStringLiteral("fraSelectTemplate"));
+    lblCategory = new QLabel(QStringLiteral("Card &Type"), fraSelectTemplate);
     lblCategory->setObjectName(QStringLiteral("lblCategory"));
-    cboCategory = new QComboBox(this);
+    cboCategory = new QComboBox(fraSelectTemplate);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     lblCategory->setBuddy(cboCategory);
-    auto* lblProduct = new QLabel(QStringLiteral("Card Si&ze"), this);
+    auto* lblProduct = new QLabel(QStringLiteral("Card Si&ze"), fraSelectTemplate);
     lblProduct->setObjectName(QStringLiteral("lblProduct"));
-    cboProduct = new QComboBox(this);
+    cboProduct = new QComboBox(fraSelectTemplate);
     cboProduct->setObjectName(QStringLiteral("cboProduct"));
     cboProduct->setMinimumWidth(260);
     cboProduct->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     lblProduct->setBuddy(cboProduct);
-    cmdFind = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-find")), QStringLiteral("F&ind Template..."), this);
+    const QIcon picFind = QIcon::fromTheme(QStringLiteral("edit-find"));
+    cmdFind = new QPushButton(picFind, QStringLiteral("F&ind Template..."), fraSelectTemplate);
     cmdFind->setObjectName(QStringLiteral("cmdFind"));
     cmdPageSetup = new QPushButton(QStringLiteral("Page Set&up..."), this);
     cmdPageSetup->setObjectName(QStringLiteral("cmdPageSetup"));
@@ -56,19 +62,27 @@ jSelectTemplate::jSelectTemplate(QWidget* parent) : QWidget(parent)
     jTemplatePreview1->setObjectName(QStringLiteral("jTemplatePreview1"));
     (new QVBoxLayout(fraDocPreview))->addWidget(jTemplatePreview1);
     // Category and product names are data, shown as stored.
-    for (QObject* o : std::initializer_list<QObject*>{cboCategory, cboProduct, lblPageSizeAll, lblLabelSizeAll})
+    for (QObject* o :
+         std::initializer_list<QObject*>{cboCategory, cboProduct, lblPageSizeAll, lblLabelSizeAll, jTemplatePreview1})
         modL10::setDoNotTranslate(o);
+    auto* choice = new QGridLayout(fraSelectTemplate);
+    choice->setContentsMargins(0, 0, 0, 0);
+    choice->addWidget(lblCategory, 0, 0);
+    choice->addWidget(cboCategory, 0, 1);
+    choice->addWidget(cmdFind, 0, 2);
+    choice->addWidget(lblProduct, 1, 0);
+    choice->addWidget(cboProduct, 1, 1);
+    choice->setColumnStretch(1, 1);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(lblCategory, 0, 0);
-    grid->addWidget(cboCategory, 0, 1);
-    grid->addWidget(cmdFind, 0, 2);
-    grid->addWidget(lblProduct, 1, 0);
-    grid->addWidget(cboProduct, 1, 1);
+    grid->addWidget(fraSelectTemplate, 0, 0, 1, 3);
     grid->addWidget(cmdPageSetup, 1, 2);
     grid->addWidget(fraLabelSize, 2, 0, 1, 2, Qt::AlignTop);
     grid->addWidget(fraDocPreview, 2, 2);
     grid->setColumnStretch(1, 1);
+    // Never smaller than its lists, buttons, summary and preview need
+    // (6315 by 3510 twips, 15 to a pixel).
+    setMinimumSize(6315 / 15, 3510 / 15);
     connect(cboCategory, &QComboBox::currentIndexChanged, this, [this] { fillProducts(); });
     connect(cboProduct, &QComboBox::currentIndexChanged, this, [this] {
         m_customized.reset();
@@ -84,6 +98,7 @@ void jSelectTemplate::initializeUI(std::shared_ptr<clsTemplateDB> catalogue, con
 {
     m_catalogue = std::move(catalogue);
     m_group = groupName;
+    m_unit = modDefaults::getDefaultMeasuringUnit();
     {
         const QSignalBlocker block(cboCategory);
         cboCategory->clear();
@@ -128,6 +143,20 @@ bool jSelectTemplate::selectCategory(const QString& categoryName)
         return false;
     cboCategory->setCurrentIndex(index);
     return true;
+}
+
+void jSelectTemplate::showCategoryBox(bool show)
+{
+    lblCategory->setVisible(show);
+    cboCategory->setVisible(show);
+}
+
+bool jSelectTemplate::isCategoryBoxShown() const { return !cboCategory->isHidden(); }
+
+void jSelectTemplate::setMeasuringUnit(int32_t unit)
+{
+    m_unit = unit;
+    refreshPreview();
 }
 
 bool jSelectTemplate::selectProduct(const QString& productName)
@@ -198,6 +227,7 @@ void jSelectTemplate::refreshPreview()
 {
     const auto info = getTemplateInfo();
     jTemplatePreview1->previewLabelLayout(info.get());
+    jTemplatePreview1->setToolTip(info ? info->getDescription(m_unit) : QString());
     // The size summary in the chosen unit, shortest form ("3.5 in").
     const clsTemplateInfo fallback;
     const clsTemplateInfo& shown = info ? *info : fallback;

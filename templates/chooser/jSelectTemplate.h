@@ -35,6 +35,16 @@ public:
     // A fresh record of the selected product, or of the layout the user
     // customised from it and did not store; nullptr without one.
     std::shared_ptr<clsTemplateInfo> getTemplateInfo() const;
+    // Shows or hides the category label and list together: a host that
+    // chose the category itself lets the user choose only among its
+    // products.
+    void showCategoryBox(bool show);
+    bool isCategoryBoxShown() const;
+    // The unit of the size summary (a measuring unit code: 0 mils, 1
+    // inches, 2 centimetres ...); the user's stored unit at first, then what
+    // the label product dialog was left in.
+    int32_t getMeasuringUnit() const { return m_unit; }
+    void setMeasuringUnit(int32_t unit);
     // Opens Find Template and selects what the user chose there.
     void findTemplate();
     // Opens the selected product in the Label Product dialog: its layout,
@@ -44,6 +54,7 @@ public:
     // Fixed first entry of the category list, shown in English.
     static QString allProducts() { return QStringLiteral("All Products"); }
 
+    QLabel* lblCategory = nullptr;
     QComboBox* cboCategory = nullptr;
     QComboBox* cboProduct = nullptr;
     QLabel* lblPageSizeAll = nullptr;

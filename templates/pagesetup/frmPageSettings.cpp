@@ -92,7 +92,8 @@ void frmPageSettings::cmdChangeTemplate_Click()
                                                        m_pageSettings->getDocumentGroup(), *copy, settings, this))
         return;
     setPageSetting(copy.get());
-    // The unit chosen with the product is the one the sizes show in.
+    // The control shows the product in the unit chosen with it; the
+    // document's own unit is not changed here.
     jPageSetup1->setDisplayUnit(settings.getDisplayUnit());
     jPageSetup1->resetUI();
 }

@@ -36,27 +36,29 @@ frmSelectTemplate::frmSelectTemplate(std::shared_ptr<clsTemplateDB> catalogue, c
     cmdCancel = dialogButtons.cancel;
     cmdHelp = dialogButtons.help;
     connect(cmdOK, &QPushButton::clicked, this, &frmSelectTemplate::cmdOK_Click);
-    auto* buttons = new QHBoxLayout;
+    auto* fraCmdButtons = new QWidget(this);
+    fraCmdButtons->setObjectName(QStringLiteral("fraCmdButtons"));
+    auto* buttons = new QHBoxLayout(fraCmdButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch();
-    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp}) {
+        b->setParent(fraCmdButtons);
         buttons->addWidget(b);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jSelectTemplate1, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(fraCmdButtons);
     modL10::localizeForm(this);
 }
 
 std::shared_ptr<clsTemplateInfo> frmSelectTemplate::getTemplateInfo() const { return jSelectTemplate1->getTemplateInfo(); }
 
-int32_t frmSelectTemplate::getMeasuringUnit() const
-{
-    const auto options = templateOptions();
-    return options ? options->getMeasuringUnit() : 0;
-}
+int32_t frmSelectTemplate::getMeasuringUnit() const { return jSelectTemplate1->getMeasuringUnit(); }
 
 void frmSelectTemplate::cmdOK_Click()
 {
     if (const auto options = templateOptions()) {
+        options->setMeasuringUnit(jSelectTemplate1->getMeasuringUnit());
         if (!jSelectTemplate1->getSelectedCategory().isEmpty())
             options->setCategoryName(jSelectTemplate1->getSelectedCategory());
         if (!jSelectTemplate1->getSelectedProduct().isEmpty())

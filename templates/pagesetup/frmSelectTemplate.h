@@ -1,7 +1,7 @@
 #pragma once
 // "Select A Template": the template chooser in a dialog. OK stores the
-// chosen category and product in the user's template options, so that the
-// chooser opens on them next time.
+// chosen category, product and measuring unit in the user's template
+// options, so that the chooser opens on them next time.
 #include <QDialog>
 #include <memory>
 
@@ -17,6 +17,8 @@ public:
 
     // A fresh record of the chosen product; nullptr without one.
     std::shared_ptr<clsTemplateInfo> getTemplateInfo() const;
+    // The chooser's unit: the stored one, or the one the user left the
+    // label product dialog in.
     int32_t getMeasuringUnit() const;
     bool getExitStatus() const { return m_exitStatus; }
 

@@ -87,6 +87,8 @@ public slots:
     void jHyperLabel_ContinuousFeed_Clicked();
     void cmdAdd_Click();
     void cmdClone_Click();
+    // Adds a copy of the selected cutout under a new name, selected.
+    void cloneCurrentCutout();
     void cmdRemove_Click();
     void cmdUp_Click();
     void cmdDown_Click();

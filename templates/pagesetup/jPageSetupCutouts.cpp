@@ -7,6 +7,7 @@
 #include "document/clsTemplateInfo.h"
 #include "graphics/clsRegion.h"
 #include "templates/pagesetup/jPageSetup.h"
+#include "texts/modCLShare.h"
 #include "templates/pagesetup/modPageLayout.h"
 #include "texts/modMSGTemplate.h"
 #include "widgets/controls/jTextbox.h"
@@ -282,13 +283,19 @@ void jPageSetup::addCutout(const clsObject* copyOf)
 
 void jPageSetup::cmdAdd_Click() { addCutout(nullptr); }
 
-void jPageSetup::cmdClone_Click()
+void jPageSetup::cmdClone_Click() { cloneCurrentCutout(); }
+
+void jPageSetup::cloneCurrentCutout()
 {
-    const auto source = selectedCutout();
-    if (!source)
-        return;
-    addCutout(source.get());
-    refreshPreview();
+    try {
+        const auto source = selectedCutout();
+        if (!source)
+            return;
+        addCutout(source.get());
+        refreshPreview();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("cloneCurrentCutout"), &e);
+    }
 }
 
 void jPageSetup::cmdRemove_Click()

@@ -22,10 +22,8 @@ void swapPageLayout(clsTemplateInfo& info, int32_t orientation)
     const auto outline = info.getOutlineObject();
     const double labelWidth = outline ? outline->getLabelWidth() : 0;
     const double labelHeight = outline ? outline->getLabelHeight() : 0;
-    const double right = info.getPageWidth() - info.getLeftMargin() - info.getColumns() * labelWidth
-        - (info.getColumns() - 1) * info.getColumnSeparation();
-    const double bottom = info.getPageHeight() - info.getTopMargin() - info.getRows() * labelHeight
-        - (info.getRows() - 1) * info.getRowSeparation();
+    const double right = info.getRightMargin();
+    const double bottom = info.getBottomMargin();
     // To landscape the page turns counter-clockwise (its right edge comes
     // to the top), back to portrait clockwise.
     const bool toLandscape = orientation == 2;

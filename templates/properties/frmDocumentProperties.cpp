@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include "templates/pagesetup/modDialogButtons.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@ frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmDocumentProperties"));
     setWindowTitle(QStringLiteral("Document Properties"));
     auto* background = new QGroupBox(QStringLiteral("Background Settings"), this);
+    background->setObjectName(QStringLiteral("fraBackgroundSettings"));
     chkBackgroundColor = new QCheckBox(QStringLiteral("Background &Color"), background);
     chkBackgroundColor->setObjectName(QStringLiteral("chkBackgroundColor"));
     jBackgroundColor = new jColorLabel(background);
@@ -58,41 +60,52 @@ frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
     grid->addWidget(cmdBrowseImage, 1, 2, Qt::AlignTop);
 
     auto* advanced = new QGroupBox(QStringLiteral("Advanced Settings"), this);
+    advanced->setObjectName(QStringLiteral("fraAdvanceSettings"));
+    // The password's box, labels and fields stand together below the sides.
+    auto* fraPassword = new QWidget(advanced);
+    fraPassword->setObjectName(QStringLiteral("fraPassword"));
     chkDocumentDoubleSided = new QCheckBox(QStringLiteral("Double &Sided Document"), advanced);
     chkDocumentDoubleSided->setObjectName(QStringLiteral("chkDocumentDoubleSided"));
-    chkUsePassword = new QCheckBox(QStringLiteral("&Protect file with a password"), advanced);
+    chkUsePassword = new QCheckBox(QStringLiteral("&Protect file with a password"), fraPassword);
     chkUsePassword->setObjectName(QStringLiteral("chkUsePassword"));
-    m_lblPassword1 = new QLabel(QStringLiteral("Pass&word"), advanced);
-    txtPassword1 = new QLineEdit(advanced);
+    m_lblPassword1 = new QLabel(QStringLiteral("Pass&word"), fraPassword);
+    txtPassword1 = new QLineEdit(fraPassword);
     txtPassword1->setObjectName(QStringLiteral("txtPassword1"));
     m_lblPassword1->setBuddy(txtPassword1);
-    m_lblPassword2 = new QLabel(QStringLiteral("Re-&type Password"), advanced);
-    txtPassword2 = new QLineEdit(advanced);
+    m_lblPassword2 = new QLabel(QStringLiteral("Re-&type Password"), fraPassword);
+    txtPassword2 = new QLineEdit(fraPassword);
     txtPassword2->setObjectName(QStringLiteral("txtPassword2"));
     m_lblPassword2->setBuddy(txtPassword2);
     for (QLineEdit* e : {txtPassword1, txtPassword2})
         e->setEchoMode(QLineEdit::Password);
-    auto* form = new QGridLayout(advanced);
-    form->addWidget(chkDocumentDoubleSided, 0, 0, 1, 2);
-    form->addWidget(chkUsePassword, 1, 0, 1, 2);
-    form->addWidget(m_lblPassword1, 2, 0);
-    form->addWidget(txtPassword1, 2, 1);
-    form->addWidget(m_lblPassword2, 3, 0);
-    form->addWidget(txtPassword2, 3, 1);
+    auto* form = new QGridLayout(fraPassword);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->addWidget(chkUsePassword, 0, 0, 1, 2);
+    form->addWidget(m_lblPassword1, 1, 0);
+    form->addWidget(txtPassword1, 1, 1);
+    form->addWidget(m_lblPassword2, 2, 0);
+    form->addWidget(txtPassword2, 2, 1);
+    auto* settings = new QVBoxLayout(advanced);
+    settings->addWidget(chkDocumentDoubleSided);
+    settings->addWidget(fraPassword);
 
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* buttons = new QHBoxLayout;
+    const auto dialogButtons = modDialogButtons::addOkCancelHelp(this, "cmdOk", "Ok");
+    cmdOk = dialogButtons.ok;
+    cmdCancel = dialogButtons.cancel;
+    cmdHelp = dialogButtons.help;
+    auto* fraCommands = new QWidget(this);
+    fraCommands->setObjectName(QStringLiteral("fraCommands"));
+    auto* buttons = new QHBoxLayout(fraCommands);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
+    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp}) {
+        b->setParent(fraCommands);
+        buttons->addWidget(b);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(background);
     layout->addWidget(advanced);
-    layout->addLayout(buttons);
+    layout->addWidget(fraCommands);
 
     for (QCheckBox* c : {chkBackgroundColor, chkBackGroundImage, chkUsePassword})
         connect(c, &QCheckBox::toggled, this, [this] { refreshEnabled(); });

@@ -40,6 +40,7 @@ public:
     QLineEdit* txtPassword2 = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
 
 public slots:
     void cmdOk_Click();

@@ -15,7 +15,8 @@
 #include "document/clsCollLayers.h"
 #include "document/clsDocumentSettings.h"
 #include "shell/filedialogs/modCommonDialog.h"
-#include "templates/properties/modPasswordEntry.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
 #include "widgets/controls/jColorLabel.h"
 #include "document/clsDesign.h"
 #include "document/clsPageSettings.h"
@@ -30,6 +31,9 @@
 #include "texts/modL10.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
+#include <QEvent>
+#include <QTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -55,8 +59,7 @@ struct PageText {
 constexpr PageText kPageTexts[] = {
     {frmWelcome::StartPage, u"Welcome to {%s}", u"Select an option below to begin."},
     {frmWelcome::GettingStarted, u"Getting Started",
-     u"If you are a novice user, you should choose the guided setup wizard which will walk you through setting up "
-     u"your new document. Advanced users may wish to skip this step."},
+     u"If you are a novice user, you should choose the guided setup wizard which will walk you through setting up your new document. Advanced users may wish to skip this step."},
     {frmWelcome::Sides, u"Single or Double Sided", u"Select the number of sides to design for the ID card."},
     {frmWelcome::DatabaseOption, u"Database Option", u"Select if you would like to use a database."},
     {frmWelcome::ExistingDatabase, u"Use Existing Database", u"Use an existing database."},
@@ -84,15 +87,12 @@ PageText variablePageText(int page, bool guided)
     const char16_t* title = card ? u"ID Card Format" : u"Label Format";
     if (!guided)
         return {page, title,
-                u"Select your document stock below to define the layout of your document or click Page Setup to "
-                u"enter custom settings. Use the Find button to search for predefined formats."};
+                u"Select your document stock below to define the layout of your document or click Page Setup to enter custom settings. Use the Find button to search for predefined formats."};
     if (card)
         return {page, title,
-                u"Select your card or badge stock below or click Page Setup to enter custom settings. Use the Find "
-                u"button to search for predefined formats."};
+                u"Select your card or badge stock below or click Page Setup to enter custom settings. Use the Find button to search for predefined formats."};
     return {page, title,
-            u"Select your label stock below to set the page size, label size, and layout of your document or click "
-            u"Page Setup to enter custom settings. Use the Find button to search for predefined formats."};
+            u"Select your label stock below to set the page size, label size, and layout of your document or click Page Setup to enter custom settings. Use the Find button to search for predefined formats."};
 }
 
 std::optional<PageText> pageText(int page, bool guided)
@@ -269,11 +269,15 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
         auto* grid = new QGridLayout(page);
         chkUsePassword = new QCheckBox(QStringLiteral("&Protect the design file with a password"), page);
         chkUsePassword->setObjectName(QStringLiteral("chkUsePassword"));
-        auto* one = new QLabel(QStringLiteral("Pass&word"), page);
+        lblPassword1 = new QLabel(QStringLiteral("Pass&word"), page);
+        lblPassword1->setObjectName(QStringLiteral("lblPassword1"));
+        auto* one = lblPassword1;
         txtPassword1 = new QLineEdit(page);
         txtPassword1->setObjectName(QStringLiteral("txtPassword1"));
         one->setBuddy(txtPassword1);
-        auto* two = new QLabel(QStringLiteral("Re-&type Password"), page);
+        lblPassword2 = new QLabel(QStringLiteral("Re-&type Password"), page);
+        lblPassword2->setObjectName(QStringLiteral("lblPassword2"));
+        auto* two = lblPassword2;
         txtPassword2 = new QLineEdit(page);
         txtPassword2->setObjectName(QStringLiteral("txtPassword2"));
         two->setBuddy(txtPassword2);
@@ -325,6 +329,15 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
     layout->addLayout(buttons);
     setMinimumSize(560, 400);
 
+    // A double click on one of these answers acts as Next; the custom and
+    // report-sheet stock choices take a single click.
+    for (QRadioButton* b : {optCreate, optOpen, optSample, optUsingWizard, optUsingBlankFormat, optPlasticCard,
+                            optPaper, optDSYes, optDSNo, optDBYes, optDBNo, optExistYes, optExistNo, optSampleYes,
+                            optSampleNo})
+        b->installEventFilter(this);
+    for (QLineEdit* box : {txtPassword1, txtPassword2})
+        box->installEventFilter(this);
+
     fillRecentFilesList({});
     initializeSampleDatabaseUI();
     loadWizardOptions();
@@ -374,6 +387,7 @@ void frmWelcome::fillRecentFilesList(const QStringList& recentFiles)
     lstRecentFileList->setVisible(any);
     if (any)
         lstRecentFileList->setCurrentRow(0);
+    applyStartOption();
     refreshStartPageControls();
 }
 
@@ -392,6 +406,28 @@ QString frmWelcome::getRecentFileName() const
 {
     const int row = lstRecentFileList->currentRow();
     return row >= 0 && row < m_recentFiles.size() ? m_recentFiles.at(row) : QString();
+}
+
+void frmWelcome::applyStartOption()
+{
+    // The recent choice needs a recent document; without one the screen
+    // offers Create.
+    switch (m_startOption) {
+    case OpenExisting:
+        optOpen->setChecked(true);
+        break;
+    case OpenRecent:
+        (m_recentFiles.isEmpty() ? optCreate : optOpenRecentDocument)->setChecked(true);
+        break;
+    case OpenSample:
+        optSample->setChecked(true);
+        break;
+    case CreateNew:
+        optCreate->setChecked(true);
+        break;
+    default:
+        break;
+    }
 }
 
 int frmWelcome::currentPage() const { return m_history.isEmpty() ? StartPage : m_history.last(); }
@@ -466,7 +502,7 @@ void frmWelcome::showPage(int page)
     }
     const char* caption = "New Document Wizard";
     if (page == StartPage)
-        caption = "Welcome!";
+        caption = "Welcome";
     else if (page == GettingStarted)
         caption = "New Document";
     else if (page == DocumentFormat && !isGuided())
@@ -479,10 +515,18 @@ void frmWelcome::showPage(int page)
     cmdFinish->setDefault(lastPage);
     if (page == Finished)
         cmdFinish->setFocus();
+    else if (page == GettingStarted)
+        cmdNext->setFocus();
     refreshStartPageControls();
 }
 
 void frmWelcome::initializeUIForFrameType(int page)
+{
+    prepareFrameType(page);
+    showPage(page);
+}
+
+void frmWelcome::prepareFrameType(int page)
 {
     if (page == StockType) {
         const bool card = modProductBuildCommon::isIDCardBuild();
@@ -493,7 +537,57 @@ void frmWelcome::initializeUIForFrameType(int page)
     } else {
         prepareDatabasePage(page);
     }
-    showPage(page);
+}
+
+void frmWelcome::prepareRemainingPages()
+{
+    // Each page is left as Next leaves it: a page that Next would not leave
+    // (no database made yet, a data source that cannot be reached) ends the
+    // walk, and the document takes the choices as they stand there.
+    int page = currentPage();
+    for (int step = 0; step < Finished; ++step) {
+        if (!isPageComplete(page))
+            return;
+        const int next = nextPage(page);
+        if (next < 0 || next == page)
+            return;
+        prepareFrameType(next);
+        page = next;
+    }
+}
+
+bool frmWelcome::isPageComplete(int page) const
+{
+    switch (page) {
+    case NewDatabase: {
+        const QString path = txtAccessFile->text().trimmed();
+        return !path.isEmpty() && QFileInfo(path).isFile() && hasNewDatabaseExtension(path);
+    }
+    case DatabaseSettings:
+        return dOZSession1->isUserInputComplete();
+    default:
+        return true;
+    }
+}
+
+bool frmWelcome::isValidPassword()
+{
+    if (!chkUsePassword->isChecked())
+        return true;
+    const auto refuse = [this](QLineEdit* box, const char* text, const char* title) {
+        modCLShare::showMessage(QString::fromUtf8(text), mb::OKOnly | mb::Exclamation, QString::fromUtf8(title), true);
+        if (currentPage() == Password) {
+            box->setFocus();
+            box->selectAll();
+        }
+        return false;
+    };
+    if (txtPassword1->text().isEmpty())
+        return refuse(txtPassword1, "Please enter a password.", "Missing Password");
+    if (txtPassword1->text() == txtPassword2->text())
+        return true;
+    return refuse(txtPassword2, "The Password and Re-type Password entries do not match. Please try again.",
+                  "Password Mismatch");
 }
 
 void frmWelcome::prepareTemplatePage()
@@ -512,7 +606,12 @@ void frmWelcome::prepareTemplatePage()
         category = templates ? templates->getCategoryName() : QString();
     } else
         category = QStringLiteral("Custom Labels");
-    jSelectTemplate1->selectCategory(category);
+    const bool found = jSelectTemplate1->selectCategory(category);
+    // With the stock chosen on the page before, the user picks only among
+    // its products; a standard label choice keeps the whole list, and so
+    // does a catalogue without the category (one made by an older
+    // release), so that the user can still choose.
+    jSelectTemplate1->showCategoryBox(!isGuided() || !found || (!card && optSelectLabel->isChecked()));
     chkDoubleSided->setVisible(!isGuided() && card && !modProductBuildCommon::isLabelBuild());
 }
 
@@ -531,7 +630,7 @@ bool frmWelcome::isValidDataInFrameType(int page)
     case DatabaseSettings:
         return dOZSession1->isUserInputValid();
     case Password:
-        return !chkUsePassword->isChecked() || modPasswordEntry::isPasswordPairValid(txtPassword1, txtPassword2, false);
+        return isValidPassword();
     default:
         return true;
     }
@@ -545,13 +644,26 @@ void frmWelcome::cmdBack_Click()
     showPage(m_history.last());
 }
 
+void frmWelcome::validateBackgroundImage()
+{
+    // A ticked box without a picture gives no background: it is cleared.
+    if (chkBackGroundImage->isChecked() && !m_background.isNull())
+        return;
+    {
+        const QSignalBlocker quiet(chkBackGroundImage);
+        chkBackGroundImage->setChecked(false);
+    }
+    imgBackground->setEnabled(false);
+    cmdBrowseImage->setEnabled(false);
+}
+
 void frmWelcome::refreshOptionControls()
 {
     jBackgroundColor->setEnabledState(chkBackgroundColor->isChecked());
     imgBackground->setEnabled(chkBackGroundImage->isChecked());
     cmdBrowseImage->setEnabled(chkBackGroundImage->isChecked());
-    txtPassword1->setEnabled(chkUsePassword->isChecked());
-    txtPassword2->setEnabled(chkUsePassword->isChecked());
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPassword1, txtPassword1, lblPassword2, txtPassword2})
+        w->setEnabled(chkUsePassword->isChecked());
 }
 
 void frmWelcome::cmdNext_Click()
@@ -576,11 +688,19 @@ void frmWelcome::cmdFinish_Click()
         finishWithOpenAction();
         return;
     }
-    if (chkUsePassword->isChecked() && !modPasswordEntry::isPasswordPairValid(txtPassword1, txtPassword2, false)) {
-        m_history.append(Password);
-        showPage(Password);
+    if (!isValidPassword()) {
+        // The boxes to mend are shown, one step back from the page Finish
+        // was pressed on.
+        if (currentPage() != Password) {
+            m_history.append(Password);
+            showPage(Password);
+        }
         return;
     }
+    // Finish builds what Next would through the pages still ahead: the
+    // columns typed or chosen on this page and on those that follow it.
+    prepareRemainingPages();
+    validateBackgroundImage();
     m_built = buildNewDocument();
     if (!m_built)
         return;
@@ -590,6 +710,27 @@ void frmWelcome::cmdFinish_Click()
 }
 
 void frmWelcome::cmdCancel_Click() { reject(); }
+
+bool frmWelcome::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto* option = qobject_cast<QRadioButton*>(watched);
+        if (option && option->isEnabled() && option->isVisible()) {
+            option->setChecked(true);
+            // Next runs once the double click is over, so the button is not
+            // left pressed on a page that is no longer shown.
+            QTimer::singleShot(0, this, [this] {
+                if (cmdNext->isEnabled())
+                    cmdNext_Click();
+            });
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void frmWelcome::reject()
 {

@@ -67,6 +67,7 @@ public:
     // True after Finish built the document or an open action was chosen.
     bool getExitStatus() const { return m_exitStatus; }
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     Selection getSelection() const;
     QString getRecentFileName() const;
     int currentPage() const;
@@ -134,6 +135,8 @@ public:
     QLabel* imgBackground = nullptr;
     QPushButton* cmdBrowseImage = nullptr;
     QCheckBox* chkUsePassword = nullptr;
+    QLabel* lblPassword1 = nullptr;
+    QLabel* lblPassword2 = nullptr;
     QLineEdit* txtPassword1 = nullptr;
     QLineEdit* txtPassword2 = nullptr;
     QPushButton* cmdBack = nullptr;
@@ -156,6 +159,18 @@ private:
     bool isDoubleSidedChosen() const;
     void prepareTemplatePage();
     bool isValidDataInFrameType(int page);
+    // Prepares a page as Next does, without showing it.
+    void prepareFrameType(int page);
+    // Runs the preparations of the pages Next would lead through from the
+    // current one to the end, as far as each page it leaves is complete.
+    void prepareRemainingPages();
+    // Whether Next could leave the page as it stands (no message).
+    bool isPageComplete(int page) const;
+    // The password page's check, with its messages.
+    bool isValidPassword();
+    void applyStartOption();
+    // Clears the background picture's box when it holds no picture.
+    void validateBackgroundImage();
     void prepareDatabasePage(int page);
     void initializeSampleDatabaseUI();
     void initializeExistingDatabaseUI();
@@ -186,6 +201,8 @@ private:
     QVector<int> m_history;
     QStringList m_recentFiles;
     bool m_showStartOption = false;
+    // The stored start option (1 create .. 4 sample).
+    int m_startOption = CreateNew;
     bool m_exitStatus = false;
     std::shared_ptr<clsDocument> m_built;
     QImage m_background;

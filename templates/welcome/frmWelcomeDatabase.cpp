@@ -185,12 +185,10 @@ void frmWelcome::addDatabasePages()
         const char* name;
     } typed[] = {
         {AddTextColumns,
-         "Enter a comma separated list of column headers to create such as ID, FirstName, LastName, Address, etc in "
-         "the text box below.",
+         "Enter a comma separated list of column headers to create such as ID, FirstName, LastName, Address, etc in the text box below.",
          &txtAddFields, "txtAddFields"},
         {AddImageColumns,
-         "Enter a comma separated list of image column headers to create such as Photo, Signature, etc in the text "
-         "box below.",
+         "Enter a comma separated list of image column headers to create such as Photo, Signature, etc in the text box below.",
          &txtAddImageFields, "txtAddImageFields"},
     };
     for (const auto& t : typed) {
@@ -266,6 +264,7 @@ void frmWelcome::prepareDatabasePage(int page)
                                    SelectImageColumns);
         break;
     case Background: {
+        validateBackgroundImage();
         if (!optDBYes->isChecked() || !isGuided())
             break;
         const bool card = modProductBuildCommon::isIDCardBuild();
@@ -504,6 +503,8 @@ void frmWelcome::loadWizardOptions()
     const auto wizard = user() ? user()->getOptionsWizard() : nullptr;
     if (!wizard)
         return;
+    m_startOption = wizard->getStartOption();
+    applyStartOption();
     (wizard->getUseGuidedSetup() ? optUsingWizard : optUsingBlankFormat)->setChecked(true);
     (wizard->getMakeDoubleSided() ? optDSYes : optDSNo)->setChecked(true);
     chkDoubleSided->setChecked(wizard->getMakeDoubleSided());
@@ -537,6 +538,7 @@ void frmWelcome::saveWizardOptions(bool documentBuilt)
     const QString group = modProductBuildCommon::getDefaultDocumentGroup();
     if (!group.isEmpty())
         templates->setDocumentGroup(group);
+    templates->setMeasuringUnit(jSelectTemplate1->getMeasuringUnit());
     if (!jSelectTemplate1->getSelectedCategory().isEmpty())
         templates->setCategoryName(jSelectTemplate1->getSelectedCategory());
     if (!jSelectTemplate1->getSelectedProduct().isEmpty())
@@ -551,4 +553,13 @@ void frmWelcome::saveWizardOptions(bool documentBuilt)
     if (lstSampleTables->currentItem())
         wizard->setSampleTableName(lstSampleTables->currentItem()->text());
     wizard->setUseDatabase(optDBYes->isChecked());
+    // The database the document was built on is the user's next default;
+    // the preferences keep where the data is, never a password.
+    if (const auto databases = u->getOptionsDatabase(); databases && m_session->getAddress()) {
+        auto address = std::make_shared<clsZDOAddress>();
+        address->assignObject(*m_session->getAddress());
+        address->setUserPassword(QString());
+        databases->setZDOAddress(address);
+        databases->setLinkedTable(m_session->getCommand()->getLinkedTable());
+    }
 }

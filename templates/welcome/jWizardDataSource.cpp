@@ -197,6 +197,19 @@ bool jWizardDataSource::cmdConnect_Click()
     return true;
 }
 
+bool jWizardDataSource::isUserInputComplete() const
+{
+    if (kind() == Server ? txtServer->text().trimmed().isEmpty() && txtDatabase->text().trimmed().isEmpty()
+                         : txtFilePath->text().trimmed().isEmpty())
+        return false;
+    const QString table = readLinkedTable();
+    if (table.isEmpty())
+        return false;
+    auto session = readZDOSession();
+    session->synchronize(false);
+    return session->isConnected() && session->getSchema()->doesTableExist(table);
+}
+
 bool jWizardDataSource::isUserInputValid()
 {
     if (kind() == Server ? txtServer->text().trimmed().isEmpty() && txtDatabase->text().trimmed().isEmpty()

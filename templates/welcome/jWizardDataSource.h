@@ -30,6 +30,8 @@ public:
     // Connects and checks that the chosen table is there; a message says
     // what is missing.
     bool isUserInputValid();
+    // The same check without a message.
+    bool isUserInputComplete() const;
 
     QComboBox* cboDatabaseType = nullptr;
     QLabel* lblFilePath = nullptr;

@@ -167,9 +167,11 @@ TEST_F(TemplateCatalogue, FindsProductsByWordsSizeAndLayout)
          "Labels", {QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up")}},
         {"category words", {QStringLiteral("4-up"), QStringLiteral("badge"), {}, {}, {}, {}}, "Labels",
          {QStringLiteral("Badge Sheet 3 x 4 in, 4-up")}},
-        {"another group's product", {QStringLiteral("30-up"), {}, {}, {}, {}, {}}, "ID Cards", {}},
+        {"another group's product", {QStringLiteral("slot"), {}, {}, {}, {}, {}}, "Labels", {}},
+        {"the cards' report sheets hold the label sheets", {QStringLiteral("30-up"), {}, {}, {}, {}, {}}, "ID Cards",
+         {QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up")}},
         {"no group: every category", {QStringLiteral("2-5/8"), {}, {}, {}, QStringLiteral("10"), QStringLiteral("3")},
-         "", {QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up")}},
+         "", {QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up"), QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up")}},
         {"no group: category words still count", {QStringLiteral("slot"), QStringLiteral("address"), {}, {}, {}, {}},
          "", {}},
     };

@@ -129,4 +129,65 @@ TEST_F(TemplateFile, AFileWithoutItsCutoutListKeepsTheOutline)
     EXPECT_EQ(record.getRows(), 4);
 }
 
+// The derived measures follow the outline and the gaps: the pitch from one
+// label to the next, and the margins left beside the last column and below
+// the last row.
+TEST_F(TemplateFile, PitchAndTheFarMarginsFollowTheOutlineAndTheGaps)
+{
+    const struct {
+        const char* name;
+        int32_t columns, rows;
+        double left, top, columnGap, rowGap, width, height;
+        double across, down, right, bottom;
+    } cases[] = {
+        {"the default stock", 1, 1, 0, 0, 0, 0, 3500, 2000, 3500, 2000, 5000, 9000},
+        {"a 30-up address sheet", 3, 10, 187.5, 500, 125, 0, 2625, 1000, 2750, 1000, 187.5, 500},
+        {"labels that overlap", 2, 4, 100, 200, -50, -100, 4000, 2500, 3950, 2400, 450, 1100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsTemplateInfo t;
+        t.setColumns(c.columns);
+        t.setRows(c.rows);
+        t.setLeftMargin(c.left);
+        t.setTopMargin(c.top);
+        t.setColumnSeparation(c.columnGap);
+        t.setRowSeparation(c.rowGap);
+        t.getOutlineObject()->setLabelWidth(c.width);
+        t.getOutlineObject()->setLabelHeight(c.height);
+        EXPECT_DOUBLE_EQ(t.getHorizontalPitch(), c.across);
+        EXPECT_DOUBLE_EQ(t.getVerticalPitch(), c.down);
+        EXPECT_DOUBLE_EQ(t.getRightMargin(), c.right);
+        EXPECT_DOUBLE_EQ(t.getBottomMargin(), c.bottom);
+    }
+    // Without an outline there is no label to leave a margin beside.
+    clsTemplateInfo bare;
+    ASSERT_TRUE(bare.getClipObjects()->removeObject(1));
+    EXPECT_DOUBLE_EQ(bare.getRightMargin(), 0);
+    EXPECT_DOUBLE_EQ(bare.getBottomMargin(), 0);
+}
+
+// Seven lines, each ended by CR LF, the lengths with three decimals, a
+// blank and the unit's abbreviation and a blank.
+TEST_F(TemplateFile, TheDescriptionListsTheLayoutInTheUnit)
+{
+    clsTemplateInfo t;
+    t.setColumns(3);
+    t.setRows(10);
+    t.setRowSeparation(-12.4);
+    t.setColumnSeparation(125);
+    EXPECT_EQ(t.getDescription(1).toStdString(),
+              "rows x cols     : 10 x 3\r\n"
+              "row separation  : -0.012 in \r\n"
+              "col separation  : 0.125 in \r\n"
+              "top margin      : 0.000 in \r\n"
+              "left margin     : 0.000 in \r\n"
+              "page width      : 8.500 in \r\n"
+              "page height     : 11.000 in \r\n");
+    const QStringList centimetres = t.getDescription(2).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(centimetres.size(), 8);
+    EXPECT_EQ(centimetres[5], QStringLiteral("page width      : 21.590 cm "));
+    EXPECT_TRUE(centimetres[7].isEmpty());
+}
+
 } // namespace
