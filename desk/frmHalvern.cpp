@@ -55,6 +55,8 @@
 #include "visitor/logs/modAdminDBILog.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/company/modCompanyQueries.h"
+#include "shell/databases/clsDBSession.h"
+#include <QApplication>
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/company/modFileCompany.h"
 #include "widgets/controls/jMessage.h"
@@ -195,6 +197,20 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     // The status line is there from the start: its first message does not
     // make the window taller.
     statusBar();
+
+    // While the company is on a server, the desk asks it every second
+    // whether it answers: the status line says when it does not, and the
+    // desk comes back by itself as soon as it does.
+    lblConnection = new QLabel(this);
+    lblConnection->setObjectName(QStringLiteral("lblConnection"));
+    lblConnection->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
+    lblConnection->setVisible(false);
+    statusBar()->addPermanentWidget(lblConnection, 1);
+    tmrConnection = new QTimer(this);
+    tmrConnection->setObjectName(QStringLiteral("tmrConnection"));
+    tmrConnection->setInterval(1000);
+    connect(tmrConnection, &QTimer::timeout, this, &frmHalvern::tmrConnection_Timer);
+    tmrConnection->start();
 
     tmrAutoCheckOut = new QTimer(this);
     tmrAutoCheckOut->setObjectName(QStringLiteral("tmrAutoCheckOut"));
@@ -863,6 +879,14 @@ bool frmHalvern::saveData()
 
 void frmHalvern::reloadUI()
 {
+    // A server that does not answer leaves the desk as it is (its rights
+    // cannot be read again); the status line says so and the desk reloads
+    // once the server answers.
+    if (modFileCompany::isCompanyLoaded() && modCompanyRights::isCompanyUnreachable() && stkMain->currentWidget() == fraWork) {
+        showConnectionState();
+        enableCommands();
+        return;
+    }
     if (!modFileCompany::isCompanyLoaded() || !modCompanyRights::isUserLoggedIn()) {
         m_locationID = 0;
         m_locationName.clear();
@@ -1093,10 +1117,10 @@ void frmHalvern::enableCommands()
     const bool company = modFileCompany::isCompanyLoaded();
     const bool working = company && stkMain->currentWidget() == fraWork;
     const bool haveCardholder = working && !m_busy && !m_cardHolderID.isEmpty();
-    cmdCheckIn->setEnabled(haveCardholder && modCompanyRights::isAllowed(modCompanyRights::Right::CheckIn));
+    cmdCheckIn->setEnabled(haveCardholder && modCompanyRights::isOffered(modCompanyRights::Right::CheckIn));
     const auto options = hvLocal();
     const bool checkOut = !options || options->getEnableCheckOut();
-    cmdCheckOut->setEnabled(haveCardholder && checkOut && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
+    cmdCheckOut->setEnabled(haveCardholder && checkOut && modCompanyRights::isOffered(modCompanyRights::Right::CheckOut));
     cmdCancelCheckIn->setEnabled(working && !m_busy);
     // Scans go on arriving while an attempt waits; they are queued.
     txtScan->setEnabled(working);
@@ -1371,8 +1395,8 @@ void frmHalvern::refreshPersonDataMenus()
     fraRecordsCheckInOut->setVisible(checkIn);
     cmdRecordsCheckOut->setVisible(mnuPersonCheckOut->isVisible());
     const bool record = enabled && !currentRecordCardholderID().isEmpty();
-    cmdRecordsCheckIn->setEnabled(record && modCompanyRights::isAllowed(modCompanyRights::Right::CheckIn));
-    cmdRecordsCheckOut->setEnabled(record && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
+    cmdRecordsCheckIn->setEnabled(record && modCompanyRights::isOffered(modCompanyRights::Right::CheckIn));
+    cmdRecordsCheckOut->setEnabled(record && modCompanyRights::isOffered(modCompanyRights::Right::CheckOut));
 
     refreshLookupButton();
     mnuDataLookup->setEnabled(cmdLookup->isEnabled());
@@ -1445,7 +1469,10 @@ void frmHalvern::mnuRecordsSave_Click()
 
 bool frmHalvern::isTabAvailable(int32_t tab) const
 {
-    if (!modCompanyRights::isUserLoggedIn())
+    // While the server does not answer, the views stay as the user's roles
+    // made them.
+    if (!modCompanyRights::isUserLoggedIn()
+        && !(modCompanyRights::isCompanyUnreachable() && modApp::getAdminAccUser()))
         return false;
     const auto options = hvLocal();
     namespace roles = modAdminAccRoles;
@@ -1692,7 +1719,11 @@ bool frmHalvern::checkCommandAllowed(bool checkIn)
     if (m_busy || !m_group || m_cardHolderID.isEmpty())
         return false;
     if (!modCompanyRights::isAllowed(checkIn ? modCompanyRights::Right::CheckIn : modCompanyRights::Right::CheckOut)) {
+        // Refused outright while the server does not answer: the rules
+        // that decide cannot be read, and a visit the log does not hold
+        // would let the person in unrecorded.
         modDeskTexts::showNotPermitted();
+        showConnectionState();
         return false;
     }
     if (m_locationID <= 0) {
@@ -1956,6 +1987,44 @@ void frmHalvern::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (event->isAccepted() && m_onClosed)
         m_onClosed(objectName());
+}
+
+void frmHalvern::tmrConnection_Timer()
+{
+    clsDBSession* session = modCompanyQueries::companySession();
+    if (!session || !session->isServer()) {
+        if (!lblConnection->isHidden())
+            lblConnection->setVisible(false);
+        return;
+    }
+    // Not in the middle of an attempt or a dialog: they find out for
+    // themselves, and a reload would pull the window from under them.
+    if (m_busy || QApplication::activeModalWidget())
+        return;
+    ado::QueryResult answer;
+    if (!session->executeQuery(QStringLiteral("SELECT 1"), {}, answer)) {
+        const bool unreachable = session->isUnreachable();
+        session->readErrorMessage();
+        if (unreachable) {
+            m_companyUnreachable = true;
+            showConnectionState();
+        }
+        return;
+    }
+    if (m_companyUnreachable) {
+        m_companyUnreachable = false;
+        showConnectionState();
+        reloadUI();
+    }
+}
+
+void frmHalvern::showConnectionState()
+{
+    const QString text = modCompanyRights::companyUnreachableText();
+    m_companyUnreachable = m_companyUnreachable || !text.isEmpty();
+    lblConnection->setText(text);
+    lblConnection->setToolTip(text);
+    lblConnection->setVisible(!text.isEmpty());
 }
 
 void frmHalvern::mnuToolsAutoCheckOut_Click()
