@@ -1044,6 +1044,8 @@ void frmHalvern::loadRecords()
     // The form places its fields as the group's layout says.
     edtRecords->setFormLayout(session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView()) : nullptr);
     edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
+    if (m_group && !table)
+        edtRecords->lblFootnote->setText(m_group->describeSourceProblem());
     // Records > Select Filter chooses the filter of the group's query.
     clsZDOCommand* command = session ? session->getCommand() : nullptr;
     const auto* select = command ? command->getSelectStatement() : nullptr;
@@ -1657,7 +1659,8 @@ void frmHalvern::txtScan_Submit()
         return;
     }
     if (!m_group->isLinked()) {
-        modCLShare::showMessage(modMSGDB::getMessageConnectionNotEstablished(), mb::OKOnly,
+        // Which database is missing, not that the card is unknown.
+        modCLShare::showMessage(m_group->describeSourceProblem(), mb::OKOnly | mb::Exclamation,
                                 modMSGDB::getCaptionConnectionError(), false);
         txtScan->clear();
         return;
@@ -1667,6 +1670,12 @@ void frmHalvern::txtScan_Submit()
         m_recordsEdited = false;
     }
     if (!m_group->findCardholder(id)) {
+        const QString problem = m_group->describeSourceProblem();
+        if (!problem.isEmpty()) {
+            modCLShare::showMessage(problem, mb::OKOnly | mb::Exclamation, modMSGDB::getCaptionConnectionError(), false);
+            txtScan->clear();
+            return;
+        }
         if (chosen && before >= 0 && before != cboCardSource->currentIndex()) {
             cboCardSource->setCurrentIndex(before);
             cboCardSource_Click();
