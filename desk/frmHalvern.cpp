@@ -2023,7 +2023,12 @@ void frmHalvern::tmrConnection_Timer()
     if (m_companyUnreachable) {
         m_companyUnreachable = false;
         showConnectionState();
-        reloadUI();
+        // A record being typed in the Records tab is kept: the desk then
+        // only offers its commands again.
+        if (edtRecords->getRecordAction() == jDBEditor::ActionView)
+            reloadUI();
+        else
+            enableCommands();
     }
 }
 
