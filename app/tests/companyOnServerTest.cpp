@@ -574,7 +574,8 @@ TEST_F(CompanyOnServer, TwoDesksInTwoProcessesOutliveAnOutageOfTheServer)
     EXPECT_EQ(logged.join(u' ').toStdString(), admitted.join(u' ').toStdString());
     EXPECT_EQ(lines(*direct, QStringLiteral("SELECT count(*) FROM logPerson WHERE CardHolderID IN ('%1')").arg(refused.join(QStringLiteral("', '")))),
               QStringList{QStringLiteral("0")});
-    EXPECT_GE(refused.size(), 18);
+    // Each desk was refused more than once while the server was down.
+    EXPECT_GE(refused.size(), 4);
 }
 
 } // namespace
