@@ -17,6 +17,7 @@
 #include "texts/modCatalogue.h"
 #include "texts/modMSGReliabilityKeys.h"
 #include "testsupport/tempPostgres.h"
+#include "visitor/company/modCompanyForm.h"
 #include "visitor/store/modCompanyServerFile.h"
 #include "visitor/windows/frmAuthorizationSetupInvitation.h"
 #include "visitor/windows/frmCompanyServer.h"
@@ -549,6 +550,14 @@ TEST_F(CompanyOnServer, TwoDesksInTwoProcessesOutliveAnOutageOfTheServer)
     for (qint64 next = 0; outage.elapsed() < 20000; next += 2000) {
         visit(true, false);
         visit(false, false);
+        if (next == 0) {
+            // A company command says the same instead of nothing.
+            modMessageBox::recorder().clear();
+            EXPECT_FALSE(modCompanyForm::showCompanySetup(*w));
+            EXPECT_EQ(shown().size(), 1u);
+            if (!shown().empty())
+                EXPECT_EQ(shown()[0].text, unreachable);
+        }
         QTest::qWaitFor([&] { return outage.elapsed() >= next + 2000; }, 3000);
     }
     ASSERT_TRUE(postgres.resume(&why)) << why.toStdString();
