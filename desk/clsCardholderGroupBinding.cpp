@@ -13,6 +13,14 @@
 #include "document/modDocumentFile.h"
 #include "shell/databases/clsDBSession.h"
 #include "visitor/company/modCompanyQueries.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "texts/modL10.h"
+#include "platform/ado/adoConnectionString.h"
+#include "texts/modMSGDB.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -191,6 +199,30 @@ std::array<QString, 8> clsCardholderGroupBinding::readReportFieldValues(const QS
     for (int32_t k = 1; k <= 8; ++k)
         values[static_cast<size_t>(k - 1)] = getFieldText(m_reportFields.getField(k));
     return values;
+}
+
+QString clsCardholderGroupBinding::describeSourceProblem() const
+{
+    const clsZDOAddress* address = m_session ? m_session->getAddress() : nullptr;
+    QString file = address ? address->getFilePath() : QString();
+    // A connection string naming an SQLite file (the form Company Setup
+    // stores).
+    ado::ConnectionString cs;
+    if (file.isEmpty() && address && ado::ConnectionString::parse(address->getConnectionSettings(), cs, nullptr)
+        && cs.value({"Provider"}).compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0)
+        file = cs.value({"Data Source", "Database"});
+    // A file moved away while the desk had it open still reads (the
+    // system keeps it for us); a card not found in it is told as the
+    // missing file too.
+    if (!file.isEmpty() && !QFileInfo::exists(file))
+        return modL10::getLocalizedString(
+            QStringLiteral("The cardholder database {%s} of the group \"{%s}\" cannot be found: it has been moved, "
+                           "renamed or deleted. Put it back, or choose its new place in Company Setup."),
+            {QDir::toNativeSeparators(file), m_name});
+    if (isLinked())
+        return QString();
+    return modL10::getLocalizedString(QStringLiteral("The cardholder database of the group \"{%s}\" cannot be opened: {%s}"),
+                                      {m_name, m_error.isEmpty() ? modMSGDB::getMessageRecordsetNotOpen() : m_error});
 }
 
 bool clsCardholderGroupBinding::isLinked() const

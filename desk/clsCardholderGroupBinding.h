@@ -68,6 +68,10 @@ public:
     QString getActiveField() const { return m_keys.getActiveField(); }
     QString getExpirationField() const { return m_keys.getExpirationField(); }
     QString getError() const { return m_error; }
+    // Why the group's cardholders cannot be read, in the user's language,
+    // naming the group and its database (the missing file, when that is
+    // the reason); empty while the group is linked and its file is there.
+    QString describeSourceProblem() const;
 
     bool isLinked() const;
     clsZDOSession* getZDOSession() const { return m_session.get(); }

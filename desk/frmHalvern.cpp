@@ -55,6 +55,8 @@
 #include "visitor/logs/modAdminDBILog.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/company/modCompanyQueries.h"
+#include "shell/databases/clsDBSession.h"
+#include <QApplication>
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/company/modFileCompany.h"
 #include "widgets/controls/jMessage.h"
@@ -195,6 +197,20 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     // The status line is there from the start: its first message does not
     // make the window taller.
     statusBar();
+
+    // While the company is on a server, the desk asks it every second
+    // whether it answers: the status line says when it does not, and the
+    // desk comes back by itself as soon as it does.
+    lblConnection = new QLabel(this);
+    lblConnection->setObjectName(QStringLiteral("lblConnection"));
+    lblConnection->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
+    lblConnection->setVisible(false);
+    statusBar()->addPermanentWidget(lblConnection, 1);
+    tmrConnection = new QTimer(this);
+    tmrConnection->setObjectName(QStringLiteral("tmrConnection"));
+    tmrConnection->setInterval(1000);
+    connect(tmrConnection, &QTimer::timeout, this, &frmHalvern::tmrConnection_Timer);
+    tmrConnection->start();
 
     tmrAutoCheckOut = new QTimer(this);
     tmrAutoCheckOut->setObjectName(QStringLiteral("tmrAutoCheckOut"));
@@ -863,6 +879,14 @@ bool frmHalvern::saveData()
 
 void frmHalvern::reloadUI()
 {
+    // A server that does not answer leaves the desk as it is (its rights
+    // cannot be read again); the status line says so and the desk reloads
+    // once the server answers.
+    if (modFileCompany::isCompanyLoaded() && modCompanyRights::isCompanyUnreachable() && stkMain->currentWidget() == fraWork) {
+        showConnectionState();
+        enableCommands();
+        return;
+    }
     if (!modFileCompany::isCompanyLoaded() || !modCompanyRights::isUserLoggedIn()) {
         m_locationID = 0;
         m_locationName.clear();
@@ -1020,6 +1044,8 @@ void frmHalvern::loadRecords()
     // The form places its fields as the group's layout says.
     edtRecords->setFormLayout(session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView()) : nullptr);
     edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
+    if (m_group && !table)
+        edtRecords->lblFootnote->setText(m_group->describeSourceProblem());
     // Records > Select Filter chooses the filter of the group's query.
     clsZDOCommand* command = session ? session->getCommand() : nullptr;
     const auto* select = command ? command->getSelectStatement() : nullptr;
@@ -1093,10 +1119,10 @@ void frmHalvern::enableCommands()
     const bool company = modFileCompany::isCompanyLoaded();
     const bool working = company && stkMain->currentWidget() == fraWork;
     const bool haveCardholder = working && !m_busy && !m_cardHolderID.isEmpty();
-    cmdCheckIn->setEnabled(haveCardholder && modCompanyRights::isAllowed(modCompanyRights::Right::CheckIn));
+    cmdCheckIn->setEnabled(haveCardholder && modCompanyRights::isOffered(modCompanyRights::Right::CheckIn));
     const auto options = hvLocal();
     const bool checkOut = !options || options->getEnableCheckOut();
-    cmdCheckOut->setEnabled(haveCardholder && checkOut && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
+    cmdCheckOut->setEnabled(haveCardholder && checkOut && modCompanyRights::isOffered(modCompanyRights::Right::CheckOut));
     cmdCancelCheckIn->setEnabled(working && !m_busy);
     // Scans go on arriving while an attempt waits; they are queued.
     txtScan->setEnabled(working);
@@ -1371,8 +1397,8 @@ void frmHalvern::refreshPersonDataMenus()
     fraRecordsCheckInOut->setVisible(checkIn);
     cmdRecordsCheckOut->setVisible(mnuPersonCheckOut->isVisible());
     const bool record = enabled && !currentRecordCardholderID().isEmpty();
-    cmdRecordsCheckIn->setEnabled(record && modCompanyRights::isAllowed(modCompanyRights::Right::CheckIn));
-    cmdRecordsCheckOut->setEnabled(record && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
+    cmdRecordsCheckIn->setEnabled(record && modCompanyRights::isOffered(modCompanyRights::Right::CheckIn));
+    cmdRecordsCheckOut->setEnabled(record && modCompanyRights::isOffered(modCompanyRights::Right::CheckOut));
 
     refreshLookupButton();
     mnuDataLookup->setEnabled(cmdLookup->isEnabled());
@@ -1445,7 +1471,10 @@ void frmHalvern::mnuRecordsSave_Click()
 
 bool frmHalvern::isTabAvailable(int32_t tab) const
 {
-    if (!modCompanyRights::isUserLoggedIn())
+    // While the server does not answer, the views stay as the user's roles
+    // made them.
+    if (!modCompanyRights::isUserLoggedIn()
+        && !(modCompanyRights::isCompanyUnreachable() && modApp::getAdminAccUser()))
         return false;
     const auto options = hvLocal();
     namespace roles = modAdminAccRoles;
@@ -1630,7 +1659,8 @@ void frmHalvern::txtScan_Submit()
         return;
     }
     if (!m_group->isLinked()) {
-        modCLShare::showMessage(modMSGDB::getMessageConnectionNotEstablished(), mb::OKOnly,
+        // Which database is missing, not that the card is unknown.
+        modCLShare::showMessage(m_group->describeSourceProblem(), mb::OKOnly | mb::Exclamation,
                                 modMSGDB::getCaptionConnectionError(), false);
         txtScan->clear();
         return;
@@ -1640,6 +1670,12 @@ void frmHalvern::txtScan_Submit()
         m_recordsEdited = false;
     }
     if (!m_group->findCardholder(id)) {
+        const QString problem = m_group->describeSourceProblem();
+        if (!problem.isEmpty()) {
+            modCLShare::showMessage(problem, mb::OKOnly | mb::Exclamation, modMSGDB::getCaptionConnectionError(), false);
+            txtScan->clear();
+            return;
+        }
         if (chosen && before >= 0 && before != cboCardSource->currentIndex()) {
             cboCardSource->setCurrentIndex(before);
             cboCardSource_Click();
@@ -1692,7 +1728,11 @@ bool frmHalvern::checkCommandAllowed(bool checkIn)
     if (m_busy || !m_group || m_cardHolderID.isEmpty())
         return false;
     if (!modCompanyRights::isAllowed(checkIn ? modCompanyRights::Right::CheckIn : modCompanyRights::Right::CheckOut)) {
+        // Refused outright while the server does not answer: the rules
+        // that decide cannot be read, and a visit the log does not hold
+        // would let the person in unrecorded.
         modDeskTexts::showNotPermitted();
+        showConnectionState();
         return false;
     }
     if (m_locationID <= 0) {
@@ -1956,6 +1996,49 @@ void frmHalvern::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (event->isAccepted() && m_onClosed)
         m_onClosed(objectName());
+}
+
+void frmHalvern::tmrConnection_Timer()
+{
+    clsDBSession* session = modCompanyQueries::companySession();
+    if (!session || !session->isServer()) {
+        if (!lblConnection->isHidden())
+            lblConnection->setVisible(false);
+        return;
+    }
+    // Not in the middle of an attempt or a dialog: they find out for
+    // themselves, and a reload would pull the window from under them.
+    if (m_busy || QApplication::activeModalWidget())
+        return;
+    ado::QueryResult answer;
+    if (!session->executeQuery(QStringLiteral("SELECT 1"), {}, answer)) {
+        const bool unreachable = session->isUnreachable();
+        session->readErrorMessage();
+        if (unreachable) {
+            m_companyUnreachable = true;
+            showConnectionState();
+        }
+        return;
+    }
+    if (m_companyUnreachable) {
+        m_companyUnreachable = false;
+        showConnectionState();
+        // A record being typed in the Records tab is kept: the desk then
+        // only offers its commands again.
+        if (edtRecords->getRecordAction() == jDBEditor::ActionView)
+            reloadUI();
+        else
+            enableCommands();
+    }
+}
+
+void frmHalvern::showConnectionState()
+{
+    const QString text = modCompanyRights::companyUnreachableText();
+    m_companyUnreachable = m_companyUnreachable || !text.isEmpty();
+    lblConnection->setText(text);
+    lblConnection->setToolTip(text);
+    lblConnection->setVisible(!text.isEmpty());
 }
 
 void frmHalvern::mnuToolsAutoCheckOut_Click()

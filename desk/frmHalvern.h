@@ -111,6 +111,10 @@ public:
     // Scan ID and the scanner configuration of the group.
     jIDScanPanel* jIDScanPanel1 = nullptr;
     QTimer* tmrAutoCheckOut = nullptr;
+    // Asks a company server every second whether it answers.
+    QTimer* tmrConnection = nullptr;
+    // Shown while the company's server does not answer.
+    QLabel* lblConnection = nullptr;
     // One tick after a scan: the desk's timeout action (check in or out by
     // the cardholder's state, or cancel).
     QTimer* tmrAutoCheckInOut = nullptr;
@@ -235,6 +239,9 @@ public slots:
     void cmdPersonalAlerts_Click();
     void cmdPersonHistory_Click();
     void tmrAutoCheckOut_Timer();
+    void tmrConnection_Timer();
+    // The status line's connection message, from the company session.
+    void showConnectionState();
     void tmrAutoCheckInOut_Timer();
     void cboCardSource_Click();
     void jHVTabs1_tabClicked(int32_t tab);
@@ -348,6 +355,8 @@ private:
     QString m_locationName;
     int32_t m_locationID = 0;
     bool m_busy = false;
+    // The company server did not answer the last probe.
+    bool m_companyUnreachable = false;
     clsCheckInOut::Attempt m_attempt;
     QString m_pendingComments;
     // Cards scanned while an attempt waits: taken in turn afterwards.

@@ -28,8 +28,21 @@ QString notYetAvailable() { return text("This window is not yet available."); }
 
 void showNotPermitted()
 {
+    // Rights cannot be read from a server that does not answer: that is
+    // what the user is told, not that a right is missing.
+    if (showCompanyUnreachable())
+        return;
     modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
                             QString(), true);
+}
+
+bool showCompanyUnreachable()
+{
+    const QString text = modCompanyRights::companyUnreachableText();
+    if (text.isEmpty())
+        return false;
+    modCLShare::showMessage(text, mb::OKOnly | mb::Exclamation, QString(), false);
+    return true;
 }
 
 void showNoLocation()

@@ -13,8 +13,12 @@ QString checkInNotDone();
 // "Check In Cancelled" or "Check Out Cancelled", and why.
 QString actionCancelled(bool checkIn);
 QString notYetAvailable();
-// The logged-in user may not do what was asked.
+// The logged-in user may not do what was asked (or, when the company's
+// server does not answer, that it does not).
 void showNotPermitted();
+// Shows that the company's server does not answer; false (nothing shown)
+// while it answers.
+bool showCompanyUnreachable();
 // This desk has no valid location: check-ins wait for Local Settings.
 void showNoLocation();
 

@@ -15,6 +15,10 @@
 
 class TempPostgres {
 public:
+    // durableCommits: a commit is on disk before it is acknowledged, so a
+    // stop (immediate, as a crash) loses none; by default commits are
+    // acknowledged first, which is faster and enough for most tests.
+    explicit TempPostgres(bool durableCommits = false) : m_durable(durableCommits) {}
     ~TempPostgres() { stop(); }
 
     bool start(QString* why)
@@ -38,10 +42,21 @@ public:
                                             QStringLiteral("UTF8"), QStringLiteral("--locale=C"), QStringLiteral("--no-sync")},
                  &out))
             return fail(why, QStringLiteral("initdb failed: ") + out);
+        return resume(why);
+    }
+
+    // Starts the server stopped by stop() again on the same data (as after
+    // an outage); says why it could not.
+    bool resume(QString* why)
+    {
+        if (m_running)
+            return true;
+        QString out;
         const QString options = QStringLiteral("-c listen_addresses='' -c unix_socket_directories='%1' -c fsync=off "
-                                               "-c full_page_writes=off -c synchronous_commit=off -p %2")
+                                               "-c full_page_writes=off -c synchronous_commit=%3 -p %2")
                                     .arg(m_dir.path())
-                                    .arg(port());
+                                    .arg(port())
+                                    .arg(m_durable ? QStringLiteral("on") : QStringLiteral("off"));
         if (!run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dataDir(), QStringLiteral("-o"), options, QStringLiteral("-l"),
                                             m_dir.filePath(QStringLiteral("log")), QStringLiteral("-w"), QStringLiteral("start")},
                  &out))
@@ -111,4 +126,5 @@ private:
     QString m_bin;
     bool m_root = false;
     bool m_running = false;
+    bool m_durable = false;
 };

@@ -376,6 +376,23 @@ void showInvalidCompanyFileMessage(const QString& filePath)
     show(key::invalidCompanyFile, mb::OKOnly, key::titleInvalidCompanyFile, {filePath});
 }
 
+bool confirmCreateCompanyOnServer(const QString& database, const QString& server)
+{
+    return yes(show(key::createCompanyOnServer, mb::YesNo | mb::Question, key::titleCompanyOnServer, {database, server}));
+}
+
+void showServerDatabaseNotEmptyMessage(const QString& database, const QString& server)
+{
+    show(key::serverDatabaseNotEmpty, mb::OKOnly | mb::Exclamation, key::titleCompanyOnServer, {database, server});
+}
+
+void showCompanyNotMadeOnServerMessage(const QString& database, const QString& reason)
+{
+    show(key::companyNotMadeOnServer, mb::OKOnly | mb::Critical, key::titleCompanyOnServer, {database, reason});
+}
+
+QString getCaptionCompanyOnServer() { return modCatalogue::text(key::titleCompanyOnServer); }
+
 void showNoCompanyAccessMessage() { show(key::noCompanyAccess, mb::OKOnly); }
 bool confirmSetupNewCompany() { return yes(show(key::setupNewCompany, mb::YesNo, key::titleSetupNewCompany)); }
 

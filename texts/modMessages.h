@@ -136,6 +136,13 @@ bool confirmSelectAdministrativeDatabase(const QString& filePath);
 void showCompanyFileInUseMessage(const QString& filePath);
 void showCompanyFileAlreadyOpenMessage(const QString& filePath);
 void showInvalidCompanyFileMessage(const QString& filePath);
+// A company database on a server: the empty database offered for a new
+// company (Yes creates it), a database refused because it is not empty,
+// and a company that could not be made in it.
+bool confirmCreateCompanyOnServer(const QString& database, const QString& server);
+void showServerDatabaseNotEmptyMessage(const QString& database, const QString& server);
+void showCompanyNotMadeOnServerMessage(const QString& database, const QString& reason);
+QString getCaptionCompanyOnServer();
 void showNoCompanyAccessMessage();
 bool confirmSetupNewCompany();
 // OK lets the user choose another file.

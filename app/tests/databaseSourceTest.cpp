@@ -29,6 +29,7 @@
 #include "platform/ado/adoConnection.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDatabase.h"
+#include "shell/filedialogs/frmCommonDialog.h"
 #include "texts/infMessageBox.h"
 #include "texts/modServices.h"
 #include "testsupport/tempPostgres.h"
@@ -155,7 +156,7 @@ TEST_F(DatabaseSource, BindsANewDesignToATableAndATextFileAndAddsARecordThroughD
     whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
         whenDialogShows<frmDBSource>([this](frmDBSource* d) {
             EXPECT_EQ(d->dOZSession1->getSelectedDBType(), 1);
-            EXPECT_EQ(d->dOZSession1->txtLocation(1)->text(), sqlite);
+            EXPECT_EQ(d->dOZSession1->txtLocation(d->dOZSession1->getSelectedEntry())->text(), sqlite);
             d->dOZSession1->txtLocation(3)->clear();
             chooseSource(d, 3, csv, QString());
             EXPECT_TRUE(d->dOZSession1->fraSourceTable->isHidden());
@@ -512,6 +513,72 @@ TEST_F(DatabaseSource, PasswordsNeverReachErrorTextsOrTheStoredSession)
     });
     modDataSourceDialogs::showZDOAuthenticationDialog(session, w);
     EXPECT_EQ(session->getAddress()->getUserID(), QStringLiteral("clerk"));
+}
+
+// SQLite has its own entry, whose Browse offers SQLite files; the choice is
+// stored as the file kind documents have always named, so stored designs
+// open under the entry that fits their file and older ones stay as they
+// were. The table's caption is shown whole.
+TEST_F(DatabaseSource, AnSQLiteFileHasItsOwnEntryAndIsStoredAsBefore)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    const QString sqliteEntry = QStringLiteral("SQLite Database (*.db, *.sqlite, *.sqlite3)");
+    QStringList offered;
+    whenDialogShows<frmDBSource>([&](frmDBSource* d) {
+        dOZSession* c = d->dOZSession1;
+        const int at = c->cboDBType->findText(sqliteEntry);
+        ASSERT_GE(at, 0);
+        EXPECT_LT(at, c->cboDBType->findText(QStringLiteral("Microsoft Access (*.mdb)")));
+        c->cboDBType->setCurrentIndex(at);
+        emit c->cboDBType->activated(at);
+        whenDialogShows<frmCommonDialog>([&](frmCommonDialog* files) {
+            offered = files->nameFilters();
+            files->setDirectory(QFileInfo(sqlite).absolutePath());
+            QApplication::processEvents();
+            files->fileNameBox()->setText(QFileInfo(sqlite).fileName());
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        QTest::mouseClick(c->cmdBrowse(11), Qt::LeftButton);
+        EXPECT_EQ(c->txtLocation(11)->text(), sqlite);
+        c->cboLinkedTable->showPopup();
+        c->cboLinkedTable->hidePopup();
+        const int table = c->cboLinkedTable->findText(QStringLiteral("People"));
+        ASSERT_GE(table, 0);
+        c->cboLinkedTable->setCurrentIndex(table);
+        emit c->cboLinkedTable->activated(table);
+        auto* caption = c->findChild<QLabel*>(QStringLiteral("lblLinkedTable"));
+        ASSERT_TRUE(caption);
+        EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(QString(caption->text()).remove(u'&')));
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    EXPECT_TRUE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered[0].contains(QStringLiteral("*.sqlite")) && offered[0].contains(QStringLiteral("*.db")))
+        << offered[0].toStdString();
+    EXPECT_FALSE(offered[0].contains(QStringLiteral("*.mdb")));
+    EXPECT_EQ(sessionOf(w)->getAddress()->getDBType(), 1) << "stored as the kind documents have always named";
+    EXPECT_EQ(sessionOf(w)->getAddress()->getConnectionSettings(), sqlite);
+    EXPECT_EQ(sessionOf(w)->getCommand()->getLinkedTable(), QStringLiteral("People"));
+
+    // Shown again under the entry that fits the stored file.
+    struct Case {
+        QString file;
+        QString entry;
+    };
+    const QString access = dir.filePath(QStringLiteral("old.mdb"));
+    ASSERT_TRUE(QFile::copy(sqlite, access));
+    for (const Case& c : {Case{sqlite, sqliteEntry}, Case{access, QStringLiteral("Microsoft Access (*.mdb)")}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        sessionOf(w)->getAddress()->setConnectionSettings(c.file);
+        whenDialogShows<frmDBSource>([&](frmDBSource* d) {
+            EXPECT_EQ(d->dOZSession1->cboDBType->currentText(), c.entry);
+            EXPECT_EQ(d->dOZSession1->txtLocation(d->dOZSession1->getSelectedEntry())->text(), c.file);
+            QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        });
+        modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w);
+        EXPECT_EQ(sessionOf(w)->getAddress()->getDBType(), 1);
+    }
 }
 
 } // namespace

@@ -90,20 +90,6 @@ protected:
     }
 };
 
-// Each row of a query on the session as its values joined by "|".
-QStringList lines(clsDBSession& session, const QString& sql)
-{
-    ado::QueryResult rows;
-    EXPECT_TRUE(session.executeQuery(sql, {}, rows)) << sql.toStdString();
-    QStringList out;
-    for (const auto& row : rows.rows) {
-        QStringList cells;
-        for (const QVariant& v : row)
-            cells << v.toString();
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
 
 // The receptionist's day over two groups on the shared company database.
 TEST_F(PostgresDesk, TwoGroupsChosenBySwipeRefusalsInTheirWordsAndALoanToThePhotographed)

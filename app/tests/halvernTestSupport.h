@@ -30,6 +30,7 @@
 #include "desk/modDeskOptions.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
+#include "shell/databases/clsDBSession.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/databases/modPasswordHash.h"
@@ -63,6 +64,21 @@
 #include <QTimer>
 #include <functional>
 
+
+// Each row of a query on the session as its values joined by "|".
+inline QStringList lines(clsDBSession& session, const QString& sql)
+{
+    ado::QueryResult rows;
+    EXPECT_TRUE(session.executeQuery(sql, {}, rows)) << sql.toStdString() << ": " << session.peekErrorMessage().toStdString();
+    QStringList out;
+    for (const auto& row : rows.rows) {
+        QStringList cells;
+        for (const QVariant& v : row)
+            cells << v.toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
 
 class HalvernProgram : public FreshAppData {
 protected:

@@ -26,6 +26,7 @@
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAdminAccUserSetup.h"
 #include "visitor/windows/frmAuthorizationSetupInvitation.h"
+#include "visitor/windows/frmCompanyServer.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "visitor/windows/jDaysSelector.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
@@ -1028,6 +1029,7 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmAdminAccGroupSetup", [] { return new frmAdminAccGroupSetup; }},
         {"frmAuthorizationSetupInvitation", [] { return new frmAuthorizationSetupInvitation; }},
+        {"frmCompanyServer", [] { return new frmCompanyServer; }},
         {"jDaysSelector", [] {
              auto* f = new jDaysSelector;
              f->writeValuesToUI(0, {});

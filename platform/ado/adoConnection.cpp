@@ -285,6 +285,10 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
         if (!QRegularExpression(QStringLiteral("^\\d{1,5}$")).match(timeout).hasMatch())
             return m_error.fail(errConnectionString, QStringLiteral("The time-out \"%1\" is not a number.").arg(timeout));
         options << QStringLiteral("connect_timeout=") + timeout;
+    } else {
+        // A server out of reach would otherwise hold the caller as long as
+        // the network takes to give up.
+        options << QStringLiteral("connect_timeout=%1").arg(kDefaultConnectTimeoutSeconds);
     }
     const QString ssl = cs.value({"SSL Mode", "SslMode"}).trimmed();
     if (!ssl.isEmpty()) {
@@ -341,13 +345,23 @@ bool Connection::rollbackTransaction()
 bool Connection::changeTransaction(bool inTransaction, bool (QSqlDatabase::*change)(), const QString& wrongState)
 {
     m_error.clear();
-    if (!isOpen())
+    // A transaction does not outlive its connection: ending one on a
+    // connection the server dropped (or a rollback the server refused)
+    // leaves none open, so the caller's next statements may connect again.
+    const bool ending = inTransaction && change == &QSqlDatabase::rollback;
+    if (!isOpen()) {
+        if (inTransaction)
+            m_inTransaction = false;
         return m_error.fail(errNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
+    }
     if (m_inTransaction != inTransaction)
         return m_error.fail(errArguments, wrongState);
     QSqlDatabase db = database();
-    if (!(db.*change)())
+    if (!(db.*change)()) {
+        if (ending)
+            m_inTransaction = false;
         return m_error.fail(errProvider, sqlErrorText(db.lastError()));
+    }
     m_inTransaction = !inTransaction;
     return true;
 }

@@ -32,6 +32,9 @@ public:
     // the connection string's "Statement Timeout" (seconds, 0 for none)
     // sets another.
     static constexpr int kDefaultStatementTimeoutSeconds = 30;
+    // Connecting to a PostgreSQL server that does not answer gives up after
+    // this long unless the string's "Connect Timeout" says otherwise.
+    static constexpr int kDefaultConnectTimeoutSeconds = 10;
 
     Connection();
     ~Connection();

@@ -57,10 +57,38 @@ struct dOZSession::Lock {
 
 namespace {
 
+// The list's entry for an SQLite file. An SQLite file is stored as the
+// file kind 1 (the kind every stored design and group names, which this
+// program opens as SQLite): the entry only chooses its name, its location
+// box and its Browse filter. A stored file of kind 1 is shown under it
+// unless its name ends in ".mdb".
+constexpr int32_t kSQLiteEntry = 11;
 // The kinds in the order the list shows them.
-constexpr int32_t kListedTypes[] = {0, 1, 2, 3, 4, 5, 7, 8, 10, 9};
+constexpr int32_t kListedTypes[] = {0, kSQLiteEntry, 1, 2, 3, 4, 5, 7, 8, 10, 9};
 // The kinds read from a file, each with its location box.
-constexpr int32_t kFileTypes[] = {1, 2, 3, 4, 5, 7, 9};
+constexpr int32_t kFileTypes[] = {kSQLiteEntry, 1, 2, 3, 4, 5, 7, 9};
+
+QString entryName(int32_t entry)
+{
+    return entry == kSQLiteEntry ? QStringLiteral("SQLite Database (*.db, *.sqlite, *.sqlite3)")
+                                 : modZDODBTypes::getDBTypeName(entry);
+}
+
+QString entryFileFilter(int32_t entry)
+{
+    return entry == kSQLiteEntry
+        ? modL10::tr(entryName(entry)) + QStringLiteral("|*.db;*.sqlite;*.sqlite3;*.db3")
+        : modZDODBTypes::getFileFilter(entry);
+}
+
+// The entry that shows a stored kind and file.
+int32_t entryFor(int32_t type, const QString& settings)
+{
+    if (type != 1)
+        return type;
+    const QString suffix = QFileInfo(settings.trimmed()).suffix().toLower();
+    return suffix.isEmpty() || suffix == QLatin1String("mdb") ? 1 : kSQLiteEntry;
+}
 constexpr int32_t kCategoryAll = -1;
 
 template <class W>
@@ -149,7 +177,7 @@ dOZSession::dOZSession(QWidget* parent)
         connect(browse, &QPushButton::clicked, this, [this, type] { cmdBrowse_Click(type); });
         // Changing the file of a source that has tables resets the table list
         // (data-link files too: they name another source).
-        if (type == 1 || type == 2 || type == 5 || type == 7 || type == 9)
+        if (type == kSQLiteEntry || type == 1 || type == 2 || type == 5 || type == 7 || type == 9)
             connect(box, &QLineEdit::textChanged, this, &dOZSession::clearSourceDependentState);
     }
     {
@@ -326,19 +354,25 @@ void dOZSession::cmdSchema_Click()
 void dOZSession::refreshDBTypeList()
 {
     Lock lock(this);
-    const int32_t current = getSelectedDBType();
+    const int32_t current = getSelectedEntry();
     cboDBType->clear();
     for (int32_t type : kListedTypes)
         if (type != 0 || m_showSampleDB)
-            cboDBType->addItem(modL10::tr(modZDODBTypes::getDBTypeName(type)), type);
+            cboDBType->addItem(modL10::tr(entryName(type)), type);
     const int at = cboDBType->findData(current);
     cboDBType->setCurrentIndex(at < 0 ? 0 : at);
     showDBTypeFrames(getSelectedDBType(), getSelectedFileType());
 }
 
-int32_t dOZSession::getSelectedDBType() const
+int32_t dOZSession::getSelectedEntry() const
 {
     return cboDBType->currentIndex() < 0 ? 0 : cboDBType->currentData().toInt();
+}
+
+int32_t dOZSession::getSelectedDBType() const
+{
+    const int32_t entry = getSelectedEntry();
+    return entry == kSQLiteEntry ? 1 : entry;
 }
 
 int32_t dOZSession::getSelectedFileType() const
@@ -368,13 +402,15 @@ bool dOZSession::isFlatFileDatabase() const
 void dOZSession::showDBTypeFrames(int32_t type, int32_t fileType)
 {
     int page = 0;
+    // The SQLite entry has a page of its own for the stored kind 1.
+    const int32_t pageType = type == 1 && getSelectedEntry() == kSQLiteEntry ? kSQLiteEntry : type;
     if (type == 8)
         page = fraSource->count() - 2;
     else if (type == 10)
         page = fraSource->count() - 1;
     else
         for (size_t i = 0; i < m_filePages.size(); ++i)
-            if (m_filePages[i].type == type)
+            if (m_filePages[i].type == pageType)
                 page = static_cast<int>(i) + 1;
     fraSource->setCurrentIndex(page);
     fraSource->setVisible(page != 0);
@@ -387,7 +423,7 @@ void dOZSession::showDBTypeFrames(int32_t type, int32_t fileType)
 QString dOZSession::getConnectionSettingsFromUI() const
 {
     const int32_t type = getSelectedDBType();
-    const QLineEdit* box = txtLocation(type);
+    const QLineEdit* box = txtLocation(getSelectedEntry());
     const QString location = box ? box->text().trimmed() : QString();
     switch (type) {
     case 0: return modZDOMisc::getSampleDatabaseAddress()->getConnectionSettings();
@@ -446,7 +482,7 @@ void dOZSession::writeAddressToUI(const clsZDOAddress* address)
     case 8: cboODBCDataSource->setCurrentText(settings); break;
     case 10: txtConnectionString->setText(settings); break;
     default:
-        if (QLineEdit* box = txtLocation(type))
+        if (QLineEdit* box = txtLocation(type == 1 ? getSelectedEntry() : type))
             box->setText(settings);
         break;
     }
@@ -458,7 +494,7 @@ void dOZSession::writeSessionToUI(clsZDOSession* session)
         return;
     Lock lock(this);
     const clsZDOAddress* address = session->getAddress();
-    const int at = cboDBType->findData(address->getDBType());
+    const int at = cboDBType->findData(entryFor(address->getDBType(), address->getConnectionSettings()));
     cboDBType->setCurrentIndex(at < 0 ? 0 : at);
     showDBTypeFrames(getSelectedDBType(), address->getFileType());
     writeAddressToUI(address);
@@ -561,8 +597,8 @@ bool dOZSession::validDBSource()
             modMSGFile::showSampleDatabaseMissingMessage();
         return valid;
     // Access files are SQLite files here: the usual SQLite names pass too.
-    case 1: valid = isValidDBFile(txtLocation(1), {QStringLiteral("mdb"), QStringLiteral("db"),
-                                                   QStringLiteral("sqlite"), QStringLiteral("sqlite3")}); break;
+    case 1: valid = isValidDBFile(txtLocation(getSelectedEntry()), {QStringLiteral("mdb"), QStringLiteral("db"),
+                                                   QStringLiteral("sqlite"), QStringLiteral("sqlite3"), QStringLiteral("db3")}); break;
     case 2: valid = isValidDBFile(txtLocation(2), {QStringLiteral("xls")}); break;
     case 3: valid = isValidDBFile(txtLocation(3), {}); break;
     case 4: valid = isValidDBFile(txtLocation(4), {QStringLiteral("dbf")}); break;
@@ -574,7 +610,7 @@ bool dOZSession::validDBSource()
     default: return false;
     }
     if (!valid) {
-        QLineEdit* box = txtLocation(type);
+        QLineEdit* box = txtLocation(getSelectedEntry());
         box->setFocus();
         box->selectAll();
     }
@@ -664,7 +700,7 @@ QString dOZSession::browseForDataSourceFile(const QString& current)
         else if (info.isFile())
             start = info.absolutePath();
         const QString chosen = modCommonDialog::browseForFile(modL10::tr(QStringLiteral("Select file data source...")),
-                                                              start, modZDODBTypes::getFileFilter(getSelectedDBType()));
+                                                              start, entryFileFilter(getSelectedEntry()));
         return chosen.isEmpty() ? current : chosen;
     } catch (const std::exception& e) {
         reportCaught("browseForDataSourceFile", e);
@@ -803,7 +839,7 @@ void dOZSession::cmdBrowse_Click(int32_t type)
         return;
     }
     box->setText(browseForDataSourceFile(box->text()));
-    if (type == 1 || type == 2 || type == 9)
+    if (type == kSQLiteEntry || type == 1 || type == 2 || type == 9)
         clearSourceDependentState();
 }
 

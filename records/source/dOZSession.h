@@ -56,6 +56,8 @@ public:
     bool hasDatabaseChanged() const;
     bool isFlatFileDatabase() const;
 
+    // The list's entry: the stored kind, or the SQLite entry (stored as 1).
+    int32_t getSelectedEntry() const;
     int32_t getSelectedDBType() const;
     int32_t getSelectedFileType() const;
     void selectDBType(int32_t type);

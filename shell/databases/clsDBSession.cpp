@@ -4,6 +4,21 @@
 #include "platform/ado/adoConnectionString.h"
 #include "platform/runtime/rtError.h"
 
+#include <chrono>
+
+namespace {
+
+// A server that refused a connection is asked again after this long.
+constexpr qint64 kReconnectIntervalMs = 1000;
+
+qint64 steadyNowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
 clsDBSession::~clsDBSession()
 {
     close();
@@ -38,6 +53,9 @@ void clsDBSession::close()
 bool clsDBSession::fail(const QString& text)
 {
     m_pendingError = text.isEmpty() ? QStringLiteral("Unknown database error.") : text;
+    m_unreachable = modDatabaseErrors::kindOf(m_pendingError) == modDatabaseErrors::Kind::Unreachable;
+    if (m_unreachable)
+        m_lastRefusal = m_pendingError;
     // The data layer's own failure is kept here for the caller to show; it
     // must not linger as the runtime's current error.
     rt::clearError();
@@ -48,6 +66,12 @@ bool clsDBSession::synchronize()
 {
     if (isOpen())
         return true;
+    // The statements of a transaction on a dropped connection must not go
+    // on over a new one (they would be written one by one).
+    if (m_connection && m_connection->inTransaction())
+        return fail(m_lastRefusal.isEmpty() ? QStringLiteral("no connection to the server") : m_lastRefusal);
+    if (isServer() && m_lastRefusedAt != 0 && steadyNowMs() - m_lastRefusedAt < kReconnectIntervalMs)
+        return fail(m_lastRefusal);
     QString text = m_connectionString;
     if (text.isEmpty()) {
         if (m_filePath.isEmpty())
@@ -60,8 +84,16 @@ bool clsDBSession::synchronize()
         text = cs.toString();
     }
     auto connection = std::make_shared<ado::Connection>();
-    if (!connection->open(text, m_password))
-        return fail(connection->lastError());
+    if (!connection->open(text, m_password)) {
+        const QString why = connection->lastError();
+        if (isServer() && modDatabaseErrors::kindOf(why) == modDatabaseErrors::Kind::Unreachable) {
+            m_lastRefusedAt = steadyNowMs();
+            m_lastRefusal = why;
+        }
+        return fail(why);
+    }
+    m_lastRefusedAt = 0;
+    m_unreachable = false;
 
     if (connection->driver() == ado::Driver::SQLite) {
         ado::Command pragma(connection);
@@ -94,16 +126,76 @@ bool clsDBSession::isLinked()
 
 bool clsDBSession::run(ado::Command& command, bool forRows, ado::QueryResult* out)
 {
-    if (!isOpen())
-        return fail(QStringLiteral("The database is not open."));
+    if (!isOpen()) {
+        // A server's connection that was dropped is opened again.
+        if (!isServer() || !m_connection)
+            return fail(QStringLiteral("The database is not open."));
+        if (!synchronize())
+            return false;
+    }
     command.setConnection(m_connection);
     m_rowsAffected = -1;
     const bool ok = forRows ? command.executeQuery(*out) : command.execute();
-    if (!ok)
-        return fail(command.lastError());
+    if (!ok) {
+        const QString why = command.lastError();
+        fail(why);
+        if (m_unreachable)
+            dropLostConnection();
+        return false;
+    }
+    m_unreachable = false;
     if (!forRows)
         m_rowsAffected = command.rowsAffected();
     return true;
+}
+
+void clsDBSession::dropLostConnection()
+{
+    if (!isServer() || !m_connection)
+        return;
+    m_lastRefusal = m_pendingError;
+    // The next statement connects again; one inside a transaction waits
+    // until the transaction is ended (its rollback lets the connection go).
+    if (!m_connection->inTransaction())
+        m_connection->close();
+}
+
+void clsDBSession::noteEngineFailure(const QString& engineText)
+{
+    if (modDatabaseErrors::kindOf(engineText) != modDatabaseErrors::Kind::Unreachable)
+        return;
+    m_unreachable = true;
+    m_lastRefusal = engineText;
+    if (isServer() && m_connection && !m_connection->inTransaction())
+        m_connection->close();
+}
+
+QString clsDBSession::describeFailure(const QString& engineText) const
+{
+    if (!isServer() || modDatabaseErrors::kindOf(engineText) != modDatabaseErrors::Kind::Unreachable)
+        return modDatabaseErrors::describe(engineText, databaseName());
+    ado::ConnectionString cs;
+    ado::ConnectionString::parse(m_connectionString, cs, nullptr);
+    return modDatabaseErrors::describe(engineText, cs.value({"Database", "Initial Catalog", "dbname"}), serverName());
+}
+
+QString clsDBSession::unreachableMessage() const
+{
+    return describeFailure(m_lastRefusal.isEmpty() || modDatabaseErrors::kindOf(m_lastRefusal) != modDatabaseErrors::Kind::Unreachable
+                               ? QStringLiteral("no connection to the server")
+                               : m_lastRefusal);
+}
+
+QString clsDBSession::serverName() const
+{
+    if (!isServer())
+        return QString();
+    ado::ConnectionString cs;
+    if (!ado::ConnectionString::parse(m_connectionString, cs, nullptr))
+        return QString();
+    const QString host = cs.value({"Host", "Server", "hostaddr"});
+    const QString port = cs.value({"Port"});
+    return port.isEmpty() || host.isEmpty() ? host : host + u':' + port;
 }
 
 bool clsDBSession::executeQuery(const QString& sql, const QVariantList& positional, ado::QueryResult& out)
@@ -142,7 +234,7 @@ QString clsDBSession::readErrorMessage()
     QString text;
     text.swap(m_pendingError);
     m_lastKind = modDatabaseErrors::kindOf(text);
-    return modDatabaseErrors::describe(text, databaseName());
+    return describeFailure(text);
 }
 
 modDatabaseErrors::Kind clsDBSession::lastErrorKind() const

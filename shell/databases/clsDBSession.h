@@ -8,6 +8,13 @@
 // programs sharing a file wait briefly for each other instead of failing.
 // An exclusive session takes SQLite's exclusive lock at once and keeps it
 // until the session is closed.
+//
+// A session on a database server connects again by itself: a statement
+// that finds its connection dropped (the server stopped, restarted or is
+// out of reach) opens a new one, at most once a second while the server
+// does not answer, so a desk comes back as soon as its server does. A
+// transaction whose connection was dropped is never carried on over a new
+// one: its statements fail until the transaction is ended.
 #include "platform/ado/adoCommand.h"
 #include "shell/databases/modDatabaseErrors.h"
 
@@ -46,6 +53,25 @@ public:
     bool isOpen() const;
     void close();
 
+    // A database server (not a file) is set.
+    bool isServer() const { return !m_connectionString.isEmpty(); }
+    // The server's host and port; empty for a file.
+    QString serverName() const;
+    // The last statement or connection attempt failed because the server
+    // did not answer; cleared by the next success.
+    bool isUnreachable() const { return m_unreachable; }
+    // The user's-language text that the server does not answer, naming the
+    // database and the server.
+    QString unreachableMessage() const;
+    // Statements run on connection()'s database directly report here, so
+    // a dropped connection is noticed (and replaced) as for the session's
+    // own statements.
+    void noteEngineFailure(const QString& engineText);
+    void noteEngineSuccess() { m_unreachable = false; }
+    // The engine's text as the user reads it, naming this database (and
+    // its server).
+    QString describeFailure(const QString& engineText) const;
+
     std::shared_ptr<ado::Connection> connection() const { return m_connection; }
 
     // One statement with bound values (":name" placeholders take named,
@@ -73,6 +99,8 @@ public:
 private:
     bool fail(const QString& text);
     bool run(ado::Command& command, bool forRows, ado::QueryResult* out);
+    // The dropped connection is let go unless a transaction is open on it.
+    void dropLostConnection();
 
     QString m_filePath;
     QString m_connectionString;
@@ -83,6 +111,11 @@ private:
     QString m_pendingError;
     modDatabaseErrors::Kind m_lastKind = modDatabaseErrors::Kind::None;
     int m_rowsAffected = -1;
+    bool m_unreachable = false;
+    // When the last connection attempt to a server that did not answer
+    // ended (milliseconds of a steady clock), and its text.
+    qint64 m_lastRefusedAt = 0;
+    QString m_lastRefusal;
 };
 
 using DBSessionPtr = std::shared_ptr<clsDBSession>;

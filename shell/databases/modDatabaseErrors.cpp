@@ -18,6 +18,23 @@ struct Sign {
 // The engines' own words (SQLite's, and the data layer's for a file that
 // is not there), matched without regard to case.
 constexpr Sign kSigns[] = {
+    // The PostgreSQL client's words for a server that is down, restarting
+    // or out of reach, and for a connection it dropped.
+    {"server closed the connection", Kind::Unreachable},
+    {"no connection to the server", Kind::Unreachable},
+    {"terminating connection", Kind::Unreachable},
+    {"could not connect to server", Kind::Unreachable},
+    {"connection to server", Kind::Unreachable},
+    {"Connection refused", Kind::Unreachable},
+    {"could not translate host name", Kind::Unreachable},
+    {"the database system is", Kind::Unreachable},
+    {"could not receive data from server", Kind::Unreachable},
+    {"could not send data to server", Kind::Unreachable},
+    {"SSL connection has been closed", Kind::Unreachable},
+    {"timeout expired", Kind::Unreachable},
+    {"Connection timed out", Kind::Unreachable},
+    {"No route to host", Kind::Unreachable},
+    {"Network is unreachable", Kind::Unreachable},
     {"database is locked", Kind::Busy},
     {"database table is locked", Kind::Busy},
     {"database schema is locked", Kind::Busy},
@@ -45,7 +62,7 @@ Kind kindOf(const QString& engineText)
     return Kind::Other;
 }
 
-QString describe(const QString& engineText, const QString& database)
+QString describe(const QString& engineText, const QString& database, const QString& server)
 {
     const QString name = QDir::toNativeSeparators(database);
     switch (kindOf(engineText)) {
@@ -61,6 +78,8 @@ QString describe(const QString& engineText, const QString& database)
         return modCatalogue::text(key::databaseNotOpened, {name});
     case Kind::Damaged:
         return modCatalogue::text(key::databaseDamaged, {name});
+    case Kind::Unreachable:
+        return modCatalogue::text(key::databaseUnreachable, {name, server.isEmpty() ? name : server});
     case Kind::Other:
         break;
     }

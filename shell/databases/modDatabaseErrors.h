@@ -15,11 +15,14 @@ enum class Kind {
     WriteFailed, // the disk is full or a file-size limit was reached
     CannotOpen,  // missing, or not allowed to be opened
     Damaged,     // not a database, or its pages are damaged
+    Unreachable, // the database server does not answer or dropped the connection
     Other,
 };
 
 Kind kindOf(const QString& engineText);
-// database: a file path, or a server's database; empty text gives empty.
-QString describe(const QString& engineText, const QString& database);
+// database: a file path, or a server's database; server: the server that
+// holds it (host and port), named when it cannot be reached. Empty text
+// gives empty.
+QString describe(const QString& engineText, const QString& database, const QString& server = QString());
 
 } // namespace modDatabaseErrors

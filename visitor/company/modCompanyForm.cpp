@@ -5,6 +5,8 @@
 #include "shell/help/modHelp.h"
 #include "shell/startup/frmLogin.h"
 #include "shell/startup/modApp.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMessages.h"
 #include "visitor/accounts/modAdminAccRoles.h"
@@ -20,6 +22,18 @@
 
 namespace modCompanyForm {
 namespace {
+
+// The command's right; when the company's server does not answer, the
+// refusal says so (a right cannot be read then, and none is missing).
+bool isAllowedOrSayUnreachable(modCompanyRights::Right right)
+{
+    if (modCompanyRights::isAllowed(right))
+        return true;
+    const QString unreachable = modCompanyRights::companyUnreachableText();
+    if (!unreachable.isEmpty())
+        modCLShare::showMessage(unreachable, mb::OKOnly | mb::Exclamation, QString(), false);
+    return false;
+}
 
 QAction* addCommand(QMenu* menu, QWidget* window, const char* name, const char* text, std::function<void()> run)
 {
@@ -134,7 +148,7 @@ bool createCompany(infCompanyForm& form)
 {
     // A new company logs its creator in as its administrator: while a
     // company is open that needs the right to set it up.
-    if (modFileCompany::isCompanyLoaded() && !modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup))
+    if (modFileCompany::isCompanyLoaded() && !isAllowedOrSayUnreachable(modCompanyRights::Right::CompanySetup))
         return false;
     if (!form.saveData())
         return false;
@@ -189,7 +203,7 @@ bool closeCompanyCommand(infCompanyForm& form)
 bool saveCompanyAs(infCompanyForm& form)
 {
     // The copy holds every account with its password hash.
-    if (!modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup))
+    if (!isAllowedOrSayUnreachable(modCompanyRights::Right::CompanySetup))
         return false;
     WaitCursor wait;
     if (!form.saveData())
@@ -204,7 +218,7 @@ bool saveCompanyAs(infCompanyForm& form)
 
 bool showCompanySetup(infCompanyForm& form)
 {
-    if (!dialogs().companySetup || !modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup))
+    if (!dialogs().companySetup || !isAllowedOrSayUnreachable(modCompanyRights::Right::CompanySetup))
         return false;
     if (!form.saveData() || !dialogs().companySetup())
         return false;
@@ -214,7 +228,7 @@ bool showCompanySetup(infCompanyForm& form)
 
 bool showLocalSettings(infCompanyForm& form)
 {
-    if (!dialogs().localSettings || !modCompanyRights::isAllowed(modCompanyRights::Right::LocalSettings))
+    if (!dialogs().localSettings || !isAllowedOrSayUnreachable(modCompanyRights::Right::LocalSettings))
         return false;
     if (!form.saveData() || !dialogs().localSettings())
         return false;
@@ -240,7 +254,7 @@ bool offerAccountSetup(infCompanyForm& form)
 
 bool showUserAccounts(infCompanyForm& form)
 {
-    if (!dialogs().userAccounts || !modCompanyRights::isAllowed(modCompanyRights::Right::UserAccounts))
+    if (!dialogs().userAccounts || !isAllowedOrSayUnreachable(modCompanyRights::Right::UserAccounts))
         return false;
     if (!form.saveData())
         return false;
@@ -262,7 +276,7 @@ bool changePassword(infCompanyForm&)
 
 bool showCardSourceList(infCompanyForm& form, int32_t cardSourceID)
 {
-    if (!dialogs().cardSourceList || !modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup))
+    if (!dialogs().cardSourceList || !isAllowedOrSayUnreachable(modCompanyRights::Right::CompanySetup))
         return false;
     if (!form.saveData() || !dialogs().cardSourceList(cardSourceID))
         return false;

@@ -3,6 +3,9 @@
 #include "shell/startup/modApp.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/company/modCompanyQueries.h"
+#include "shell/databases/clsDBSession.h"
+
+#include <optional>
 
 namespace modCompanyRights {
 
@@ -12,21 +15,17 @@ bool isUserLoggedIn()
     return user && !user->isBlank() && modCompanyQueries::userExists(user->getUserID(), user->getUserName());
 }
 
-bool isAllowed(Right right)
+namespace {
+
+// What the logged-in user's roles (held with the login) allow; nullopt for
+// the rights that the company's accounts decide.
+std::optional<bool> allowedByRoles(Right right)
 {
-    if (!isUserLoggedIn())
-        return false;
     switch (right) {
     case Right::CompanySetup:
         return modAdminAccRoles::getAllowCompanySetup();
     case Right::LocalSettings:
         return modAdminAccRoles::isAllowed(Role::ConfigureLocalSettings);
-    case Right::UserAccounts:
-    case Right::SecurityPolicy:
-    case Right::SecurityLog:
-        // Accounts, the security policy and log are the members of
-        // "Administrators" only.
-        return modCompanyQueries::isAdministrator(modApp::getAdminAccUser()->getUserID());
     case Right::CheckIn:
     case Right::CheckOut:
         return modAdminAccRoles::getAllowTrackPeople();
@@ -34,8 +33,47 @@ bool isAllowed(Right right)
         return true;
     case Right::ViewLogs:
         return modAdminAccRoles::getAllowViewLocalLog() || modAdminAccRoles::getAllowViewAllLogs();
+    case Right::UserAccounts:
+    case Right::SecurityPolicy:
+    case Right::SecurityLog:
+        break;
     }
-    return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool isAllowed(Right right)
+{
+    if (!isUserLoggedIn())
+        return false;
+    if (const auto byRoles = allowedByRoles(right))
+        return *byRoles;
+    // Accounts, the security policy and log are the members of
+    // "Administrators" only.
+    return modCompanyQueries::isAdministrator(modApp::getAdminAccUser()->getUserID());
+}
+
+bool isCompanyUnreachable()
+{
+    const clsDBSession* session = modCompanyQueries::companySession();
+    return session && session->isServer() && session->isUnreachable();
+}
+
+QString companyUnreachableText()
+{
+    const clsDBSession* session = modCompanyQueries::companySession();
+    return session && session->isServer() && session->isUnreachable() ? session->unreachableMessage() : QString();
+}
+
+bool isOffered(Right right)
+{
+    if (isAllowed(right))
+        return true;
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    if (!isCompanyUnreachable() || !user || user->isBlank() || right == Right::CompanySetup || right == Right::LocalSettings)
+        return false;
+    return allowedByRoles(right).value_or(false);
 }
 
 } // namespace modCompanyRights

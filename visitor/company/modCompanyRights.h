@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 // What the logged-in user may do in the open company, from the roles of the
 // account store. Every command asks here itself, whatever started it
 // (button, menu, shortcut, timer); a menu left enabled is never the check.
@@ -22,5 +24,18 @@ enum class Right {
 // A user is logged in and that user is still an account of the open company.
 bool isUserLoggedIn();
 bool isAllowed(Right right);
+
+// The company database's server does not answer: nothing can be checked,
+// so nothing is allowed, and the refusal says so instead of naming a
+// right.
+bool isCompanyUnreachable();
+// The message that says so, naming the database and its server; empty
+// while the server answers.
+QString companyUnreachableText();
+// A command is offered (its button or menu item enabled): allowed, or,
+// while the server does not answer, allowed by the roles the logged-in
+// user had, so the desk keeps its look and the command, when used,
+// refuses with the unreachable message.
+bool isOffered(Right right);
 
 } // namespace modCompanyRights

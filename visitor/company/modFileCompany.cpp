@@ -23,9 +23,10 @@
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoSchema.h"
 #include "shell/databases/clsAdminDB.h"
-#include "texts/modCaptionsCommon.h"
+#include "visitor/windows/frmCompanyServer.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -47,6 +48,20 @@ Browser& browser()
 QString companyFilter()
 {
     return modProductLabelCommon::getCompanyFileFilterDescription() + QStringLiteral(" (*.kvn)|*.kvn");
+}
+
+// A server file: a company database on a PostgreSQL server.
+QString serverFilter()
+{
+    return modMessages::getCaptionCompanyOnServer() + QStringLiteral(" (*.kvc)|*.kvc");
+}
+
+// The user declined to make a company in the empty database of the server
+// file being opened: nothing more is said.
+bool& openDeclined()
+{
+    static bool declined = false;
+    return declined;
 }
 
 // Opening also takes the server files that name a shared company database.
@@ -137,12 +152,15 @@ bool openCompanyFile(const QString& path)
             return true;
         if (!path.isEmpty() && QFileInfo(path).isFile()) {
             savePreferences();
+            openDeclined() = false;
             if (modFilePathsCommon::setAdminDBPath(QFileInfo(path).absoluteFilePath()) && db->loadDB(false)) {
                 if (const AppPrdsPtr prds = modApp::getAppPrds())
                     prds->loadPrds();
                 return true;
             }
-            if (db->wasBusy())
+            if (openDeclined())
+                openDeclined() = false;
+            else if (db->wasBusy())
                 modMessages::showCompanyFileInUseMessage(path);
             else if (!db->lastLoadError().isEmpty())
                 modCaptionsCommon::showDataErrorText(db->lastLoadError());
@@ -217,6 +235,10 @@ bool copyCompanyFile(const QString& source, QString& target)
         if (info.exists() && !isCompanyServerFile(target) && !checkCompanyFileNotInUse(target))
             continue;
         QString error;
+        // An SQLite company (or the master) into a server file: the
+        // company is made on the server.
+        if (isServerFileName(target) && !isCompanyServerFile(source))
+            return createCompanyOnServer(source, target);
         if (isCompanyServerFile(source) ? copyServerCompany(source, target, error)
                                         : backupDatabase(source, target, error))
             return true;
@@ -289,6 +311,17 @@ DBSessionPtr openCompanySession(const QString& path, bool exclusive, QString* er
                 return finish(nullptr);
         }
     }
+    // An empty database on the server is offered for a new company.
+    if (server && !hasCompanyTables(*session) && ado::tables(*session->connection()).isEmpty()) {
+        modCompanyServerFile::CompanyServer named;
+        modCompanyServerFile::read(path, named, nullptr);
+        if (!modMessages::confirmCreateCompanyOnServer(named.database, session->serverName())) {
+            openDeclined() = true;
+            return finish(nullptr);
+        }
+        if (!modCompanySchema::createCompanyTables(*session, &why))
+            return finish(nullptr);
+    }
     // Not a company at all: no upgrade makes it one.
     if (!hasCompanyTables(*session))
         return finish(nullptr);
@@ -324,6 +357,55 @@ bool copyServerCompany(const QString& source, const QString& target, QString& er
         return false;
     }
     return modCompanySchema::copyCompanyToFile(*session, target, &error);
+}
+
+bool createCompanyOnServer(const QString& source, const QString& target)
+{
+    modCompanyServerFile::CompanyServer server;
+    // What the user typed last time this run, else this computer's own
+    // server and a database named after the file.
+    static modCompanyServerFile::CompanyServer last;
+    server = last;
+    if (server.host.isEmpty())
+        server.host = QStringLiteral("localhost");
+    if (server.user.isEmpty())
+        server.user = qEnvironmentVariable("USER");
+    server.database = QFileInfo(target).completeBaseName().toLower().replace(QRegularExpression(QStringLiteral("[^a-z0-9_]+")),
+                                                                             QStringLiteral("_"));
+    for (;;) {
+        const bool chosen = browser().askCompanyServer ? browser().askCompanyServer(server) : frmCompanyServer::ask(server);
+        if (!chosen)
+            return false;
+        last = server;
+        QString why;
+        const DBSessionPtr session = modCompanyServerFile::openSession(server, &why);
+        if (!session) {
+            // Cancelled at the password: nothing more to say. A server that
+            // refused (or does not answer) is said, and asked for again.
+            if (why.isEmpty()
+                || why == modL10::getLocalizedString(QStringLiteral("No password was given for the company database.")))
+                return false;
+            modCaptionsCommon::showDataErrorText(why);
+            continue;
+        }
+        if (!ado::tables(*session->connection()).isEmpty()) {
+            modMessages::showServerDatabaseNotEmptyMessage(server.database, session->serverName());
+            continue;
+        }
+        clsDBSession from;
+        from.setFilePath(source);
+        from.setReadOnly(true);
+        if (!modCompanySchema::copyCompanyInto(from, *session, &why)) {
+            modMessages::showCompanyNotMadeOnServerMessage(server.database, why);
+            return false;
+        }
+        from.close();
+        if (!modCompanyServerFile::write(target, server, &why)) {
+            modCaptionsCommon::showDataErrorText(why);
+            return false;
+        }
+        return true;
+    }
 }
 
 bool checkCompanyFileNotInUse(const QString& path)
@@ -418,9 +500,11 @@ QString browseForCompanySaveAs()
 {
     if (browser().browseForCompanySaveAs)
         return browser().browseForCompanySaveAs();
+    // A company file, or a server file: a new company on a server (or, for
+    // a company already on one, another name for its database).
     return modCommonDialog::browseForSaveAs(modCaptionsCommon::getCaptionSaveCompanyAs(), QString(),
-                                            isServerCompanyLoaded() ? openFilter() : companyFilter(),
-                                            QStringLiteral("My Company"), QStringLiteral("kvn"));
+                                            companyFilter() + u'|' + serverFilter(), QStringLiteral("My Company"),
+                                            QStringLiteral("kvn"));
 }
 
 namespace {

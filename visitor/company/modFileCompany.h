@@ -4,6 +4,7 @@
 // The company database holder of the application object holds the open
 // company; its path is remembered in the settings store (AdminDBPath).
 #include "shell/databases/clsDBSession.h"
+#include "visitor/store/modCompanyServerFile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -18,6 +19,9 @@ struct Browser {
     std::function<QString()> browseForCompany;
     std::function<QString()> browseForSampleCompany;
     std::function<QString()> browseForCompanySaveAs;
+    // The server and database of a new company on a server (the "Company
+    // on a Server" dialog); false when cancelled.
+    std::function<bool(modCompanyServerFile::CompanyServer&)> askCompanyServer;
 };
 // Members left empty keep the dialogs.
 void setBrowser(Browser browser);
@@ -68,6 +72,14 @@ QString upgradeBackupPath(const QString& path, const QDateTime& at);
 // same shared database) or to an SQLite company file holding a copy of
 // every row of the open company, made beside the target and renamed over it.
 bool copyServerCompany(const QString& source, const QString& target, QString& error);
+
+// New Company or Save As of an SQLite company into a server file: asks for
+// the server and an empty database on it (again while the one named is not
+// empty or cannot be reached), makes the company's tables there with every
+// row of the SQLite company source, and then writes the server file
+// target (host, port, database and user; never the password). False when
+// cancelled or failed (the message shown); nothing is written then.
+bool createCompanyOnServer(const QString& source, const QString& target);
 
 // Copies an SQLite database with the online backup into target, replacing
 // it atomically; the copy is writable. False leaves target as it was. A

@@ -56,15 +56,30 @@ ado::Driver clsCompanyStore::driver() const
     return s && s->connection() ? s->connection()->driver() : ado::Driver::None;
 }
 
+bool clsCompanyStore::failNotConnected() const
+{
+    // The holder's session says why it is not open (the server does not
+    // answer, the file cannot be opened) in the user's words.
+    const clsAdminDB* holder = getActiveAdminDB();
+    const DBSessionPtr s = holder ? holder->getZDOSession() : nullptr;
+    if (s && !s->peekErrorMessage().isEmpty())
+        return fail(s->readErrorMessage());
+    return fail(QStringLiteral("The company file is not open."));
+}
+
 bool clsCompanyStore::failEngine(const QString& engineText) const
 {
-    const DBSessionPtr s = session();
+    const clsAdminDB* holder = getActiveAdminDB();
+    const DBSessionPtr s = holder ? holder->getZDOSession() : nullptr;
+    if (s)
+        s->noteEngineFailure(engineText);
     switch (modDatabaseErrors::kindOf(engineText)) {
     case modDatabaseErrors::Kind::Busy:
     case modDatabaseErrors::Kind::ReadOnly:
     case modDatabaseErrors::Kind::WriteFailed:
-    case modDatabaseErrors::Kind::Damaged: {
-        const bool failed = fail(modDatabaseErrors::describe(engineText, s ? s->databaseName() : QString()));
+    case modDatabaseErrors::Kind::Damaged:
+    case modDatabaseErrors::Kind::Unreachable: {
+        const bool failed = fail(s ? s->describeFailure(engineText) : modDatabaseErrors::describe(engineText, QString()));
         m_duplicate = false;
         return failed;
     }
@@ -89,7 +104,7 @@ bool clsCompanyStore::run(const QString& sql, const QVariantList& values, Rows* 
 {
     const DBSessionPtr s = session();
     if (!s)
-        return fail(QStringLiteral("The company file is not open."));
+        return failNotConnected();
     QSqlQuery q(s->connection()->database());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -111,6 +126,7 @@ bool clsCompanyStore::run(const QString& sql, const QVariantList& values, Rows* 
     }
     if (rowsAffected)
         *rowsAffected = q.numRowsAffected();
+    s->noteEngineSuccess();
     return true;
 }
 
@@ -144,7 +160,7 @@ bool clsCompanyStore::insert(const QString& table, const QStringList& columns, c
     } else {
         const DBSessionPtr s = session();
         if (!s)
-            return fail(QStringLiteral("The company file is not open."));
+            return failNotConnected();
         QSqlQuery q(s->connection()->database());
         if (!q.prepare(sql))
             return failEngine(ado::sqlErrorText(q.lastError()));
@@ -165,7 +181,7 @@ bool clsCompanyStore::inTransaction(const std::function<bool()>& work) const
 {
     const DBSessionPtr s = session();
     if (!s)
-        return fail(QStringLiteral("The company file is not open."));
+        return failNotConnected();
     const auto connection = s->connection();
     if (connection->inTransaction())
         return work();

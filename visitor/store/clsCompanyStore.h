@@ -53,6 +53,8 @@ protected:
     // language naming the database; others keep the engine's words.
     bool failEngine(const QString& engineText) const;
     void clearError() const { m_lastError.clear(); }
+    // The holder's session is not open: records why.
+    bool failNotConnected() const;
     // The engine's refusal was a unique index (a name that exists already,
     // a second open check-in).
     bool lastFailureWasDuplicate() const { return m_duplicate; }

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <QHash>
 #include <QSet>
+#include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QRegularExpression>
@@ -320,8 +322,37 @@ QStringList seedTables(ado::Driver driver)
     return tables;
 }
 
+// A value of the source as the target's column takes it: SQLite keeps
+// Booleans as 0 and 1 (and takes them so); PostgreSQL wants true or false,
+// and no date, time or number as an empty text.
+QVariant valueFor(const QVariant& value, QMetaType::Type targetType, bool toPostgreSQL)
+{
+    if (!toPostgreSQL)
+        return value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value;
+    if (value.isNull())
+        return value;
+    switch (targetType) {
+    case QMetaType::Bool: {
+        const QString text = value.toString().trimmed().toLower();
+        return QVariant(!(text.isEmpty() || text == QLatin1String("0") || text == QLatin1String("false")));
+    }
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
+            return QVariant(QMetaType(targetType));
+        return value;
+    default:
+        return value;
+    }
+}
+
 bool copyRows(QSqlDatabase& from, QSqlDatabase& to, const QString& table, QString& error)
 {
+    const bool toPostgreSQL = to.driver() && to.driver()->dbmsType() == QSqlDriver::PostgreSQL;
     QSqlQuery read(from);
     read.setForwardOnly(true);
     if (!read.exec(QStringLiteral("SELECT * FROM %1").arg(table))) {
@@ -329,10 +360,29 @@ bool copyRows(QSqlDatabase& from, QSqlDatabase& to, const QString& table, QStrin
         return false;
     }
     const QSqlRecord record = read.record();
+    // PostgreSQL keeps the seed's unquoted names in lower case.
+    const QSqlRecord target = to.record(toPostgreSQL ? table.toLower() : table);
+    if (target.isEmpty() && toPostgreSQL) {
+        error = QStringLiteral("The table %1 was not made.").arg(table);
+        return false;
+    }
+    // Each column of the source goes to the target's column of that name
+    // (as the target spells it: PostgreSQL folds unquoted names to lower
+    // case); one the target lacks is left out.
     QStringList columns, marks;
+    QList<int> sourceColumn;
+    QList<QMetaType::Type> types;
     for (int i = 0; i < record.count(); ++i) {
-        columns << QLatin1Char('"') + record.fieldName(i) + QLatin1Char('"');
+        QString name = target.isEmpty() ? record.fieldName(i) : QString();
+        for (int t = 0; name.isEmpty() && t < target.count(); ++t)
+            if (target.fieldName(t).compare(record.fieldName(i), Qt::CaseInsensitive) == 0)
+                name = target.fieldName(t);
+        if (name.isEmpty())
+            continue;
+        columns << QLatin1Char('"') + QString(name).replace(u'"', QStringLiteral("\"\"")) + QLatin1Char('"');
         marks << QStringLiteral("?");
+        sourceColumn << i;
+        types << static_cast<QMetaType::Type>(target.field(name).metaType().id());
     }
     QSqlQuery write(to);
     if (!write.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u", "), marks.join(u", ")))) {
@@ -340,11 +390,8 @@ bool copyRows(QSqlDatabase& from, QSqlDatabase& to, const QString& table, QStrin
         return false;
     }
     while (read.next()) {
-        for (int i = 0; i < record.count(); ++i) {
-            const QVariant value = read.value(i);
-            // SQLite keeps Booleans as 0 and 1.
-            write.bindValue(i, value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value);
-        }
+        for (qsizetype i = 0; i < sourceColumn.size(); ++i)
+            write.bindValue(static_cast<int>(i), valueFor(read.value(sourceColumn[i]), types.value(i), toPostgreSQL));
         if (!write.exec()) {
             error = ado::sqlErrorText(write.lastError()) + QStringLiteral(" (") + table + u')';
             return false;
@@ -357,7 +404,91 @@ bool copyRows(QSqlDatabase& from, QSqlDatabase& to, const QString& table, QStrin
     return true;
 }
 
+// After rows came with their IDs, a PostgreSQL identity column hands out
+// the next number after the highest one copied.
+bool advanceIdentities(QSqlDatabase& db, QString& error)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT table_name, column_name FROM information_schema.columns "
+                               "WHERE table_schema = current_schema() AND is_identity = 'YES'"))) {
+        error = ado::sqlErrorText(q.lastError());
+        return false;
+    }
+    QList<QPair<QString, QString>> identities;
+    while (q.next())
+        identities.append({q.value(0).toString(), q.value(1).toString()});
+    for (const auto& [table, column] : identities) {
+        QSqlQuery set(db);
+        if (!set.prepare(QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), MAX(\"%2\")) FROM \"%1\" "
+                                        "HAVING MAX(\"%2\") IS NOT NULL")
+                             .arg(table, column))) {
+            error = ado::sqlErrorText(set.lastError());
+            return false;
+        }
+        set.addBindValue(QLatin1Char('"') + table + QLatin1Char('"'));
+        set.addBindValue(column);
+        if (!set.exec()) {
+            error = ado::sqlErrorText(set.lastError());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool copyCompanyInto(clsDBSession& source, clsDBSession& target, QString* error)
+{
+    auto report = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (!source.isLinked())
+        return report(source.readErrorMessage());
+    if (!target.isLinked())
+        return report(target.readErrorMessage());
+    const auto to = target.connection();
+    const QStringList statements = seedStatements(to->driver(), error);
+    if (statements.isEmpty())
+        return false;
+    QSqlDatabase toDb = to->database();
+    QSqlDatabase fromDb = source.connection()->database();
+    const QStringList tables = seedTables(ado::Driver::SQLite);
+    // Tables, rows and identities in one transaction: a copy that fails
+    // half-way leaves the target as it was (both engines change their
+    // tables inside a transaction).
+    if (!to->beginTransaction())
+        return report(to->lastError());
+    QString why;
+    bool ok = true;
+    QSqlQuery q(toDb);
+    for (const QString& statement : statements)
+        if (ok && !q.exec(statement)) {
+            why = ado::sqlErrorText(q.lastError()) + QStringLiteral(" (") + statement.left(80) + u')';
+            ok = false;
+        }
+    // The seed's own rows give way to the company's.
+    for (qsizetype i = tables.size() - 1; ok && i >= 0; --i)
+        if (!q.exec(QStringLiteral("DELETE FROM %1").arg(tables[i]))) {
+            why = ado::sqlErrorText(q.lastError());
+            ok = false;
+        }
+    for (const QString& table : tables)
+        if (ok)
+            ok = copyRows(fromDb, toDb, table, why);
+    if (ok && to->driver() == ado::Driver::PostgreSQL)
+        ok = advanceIdentities(toDb, why);
+    if (ok && !to->commitTransaction()) {
+        why = to->lastError();
+        ok = false;
+    }
+    if (!ok) {
+        to->rollbackTransaction();
+        return report(why);
+    }
+    return true;
+}
 
 bool copyCompanyToFile(clsDBSession& source, const QString& target, QString* error)
 {
@@ -373,37 +504,11 @@ bool copyCompanyToFile(clsDBSession& source, const QString& target, QString* err
     if (!temp.open())
         return report(temp.errorString());
     temp.close();
-    QString why;
     {
         clsDBSession copy;
         copy.setFilePath(temp.fileName());
-        if (!createCompanyTables(copy, &why))
-            return report(why);
-        const auto to = copy.connection();
-        QSqlDatabase toDb = to->database();
-        QSqlDatabase fromDb = source.connection()->database();
-        const QStringList tables = seedTables(ado::Driver::SQLite);
-        bool ok = to->beginTransaction();
-        if (!ok)
-            why = to->lastError();
-        QSqlQuery clear(toDb);
-        // The seed's own rows give way to the company's.
-        for (qsizetype i = tables.size() - 1; ok && i >= 0; --i)
-            if (!clear.exec(QStringLiteral("DELETE FROM %1").arg(tables[i]))) {
-                why = ado::sqlErrorText(clear.lastError());
-                ok = false;
-            }
-        for (const QString& table : tables)
-            if (ok)
-                ok = copyRows(fromDb, toDb, table, why);
-        if (ok && !to->commitTransaction()) {
-            why = to->lastError();
-            ok = false;
-        }
-        if (!ok) {
-            to->rollbackTransaction();
-            return report(why);
-        }
+        if (!copyCompanyInto(source, copy, error))
+            return false;
         copy.close();
     }
     if (std::rename(QFile::encodeName(temp.fileName()).constData(),

@@ -47,5 +47,11 @@ bool upgradeCompanyTables(clsDBSession& session, const std::function<bool(QStrin
 // made in a temporary file beside target, which then replaces target in one
 // rename. False (with *error) leaves target as it was.
 bool copyCompanyToFile(clsDBSession& source, const QString& target, QString* error = nullptr);
+// Makes the company's tables in the empty database of target (on either
+// engine, through the seed rewritten for it) and copies every row of the
+// company database of source into them with the same IDs; a PostgreSQL
+// target's identity columns then go on after the highest ID. All in one
+// transaction: false (with *error) leaves target as it was.
+bool copyCompanyInto(clsDBSession& source, clsDBSession& target, QString* error = nullptr);
 
 } // namespace modCompanySchema

@@ -100,6 +100,11 @@ DBSessionPtr openSession(const QString& path, QString* error)
     CompanyServer server;
     if (!read(path, server, error))
         return nullptr;
+    return openSession(server, error);
+}
+
+DBSessionPtr openSession(const CompanyServer& server, QString* error)
+{
     clsDataSourceAddress address = addressOf(server);
     if (!modDatabaseSecrets::providePasswordForConnecting(address)) {
         fail(error, modL10::getLocalizedString(QStringLiteral("No password was given for the company database.")));

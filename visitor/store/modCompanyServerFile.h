@@ -38,5 +38,7 @@ QString connectionString(const CompanyServer& server);
 // read, no password is given (cancelled) or the server refuses. A refused
 // password is forgotten, so the next try asks again.
 DBSessionPtr openSession(const QString& path, QString* error);
+// The same for a server not yet named by a file.
+DBSessionPtr openSession(const CompanyServer& server, QString* error);
 
 } // namespace modCompanyServerFile

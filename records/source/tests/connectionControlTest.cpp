@@ -78,7 +78,9 @@ TEST_F(ConnectionControl, ListsTheTablesOfACategoryAndHandsBackTheBareName)
     dOZSession c;
     c.intializeZDOSession(document, false);
     EXPECT_EQ(c.getSelectedDBType(), 1);
-    EXPECT_EQ(c.txtLocation(1)->text(), path);
+    // An SQLite file shows under its own entry, stored as kind 1.
+    EXPECT_EQ(c.cboDBType->currentText(), QStringLiteral("SQLite Database (*.db, *.sqlite, *.sqlite3)"));
+    EXPECT_EQ(c.txtLocation(c.getSelectedEntry())->text(), path);
     EXPECT_EQ(c.readLinkedTable(), QStringLiteral("People"));
 
     selectCategory(c, 1);
@@ -109,7 +111,8 @@ TEST_F(ConnectionControl, ANewFileResetsTheTablesAndTheLogin)
     document->getZDOSession()->getAddress()->setUserPassword(QStringLiteral("pw"));
     c.intializeZDOSession(document, false);
     ASSERT_GT(c.cboLinkedTable->count(), 1);
-    QTest::keyClicks(c.txtLocation(1), QStringLiteral("x"));
+    QLineEdit* location = c.txtLocation(c.getSelectedEntry());
+    QTest::keyClicks(location, QStringLiteral("x"));
     EXPECT_EQ(c.cboLinkedTable->count(), 1);
     EXPECT_TRUE(c.readLinkedTable().isEmpty());
     // Opening the list checks the entered file each time.
@@ -117,7 +120,7 @@ TEST_F(ConnectionControl, ANewFileResetsTheTablesAndTheLogin)
     c.cboLinkedTable->hidePopup();
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
     EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("not found")));
-    c.txtLocation(1)->setText(path);
+    location->setText(path);
     c.cboLinkedTable->showPopup();
     c.cboLinkedTable->hidePopup();
     EXPECT_GT(c.cboLinkedTable->count(), 1);

@@ -1,0 +1,95 @@
+// A session on a PostgreSQL server (one the test starts) through a stop of
+// the server: the failure is told as an unreachable server in the user's
+// words, the session connects again by itself once the server answers,
+// and a transaction whose connection was dropped never goes on over a new
+// connection (its later statements would be written one by one).
+#include "shell/databases/clsDBSession.h"
+
+#include "platform/ado/adoConnection.h"
+#include "testsupport/tempPostgres.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ServerSession : ::testing::Test {
+    void SetUp() override
+    {
+        QString why;
+        if (!server.start(&why))
+            GTEST_SKIP() << why.toStdString();
+        session.setConnectionString(server.connectionString());
+        ASSERT_TRUE(session.synchronize()) << session.peekErrorMessage().toStdString();
+        ASSERT_TRUE(session.execute(QStringLiteral("CREATE TABLE visit (card TEXT)")));
+    }
+
+    QStringList cards()
+    {
+        ado::QueryResult rows;
+        EXPECT_TRUE(session.executeQuery(QStringLiteral("SELECT card FROM visit ORDER BY card"), {}, rows))
+            << session.peekErrorMessage().toStdString();
+        QStringList out;
+        for (const auto& row : rows.rows)
+            out << row.value(0).toString();
+        return out;
+    }
+
+    // The server stops (as in a crash) and starts again.
+    void outage()
+    {
+        server.stop();
+        QString why;
+        ASSERT_TRUE(server.resume(&why)) << why.toStdString();
+    }
+
+    TempPostgres server{true};
+    clsDBSession session;
+};
+
+TEST_F(ServerSession, AStoppedServerIsToldAsSuchAndTheSessionComesBackByItself)
+{
+    ASSERT_TRUE(session.execute(QStringLiteral("INSERT INTO visit VALUES ('1')")));
+    server.stop();
+    EXPECT_FALSE(session.execute(QStringLiteral("INSERT INTO visit VALUES ('2')")));
+    EXPECT_TRUE(session.isUnreachable());
+    const QString told = session.readErrorMessage();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The database postgres cannot be reached: the server ")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(session.serverName())) << told.toStdString();
+    EXPECT_EQ(session.unreachableMessage(), told);
+    // While it is down every statement fails the same way, quickly.
+    EXPECT_FALSE(session.execute(QStringLiteral("INSERT INTO visit VALUES ('3')")));
+    EXPECT_TRUE(session.isUnreachable());
+    session.readErrorMessage();
+
+    QString why;
+    ASSERT_TRUE(server.resume(&why)) << why.toStdString();
+    // No synchronize by the caller: the next statements connect again.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('4')")); }, 30000))
+        << session.peekErrorMessage().toStdString();
+    EXPECT_FALSE(session.isUnreachable());
+    EXPECT_EQ(cards(), (QStringList{QStringLiteral("1"), QStringLiteral("4")}));
+}
+
+TEST_F(ServerSession, ATransactionWhoseConnectionWasDroppedIsNeverCarriedOnOverANewOne)
+{
+    const auto connection = session.connection();
+    ASSERT_TRUE(connection->beginTransaction());
+    ASSERT_TRUE(session.execute(QStringLiteral("INSERT INTO visit VALUES ('in transaction')")));
+    outage();
+    // The server answers again, but the transaction is gone with its
+    // connection: the statements that belonged to it fail.
+    EXPECT_FALSE(session.execute(QStringLiteral("INSERT INTO visit VALUES ('after the loss')")));
+    EXPECT_FALSE(session.execute(QStringLiteral("INSERT INTO visit VALUES ('still in it')")));
+    EXPECT_FALSE(connection->commitTransaction());
+    connection->rollbackTransaction();
+    EXPECT_FALSE(connection->inTransaction());
+    // Once it is ended, the session connects again.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('next')")); }, 30000))
+        << session.peekErrorMessage().toStdString();
+    EXPECT_EQ(cards(), QStringList{QStringLiteral("next")});
+}
+
+} // namespace
