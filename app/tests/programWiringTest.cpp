@@ -508,7 +508,7 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(f->cmdSort, Qt::LeftButton);
-        const int nameColumn = 1 + int(f->editor()->table()->columns().indexOf(QStringLiteral("name")));
+        const int nameColumn = f->editor()->listModel()->columnOfName(QStringLiteral("name"));
         firstName = f->editor()->listModel()->index(0, nameColumn).data().toString();
         // Find opens beside the list; Find Next goes to the next match in
         // the list's order.

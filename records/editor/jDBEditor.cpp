@@ -3,6 +3,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
+#include "core/files/modFilePathsCommon.h"
 #include "document/clsDocument.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jDBFind.h"
@@ -20,19 +21,31 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "texts/modMessages.h"
 
+#include <QDir>
 #include <QHBoxLayout>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
+
+QString formPaneSettingsPath()
+{
+    return QDir(modFilePathsCommon::getAppDataFolder()).filePath(QStringLiteral("kvq.ini"));
+}
+
+const QString kFormPaneKey = QStringLiteral("record editor/form pane height");
 
 QPushButton* button(QWidget* parent, const char* name, const char* text)
 {
@@ -121,7 +134,17 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     split->addWidget(panel);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    split->setChildrenCollapsible(false);
+    // A field or two stay in view however the grid is dragged.
+    panel->setMinimumHeight(fontMetrics().height() * 5);
     m_split = split;
+    m_formPaneHeight = QSettings(formPaneSettingsPath(), QSettings::IniFormat).value(kFormPaneKey, 0).toInt();
+    connect(split, &QSplitter::splitterMoved, this, [this] {
+        if (m_recordViewMode != 1 || m_split->sizes().size() < 2)
+            return;
+        m_formPaneHeight = m_split->sizes().at(1);
+        QSettings(formPaneSettingsPath(), QSettings::IniFormat).setValue(kFormPaneKey, m_formPaneHeight);
+    });
     fraPreview = new QWidget(this);
     fraPreview->setObjectName(QStringLiteral("fraPreview"));
     jDocumentPreview1 = new jDocumentPreview(fraPreview);
@@ -151,16 +174,46 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
         showCurrentInPanel();
         refreshUI();
     });
-    connect(jRecordSelector1, &jRecordSelector::matchFound, this, [this](bool found, const QString& text) {
-        if (!found && !text.isEmpty())
-            lblFootnote->setText(modMSGDB::getMessageSearchTextNotFound(text));
-        emit matchFound(found);
+    // The find box tells a search that found nothing in a message of its
+    // own; the footnote keeps the state of the data.
+    connect(jRecordSelector1, &jRecordSelector::matchFound, this, [this](bool found, const QString&) { emit matchFound(found); });
+    // A record's number opens it alone in the form.
+    connect(jRecordSelector1, &jRecordSelector::viewRecord, this, [this](const QVariant& key) {
+        if (m_action != ActionView || !jRecordSelector1->showRecordByKey(key))
+            return;
+        setRecordViewMode(0);
+        showCurrentInPanel();
     });
     modL10::localizeForm(this);
     refreshUI();
 }
 
 jDBEditor::~jDBEditor() = default;
+
+void jDBEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_paneApplied) {
+        m_paneApplied = true;
+        applyFormPaneHeight();
+    }
+}
+
+void jDBEditor::applyFormPaneHeight()
+{
+    const int total = m_split->height();
+    if (total <= 0)
+        return;
+    if (m_recordViewMode == 0) {
+        // Alone, the form takes the room the grid had.
+        const int top = jRecordSelector1->minimumSizeHint().height();
+        m_split->setSizes({top, std::max(0, total - top)});
+        return;
+    }
+    // The height the user gave the form, else two fifths of the room.
+    const int form = m_formPaneHeight > 0 ? std::min(m_formPaneHeight, total * 4 / 5) : total * 2 / 5;
+    m_split->setSizes({total - form, form});
+}
 
 bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const Rights& rights, infRecordEditorHost* host,
                                    const std::vector<clsZDOColumnAttributes>& attributes)
@@ -171,14 +224,13 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
     m_action = ActionView;
     m_attributes = std::make_shared<const std::vector<clsZDOColumnAttributes>>(attributes);
     if (!m_table || (!m_table->isOpen() && !m_table->open())) {
-        lblFootnote->setText(m_table ? m_table->lastError() : modMSGDB::getMessageRecordsetNotOpen());
+        lblFootnote->setText(noDataFootnote());
         jRecordSelector1->initializeRecordSelector(nullptr, true, true);
         refreshUI();
         return false;
     }
     buildForm();
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
-    lblFootnote->setText(m_table->isReadOnly() ? modMSGDB::getMessageDataSourceReadOnly() : QString());
     refreshUI();
     return true;
 }
@@ -210,6 +262,9 @@ void jDBEditor::refreshUI()
     cmdCustomizeLayout->setEnabled(browsing && bound);
     if (browsing)
         lblToolbarMessage->clear();
+    if (bound)
+        lblFootnote->setText(browsing ? browseFootnote() : QString());
+    lblFootnote->setVisible(!lblFootnote->text().isEmpty());
     const bool preview = m_document && browsing && !hasRecord;
     m_split->setVisible(!preview);
     fraPreview->setVisible(preview);
@@ -271,10 +326,35 @@ void jDBEditor::showCurrentInPanel()
 
 QString jDBEditor::rangeText(const QList<QVariant>& keys) const
 {
-    QStringList parts;
-    for (const QVariant& k : keys)
-        parts << k.toString();
-    return parts.join(QStringLiteral(", "));
+    // The records' places in the list's order, as the list numbers them.
+    return jRecordSelector1->rangeTextOf(keys);
+}
+
+QString jDBEditor::browseFootnote()
+{
+    if (!m_table || !m_table->isOpen())
+        return noDataFootnote();
+    const bool readOnly = m_table->isReadOnly();
+    if (m_table->rowCount() == 0) {
+        if (m_table->isFiltered())
+            return modMSGDB::getMessageNoRecordsMatchFilter();
+        return readOnly ? modMSGDB::getMessageNoRecordsInReadOnlyDatabase() : modMSGDB::getMessageNoRecordsInLinkedTable();
+    }
+    return readOnly ? modMSGDB::getMessageDataSourceReadOnly() : QString();
+}
+
+QString jDBEditor::noDataFootnote() const
+{
+    if (!m_table)
+        return modMSGDB::getMessageRecordsetNotOpen();
+    const auto connection = m_table->connection();
+    if (!connection || !connection->isOpen())
+        return modMSGDB::getMessageConnectionNotEstablished();
+    // The table the records are linked to is gone from the database.
+    if (!connection->database().tables(QSql::AllTables).contains(m_table->tableName(), Qt::CaseInsensitive)
+        && !connection->database().record(m_table->tableName()).count())
+        return modMSGDB::getMessageLinkedTableMissing(m_table->tableName());
+    return m_table->lastError();
 }
 
 void jDBEditor::showDataError(const QString& text)
@@ -312,8 +392,10 @@ void jDBEditor::executeAdd()
     m_action = ActionAdd;
     jRecordData1->jrmRecordsControl->clearEntries(true);
     refreshUI();
-    lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(0, QString::number(m_table->rowCount() + 1), 1));
+    lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(ActionAdd, QString(), m_table->rowCount()));
     emit recordActionChanged(m_action);
+    // What the user types next goes into the new record's first field.
+    jRecordData1->jrmRecordsControl->focusFirstEntry();
 }
 
 void jDBEditor::executeModify()
@@ -334,7 +416,7 @@ void jDBEditor::executeModify()
         jRecordData1->jrmRecordsControl->setUpdateTicks(true);
     }
     refreshUI();
-    lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(m_action, rangeText(keys), int32_t(keys.size())));
+    lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(m_action, rangeText(keys), m_table->rowCount()));
     emit recordActionChanged(m_action);
 }
 
@@ -358,11 +440,17 @@ bool jDBEditor::executeSave()
         showDataError(refused.join(QLatin1Char('\n')));
         return false;
     }
+    // Several records updated at once: only the ticked fields are written,
+    // and with none ticked there is nothing to save.
+    if (action == ActionUpdateSelected && jRecordData1->jrmRecordsControl->values(true).isEmpty()) {
+        modMessages::showNoFieldsSelectedMessage();
+        return false;
+    }
     // Several records updated at once keep what was not entered.
     if (action != ActionUpdateSelected) {
         const QStringList missing = jRecordData1->jrmRecordsControl->missingRequired();
         if (!missing.isEmpty()) {
-            modMSGDB::showRequiredFieldsMissingMessage(missing.join(QStringLiteral(", ")));
+            modMSGDB::showRequiredFieldsMissingMessage(missing.join(QLatin1Char(',')));
             return false;
         }
     }
@@ -453,13 +541,15 @@ bool jDBEditor::executePendingAction()
 
 void jDBEditor::executeDelete()
 {
-    const QList<QVariant> keys = getActionSelection();
-    if (m_action != ActionView || keys.isEmpty())
+    if (m_action != ActionView || !m_table || !m_table->isOpen())
         return;
-    if (m_table && m_table->rowCount() == 0) {
+    if (m_table->rowCount() == 0) {
         modMSGDB::showTableHasNoRecordsMessage();
         return;
     }
+    const QList<QVariant> keys = getActionSelection();
+    if (keys.isEmpty())
+        return;
     // Asked before the question, as the buttons ask the host first.
     if (!allowed(m_rights.allowDelete, infRecordEditorHost::ActionDelete))
         return;
@@ -554,14 +644,9 @@ void jDBEditor::setRecordViewMode(int32_t recordView)
     if (mode == 0)
         m_gridPageSize = listModel()->pageSize();
     listModel()->setPageSize(mode == 0 ? 1 : m_gridPageSize);
-    jRecordList1->setVisible(mode == 1);
+    jRecordSelector1->setListVisible(mode == 1);
     jDBNavigator1->setRecordMode(mode == 0);
-    // Alone, the form takes the room the grid had.
-    if (auto* split = qobject_cast<QSplitter*>(jRecordSelector1->parentWidget())) {
-        const int total = split->height();
-        const int top = mode == 0 ? jRecordSelector1->minimumSizeHint().height() : total * 3 / 5;
-        split->setSizes({top, std::max(0, total - top)});
-    }
+    applyFormPaneHeight();
     if (!key.isValid() || !jRecordSelector1->showRecordByKey(key))
         jRecordSelector1->refreshRecordset();
     if (m_action == ActionView)
@@ -606,14 +691,16 @@ void jDBEditor::setRecordView(clsZDORecordView* view)
     connect(header, &QHeaderView::sectionMoved, this, [this, header](int logical, int, int newVisual) {
         if (m_applyingView || !m_view)
             return;
-        if (newVisual < 1) {
-            // Nothing goes before the check column: the order is put back.
+        if (newVisual < clsRecordPageModel::kFirstDataColumn || logical < clsRecordPageModel::kFirstDataColumn) {
+            // Nothing goes before the check and number columns, and they
+            // stay where they are: the order is put back.
             QSignalBlocker block(header);
-            header->moveSection(header->visualIndex(0), 0);
+            header->moveSection(header->visualIndex(clsRecordPageModel::kCheckColumn), clsRecordPageModel::kCheckColumn);
+            header->moveSection(header->visualIndex(clsRecordPageModel::kNumberColumn), clsRecordPageModel::kNumberColumn);
             applyRecordView();
             return;
         }
-        if (m_view->repositionColumnByName(columnOfSection(logical), newVisual))
+        if (m_view->repositionColumnByName(columnOfSection(logical), newVisual - clsRecordPageModel::kFirstDataColumn + 1))
             m_viewChanged = true;
     });
     connect(header, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
@@ -638,7 +725,7 @@ QStringList jDBEditor::pictureColumns() const
 
 QString jDBEditor::columnOfSection(int section) const
 {
-    return m_table && section >= 1 ? m_table->columns().value(section - 1) : QString();
+    return listModel()->nameOfColumn(section);
 }
 
 void jDBEditor::applyRecordView()
@@ -655,17 +742,18 @@ void jDBEditor::applyRecordView()
     for (int i = 0; i < columns.size(); ++i) {
         const auto attributes = m_view->getColumnAttributes(columns[i]);
         const int32_t position = attributes ? m_view->getColumnAttributePosition(attributes->getColumnName()) : 0;
-        order.push_back({position > 0 ? position : int32_t(columns.size()) + 1 + i, i + 1});
+        const int section = i + clsRecordPageModel::kFirstDataColumn;
+        order.push_back({position > 0 ? position : int32_t(columns.size()) + 1 + i, section});
         if (!attributes)
             continue;
         captions.insert(columns[i], attributes->getDisplayCaption());
-        header->setSectionHidden(i + 1, !attributes->getIsVisible());
+        header->setSectionHidden(section, !attributes->getIsVisible());
         if (attributes->getFlexGridColumnWidth() >= 300)
-            header->resizeSection(i + 1, attributes->getFlexGridColumnWidth() * logicalDpiX() / 1440);
+            header->resizeSection(section, attributes->getFlexGridColumnWidth() * logicalDpiX() / 1440);
     }
     std::stable_sort(order.begin(), order.end());
     for (size_t v = 0; v < order.size(); ++v)
-        header->moveSection(header->visualIndex(order[v].second), int(v) + 1);
+        header->moveSection(header->visualIndex(order[v].second), int(v) + clsRecordPageModel::kFirstDataColumn);
     if (auto* model = listModel())
         model->setColumnCaptions(captions);
     m_applyingView = false;

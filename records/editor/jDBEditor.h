@@ -156,7 +156,13 @@ signals:
     void stateChanged();
     void matchFound(bool found);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The record form's share of the height beside the grid, kept for the
+    // user in the program's settings file.
+    void applyFormPaneHeight();
     void showActionMenu(const QPoint& globalPosition);
     void refreshUI();
     void showCurrentInPanel();
@@ -168,6 +174,11 @@ private:
     bool allowed(bool right, int32_t hostAction, bool askHost = true);
     void showDataError(const QString& text);
     QString rangeText(const QList<QVariant>& keys) const;
+    // The footnote while browsing: why no record shows, or that the source
+    // is read-only; empty otherwise.
+    QString browseFootnote();
+    // Why the table cannot be shown at all.
+    QString noDataFootnote() const;
 
     std::shared_ptr<clsKeyedTable> m_table;
     infRecordEditorHost* m_host = nullptr;
@@ -176,10 +187,13 @@ private:
     // The form again from the record view's attributes (order, formats).
     void rebuildForm();
     QString columnOfSection(int section) const;
+
     QStringList pictureColumns() const;
 
     clsZDORecordView* m_view = nullptr;
     QSplitter* m_split = nullptr;
+    int m_formPaneHeight = 0;
+    bool m_paneApplied = false;
     std::shared_ptr<clsDocument> m_document;
     std::shared_ptr<clsDocument> m_layoutDocument;
     const clsZDORecordView* m_layoutView = nullptr;
