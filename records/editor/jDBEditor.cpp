@@ -628,6 +628,8 @@ void jDBEditor::refreshRecordset()
 {
     jRecordSelector1->refreshRecordset();
     showCurrentInPanel();
+    // The footnote, the buttons and the preview follow what is left.
+    refreshUI();
 }
 
 void jDBEditor::setRecordViewMode(int32_t recordView)
