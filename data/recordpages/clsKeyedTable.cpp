@@ -302,11 +302,17 @@ QString clsKeyedTable::boundary(const QVariant& value, const QVariant& key, bool
         else
             c = QStringLiteral("(%1 IS NULL AND %2%3?)").arg(col, k, ge) + (nullsFirst ? QStringLiteral(" OR %1 IS NOT NULL").arg(col) : QString());
     } else {
+        // Written as a range on the sort column first, so that the engine
+        // seeks to the page through the column's index and compares the key
+        // only among the rows that share the boundary's value.
+        const QString le = m_descending ? QStringLiteral(" >= ") : QStringLiteral(" <= ");
         binds << value << value << key;
         if (before)
-            c = QStringLiteral("%1%2%3 OR (%1 = %3 AND %4%5?)").arg(e, lt, mark, k, lt) + (nullsFirst ? QStringLiteral(" OR %1 IS NULL").arg(col) : QString());
+            c = QStringLiteral("(%1%2%3 AND (%1%4%3 OR %5%4?))").arg(e, le, mark, lt, k)
+                + (nullsFirst ? QStringLiteral(" OR %1 IS NULL").arg(col) : QString());
         else
-            c = QStringLiteral("%1%2%3 OR (%1 = %3 AND %4%5?)").arg(e, gt, mark, k, ge) + (nullsFirst ? QString() : QStringLiteral(" OR %1 IS NULL").arg(col));
+            c = QStringLiteral("(%1%2%3 AND (%1%4%3 OR %5%6?))").arg(e, ge, mark, gt, k, ge)
+                + (nullsFirst ? QString() : QStringLiteral(" OR %1 IS NULL").arg(col));
     }
     return QLatin1Char('(') + c + QLatin1Char(')');
 }
