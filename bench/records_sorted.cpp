@@ -18,11 +18,10 @@
 // one process (benchAnchor::runInterleaved), so neither finds only warm
 // pages the other left.
 #include "benchAnchor.h"
+#include "benchPeople.h"
 #include "data/recordpages/clsKeyedTable.h"
 
-#include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -37,14 +36,10 @@ constexpr size_t kBatch = 4;
 
 std::shared_ptr<ado::Connection> connection()
 {
-    static QTemporaryDir dir;
     static std::shared_ptr<ado::Connection> c;
     if (c)
         return c;
-    const QString path = dir.filePath(QStringLiteral("people.db"));
-    QFile(path).open(QIODevice::WriteOnly);
-    c = std::make_shared<ado::Connection>();
-    c->open(QStringLiteral("Data Source=") + path);
+    c = benchPeople::openNewFile(QStringLiteral("people.db"));
     QSqlQuery q(c->database());
     q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, badge TEXT, visits INTEGER)"));
     c->beginTransaction();
