@@ -30,7 +30,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QFrame>
 #include <QPushButton>
+#include <QToolButton>
 #include <QScrollArea>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -82,12 +84,14 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     // right click.
     mnuAction = new QMenu(this);
     mnuAction->setObjectName(QStringLiteral("mnuAction"));
-    mnuAddNewRecord = mnuAction->addAction(QStringLiteral("Add &New Record..."));
-    mnuAddNewRecord->setObjectName(QStringLiteral("mnuAddNewRecord"));
     mnuDeleteRecords = mnuAction->addAction(QStringLiteral("&Delete Records..."));
     mnuDeleteRecords->setObjectName(QStringLiteral("mnuDeleteRecords"));
     mnuPrint = mnuAction->addAction(QStringLiteral("&Print..."));
     mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    mnuAddNewRecordSeparator = mnuAction->addSeparator();
+    mnuAddNewRecordSeparator->setObjectName(QStringLiteral("mnuAddNewRecordSeparator"));
+    mnuAddNewRecord = mnuAction->addAction(QStringLiteral("Add &New Record..."));
+    mnuAddNewRecord->setObjectName(QStringLiteral("mnuAddNewRecord"));
     connect(mnuAddNewRecord, &QAction::triggered, this, &jDBEditor::executeAdd);
     connect(mnuDeleteRecords, &QAction::triggered, this, &jDBEditor::executeDelete);
     connect(mnuPrint, &QAction::triggered, this, &jDBEditor::executePrint);
@@ -112,17 +116,52 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
         }
     });
 
-    lblFootnote = new QLabel(this);
+    // The footnote: a line with the button that expands or collapses it,
+    // and the frame with its text below.
+    fraFootnote = new QFrame(this);
+    fraFootnote->setObjectName(QStringLiteral("fraFootnote"));
+    lblFootnote = new QLabel(fraFootnote);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
     lblFootnote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     lblFootnote->setWordWrap(true);
-    lblFootnote->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+    lblFootnote->setAlignment(Qt::AlignCenter);
+    (new QVBoxLayout(fraFootnote))->addWidget(lblFootnote);
+    fraFootnote->layout()->setContentsMargins(0, 0, 0, 0);
+    fraSeparator = new QFrame(this);
+    fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
+    fraSeparator->setFrameShape(QFrame::HLine);
+    fraSeparator->setFrameShadow(QFrame::Sunken);
+    cmdToggle = new QToolButton(this);
+    cmdToggle->setObjectName(QStringLiteral("cmdToggle"));
+    cmdToggle->setAutoRaise(true);
+    cmdToggle->setProperty("tag", QStringLiteral("1"));
+    connect(cmdToggle, &QToolButton::clicked, this, [this] {
+        cmdToggle->setProperty("tag", isFootnoteExpanded() ? QStringLiteral("0") : QStringLiteral("1"));
+        layoutFootnote();
+    });
+    setKvqFootnoteForeColor(255);
 
-    auto* toolbar = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdModify), static_cast<QWidget*>(cmdDelete),
-                       static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdCancel)})
-        toolbar->addWidget(w);
-    toolbar->addWidget(lblToolbarMessage, 1);
+    // The action toolbar: New, Edit, Delete and Print while browsing; Save,
+    // Cancel and what is being done while a record is entered.
+    fraToolbar = new QFrame(this);
+    fraToolbar->setObjectName(QStringLiteral("fraToolbar"));
+    fraModifyButtons = new QFrame(fraToolbar);
+    fraModifyButtons->setObjectName(QStringLiteral("fraModifyButtons"));
+    auto* modifyRow = new QHBoxLayout(fraModifyButtons);
+    modifyRow->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : {cmdAdd, cmdModify, cmdDelete, cmdPrint})
+        modifyRow->addWidget(w);
+    fraSaveButtons = new QFrame(fraToolbar);
+    fraSaveButtons->setObjectName(QStringLiteral("fraSaveButtons"));
+    auto* saveRow = new QHBoxLayout(fraSaveButtons);
+    saveRow->setContentsMargins(0, 0, 0, 0);
+    saveRow->addWidget(cmdSave);
+    saveRow->addWidget(cmdCancel);
+    saveRow->addWidget(lblToolbarMessage, 1);
+    auto* toolbar = new QHBoxLayout(fraToolbar);
+    toolbar->setContentsMargins(0, 0, 0, 0);
+    toolbar->addWidget(fraModifyButtons);
+    toolbar->addWidget(fraSaveButtons, 1);
     dOZFilterChoiceSelection1 = new dOZFilterChoiceSelection(this);
     dOZFilterChoiceSelection1->hide();
     toolbar->addWidget(dOZFilterChoiceSelection1);
@@ -151,10 +190,14 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     (new QVBoxLayout(fraPreview))->addWidget(jDocumentPreview1);
     fraPreview->hide();
     auto* top = new QVBoxLayout(this);
-    top->addLayout(toolbar);
+    top->addWidget(fraToolbar);
     top->addWidget(split, 1);
     top->addWidget(fraPreview, 1);
-    top->addWidget(lblFootnote);
+    auto* line = new QHBoxLayout;
+    line->addWidget(fraSeparator, 1);
+    line->addWidget(cmdToggle);
+    top->addLayout(line);
+    top->addWidget(fraFootnote);
 
     connect(cmdAdd, &QPushButton::clicked, this, &jDBEditor::executeAdd);
     connect(cmdModify, &QPushButton::clicked, this, &jDBEditor::executeModify);
@@ -239,18 +282,21 @@ void jDBEditor::refreshUI()
 {
     const bool browsing = m_action == ActionView;
     const bool bound = m_table && m_table->isOpen();
-    const bool writable = bound && !m_table->isReadOnly();
     const bool hasRecord = bound && !getActionSelection().isEmpty();
-    cmdAdd->setVisible(browsing);
-    cmdModify->setVisible(browsing);
-    cmdDelete->setVisible(browsing);
-    cmdPrint->setVisible(browsing);
+    // A button the user may not use is not offered; hidden buttons leave
+    // no gap. Edit and Delete wait for a record to act on.
+    cmdAdd->setVisible(browsing && getAddButtonVisibility());
+    cmdModify->setVisible(browsing && getModifyButtonVisibility());
+    cmdDelete->setVisible(browsing && getDeleteButtonVisibility());
+    cmdPrint->setVisible(browsing && getPrintButtonVisibility());
     cmdSave->setVisible(!browsing);
     cmdCancel->setVisible(!browsing);
-    cmdAdd->setEnabled(writable && m_rights.allowAdd);
-    cmdModify->setEnabled(writable && hasRecord && m_rights.allowModify);
-    cmdDelete->setEnabled(writable && hasRecord && m_rights.allowDelete);
-    cmdPrint->setEnabled(hasRecord && m_rights.allowPrint);
+    cmdAdd->setEnabled(getAddButtonVisibility());
+    cmdModify->setEnabled(getModifyButtonVisibility() && getModifyButtonOperability());
+    cmdDelete->setEnabled(getDeleteButtonVisibility() && getDeleteButtonOperability());
+    cmdPrint->setEnabled(hasRecord && getPrintButtonVisibility());
+    fraModifyButtons->setVisible(browsing);
+    fraSaveButtons->setVisible(!browsing);
     jRecordSelector1->setBrowsingEnabled(browsing);
     dOZFilterChoiceSelection1->setEnabled(browsing);
     jRecordData1->jrmRecordsControl->setEditable(!browsing);
@@ -262,15 +308,62 @@ void jDBEditor::refreshUI()
     cmdCustomizeLayout->setEnabled(browsing && bound);
     if (browsing)
         lblToolbarMessage->clear();
-    if (bound)
+    if (bound) {
+        // Every refresh while browsing opens the footnote again.
         lblFootnote->setText(browsing ? browseFootnote() : QString());
-    lblFootnote->setVisible(!lblFootnote->text().isEmpty());
+        if (browsing)
+            cmdToggle->setProperty("tag", QStringLiteral("1"));
+    }
+    layoutFootnote();
     const bool preview = m_document && browsing && !hasRecord;
     m_split->setVisible(!preview);
     fraPreview->setVisible(preview);
     if (preview)
         jDocumentPreview1->refreshDocumentPreview();
     emit stateChanged();
+}
+
+bool jDBEditor::isWritable() const
+{
+    return m_table && m_table->isOpen() && !m_table->isReadOnly();
+}
+
+bool jDBEditor::getAddButtonVisibility() const { return m_rights.allowAdd && isWritable(); }
+bool jDBEditor::getModifyButtonVisibility() const { return m_rights.allowModify && isWritable(); }
+bool jDBEditor::getDeleteButtonVisibility() const { return m_rights.allowDelete && isWritable(); }
+bool jDBEditor::getPrintButtonVisibility() const { return m_rights.allowPrint && m_host; }
+bool jDBEditor::getModifyButtonOperability() const { return m_table && m_table->isOpen() && !getActionSelection().isEmpty(); }
+bool jDBEditor::getDeleteButtonOperability() const { return getModifyButtonOperability(); }
+
+bool jDBEditor::isFootnoteShown() const
+{
+    return !lblFootnote->text().isEmpty();
+}
+
+bool jDBEditor::isFootnoteExpanded() const
+{
+    return cmdToggle->property("tag").toString().toInt() != 0;
+}
+
+void jDBEditor::layoutFootnote()
+{
+    const bool shown = isFootnoteShown();
+    cmdToggle->setVisible(shown);
+    fraSeparator->setVisible(shown);
+    fraFootnote->setVisible(shown);
+    // Collapsed, the footnote is the line alone.
+    lblFootnote->setVisible(shown && isFootnoteExpanded());
+    cmdToggle->setArrowType(isFootnoteExpanded() ? Qt::DownArrow : Qt::UpArrow);
+}
+
+void jDBEditor::setKvqFootnoteForeColor(int32_t colour)
+{
+    // The colour as the form stores it: 0x00BBGGRR.
+    m_footnoteColour = colour;
+    lblFootnote->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)")
+                                   .arg(colour & 0xFF)
+                                   .arg((colour >> 8) & 0xFF)
+                                   .arg((colour >> 16) & 0xFF));
 }
 
 void jDBEditor::setLayoutDocument(const std::shared_ptr<clsDocument>& document)
@@ -851,6 +944,8 @@ bool jDBEditor::prepareActionMenu()
     mnuDeleteRecords->setVisible(m_rights.allowDelete && writable);
     mnuDeleteRecords->setEnabled(!listModel()->selectedKeys().isEmpty());
     mnuPrint->setVisible(m_rights.allowPrint && m_host);
+    mnuAddNewRecordSeparator->setVisible(mnuAddNewRecord->isVisible()
+                                         && (mnuDeleteRecords->isVisible() || mnuPrint->isVisible()));
     return mnuAddNewRecord->isVisible() || mnuDeleteRecords->isVisible() || mnuPrint->isVisible();
 }
 

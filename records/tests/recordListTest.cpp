@@ -17,7 +17,9 @@
 #include "texts/infMessageBox.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
+#include <QPalette>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QLabel>
@@ -267,6 +269,60 @@ TEST_F(EditorTexts, CountersQuestionsAndFootnotesNameRecordsByTheirPlaces)
     EXPECT_TRUE(modMessageBox::recorder().last().text.endsWith(QStringLiteral("name,badge")))
         << modMessageBox::recorder().last().text.toStdString();
     EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+}
+
+TEST_F(EditorTexts, TheFootnoteCollapsesUntilTheNextRefresh)
+{
+    start(0);
+    ASSERT_TRUE(editor->isFootnoteShown());
+    EXPECT_TRUE(editor->lblFootnote->isVisible());
+    // Red unless the host form stores another colour.
+    EXPECT_EQ(editor->kvqFootnoteForeColor(), 255);
+    EXPECT_EQ(editor->lblFootnote->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QTest::mouseClick(editor->cmdToggle, Qt::LeftButton);
+    EXPECT_FALSE(editor->lblFootnote->isVisible());
+    EXPECT_TRUE(editor->fraSeparator->isVisible());
+    editor->refreshRecordset();
+    EXPECT_TRUE(editor->lblFootnote->isVisible());
+    // Nothing to say: no line, no button.
+    start(3);
+    EXPECT_FALSE(editor->cmdToggle->isVisible());
+    EXPECT_FALSE(editor->fraFootnote->isVisible());
+}
+
+TEST_F(EditorTexts, TheButtonsOfferWhatTheRightsAndTheSourceAllow)
+{
+    struct Case {
+        const char* name;
+        bool add, modify, del, print;
+        const char* mode;
+        bool shown[4];
+    };
+    const Case cases[] = {
+        {"every right", true, true, true, true, "", {true, true, true, true}},
+        {"no adding or deleting", false, true, false, true, "", {false, true, false, true}},
+        {"a read-only source", true, true, true, true, ";Mode=Read", {false, false, false, true}},
+        {"no printing", true, true, true, false, "", {true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(3, QStringLiteral("people"), QString::fromUtf8(c.mode));
+        jDBEditor::Rights rights;
+        rights.allowAdd = c.add;
+        rights.allowModify = c.modify;
+        rights.allowDelete = c.del;
+        rights.allowPrint = c.print;
+        editor->initializeDBEditor(std::make_shared<clsKeyedTable>(editor->table()->connection(), QStringLiteral("people")),
+                                   rights, &host);
+        const QPushButton* buttons[] = {editor->cmdAdd, editor->cmdModify, editor->cmdDelete, editor->cmdPrint};
+        for (int b = 0; b < 4; ++b) {
+            EXPECT_EQ(buttons[b]->isVisible(), c.shown[b]) << b;
+            // A hidden button is no command either.
+            if (!c.shown[b]) {
+                EXPECT_FALSE(buttons[b]->isEnabled()) << b;
+            }
+        }
+    }
 }
 
 TEST_F(EditorTexts, NewPutsTheCaretIntoTheFirstField)
