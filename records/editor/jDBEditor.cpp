@@ -366,6 +366,11 @@ void jDBEditor::setKvqFootnoteForeColor(int32_t colour)
                                    .arg((colour >> 16) & 0xFF));
 }
 
+void jDBEditor::setShowListPictures(bool show)
+{
+    listModel()->setShowPictures(show);
+}
+
 void jDBEditor::setLayoutDocument(const std::shared_ptr<clsDocument>& document)
 {
     m_layoutDocument = document;

@@ -155,6 +155,8 @@ public:
     // its records).
     void setLayoutDocument(const std::shared_ptr<clsDocument>& document);
 
+    // Picture columns show their pictures in the grid (off by default).
+    void setShowListPictures(bool show);
     // 0 the single record view (the form), 1 the spreadsheet view.
     void setRecordViewMode(int32_t recordView);
     int32_t getRecordViewMode() const { return m_recordViewMode; }

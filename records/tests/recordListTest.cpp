@@ -17,7 +17,9 @@
 #include "texts/infMessageBox.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QColor>
+#include <QImage>
 #include <QComboBox>
 #include <QPalette>
 #include <QHeaderView>
@@ -369,6 +371,34 @@ TEST_F(EditorTexts, FindRefusesAnEmptyTextAndTellsWhatItDidNotFind)
     EXPECT_EQ(visited, (std::vector<qlonglong>{3, 4, 5, 1, 2, 3}));
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
     EXPECT_EQ(modMessageBox::recorder().last().text, "The records have been searched.");
+}
+
+TEST_F(EditorTexts, PictureColumnsShowTheirPicturesWhenAsked)
+{
+    start(0);
+    exec(db->desk, QStringLiteral("CREATE TABLE photos (id INTEGER PRIMARY KEY, photo BLOB)"));
+    QImage red(64, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    const QByteArray damaged = png.left(40);
+    for (const QByteArray& bytes : {png, QByteArray(), damaged})
+        exec(db->desk, QStringLiteral("INSERT INTO photos (photo) VALUES (?)"), {bytes});
+    editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db->desk, QStringLiteral("photos")), allRights(), &host);
+    clsRecordPageModel* model = editor->listModel();
+    const int photo = model->columnOfName(QStringLiteral("photo"));
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_FALSE(model->index(0, photo).data(Qt::DecorationRole).isValid());
+    editor->setShowListPictures(true);
+    const QImage shown = model->index(0, photo).data(Qt::DecorationRole).value<QImage>();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.width(), 20);
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+    // An empty value and bytes that are no picture show none.
+    EXPECT_FALSE(model->index(1, photo).data(Qt::DecorationRole).isValid());
+    EXPECT_FALSE(model->index(2, photo).data(Qt::DecorationRole).isValid());
 }
 
 // Every records-per-page choice over a table whose names mix case, repeat,
