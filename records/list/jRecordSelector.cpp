@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
 {
@@ -106,6 +107,7 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
             });
     jRecordList1->viewport()->installEventFilter(this);
     jRecordList1->installEventFilter(this);
+    jRecordList1->horizontalHeader()->viewport()->installEventFilter(this);
     modL10::localizeForm(this);
 }
 
@@ -294,7 +296,11 @@ bool jRecordSelector::findMatchingRecord(const QString& column, const QString& v
 {
     if (!m_table || !m_table->isOpen())
         return false;
-    const QVariant key = m_table->findEqual(column, value);
+    QVariant key = m_table->findEqual(column, value);
+    // Not stored exactly so: the whole field compared as text, without
+    // regard to case ("SMITH" finds "Smith").
+    if (!key.isValid() && !column.isEmpty() && !value.isEmpty())
+        key = m_table->findText(value, column, QVariant(), true, 1, false);
     if (!key.isValid())
         return false;
     if (display)
@@ -339,16 +345,10 @@ void jRecordSelector::selectAll()
 {
     if (!m_table || !m_table->isOpen())
         return;
-    QList<QVariant> keys;
-    const int32_t count = m_table->rowCount();
-    for (int32_t page = 0; keys.size() < count; ++page) {
-        const auto rows = m_table->page(page, 500);
-        if (rows.isEmpty())
-            break;
-        for (const auto& row : rows)
-            keys << row.key;
-    }
-    m_model->setSelectedKeys(keys);
+    // Every record's key in one read, in the list's order.
+    QList<int32_t> all(m_table->rowCount());
+    std::iota(all.begin(), all.end(), 0);
+    m_model->setSelectedKeys(m_table->keysAtPositions(all));
 }
 
 QList<QVariant> jRecordSelector::keysFromAnchorTo(int32_t row) const
@@ -393,6 +393,23 @@ void jRecordSelector::pickRow(int32_t row, Qt::KeyboardModifiers modifiers)
 
 bool jRecordSelector::eventFilter(QObject* watched, QEvent* event)
 {
+    QHeaderView* listHeader = jRecordList1->horizontalHeader();
+    if (watched == listHeader->viewport() && !m_pick && m_checkBoxes && jRecordList1->isEnabled()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton
+            && listHeader->logicalIndexAt(mouse->position().toPoint()) == clsRecordPageModel::kCheckColumn) {
+            // The check column's header checks every record, or none when
+            // every record is checked; it sorts nothing.
+            if (event->type() == QEvent::MouseButtonRelease && m_table) {
+                if (m_model->selectedKeys().size() >= m_table->rowCount())
+                    m_model->setSelectedKeys({});
+                else
+                    selectAll();
+            }
+            return true;
+        }
+    }
     if (watched == txtSelectedRecords) {
         // Enter (kept from the window's default button) and leaving the box
         // check the records typed.

@@ -371,6 +371,11 @@ TEST_F(EditorTexts, FindRefusesAnEmptyTextAndTellsWhatItDidNotFind)
     EXPECT_EQ(visited, (std::vector<qlonglong>{3, 4, 5, 1, 2, 3}));
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
     EXPECT_EQ(modMessageBox::recorder().last().text, "The records have been searched.");
+
+    // A key looked up by the host matches its text without regard to case.
+    EXPECT_TRUE(editor->findMatchingRecord(QStringLiteral("name"), QStringLiteral("PERSON 0004"), true));
+    EXPECT_EQ(editor->currentKey().toLongLong(), 4);
+    EXPECT_FALSE(editor->findMatchingRecord(QStringLiteral("name"), QStringLiteral("PERSON 00"), true));
 }
 
 TEST_F(EditorTexts, PictureColumnsShowTheirPicturesWhenAsked)
@@ -577,6 +582,15 @@ TEST_P(RecordListPages, TheBoxesTakeWhatTheUserTypes)
     // The places follow the order: sorted by id descending, id 2 is last.
     editor->listModel()->sort(editor->listModel()->columnOfName(QStringLiteral("id")), Qt::DescendingOrder);
     EXPECT_EQ(selected->text(), QStringLiteral("%1,%2-%3,%4").arg(kRows - 11).arg(kRows - 8).arg(kRows - 4).arg(kRows - 1));
+
+    // The check column's header checks every record, then none.
+    QHeaderView* header = editor->jRecordList1->horizontalHeader();
+    const QPoint checkHeader(header->sectionViewportPosition(clsRecordPageModel::kCheckColumn) + 3, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, checkHeader);
+    EXPECT_EQ(selected->text(), QStringLiteral("1-%1").arg(kRows));
+    EXPECT_EQ(editor->listModel()->selectedKeys().size(), kRows);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, checkHeader);
+    EXPECT_TRUE(selected->text().isEmpty());
 
     // The navigator's box: a number moves there (clamped), the same
     // number only puts the text back.
