@@ -41,6 +41,8 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
     jRecordList1->setSelectionMode(QAbstractItemView::SingleSelection);
     jRecordList1->setSortingEnabled(true);
     jRecordList1->horizontalHeader()->setSortIndicatorShown(true);
+    // "#" numbers the rows.
+    jRecordList1->verticalHeader()->hide();
     jRecordList1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 
     tlbSelectRecords = new QWidget(this);
@@ -327,6 +329,7 @@ void jRecordSelector::setBrowsingEnabled(bool enabled)
     jDBNavigator1->setEnabled(enabled);
     jDBFind1->setEnabled(enabled && m_table && m_model->rowCount() > 0);
     jRecordList1->setEnabled(enabled);
+    tlbSelectRecords->setEnabled(enabled);
 }
 
 void jRecordSelector::setPickMode(bool allowMultipleSelection)
