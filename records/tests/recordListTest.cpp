@@ -24,6 +24,8 @@
 #include <QPalette>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSplitter>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -325,6 +327,30 @@ TEST_F(EditorTexts, TheButtonsOfferWhatTheRightsAndTheSourceAllow)
             }
         }
     }
+}
+
+TEST_F(EditorTexts, TheFormPaneKeepsTheHeightTheUserGaveIt)
+{
+    start(3);
+    auto* split = editor->findChild<QSplitter*>();
+    ASSERT_NE(split, nullptr);
+    const int room = split->sizes().at(0) + split->sizes().at(1);
+    // At first two fifths of the room, not a line or two.
+    EXPECT_GE(split->sizes().at(1), room * 2 / 5 - 2);
+    // The user drags the grid's lower edge 100 pixels up.
+    QSplitterHandle* handle = split->handle(1);
+    const QPoint grip(handle->width() / 2, handle->height() / 2);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(grip - QPoint(0, 100)), handle->mapToGlobal(QPointF(grip - QPoint(0, 100))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &drag);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(0, 100));
+    const int dragged = split->sizes().at(1);
+    EXPECT_GT(dragged, room * 2 / 5 + 50);
+    // The next editor opens with that height.
+    start(3);
+    split = editor->findChild<QSplitter*>();
+    EXPECT_NEAR(split->sizes().at(1), dragged, 2);
 }
 
 TEST_F(EditorTexts, NewPutsTheCaretIntoTheFirstField)
