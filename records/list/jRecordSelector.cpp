@@ -108,6 +108,7 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
                 emit currentRecordChanged(m_currentKey);
             });
     jRecordList1->viewport()->installEventFilter(this);
+    jRecordList1->viewport()->setMouseTracking(true);
     jRecordList1->installEventFilter(this);
     jRecordList1->horizontalHeader()->viewport()->installEventFilter(this);
     modL10::localizeForm(this);
@@ -422,6 +423,15 @@ bool jRecordSelector::eventFilter(QObject* watched, QEvent* event)
         if ((enter || event->type() == QEvent::FocusOut) && txtSelectedRecords->text() != selectionRangeText())
             selectRangeList(txtSelectedRecords->text());
         return enter || QWidget::eventFilter(watched, event);
+    }
+    if (watched == jRecordList1->viewport() && event->type() == QEvent::MouseMove) {
+        // The hand over a record's number, which is a link.
+        const QModelIndex at = jRecordList1->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const bool link = m_model->showRecordLinks() && at.isValid() && at.column() == clsRecordPageModel::kNumberColumn;
+        if (link)
+            jRecordList1->viewport()->setCursor(Qt::PointingHandCursor);
+        else
+            jRecordList1->viewport()->unsetCursor();
     }
     if (watched == jRecordList1->viewport() && event->type() == QEvent::MouseButtonRelease && m_model->showRecordLinks()
         && jRecordList1->isEnabled()) {

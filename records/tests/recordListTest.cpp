@@ -653,7 +653,12 @@ TEST_P(RecordListPages, TheBoxesTakeWhatTheUserTypes)
     // A record's number opens it alone in the form.
     editor->setRecordViewMode(1);
     const QRect cell = editor->jRecordList1->visualRect(editor->listModel()->index(2, clsRecordPageModel::kNumberColumn));
-    QTest::mouseClick(editor->jRecordList1->viewport(), Qt::LeftButton, {}, cell.center());
+    QWidget* rows = editor->jRecordList1->viewport();
+    QMouseEvent over(QEvent::MouseMove, QPointF(cell.center()), rows->mapToGlobal(QPointF(cell.center())), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(rows, &over);
+    EXPECT_EQ(rows->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(editor->getRecordViewMode(), 0);
     EXPECT_EQ(editor->currentKey().toLongLong(), 3);
 }
