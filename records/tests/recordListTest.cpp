@@ -398,6 +398,18 @@ TEST_F(EditorTexts, FindRefusesAnEmptyTextAndTellsWhatItDidNotFind)
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
     EXPECT_EQ(modMessageBox::recorder().last().text, "The records have been searched.");
 
+    // A whole key finds one record at most: no direction to choose.
+    clsZDOFindCriteria key;
+    key.setLookIn(QStringLiteral("id"));
+    key.setMatchCriteria(1);
+    editor->jDBFind1->setFindCriteria(key);
+    EXPECT_FALSE(editor->jDBFind1->cmdFindNext->isVisible());
+    EXPECT_FALSE(editor->jDBFind1->cmdFindPrevious->isVisible());
+    key.setMatchCriteria(0);
+    editor->jDBFind1->setFindCriteria(key);
+    EXPECT_TRUE(editor->jDBFind1->cmdFindNext->isVisible());
+    EXPECT_TRUE(editor->jDBFind1->cmdFindPrevious->isVisible());
+
     // A key looked up by the host matches its text without regard to case.
     EXPECT_TRUE(editor->findMatchingRecord(QStringLiteral("name"), QStringLiteral("PERSON 0004"), true));
     EXPECT_EQ(editor->currentKey().toLongLong(), 4);
