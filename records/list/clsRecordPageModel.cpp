@@ -61,6 +61,7 @@ void clsRecordPageModel::setTable(clsKeyedTable* table)
     m_page = 0;
     endResetModel();
     showPage(0);
+    emit orderChanged();
 }
 
 void clsRecordPageModel::setPageSize(int32_t rows)
@@ -94,6 +95,7 @@ void clsRecordPageModel::reload()
     if (m_table)
         m_table->refresh();
     showPage(m_page);
+    emit orderChanged();
 }
 
 bool clsRecordPageModel::takeFreshRow(const QVariant& key, clsKeyedTable::Row& row)
@@ -265,4 +267,5 @@ void clsRecordPageModel::sort(int column, Qt::SortOrder order)
     // The check marks and "#" sort by the list's own order: the key.
     m_table->setSort(nameOfColumn(column), order == Qt::DescendingOrder);
     showPage(0);
+    emit orderChanged();
 }

@@ -79,6 +79,9 @@ public:
 signals:
     void selectionChanged();
     void pageChanged(int32_t page, int32_t pageCount);
+    // The rows may stand in another order or be others (sorted, read
+    // again, another table): the records' places may have changed.
+    void orderChanged();
 
 private:
     QHash<QString, QString> m_captions;

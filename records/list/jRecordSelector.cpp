@@ -88,11 +88,9 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
     connect(cboRecordsPerPage, &QComboBox::activated, this,
             [this](int index) { setRecordsPerPage(cboRecordsPerPage->itemData(index).toInt()); });
     connect(m_model, &clsRecordPageModel::selectionChanged, this, &jRecordSelector::refreshSelectionText);
-    connect(m_model, &clsRecordPageModel::pageChanged, this, [this] {
-        refreshPageRange();
-        // The places of the checked records follow the order.
-        refreshSelectionText();
-    });
+    connect(m_model, &clsRecordPageModel::pageChanged, this, &jRecordSelector::refreshPageRange);
+    // The places of the checked records follow the order.
+    connect(m_model, &clsRecordPageModel::orderChanged, this, &jRecordSelector::refreshSelectionText);
 
     connect(jDBNavigator1, &jDBNavigator::currentItemChanged, this, [this](int32_t item, int32_t) { showPage(item - 1); });
     connect(jDBFind1, &jDBFind::findRequested, this, &jRecordSelector::findRecord);
