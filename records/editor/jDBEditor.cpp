@@ -21,6 +21,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "texts/modTextsHost.h"
 #include "texts/modMessages.h"
 
 #include <QDir>
@@ -438,7 +439,16 @@ QString jDBEditor::browseFootnote()
             return modMSGDB::getMessageNoRecordsMatchFilter();
         return readOnly ? modMSGDB::getMessageNoRecordsInReadOnlyDatabase() : modMSGDB::getMessageNoRecordsInLinkedTable();
     }
-    return readOnly ? modMSGDB::getMessageDataSourceReadOnly() : QString();
+    if (readOnly)
+        return modMSGDB::getMessageDataSourceReadOnly();
+    if (m_document && !m_document->isLinkedWithDB())
+        return modCaptionsCommon::getMessageNoDatabaseLinkedFields();
+    // At the operator's desk: what the user may not do with the records.
+    if (modTextsHost::isOperatorInterface()) {
+        const modCaptionsCommon::RecordRights rights{m_rights.allowAdd, m_rights.allowModify, m_rights.allowDelete};
+        return modCaptionsCommon::getMessageNoRecordPermission(&rights);
+    }
+    return QString();
 }
 
 QString jDBEditor::noDataFootnote() const

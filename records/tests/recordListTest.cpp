@@ -13,6 +13,8 @@
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
 #include "records/tests/recordTestSupport.h"
+#include "document/clsDocument.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
 
@@ -263,6 +265,19 @@ TEST_F(EditorTexts, CountersQuestionsAndFootnotesNameRecordsByTheirPlaces)
         start(s.rows, QString::fromUtf8(s.table), QString::fromUtf8(s.mode));
         EXPECT_EQ(editor->lblFootnote->text(), QString::fromUtf8(s.expected));
     }
+
+    // A design without a field from the table says so.
+    start(3);
+    editor->setDocument(std::make_shared<clsDocument>());
+    EXPECT_EQ(editor->lblFootnote->text(), "Document does not contain any database-linked fields.");
+    // At the operator's desk the footnote names what the user may not do.
+    editor->setDocument(nullptr);
+    testfakes::identity().operatorInterface = true;
+    jDBEditor::Rights clerk = allRights();
+    clerk.allowAdd = clerk.allowDelete = false;
+    editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db->desk, QStringLiteral("people")), clerk, &host);
+    testfakes::identity().operatorInterface = false;
+    EXPECT_EQ(editor->lblFootnote->text(), "You do not have permission to Add,Delete Records.");
 
     // Two required fields left blank: one message, captions joined by ",".
     start(3, QStringLiteral("people"), QString(), attributes());
