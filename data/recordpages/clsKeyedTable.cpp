@@ -277,7 +277,15 @@ QString clsKeyedTable::orderBy(bool reversed) const
     return QStringLiteral(" ORDER BY %1%2%4, %3%2").arg(sortExpression(m_sortColumn), dir, quoted(m_key), more);
 }
 
-QString clsKeyedTable::boundary(const QVariant& value, const QVariant& key, bool before, QVariantList& binds) const
+bool clsKeyedTable::nullsTrail(const QVariant& value) const
+{
+    // NULLs sort first ascending in SQLite and last in PostgreSQL.
+    const bool nullsFirst = (m_connection->driver() != ado::Driver::PostgreSQL) != m_descending;
+    return !m_sortColumn.isEmpty() && !value.isNull() && !nullsFirst;
+}
+
+QString clsKeyedTable::boundary(const QVariant& value, const QVariant& key, bool before, QVariantList& binds,
+                                bool withTrailingNulls) const
 {
     const QString k = quoted(m_key);
     const QString lt = m_descending ? QStringLiteral(" > ") : QStringLiteral(" < ");
@@ -312,7 +320,7 @@ QString clsKeyedTable::boundary(const QVariant& value, const QVariant& key, bool
                 + (nullsFirst ? QStringLiteral(" OR %1 IS NULL").arg(col) : QString());
         else
             c = QStringLiteral("(%1%2%3 AND (%1%4%3 OR %5%6?))").arg(e, ge, mark, gt, k, ge)
-                + (nullsFirst ? QString() : QStringLiteral(" OR %1 IS NULL").arg(col));
+                + (nullsFirst || !withTrailingNulls ? QString() : QStringLiteral(" OR %1 IS NULL").arg(col));
     }
     return QLatin1Char('(') + c + QLatin1Char(')');
 }
@@ -377,9 +385,21 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
     QList<Row> rows;
     const auto fromKnownStart = [&](const Start& start) {
         QVariantList binds;
-        const QString where = fromStart(start, binds);
+        if (!nullsTrail(start.value)) {
+            const QString where = fromStart(start, binds);
+            binds << pageSize + 1;
+            return readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ?"), binds);
+        }
+        // The NULLs that follow the values are read apart: an OR of them in
+        // the range would keep the engine from seeking through the index.
+        const QString where = boundary(start.value, start.key, false, binds, false);
         binds << pageSize + 1;
-        return readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ?"), binds);
+        QList<Row> rows = readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ?"), binds);
+        if (rows.size() <= pageSize)
+            rows += readRows(base + QStringLiteral(" WHERE %1 IS NULL").arg(quoted(m_sortColumn)) + orderBy(false)
+                                 + QStringLiteral(" LIMIT ?"),
+                             {pageSize + 1 - int(rows.size())});
+        return rows;
     };
     const auto start = m_pageStarts.find(pageIndex);
     if (pageIndex == 0) {

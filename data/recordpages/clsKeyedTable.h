@@ -161,7 +161,10 @@ private:
     // The rows that come before (value, key) in the order of the sort
     // column, or (before false) that row and all after it; NULLs placed as
     // the engine sorts them. The values are appended to binds.
-    QString boundary(const QVariant& value, const QVariant& key, bool before, QVariantList& binds) const;
+    QString boundary(const QVariant& value, const QVariant& key, bool before, QVariantList& binds,
+                     bool withTrailingNulls = true) const;
+    // Whether the NULLs of the sort column come after a row holding value.
+    bool nullsTrail(const QVariant& value) const;
     // The page start of a page whose first row is row.
     struct Start {
         QVariant key;
