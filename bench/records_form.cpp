@@ -11,6 +11,7 @@
 // widgets empty: a caption and an input a row, in a form layout; both
 // sides interleaved over the same sets of column names.
 #include "benchAnchor.h"
+#include "benchPeople.h"
 #include "benchProgram.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "records/editor/jDBEditor.h"
@@ -22,9 +23,7 @@
 #include <QLineEdit>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -34,14 +33,10 @@ constexpr int kTextColumns = 38;
 
 std::shared_ptr<ado::Connection> connection()
 {
-    static QTemporaryDir dir;
     static std::shared_ptr<ado::Connection> c;
     if (c)
         return c;
-    const QString path = dir.filePath(QStringLiteral("people.db"));
-    QFile(path).open(QIODevice::WriteOnly);
-    c = std::make_shared<ado::Connection>();
-    c->open(QStringLiteral("Data Source=") + path);
+    c = benchPeople::openNewFile(QStringLiteral("people.db"));
     QStringList columns;
     for (int i = 1; i <= kTextColumns; ++i)
         columns << QStringLiteral("field%1 TEXT").arg(i);

@@ -5,11 +5,10 @@
 // indexed SELECT of that ID. The table's count and page start keys are
 // kept as the editor keeps them while it shows the table.
 #include "benchAnchor.h"
+#include "benchPeople.h"
 #include "data/recordpages/clsKeyedTable.h"
 
-#include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,14 +18,10 @@ constexpr int kPageSize = 50;
 
 std::shared_ptr<ado::Connection> connection()
 {
-    static QTemporaryDir dir;
     static std::shared_ptr<ado::Connection> c;
     if (c)
         return c;
-    const QString path = dir.filePath(QStringLiteral("people.db"));
-    QFile(path).open(QIODevice::WriteOnly);
-    c = std::make_shared<ado::Connection>();
-    c->open(QStringLiteral("Data Source=") + path);
+    c = benchPeople::openNewFile(QStringLiteral("people.db"));
     QSqlQuery q(c->database());
     q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, badge TEXT, visits INTEGER)"));
     q.exec(QStringLiteral("CREATE UNIQUE INDEX people_badge ON people (badge)"));

@@ -237,11 +237,11 @@ protected:
         ASSERT_NE(model, nullptr);
         const QStringList columns = model->table()->columns();
         auto cell = [&](const char* column) {
-            const int section = int(columns.indexOf(QString::fromLatin1(column))) + 1;
+            const int section = int(columns.indexOf(QString::fromLatin1(column))) + clsRecordPageModel::kFirstDataColumn;
             return model->data(model->index(0, section), Qt::DisplayRole).toString();
         };
         auto header = [&](const char* column) {
-            const int section = int(columns.indexOf(QString::fromLatin1(column))) + 1;
+            const int section = int(columns.indexOf(QString::fromLatin1(column))) + clsRecordPageModel::kFirstDataColumn;
             return model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
         };
         EXPECT_EQ(cell("Amount"), QStringLiteral("1,234,567.50"));

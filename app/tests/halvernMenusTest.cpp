@@ -244,7 +244,8 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
           {"mnuAdminClose", Is::Hidden}, {"mnuAdminSetup", Is::Hidden}, {"mnuAdminUserAccounts", Is::Hidden},
           {"mnuAdminChangePassword", Is::On}, {"mnuPersonHistory", Is::Off}, {"mnuPersonAlerts", Is::Hidden},
           {"mnuPersonAccess", Is::Hidden}, {"mnuPersonCheckIn", Is::On}, {"mnuRecordsAdd", Is::On},
-          {"mnuRecordsModify", Is::Off}, {"mnuRecordsDelete", Is::Off}}},
+          // Without the rights, Modify and Delete are not offered at all.
+          {"mnuRecordsModify", Is::Hidden}, {"mnuRecordsDelete", Is::Hidden}}},
         {"manager",
          frmHalvern::PersonRecords,
          {{"mnuToolsManageWatchList", Is::On}, {"mnuToolsCustomizeLayout", Is::On},

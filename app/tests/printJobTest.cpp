@@ -1520,7 +1520,7 @@ TEST_F(PrintJob, SelectOffersOnlyTheRecordsOfTheFilter)
             offered = dialog->jRecordSelector1->listModel()->rowCount();
             outside = dialog->jRecordSelector1->listModel()->rowOfKey(21);
             // Enter in the find box finds; the dialog stays.
-            QLineEdit* find = dialog->jRecordSelector1->jDBFind1->txtFind;
+            QLineEdit* find = dialog->jRecordSelector1->jDBFind1->txtFindWhat;
             find->setFocus();
             QTest::keyClicks(find, QStringLiteral("Holder"));
             QTest::keyClick(find, Qt::Key_Return);

@@ -61,6 +61,8 @@
 #include "records/editor/jPictureEntry.h"
 #include "images/acquire/modCaptureImage.h"
 #include "records/find/frmZDOFind.h"
+#include "dialogs/find/frmZDOFindCriteria.h"
+#include "records/editor/jDBFind.h"
 #include "records/query/dOZFilter.h"
 #include "records/query/dOZSort.h"
 #include "records/query/dOZFilterChoiceSelection.h"
@@ -469,6 +471,56 @@ TEST_F(ProgramWiring, RecordsComeFromTheDataSessionsRecordset)
     modMainCommon::shutdown(QString());
 }
 
+// The find box's match options are the program's "Specify Criteria"
+// dialog: the column and the match mode chosen there decide what the next
+// find matches.
+TEST_F(ProgramWiring, TheFindBoxsOptionsOpenSpecifyCriteria)
+{
+    start(modMainTessarySuite::registerProgram);
+    QTemporaryDir dir;
+    clsZDOSession session;
+    bindVisitors(session, dir);
+    QString dialogTitle;
+    QString foundWhole, foundPart;
+    QString notFound;
+    QTimer::singleShot(0, [&] {
+        frmRecords* f = shownRecordsWindow();
+        ASSERT_NE(f, nullptr);
+        jDBFind* find = f->editor()->jDBFind1;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmZDOFindCriteria*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            dialogTitle = d->windowTitle();
+            d->cboLookIn->setCurrentIndex(d->cboLookIn->findText(QStringLiteral("name")));
+            d->cboMatchCriteria->setCurrentIndex(1);
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(find->cmdOptions, Qt::LeftButton);
+        EXPECT_EQ(find->lookIn(), "name");
+        EXPECT_EQ(find->matchCriteria(), 1);
+        const auto nameOfCurrent = [&] {
+            return f->editor()->table()->readValue(f->editor()->currentKey(), QStringLiteral("name")).toString();
+        };
+        QTest::keyClicks(find->txtFindWhat, QStringLiteral("bea"));
+        QTest::keyClick(find->txtFindWhat, Qt::Key_Return);
+        foundWhole = nameOfCurrent();
+        // "be" is not a whole name.
+        modMessageBox::recorder().clear();
+        find->txtFindWhat->clear();
+        QTest::keyClicks(find->txtFindWhat, QStringLiteral("be"));
+        QTest::keyClick(find->txtFindWhat, Qt::Key_Return);
+        if (!modMessageBox::recorder().shown().empty())
+            notFound = modMessageBox::recorder().last().text;
+        QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+    });
+    bool viewChanged = false;
+    clsRecordsWindow().showRecords(&session, nullptr, &viewChanged);
+    EXPECT_EQ(dialogTitle, "Specify Criteria");
+    EXPECT_EQ(foundWhole, "Bea");
+    EXPECT_EQ(notFound, "Search text 'be' was not found.");
+    modMainCommon::shutdown(QString());
+}
+
 // The Records window's filter and sort act on its list through the
 // session's command.
 TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCommand)
@@ -508,7 +560,7 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(f->cmdSort, Qt::LeftButton);
-        const int nameColumn = 1 + int(f->editor()->table()->columns().indexOf(QStringLiteral("name")));
+        const int nameColumn = f->editor()->listModel()->columnOfName(QStringLiteral("name"));
         firstName = f->editor()->listModel()->index(0, nameColumn).data().toString();
         // Find opens beside the list; Find Next goes to the next match in
         // the list's order.

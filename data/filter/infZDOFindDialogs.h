@@ -3,8 +3,10 @@
 // "Specify Criteria" dialog and the modal progress dialog of a search
 // step. Reached through modServices; a search without them runs silently.
 #include <QString>
+#include <QStringList>
 
 class clsZDOFind;
+class clsZDOFindCriteria;
 
 // The two events of the progress dialog, handled by the search.
 class infZDOFindProcess {
@@ -23,6 +25,10 @@ public:
     // Shows "Specify Criteria" on the find's criteria and recordset; on OK
     // gives the find the edited criteria and answers true.
     virtual bool showFindCriteriaDialog(clsZDOFind& find) = 0;
+    // The same dialog for a search run by the database (a keyed table's
+    // find box): the searchable columns are given, and on OK the criteria's
+    // look in, match mode and match case become the ones chosen.
+    virtual bool showFindCriteriaDialog(clsZDOFindCriteria& criteria, const QStringList& searchableColumns) = 0;
     // Shows the progress dialog modally with these texts; it raises the
     // process's events and closes when startProcess has returned.
     virtual void showProcessProgress(infZDOFindProcess& process, const QString& title, const QString& message,

@@ -9,6 +9,7 @@
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -57,10 +58,13 @@ bool clsKeyedTable::open()
         return fail(QStringLiteral("The table %1 cannot be read.").arg(m_table));
     m_columns.clear();
     m_binary.clear();
+    m_textColumns.clear();
     for (int i = 0; i < record.count(); ++i) {
         m_columns << record.fieldName(i);
         if (record.field(i).metaType().id() == QMetaType::QByteArray)
             m_binary << record.fieldName(i);
+        else if (record.field(i).metaType().id() == QMetaType::QString)
+            m_textColumns << record.fieldName(i);
     }
     const QSqlIndex primary = db.primaryIndex(m_table);
     if (primary.count() == 1) {
@@ -251,6 +255,16 @@ int32_t clsKeyedTable::sortIndex() const
     return m_sortColumn.isEmpty() ? -1 : int32_t(m_columns.indexOf(m_sortColumn));
 }
 
+QString clsKeyedTable::sortExpression(const QString& column) const
+{
+    if (!m_textColumns.contains(column))
+        return quoted(column);
+    // Text sorts as a user reads it: "adams" beside "Adams", not after "Zoe".
+    if (m_connection->driver() == ado::Driver::SQLite)
+        return quoted(column) + QStringLiteral(" COLLATE NOCASE");
+    return QStringLiteral("LOWER(%1)").arg(quoted(column));
+}
+
 QString clsKeyedTable::orderBy(bool reversed) const
 {
     const bool desc = m_descending != reversed;
@@ -259,8 +273,67 @@ QString clsKeyedTable::orderBy(bool reversed) const
         return QStringLiteral(" ORDER BY %1%2").arg(quoted(m_key), dir);
     QString more;
     for (const auto& [column, descending] : m_thenBy)
-        more += QStringLiteral(", %1%2").arg(quoted(column), descending != reversed ? QStringLiteral(" DESC") : QString());
-    return QStringLiteral(" ORDER BY %1%2%4, %3%2").arg(quoted(m_sortColumn), dir, quoted(m_key), more);
+        more += QStringLiteral(", %1%2").arg(sortExpression(column), descending != reversed ? QStringLiteral(" DESC") : QString());
+    return QStringLiteral(" ORDER BY %1%2%4, %3%2").arg(sortExpression(m_sortColumn), dir, quoted(m_key), more);
+}
+
+bool clsKeyedTable::nullsTrail(const QVariant& value) const
+{
+    // NULLs sort first ascending in SQLite and last in PostgreSQL.
+    const bool nullsFirst = (m_connection->driver() != ado::Driver::PostgreSQL) != m_descending;
+    return !m_sortColumn.isEmpty() && !value.isNull() && !nullsFirst;
+}
+
+QString clsKeyedTable::boundary(const QVariant& value, const QVariant& key, bool before, QVariantList& binds,
+                                bool withTrailingNulls) const
+{
+    const QString k = quoted(m_key);
+    const QString lt = m_descending ? QStringLiteral(" > ") : QStringLiteral(" < ");
+    const QString ge = m_descending ? QStringLiteral(" <= ") : QStringLiteral(" >= ");
+    const QString gt = m_descending ? QStringLiteral(" < ") : QStringLiteral(" > ");
+    if (m_sortColumn.isEmpty()) {
+        binds << key;
+        return QLatin1Char('(') + k + (before ? lt : ge) + QStringLiteral("?)");
+    }
+    const QString col = quoted(m_sortColumn);
+    const QString e = sortExpression(m_sortColumn);
+    const QString mark = m_textColumns.contains(m_sortColumn) && m_connection->driver() != ado::Driver::SQLite
+        ? QStringLiteral("LOWER(?)")
+        : QStringLiteral("?");
+    // NULLs sort first ascending in SQLite and last in PostgreSQL.
+    const bool nullsFirst = (m_connection->driver() != ado::Driver::PostgreSQL) != m_descending;
+    QString c;
+    if (value.isNull()) {
+        binds << key;
+        if (before)
+            c = QStringLiteral("(%1 IS NULL AND %2%3?)").arg(col, k, lt) + (nullsFirst ? QString() : QStringLiteral(" OR %1 IS NOT NULL").arg(col));
+        else
+            c = QStringLiteral("(%1 IS NULL AND %2%3?)").arg(col, k, ge) + (nullsFirst ? QStringLiteral(" OR %1 IS NOT NULL").arg(col) : QString());
+    } else {
+        // Written as a range on the sort column first, so that the engine
+        // seeks to the page through the column's index and compares the key
+        // only among the rows that share the boundary's value.
+        const QString le = m_descending ? QStringLiteral(" >= ") : QStringLiteral(" <= ");
+        binds << value << value << key;
+        if (before)
+            c = QStringLiteral("(%1%2%3 AND (%1%4%3 OR %5%4?))").arg(e, le, mark, lt, k)
+                + (nullsFirst ? QStringLiteral(" OR %1 IS NULL").arg(col) : QString());
+        else
+            c = QStringLiteral("(%1%2%3 AND (%1%4%3 OR %5%6?))").arg(e, ge, mark, gt, k, ge)
+                + (nullsFirst || !withTrailingNulls ? QString() : QStringLiteral(" OR %1 IS NULL").arg(col));
+    }
+    return QLatin1Char('(') + c + QLatin1Char(')');
+}
+
+clsKeyedTable::Start clsKeyedTable::startOf(const Row& row) const
+{
+    const int32_t at = sortIndex();
+    return {row.key, at >= 0 ? row.values.value(at) : QVariant()};
+}
+
+QString clsKeyedTable::fromStart(const Start& start, QVariantList& binds) const
+{
+    return boundary(start.value, start.key, false, binds);
 }
 
 QList<clsKeyedTable::Row> clsKeyedTable::readRows(const QString& sql, const QVariantList& binds)
@@ -304,37 +377,55 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
     if (int64_t(pageIndex) * pageSize >= total)
         return {};
     const QString base = selectList();
-    // Ordered by a column other than the key, the rows of a page are
-    // counted off from the start: a NULL in that column has no place in a
-    // range condition.
-    if (!m_sortColumn.isEmpty())
+    // Ordered by several columns, the rows of a page are counted off from
+    // the start.
+    if (!m_thenBy.isEmpty())
         return readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize, pageIndex * pageSize});
 
-    const QString cmp = m_descending ? QStringLiteral(" <= ?") : QStringLiteral(" >= ?");
     QList<Row> rows;
+    const auto fromKnownStart = [&](const Start& start) {
+        QVariantList binds;
+        if (!nullsTrail(start.value)) {
+            const QString where = fromStart(start, binds);
+            binds << pageSize + 1;
+            return readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ?"), binds);
+        }
+        // The NULLs that follow the values are read apart: an OR of them in
+        // the range would keep the engine from seeking through the index.
+        const QString where = boundary(start.value, start.key, false, binds, false);
+        binds << pageSize + 1;
+        QList<Row> rows = readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ?"), binds);
+        if (rows.size() <= pageSize)
+            rows += readRows(base + QStringLiteral(" WHERE %1 IS NULL").arg(quoted(m_sortColumn)) + orderBy(false)
+                                 + QStringLiteral(" LIMIT ?"),
+                             {pageSize + 1 - int(rows.size())});
+        return rows;
+    };
     const auto start = m_pageStarts.find(pageIndex);
     if (pageIndex == 0) {
         rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ?"), {pageSize + 1});
     } else if (start != m_pageStarts.end()) {
-        rows = readRows(base + QStringLiteral(" WHERE ") + quoted(m_key) + cmp + orderBy(false) + QStringLiteral(" LIMIT ?"),
-                        {start->second, pageSize + 1});
+        rows = fromKnownStart(start->second);
     } else if (pageIndex == pageCount(pageSize) - 1) {
-        // The last page, read backwards from the end of the index.
+        // The last page, read backwards from the end of the order.
         rows = readRows(base + orderBy(true) + QStringLiteral(" LIMIT ?"), {total - pageIndex * pageSize});
         std::reverse(rows.begin(), rows.end());
-    } else {
+    } else if (m_sortColumn.isEmpty()) {
         // A jump to a page never read: the start key of every page is
         // taken in one pass over the key index and kept with the count,
         // so every later jump costs what a neighbouring page does.
         if (!indexPageStarts(pageSize) || !m_pageStarts.count(pageIndex))
             return {};
-        rows = readRows(base + QStringLiteral(" WHERE ") + quoted(m_key) + cmp + orderBy(false) + QStringLiteral(" LIMIT ?"),
-                        {m_pageStarts[pageIndex], pageSize + 1});
+        rows = fromKnownStart(m_pageStarts[pageIndex]);
+    } else {
+        // By another column the engine counts the rows off once; the page
+        // then knows its start and its neighbour's.
+        rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize + 1, pageIndex * pageSize});
     }
     if (rows.size() > pageSize)
-        m_pageStarts[pageIndex + 1] = rows.takeLast().key;
+        m_pageStarts[pageIndex + 1] = startOf(rows.takeLast());
     if (!rows.isEmpty())
-        m_pageStarts[pageIndex] = rows.first().key;
+        m_pageStarts[pageIndex] = startOf(rows.first());
     return rows;
 }
 
@@ -352,9 +443,9 @@ bool clsKeyedTable::indexPageStarts(int32_t pageSize)
         return fail(q.lastError().text());
     for (int32_t i = 0; q.next(); ++i)
         if (i % pageSize == 0) {
-            QVariant& start = m_pageStarts[i / pageSize];
-            if (!start.isValid())
-                start = q.value(0);
+            Start& start = m_pageStarts[i / pageSize];
+            if (!start.key.isValid())
+                start.key = q.value(0);
         }
     return true;
 }
@@ -382,28 +473,7 @@ int32_t clsKeyedTable::positionOfKey(const QVariant& key)
         return q.value(0).toInt() - 1;
     }
     QVariantList binds;
-    QString condition;
-    const QString before = m_descending ? QStringLiteral(" > ?") : QStringLiteral(" < ?");
-    if (m_sortColumn.isEmpty()) {
-        condition = quoted(m_key) + before;
-        binds << key;
-    } else {
-        const QVariant v = row.values.at(sortIndex());
-        const QString col = quoted(m_sortColumn);
-        // NULLs sort first ascending in SQLite and last in PostgreSQL.
-        const bool nullsFirst = (m_connection->driver() != ado::Driver::PostgreSQL) != m_descending;
-        if (v.isNull()) {
-            condition = QStringLiteral("(%1 IS NULL AND %2%3)").arg(col, quoted(m_key), before);
-            binds << key;
-            if (!nullsFirst)
-                condition += QStringLiteral(" OR %1 IS NOT NULL").arg(col);
-        } else {
-            condition = QStringLiteral("(%1%2 OR (%1 = ? AND %3%2))").arg(col, before, quoted(m_key));
-            binds << v << v << key;
-            if (nullsFirst)
-                condition += QStringLiteral(" OR %1 IS NULL").arg(col);
-        }
-    }
+    const QString condition = boundary(sortIndex() >= 0 ? row.values.at(sortIndex()) : QVariant(), key, true, binds);
     QSqlQuery q(m_connection->database());
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(source(), condition));
     for (const QVariant& b : withFilter(binds))
@@ -413,6 +483,72 @@ int32_t clsKeyedTable::positionOfKey(const QVariant& key)
         return -1;
     }
     return q.value(0).toInt();
+}
+
+QList<int32_t> clsKeyedTable::positionsOfKeys(const QList<QVariant>& keys)
+{
+    QList<int32_t> out;
+    // A few keys are counted one by one; many in one pass over the order.
+    if (keys.size() <= 16) {
+        for (const QVariant& key : keys)
+            out << positionOfKey(key);
+        return out;
+    }
+    QHash<QString, int32_t> places;
+    {
+        ReadScope scope(*this);
+        if (!scope.ok())
+            return QList<int32_t>(keys.size(), -1);
+        QSqlQuery q(m_connection->database());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false)));
+        for (const QVariant& b : std::as_const(m_filterBinds))
+            q.addBindValue(b);
+        if (!q.exec()) {
+            fail(q.lastError().text());
+            return QList<int32_t>(keys.size(), -1);
+        }
+        QSet<QString> wanted;
+        for (const QVariant& key : keys)
+            wanted.insert(key.toString());
+        for (int32_t i = 0; q.next() && places.size() < wanted.size(); ++i)
+            if (const QString k = q.value(0).toString(); wanted.contains(k))
+                places.insert(k, i);
+    }
+    for (const QVariant& key : keys)
+        out << places.value(key.toString(), -1);
+    return out;
+}
+
+QList<QVariant> clsKeyedTable::keysAtPositions(const QList<int32_t>& positions)
+{
+    QList<QVariant> keys;
+    if (!m_open)
+        return keys;
+    ReadScope scope(*this);
+    if (!scope.ok())
+        return keys;
+    // Each run of neighbouring positions is one read.
+    for (qsizetype i = 0; i < positions.size();) {
+        qsizetype j = i;
+        while (j + 1 < positions.size() && positions[j + 1] == positions[j] + 1)
+            ++j;
+        if (positions[i] >= 0) {
+            QSqlQuery q(m_connection->database());
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral("SELECT %1 FROM %2%3 LIMIT ? OFFSET ?").arg(quoted(m_key), source(), orderBy(false)));
+            for (const QVariant& b : withFilter({int(j - i + 1), positions[i]}))
+                q.addBindValue(b);
+            if (!q.exec()) {
+                fail(q.lastError().text());
+                return keys;
+            }
+            while (q.next())
+                keys << q.value(0);
+        }
+        i = j + 1;
+    }
+    return keys;
 }
 
 bool clsKeyedTable::readRow(const QVariant& key, Row& row)

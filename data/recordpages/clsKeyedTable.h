@@ -11,7 +11,9 @@
 // jump to a page never read notes the start keys of all pages in one pass
 // over the key index. The row count and the start keys are kept until the
 // table is changed through this object or refresh() is called. Ordered by
-// another column, pages are counted off from the start.
+// one other column, a page starts at the (value, key) pair of its first row,
+// so neighbouring pages are range reads too; a jump to a page never read
+// counts off from the start once. Text columns sort without regard to case.
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoReadOnlyScope.h"
 
@@ -84,6 +86,17 @@ public:
     // The 0-based position of the row with that key in the sort order; -1
     // when there is none.
     int32_t positionOfKey(const QVariant& key);
+    // The 0-based positions of the keys, in their order (-1 for a key that
+    // is gone); many keys are placed in one pass over the order.
+    QList<int32_t> positionsOfKeys(const QList<QVariant>& keys);
+    // The keys at the 0-based positions (ascending, each within the rows),
+    // in the order of the positions.
+    QList<QVariant> keysAtPositions(const QList<int32_t>& positions);
+    // A text column: sorted and compared without regard to case.
+    bool isTextColumn(const QString& column) const { return m_textColumns.contains(column); }
+    // The expression the rows are ordered by for a column (text folded to
+    // one case), as written in this table's queries.
+    QString sortExpression(const QString& column) const;
     // One row by key; false when it is gone.
     bool readRow(const QVariant& key, Row& row);
     // The value of one column (named without regard to case) of the row of
@@ -145,6 +158,21 @@ private:
     QString textCondition(const QString& column, const QString& text, int32_t match, bool matchCase,
                           QVariantList& binds) const;
     QString orderBy(bool reversed) const;
+    // The rows that come before (value, key) in the order of the sort
+    // column, or (before false) that row and all after it; NULLs placed as
+    // the engine sorts them. The values are appended to binds.
+    QString boundary(const QVariant& value, const QVariant& key, bool before, QVariantList& binds,
+                     bool withTrailingNulls = true) const;
+    // Whether the NULLs of the sort column come after a row holding value.
+    bool nullsTrail(const QVariant& value) const;
+    // The page start of a page whose first row is row.
+    struct Start {
+        QVariant key;
+        QVariant value;
+    };
+    Start startOf(const Row& row) const;
+    // The condition "at or after the start" for the current order.
+    QString fromStart(const Start& start, QVariantList& binds) const;
     QList<Row> readRows(const QString& sql, const QVariantList& binds);
     // Notes the start key of every page in one pass over the keys.
     bool indexPageStarts(int32_t pageSize);
@@ -174,6 +202,7 @@ private:
     int32_t m_pageSize = 0;
     // The key of the first row of each page read, by page index, for the
     // current sort (only the key: a page's row and its pictures are not kept).
-    std::map<int32_t, QVariant> m_pageStarts;
+    std::map<int32_t, Start> m_pageStarts;
+    QStringList m_textColumns;
     QString m_error;
 };

@@ -6,6 +6,7 @@
 #include "widgets/progress/frmProcessProgress.h"
 
 #include <QApplication>
+#include <QStringList>
 
 bool clsZDOFindDialogs::showFindCriteriaDialog(clsZDOFind& find)
 {
@@ -16,6 +17,21 @@ bool clsZDOFindDialogs::showFindCriteriaDialog(clsZDOFind& find)
     if (!dialog.getExitStatus())
         return false;
     find.setFindCriteria(dialog.getFindCriteria());
+    return true;
+}
+
+bool clsZDOFindDialogs::showFindCriteriaDialog(clsZDOFindCriteria& criteria, const QStringList& searchableColumns)
+{
+    frmZDOFindCriteria dialog(QApplication::activeWindow());
+    if (!dialog.initializeUI(searchableColumns, criteria))
+        return false;
+    dialog.exec();
+    if (!dialog.getExitStatus())
+        return false;
+    const clsZDOFindCriteria* chosen = dialog.getFindCriteria();
+    criteria.setLookIn(chosen->getLookIn());
+    criteria.setMatchCriteria(chosen->getMatchCriteria());
+    criteria.setMatchCase(chosen->getMatchCase());
     return true;
 }
 

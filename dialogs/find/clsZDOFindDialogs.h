@@ -6,6 +6,7 @@
 class clsZDOFindDialogs : public infZDOFindDialogs {
 public:
     bool showFindCriteriaDialog(clsZDOFind& find) override;
+    bool showFindCriteriaDialog(clsZDOFindCriteria& criteria, const QStringList& searchableColumns) override;
     void showProcessProgress(infZDOFindProcess& process, const QString& title, const QString& message,
                              const QString& progressCaption) override;
 };

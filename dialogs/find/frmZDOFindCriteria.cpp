@@ -99,7 +99,19 @@ bool frmZDOFindCriteria::fillLookInBox(clsZDOFind* find)
     clsZDOFind probe;
     probe.setZDORecordset(find->getZDORecordset());
     probe.setFindCriteria(&all);
-    const QStringList columns = probe.searchColumns();
+    return fillLookInBox(probe.searchColumns());
+}
+
+bool frmZDOFindCriteria::initializeUI(const QStringList& searchableColumns, const clsZDOFindCriteria& criteria)
+{
+    if (!fillLookInBox(searchableColumns))
+        return false;
+    writeValuesToUI(&criteria);
+    return true;
+}
+
+bool frmZDOFindCriteria::fillLookInBox(const QStringList& columns)
+{
     if (columns.isEmpty()) {
         modMSGDB::showNoSearchableFieldsMessage();
         return false;

@@ -22,6 +22,9 @@ public:
     // shown) when its recordset cannot be searched or has no searchable
     // column.
     bool initializeUI(clsZDOFind* find);
+    // The same for a search whose searchable columns are known (the
+    // database runs it); false, with the message, when there are none.
+    bool initializeUI(const QStringList& searchableColumns, const clsZDOFindCriteria& criteria);
     bool getExitStatus() const { return m_exitStatus; }
     const clsZDOFindCriteria* getFindCriteria() const { return &m_criteria; }
 
@@ -44,6 +47,7 @@ protected:
 
 private:
     bool fillLookInBox(clsZDOFind* find);
+    bool fillLookInBox(const QStringList& columns);
     void writeValuesToUI(const clsZDOFindCriteria* criteria);
     void readValuesFromUI();
     void saveFindOptions() const;

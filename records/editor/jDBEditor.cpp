@@ -3,6 +3,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
+#include "core/files/modFilePathsCommon.h"
 #include "document/clsDocument.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jDBFind.h"
@@ -20,19 +21,34 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "texts/modTextsHost.h"
+#include "texts/modMessages.h"
 
+#include <QDir>
 #include <QHBoxLayout>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QFrame>
 #include <QPushButton>
+#include <QToolButton>
 #include <QScrollArea>
+#include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
+
+QString formPaneSettingsPath()
+{
+    return QDir(modFilePathsCommon::getAppDataFolder()).filePath(QStringLiteral("kvq.ini"));
+}
+
+const QString kFormPaneKey = QStringLiteral("record editor/form pane height");
 
 QPushButton* button(QWidget* parent, const char* name, const char* text)
 {
@@ -69,12 +85,14 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     // right click.
     mnuAction = new QMenu(this);
     mnuAction->setObjectName(QStringLiteral("mnuAction"));
-    mnuAddNewRecord = mnuAction->addAction(QStringLiteral("Add &New Record..."));
-    mnuAddNewRecord->setObjectName(QStringLiteral("mnuAddNewRecord"));
     mnuDeleteRecords = mnuAction->addAction(QStringLiteral("&Delete Records..."));
     mnuDeleteRecords->setObjectName(QStringLiteral("mnuDeleteRecords"));
     mnuPrint = mnuAction->addAction(QStringLiteral("&Print..."));
     mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    mnuAddNewRecordSeparator = mnuAction->addSeparator();
+    mnuAddNewRecordSeparator->setObjectName(QStringLiteral("mnuAddNewRecordSeparator"));
+    mnuAddNewRecord = mnuAction->addAction(QStringLiteral("Add &New Record..."));
+    mnuAddNewRecord->setObjectName(QStringLiteral("mnuAddNewRecord"));
     connect(mnuAddNewRecord, &QAction::triggered, this, &jDBEditor::executeAdd);
     connect(mnuDeleteRecords, &QAction::triggered, this, &jDBEditor::executeDelete);
     connect(mnuPrint, &QAction::triggered, this, &jDBEditor::executePrint);
@@ -99,17 +117,52 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
         }
     });
 
-    lblFootnote = new QLabel(this);
+    // The footnote: a line with the button that expands or collapses it,
+    // and the frame with its text below.
+    fraFootnote = new QFrame(this);
+    fraFootnote->setObjectName(QStringLiteral("fraFootnote"));
+    lblFootnote = new QLabel(fraFootnote);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
     lblFootnote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     lblFootnote->setWordWrap(true);
-    lblFootnote->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+    lblFootnote->setAlignment(Qt::AlignCenter);
+    (new QVBoxLayout(fraFootnote))->addWidget(lblFootnote);
+    fraFootnote->layout()->setContentsMargins(0, 0, 0, 0);
+    fraSeparator = new QFrame(this);
+    fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
+    fraSeparator->setFrameShape(QFrame::HLine);
+    fraSeparator->setFrameShadow(QFrame::Sunken);
+    cmdToggle = new QToolButton(this);
+    cmdToggle->setObjectName(QStringLiteral("cmdToggle"));
+    cmdToggle->setAutoRaise(true);
+    cmdToggle->setProperty("tag", QStringLiteral("1"));
+    connect(cmdToggle, &QToolButton::clicked, this, [this] {
+        cmdToggle->setProperty("tag", isFootnoteExpanded() ? QStringLiteral("0") : QStringLiteral("1"));
+        layoutFootnote();
+    });
+    setKvqFootnoteForeColor(255);
 
-    auto* toolbar = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdModify), static_cast<QWidget*>(cmdDelete),
-                       static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdCancel)})
-        toolbar->addWidget(w);
-    toolbar->addWidget(lblToolbarMessage, 1);
+    // The action toolbar: New, Edit, Delete and Print while browsing; Save,
+    // Cancel and what is being done while a record is entered.
+    fraToolbar = new QFrame(this);
+    fraToolbar->setObjectName(QStringLiteral("fraToolbar"));
+    fraModifyButtons = new QFrame(fraToolbar);
+    fraModifyButtons->setObjectName(QStringLiteral("fraModifyButtons"));
+    auto* modifyRow = new QHBoxLayout(fraModifyButtons);
+    modifyRow->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : {cmdAdd, cmdModify, cmdDelete, cmdPrint})
+        modifyRow->addWidget(w);
+    fraSaveButtons = new QFrame(fraToolbar);
+    fraSaveButtons->setObjectName(QStringLiteral("fraSaveButtons"));
+    auto* saveRow = new QHBoxLayout(fraSaveButtons);
+    saveRow->setContentsMargins(0, 0, 0, 0);
+    saveRow->addWidget(cmdSave);
+    saveRow->addWidget(cmdCancel);
+    saveRow->addWidget(lblToolbarMessage, 1);
+    auto* toolbar = new QHBoxLayout(fraToolbar);
+    toolbar->setContentsMargins(0, 0, 0, 0);
+    toolbar->addWidget(fraModifyButtons);
+    toolbar->addWidget(fraSaveButtons, 1);
     dOZFilterChoiceSelection1 = new dOZFilterChoiceSelection(this);
     dOZFilterChoiceSelection1->hide();
     toolbar->addWidget(dOZFilterChoiceSelection1);
@@ -121,17 +174,31 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     split->addWidget(panel);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    split->setChildrenCollapsible(false);
+    // A field or two stay in view however the grid is dragged.
+    panel->setMinimumHeight(fontMetrics().height() * 5);
     m_split = split;
+    m_formPaneHeight = QSettings(formPaneSettingsPath(), QSettings::IniFormat).value(kFormPaneKey, 0).toInt();
+    connect(split, &QSplitter::splitterMoved, this, [this] {
+        if (m_recordViewMode != 1 || m_split->sizes().size() < 2)
+            return;
+        m_formPaneHeight = m_split->sizes().at(1);
+        QSettings(formPaneSettingsPath(), QSettings::IniFormat).setValue(kFormPaneKey, m_formPaneHeight);
+    });
     fraPreview = new QWidget(this);
     fraPreview->setObjectName(QStringLiteral("fraPreview"));
     jDocumentPreview1 = new jDocumentPreview(fraPreview);
     (new QVBoxLayout(fraPreview))->addWidget(jDocumentPreview1);
     fraPreview->hide();
     auto* top = new QVBoxLayout(this);
-    top->addLayout(toolbar);
+    top->addWidget(fraToolbar);
     top->addWidget(split, 1);
     top->addWidget(fraPreview, 1);
-    top->addWidget(lblFootnote);
+    auto* line = new QHBoxLayout;
+    line->addWidget(fraSeparator, 1);
+    line->addWidget(cmdToggle);
+    top->addLayout(line);
+    top->addWidget(fraFootnote);
 
     connect(cmdAdd, &QPushButton::clicked, this, &jDBEditor::executeAdd);
     connect(cmdModify, &QPushButton::clicked, this, &jDBEditor::executeModify);
@@ -151,16 +218,46 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
         showCurrentInPanel();
         refreshUI();
     });
-    connect(jRecordSelector1, &jRecordSelector::matchFound, this, [this](bool found, const QString& text) {
-        if (!found && !text.isEmpty())
-            lblFootnote->setText(modMSGDB::getMessageSearchTextNotFound(text));
-        emit matchFound(found);
+    // The find box tells a search that found nothing in a message of its
+    // own; the footnote keeps the state of the data.
+    connect(jRecordSelector1, &jRecordSelector::matchFound, this, [this](bool found, const QString&) { emit matchFound(found); });
+    // A record's number opens it alone in the form.
+    connect(jRecordSelector1, &jRecordSelector::viewRecord, this, [this](const QVariant& key) {
+        if (m_action != ActionView || !jRecordSelector1->showRecordByKey(key))
+            return;
+        setRecordViewMode(0);
+        showCurrentInPanel();
     });
     modL10::localizeForm(this);
     refreshUI();
 }
 
 jDBEditor::~jDBEditor() = default;
+
+void jDBEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_paneApplied) {
+        m_paneApplied = true;
+        applyFormPaneHeight();
+    }
+}
+
+void jDBEditor::applyFormPaneHeight()
+{
+    const int total = m_split->height();
+    if (total <= 0)
+        return;
+    if (m_recordViewMode == 0) {
+        // Alone, the form takes the room the grid had.
+        const int top = jRecordSelector1->minimumSizeHint().height();
+        m_split->setSizes({top, std::max(0, total - top)});
+        return;
+    }
+    // The height the user gave the form, else two fifths of the room.
+    const int form = m_formPaneHeight > 0 ? std::min(m_formPaneHeight, total * 4 / 5) : total * 2 / 5;
+    m_split->setSizes({total - form, form});
+}
 
 bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const Rights& rights, infRecordEditorHost* host,
                                    const std::vector<clsZDOColumnAttributes>& attributes)
@@ -171,14 +268,13 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
     m_action = ActionView;
     m_attributes = std::make_shared<const std::vector<clsZDOColumnAttributes>>(attributes);
     if (!m_table || (!m_table->isOpen() && !m_table->open())) {
-        lblFootnote->setText(m_table ? m_table->lastError() : modMSGDB::getMessageRecordsetNotOpen());
+        lblFootnote->setText(noDataFootnote());
         jRecordSelector1->initializeRecordSelector(nullptr, true, true);
         refreshUI();
         return false;
     }
     buildForm();
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
-    lblFootnote->setText(m_table->isReadOnly() ? modMSGDB::getMessageDataSourceReadOnly() : QString());
     refreshUI();
     return true;
 }
@@ -187,18 +283,21 @@ void jDBEditor::refreshUI()
 {
     const bool browsing = m_action == ActionView;
     const bool bound = m_table && m_table->isOpen();
-    const bool writable = bound && !m_table->isReadOnly();
     const bool hasRecord = bound && !getActionSelection().isEmpty();
-    cmdAdd->setVisible(browsing);
-    cmdModify->setVisible(browsing);
-    cmdDelete->setVisible(browsing);
-    cmdPrint->setVisible(browsing);
+    // A button the user may not use is not offered; hidden buttons leave
+    // no gap. Edit and Delete wait for a record to act on.
+    cmdAdd->setVisible(browsing && getAddButtonVisibility());
+    cmdModify->setVisible(browsing && getModifyButtonVisibility());
+    cmdDelete->setVisible(browsing && getDeleteButtonVisibility());
+    cmdPrint->setVisible(browsing && getPrintButtonVisibility());
     cmdSave->setVisible(!browsing);
     cmdCancel->setVisible(!browsing);
-    cmdAdd->setEnabled(writable && m_rights.allowAdd);
-    cmdModify->setEnabled(writable && hasRecord && m_rights.allowModify);
-    cmdDelete->setEnabled(writable && hasRecord && m_rights.allowDelete);
-    cmdPrint->setEnabled(hasRecord && m_rights.allowPrint);
+    cmdAdd->setEnabled(getAddButtonVisibility());
+    cmdModify->setEnabled(getModifyButtonVisibility() && getModifyButtonOperability());
+    cmdDelete->setEnabled(getDeleteButtonVisibility() && getDeleteButtonOperability());
+    cmdPrint->setEnabled(hasRecord && getPrintButtonVisibility());
+    fraModifyButtons->setVisible(browsing);
+    fraSaveButtons->setVisible(!browsing);
     jRecordSelector1->setBrowsingEnabled(browsing);
     dOZFilterChoiceSelection1->setEnabled(browsing);
     jRecordData1->jrmRecordsControl->setEditable(!browsing);
@@ -210,12 +309,67 @@ void jDBEditor::refreshUI()
     cmdCustomizeLayout->setEnabled(browsing && bound);
     if (browsing)
         lblToolbarMessage->clear();
+    if (bound) {
+        // Every refresh while browsing opens the footnote again.
+        lblFootnote->setText(browsing ? browseFootnote() : QString());
+        if (browsing)
+            cmdToggle->setProperty("tag", QStringLiteral("1"));
+    }
+    layoutFootnote();
     const bool preview = m_document && browsing && !hasRecord;
     m_split->setVisible(!preview);
     fraPreview->setVisible(preview);
     if (preview)
         jDocumentPreview1->refreshDocumentPreview();
     emit stateChanged();
+}
+
+bool jDBEditor::isWritable() const
+{
+    return m_table && m_table->isOpen() && !m_table->isReadOnly();
+}
+
+bool jDBEditor::getAddButtonVisibility() const { return m_rights.allowAdd && isWritable(); }
+bool jDBEditor::getModifyButtonVisibility() const { return m_rights.allowModify && isWritable(); }
+bool jDBEditor::getDeleteButtonVisibility() const { return m_rights.allowDelete && isWritable(); }
+bool jDBEditor::getPrintButtonVisibility() const { return m_rights.allowPrint && m_host; }
+bool jDBEditor::getModifyButtonOperability() const { return m_table && m_table->isOpen() && !getActionSelection().isEmpty(); }
+bool jDBEditor::getDeleteButtonOperability() const { return getModifyButtonOperability(); }
+
+bool jDBEditor::isFootnoteShown() const
+{
+    return !lblFootnote->text().isEmpty();
+}
+
+bool jDBEditor::isFootnoteExpanded() const
+{
+    return cmdToggle->property("tag").toString().toInt() != 0;
+}
+
+void jDBEditor::layoutFootnote()
+{
+    const bool shown = isFootnoteShown();
+    cmdToggle->setVisible(shown);
+    fraSeparator->setVisible(shown);
+    fraFootnote->setVisible(shown);
+    // Collapsed, the footnote is the line alone.
+    lblFootnote->setVisible(shown && isFootnoteExpanded());
+    cmdToggle->setArrowType(isFootnoteExpanded() ? Qt::DownArrow : Qt::UpArrow);
+}
+
+void jDBEditor::setKvqFootnoteForeColor(int32_t colour)
+{
+    // The colour as the form stores it: 0x00BBGGRR.
+    m_footnoteColour = colour;
+    lblFootnote->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)")
+                                   .arg(colour & 0xFF)
+                                   .arg((colour >> 8) & 0xFF)
+                                   .arg((colour >> 16) & 0xFF));
+}
+
+void jDBEditor::setShowListPictures(bool show)
+{
+    listModel()->setShowPictures(show);
 }
 
 void jDBEditor::setLayoutDocument(const std::shared_ptr<clsDocument>& document)
@@ -271,10 +425,44 @@ void jDBEditor::showCurrentInPanel()
 
 QString jDBEditor::rangeText(const QList<QVariant>& keys) const
 {
-    QStringList parts;
-    for (const QVariant& k : keys)
-        parts << k.toString();
-    return parts.join(QStringLiteral(", "));
+    // The records' places in the list's order, as the list numbers them.
+    return jRecordSelector1->rangeTextOf(keys);
+}
+
+QString jDBEditor::browseFootnote()
+{
+    if (!m_table || !m_table->isOpen())
+        return noDataFootnote();
+    const bool readOnly = m_table->isReadOnly();
+    if (m_table->rowCount() == 0) {
+        if (m_table->isFiltered())
+            return modMSGDB::getMessageNoRecordsMatchFilter();
+        return readOnly ? modMSGDB::getMessageNoRecordsInReadOnlyDatabase() : modMSGDB::getMessageNoRecordsInLinkedTable();
+    }
+    if (readOnly)
+        return modMSGDB::getMessageDataSourceReadOnly();
+    if (m_document && !m_document->isLinkedWithDB())
+        return modCaptionsCommon::getMessageNoDatabaseLinkedFields();
+    // At the operator's desk: what the user may not do with the records.
+    if (modTextsHost::isOperatorInterface()) {
+        const modCaptionsCommon::RecordRights rights{m_rights.allowAdd, m_rights.allowModify, m_rights.allowDelete};
+        return modCaptionsCommon::getMessageNoRecordPermission(&rights);
+    }
+    return QString();
+}
+
+QString jDBEditor::noDataFootnote() const
+{
+    if (!m_table)
+        return modMSGDB::getMessageRecordsetNotOpen();
+    const auto connection = m_table->connection();
+    if (!connection || !connection->isOpen())
+        return modMSGDB::getMessageConnectionNotEstablished();
+    // The table the records are linked to is gone from the database.
+    if (!connection->database().tables(QSql::AllTables).contains(m_table->tableName(), Qt::CaseInsensitive)
+        && !connection->database().record(m_table->tableName()).count())
+        return modMSGDB::getMessageLinkedTableMissing(m_table->tableName());
+    return m_table->lastError();
 }
 
 void jDBEditor::showDataError(const QString& text)
@@ -312,8 +500,10 @@ void jDBEditor::executeAdd()
     m_action = ActionAdd;
     jRecordData1->jrmRecordsControl->clearEntries(true);
     refreshUI();
-    lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(0, QString::number(m_table->rowCount() + 1), 1));
+    lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(ActionAdd, QString(), m_table->rowCount()));
     emit recordActionChanged(m_action);
+    // What the user types next goes into the new record's first field.
+    jRecordData1->jrmRecordsControl->focusFirstEntry();
 }
 
 void jDBEditor::executeModify()
@@ -334,7 +524,7 @@ void jDBEditor::executeModify()
         jRecordData1->jrmRecordsControl->setUpdateTicks(true);
     }
     refreshUI();
-    lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(m_action, rangeText(keys), int32_t(keys.size())));
+    lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(m_action, rangeText(keys), m_table->rowCount()));
     emit recordActionChanged(m_action);
 }
 
@@ -358,11 +548,17 @@ bool jDBEditor::executeSave()
         showDataError(refused.join(QLatin1Char('\n')));
         return false;
     }
+    // Several records updated at once: only the ticked fields are written,
+    // and with none ticked there is nothing to save.
+    if (action == ActionUpdateSelected && jRecordData1->jrmRecordsControl->values(true).isEmpty()) {
+        modMessages::showNoFieldsSelectedMessage();
+        return false;
+    }
     // Several records updated at once keep what was not entered.
     if (action != ActionUpdateSelected) {
         const QStringList missing = jRecordData1->jrmRecordsControl->missingRequired();
         if (!missing.isEmpty()) {
-            modMSGDB::showRequiredFieldsMissingMessage(missing.join(QStringLiteral(", ")));
+            modMSGDB::showRequiredFieldsMissingMessage(missing.join(QLatin1Char(',')));
             return false;
         }
     }
@@ -453,13 +649,15 @@ bool jDBEditor::executePendingAction()
 
 void jDBEditor::executeDelete()
 {
-    const QList<QVariant> keys = getActionSelection();
-    if (m_action != ActionView || keys.isEmpty())
+    if (m_action != ActionView || !m_table || !m_table->isOpen())
         return;
-    if (m_table && m_table->rowCount() == 0) {
+    if (m_table->rowCount() == 0) {
         modMSGDB::showTableHasNoRecordsMessage();
         return;
     }
+    const QList<QVariant> keys = getActionSelection();
+    if (keys.isEmpty())
+        return;
     // Asked before the question, as the buttons ask the host first.
     if (!allowed(m_rights.allowDelete, infRecordEditorHost::ActionDelete))
         return;
@@ -538,6 +736,8 @@ void jDBEditor::refreshRecordset()
 {
     jRecordSelector1->refreshRecordset();
     showCurrentInPanel();
+    // The footnote, the buttons and the preview follow what is left.
+    refreshUI();
 }
 
 void jDBEditor::setRecordViewMode(int32_t recordView)
@@ -554,14 +754,9 @@ void jDBEditor::setRecordViewMode(int32_t recordView)
     if (mode == 0)
         m_gridPageSize = listModel()->pageSize();
     listModel()->setPageSize(mode == 0 ? 1 : m_gridPageSize);
-    jRecordList1->setVisible(mode == 1);
+    jRecordSelector1->setListVisible(mode == 1);
     jDBNavigator1->setRecordMode(mode == 0);
-    // Alone, the form takes the room the grid had.
-    if (auto* split = qobject_cast<QSplitter*>(jRecordSelector1->parentWidget())) {
-        const int total = split->height();
-        const int top = mode == 0 ? jRecordSelector1->minimumSizeHint().height() : total * 3 / 5;
-        split->setSizes({top, std::max(0, total - top)});
-    }
+    applyFormPaneHeight();
     if (!key.isValid() || !jRecordSelector1->showRecordByKey(key))
         jRecordSelector1->refreshRecordset();
     if (m_action == ActionView)
@@ -606,14 +801,16 @@ void jDBEditor::setRecordView(clsZDORecordView* view)
     connect(header, &QHeaderView::sectionMoved, this, [this, header](int logical, int, int newVisual) {
         if (m_applyingView || !m_view)
             return;
-        if (newVisual < 1) {
-            // Nothing goes before the check column: the order is put back.
+        if (newVisual < clsRecordPageModel::kFirstDataColumn || logical < clsRecordPageModel::kFirstDataColumn) {
+            // Nothing goes before the check and number columns, and they
+            // stay where they are: the order is put back.
             QSignalBlocker block(header);
-            header->moveSection(header->visualIndex(0), 0);
+            header->moveSection(header->visualIndex(clsRecordPageModel::kCheckColumn), clsRecordPageModel::kCheckColumn);
+            header->moveSection(header->visualIndex(clsRecordPageModel::kNumberColumn), clsRecordPageModel::kNumberColumn);
             applyRecordView();
             return;
         }
-        if (m_view->repositionColumnByName(columnOfSection(logical), newVisual))
+        if (m_view->repositionColumnByName(columnOfSection(logical), newVisual - clsRecordPageModel::kFirstDataColumn + 1))
             m_viewChanged = true;
     });
     connect(header, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
@@ -638,7 +835,7 @@ QStringList jDBEditor::pictureColumns() const
 
 QString jDBEditor::columnOfSection(int section) const
 {
-    return m_table && section >= 1 ? m_table->columns().value(section - 1) : QString();
+    return listModel()->nameOfColumn(section);
 }
 
 void jDBEditor::applyRecordView()
@@ -654,16 +851,17 @@ void jDBEditor::applyRecordView()
     for (int i = 0; i < columns.size(); ++i) {
         const auto attributes = m_view->getColumnAttributes(columns[i]);
         const int32_t position = attributes ? m_view->getColumnAttributePosition(attributes->getColumnName()) : 0;
-        order.push_back({position > 0 ? position : int32_t(columns.size()) + 1 + i, i + 1});
+        const int section = i + clsRecordPageModel::kFirstDataColumn;
+        order.push_back({position > 0 ? position : int32_t(columns.size()) + 1 + i, section});
         if (!attributes)
             continue;
-        header->setSectionHidden(i + 1, !attributes->getIsVisible());
+        header->setSectionHidden(section, !attributes->getIsVisible());
         if (attributes->getFlexGridColumnWidth() >= 300)
-            header->resizeSection(i + 1, attributes->getFlexGridColumnWidth() * logicalDpiX() / 1440);
+            header->resizeSection(section, attributes->getFlexGridColumnWidth() * logicalDpiX() / 1440);
     }
     std::stable_sort(order.begin(), order.end());
     for (size_t v = 0; v < order.size(); ++v)
-        header->moveSection(header->visualIndex(order[v].second), int(v) + 1);
+        header->moveSection(header->visualIndex(order[v].second), int(v) + clsRecordPageModel::kFirstDataColumn);
     if (auto* model = listModel())
         model->showColumnsAs(m_view);
     m_applyingView = false;
@@ -759,6 +957,8 @@ bool jDBEditor::prepareActionMenu()
     mnuDeleteRecords->setVisible(m_rights.allowDelete && writable);
     mnuDeleteRecords->setEnabled(!listModel()->selectedKeys().isEmpty());
     mnuPrint->setVisible(m_rights.allowPrint && m_host);
+    mnuAddNewRecordSeparator->setVisible(mnuAddNewRecord->isVisible()
+                                         && (mnuDeleteRecords->isVisible() || mnuPrint->isVisible()));
     return mnuAddNewRecord->isVisible() || mnuDeleteRecords->isVisible() || mnuPrint->isVisible();
 }
 

@@ -14,7 +14,9 @@
 #include <memory>
 
 class QAction;
+class QFrame;
 class QLabel;
+class QToolButton;
 class QMenu;
 class QPushButton;
 class QTableView;
@@ -34,6 +36,9 @@ class clsZDORecordView;
 
 class jDBEditor : public QWidget {
     Q_OBJECT
+    // The footnote's text colour as the host form stores it (0x00BBGGRR);
+    // red (255) unless the form says otherwise.
+    Q_PROPERTY(int kvqFootnoteForeColor READ kvqFootnoteForeColor WRITE setKvqFootnoteForeColor)
 public:
     enum RecordAction : int32_t { ActionAdd = 0, ActionModify = 1, ActionView = 2, ActionUpdateSelected = 3 };
 
@@ -92,6 +97,7 @@ public:
     QAction* mnuAddNewRecord = nullptr;
     QAction* mnuDeleteRecords = nullptr;
     QAction* mnuPrint = nullptr;
+    QAction* mnuAddNewRecordSeparator = nullptr;
     // Sets the action menu's items for the rights and the records checked;
     // false when it offers nothing.
     bool prepareActionMenu();
@@ -114,7 +120,29 @@ public:
     jDBFind* jDBFind1 = nullptr;
     QTableView* jRecordList1 = nullptr;
     jRecordData* jRecordData1 = nullptr;
+    // The toolbar row: the browsing buttons' frame and the entry's.
+    QFrame* fraToolbar = nullptr;
+    QFrame* fraModifyButtons = nullptr;
+    QFrame* fraSaveButtons = nullptr;
+    // The footnote: why no record shows, or that the source is read-only.
+    // cmdToggle collapses it to its line and expands it again.
+    QFrame* fraSeparator = nullptr;
+    QToolButton* cmdToggle = nullptr;
+    QFrame* fraFootnote = nullptr;
     QLabel* lblFootnote = nullptr;
+    int kvqFootnoteForeColor() const { return m_footnoteColour; }
+    void setKvqFootnoteForeColor(int32_t colour);
+    bool isFootnoteShown() const;
+    bool isFootnoteExpanded() const;
+    // What the buttons offer: New, Edit and Delete by the rights on a source
+    // that can be written, Print by the right and a host that prints; Edit
+    // and Delete act on the records chosen.
+    bool getAddButtonVisibility() const;
+    bool getModifyButtonVisibility() const;
+    bool getModifyButtonOperability() const;
+    bool getDeleteButtonVisibility() const;
+    bool getDeleteButtonOperability() const;
+    bool getPrintButtonVisibility() const;
     // Switches between the form alone and the grid with the form.
     jDBView* jDBView1 = nullptr;
     // The design the records print on, shown in place of the records when
@@ -127,6 +155,8 @@ public:
     // its records).
     void setLayoutDocument(const std::shared_ptr<clsDocument>& document);
 
+    // Picture columns show their pictures in the grid (off by default).
+    void setShowListPictures(bool show);
     // 0 the single record view (the form), 1 the spreadsheet view.
     void setRecordViewMode(int32_t recordView);
     int32_t getRecordViewMode() const { return m_recordViewMode; }
@@ -156,7 +186,15 @@ signals:
     void stateChanged();
     void matchFound(bool found);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The record form's share of the height beside the grid, kept for the
+    // user in the program's settings file.
+    void applyFormPaneHeight();
+    void layoutFootnote();
+    bool isWritable() const;
     void showActionMenu(const QPoint& globalPosition);
     void refreshUI();
     void showCurrentInPanel();
@@ -168,6 +206,11 @@ private:
     bool allowed(bool right, int32_t hostAction, bool askHost = true);
     void showDataError(const QString& text);
     QString rangeText(const QList<QVariant>& keys) const;
+    // The footnote while browsing: why no record shows, or that the source
+    // is read-only; empty otherwise.
+    QString browseFootnote();
+    // Why the table cannot be shown at all.
+    QString noDataFootnote() const;
 
     std::shared_ptr<clsKeyedTable> m_table;
     infRecordEditorHost* m_host = nullptr;
@@ -176,10 +219,14 @@ private:
     // The form again from the record view's attributes (order, formats).
     void rebuildForm();
     QString columnOfSection(int section) const;
+
     QStringList pictureColumns() const;
 
     clsZDORecordView* m_view = nullptr;
     QSplitter* m_split = nullptr;
+    int m_formPaneHeight = 0;
+    int32_t m_footnoteColour = 255;
+    bool m_paneApplied = false;
     std::shared_ptr<clsDocument> m_document;
     std::shared_ptr<clsDocument> m_layoutDocument;
     const clsZDORecordView* m_layoutView = nullptr;

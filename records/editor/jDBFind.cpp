@@ -1,61 +1,159 @@
 #include "records/editor/jDBFind.h"
 
-#include "texts/modCaptionsCommon.h"
+#include "data/filter/infZDOFindDialogs.h"
+#include "shell/preferences/clsOptionsDatabase.h"
+#include "shell/preferences/infPreferenceSources.h"
+#include "shell/startup/modApp.h"
 #include "texts/modL10.h"
+#include "texts/modMSGDB.h"
+#include "texts/modServices.h"
 
-#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QToolButton* findButton(QWidget* parent, const char* name, const char* themeIcon, QStyle::StandardPixmap fallback,
+                        const QString& text, const QString& tip)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(QIcon::fromTheme(QLatin1String(themeIcon), parent->style()->standardIcon(fallback)));
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
 
 jDBFind::jDBFind(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("jDBFind1"));
+    // The user's last choices of "Specify Criteria" (the match mode is the
+    // criteria's own default).
+    const auto user = std::dynamic_pointer_cast<infUserPreferenceSource>(modApp::getPrdUser());
+    if (const auto options = user ? user->getOptionsDatabase() : nullptr) {
+        m_criteria.setLookIn(options->getMatchLookIn());
+        m_criteria.setMatchCriteria(options->getMatchCriteria());
+        m_criteria.setMatchCase(options->getMatchCase());
+    }
+    cmdFindPrevious = findButton(this, "cmdFindPrevious", "go-previous", QStyle::SP_ArrowBack,
+                                 QStringLiteral("Find Pre&vious"), modL10::tr(QStringLiteral("Find Previous (SHIFT + F3)")));
+    cmdFindNext = findButton(this, "cmdFindNext", "go-next", QStyle::SP_ArrowForward, QStringLiteral("Find Ne&xt"),
+                             modL10::tr(QStringLiteral("Find Next (F3)")));
+    cmdOptions = findButton(this, "cmdOptions", "preferences-other", QStyle::SP_FileDialogDetailedView,
+                            QStringLiteral("Specify Criteria"), modL10::tr(QStringLiteral("Specify Criteria (CTRL + F)")));
     lblFind = new QLabel(QStringLiteral("F&ind:"), this);
     lblFind->setObjectName(QStringLiteral("lblFind"));
-    txtFind = new QLineEdit(this);
-    txtFind->setObjectName(QStringLiteral("txtFind"));
-    lblFind->setBuddy(txtFind);
-    cboLookIn = new QComboBox(this);
-    cboLookIn->setObjectName(QStringLiteral("cboLookIn"));
-    // Column names are shown as they are.
-    cboLookIn->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    cmdFindPrevious = new QPushButton(QStringLiteral("Find Pre&vious"), this);
-    cmdFindPrevious->setObjectName(QStringLiteral("cmdFindPrevious"));
-    cmdFindNext = new QPushButton(QStringLiteral("Find Ne&xt"), this);
-    cmdFindNext->setObjectName(QStringLiteral("cmdFindNext"));
+    fraFind = new QFrame(this);
+    fraFind->setObjectName(QStringLiteral("fraFind"));
+    fraFind->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    fraFind->setToolTip(modL10::tr(QStringLiteral("Find Matching Record")));
+    imgFind = new QLabel(fraFind);
+    imgFind->setObjectName(QStringLiteral("imgFind"));
+    imgFind->setPixmap(QIcon::fromTheme(QStringLiteral("edit-find"), style()->standardIcon(QStyle::SP_FileDialogContentsView))
+                           .pixmap(15, 13));
+    imgFind->setToolTip(fraFind->toolTip());
+    txtFindWhat = new QLineEdit(fraFind);
+    txtFindWhat->setObjectName(QStringLiteral("txtFindWhat"));
+    txtFindWhat->setFrame(false);
+    txtFindWhat->setToolTip(modL10::tr(QStringLiteral("Specify the text to search and press <ENTER> to start search.")));
+    txtFindWhat->installEventFilter(this);
+    lblFind->setBuddy(txtFindWhat);
+    auto* inner = new QHBoxLayout(fraFind);
+    inner->setContentsMargins(2, 1, 2, 1);
+    inner->addWidget(imgFind);
+    inner->addWidget(txtFindWhat, 1);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(lblFind);
-    row->addWidget(txtFind, 1);
-    row->addWidget(cboLookIn);
     row->addWidget(cmdFindPrevious);
+    row->addWidget(fraFind, 1);
+    row->addWidget(cmdOptions);
     row->addWidget(cmdFindNext);
-    connect(cmdFindNext, &QPushButton::clicked, this, [this] { emit findRequested(0); });
-    connect(cmdFindPrevious, &QPushButton::clicked, this, [this] { emit findRequested(1); });
-    connect(txtFind, &QLineEdit::returnPressed, this, [this] { emit findRequested(0); });
+    connect(cmdFindNext, &QToolButton::clicked, this, [this] { processFind(0); });
+    connect(cmdFindPrevious, &QToolButton::clicked, this, [this] { processFind(1); });
+    connect(cmdOptions, &QToolButton::clicked, this, &jDBFind::showFindDialog);
+    connect(txtFindWhat, &QLineEdit::returnPressed, this, [this] { processFind(0); });
 }
 
-void jDBFind::setColumns(const QStringList& columns)
+void jDBFind::setColumns(const QStringList& columns, const QString& uniqueColumn)
 {
-    cboLookIn->clear();
-    cboLookIn->addItem(modCaptionsCommon::getCaptionAllFields());
-    cboLookIn->addItems(columns);
+    m_columns = columns;
+    m_uniqueColumn = uniqueColumn;
+    // A column that is gone is looked for in every column.
+    if (!m_criteria.getLookIn().isEmpty() && !columns.contains(m_criteria.getLookIn()))
+        m_criteria.setLookIn(QString());
+    configureUI();
 }
 
-QString jDBFind::lookIn() const
+void jDBFind::setFindCriteria(const clsZDOFindCriteria& criteria)
 {
-    return cboLookIn->currentIndex() <= 0 ? QString() : cboLookIn->currentText();
+    m_criteria.assignObject(&criteria);
+    configureUI();
+    emit criteriaChanged();
 }
 
 QString jDBFind::findText() const
 {
-    return txtFind->text();
+    return txtFindWhat->text();
 }
 
 void jDBFind::setFocusToFindBox()
 {
-    txtFind->setFocus();
-    txtFind->selectAll();
+    txtFindWhat->setFocus();
+    txtFindWhat->selectAll();
+}
+
+void jDBFind::processFind(int32_t direction)
+{
+    if (txtFindWhat->text().isEmpty()) {
+        modMSGDB::showEnterSearchTextMessage();
+        txtFindWhat->setFocus();
+        return;
+    }
+    m_criteria.setFindWhat(txtFindWhat->text());
+    m_criteria.setSearchDirection(direction);
+    emit findRequested(direction);
+    txtFindWhat->selectAll();
+}
+
+bool jDBFind::showFindDialog()
+{
+    auto* dialogs = modServices::Service<infZDOFindDialogs>::get("jDBFind.showFindDialog");
+    clsZDOFindCriteria edited;
+    edited.assignObject(&m_criteria);
+    edited.setFindWhat(txtFindWhat->text());
+    if (!dialogs || !dialogs->showFindCriteriaDialog(edited, m_columns))
+        return false;
+    setFindCriteria(edited);
+    return true;
+}
+
+void jDBFind::configureUI()
+{
+    // Looking for a whole key finds one record at most: one direction.
+    const bool oneMatch = !m_uniqueColumn.isEmpty() && m_criteria.getLookIn() == m_uniqueColumn
+        && m_criteria.getMatchCriteria() == 1;
+    cmdFindPrevious->setVisible(!oneMatch);
+    cmdFindNext->setVisible(!oneMatch);
+}
+
+bool jDBFind::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtFindWhat && event->type() == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(txtFindWhat, &QLineEdit::selectAll, Qt::QueuedConnection);
+        emit focusChange(true);
+    } else if (watched == txtFindWhat && event->type() == QEvent::FocusOut) {
+        emit focusChange(false);
+    }
+    return QWidget::eventFilter(watched, event);
 }

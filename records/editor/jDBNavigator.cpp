@@ -3,8 +3,10 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
@@ -30,16 +32,18 @@ jDBNavigator::jDBNavigator(QWidget* parent) : QWidget(parent)
     cmdPrevious = navButton(this, "cmdPrevious", QStyle::SP_MediaSeekBackward, modCaptionsCommon::getCaptionPreviousPage());
     cmdNext = navButton(this, "cmdNext", QStyle::SP_MediaSeekForward, modCaptionsCommon::getCaptionNextPage());
     cmdLast = navButton(this, "cmdLast", QStyle::SP_MediaSkipForward, modCaptionsCommon::getCaptionLastPage());
-    lblPosition = new QLabel(this);
-    lblPosition->setObjectName(QStringLiteral("lblPosition"));
-    // Filled from the translated "Page {%s} of {%s}".
-    lblPosition->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    lblPosition->setAlignment(Qt::AlignCenter);
+    txtCurrent = new QLineEdit(this);
+    txtCurrent->setObjectName(QStringLiteral("txtCurrent"));
+    // Filled with the position and the translated "of".
+    txtCurrent->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    txtCurrent->setAlignment(Qt::AlignCenter);
+    txtCurrent->installEventFilter(this);
+    setRecordMode(false);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(cmdFirst);
     row->addWidget(cmdPrevious);
-    row->addWidget(lblPosition, 1);
+    row->addWidget(txtCurrent, 1);
     row->addWidget(cmdNext);
     row->addWidget(cmdLast);
     connect(cmdFirst, &QToolButton::clicked, this, &jDBNavigator::moveToFirst);
@@ -61,8 +65,10 @@ void jDBNavigator::moveTo(int32_t item)
     if (m_total == 0)
         return;
     item = std::clamp(item, 1, m_total);
-    if (item == m_current)
+    if (item == m_current) {
+        refresh();
         return;
+    }
     m_current = item;
     refresh();
     emit currentItemChanged(m_current, m_total);
@@ -71,21 +77,83 @@ void jDBNavigator::moveTo(int32_t item)
 void jDBNavigator::setRecordMode(bool records)
 {
     m_records = records;
-    cmdFirst->setToolTip(records ? modCaptionsCommon::getCaptionFirstRecord() : modCaptionsCommon::getCaptionFirstPage());
-    cmdPrevious->setToolTip(records ? modCaptionsCommon::getCaptionPreviousRecord()
-                                    : modCaptionsCommon::getCaptionPreviousPage());
-    cmdNext->setToolTip(records ? modCaptionsCommon::getCaptionNextRecord() : modCaptionsCommon::getCaptionNextPage());
-    cmdLast->setToolTip(records ? modCaptionsCommon::getCaptionLastRecord() : modCaptionsCommon::getCaptionLastPage());
+    cmdFirst->setToolTip(records ? modCaptionsCommon::getCaptionFirstRecordTooltip()
+                                 : modCaptionsCommon::getCaptionFirstPageTooltip());
+    cmdPrevious->setToolTip(records ? modCaptionsCommon::getCaptionPreviousRecordTooltip()
+                                    : modCaptionsCommon::getCaptionPreviousPageTooltip());
+    txtCurrent->setToolTip(records ? modCaptionsCommon::getCaptionCurrentRecordTooltip()
+                                   : modCaptionsCommon::getCaptionCurrentPageTooltip());
+    cmdNext->setToolTip(records ? modCaptionsCommon::getCaptionNextRecordTooltip()
+                                : modCaptionsCommon::getCaptionNextPageTooltip());
+    cmdLast->setToolTip(records ? modCaptionsCommon::getCaptionLastRecordTooltip()
+                                : modCaptionsCommon::getCaptionLastPageTooltip());
     refresh();
+}
+
+QString jDBNavigator::positionText() const
+{
+    return QStringLiteral("%1 %2 %3").arg(m_current).arg(modCaptionsCommon::getCaptionOf()).arg(m_total);
 }
 
 void jDBNavigator::refresh()
 {
-    lblPosition->setText(m_records ? modL10::tr(QStringLiteral("Record {%s} of {%s}"), m_current, m_total)
-                                   : modCaptionsCommon::getCaptionPageOfPages(m_current, m_total));
+    txtCurrent->setText(positionText());
+    txtCurrent->setEnabled(m_total > 0);
     cmdFirst->setEnabled(m_current > 1);
     cmdPrevious->setEnabled(m_current > 1);
     cmdNext->setEnabled(m_current < m_total);
     cmdLast->setEnabled(m_current < m_total);
     emit valuesChanged(m_current, m_total);
+}
+
+void jDBNavigator::validateCurrent()
+{
+    // The whole number the text starts with; 0 when it starts with none.
+    const QString text = txtCurrent->text().trimmed();
+    qsizetype digits = 0;
+    while (digits < text.size() && digits < 9 && text.at(digits).isDigit())
+        ++digits;
+    const int32_t n = digits == 0 ? 0 : text.left(digits).toInt();
+    if (n != m_current) {
+        moveTo(n);
+        return;
+    }
+    if (txtCurrent->text() != positionText()) {
+        txtCurrent->setText(positionText());
+        txtCurrent->setCursorPosition(0);
+    }
+}
+
+bool jDBNavigator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtCurrent) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            QMetaObject::invokeMethod(txtCurrent, &QLineEdit::selectAll, Qt::QueuedConnection);
+            emit focusChanged(true);
+            break;
+        case QEvent::FocusOut:
+            validateCurrent();
+            emit focusChanged(false);
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                validateCurrent();
+                return true;
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void jDBNavigator::changeEvent(QEvent* event)
+{
+    // Enabled again after an entry: the buttons follow the position.
+    if (event->type() == QEvent::EnabledChange && isEnabled())
+        refresh();
+    QWidget::changeEvent(event);
 }

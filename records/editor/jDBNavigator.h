@@ -1,16 +1,19 @@
 #pragma once
-// The record navigator: first, previous, the position ("Page 3 of 40"),
-// next and last. It counts pages from 1 and tells where the user moved.
+// The record navigator: first, previous, the position box ("3 of 40", into
+// which the user types a position and presses Enter), next and last. It
+// counts pages (or records) from 1 and tells where the user moved.
 #include <QWidget>
 
-class QLabel;
+class QLineEdit;
 class QToolButton;
 
 class jDBNavigator : public QWidget {
     Q_OBJECT
 public:
     explicit jDBNavigator(QWidget* parent = nullptr);
-    // Total pages and the current one (1-based; 0 of 0 when empty).
+    // Total pages and the current one (1-based; 0 of 0 when empty). Sets
+    // what the navigator shows; raises no currentItemChanged, since the
+    // host that calls it already shows that item.
     void setValues(int32_t total, int32_t current);
     // Counts records ("Record 3 of 40") instead of pages: the form alone
     // shows one record a page.
@@ -25,17 +28,27 @@ public:
 
     QToolButton* cmdFirst = nullptr;
     QToolButton* cmdPrevious = nullptr;
-    QLabel* lblPosition = nullptr;
+    QLineEdit* txtCurrent = nullptr;
     QToolButton* cmdNext = nullptr;
     QToolButton* cmdLast = nullptr;
 
+    // The position text: "3 of 40", "0 of 0" without items.
+    QString positionText() const;
+
 signals:
     void currentItemChanged(int32_t item, int32_t total);
+    void focusChanged(bool hasFocus);
     // The position shown changed, by the user or by setValues.
     void valuesChanged(int32_t item, int32_t total);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void moveTo(int32_t item);
+    // The typed position: a move to it (clamped), or the text put back.
+    void validateCurrent();
     void refresh();
     bool m_records = false;
     int32_t m_total = 0;

@@ -78,6 +78,20 @@ QStringList jRecordModify::refusals()
     return out;
 }
 
+bool jRecordModify::focusFirstEntry()
+{
+    catchUp();
+    for (const QString& c : std::as_const(m_columns)) {
+        const jRecordItem* item = m_items.value(c);
+        QWidget* input = item && !item->isColumnReadOnly() ? item->focusInput() : nullptr;
+        if (!input || !input->isVisibleTo(this) || !input->isEnabled() || input->focusPolicy() == Qt::NoFocus)
+            continue;
+        input->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
 void jRecordModify::setUpdateTicks(bool shown)
 {
     m_ticks = shown;

@@ -17,6 +17,9 @@ public:
     // Why entered values cannot be stored, one text per item.
     // Checks the entries again and shows each reason at its item.
     QStringList refusals();
+    // Gives the focus to the first item the user can enter (a new record's
+    // first field); false when there is none.
+    bool focusFirstEntry();
     // Several records updated at once: each item shows a tick, and only the
     // ticked items are written.
     void setUpdateTicks(bool shown);

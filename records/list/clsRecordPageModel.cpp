@@ -1,15 +1,57 @@
 #include "records/list/clsRecordPageModel.h"
 
+#include "core/container/modPictureFile.h"
 #include "data/format/modZDOValueFormat.h"
 #include "data/session/clsZDORecordView.h"
+#include "records/list/clsPageNavigation.h"
+#include "texts/modL10.h"
 
 #include <algorithm>
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QTimer>
 
 #include <utility>
 
-clsRecordPageModel::clsRecordPageModel(QObject* parent) : QAbstractTableModel(parent) {}
+clsRecordPageModel::clsRecordPageModel(QObject* parent)
+    : QAbstractTableModel(parent), m_numberCaption(modL10::tr(QStringLiteral("#")))
+{
+}
+
+int clsRecordPageModel::columnOfName(const QString& name) const
+{
+    if (!m_table)
+        return -1;
+    const QStringList columns = m_table->columns();
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i + kFirstDataColumn;
+    return -1;
+}
+
+QString clsRecordPageModel::nameOfColumn(int column) const
+{
+    return m_table && column >= kFirstDataColumn ? m_table->columns().value(column - kFirstDataColumn) : QString();
+}
+
+void clsRecordPageModel::setShowPictures(bool pictures)
+{
+    if (pictures == m_pictures)
+        return;
+    m_pictures = pictures;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount() - 1));
+}
+
+QString clsRecordPageModel::pageRangeText() const
+{
+    clsPageNavigation pages;
+    pages.setNumOfItems(m_table && m_table->isOpen() ? m_table->rowCount() : 0);
+    pages.setItemsPerPage(m_pageSize);
+    pages.setCurrentPage(m_page + 1);
+    return pages.getPageRangeText();
+}
 
 void clsRecordPageModel::setTable(clsKeyedTable* table)
 {
@@ -20,6 +62,7 @@ void clsRecordPageModel::setTable(clsKeyedTable* table)
     m_page = 0;
     endResetModel();
     showPage(0);
+    emit orderChanged();
 }
 
 void clsRecordPageModel::setPageSize(int32_t rows)
@@ -39,6 +82,7 @@ void clsRecordPageModel::showPage(int32_t pageIndex)
     const int32_t pages = pageCount();
     m_page = std::clamp(pageIndex, 0, std::max(0, pages - 1));
     m_rows = m_table && m_table->isOpen() ? m_table->page(m_page, m_pageSize) : QList<clsKeyedTable::Row>{};
+    m_pictureCells.clear();
     // Fresh for the action that read it: gone when the events next run.
     if (!m_fresh)
         QTimer::singleShot(0, this, [this] { m_fresh = false; });
@@ -52,6 +96,7 @@ void clsRecordPageModel::reload()
     if (m_table)
         m_table->refresh();
     showPage(m_page);
+    emit orderChanged();
 }
 
 bool clsRecordPageModel::takeFreshRow(const QVariant& key, clsKeyedTable::Row& row)
@@ -133,7 +178,7 @@ int clsRecordPageModel::rowCount(const QModelIndex& parent) const
 
 int clsRecordPageModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_table ? 0 : int(m_table->columns().size()) + 1;
+    return parent.isValid() || !m_table ? 0 : int(m_table->columns().size()) + kFirstDataColumn;
 }
 
 QVariant clsRecordPageModel::data(const QModelIndex& index, int role) const
@@ -143,23 +188,48 @@ QVariant clsRecordPageModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::BackgroundRole)
         return m_markChecked && isChecked(row->key) ? QVariant(QColor(0xE0, 0xE0, 0xE0)) : QVariant();
-    if (index.column() == 0)
+    if (index.column() == kCheckColumn)
         return role == Qt::CheckStateRole ? QVariant(isChecked(row->key) ? Qt::Checked : Qt::Unchecked) : QVariant();
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
+    if (index.column() == kNumberColumn) {
+        if (role == Qt::DisplayRole)
+            return positionOfRow(index.row());
+        if (m_links && role == Qt::ForegroundRole)
+            return QColor(0, 0, 0xFF);
+        if (m_links && role == Qt::FontRole) {
+            QFont link;
+            link.setUnderline(true);
+            return link;
+        }
         return {};
-    const QVariant& v = row->values.value(index.column() - 1);
-    if (v.typeId() == QMetaType::QByteArray)
+    }
+    const QVariant& v = row->values.value(index.column() - kFirstDataColumn);
+    if (v.typeId() == QMetaType::QByteArray) {
+        // A picture 300 twips (20 pixels) wide, decoded at that size under
+        // the program's allocation limit; an empty value shows nothing.
+        if (role != Qt::DecorationRole || !m_pictures || v.toByteArray().isEmpty())
+            return {};
+        const qint64 cell = qint64(index.row()) * columnCount() + index.column();
+        auto hit = m_pictureCells.constFind(cell);
+        if (hit == m_pictureCells.constEnd()) {
+            const modPictureFile::Picture picture = modPictureFile::loadPictureBytesToFit(v.toByteArray(), QSize(20, 20));
+            hit = m_pictureCells.insert(cell, modPictureFile::isValidPicture(picture)
+                                                  ? picture->scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                                  : QImage());
+        }
+        return hit->isNull() ? QVariant() : QVariant(*hit);
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const QString text = modZDOValueFormat::displayText(v);
     if (role != Qt::DisplayRole || m_formats.isEmpty() || !m_table)
         return text;
-    const auto format = m_formats.constFind(m_table->columns().value(index.column() - 1).toLower());
+    const auto format = m_formats.constFind(m_table->columns().value(index.column() - kFirstDataColumn).toLower());
     return format == m_formats.constEnd() ? text : (*format)->getFormattedData(text);
 }
 
 bool clsRecordPageModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (index.column() != 0 || role != Qt::CheckStateRole)
+    if (index.column() != kCheckColumn || role != Qt::CheckStateRole)
         return false;
     setChecked(keyAt(index.row()), value.toInt() == Qt::Checked);
     return true;
@@ -168,7 +238,7 @@ bool clsRecordPageModel::setData(const QModelIndex& index, const QVariant& value
 Qt::ItemFlags clsRecordPageModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == 0)
+    if (index.column() == kCheckColumn)
         f |= Qt::ItemIsUserCheckable;
     return f;
 }
@@ -179,9 +249,11 @@ QVariant clsRecordPageModel::headerData(int section, Qt::Orientation orientation
         return {};
     if (orientation == Qt::Vertical)
         return m_page * m_pageSize + section + 1;
-    if (section == 0)
+    if (section == kCheckColumn)
         return QString();
-    const QString name = m_table->columns().value(section - 1);
+    if (section == kNumberColumn)
+        return m_numberCaption;
+    const QString name = nameOfColumn(section);
     return m_captions.value(name.toLower(), name);
 }
 
@@ -223,6 +295,8 @@ void clsRecordPageModel::sort(int column, Qt::SortOrder order)
 {
     if (!m_table)
         return;
-    m_table->setSort(column <= 0 ? QString() : m_table->columns().value(column - 1), order == Qt::DescendingOrder);
+    // The check marks and "#" sort by the list's own order: the key.
+    m_table->setSort(nameOfColumn(column), order == Qt::DescendingOrder);
     showPage(0);
+    emit orderChanged();
 }

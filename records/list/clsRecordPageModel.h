@@ -1,6 +1,7 @@
 #pragma once
-// One page of a keyed table for a grid: a check-mark column, then the
-// table's columns by name. The check marks belong to record keys, not to
+// One page of a keyed table for a grid: a check-mark column, the record
+// number "#" (the record's place in the list's order), then the table's
+// columns by name. The check marks belong to record keys, not to
 // grid rows, so a sorted list, another page or a row another desk inserted
 // never shows a mark on a record the user did not choose.
 #include "data/attributes/clsZDOColumnAttributes.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QImage>
 #include <QList>
 
 class clsZDORecordView;
@@ -15,7 +17,25 @@ class clsZDORecordView;
 class clsRecordPageModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // Grid columns before the table's columns: the check marks and "#".
+    static constexpr int kCheckColumn = 0;
+    static constexpr int kNumberColumn = 1;
+    static constexpr int kFirstDataColumn = 2;
+
     explicit clsRecordPageModel(QObject* parent = nullptr);
+    // The grid column of a table column (named without regard to case), -1
+    // for none; and the table column of a grid column.
+    int columnOfName(const QString& name) const;
+    QString nameOfColumn(int column) const;
+    // "#" drawn as a link (blue, underlined): a click views the record.
+    void setShowRecordLinks(bool links) { m_links = links; }
+    bool showRecordLinks() const { return m_links; }
+    // Picture columns show their picture instead of "Binary Data".
+    void setShowPictures(bool pictures);
+    // The 1-based place of a page row in the list's order.
+    int32_t positionOfRow(int32_t row) const { return m_page * m_pageSize + row + 1; }
+    // "first-last of count" of the page shown; empty without records.
+    QString pageRangeText() const;
 
     void setTable(clsKeyedTable* table);
     clsKeyedTable* table() const { return m_table; }
@@ -68,6 +88,9 @@ public:
 signals:
     void selectionChanged();
     void pageChanged(int32_t page, int32_t pageCount);
+    // The rows may stand in another order or be others (sorted, read
+    // again, another table): the records' places may have changed.
+    void orderChanged();
 
 private:
     QHash<QString, QString> m_captions;
@@ -79,4 +102,9 @@ private:
     int32_t m_page = 0;
     bool m_fresh = false;
     bool m_markChecked = false;
+    bool m_links = true;
+    bool m_pictures = false;
+    QString m_numberCaption;
+    // The page's pictures, decoded once per read of the page.
+    mutable QHash<qint64, QImage> m_pictureCells;
 };

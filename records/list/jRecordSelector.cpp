@@ -2,10 +2,22 @@
 
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
+#include "core/collections/clsSelectionList.h"
 #include "records/list/clsRecordPageModel.h"
+#include "shell/preferences/clsOptionsDatabase.h"
+#include "shell/preferences/infPreferenceSources.h"
+#include "shell/preferences/modDefaults.h"
+#include "shell/startup/modApp.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "texts/modMSGDB.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
 {
@@ -28,7 +41,40 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
     jRecordList1->setSelectionMode(QAbstractItemView::SingleSelection);
     jRecordList1->setSortingEnabled(true);
     jRecordList1->horizontalHeader()->setSortIndicatorShown(true);
+    // "#" numbers the rows.
+    jRecordList1->verticalHeader()->hide();
     jRecordList1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+
+    tlbSelectRecords = new QWidget(this);
+    tlbSelectRecords->setObjectName(QStringLiteral("tlbSelectRecords"));
+    txtSelectedRecords = new QLineEdit(tlbSelectRecords);
+    txtSelectedRecords->setObjectName(QStringLiteral("txtSelectedRecords"));
+    txtSelectedRecords->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    txtSelectedRecords->setToolTip(modL10::tr(QStringLiteral("Input a list (e.g., 2,5-9,12) and then press Enter")));
+    // Digits and the range list's separators only.
+    txtSelectedRecords->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,.\\- ]*")), txtSelectedRecords));
+    txtSelectedRecords->installEventFilter(this);
+    lblPageRange = new QLabel(tlbSelectRecords);
+    lblPageRange->setObjectName(QStringLiteral("lblPageRange"));
+    lblPageRange->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    cboRecordsPerPage = new QComboBox(tlbSelectRecords);
+    cboRecordsPerPage->setObjectName(QStringLiteral("cboRecordsPerPage"));
+    // Its entries are translated where they are made.
+    cboRecordsPerPage->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    cboRecordsPerPage->setToolTip(modL10::tr(QStringLiteral("Records Per Page")));
+    const int32_t chosen = modDefaults::getDefaultRecordsPerPage();
+    for (const int32_t n : kPageSizes)
+        cboRecordsPerPage->addItem(modCaptionsCommon::getCaptionPerPage(n), n);
+    // A number that is not a choice (30) shows 100 a page.
+    const int at = cboRecordsPerPage->findData(chosen);
+    cboRecordsPerPage->setCurrentIndex(at >= 0 ? at : cboRecordsPerPage->findData(100));
+    m_model->setPageSize(cboRecordsPerPage->currentData().toInt());
+    auto* bar = new QHBoxLayout(tlbSelectRecords);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->addWidget(txtSelectedRecords, 1);
+    bar->addWidget(lblPageRange, 1, Qt::AlignCenter);
+    bar->addWidget(cboRecordsPerPage);
 
     auto* top = new QHBoxLayout;
     top->addWidget(jDBNavigator1);
@@ -37,9 +83,18 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
     layout->addWidget(jRecordList1, 1);
+    layout->addWidget(tlbSelectRecords);
+
+    connect(cboRecordsPerPage, &QComboBox::activated, this,
+            [this](int index) { setRecordsPerPage(cboRecordsPerPage->itemData(index).toInt()); });
+    connect(m_model, &clsRecordPageModel::selectionChanged, this, &jRecordSelector::refreshSelectionText);
+    connect(m_model, &clsRecordPageModel::pageChanged, this, &jRecordSelector::refreshPageRange);
+    // The places of the checked records follow the order.
+    connect(m_model, &clsRecordPageModel::orderChanged, this, &jRecordSelector::refreshSelectionText);
 
     connect(jDBNavigator1, &jDBNavigator::currentItemChanged, this, [this](int32_t item, int32_t) { showPage(item - 1); });
     connect(jDBFind1, &jDBFind::findRequested, this, &jRecordSelector::findRecord);
+    connect(jDBFind1, &jDBFind::criteriaChanged, this, [this] { m_findFirst = QVariant(); });
     connect(m_model, &clsRecordPageModel::pageChanged, this,
             [this](int32_t page, int32_t pages) { jDBNavigator1->setValues(pages, page + 1); });
     connect(m_model, &clsRecordPageModel::selectionChanged, this, &jRecordSelector::selectionChanged);
@@ -51,8 +106,93 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
                 emit currentRecordChanged(m_currentKey);
             });
     jRecordList1->viewport()->installEventFilter(this);
+    jRecordList1->viewport()->setMouseTracking(true);
     jRecordList1->installEventFilter(this);
+    jRecordList1->horizontalHeader()->viewport()->installEventFilter(this);
     modL10::localizeForm(this);
+}
+
+jRecordSelector::~jRecordSelector()
+{
+    const auto user = std::dynamic_pointer_cast<infUserPreferenceSource>(modApp::getPrdUser());
+    if (const auto options = user ? user->getOptionsDatabase() : nullptr)
+        options->setRecordsPerPage(cboRecordsPerPage->currentData().toInt());
+}
+
+void jRecordSelector::setListVisible(bool visible)
+{
+    jRecordList1->setVisible(visible);
+    tlbSelectRecords->setVisible(visible);
+}
+
+void jRecordSelector::setRecordsPerPage(int32_t records)
+{
+    const int at = cboRecordsPerPage->findData(records);
+    if (at < 0)
+        return;
+    cboRecordsPerPage->setCurrentIndex(at);
+    if (records == m_model->pageSize())
+        return;
+    // The record in the top row stays the top row where it can.
+    const int top = std::max(0, jRecordList1->rowAt(0));
+    const int32_t place = m_model->rowCount() > 0 ? m_model->positionOfRow(top) : 1;
+    m_model->setPageSize(records);
+    showPage((place - 1) / records);
+    const int row = (place - 1) % records;
+    if (row < m_model->rowCount())
+        jRecordList1->scrollTo(m_model->index(row, clsRecordPageModel::kNumberColumn), QAbstractItemView::PositionAtTop);
+}
+
+QString jRecordSelector::selectionRangeText() const
+{
+    return rangeTextOf(m_model->selectedKeys());
+}
+
+QString jRecordSelector::rangeTextOf(const QList<QVariant>& keys) const
+{
+    if (keys.isEmpty() || !m_table || !m_table->isOpen())
+        return QString();
+    const int32_t count = m_table->rowCount();
+    clsSelectionList places;
+    places.setLimits(1, std::max(1, count));
+    if (keys.size() >= count) {
+        places.selectAll();
+        return places.getRangeList();
+    }
+    for (const int32_t p : m_table->positionsOfKeys(keys))
+        if (p >= 0)
+            places.addRange(p + 1, p + 1);
+    return places.getRangeList();
+}
+
+void jRecordSelector::selectRangeList(const QString& text)
+{
+    if (!m_table || !m_table->isOpen())
+        return;
+    clsSelectionList places;
+    places.setLimits(1, std::max(1, m_table->rowCount()));
+    places.selectRangeList(text);
+    QList<int32_t> positions;
+    for (int32_t r = 1; r <= places.getNumberOfRanges(); ++r)
+        if (const auto run = places.getRange(r))
+            for (int32_t p = run->getStart(); p <= run->getEnd(); ++p)
+                positions << p - 1;
+    if (!m_multiple && positions.size() > 1)
+        positions = positions.mid(0, 1);
+    m_model->setSelectedKeys(m_table->keysAtPositions(positions));
+    // The box shows the list as the selection holds it.
+    refreshSelectionText();
+}
+
+void jRecordSelector::refreshSelectionText()
+{
+    if (m_checkBoxes)
+        txtSelectedRecords->setText(selectionRangeText());
+}
+
+void jRecordSelector::refreshPageRange()
+{
+    lblPageRange->setText(m_model->pageRangeText());
 }
 
 void jRecordSelector::initializeRecordSelector(std::shared_ptr<clsKeyedTable> table, bool showCheckBoxes, bool showFindBox)
@@ -61,11 +201,20 @@ void jRecordSelector::initializeRecordSelector(std::shared_ptr<clsKeyedTable> ta
     m_currentKey = QVariant();
     const bool bound = m_table && m_table->isOpen();
     m_model->setTable(bound ? m_table.get() : nullptr);
-    jRecordList1->setColumnHidden(0, !showCheckBoxes);
+    m_checkBoxes = showCheckBoxes;
+    jRecordList1->setColumnHidden(clsRecordPageModel::kCheckColumn, !showCheckBoxes);
+    txtSelectedRecords->setVisible(showCheckBoxes);
+    refreshSelectionText();
     if (bound)
         jRecordList1->resizeColumnToContents(0);
     jDBFind1->setVisible(showFindBox);
-    jDBFind1->setColumns(bound ? m_table->columns() : QStringList());
+    QStringList searchable;
+    if (bound)
+        for (const QString& c : m_table->columns())
+            if (!m_table->isBinaryColumn(c))
+                searchable << c;
+    jDBFind1->setColumns(searchable, bound && m_table->keyIsColumn() ? m_table->keyColumn() : QString());
+    m_findFirst = QVariant();
     jDBFind1->setEnabled(bound && m_model->rowCount() > 0);
     setCurrentKey(bound && m_model->rowCount() > 0 ? m_model->keyAt(0) : QVariant());
 }
@@ -77,7 +226,7 @@ void jRecordSelector::setCurrentKey(const QVariant& key)
     if (row >= 0) {
         QSignalBlocker block(jRecordList1->selectionModel());
         jRecordList1->selectRow(row);
-        jRecordList1->scrollTo(m_model->index(row, 1));
+        jRecordList1->scrollTo(m_model->index(row, clsRecordPageModel::kNumberColumn));
     }
     emit currentRecordChanged(m_currentKey);
 }
@@ -106,17 +255,53 @@ void jRecordSelector::findRecord(int32_t direction)
     if (!m_table)
         return;
     const QString text = jDBFind1->findText();
-    const QVariant key = m_table->findText(text, jDBFind1->lookIn(), m_currentKey, direction == 0);
-    if (key.isValid())
+    if (text.isEmpty()) {
+        jDBFind1->processFind(direction);
+        return;
+    }
+    const bool forward = direction == 0;
+    const QString look = jDBFind1->lookIn();
+    const int32_t match = jDBFind1->matchCriteria();
+    const bool matchCase = jDBFind1->matchCase();
+    // Another text or direction begins a new search from the current record.
+    if (text.compare(m_findText, Qt::CaseInsensitive) != 0 || direction != m_findDirection) {
+        m_findFirst = QVariant();
+        m_findText = text;
+        m_findDirection = direction;
+    }
+    QVariant key = m_table->findText(text, look, m_currentKey, forward, match, matchCase);
+    // Past the end (the start) the search goes on from the other end.
+    if (!key.isValid() && m_currentKey.isValid())
+        key = m_table->findText(text, look, QVariant(), forward, match, matchCase);
+    if (!key.isValid()) {
+        m_findFirst = QVariant();
+        modCLShare::showMessage(modMSGDB::getMessageSearchTextNotFound(text), 0, modCaptionsCommon::getCaptionFind(), false);
+        emit matchFound(false, text);
+        return;
+    }
+    if (m_findFirst.isValid() && key == m_findFirst) {
+        // Back at the first match: every match has been shown once.
+        m_findFirst = QVariant();
+        modCLShare::showMessage(modMSGDB::getMessageRecordsSearched(), 0, modCaptionsCommon::getCaptionFind(), false);
         showRecordByKey(key);
-    emit matchFound(key.isValid(), text);
+        emit matchFound(true, text);
+        return;
+    }
+    if (!m_findFirst.isValid())
+        m_findFirst = key;
+    showRecordByKey(key);
+    emit matchFound(true, text);
 }
 
 bool jRecordSelector::findMatchingRecord(const QString& column, const QString& value, bool display)
 {
     if (!m_table || !m_table->isOpen())
         return false;
-    const QVariant key = m_table->findEqual(column, value);
+    QVariant key = m_table->findEqual(column, value);
+    // Not stored exactly so: the whole field compared as text, without
+    // regard to case ("SMITH" finds "Smith").
+    if (!key.isValid() && !column.isEmpty() && !value.isEmpty())
+        key = m_table->findText(value, column, QVariant(), true, 1, false);
     if (!key.isValid())
         return false;
     if (display)
@@ -143,6 +328,7 @@ void jRecordSelector::setBrowsingEnabled(bool enabled)
     jDBNavigator1->setEnabled(enabled);
     jDBFind1->setEnabled(enabled && m_table && m_model->rowCount() > 0);
     jRecordList1->setEnabled(enabled);
+    tlbSelectRecords->setEnabled(enabled);
 }
 
 void jRecordSelector::setPickMode(bool allowMultipleSelection)
@@ -161,16 +347,10 @@ void jRecordSelector::selectAll()
 {
     if (!m_table || !m_table->isOpen())
         return;
-    QList<QVariant> keys;
-    const int32_t count = m_table->rowCount();
-    for (int32_t page = 0; keys.size() < count; ++page) {
-        const auto rows = m_table->page(page, 500);
-        if (rows.isEmpty())
-            break;
-        for (const auto& row : rows)
-            keys << row.key;
-    }
-    m_model->setSelectedKeys(keys);
+    // Every record's key in one read, in the list's order.
+    QList<int32_t> all(m_table->rowCount());
+    std::iota(all.begin(), all.end(), 0);
+    m_model->setSelectedKeys(m_table->keysAtPositions(all));
 }
 
 QList<QVariant> jRecordSelector::keysFromAnchorTo(int32_t row) const
@@ -207,13 +387,60 @@ void jRecordSelector::pickRow(int32_t row, Qt::KeyboardModifiers modifiers)
         m_anchorKey = key;
     }
     QSignalBlocker block(jRecordList1->selectionModel());
-    jRecordList1->setCurrentIndex(m_model->index(row, std::max(1, jRecordList1->currentIndex().column())));
+    jRecordList1->setCurrentIndex(
+        m_model->index(row, std::max(clsRecordPageModel::kFirstDataColumn, jRecordList1->currentIndex().column())));
     m_currentKey = key;
     emit currentRecordChanged(m_currentKey);
 }
 
 bool jRecordSelector::eventFilter(QObject* watched, QEvent* event)
 {
+    QHeaderView* listHeader = jRecordList1->horizontalHeader();
+    if (watched == listHeader->viewport() && !m_pick && m_checkBoxes && jRecordList1->isEnabled()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton
+            && listHeader->logicalIndexAt(mouse->position().toPoint()) == clsRecordPageModel::kCheckColumn) {
+            // The check column's header checks every record, or none when
+            // every record is checked; it sorts nothing.
+            if (event->type() == QEvent::MouseButtonRelease && m_table) {
+                if (m_model->selectedKeys().size() >= m_table->rowCount())
+                    m_model->setSelectedKeys({});
+                else
+                    selectAll();
+            }
+            return true;
+        }
+    }
+    if (watched == txtSelectedRecords) {
+        // Enter (kept from the window's default button) and leaving the box
+        // check the records typed.
+        const bool enter = event->type() == QEvent::KeyPress
+            && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return
+                || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        if ((enter || event->type() == QEvent::FocusOut) && txtSelectedRecords->text() != selectionRangeText())
+            selectRangeList(txtSelectedRecords->text());
+        return enter || QWidget::eventFilter(watched, event);
+    }
+    if (watched == jRecordList1->viewport() && event->type() == QEvent::MouseMove) {
+        // The hand over a record's number, which is a link.
+        const QModelIndex at = jRecordList1->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const bool link = m_model->showRecordLinks() && at.isValid() && at.column() == clsRecordPageModel::kNumberColumn;
+        if (link)
+            jRecordList1->viewport()->setCursor(Qt::PointingHandCursor);
+        else
+            jRecordList1->viewport()->unsetCursor();
+    }
+    if (watched == jRecordList1->viewport() && event->type() == QEvent::MouseButtonRelease && m_model->showRecordLinks()
+        && jRecordList1->isEnabled()) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex at = jRecordList1->indexAt(mouse->position().toPoint());
+        // A record's number is a link: it opens the record.
+        if (mouse->button() == Qt::LeftButton && at.isValid() && at.column() == clsRecordPageModel::kNumberColumn) {
+            emit viewRecord(m_model->keyAt(at.row()));
+            return true;
+        }
+    }
     if (!m_pick || !jRecordList1->isEnabled())
         return QWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();
@@ -221,7 +448,7 @@ bool jRecordSelector::eventFilter(QObject* watched, QEvent* event)
     if (watched == header->viewport() && m_multiple
         && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || header->logicalIndexAt(mouse->position().toPoint()) != 0)
+        if (mouse->button() != Qt::LeftButton || header->logicalIndexAt(mouse->position().toPoint()) != clsRecordPageModel::kCheckColumn)
             return QWidget::eventFilter(watched, event);
         // The check-box column's header picks all or none; it sorts nothing.
         if (type == QEvent::MouseButtonRelease && m_table) {

@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <memory>
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
 class QTableView;
 class clsRecordPageModel;
 class jDBFind;
@@ -17,6 +20,11 @@ class jRecordSelector : public QWidget {
     Q_OBJECT
 public:
     explicit jRecordSelector(QWidget* parent = nullptr);
+    // Writes the records per page in force into the user's options.
+    ~jRecordSelector() override;
+
+    // The records-per-page choices of cboRecordsPerPage.
+    static constexpr int32_t kPageSizes[] = {25, 50, 100, 250, 500, 1000};
 
     // Binds the selector to an open table (nullptr unbinds); the first
     // record becomes current.
@@ -54,9 +62,30 @@ public:
     jDBNavigator* jDBNavigator1 = nullptr;
     jDBFind* jDBFind1 = nullptr;
     QTableView* jRecordList1 = nullptr;
+    // Below the list: the checked records as a range list of their places
+    // ("2,5-9,12", typed and Enter to check them), the page's range text
+    // ("101-200 of 523") and the records per page.
+    QWidget* tlbSelectRecords = nullptr;
+    QLineEdit* txtSelectedRecords = nullptr;
+    QLabel* lblPageRange = nullptr;
+    QComboBox* cboRecordsPerPage = nullptr;
+    // The checked records' places in the list's order as a range list.
+    QString selectionRangeText() const;
+    // The places of these records as a range list ("3-5,8").
+    QString rangeTextOf(const QList<QVariant>& keys) const;
+    // Checks the records at the places of a range list (1-based); with one
+    // record allowed only the first.
+    void selectRangeList(const QString& text);
+    // The list and its toolbar shown (the spreadsheet view) or not.
+    void setListVisible(bool visible);
+    // Chooses the records per page as the list's choice does; the record
+    // in the top row stays in view.
+    void setRecordsPerPage(int32_t records);
 
 signals:
     void currentRecordChanged(const QVariant& key);
+    // A click on a record's number ("#").
+    void viewRecord(const QVariant& key);
     void selectionChanged();
     void matchFound(bool found, const QString& findText);
 
@@ -71,11 +100,19 @@ private:
     // table's order.
     QList<QVariant> keysFromAnchorTo(int32_t row) const;
 
+    void refreshSelectionText();
+    void refreshPageRange();
+
     std::shared_ptr<clsKeyedTable> m_table;
     clsRecordPageModel* m_model = nullptr;
+    bool m_checkBoxes = true;
     QVariant m_currentKey;
     bool m_pick = false;
     bool m_multiple = true;
+    // The first match of the running search, and what it looks for.
+    QVariant m_findFirst;
+    QString m_findText;
+    int32_t m_findDirection = 0;
     // The record a Shift+click or Shift+arrow extends from.
     QVariant m_anchorKey;
 };

@@ -10,6 +10,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "images/acquire/modCaptureImage.h"
 #include "records/editor/jDBEditor.h"
+#include "records/list/clsRecordPageModel.h"
 #include "records/editor/jPictureEntry.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
@@ -366,23 +367,25 @@ TEST(RecordViewGrid, TheGridShowsAndMovesTheViewsColumns)
     const auto shownAt = [&](int visual) {
         return model->headerData(header->logicalIndex(visual), Qt::Horizontal, Qt::DisplayRole).toString();
     };
-    EXPECT_EQ(shownAt(1), "Badge number");
-    EXPECT_EQ(shownAt(2), "name");
-    EXPECT_EQ(shownAt(3), "id");
-    const int seen = table->columns().indexOf(QStringLiteral("seen")) + 1;
+    EXPECT_EQ(shownAt(1), "#");
+    EXPECT_EQ(shownAt(2), "Badge number");
+    EXPECT_EQ(shownAt(3), "name");
+    EXPECT_EQ(shownAt(4), "id");
+    const int seen = editor.listModel()->columnOfName(QStringLiteral("seen"));
     EXPECT_TRUE(header->isSectionHidden(seen));
-    EXPECT_EQ(header->sectionSize(header->logicalIndex(2)), 2 * editor.logicalDpiX());
+    EXPECT_EQ(header->sectionSize(header->logicalIndex(3)), 2 * editor.logicalDpiX());
 
     // Drag "id" to the front of the data columns.
-    header->moveSection(3, 1);
+    header->moveSection(4, 2);
     EXPECT_EQ(view.getColumnAttributePosition(QStringLiteral("id")), 1);
     EXPECT_EQ(view.getColumnAttributePosition(QStringLiteral("badge")), 2);
     EXPECT_TRUE(editor.isRecordViewChanged());
-    // Before the check column: put back.
-    header->moveSection(2, 0);
+    // Before the check and number columns: put back.
+    header->moveSection(3, 0);
     EXPECT_EQ(header->logicalIndex(0), 0);
-    EXPECT_EQ(shownAt(1), "id");
-    EXPECT_EQ(shownAt(2), "Badge number");
+    EXPECT_EQ(header->logicalIndex(1), 1);
+    EXPECT_EQ(shownAt(2), "id");
+    EXPECT_EQ(shownAt(3), "Badge number");
 }
 
 } // namespace

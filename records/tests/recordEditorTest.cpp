@@ -261,7 +261,7 @@ TEST_P(RecordEditor, ChecksFollowTheirRecordsThroughSortAndPages)
     editor->listModel()->setPageSize(10);
     check(3);
     // Sorted by name descending, record 3 moves to the last page.
-    editor->listModel()->sort(2, Qt::DescendingOrder);
+    editor->listModel()->sort(clsRecordPageModel::kFirstDataColumn + 1, Qt::DescendingOrder);
     auto checkedRows = [&] {
         QList<qlonglong> keys;
         clsRecordPageModel* m = editor->listModel();
@@ -287,8 +287,8 @@ TEST_P(RecordEditor, FindsASwipedIdAndTypedText)
     EXPECT_FALSE(editor->findMatchingRecord(QStringLiteral("badge"), QStringLiteral("x' OR '1'='1"), true));
     EXPECT_EQ(editor->currentKey().toLongLong(), 17);
 
-    QTest::keyClicks(editor->jDBFind1->txtFind, QStringLiteral("person 002"));
-    QTest::keyClick(editor->jDBFind1->txtFind, Qt::Key_Return);
+    QTest::keyClicks(editor->jDBFind1->txtFindWhat, QStringLiteral("person 002"));
+    QTest::keyClick(editor->jDBFind1->txtFindWhat, Qt::Key_Return);
     EXPECT_EQ(editor->currentKey().toLongLong(), 20);
     QTest::mouseClick(editor->jDBFind1->cmdFindNext, Qt::LeftButton);
     EXPECT_EQ(editor->currentKey().toLongLong(), 21);

@@ -128,8 +128,8 @@ public:
     static QString previewCell(frmZDODefineTextFormat& d, int row, int column)
     {
         const auto* model = d.jRecordSelector1->listModel();
-        // The list's first column holds the check boxes.
-        return model ? model->index(row, column + 1).data().toString() : QString();
+        // The list's first columns hold the check boxes and the numbers.
+        return model ? model->index(row, column + clsRecordPageModel::kFirstDataColumn).data().toString() : QString();
     }
     static int previewRows(frmZDODefineTextFormat& d)
     {

@@ -176,6 +176,7 @@ struct ScriptedWindows : infZDOFindDialogs {
         find.setFindCriteria(&c);
         return true;
     }
+    bool showFindCriteriaDialog(clsZDOFindCriteria&, const QStringList&) override { return false; }
     void showProcessProgress(infZDOFindProcess& process, const QString&, const QString& message, const QString&) override
     {
         ++shownProgress;

@@ -1,0 +1,143 @@
+// The record list over 1,000,000 SQLite cardholders sorted by name (a text
+// column, sorted without regard to case as a header click sorts it), 50
+// rows a page: pages near page 1, page 1,000 and the last page read
+// through the keyed table the record editor reads, against the keyset
+// query alone run through Qt SQL.
+//
+// Why the anchor is fair: both sides read the same page from the same
+// start, the (name, id) pair of the page's first row, through one indexed
+// range read of 51 rows (the 51st names the next page's start), with every
+// column of every row read once and a statement prepared per read. The
+// keyed table knows a page's start once the list has shown that page or
+// the page before it, as a user paging through the list has; those pages
+// are shown once before the timing, as the editor shows them while the
+// user pages. The anchor is handed the same starts, found beforehand. A
+// first jump to a page never shown counts the rows off once and is not
+// what is compared here. Each side reads a run of distinct pages near the
+// page named, and the two sides take turns on the same batch of pages in
+// one process (benchAnchor::runInterleaved), so neither finds only warm
+// pages the other left.
+#include "benchAnchor.h"
+#include "benchPeople.h"
+#include "data/recordpages/clsKeyedTable.h"
+
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 1000000;
+constexpr int kPageSize = 50;
+// Distinct pages read near each page named, in batches.
+constexpr size_t kPages = 24;
+constexpr size_t kBatch = 4;
+
+std::shared_ptr<ado::Connection> connection()
+{
+    static std::shared_ptr<ado::Connection> c;
+    if (c)
+        return c;
+    c = benchPeople::openNewFile(QStringLiteral("people.db"));
+    QSqlQuery q(c->database());
+    q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, badge TEXT, visits INTEGER)"));
+    c->beginTransaction();
+    q.prepare(QStringLiteral("INSERT INTO people (name, badge, visits) VALUES (?, ?, ?)"));
+    static const char* const surnames[] = {"Adams", "baker", "Clarke", "DAVIES", "Evans", "fisher", "Green",
+                                           "Hughes", "ito", "Jones", "khan", "Lewis", "Morgan", "nguyen"};
+    for (int i = 1; i <= kRows; ++i) {
+        // Names repeat and mix case, in an order unlike the ids'.
+        const int n = int((int64_t(i) * 7919) % kRows);
+        q.bindValue(0, QStringLiteral("%1 %2").arg(QLatin1String(surnames[n % 14])).arg(n / 14));
+        q.bindValue(1, QStringLiteral("B%1").arg(i));
+        q.bindValue(2, i % 13);
+        q.exec();
+    }
+    c->commitTransaction();
+    // The index a table sorted by name has; both sides read through it.
+    q.exec(QStringLiteral("CREATE INDEX people_name ON people (name COLLATE NOCASE)"));
+    return c;
+}
+
+clsKeyedTable& table()
+{
+    static clsKeyedTable t(connection(), QStringLiteral("people"));
+    if (!t.isOpen()) {
+        t.open();
+        t.setSort(QStringLiteral("name"), false);
+    }
+    return t;
+}
+
+struct Start {
+    QString name;
+    qlonglong id = 0;
+};
+
+// The page's rows read by the keyset query alone, from its start; the ids
+// of the page's rows into ids when asked.
+int anchorPage(const Start& start, QList<qlonglong>* ids = nullptr)
+{
+    QSqlQuery q(connection()->database());
+    q.setForwardOnly(true);
+    // The start's name seeks through the index; the id orders the rows of
+    // that one name.
+    q.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people WHERE name COLLATE NOCASE >= ? "
+                             "AND (name COLLATE NOCASE > ? OR id >= ?) ORDER BY name COLLATE NOCASE, id LIMIT ?"));
+    q.addBindValue(start.name);
+    q.addBindValue(start.name);
+    q.addBindValue(start.id);
+    q.addBindValue(kPageSize + 1);
+    q.exec();
+    int n = 0;
+    while (q.next()) {
+        QVariantList row;
+        for (int c = 0; c < 4; ++c)
+            row << q.value(c);
+        if (ids && ids->size() < kPageSize)
+            *ids << row.at(0).toLongLong();
+        n += int(row.size());
+    }
+    return n;
+}
+
+void BM_SortedRecordPage(benchmark::State& state)
+{
+    clsKeyedTable& t = table();
+    const int pages = t.pageCount(kPageSize);
+    // 0-based: from page 1, from page 1,000, and up to the last page.
+    const int first = state.range(0) == 0 ? 0 : state.range(0) == 1 ? 1000 - 1 : pages - int(kPages);
+    const int name = int(t.columns().indexOf(QStringLiteral("name")));
+    std::vector<int> pageAt;
+    std::vector<Start> starts;
+    for (size_t i = 0; i < kPages; ++i) {
+        const int page = first + int(i);
+        // The list has shown the page once: its start is known.
+        const QList<clsKeyedTable::Row> rows = t.page(page, kPageSize);
+        if (rows.isEmpty()) {
+            state.SkipWithError("page not read");
+            return;
+        }
+        pageAt.push_back(page);
+        starts.push_back({rows.first().values.at(name).toString(), rows.first().key.toLongLong()});
+    }
+    // The same rows on both sides, checked once for every page.
+    for (size_t i = 0; i < kPages; ++i) {
+        QList<qlonglong> ours, anchor;
+        for (const clsKeyedTable::Row& row : t.page(pageAt[i], kPageSize))
+            ours << row.key.toLongLong();
+        anchorPage(starts[i], &anchor);
+        if (ours != anchor) {
+            state.SkipWithError("the two sides read different pages");
+            return;
+        }
+    }
+    benchAnchor::runInterleaved(
+        state, "keyset_query", kPages, kBatch, false,
+        [&](size_t i) { benchmark::DoNotOptimize(t.page(pageAt[i], kPageSize)); },
+        [&](size_t i) { benchmark::DoNotOptimize(anchorPage(starts[i])); });
+}
+BENCHMARK(BM_SortedRecordPage)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
