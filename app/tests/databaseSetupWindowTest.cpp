@@ -186,7 +186,7 @@ TEST_F(DatabaseSetupWindow, TheMenusMirrorTheEditorAndEscWaitsForAnEntry)
         ASSERT_EQ(QApplication::focusWidget(), setup->jDBEditor1->jRecordList1);
         QTest::keyClick(setup->jDBEditor1->jRecordList1, Qt::Key_F, Qt::ControlModifier);
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), setup->jDBEditor1->jDBFind1->txtFind);
+        EXPECT_EQ(QApplication::focusWidget(), setup->jDBEditor1->jDBFind1->txtFindWhat);
         EXPECT_FALSE(setup->findDialog() && setup->findDialog()->isVisible());
 
         // The Find dialog: Find Previous searches backward from the last
