@@ -54,6 +54,9 @@
 #include "texts/modServices.h"
 #include "core/taggedtext/modClasses.h"
 #include "records/lists/clsDropDownLists.h"
+#include "widgets/controls/clsEntryBoxKeys.h"
+
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -157,6 +160,8 @@ void installServices(std::function<QWidget*()> mainWindow)
     modDialogs::installObjectDialogs();
     modTextsDialogs::setReplaceFilesDialog(modDialogs::showReplaceFilesDialog);
     modUpperForms::install();
+    // Number, date and time boxes take typed values in every window.
+    clsEntryBoxKeys::install(QCoreApplication::instance());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)

@@ -21,7 +21,7 @@ jDBFind::jDBFind(QWidget* parent) : QWidget(parent)
     cboLookIn->setObjectName(QStringLiteral("cboLookIn"));
     // Column names are shown as they are.
     cboLookIn->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    cmdFindPrevious = new QPushButton(QStringLiteral("Find Pre&vious"), this);
+    cmdFindPrevious = new QPushButton(QStringLiteral("Find Previo&us"), this);
     cmdFindPrevious->setObjectName(QStringLiteral("cmdFindPrevious"));
     cmdFindNext = new QPushButton(QStringLiteral("Find Ne&xt"), this);
     cmdFindNext->setObjectName(QStringLiteral("cmdFindNext"));

@@ -138,6 +138,9 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     connect(jDBEditor1, &jDBEditor::recordActionChanged, this, &frmDBSetup::reconfigureActionMenu);
     connect(cmdHelp, &QPushButton::clicked, this, &frmDBSetup::cmdHelp_Click);
     modL10::localizeForm(this);
+    // Alt+F opens the File menu here; Find stays one key away in the
+    // Records menu, so the button beside the records takes no key.
+    cmdFindDialog->setText(modL10::getLocalizedString(QStringLiteral("Find...")));
     reconfigureActionMenu(jDBEditor::ActionView);
 }
 
