@@ -3,6 +3,7 @@
 // keyboard, alerts, the watch list and what each window says on the way.
 // The program starts as it starts, over the sample company set up for one
 // desk at the Lobby.
+#include "testsupport/answerMessageBox.h"
 #include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
@@ -279,25 +280,7 @@ TEST_F(ReceptionistDay, AVisitorIsCheckedInAndOutByKeyboardAnsweringTheBoxWithIt
 
     QStringList asked;
     const auto answer = [&](Qt::Key letter) {
-        auto* poll = new QTimer;
-        poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [poll, letter, &asked] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            if (!box->isActiveWindow()) {
-                QApplication::setActiveWindow(box);
-                return;
-            }
-            poll->stop();
-            poll->deleteLater();
-            asked << box->text();
-            QTest::keyClick(box, letter);
-            // A box the key did not answer is closed, so the case fails
-            // instead of waiting.
-            QTimer::singleShot(20000, box, [box] { box->done(QMessageBox::Abort); });
-        });
-        poll->start();
+        answerNextMessageBox(letter, Qt::NoModifier, [&asked](const QString& text) { asked << text; });
     };
     const auto autoCheckOut = [&] {
         // The desk is the active window again once a box has closed.
