@@ -55,6 +55,9 @@
 #include "texts/modServices.h"
 #include "core/taggedtext/modClasses.h"
 #include "records/lists/clsDropDownLists.h"
+#include "widgets/controls/clsEntryBoxKeys.h"
+
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -159,6 +162,8 @@ void installServices(std::function<QWidget*()> mainWindow)
     modDialogs::installObjectDialogs();
     modTextsDialogs::setReplaceFilesDialog(modDialogs::showReplaceFilesDialog);
     modUpperForms::install();
+    // Number, date and time boxes take typed values in every window.
+    clsEntryBoxKeys::install(QCoreApplication::instance());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)

@@ -30,6 +30,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -110,12 +112,23 @@ frmCompanyLocalSettings::frmCompanyLocalSettings(QWidget* parent)
     lsvCategories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvCategories->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     categoriesLayout->addWidget(lsvCategories);
-    auto* pages = new QVBoxLayout;
-    categoriesLayout->addLayout(pages, 1);
+    // The pages scroll: the check in / out page alone is taller than a
+    // small screen.
+    scrPages = new QScrollArea(fraCategories);
+    scrPages->setObjectName(QStringLiteral("scrPages"));
+    scrPages->setWidgetResizable(true);
+    scrPages->setFrameShape(QFrame::NoFrame);
+    scrPages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* pagesHolder = new QWidget(scrPages);
+    pagesHolder->setObjectName(QStringLiteral("fraPages"));
+    auto* pages = new QVBoxLayout(pagesHolder);
+    pages->setContentsMargins(0, 0, 0, 0);
+    scrPages->setWidget(pagesHolder);
+    categoriesLayout->addWidget(scrPages, 1);
     static const char* const kCategories[] = {"Display Options", "Check In / Out Settings", "Calendar Settings",
                                               "Startup Settings"};
     for (size_t i = 0; i < fraConfigCategory.size(); ++i) {
-        fraConfigCategory[i] = new QGroupBox(QLatin1String(kCategories[i]), fraCategories);
+        fraConfigCategory[i] = new QGroupBox(QLatin1String(kCategories[i]), pagesHolder);
         fraConfigCategory[i]->setObjectName(QStringLiteral("fraConfigCategory%1").arg(i));
         pages->addWidget(fraConfigCategory[i]);
         lsvCategories->addItem(QLatin1String(kCategories[i]));
@@ -278,6 +291,7 @@ frmCompanyLocalSettings::frmCompanyLocalSettings(QWidget* parent)
     fraCategories->setVisible(!modProductBuildCommon::isIDCardBuild() && !modProductBuildCommon::isLabelBuild());
     for (size_t i = 0; i < fraConfigCategory.size(); ++i)
         lsvCategories->item(static_cast<int>(i))->setText(fraConfigCategory[i]->title());
+    fitPages();
     showCategory(1);
     chkEnableCheckOut_Click();
     chkEnableCheckInOutTimeout_Click();
@@ -385,6 +399,20 @@ void frmCompanyLocalSettings::selectStartupTab(int32_t tab)
     cboStartupTab->setCurrentIndex(found >= 0 ? found : (cboStartupTab->count() > 0 ? 0 : -1));
 }
 
+void frmCompanyLocalSettings::fitPages()
+{
+    // As wide as the widest page (in the window's language), so that no
+    // text is cut and no sideways scrolling is needed; as high as the
+    // shown page where the screen has room, scrolling beyond that.
+    constexpr int kMostHeight = 520;
+    QWidget* holder = scrPages->widget();
+    int width = 0;
+    for (QGroupBox* page : fraConfigCategory)
+        width = std::max(width, page->sizeHint().width());
+    scrPages->setMinimumWidth(width + scrPages->verticalScrollBar()->sizeHint().width());
+    scrPages->setMinimumHeight(std::min(holder->sizeHint().height(), kMostHeight));
+}
+
 void frmCompanyLocalSettings::showCategory(int index)
 {
     if (index < 1 || index > static_cast<int>(fraConfigCategory.size()) || index == m_categoryShowing)
@@ -392,6 +420,7 @@ void frmCompanyLocalSettings::showCategory(int index)
     for (size_t i = 0; i < fraConfigCategory.size(); ++i)
         fraConfigCategory[i]->setVisible(static_cast<int>(i) == index - 1);
     m_categoryShowing = index;
+    fitPages();
     if (lsvCategories->currentRow() != index - 1) {
         clsEventLock lock(m_events);
         lsvCategories->setCurrentRow(index - 1);

@@ -20,6 +20,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QTimeEdit;
 class clsAdminPrdLocal;
@@ -43,6 +44,8 @@ public:
     // The categories and their pages; hidden in the ID-card program.
     QWidget* fraCategories = nullptr;
     QListWidget* lsvCategories = nullptr;
+    // The pages, which scroll where the screen is too low for one.
+    QScrollArea* scrPages = nullptr;
     std::array<QGroupBox*, 4> fraConfigCategory{};
     QLabel* lblCurrentLocation = nullptr;
     QComboBox* cboCurrentLocation = nullptr;
@@ -101,6 +104,8 @@ private:
     void fillStartupTabs();
     void selectStartupTab(int32_t tab);
     void showCategory(int index);
+    // Sizes the scrolling pages to the widest page and the shown one.
+    void fitPages();
     bool validate();
     bool saveCurrentLocation();
     void readControls(clsAdminPrdLocal& record);

@@ -43,6 +43,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBoundaryFinder>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -587,6 +588,12 @@ void translateControl(QWidget* w)
             if (QTableWidgetItem* item = t->horizontalHeaderItem(i))
                 item->setText(translated(item->text()));
         }
+        // A column the user sizes is widened to show its translated heading.
+        QHeaderView* header = t->horizontalHeader();
+        for (int i = 0; i < header->count(); ++i)
+            if (header->sectionResizeMode(i) == QHeaderView::Interactive && !header->isSectionHidden(i) &&
+                header->sectionSize(i) < header->sectionSizeHint(i))
+                header->resizeSection(i, header->sectionSizeHint(i));
         translateToolTip(t);
         return;
     }

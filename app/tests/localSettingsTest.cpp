@@ -4,7 +4,10 @@
 // opening, cancelling, a refused or a failed Save store nothing.
 #include "app/tests/halvernTestSupport.h"
 #include "desk/frmCompanyLocalSettings.h"
+#include "desk/logs/frmAdminLogDefinition.h"
+#include "desk/logs/jLogDateRange.h"
 #include "desk/logs/jWeekdaySettings.h"
+#include "visitor/logs/clsAdminLogDefinition.h"
 #include "shell/databases/clsAdminDBIPrd.h"
 #include "visitor/settings/clsOptionsCalendar.h"
 
@@ -12,6 +15,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QDateEdit>
 #include <QTimeEdit>
 
 namespace {
@@ -327,3 +331,114 @@ TEST_F(LocalSettings, ARefusedOrFailedSaveKeepsTheDialogOpenAndStoresNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Presses Tab in the window until the control has the focus.
+void tabTo(QWidget* window, QWidget* control)
+{
+    for (int i = 0; i < 80 && QApplication::focusWidget() != control; ++i) {
+        QWidget* at = QApplication::focusWidget();
+        QTest::keyClick(at ? at : window, Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), control) << control->objectName().toStdString();
+}
+
+void typeInto(QWidget* window, QWidget* control, const QString& keys)
+{
+    tabTo(window, control);
+    QTest::keyClicks(control, keys);
+}
+
+} // namespace
+
+// The receptionist sets the check in / out page by keyboard alone: the
+// arrow keys choose the page, Tab reaches each box, typed digits replace
+// what a number box and a time box show, Space ticks, Enter saves.
+TEST_F(LocalSettings, NumberAndTimeBoxesTakeTypedValuesByKeyboardAlone)
+{
+    int typedDelay = 0;
+    useDialog([&](frmCompanyLocalSettings* d) {
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        tabTo(d, d->lsvCategories);
+        QTest::keyClick(d->lsvCategories, Qt::Key_Home);
+        QTest::keyClick(d->lsvCategories, Qt::Key_Down);
+        ASSERT_TRUE(d->jSpinSubmitDelay->isVisible());
+        // A value other than the one typed, so appended digits show.
+        const int shown = d->jSpinSubmitDelay->value();
+        typedDelay = shown == 4 ? 5 : 4;
+        const QString typed = QString::number(typedDelay);
+        typeInto(d, d->jSpinSubmitDelay, typed);
+        EXPECT_EQ(d->jSpinSubmitDelay->text(), typed);
+        tabTo(d, d->chkEnableCheckOut);
+        QTest::keyClick(d->chkEnableCheckOut, Qt::Key_Space);
+        tabTo(d, d->chkEnableAutoCheckOut);
+        QTest::keyClick(d->chkEnableAutoCheckOut, Qt::Key_Space);
+        typeInto(d, d->jTime_AutoCheckOut, QStringLiteral("173045"));
+        EXPECT_EQ(d->jTime_AutoCheckOut->time(), QTime(17, 30, 45));
+        // Shift+Tab back into the box selects its last part (the seconds).
+        tabTo(d, d->chkEnableManualCheckIn);
+        QTest::keyClick(d->chkEnableManualCheckIn, Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), d->jTime_AutoCheckOut);
+        QTest::keyClicks(d->jTime_AutoCheckOut, QStringLiteral("10"));
+        EXPECT_EQ(d->jTime_AutoCheckOut->time(), QTime(17, 30, 10));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(d->isVisible());
+    });
+    const auto record = stored(locationID());
+    ASSERT_TRUE(record);
+    const auto hv = record->getOptionsHVLocal();
+    EXPECT_TRUE(hv->getEnableAutoCheckOut());
+    EXPECT_EQ(hv->getAutoCheckOutTime().toDateTime().time(), QTime(17, 30, 10));
+    EXPECT_EQ(hv->getAutoSubmitDelay(), typedDelay * 1000);
+}
+
+// A custom log's dates and times by keyboard alone: the label's access key
+// reaches the date box (Alt+F, Alt+T), digits typed part by part replace
+// the date shown, Tab moves on to the time box, whose digits replace the
+// time. The boxes of the assembled program behave so in every window.
+TEST_F(LocalSettings, DateAndTimeBoxesReachedByTheirLabelsTakeTypedDigits)
+{
+    clsAdminLogDefinition definition;
+    definition.setName(QStringLiteral("Visits"));
+    definition.getDateChoice().setDateOption(clsAdminLogChoiceDate::Custom);
+    frmAdminLogDefinition dialog;
+    dialog.initializeDialog(&definition, -1, -1, {});
+    // The first part of a date box is its day or its month (by the
+    // language); digits typed there replace it. A day and a month no date
+    // shown today has, so that digits lost show.
+    const auto firstPart = [](const QDateEdit* box) {
+        return box->sectionAt(0) == QDateTimeEdit::DaySection ? box->date().day() : box->date().month();
+    };
+    const int shownFirst = QDate::currentDate().day() == 9 || QDate::currentDate().month() == 9 ? 11 : 9;
+    const QString typedFirst = QStringLiteral("%1").arg(shownFirst, 2, 10, QLatin1Char('0'));
+    bool ran = false;
+    onDialog<frmAdminLogDefinition>([&](frmAdminLogDefinition* d) {
+        ran = true;
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        jLogDateRange* range = d->findChild<jLogDateRange*>();
+        ASSERT_TRUE(range);
+        ASSERT_TRUE(range->DTPicker_FromDate->isEnabled());
+        QTest::keyClick(d, Qt::Key_F, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), range->DTPicker_FromDate);
+        QTest::keyClicks(range->DTPicker_FromDate, typedFirst);
+        EXPECT_EQ(firstPart(range->DTPicker_FromDate), shownFirst);
+        // Tab leaves the date for its time; digits fill hours, minutes
+        // and seconds one after the other.
+        QTest::keyClick(range->DTPicker_FromDate, Qt::Key_Tab);
+        for (int part = 0; part < 4 && QApplication::focusWidget() == range->DTPicker_FromDate; ++part)
+            QTest::keyClick(range->DTPicker_FromDate, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), range->DTPicker_FromTime);
+        QTest::keyClicks(range->DTPicker_FromTime, QStringLiteral("081530"));
+        EXPECT_EQ(range->DTPicker_FromTime->time(), QTime(8, 15, 30));
+        QTest::keyClick(d, Qt::Key_T, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), range->DTPicker_ToDate);
+        QTest::keyClicks(range->DTPicker_ToDate, typedFirst);
+        EXPECT_EQ(firstPart(range->DTPicker_ToDate), shownFirst);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    dialog.exec();
+    EXPECT_TRUE(ran);
+}

@@ -3,6 +3,7 @@
 // keyboard, alerts, the watch list and what each window says on the way.
 // The program starts as it starts, over the sample company set up for one
 // desk at the Lobby.
+#include "testsupport/answerMessageBox.h"
 #include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
@@ -20,6 +21,8 @@
 #include "desk/rules/frmAdminResAlertList.h"
 #include "desk/rules/jAdminResAlertList.h"
 #include "widgets/lists/jItemDescList.h"
+#include "texts/clsQtMessageBox.h"
+#include "texts/infMessageBox.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/windows/frmAdminAccUserList.h"
@@ -28,6 +31,8 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QSet>
@@ -234,6 +239,75 @@ TEST_F(ReceptionistDay, TheMenuShortcutsEnterAVisitorAndCheckThemInAndOut)
     ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonInOut);
     press(Qt::Key_N);
     EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+}
+
+// A visitor checked in and out by keyboard alone: the card ID typed at the
+// check-in screen, Enter and Alt+I check them in; Alt+T and O ask whether to
+// check out everybody, and the box is answered by its letter, N first
+// (nobody leaves), then Y (the visitor is checked out).
+TEST_F(ReceptionistDay, AVisitorIsCheckedInAndOutByKeyboardAnsweringTheBoxWithItsLetter)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    modDeskOptions::dialogs()->setShowWelcomeDialog(false);
+    modDeskOptions::hvLocal()->setEnableAutoCheckOut(true);
+    w->reloadUI();
+    w->selectTab(frmHalvern::PersonInOut);
+    // The boxes as the program shows them, answered from the keyboard.
+    modMessageBox::setService(std::make_shared<clsQtMessageBox>());
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    // A window that opened with the desk (the welcome) is closed with Escape.
+    for (int i = 0; i < 3 && QApplication::activeModalWidget(); ++i) {
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    ASSERT_FALSE(QApplication::activeModalWidget());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QLineEdit* cardID = w->txtScan;
+    ASSERT_TRUE(cardID->isVisible());
+    // The check-in screen waits for a card ID; Alt+I checks the visitor in.
+    for (int i = 0; i < 40 && QApplication::focusWidget() != cardID; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), cardID);
+    QTest::keyClicks(cardID, QStringLiteral("7"));
+    QTest::keyClick(cardID, Qt::Key_Return);
+    ASSERT_TRUE(w->cmdCheckIn->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+    WAIT_FOR_EQ(log(), std::string("4|1|7"));
+
+    QStringList asked;
+    const auto answer = [&](Qt::Key letter) {
+        answerNextMessageBox(letter, Qt::NoModifier, [&asked](const QString& text) { asked << text; });
+    };
+    const auto autoCheckOut = [&] {
+        // The desk is the active window again once a box has closed.
+        QApplication::processEvents();
+        if (!w->isActiveWindow()) {
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        }
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_T, Qt::AltModifier);
+        QMenu* tools = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(tools) << "Alt+T opens no menu";
+        ASSERT_EQ(tools, w->mnuTools);
+        QTest::keyClick(tools, Qt::Key_O);
+        QApplication::processEvents();
+    };
+    answer(Qt::Key_N);
+    autoCheckOut();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(log(), std::string("4|1|7")) << "No keeps everybody in";
+    answer(Qt::Key_Y);
+    autoCheckOut();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0], asked[1]);
+    WAIT_FOR_TRUE(log().find('\n') != std::string::npos);
+    EXPECT_EQ(log().substr(0, 6), std::string("4|1|7\n"));
+    EXPECT_EQ(log().substr(log().size() - 4), std::string("|1|7")) << "the visitor is checked out: " << log();
+    modMessageBox::recorder().clear();
 }
 
 // An e-mail alert set up while the company sends no mail is kept, and the

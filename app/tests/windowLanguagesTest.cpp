@@ -6,7 +6,13 @@
 // its control once the window is shown and laid out, and a shortcut marker
 // must pick a whole letter (never a part of a grapheme cluster) and work.
 // No two controls of one page (nor two items of one menu) may share an
-// access key in any language.
+// access key in any language, nor a control of a page a key of its
+// window's menu bar; each choice a page offers is a state of its own.
+// A marker must be one, on a letter a Latin keyboard types, in its word
+// where the word has the letter and in the "(&X)" form after the text
+// where it has not. A translated window shows no English text but the
+// words its language writes alike, fits a 1366 x 768 screen and shows
+// its column headings whole.
 // Each window's picture, per language and tab page, goes to the folder
 // named by QUILLORY_WINDOW_PICTURES (default: window-pictures beside the
 // test program) for review.
@@ -202,6 +208,7 @@
 #include "templates/pagesetup/frmPageSettings.h"
 #include "templates/pagesetup/frmSelectTemplate.h"
 #include "templates/welcome/frmWelcome.h"
+#include "templates/welcome/jWizardDataSource.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "texts/languageSeedRows.h"
 #include "texts/modL10.h"
@@ -225,6 +232,9 @@
 #include <QFileInfo>
 #include <QDockWidget>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSet>
 #include <QHash>
 #include <QKeySequence>
 #include <QMap>
@@ -251,6 +261,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <array>
 #include <functional>
 #include <optional>
 #include <memory>
@@ -294,10 +305,6 @@ public:
     std::vector<Shown> shown;
     // Texts of controls tagged "DNT": set by the code as they stand.
     std::vector<Shown> kept;
-    // Texts of controls that show their designed captions in every language
-    // (the permission check boxes, which the form localisation does not
-    // enter): they need neither a row nor a translation.
-    std::vector<Shown> designed;
 
     void window(QWidget* form)
     {
@@ -332,13 +339,6 @@ private:
         for (int i = 0; i < kids.size(); ++i) {
             QWidget* w = kids[i];
             const QString at = path + (w->objectName().isEmpty() ? QString::number(i) : w->objectName()) + QLatin1Char('/');
-            if (w->inherits("jAdminAccRoles")) {
-                std::vector<Shown>* outer = m_into;
-                m_into = &designed;
-                designedTexts(w, at);
-                m_into = outer;
-                continue;
-            }
             if (!isDnt(w)) {
                 control(w, at);
             } else {
@@ -347,15 +347,6 @@ private:
                 m_into = &shown;
             }
             children(w, at);
-        }
-    }
-
-    void designedTexts(QWidget* parent, const QString& path)
-    {
-        for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const QString at = path + w->objectName() + QLatin1Char('/');
-            control(w, at);
-            designedTexts(w, at);
         }
     }
 
@@ -407,11 +398,160 @@ bool needsRow(const QString& text)
     return text.contains(letter);
 }
 
+// True when a language writes the text as English does: names, codes and
+// units (no word of three or more small letters), or only words the
+// language writes alike.
+bool writtenAlike(int32_t language, const QString& text)
+{
+    static const std::array<QStringList, 5> alike = {{
+        {},
+        // French
+        {QStringLiteral("Description"), QStringLiteral("Format"), QStringLiteral("Table"), QStringLiteral("Tables"),
+         QStringLiteral("Date"), QStringLiteral("Visible"), QStringLiteral("Normal"), QStringLiteral("Audit"),
+         QStringLiteral("Expiration"), QStringLiteral("Original"), QStringLiteral("Restriction"),
+         QStringLiteral("Type"), QStringLiteral("Version"), QStringLiteral("Signature"), QStringLiteral("Condition"),
+         QStringLiteral("Message"), QStringLiteral("Messages"), QStringLiteral("Action"), QStringLiteral("points"),
+         QStringLiteral("picas"), QStringLiteral("Transparent"), QStringLiteral("Invisible"),
+         QStringLiteral("Horizontal"), QStringLiteral("Vertical"), QStringLiteral("Radial"), QStringLiteral("Options"),
+         QStringLiteral("Rectangle"), QStringLiteral("Ellipse"), QStringLiteral("Image"), QStringLiteral("Cascade"),
+         QStringLiteral("Index"), QStringLiteral("Standard"), QStringLiteral("Zoom"), QStringLiteral("pixels"),
+         QStringLiteral("Angle"), QStringLiteral("Octal"), QStringLiteral("Minute"), QStringLiteral("Conditions"),
+         QStringLiteral("Confirmation"), QStringLiteral("Direction"), QStringLiteral("Style"), QStringLiteral("Rotation"),
+         QStringLiteral("Dimensions"), QStringLiteral("Copies"), QStringLiteral("Pages"), QStringLiteral("Page"),
+         QStringLiteral("Arc"), QStringLiteral("Portrait"), QStringLiteral("Pause"), QStringLiteral("mail"),
+         QStringLiteral("Administration")},
+        // Spanish
+        {QStringLiteral("Visible"), QStringLiteral("Normal"), QStringLiteral("Original"), QStringLiteral("No"),
+         QStringLiteral("picas"), QStringLiteral("Invisible"), QStringLiteral("Horizontal"), QStringLiteral("Vertical"),
+         QStringLiteral("Radial"), QStringLiteral("Zoom"), QStringLiteral("Decimal"), QStringLiteral("Octal"),
+         QStringLiteral("Hexadecimal"), QStringLiteral("Color"), QStringLiteral("Error"), QStringLiteral("General"),
+         QStringLiteral("Roles"), QStringLiteral("Escape")},
+        // Dutch
+        {QStringLiteral("Help"), QStringLiteral("Index"), QStringLiteral("Query"), QStringLiteral("Printer"),
+         QStringLiteral("Type"), QStringLiteral("object"), QStringLiteral("Object"), QStringLiteral("Begin"),
+         QStringLiteral("Operator"), QStringLiteral("Filters"), QStringLiteral("Filter"), QStringLiteral("Status"),
+         QStringLiteral("Records"), QStringLiteral("records"), QStringLiteral("record"), QStringLiteral("mils"),
+         QStringLiteral("Mils"), QStringLiteral("pixels"), QStringLiteral("Label"), QStringLiteral("Tab"),
+         QStringLiteral("Document"), QStringLiteral("Schema"), QStringLiteral("Product"), QStringLiteral("Server"),
+         QStringLiteral("Database"), QStringLiteral("Null"), QStringLiteral("Backspace"), QStringLiteral("Shift"),
+         QStringLiteral("in"), QStringLiteral("Escape"), QStringLiteral("Interval"), QStringLiteral("Percentage"),
+         QStringLiteral("mail"), QStringLiteral("build")},
+        // Hindi
+        {},
+    }};
+    // Product and maker names, and the file patterns of a file type.
+    static const QStringList names = {QStringLiteral("Topaz"), QStringLiteral("Microsoft"), QStringLiteral("Access"),
+                                      QStringLiteral("Excel")};
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.[^)]*\\)"));
+    QString plain;
+    modL10::shortcutPosition(text, &plain);
+    plain.remove(pattern);
+    for (const QString& n : names)
+        plain.remove(QRegularExpression(QStringLiteral("\\b") + n + QStringLiteral("\\b")));
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    for (auto m = word.globalMatch(plain); m.hasNext();) {
+        const QString w = m.next().captured(0);
+        const bool code = w.size() < 3 || w == w.toUpper() || (w[0].isUpper() && w.mid(1) != w.mid(1).toLower());
+        if (!code && !alike[static_cast<size_t>(language)].contains(w))
+            return false;
+    }
+    return true;
+}
+
+// True when the text has a word of the catalogue's English captions
+// followed by a colon: a caption before its value, not data.
+bool usesCatalogueWords(const QString& text)
+{
+    static const QSet<QString> words = [] {
+        QSet<QString> found;
+        static const QRegularExpression captionWord(QStringLiteral("(\\p{L}{3,}):"));
+        for (const auto& row : languageSeed::kRows) {
+            QString plain;
+            modL10::shortcutPosition(QString::fromUtf16(row.texts[0]), &plain);
+            for (auto m = captionWord.globalMatch(plain); m.hasNext();)
+                found.insert(m.next().captured(1));
+        }
+        return found;
+    }();
+    static const QRegularExpression captionWord(QStringLiteral("(\\p{L}{3,}):"));
+    for (auto m = captionWord.globalMatch(text); m.hasNext();)
+        if (words.contains(m.next().captured(1)))
+            return true;
+    return false;
+}
+
 QString picturesFolder()
 {
     const QString named = qEnvironmentVariable("QUILLORY_WINDOW_PICTURES");
     return named.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("window-pictures"))
                            : named;
+}
+
+// A letter a Latin keyboard types with Alt: Latin letters (accented ones
+// included, which the language's own keyboard has) and digits.
+bool typedOnLatinKeyboard(QChar c)
+{
+    return c.isDigit() || (c.isLetter() && c.script() == QChar::Script_Latin);
+}
+
+// The faults of the access-key marker of a caption: two markers (or a
+// marker and a "(X)" left from an earlier one), a letter no Latin keyboard
+// types, a marker inside a word of another script (the "(&X)" form after
+// the text is needed there), or the "(&X)" form after a Latin text whose
+// words have the letter (the marker belongs on the letter in its word).
+QStringList markerFaults(const QString& caption)
+{
+    QStringList faults;
+    QString plain;
+    const int at = modL10::shortcutPosition(caption, &plain);
+    if (at < 0)
+        return faults;
+    int markers = 0;
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            ++markers;
+        ++i;
+    }
+    static const QRegularExpression added(QStringLiteral("\\((.)\\)[\\s:.\\x{2026}\\x{0964}]*$"));
+    static const QRegularExpression letterInBrackets(QStringLiteral("\\(([A-Z0-9])\\)"));
+    const QRegularExpressionMatch addedMatch = added.match(plain);
+    const bool addedForm = addedMatch.hasMatch() && addedMatch.capturedStart(1) == at;
+    int lookAlikes = 0;
+    for (auto m = letterInBrackets.globalMatch(plain); m.hasNext();)
+        if (m.next().capturedStart(1) != at)
+            ++lookAlikes;
+    if (markers > 1 || lookAlikes > 0)
+        faults << QStringLiteral("shows two shortcut markers");
+    const QChar letter = plain[at];
+    if (!typedOnLatinKeyboard(letter))
+        faults << QStringLiteral("takes the shortcut letter \"") + letter +
+                QStringLiteral("\", which a Latin keyboard cannot type: the \"(&X)\" form is needed");
+    if (!addedForm) {
+        // The letters of the word the marker is in.
+        int from = at;
+        while (from > 0 && (plain[from - 1].isLetterOrNumber() || plain[from - 1].isMark()))
+            --from;
+        int to = at + 1;
+        while (to < plain.size() && (plain[to].isLetterOrNumber() || plain[to].isMark()))
+            ++to;
+        for (int i = from; i < to; ++i)
+            if (plain[i].isLetter() && !typedOnLatinKeyboard(plain[i]) && typedOnLatinKeyboard(letter)) {
+                faults << QStringLiteral("puts its marker inside a word of another script: the \"(&X)\" form is needed");
+                break;
+            }
+    } else {
+        const QString before = plain.left(addedMatch.capturedStart(0));
+        static const QRegularExpression latinWord(QStringLiteral("[\\p{Latin}]+"));
+        for (auto m = latinWord.globalMatch(before); m.hasNext();)
+            if (m.next().captured(0).contains(letter, Qt::CaseInsensitive)) {
+                faults << QStringLiteral("adds \"(") + letter +
+                        QStringLiteral(")\" after its text where a word has the letter: the marker belongs in that word");
+                break;
+            }
+    }
+    return faults;
 }
 
 // The faults a shown window has in one language: texts cut off by their
@@ -424,11 +564,16 @@ public:
 
     void page(QWidget* form)
     {
+        screen(form);
+        actions(form, form->actions());
         for (QWidget* w : form->findChildren<QWidget*>()) {
             // Texts the code sets as they stand must fit as well; only
             // their "&" may be data.
-            if (!w->isVisibleTo(form) || insideClosed(w, form))
+            if (!w->isVisibleTo(form) || insideClosed(w, form)) {
+                if (auto* h = qobject_cast<QHeaderView*>(w); h && h->isVisibleTo(form))
+                    headings(h);
                 continue;
+            }
             if (auto* l = qobject_cast<QLabel*>(w))
                 label(l);
             else if (auto* b = qobject_cast<QPushButton*>(w))
@@ -437,6 +582,15 @@ public:
                 box(static_cast<QAbstractButton*>(w));
             else if (auto* g = qobject_cast<QGroupBox*>(w))
                 frame(g);
+            else if (auto* t = qobject_cast<QTabBar*>(w)) {
+                for (int i = 0; i < t->count(); ++i)
+                    shortcut(t, t->tabText(i));
+            } else if (auto* m = qobject_cast<QMenuBar*>(w))
+                actions(m, m->actions());
+            else if (auto* t = qobject_cast<QToolButton*>(w); t && t->menu())
+                actions(t, t->menu()->actions());
+            if (auto* p = qobject_cast<QPushButton*>(w); p && p->menu())
+                actions(p, p->menu()->actions());
         }
     }
 
@@ -465,11 +619,73 @@ private:
                                       .arg(w->height());
     }
 
-    void shortcut(const QWidget* w, const QString& text)
+    void shortcut(const QObject* o, const QString& text)
     {
-        if (!isDnt(w) && modL10::shortcutSplitsLetter(text))
-            faults << name(w, text) + QStringLiteral(" puts its shortcut inside a letter");
+        if (isDnt(o))
+            return;
+        const QString control = o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                           : o->objectName();
+        const QString at = m_window + QStringLiteral(" ") + control + QStringLiteral(" \"") + text + QStringLiteral("\"");
+        if (modL10::shortcutSplitsLetter(text))
+            faults << at + QStringLiteral(" puts its shortcut inside a letter");
+        for (const QString& fault : markerFaults(text))
+            faults << at + QLatin1Char(' ') + fault;
     }
+
+    // The items of a menu bar or menu, and of their submenus.
+    void actions(const QObject* owner, const QList<QAction*>& list)
+    {
+        for (QAction* a : list) {
+            if (!a || a->isSeparator() || isDnt(a) || isDnt(owner))
+                continue;
+            const QString text = a->text();
+            if (!m_seenActions.contains(a)) {
+                m_seenActions.insert(a);
+                shortcut(a, text);
+                if (a->menu())
+                    actions(a->menu(), a->menu()->actions());
+            }
+        }
+    }
+
+    // A window must fit the smallest screen the programs serve.
+    void screen(const QWidget* form)
+    {
+        const QSize size = form->frameGeometry().size().expandedTo(form->size());
+        if (size.width() > 1366 || size.height() > 768)
+            faults << m_window + QStringLiteral(" is %1x%2 pixels: larger than a 1366x768 screen")
+                                     .arg(size.width())
+                                     .arg(size.height());
+    }
+
+    // Each shown column heading must show its whole text.
+    void headings(const QHeaderView* h)
+    {
+        if (h->orientation() != Qt::Horizontal || !h->model())
+            return;
+        const QFontMetrics metrics(h->font());
+        const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i) || h->sectionSize(i) <= 0)
+                continue;
+            // A last column stretched to the list's edge has all the room there is.
+            if (h->stretchLastSection() && h->visualIndex(i) == h->count() - 1)
+                continue;
+            const QString text = h->model()->headerData(i, Qt::Horizontal).toString();
+            if (text.isEmpty())
+                continue;
+            const int needs = metrics.horizontalAdvance(text) + 2 * margin;
+            if (needs > h->sectionSize(i)) {
+                const QWidget* list = h->parentWidget();
+                const QString control = list && !list->objectName().isEmpty() ? list->objectName()
+                                                                              : QStringLiteral("list");
+                faults << m_window + QStringLiteral(" ") + control + QStringLiteral(" column \"") + text +
+                        QStringLiteral("\" is cut off: needs %1, has %2").arg(needs).arg(h->sectionSize(i));
+            }
+        }
+    }
+
+    QSet<const QAction*> m_seenActions;
 
     void label(QLabel* l)
     {
@@ -555,6 +771,23 @@ template <class Visit>
 void eachPage(QWidget* form, Visit visit)
 {
     visit(QString());
+    // Each choice of a group of option buttons may show controls of its own.
+    QList<QRadioButton*> choices;
+    for (QRadioButton* r : form->findChildren<QRadioButton*>())
+        if (r->isVisibleTo(form) && r->isEnabled() && !r->isChecked() && !insideClosed(r, form))
+            choices << r;
+    for (QRadioButton* r : choices) {
+        QList<QRadioButton*> group;
+        for (QRadioButton* other : form->findChildren<QRadioButton*>())
+            if (other->parentWidget() == r->parentWidget() && other->isChecked())
+                group << other;
+        r->setChecked(true);
+        QApplication::processEvents();
+        visit(QStringLiteral("-") + (r->objectName().isEmpty() ? QStringLiteral("choice") : r->objectName()));
+        for (QRadioButton* was : group)
+            was->setChecked(true);
+        QApplication::processEvents();
+    }
     for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
         const int first = tabs->currentIndex();
         for (int i = 0; i < tabs->count(); ++i) {
@@ -605,6 +838,11 @@ public:
                         controls.add(t, i, t->tabText(i));
             } else if (auto* m = qobject_cast<QMenuBar*>(w)) {
                 menus(QStringLiteral(" menu bar"), m->actions());
+                // Alt and a menu's key opens the menu: no control of the
+                // page can take that key as well.
+                for (QAction* a : m->actions())
+                    if (a->isVisible() && !a->isSeparator())
+                        controls.add(a, 0, a->text());
             }
         }
         report(QString(), controls);
@@ -695,6 +933,15 @@ QWidget* wizardPage(int page)
     auto* f = new frmWelcome(walkCatalogue());
     f->initializeUIForNewDocumentType();
     f->initializeUIForFrameType(page);
+    return f;
+}
+
+// The wizard's database settings page on one kind of source.
+QWidget* wizardSource(int kind)
+{
+    auto* f = static_cast<frmWelcome*>(wizardPage(frmWelcome::DatabaseSettings));
+    QComboBox* kinds = f->dOZSession1->cboDatabaseType;
+    kinds->setCurrentIndex(kinds->findData(kind));
     return f;
 }
 
@@ -1094,6 +1341,9 @@ const std::vector<WindowCase>& windows()
         {"frmWelcome select text columns", [] { return wizardPage(frmWelcome::SelectTextColumns); }},
         {"frmWelcome select image columns", [] { return wizardPage(frmWelcome::SelectImageColumns); }},
         {"frmWelcome database settings", [] { return wizardPage(frmWelcome::DatabaseSettings); }},
+        // Each kind of source shows boxes of its own beside Back and Next.
+        {"frmWelcome database settings text file", [] { return wizardSource(jWizardDataSource::TextFile); }},
+        {"frmWelcome database settings server", [] { return wizardSource(jWizardDataSource::Server); }},
         {"frmWelcome background", [] { return wizardPage(frmWelcome::Background); }},
         {"frmWelcome password", [] { return wizardPage(frmWelcome::Password); }},
         {"frmWelcome finished", [] { return wizardPage(frmWelcome::Finished); }},
@@ -1683,6 +1933,7 @@ TEST_F(WindowLanguages, EveryShownTextIsARowAndShowsItsTranslationInEveryLanguag
     QStringList missing;
     QStringList untranslated;
     QStringList wrong;
+    QStringList leftInEnglish;
     for (const WindowCase& c : windows()) {
         const QString window = QString::fromLatin1(c.name);
         const std::vector<Shown> english = open(c, 0).shown;
@@ -1705,6 +1956,8 @@ TEST_F(WindowLanguages, EveryShownTextIsARowAndShowsItsTranslationInEveryLanguag
                     continue;
                 }
                 const QString& expected = (*row)[static_cast<size_t>(language)];
+                if (shown[i].text == e.text && !writtenAlike(language, e.text))
+                    leftInEnglish << where + QStringLiteral(" in ") + name;
                 if (expected.isEmpty())
                     untranslated << where + QStringLiteral(" in ") + name;
                 else if (shown[i].where != e.where || shown[i].text != expected)
@@ -1715,6 +1968,7 @@ TEST_F(WindowLanguages, EveryShownTextIsARowAndShowsItsTranslationInEveryLanguag
     EXPECT_TRUE(missing.isEmpty()) << "Texts without a row:\n" << missing.join('\n').toStdString();
     EXPECT_TRUE(untranslated.isEmpty()) << "Rows without a translation:\n" << untranslated.join('\n').toStdString();
     EXPECT_TRUE(wrong.isEmpty()) << "Texts not translated:\n" << wrong.join('\n').toStdString();
+    EXPECT_TRUE(leftInEnglish.isEmpty()) << "Left in English:\n" << leftInEnglish.join('\n').toStdString();
 }
 
 // Texts the code sets as they stand (limits, previews, sample dates) must
@@ -1725,10 +1979,20 @@ TEST_F(WindowLanguages, TextsSetByTheCodeFollowTheLanguage)
     QStringList english;
     for (const WindowCase& c : windows()) {
         const QString window = QString::fromLatin1(c.name);
+        const std::vector<Shown> keptInEnglish = open(c, 0).kept;
         for (int32_t language = 1; language <= 4; ++language) {
             const QString name = modL10::getLanguageNameForCode(language);
             const QStringList dates = englishDates(modL10::getLocaleForCode(language));
-            for (const Shown& k : open(c, language).kept) {
+            const std::vector<Shown> kept = open(c, language).kept;
+            // A caption the code writes in English (a label before a value)
+            // shows the same words in every language.
+            if (kept.size() == keptInEnglish.size())
+                for (size_t i = 0; i < kept.size(); ++i)
+                    if (kept[i].text == keptInEnglish[i].text && usesCatalogueWords(kept[i].text) &&
+                        !writtenAlike(language, kept[i].text))
+                        english << window + QStringLiteral(" ") + kept[i].where + QStringLiteral(": \"") +
+                                kept[i].text + QStringLiteral("\" in ") + name;
+            for (const Shown& k : kept) {
                 const QString where = window + QStringLiteral(" ") + k.where + QStringLiteral(": \"") + k.text +
                     QStringLiteral("\" in ") + name;
                 const auto row = rows.find(k.text);

@@ -54,6 +54,8 @@ frmEllipse::frmEllipse(QWidget* owner) : frmBoxShapeDialog(owner, infDesignObjec
     lblEndAngle = makeLabel(endAngle, "lblEndAngle");
     lblInsideRadius = makeLabel(insideRadius, "lblInsideRadius");
     lblInsideRadius->setBuddy(jSpinTextInnerRadius);
+    lblStartAngle->setBuddy(jArcSpan1->jstArcStart);
+    lblEndAngle->setBuddy(jArcSpan1->jstArcEnd);
     lblInsideRadius->setToolTip(text(innerRadiusTip));
     lblInsideRadiusPercent = makeLabel(percentSign, "lblInsideRadiusPercent");
     auto* grid = new QGridLayout(page);

@@ -5,6 +5,7 @@
 #include "texts/modL10.h"
 #include "texts/modPropertyDialogsKeys.h"
 
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +29,9 @@ frmObjectGroup::frmObjectGroup(QWidget* owner) : frmPropertyDialog(owner, infDes
 {
     setObjectName(QStringLiteral("frmObjectGroup"));
     setWindowTitle(modL10::getLocalizedString(modPropertyDialogs::key::objectGroupTitle.toString()));
+    // Wide enough for the whole title beside the title bar's buttons in
+    // every language ("Eigenschappen van objectgroep").
+    setMinimumWidth(std::max(minimumWidth(), fontMetrics().horizontalAdvance(windowTitle()) + 140));
     SSTab1->hide();
     auto* page = new QWidget(this);
     lblObjectGroupMessage = new QLabel(

@@ -1,6 +1,7 @@
 #include "desk/equipment/jEquipmentManager.h"
 
 #include "core/collections/clsItemDescList.h"
+#include "widgets/lists/modListControls.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
@@ -103,6 +104,7 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
          modCaptionsCommon::getCaptionDeleteAfterCheckOut(), modCaptionsCommon::getCaptionStatus(),
          modCaptionsCommon::getCaptionCheckOutDate(), modCaptionsCommon::getCaptionDueDate()});
     msgEquipment->horizontalHeader()->setStretchLastSection(true);
+    modListControls::fitColumnsToHeadings(msgEquipment);
 
     cmdAdd = button(this, "cmdAdd", "&Add...");
     cmdEdit = button(this, "cmdEdit", "&Edit...");
@@ -226,7 +228,9 @@ void jEquipmentManager::fillEquipmentRow(int row, const clsAdminDBIRes::Equipmen
     text(ColDescription, item.description);
     text(ColLocation, entry.locationFound ? entry.locationName : modCaptionsCommon::getCaptionLocationNotFound());
     text(ColOwner, modEquipmentDesk::kindText(item.isInternal));
-    text(ColLoanPeriod, QString::number(item.loanPeriod) + QLatin1Char(' ') + m_days);
+    // One day is written in the singular ("1 Dag", not "1 Dagen").
+    text(ColLoanPeriod, QString::number(item.loanPeriod) + QLatin1Char(' ') +
+                            (item.loanPeriod == 1 ? modL10::getLocalizedString(QStringLiteral("Day")) : m_days));
     msgEquipment->setItem(r, ColAllowCheckOut, tickItem(!item.isInternal || item.allowCheckOut, item.isInternal));
     text(ColOwnersName, item.owner);
     msgEquipment->setItem(r, ColDeleteAfterCheckOut, tickItem(!item.isInternal && item.deleteOnCheckOut, !item.isInternal));

@@ -1,4 +1,5 @@
 #include "desk/logs/jLogDateRange.h"
+#include "widgets/datetime/modDate.h"
 
 #include "texts/modL10.h"
 #include "visitor/logs/clsAdminLogChoiceDate.h"
@@ -33,7 +34,7 @@ jLogDateRange::jLogDateRange(QWidget* parent) : QWidget(parent)
         date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
         time = new QTimeEdit(this);
         time->setObjectName(QString::fromLatin1(timeName));
-        time->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+        time->setDisplayFormat(modDate::timeBoxFormat());
         label->setBuddy(date);
         grid->addWidget(label, row, 0);
         grid->addWidget(date, row, 1);

@@ -1,4 +1,5 @@
 #include "desk/rules/frmAdminResAccessRule.h"
+#include "widgets/datetime/modDate.h"
 
 #include "data/session/clsZDOSession.h"
 #include "desk/rules/modRuleWindows.h"
@@ -59,7 +60,7 @@ frmAdminResAccessRule::frmAdminResAccessRule(QWidget* parent) : QDialog(parent)
     DTPicker_EndTime = new QTimeEdit(this);
     DTPicker_EndTime->setObjectName(QStringLiteral("DTPicker_EndTime"));
     for (QTimeEdit* t : {DTPicker_StartTime, DTPicker_EndTime})
-        t->setDisplayFormat(QString::fromLatin1(kTimeFormat));
+        t->setDisplayFormat(modDate::timeBoxFormat());
     cboStartingOption = new QComboBox(this);
     cboStartingOption->setObjectName(QStringLiteral("cboStartingOption"));
     DTPicker_StartDate = new QDateEdit(this);

@@ -179,16 +179,23 @@ void frmUccAIData::refreshControls()
     const QString kept = jftUcc128->text();
     const int32_t maximum = dataMaximum();
     jftUcc128->setMaxLength(std::max(0, maximum));
-    const QString length = m_spec->isVariableLen()
-                               ? QStringLiteral("Len: %1 to %2").arg(m_spec->getMinLen()).arg(maximum)
-                               : QStringLiteral("Len: %1").arg(maximum);
     const bool digits = m_spec->getIsDataNumeric() || m_codeSet == 3;
     jftUcc128->setFilterType(digits ? 1 : 9);
-    // These two lines are data rules and stay as they are.
-    lblDataFormat->setText(length + (digits ? QStringLiteral(" digits") : QStringLiteral(" chars")) +
-                           (m_spec->getUsesDataCheckDigit() ? QStringLiteral(" + data check digit\n") : QStringLiteral("\n")) +
-                           (digits ? QStringLiteral("Character set: 0 to 9")
-                                   : QStringLiteral("Character set: Alphanumeric and some punctuation")));
+    // The data rules in the window's language.
+    const QString min = QString::number(m_spec->getMinLen());
+    const QString max = QString::number(maximum);
+    QString length;
+    if (m_spec->isVariableLen())
+        length = digits ? modL10::tr(QStringLiteral("Len: {%s} to {%s} digits"), min, max)
+                        : modL10::tr(QStringLiteral("Len: {%s} to {%s} chars"), min, max);
+    else
+        length = digits ? modL10::tr(QStringLiteral("Len: {%s} digits"), max)
+                        : modL10::tr(QStringLiteral("Len: {%s} chars"), max);
+    lblDataFormat->setText(length +
+                           (m_spec->getUsesDataCheckDigit() ? modL10::tr(QStringLiteral(" + data check digit")) : QString()) +
+                           QLatin1Char('\n') +
+                           (digits ? modL10::tr(QStringLiteral("Character set: 0 to 9"))
+                                   : modL10::tr(QStringLiteral("Character set: Alphanumeric and some punctuation"))));
     jftUcc128->setToolTip(m_spec->getDescription());
     jftUcc128->setFilteredText(kept);
     const bool check = m_spec->getUsesDataCheckDigit();

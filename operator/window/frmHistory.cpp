@@ -1,6 +1,7 @@
 #include "operator/window/frmHistory.h"
 
 #include "data/session/modZDOMisc.h"
+#include "widgets/lists/modListControls.h"
 #include "texts/modZDOTextsKeys.h"
 #include "data/types/modADORecordset.h"
 #include "operator/report/clsReportPrint.h"
@@ -175,6 +176,7 @@ void frmHistory::showQuery(int32_t locationID, int32_t cardSourceID, const Query
         captions << c.caption;
     jrsLogs->setColumnCount(static_cast<int>(captions.size()));
     jrsLogs->setHorizontalHeaderLabels(captions);
+    modListControls::fitColumnsToHeadings(jrsLogs);
     applyColumnWidths();
 
     clsDBSession* company = modCompanyQueries::companySession();

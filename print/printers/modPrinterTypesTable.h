@@ -70,7 +70,7 @@ struct TypeName {
 };
 
 inline constexpr TypeName kTypeNames[] = {
-    {-1, "Windows Compatible Printer"},
+    {-1, "CUPS Printer"},
     {0, "Zebra / Eltron Card Printer"},
     {1, "Fargo Card Printer"},
     {2, "Ultra Magicard Card Printer"},
@@ -79,7 +79,7 @@ inline constexpr TypeName kTypeNames[] = {
     {5, "Evolis Card Printer"},
     {6, "Zebra / Eltron EPL2 Thermal Printer"},
     {7, "Zebra / Eltron ZPL2 Thermal Printer"},
-    {9, "Windows Compatible Printer"},
+    {9, "CUPS Printer"},
     {10, "Javelin Card Printer"},
     {11, "Nisca Card Printer"},
     {12, "EDISecure (XID/DCP) Card Printer"},

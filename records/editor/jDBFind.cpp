@@ -46,7 +46,7 @@ jDBFind::jDBFind(QWidget* parent) : QWidget(parent)
         m_criteria.setMatchCase(options->getMatchCase());
     }
     cmdFindPrevious = findButton(this, "cmdFindPrevious", "go-previous", QStyle::SP_ArrowBack,
-                                 QStringLiteral("Find Pre&vious"), modL10::tr(QStringLiteral("Find Previous (SHIFT + F3)")));
+                                 QStringLiteral("Find Previo&us"), modL10::tr(QStringLiteral("Find Previous (SHIFT + F3)")));
     cmdFindNext = findButton(this, "cmdFindNext", "go-next", QStyle::SP_ArrowForward, QStringLiteral("Find Ne&xt"),
                              modL10::tr(QStringLiteral("Find Next (F3)")));
     cmdOptions = findButton(this, "cmdOptions", "preferences-other", QStyle::SP_FileDialogDetailedView,

@@ -1,6 +1,7 @@
 #include "records/forms/frmZDORecordView.h"
 
 #include "records/forms/modRecordFormDialogs.h"
+#include "widgets/lists/modListControls.h"
 #include "records/query/modQueryDialogs.h"
 #include "texts/modL10.h"
 
@@ -28,6 +29,8 @@ frmZDORecordView::frmZDORecordView(QWidget* parent) : QDialog(parent)
     grdDBFormat->setSelectionMode(QAbstractItemView::SingleSelection);
     grdDBFormat->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdDBFormat->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    grdDBFormat->horizontalHeader()->setStretchLastSection(true);
+    modListControls::fitColumnsToHeadings(grdDBFormat);
     cmdMoveUp = new QPushButton(QStringLiteral("Move &Up"), this);
     cmdMoveUp->setObjectName(QStringLiteral("cmdMoveUp"));
     cmdMoveDown = new QPushButton(QStringLiteral("Move &Down"), this);

@@ -183,6 +183,9 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     // The smallest size the window's rows fit in: 11250 by 5800 twips.
     setMinimumSize(11250 * logicalDpiX() / 1440, 5800 * logicalDpiY() / 1440);
     modL10::localizeForm(this);
+    // Alt+F opens the File menu here; Find stays one key away in the
+    // Records menu, so the button beside the records takes no key.
+    cmdFindDialog->setText(modL10::getLocalizedString(QStringLiteral("Find...")));
     reconfigureActionMenu(jDBEditor::ActionView);
 }
 

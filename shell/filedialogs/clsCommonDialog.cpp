@@ -11,6 +11,7 @@
 #include "texts/modMSGFile.h"
 #include "texts/modL10.h"
 
+#include <QRegularExpression>
 #include <QPushButton>
 #include <array>
 #include <string_view>
@@ -168,7 +169,13 @@ QStringList clsCommonDialog::toNameFilters(const QString& nulSeparated)
             if (!pattern.trimmed().isEmpty())
                 patterns << pattern.trimmed();
         }
-        filters << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        // The file dialog shows the patterns after the description itself;
+        // a description that names them already ("Images (*.png, *.bmp)")
+        // would show them twice.
+        static const QRegularExpression named(QStringLiteral("\\s*\\([^()]*\\*[^()]*\\)\\s*$"));
+        QString description = parts[i].trimmed();
+        description.remove(named);
+        filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     if (filters.isEmpty())
         filters << QStringLiteral("All Files (*)");

@@ -32,8 +32,11 @@ void fillLanguageList(QComboBox* list)
         return;
     list->clear();
     list->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    // Each language by its own name, so that a user finds theirs whatever
+    // language the window is in.
+    static const char16_t* const kOwnNames[] = {u"English", u"Français", u"Español", u"Nederlands", u"हिन्दी"};
     for (int32_t code = 0; code <= 4; ++code)
-        list->addItem(modL10::getLanguageName(code), code);
+        list->addItem(QString::fromUtf16(kOwnNames[code]), code);
 }
 
 } // namespace modComboLists

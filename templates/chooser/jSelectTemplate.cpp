@@ -237,9 +237,9 @@ void jSelectTemplate::refreshPreview()
         return QLocale().toString(value, 'g', 15) + u' ' + unit;
     };
     const auto outline = shown.getOutlineObject();
-    lblLabelSizeAll->setText(QStringLiteral("Label: %1 x %2")
-                                 .arg(length(outline ? outline->getLabelWidth() : 0),
-                                      length(outline ? outline->getLabelHeight() : 0)));
+    lblLabelSizeAll->setText(modL10::tr(QStringLiteral("Label: {%s} x {%s}"),
+                                        length(outline ? outline->getLabelWidth() : 0),
+                                        length(outline ? outline->getLabelHeight() : 0)));
     lblPageSizeAll->setText(
-        QStringLiteral("Page: %1 x %2").arg(length(shown.getPageWidth()), length(shown.getPageHeight())));
+        modL10::tr(QStringLiteral("Page: {%s} x {%s}"), length(shown.getPageWidth()), length(shown.getPageHeight())));
 }

@@ -326,10 +326,10 @@ TEST_F(CommonBoxes, PrinterTypeDetectionNamesTheTypeAndItsNote)
         {2, "Ultra Magicard Card Printer", false},  {3, "Datacard Printer", false},
         {4, "Matica Card Printer", false},          {5, "Evolis Card Printer", false},
         {6, "Zebra / Eltron EPL2 Thermal Printer", true}, {7, "Zebra / Eltron ZPL2 Thermal Printer", false},
-        {8, "Windows Compatible Printer", false},   {9, "Windows Compatible Printer", false},
+        {8, "CUPS Printer", false},   {9, "CUPS Printer", false},
         {10, "Javelin Card Printer", false},        {11, "Nisca Card Printer", false},
-        {12, "EDISecure (XID/DCP) Card Printer", false}, {13, "Windows Compatible Printer", false},
-        {-1, "Windows Compatible Printer", false},
+        {12, "EDISecure (XID/DCP) Card Printer", false}, {13, "CUPS Printer", false},
+        {-1, "CUPS Printer", false},
     };
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.code);

@@ -55,7 +55,7 @@ TEST_F(CommonCaptions, EnglishTexts)
         {getCaptionEvolisCardPrinter(), "Evolis Card Printer"},
         {getCaptionEPL2ThermalPrinter(), "Zebra / Eltron EPL2 Thermal Printer"},
         {getCaptionZPL2ThermalPrinter(), "Zebra / Eltron ZPL2 Thermal Printer"},
-        {getCaptionWindowsCompatiblePrinter(), "Windows Compatible Printer"},
+        {getCaptionWindowsCompatiblePrinter(), "CUPS Printer"},
         {getCaptionJavelinCardPrinter(), "Javelin Card Printer"},
         {getCaptionNiscaCardPrinter(), "Nisca Card Printer"},
         {getCaptionEDISecureCardPrinter(), "EDISecure (XID/DCP) Card Printer"},

@@ -1,4 +1,5 @@
 #include "texts/clsQtMessageBox.h"
+#include "testsupport/answerMessageBox.h"
 #include "texts/infMessageBox.h"
 #include "texts/modL10.h"
 #include "testsupport/fakeTextsServices.h"
@@ -208,25 +209,7 @@ TEST_F(FormLocalisation, MessageBoxButtonsAnswerTheirLetters)
     };
     for (const Case& c : cases) {
         modL10::openLanguageDatabaseAt(kBuilt, c.language);
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            // Alt and a letter reach the buttons' access keys only in the
-            // active window: the key waits until the box is active.
-            if (!box->isActiveWindow()) {
-                QApplication::setActiveWindow(box);
-                return;
-            }
-            poll.stop();
-            QTest::keyClick(box, c.key, c.modifiers);
-            // A box the key did not answer is closed, so the case fails
-            // instead of waiting.
-            QTimer::singleShot(20000, box, [box] { box->done(QMessageBox::Abort); });
-        });
-        poll.start();
+        answerNextMessageBox(c.key, c.modifiers);
         EXPECT_EQ(clsQtMessageBox().show(QStringLiteral("text"), c.style, QStringLiteral("title")), c.expected)
             << c.language << " " << c.key;
     }

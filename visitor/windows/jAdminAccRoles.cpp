@@ -34,7 +34,6 @@ jAdminAccRoles::jAdminAccRoles(QWidget* parent) : QWidget(parent), m_queue(std::
         auto* label = new QLabel(QString::fromUtf16(h.caption), this);
         label->setObjectName(QString::fromLatin1(h.objectName));
         label->setFont(bold);
-        modL10::setDoNotTranslate(label);
         grid->addWidget(label, h.row, h.column);
         headings[static_cast<size_t>(h.heading)] = label;
     }
@@ -49,10 +48,11 @@ jAdminAccRoles::jAdminAccRoles(QWidget* parent) : QWidget(parent), m_queue(std::
         auto* box = new QCheckBox(QString::fromUtf16(r.caption), this);
         box->setObjectName(QString::fromLatin1(r.objectName));
         box->setMinimumSize(kBoxWidth, kBoxHeight);
-        modL10::setDoNotTranslate(box);
         // A hidden box keeps its place: nothing below it moves up.
         QSizePolicy policy = box->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
+        // Never narrower than its caption in the language shown.
+        policy.setHorizontalPolicy(QSizePolicy::Minimum);
         box->setSizePolicy(policy);
         if (kRoleTable[static_cast<size_t>(r.role)].visitorOnly && !visitor)
             box->setVisible(false);

@@ -1,6 +1,7 @@
 #include "visitor/windows/modVisitorWindows.h"
 
 #include "shell/startup/modApp.h"
+#include "widgets/lists/modListControls.h"
 #include "texts/infDialogLauncher.h"
 #include "texts/infMessageBox.h"
 #include "texts/modServices.h"
@@ -72,6 +73,7 @@ QTableWidget* makeListGrid(QWidget* parent, const char* objectName, const QStrin
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
+    modListControls::fitColumnsToHeadings(grid);
     return grid;
 }
 

@@ -221,6 +221,21 @@ bool isBlank(const QVariant& value)
 
 } // namespace
 
+QString timeBoxFormat()
+{
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1Char('s'))) {
+        const qsizetype minutes = format.indexOf(QStringLiteral("mm"));
+        if (minutes >= 0)
+            format.insert(minutes + 2, QStringLiteral(":ss"));
+    }
+    // Two-digit hours, so the hour part takes two typed digits as the
+    // others do.
+    static const QRegularExpression singleHour(QStringLiteral("(?<![hH])([hH])(?![hH])"));
+    format.replace(singleHour, QStringLiteral("\\1\\1"));
+    return format;
+}
+
 QString getDateFormatPattern(int32_t index)
 {
     if (index < 0 || index >= static_cast<int32_t>(std::size(kDatePatterns)))

@@ -11,12 +11,31 @@
 #include "texts/modTextsDialogs.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QListWidget>
 #include <QTreeWidget>
 
 #include <algorithm>
 
 namespace modListControls {
+
+void fitColumnsToHeadings(QTableView* table)
+{
+    if (!table)
+        return;
+    QHeaderView* header = table->horizontalHeader();
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i))
+            continue;
+        if (header->sectionResizeMode(i) == QHeaderView::Stretch)
+            header->setSectionResizeMode(i, QHeaderView::Interactive);
+        const int needs = header->sectionSizeHint(i);
+        if (header->sectionResizeMode(i) == QHeaderView::Interactive && header->sectionSize(i) < needs)
+            header->resizeSection(i, needs);
+    }
+}
+
 
 namespace {
 

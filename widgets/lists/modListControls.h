@@ -22,12 +22,18 @@
 
 class QComboBox;
 class QListWidget;
+class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class clsItemDescList;
 
 namespace modListControls {
+
+// Widens each column of a table that is narrower than its heading (in the
+// language shown) so the heading shows whole; a column that stretches to
+// share the table's width is made one the user can size.
+void fitColumnsToHeadings(QTableView* table);
 
 // Setting up the controls the way the procedures read them.
 void setListBoxCheckBoxes(QListWidget* list, bool checkBoxes);

@@ -1,6 +1,7 @@
 #include "widgets/textinput/frmInsertSpecialChar.h"
 
 #include "core/taggedtext/modSpecialChars.h"
+#include "widgets/lists/modListControls.h"
 #include "core/taggedtext/modTaggedField.h"
 #include "shell/help/modHelp.h"
 #include "texts/infDialogLauncher.h"
@@ -53,6 +54,7 @@ frmInsertSpecialChar::frmInsertSpecialChar(QWidget* parent)
 
     fillSpecialCharGrid();
     modL10::localizeForm(this);
+    modListControls::fitColumnsToHeadings(msgInsertSpecialChar);
 }
 
 void frmInsertSpecialChar::fillSpecialCharGrid()

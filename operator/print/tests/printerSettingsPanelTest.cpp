@@ -404,7 +404,7 @@ TEST_F(PrinterSettingsPanel, AChosenQueueListsItsTraysAndItsDriverProposesTheTyp
     names->setCurrentIndex(names->findText(clsPrinter::pdfPrinterName()));
     EXPECT_EQ(types->currentIndex(), 0);
     QTest::mouseClick(child<QPushButton>(&panel, "cmdAutoDetect"), Qt::LeftButton);
-    EXPECT_TRUE(modMessageBox::recorder().last().text.startsWith(QStringLiteral("Found: Windows Compatible Printer")));
+    EXPECT_TRUE(modMessageBox::recorder().last().text.startsWith(QStringLiteral("Found: CUPS Printer")));
 }
 
 // Offsets typed into the panel and taken into the document move every

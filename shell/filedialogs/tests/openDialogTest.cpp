@@ -79,7 +79,7 @@ TEST_F(OpenDialogTest, SettingsFallBackToUsableValues)
     dialog.setDialogTitle(QStringLiteral("   "));
     EXPECT_EQ(dialog.getDialogTitle(), QStringLiteral("Quillory"));
     dialog.setFileFilterString(QString());
-    EXPECT_EQ(clsCommonDialog::toNameFilters(dialog.getFileFilterString()), QStringList{QStringLiteral("All Files (*.*) (*.*)")});
+    EXPECT_EQ(clsCommonDialog::toNameFilters(dialog.getFileFilterString()), QStringList{QStringLiteral("All Files (*.*)")});
 
     struct Case {
         QString given;
@@ -99,7 +99,7 @@ TEST_F(OpenDialogTest, SettingsFallBackToUsableValues)
     }
     EXPECT_EQ(clsCommonDialog::toNameFilters(clsCommonDialog::imageFilter()).size(), 20);
     EXPECT_EQ(clsCommonDialog::toNameFilters(clsCommonDialog::designFilter()),
-              QStringList{QStringLiteral("Tarvel Design Files (*.kvq, *.kvr) (*.kvq *.kvr)")});
+              QStringList{QStringLiteral("Quillory Designs (*.kvq *.kvr)")});
 }
 
 TEST_F(OpenDialogTest, FileTypesAllowedByDialogKind)
