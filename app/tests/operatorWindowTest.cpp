@@ -852,5 +852,85 @@ TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
     w->jDBEditor_CardHolder->executeCancel();
 }
 
+// The View, Records and Tools items as the operator moves through the
+// records: one row per state, reached through the menus themselves. The
+// navigation items name pages in the spreadsheet view (20 records are one
+// page there) and records in the single record view, and are enabled only
+// away from the end they lead to; entering a record leaves only Save and
+// Cancel.
+TEST_F(OperatorWindow, TheMenusFollowTheViewThePositionAndTheAction)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    ASSERT_TRUE(w->mnuCustomizeLayout->isVisible()) << "the administrator may set up the group's layout";
+    EXPECT_EQ(w->mnuCustomizeLayout->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    struct Case {
+        const char* step;
+        QAction* frmOperator::*command;
+        int32_t action;
+        int32_t current;
+        const char* first;
+        const char* previous;
+        // Enabled: first, previous, next, last, single view, spreadsheet
+        // view, find, select filter, modify; visible: save.
+        bool on[10];
+    } cases[] = {
+        {"spreadsheet", nullptr, jDBEditor::ActionView, 1, "First Page", "Previous Page",
+         {false, false, false, false, true, false, true, true, true, false}},
+        {"single record view", &frmOperator::mnuSingleRecordView, jDBEditor::ActionView, 1, "First Record",
+         "Previous Record", {false, false, true, true, false, true, true, true, true, false}},
+        {"next record", &frmOperator::mnuNext, jDBEditor::ActionView, 2, "First Record", "Previous Record",
+         {true, true, true, true, false, true, true, true, true, false}},
+        {"last record", &frmOperator::mnuLast, jDBEditor::ActionView, kCardholders, "First Record", "Previous Record",
+         {true, true, false, false, false, true, true, true, true, false}},
+        {"previous record", &frmOperator::mnuPrevious, jDBEditor::ActionView, kCardholders - 1, "First Record",
+         "Previous Record", {true, true, true, true, false, true, true, true, true, false}},
+        {"first record", &frmOperator::mnuFirst, jDBEditor::ActionView, 1, "First Record", "Previous Record",
+         {false, false, true, true, false, true, true, true, true, false}},
+        {"adding", &frmOperator::mnuAdd, jDBEditor::ActionAdd, 1, "First Record", "Previous Record",
+         {false, false, false, false, false, false, false, false, false, true}},
+        {"cancelled", &frmOperator::mnuCancel, jDBEditor::ActionView, 1, "First Record", "Previous Record",
+         {false, false, true, true, false, true, true, true, true, false}},
+        {"spreadsheet again", &frmOperator::mnuSpreadsheetView, jDBEditor::ActionView, 1, "First Page",
+         "Previous Page", {false, false, false, false, true, false, true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        if (c.command) {
+            ASSERT_TRUE((w->*c.command)->isEnabled());
+            (w->*c.command)->trigger();
+        }
+        ASSERT_EQ(editor->getRecordAction(), c.action);
+        EXPECT_EQ(editor->jDBNavigator1->currentItem(), c.current);
+        EXPECT_EQ(w->mnuFirst->text(), QString::fromLatin1(c.first));
+        EXPECT_EQ(w->mnuPrevious->text(), QString::fromLatin1(c.previous));
+        const QAction* items[] = {w->mnuFirst,          w->mnuPrevious,        w->mnuNext, w->mnuLast,
+                                  w->mnuSingleRecordView, w->mnuSpreadsheetView, w->mnuFind, w->mnuSelectFilter,
+                                  w->mnuModify};
+        for (size_t i = 0; i < std::size(items); ++i)
+            EXPECT_EQ(items[i]->isEnabled(), c.on[i]) << items[i]->objectName().toStdString();
+        EXPECT_EQ(w->mnuSave->isVisible(), c.on[9]);
+        EXPECT_EQ(w->mnuCancel->isVisible(), c.on[9]);
+        for (const QAction* a : {w->mnuModify, w->mnuAdd, w->mnuDelete, w->mnuPrint})
+            EXPECT_EQ(a->isVisible(), !c.on[9]) << a->objectName().toStdString();
+        EXPECT_EQ(w->jAdminResCardSourceCombo1->isEnabled(), !c.on[9]);
+    }
+    // Save's Alt+S belongs to the editor alone: no other button of the
+    // window takes that letter.
+    QStringList keyed;
+    for (const QPushButton* b : w->fraWork->findChildren<QPushButton*>())
+        if (b->isVisibleTo(w) && QKeySequence::mnemonic(b->text()) == QKeySequence(Qt::ALT | Qt::Key_S))
+            keyed << b->objectName();
+    EXPECT_LE(keyed.size(), 1) << keyed.join(u',').toStdString();
+    editor->executeAdd();
+    keyed.clear();
+    for (const QPushButton* b : w->fraWork->findChildren<QPushButton*>())
+        if (b->isVisibleTo(w) && QKeySequence::mnemonic(b->text()) == QKeySequence(Qt::ALT | Qt::Key_S))
+            keyed << b->objectName();
+    EXPECT_EQ(keyed, QStringList{QStringLiteral("cmdSave")});
+    editor->executeCancel();
+}
+
 } // namespace
 
