@@ -270,6 +270,7 @@ void frmOperator::buildMenus()
 void frmOperator::reloadForm()
 {
     refreshCaption();
+    setNavigationCaptions(jDBEditor_CardHolder->getRecordViewMode());
     jMessage1->setButtonCaption(modL10::getLocalizedString(QStringLiteral("Cardholder Group Setup...")));
     reloadUI();
 }
