@@ -1,37 +1,11 @@
 #include "images/files/modFreeImageWriter.h"
 
-#include "platform/runtime/modLoadableModules.h"
+#include "objects/images/modFreeImage.h"
 #include "texts/modL10.h"
-
-#include <FreeImage.h>
 
 namespace modFreeImageWriter {
 
 namespace {
-
-constexpr auto kFreeImageLibrary = "libfreeimage.so.3";
-
-#define QUILLORY_FREEIMAGE_WRITER_FUNCTIONS(X) \
-    X(FreeImage_ConvertFromRawBits)             \
-    X(FreeImage_ColorQuantize)                  \
-    X(FreeImage_OpenMemory)                     \
-    X(FreeImage_SaveToMemory)                   \
-    X(FreeImage_AcquireMemory)                  \
-    X(FreeImage_CloseMemory)                    \
-    X(FreeImage_SetDotsPerMeterX)               \
-    X(FreeImage_SetDotsPerMeterY)               \
-    X(FreeImage_Unload)
-
-struct FreeImageApi {
-    QUILLORY_FREEIMAGE_WRITER_FUNCTIONS(QUILLORY_FUNCTION_MEMBER)
-};
-
-const FreeImageApi* freeImage(QString* reason)
-{
-    static const auto loaded = QUILLORY_LOAD_FUNCTIONS(FreeImageApi, QString::fromLatin1(kFreeImageLibrary),
-                                                       QUILLORY_FREEIMAGE_WRITER_FUNCTIONS);
-    return loaded.get(reason);
-}
 
 // Releases a bitmap or a memory stream when the write ends, however it ends.
 template <class T, class Release>
@@ -57,10 +31,10 @@ std::optional<QByteArray> write(const QImage& image, int32_t format, QString* er
     if (image.isNull())
         return fail(modL10::tr(QStringLiteral("There is no picture to save.")));
     QString why;
-    const FreeImageApi* api = freeImage(&why);
+    const modFreeImage::Api* api = modFreeImage::api(&why);
     if (!api)
         return fail(modL10::tr(QStringLiteral("Pictures of this format cannot be written: {%s}"), why));
-    const FreeImageApi& fi = *api;
+    const modFreeImage::Api& fi = *api;
     // 24 bits, rows padded to 4 bytes and stored top-down, in FreeImage's
     // blue-green-red order.
     QImage rgb = image.convertToFormat(QImage::Format_RGB888).rgbSwapped();
