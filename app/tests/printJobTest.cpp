@@ -1763,6 +1763,9 @@ TEST_F(PrintJob, PreviewNamesTheDocumentAndItsPanelsSayWhatPrints)
         std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrintAsGraphics(c.asBitmap);
         QString title, records, copies, grayBox;
         bool graphics = false;
+        bool strip = false;
+        bool graphicsAfterFix = false;
+        bool stripAfterFix = false;
         bool statusShown = false;
         QTimer::singleShot(0, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
@@ -1774,6 +1777,14 @@ TEST_F(PrintJob, PreviewNamesTheDocumentAndItsPanelsSayWhatPrints)
                 copies = child<QLabel>(window, "COPIES")->text();
                 grayBox = child<QLabel>(window, "GRAY BOX")->text();
                 graphics = child<QLabel>(window, "GRAPHICS")->isVisible();
+                strip = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
+                if (strip) {
+                    // The preview's own fix: the panel and the strip go.
+                    QTest::mouseClick(child<jHyperLabel>(window, "jHyperLabel_AutoFix")->fraHyperLabel,
+                                      Qt::LeftButton);
+                    graphicsAfterFix = child<QLabel>(window, "GRAPHICS")->isVisible();
+                    stripAfterFix = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
+                }
                 QTest::keyClick(window, Qt::Key_Escape);
             });
             QTest::mouseClick(child<QPushButton>(dialog, "cmdPreview"), Qt::LeftButton);
@@ -1787,6 +1798,11 @@ TEST_F(PrintJob, PreviewNamesTheDocumentAndItsPanelsSayWhatPrints)
         EXPECT_EQ(copies, c.copiesText);
         EXPECT_EQ(grayBox, QStringLiteral("Gray dotted box marks the printable area"));
         EXPECT_EQ(graphics, c.graphics);
+        EXPECT_EQ(strip, c.graphics);
+        EXPECT_FALSE(graphicsAfterFix);
+        EXPECT_FALSE(stripAfterFix);
+        EXPECT_EQ(std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->getPrintAsGraphics(),
+                  c.asBitmap || c.graphics);
     }
 }
 
