@@ -60,7 +60,12 @@
 #include "shell/startup/modProductLabelCommon.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/rules/clsAdminDBIRes.h"
+#include "records/query/frmZDOSelectFilterChoice.h"
+#include "records/query/dOZFilter.h"
+#include "records/tests/criteriaGridDriver.h"
 
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -930,6 +935,48 @@ TEST_F(OperatorWindow, TheMenusFollowTheViewThePositionAndTheAction)
             keyed << b->objectName();
     EXPECT_EQ(keyed, QStringList{QStringLiteral("cmdSave")});
     editor->executeCancel();
+}
+
+// Records > Select Filter with a filter that keeps nothing: the find items
+// go, Select Filter stays so that the filter can be changed; the filter
+// set back to none brings the records and the find items back.
+TEST_F(OperatorWindow, AFilterThatKeepsNothingCanStillBeChanged)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    int32_t filteredCount = -1;
+    onDialog<frmZDOSelectFilterChoice>([](frmZDOSelectFilterChoice* d) {
+        d->optFilterObject->click();
+        d->dOZFilter1->chkApplyMatchCondition->click();
+        jCriteriaGrid* grid = d->dOZFilter1->msgFilterCriteria;
+        criteriaGridDriver::choose(grid, 0, 1, QStringLiteral("CardID"));
+        criteriaGridDriver::choose(grid, 0, 2, QStringLiteral("Starts With"));
+        criteriaGridDriver::choose(grid, 0, 3, QStringLiteral("nobody"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(w->mnuSelectFilter->isEnabled());
+    w->mnuSelectFilter->trigger();
+    filteredCount = editor->jDBNavigator1->totalItems();
+    EXPECT_EQ(filteredCount, 0);
+    EXPECT_TRUE(w->mnuSelectFilter->isEnabled());
+    for (const QAction* a : {w->mnuFind, w->mnuFindNext, w->mnuFindPrevious, w->mnuFirst, w->mnuLast})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+
+    onDialog<frmZDOSelectFilterChoice>([](frmZDOSelectFilterChoice* d) {
+        d->optFilterNone->click();
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    w->mnuSelectFilter->trigger();
+    EXPECT_GT(editor->jDBNavigator1->totalItems(), 0);
+    EXPECT_TRUE(w->mnuFind->isEnabled());
+    EXPECT_TRUE(w->mnuSelectFilter->isEnabled());
+
+    // A group whose table is empty, without a filter: nothing to filter.
+    runSql(database, {QStringLiteral("DELETE FROM Cardholders")});
+    w->reloadForm();
+    EXPECT_FALSE(w->mnuSelectFilter->isEnabled());
+    EXPECT_FALSE(w->mnuFind->isEnabled());
 }
 
 } // namespace

@@ -173,7 +173,10 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     rangeRow->addWidget(txtSelectedRecords, 1);
     rangeRow->addWidget(cmdDBRecordSelection);
     fraNoFieldsPresentNote = named(new QWidget(fraRecords), "fraNoFieldsPresentNote");
-    lblRecordsNote = named(new QLabel(fraNoFieldsPresentNote), "lblRecordsNote");
+    // Replaced by the note that fits the document when it is set.
+    lblRecordsNote = named(new QLabel(QStringLiteral("Document does not contain any db-linked fields."),
+                                      fraNoFieldsPresentNote),
+                           "lblRecordsNote");
     lblRecordsNote->setWordWrap(true);
     lblRecordsNote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     auto* noteRow = new QVBoxLayout(fraNoFieldsPresentNote);

@@ -20,6 +20,7 @@
 #include "records/source/modDataSourceDialogs.h"
 #include "core/helpers/modMiscUtilities.h"
 #include "data/command/clsZDOCommand.h"
+#include "data/select/clsZDOSelectStatement.h"
 #include "data/session/clsZDORecordView.h"
 #include "texts/modCaptionsCommon.h"
 #include "shell/databases/clsAdminAccUser.h"
@@ -488,7 +489,11 @@ void frmOperator::refreshRecordStateUI()
     const int32_t count = e->jDBNavigator1->totalItems();
     const OperatorCardSourcePtr group = getSelectedCardSource();
     clsZDOSession* session = group ? group->getZDOSession() : nullptr;
-    const bool filtered = session && session->isLinked() && session->isFilterApplied();
+    // A table's records are filtered through the command's statement as
+    // well as a query's.
+    const clsZDOCommand* command = session && session->isLinked() ? session->getCommand() : nullptr;
+    const bool filtered = command && (command->isFilterApplied() ||
+                                      (command->getSelectStatement() && command->getSelectStatement()->isFilterOn()));
     const bool browsing = action == jDBEditor::ActionView;
     setNavigationCaptions(view);
     enableNavigationForPosition(action, e->jDBNavigator1->currentItem(), count);
