@@ -129,12 +129,23 @@ frmHistory::frmHistory(QWidget* parent) : QDialog(parent)
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     for (QPushButton* b : {cmdSave, cmdClose, cmdHelp})
         b->setAutoDefault(false);
+    // Export and Print at the left, Close and Help at the right.
+    auto* fraActionButtons = new QWidget(this);
+    fraActionButtons->setObjectName(QStringLiteral("fraActionButtons"));
+    auto* actions = new QHBoxLayout(fraActionButtons);
+    actions->setContentsMargins(0, 0, 0, 0);
+    actions->addWidget(cmdSave);
+    actions->addWidget(cmdPrint);
+    auto* fraCloseButtons = new QWidget(this);
+    fraCloseButtons->setObjectName(QStringLiteral("fraCloseButtons"));
+    auto* closing = new QHBoxLayout(fraCloseButtons);
+    closing->setContentsMargins(0, 0, 0, 0);
+    closing->addWidget(cmdClose);
+    closing->addWidget(cmdHelp);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdPrint);
+    buttons->addWidget(fraActionButtons);
     buttons->addStretch(1);
-    buttons->addWidget(cmdClose);
-    buttons->addWidget(cmdHelp);
+    buttons->addWidget(fraCloseButtons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jrsLogs, 1);
     layout->addLayout(buttons);
