@@ -130,18 +130,17 @@ frmHistory::frmHistory(QWidget* parent) : QDialog(parent)
     for (QPushButton* b : {cmdSave, cmdClose, cmdHelp})
         b->setAutoDefault(false);
     // Export and Print at the left, Close and Help at the right.
-    auto* fraActionButtons = new QWidget(this);
-    fraActionButtons->setObjectName(QStringLiteral("fraActionButtons"));
-    auto* actions = new QHBoxLayout(fraActionButtons);
-    actions->setContentsMargins(0, 0, 0, 0);
-    actions->addWidget(cmdSave);
-    actions->addWidget(cmdPrint);
-    auto* fraCloseButtons = new QWidget(this);
-    fraCloseButtons->setObjectName(QStringLiteral("fraCloseButtons"));
-    auto* closing = new QHBoxLayout(fraCloseButtons);
-    closing->setContentsMargins(0, 0, 0, 0);
-    closing->addWidget(cmdClose);
-    closing->addWidget(cmdHelp);
+    const auto frame = [this](const char* name, std::initializer_list<QPushButton*> members) {
+        auto* f = new QWidget(this);
+        f->setObjectName(QLatin1String(name));
+        auto* row = new QHBoxLayout(f);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (QPushButton* b : members)
+            row->addWidget(b);
+        return f;
+    };
+    QWidget* fraActionButtons = frame("fraActionButtons", {cmdSave, cmdPrint});
+    QWidget* fraCloseButtons = frame("fraCloseButtons", {cmdClose, cmdHelp});
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(fraActionButtons);
     buttons->addStretch(1);
