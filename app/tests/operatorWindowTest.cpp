@@ -61,6 +61,9 @@
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "records/query/frmZDOSelectFilterChoice.h"
+#include "records/forms/frmZDORecordViewCustomization.h"
+#include "records/forms/jRecordCustomize.h"
+#include "records/forms/jRecordFrame.h"
 #include "records/query/dOZFilter.h"
 #include "records/tests/criteriaGridDriver.h"
 
@@ -977,6 +980,42 @@ TEST_F(OperatorWindow, AFilterThatKeepsNothingCanStillBeChanged)
     w->reloadForm();
     EXPECT_FALSE(w->mnuSelectFilter->isEnabled());
     EXPECT_FALSE(w->mnuFind->isEnabled());
+}
+
+// Tools > Customize Layout arranges the group's record form: the place a
+// field is dragged to is stored with the group's badge design at once and
+// the form shows its fields there.
+TEST_F(OperatorWindow, CustomizeLayoutStoresTheGroupsFormLayout)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->mnuCustomizeLayout->isEnabled());
+    bool shown = false;
+    onDialog<frmZDORecordViewCustomization>([&shown](frmZDORecordViewCustomization* d) {
+        shown = true;
+        jRecordCustomize* e = d->jRecordCustomize1;
+        const int32_t last = e->indexOfColumn(QStringLiteral("Last"));
+        ASSERT_GE(last, 0);
+        const QPoint from = e->frame(last)->geometry().center();
+        const QPoint to = from + QPoint(100, 20);
+        QTest::mousePress(e->picRecords, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), e->picRecords->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e->picRecords, &move);
+        QTest::mouseRelease(e->picRecords, Qt::LeftButton, {}, to);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    w->mnuCustomizeLayout->trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(w->jDBEditor_CardHolder->jRecordData1->usesStoredPlaces());
+    const auto stored = clsOperatorCardSource::load(group);
+    ASSERT_TRUE(stored && stored->getZDOSession());
+    const auto* view = dynamic_cast<const clsZDORecordView*>(stored->getZDOSession()->getRecordView());
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->getUseDefaultPositions());
+    const auto last = view->getColumnAttributes(QStringLiteral("Last"));
+    ASSERT_TRUE(last);
+    EXPECT_GT(last->getColumnBounds().getX(), 150);
 }
 
 } // namespace

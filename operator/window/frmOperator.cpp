@@ -364,6 +364,9 @@ void frmOperator::refreshRecordsUI()
     const auto attributes = session && session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
+    // The form places its fields as the group's layout says.
+    jDBEditor_CardHolder->setFormLayout(session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView())
+                                                : nullptr);
     const bool bound = jDBEditor_CardHolder->initializeDBEditor(table, rights, this, attributes);
     // Records > Select Filter chooses the filter of the group's query.
     clsZDOCommand* command = session && session->isLinked() ? session->getCommand() : nullptr;
@@ -558,6 +561,8 @@ void frmOperator::mnuCustomizeLayout_Click()
         return;
     if (jDBEditor_CardHolder->customizeLayout(view)) {
         group->markDesignChanged();
+        if (!group->saveDesign())
+            modCLShare::showMessage(group->getError(), mb::OKOnly | mb::Exclamation, QString(), false);
         refreshRecordsUI();
     }
 }
