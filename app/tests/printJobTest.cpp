@@ -1859,6 +1859,13 @@ TEST_F(PrintJob, PreviewShowsThePageAsDrawnAtFullSizeAndAveragedWhenSmaller)
     ASSERT_FALSE(control->isPageFailed());
     const QImage page = control->pageImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(page.width(), std::lround(8.5 * control->logicalDpiX()));
+    // The dotted light-grey box of the printable area runs along the page's
+    // top edge inside the paper's margins.
+    int grey = 0;
+    for (int y = 0; y < page.height() / 20; ++y)
+        for (int x = page.width() / 4; x < page.width() * 3 / 4; ++x)
+            grey += page.pixel(x, y) == qRgb(0xC0, 0xC0, 0xC0) ? 1 : 0;
+    EXPECT_GT(grey, page.width() / 8) << "no printable-area box";
     auto* zoom = window.findChild<QComboBox*>(QStringLiteral("cboPercent"));
     auto* picture = window.findChild<QLabel*>(QStringLiteral("picPreview"));
     ASSERT_TRUE(zoom && picture);

@@ -12,6 +12,7 @@
 #include "graphics/clsPrintJobState.h"
 #include "graphics/modImageScale.h"
 #include "print/engine/clsPrintController.h"
+#include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modPrint.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "texts/modCLShare.h"
@@ -289,6 +290,16 @@ bool jPrintPreview::redrawPage()
         m_progress->spawnPrintTask(frmPrintProgress::taskPreview, m_document, target, m_document->getSessionRecordset(),
                                    m_page, m_page, m_side == 1 ? PrintSide::back : PrintSide::front, false);
         rendered = m_progress->getOutcome() == clsPrintEngine::Outcome::printed;
+        // The printable area of the paper, as a dotted light-grey box.
+        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(m_document->getPrinterSettings());
+        if (rendered && settings) {
+            const clsPaperMetrics metrics = settings->getPaperMetrics(settings->getPaperNumber());
+            target->setScaleLeft(0);
+            target->setScaleTop(0);
+            target->setScaleWidth(width);
+            target->setScaleHeight(height);
+            clsPrintEngine().drawBorderForPrintableArea(&metrics, target.get());
+        }
         target->hdc()->end();
     }
     QApplication::restoreOverrideCursor();
