@@ -60,7 +60,15 @@
 #include "shell/startup/modProductLabelCommon.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/rules/clsAdminDBIRes.h"
+#include "records/query/frmZDOSelectFilterChoice.h"
+#include "records/forms/frmZDORecordViewCustomization.h"
+#include "records/forms/jRecordCustomize.h"
+#include "records/forms/jRecordFrame.h"
+#include "records/query/dOZFilter.h"
+#include "records/tests/criteriaGridDriver.h"
 
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -850,6 +858,164 @@ TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
     // The record being added is given up, so that the window closes when
     // the program ends (it would ask to save a record it may not save).
     w->jDBEditor_CardHolder->executeCancel();
+}
+
+// The View, Records and Tools items as the operator moves through the
+// records: one row per state, reached through the menus themselves. The
+// navigation items name pages in the spreadsheet view (20 records are one
+// page there) and records in the single record view, and are enabled only
+// away from the end they lead to; entering a record leaves only Save and
+// Cancel.
+TEST_F(OperatorWindow, TheMenusFollowTheViewThePositionAndTheAction)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    ASSERT_TRUE(w->mnuCustomizeLayout->isVisible()) << "the administrator may set up the group's layout";
+    EXPECT_EQ(w->mnuCustomizeLayout->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    struct Case {
+        const char* step;
+        QAction* frmOperator::*command;
+        int32_t action;
+        int32_t current;
+        const char* first;
+        const char* previous;
+        // Enabled: first, previous, next, last, single view, spreadsheet
+        // view, find, select filter, modify; visible: save.
+        bool on[10];
+    } cases[] = {
+        {"spreadsheet", nullptr, jDBEditor::ActionView, 1, "First Page", "Previous Page",
+         {false, false, false, false, true, false, true, true, true, false}},
+        {"single record view", &frmOperator::mnuSingleRecordView, jDBEditor::ActionView, 1, "First Record",
+         "Previous Record", {false, false, true, true, false, true, true, true, true, false}},
+        {"next record", &frmOperator::mnuNext, jDBEditor::ActionView, 2, "First Record", "Previous Record",
+         {true, true, true, true, false, true, true, true, true, false}},
+        {"last record", &frmOperator::mnuLast, jDBEditor::ActionView, kCardholders, "First Record", "Previous Record",
+         {true, true, false, false, false, true, true, true, true, false}},
+        {"previous record", &frmOperator::mnuPrevious, jDBEditor::ActionView, kCardholders - 1, "First Record",
+         "Previous Record", {true, true, true, true, false, true, true, true, true, false}},
+        {"first record", &frmOperator::mnuFirst, jDBEditor::ActionView, 1, "First Record", "Previous Record",
+         {false, false, true, true, false, true, true, true, true, false}},
+        {"adding", &frmOperator::mnuAdd, jDBEditor::ActionAdd, 1, "First Record", "Previous Record",
+         {false, false, false, false, false, false, false, false, false, true}},
+        {"cancelled", &frmOperator::mnuCancel, jDBEditor::ActionView, 1, "First Record", "Previous Record",
+         {false, false, true, true, false, true, true, true, true, false}},
+        {"spreadsheet again", &frmOperator::mnuSpreadsheetView, jDBEditor::ActionView, 1, "First Page",
+         "Previous Page", {false, false, false, false, true, false, true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        if (c.command) {
+            ASSERT_TRUE((w->*c.command)->isEnabled());
+            (w->*c.command)->trigger();
+        }
+        ASSERT_EQ(editor->getRecordAction(), c.action);
+        EXPECT_EQ(editor->jDBNavigator1->currentItem(), c.current);
+        EXPECT_EQ(w->mnuFirst->text(), QString::fromLatin1(c.first));
+        EXPECT_EQ(w->mnuPrevious->text(), QString::fromLatin1(c.previous));
+        const QAction* items[] = {w->mnuFirst,          w->mnuPrevious,        w->mnuNext, w->mnuLast,
+                                  w->mnuSingleRecordView, w->mnuSpreadsheetView, w->mnuFind, w->mnuSelectFilter,
+                                  w->mnuModify};
+        for (size_t i = 0; i < std::size(items); ++i)
+            EXPECT_EQ(items[i]->isEnabled(), c.on[i]) << items[i]->objectName().toStdString();
+        EXPECT_EQ(w->mnuSave->isVisible(), c.on[9]);
+        EXPECT_EQ(w->mnuCancel->isVisible(), c.on[9]);
+        for (const QAction* a : {w->mnuModify, w->mnuAdd, w->mnuDelete, w->mnuPrint})
+            EXPECT_EQ(a->isVisible(), !c.on[9]) << a->objectName().toStdString();
+        EXPECT_EQ(w->jAdminResCardSourceCombo1->isEnabled(), !c.on[9]);
+    }
+    // Save's Alt+S belongs to the editor alone: no other button of the
+    // window takes that letter.
+    QStringList keyed;
+    for (const QPushButton* b : w->fraWork->findChildren<QPushButton*>())
+        if (b->isVisibleTo(w) && QKeySequence::mnemonic(b->text()) == QKeySequence(Qt::ALT | Qt::Key_S))
+            keyed << b->objectName();
+    EXPECT_LE(keyed.size(), 1) << keyed.join(u',').toStdString();
+    editor->executeAdd();
+    keyed.clear();
+    for (const QPushButton* b : w->fraWork->findChildren<QPushButton*>())
+        if (b->isVisibleTo(w) && QKeySequence::mnemonic(b->text()) == QKeySequence(Qt::ALT | Qt::Key_S))
+            keyed << b->objectName();
+    EXPECT_EQ(keyed, QStringList{QStringLiteral("cmdSave")});
+    editor->executeCancel();
+}
+
+// Records > Select Filter with a filter that keeps nothing: the find items
+// go, Select Filter stays so that the filter can be changed; the filter
+// set back to none brings the records and the find items back.
+TEST_F(OperatorWindow, AFilterThatKeepsNothingCanStillBeChanged)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    int32_t filteredCount = -1;
+    onDialog<frmZDOSelectFilterChoice>([](frmZDOSelectFilterChoice* d) {
+        d->optFilterObject->click();
+        d->dOZFilter1->chkApplyMatchCondition->click();
+        jCriteriaGrid* grid = d->dOZFilter1->msgFilterCriteria;
+        criteriaGridDriver::choose(grid, 0, 1, QStringLiteral("CardID"));
+        criteriaGridDriver::choose(grid, 0, 2, QStringLiteral("Starts With"));
+        criteriaGridDriver::choose(grid, 0, 3, QStringLiteral("nobody"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(w->mnuSelectFilter->isEnabled());
+    w->mnuSelectFilter->trigger();
+    filteredCount = editor->jDBNavigator1->totalItems();
+    EXPECT_EQ(filteredCount, 0);
+    EXPECT_TRUE(w->mnuSelectFilter->isEnabled());
+    for (const QAction* a : {w->mnuFind, w->mnuFindNext, w->mnuFindPrevious, w->mnuFirst, w->mnuLast})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+
+    onDialog<frmZDOSelectFilterChoice>([](frmZDOSelectFilterChoice* d) {
+        d->optFilterNone->click();
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    w->mnuSelectFilter->trigger();
+    EXPECT_GT(editor->jDBNavigator1->totalItems(), 0);
+    EXPECT_TRUE(w->mnuFind->isEnabled());
+    EXPECT_TRUE(w->mnuSelectFilter->isEnabled());
+
+    // A group whose table is empty, without a filter: nothing to filter.
+    runSql(database, {QStringLiteral("DELETE FROM Cardholders")});
+    w->reloadForm();
+    EXPECT_FALSE(w->mnuSelectFilter->isEnabled());
+    EXPECT_FALSE(w->mnuFind->isEnabled());
+}
+
+// Tools > Customize Layout arranges the group's record form: the place a
+// field is dragged to is stored with the group's badge design at once and
+// the form shows its fields there.
+TEST_F(OperatorWindow, CustomizeLayoutStoresTheGroupsFormLayout)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->mnuCustomizeLayout->isEnabled());
+    bool shown = false;
+    onDialog<frmZDORecordViewCustomization>([&shown](frmZDORecordViewCustomization* d) {
+        shown = true;
+        jRecordCustomize* e = d->jRecordCustomize1;
+        const int32_t last = e->indexOfColumn(QStringLiteral("Last"));
+        ASSERT_GE(last, 0);
+        const QPoint from = e->frame(last)->geometry().center();
+        const QPoint to = from + QPoint(100, 20);
+        QTest::mousePress(e->picRecords, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), e->picRecords->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e->picRecords, &move);
+        QTest::mouseRelease(e->picRecords, Qt::LeftButton, {}, to);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    w->mnuCustomizeLayout->trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(w->jDBEditor_CardHolder->jRecordData1->usesStoredPlaces());
+    const auto stored = clsOperatorCardSource::load(group);
+    ASSERT_TRUE(stored && stored->getZDOSession());
+    const auto* view = dynamic_cast<const clsZDORecordView*>(stored->getZDOSession()->getRecordView());
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->getUseDefaultPositions());
+    const auto last = view->getColumnAttributes(QStringLiteral("Last"));
+    ASSERT_TRUE(last);
+    EXPECT_GT(last->getColumnBounds().getX(), 150);
 }
 
 } // namespace

@@ -60,6 +60,7 @@
 #include "records/tests/recordTestSupport.h"
 #include <QTableView>
 #include "print/printers/clsPrinter.h"
+#include "print/tests/cupsTestSupport.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/stripe/clsMagStripe.h"
 #include "document/clsIDModules.h"
@@ -85,6 +86,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QGroupBox>
+#include <QStatusBar>
 #include <QTimer>
 #include <QDir>
 #include <QFile>
@@ -1595,7 +1598,7 @@ TEST_F(PrintJob, PreviewPagesZoomAndACancelledPage)
     auto* zoomIn = window.findChild<QAction*>(QStringLiteral("actZoomIn"));
     auto* zoomOut = window.findChild<QAction*>(QStringLiteral("actZoomOut"));
     for (int i = 0; i < 10; ++i)
-        QTest::keyClick(&window, Qt::Key_Plus);
+        QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_EQ(control->zoomPercent(), 200);
     EXPECT_FALSE(zoomIn->isEnabled());
     for (int i = 0; i < 10; ++i)
@@ -1617,10 +1620,234 @@ TEST_F(PrintJob, PreviewPagesZoomAndACancelledPage)
     EXPECT_TRUE(control->isPageFailed());
     EXPECT_TRUE(control->pageImage().isNull());
     EXPECT_FALSE(page3.isNull());
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblStatus"))->text(),
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("RECORDS"))->text(),
               modL10::tr(QStringLiteral("This page could not be drawn.")));
 }
 
+
+// The Print dialog as the user meets it: the title names the document, the
+// frames and buttons read as documented with Print the default, a million
+// copies can be typed, and the record summary shows whole however long it is.
+TEST_F(PrintJob, PrintDialogNamesTheDocumentTakesAMillionCopiesAndShowsTheSummaryWhole)
+{
+    database = makeCardholders(dir, 12);
+    std::shared_ptr<clsDocument> document = boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("m.pdf")));
+    document->setCaption(QStringLiteral("Front desk badges"));
+    document->getSessionRecordset()->getSelectionList()->clear();
+    QString title, quantity, setup, preview, print, summary;
+    bool printIsDefault = false;
+    int summaryShownTo = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        title = window->windowTitle();
+        quantity = child<QGroupBox>(window, "fraQuantity")->title();
+        setup = child<QPushButton>(window, "cmdPrintSetup")->text();
+        preview = child<QPushButton>(window, "cmdPreview")->text();
+        auto* printButton = child<QPushButton>(window, "cmdPrint");
+        print = printButton->text();
+        printIsDefault = printButton->isDefault();
+        auto* box = child<QLineEdit>(window, "txtSelectedRecords");
+        summary = box->text();
+        box->home(false);
+        summaryShownTo = box->cursorPositionAt(QPoint(box->width() - 2, box->height() / 2));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto* copies = child<QSpinBox>(window, "jSpinText_Copies");
+        copies->setFocus();
+        copies->selectAll();
+        QTest::keyClicks(copies, QStringLiteral("1000000"));
+        QTest::keyClick(copies, Qt::Key_Tab);
+        QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+    });
+    const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_EQ(title, QStringLiteral("Print - Front desk badges"));
+    EXPECT_EQ(quantity, QStringLiteral("Quantity"));
+    EXPECT_EQ(setup, QStringLiteral("Se&tup..."));
+    EXPECT_EQ(preview, QStringLiteral("&Preview"));
+    EXPECT_EQ(print, QStringLiteral("Print"));
+    EXPECT_TRUE(printIsDefault);
+    EXPECT_EQ(summary, QStringLiteral("No database records are selected for printing."));
+    EXPECT_EQ(summaryShownTo, summary.size()) << "the summary is cut off";
+    EXPECT_TRUE(result.modified);
+    EXPECT_EQ(std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->getCopies(), 1000000);
+}
+
+// A queue whose device address is long: the Print dialog shows the whole
+// address, wrapped, instead of cutting it or widening past the screen.
+TEST_F(PrintJob, PrintDialogShowsAQueuesLongAddressWhole)
+{
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queueName = QStringLiteral("FrontDeskCards");
+    const QString address = QStringLiteral(
+        "socket://front-desk-card-printer-on-the-second-floor-of-the-east-building.example.invalid:9100");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queueName, QStringLiteral("-E"), QStringLiteral("-v"), address,
+                                 QStringLiteral("-m"), QStringLiteral("raw")}),
+              QString());
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kCard);
+    auto queue = std::make_shared<clsPrinter>(queueName);
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    settings->setPrinterName(queueName);
+    settings->setPrinterObject(queue);
+    QString shown;
+    bool whole = false;
+    int dialogWidth = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        auto* port = child<QLabel>(window, "txtPrinterPort");
+        shown = port->text().remove(QChar(0x200B));
+        whole = port->heightForWidth(port->width()) <= port->height();
+        dialogWidth = window->width();
+        QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+    });
+    modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_EQ(shown, address);
+    EXPECT_TRUE(whole) << "the address is cut off";
+    EXPECT_LT(dialogWidth, QFontMetrics(QApplication::font()).horizontalAdvance(address));
+}
+
+// Print Preview opened with the Print dialog's Preview button: its title
+// names the document, and its panels say which records the page prints,
+// how the copies are counted, and whether the bitmap method is needed.
+TEST_F(PrintJob, PreviewNamesTheDocumentAndItsPanelsSayWhatPrints)
+{
+    database = makeCardholders(dir, 20);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Qty INTEGER"),
+                     QStringLiteral("UPDATE Cardholders SET Qty = 1")});
+    struct Case {
+        const char* what;
+        bool linked;
+        int copies;
+        bool fromColumn;
+        bool translucent;
+        bool asBitmap;
+        QString records;
+        QString copiesText;
+        bool graphics;
+    } cases[] = {
+        {"not linked, 3 copies", false, 3, false, false, false, QString(), QStringLiteral("total copies = 3"), false},
+        {"2 copies of each record", true, 2, false, false, false, QStringLiteral("Record: 1 to 4"),
+         QStringLiteral("2 copies/record"), false},
+        {"copies from a column", true, 1, true, false, false, QStringLiteral("Record: 1 to 8"),
+         QStringLiteral("copies read from 'Qty'"), false},
+        {"a translucent layer", false, 1, false, true, false, QString(), QStringLiteral("total copies = 1"), true},
+        {"a translucent layer printed as a bitmap", false, 1, false, true, true, QString(),
+         QStringLiteral("total copies = 1"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::shared_ptr<clsDocument> document =
+            c.linked ? boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("p.pdf")))
+                     : std::make_shared<clsDocument>();
+        if (!c.linked)
+            setStock(*document, kSheet);
+        else
+            selectAll(*document, 20);
+        document->setCaption(QStringLiteral("Visitors"));
+        std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(c.copies);
+        if (c.fromColumn) {
+            const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+            session->getDBQuantity()->setQuantityColumn(QStringLiteral("Qty"));
+            session->getDBQuantity()->setApplyToPrinting(true);
+        }
+        if (c.translucent)
+            std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())
+                ->getCurrentDesign()
+                ->getLayers(DesignSide::front)
+                ->getLayerItem(1)
+                ->setOpacity(50);
+        std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrintAsGraphics(c.asBitmap);
+        QString title, records, copies, grayBox;
+        bool graphics = false;
+        bool strip = false;
+        bool graphicsAfterFix = false;
+        bool stripAfterFix = false;
+        bool statusShown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            whenShown("frmPreview", [&](QWidget* window) {
+                title = window->windowTitle();
+                statusShown = child<QStatusBar>(window, "StatusBar1")->isVisible();
+                records = child<QLabel>(window, "RECORDS")->text();
+                copies = child<QLabel>(window, "COPIES")->text();
+                grayBox = child<QLabel>(window, "GRAY BOX")->text();
+                graphics = child<QLabel>(window, "GRAPHICS")->isVisible();
+                strip = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
+                if (strip) {
+                    // The preview's own fix: the panel and the strip go.
+                    QTest::mouseClick(child<jHyperLabel>(window, "jHyperLabel_AutoFix")->fraHyperLabel,
+                                      Qt::LeftButton);
+                    graphicsAfterFix = child<QLabel>(window, "GRAPHICS")->isVisible();
+                    stripAfterFix = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
+                }
+                QTest::keyClick(window, Qt::Key_Escape);
+            });
+            QTest::mouseClick(child<QPushButton>(dialog, "cmdPreview"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+        });
+        const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        EXPECT_TRUE(result.previewed);
+        EXPECT_EQ(title, QStringLiteral("Print Preview - Visitors"));
+        EXPECT_TRUE(statusShown);
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(copies, c.copiesText);
+        EXPECT_EQ(grayBox, QStringLiteral("Gray dotted box marks the printable area"));
+        EXPECT_EQ(graphics, c.graphics);
+        EXPECT_EQ(strip, c.graphics);
+        EXPECT_FALSE(graphicsAfterFix);
+        EXPECT_FALSE(stripAfterFix);
+        EXPECT_EQ(std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->getPrintAsGraphics(),
+                  c.asBitmap || c.graphics);
+    }
+}
+
+// The preview's keys, whichever of its controls has the focus: Ctrl with
+// Page Down, "=" or the keypad's "+" zooms in, Ctrl with Page Up or "-"
+// zooms out, other modifiers do nothing, and Escape closes the window.
+TEST_F(PrintJob, PreviewZoomsOnCtrlKeysAndClosesOnEscape)
+{
+    frmPreview window;
+    jPrintPreview* control = previewSheet(window, 40);
+    window.show();
+    auto* pageBox = window.findChild<QLineEdit*>(QStringLiteral("txtPageNumber"));
+    ASSERT_TRUE(pageBox);
+    pageBox->setFocus();
+    const struct {
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    } cases[] = {
+        {"Ctrl+Page Down", Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {"Ctrl+Page Up", Qt::Key_PageUp, Qt::ControlModifier, -1},
+        {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, 1},
+        {"Ctrl+-", Qt::Key_Minus, Qt::ControlModifier, -1},
+        {"Ctrl+keypad +", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 1},
+        {"Shift+Ctrl+Page Down", Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {"Alt+Ctrl+Page Up", Qt::Key_PageUp, Qt::ControlModifier | Qt::AltModifier, 0},
+        {"+ alone", Qt::Key_Plus, Qt::NoModifier, 0},
+    };
+    const auto index = [&] {
+        const auto* at = std::find(std::begin(jPrintPreview::kZooms), std::end(jPrintPreview::kZooms),
+                                   control->zoomPercent());
+        return static_cast<int>(at - std::begin(jPrintPreview::kZooms));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const int before = index();
+        QTest::keyClick(pageBox, c.key, c.modifiers);
+        EXPECT_EQ(index(), before + c.step);
+    }
+    EXPECT_TRUE(window.isVisible());
+    QTest::keyClick(pageBox, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+}
 
 // The page is drawn at the screen's resolution: at 100 % the preview shows
 // it pixel for pixel, at 50 % each pixel is the average of a 2 by 2 square
@@ -1632,6 +1859,13 @@ TEST_F(PrintJob, PreviewShowsThePageAsDrawnAtFullSizeAndAveragedWhenSmaller)
     ASSERT_FALSE(control->isPageFailed());
     const QImage page = control->pageImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(page.width(), std::lround(8.5 * control->logicalDpiX()));
+    // The dotted light-grey box of the printable area runs along the page's
+    // top edge inside the paper's margins.
+    int grey = 0;
+    for (int y = 0; y < page.height() / 20; ++y)
+        for (int x = page.width() / 4; x < page.width() * 3 / 4; ++x)
+            grey += page.pixel(x, y) == qRgb(0xC0, 0xC0, 0xC0) ? 1 : 0;
+    EXPECT_GT(grey, page.width() / 8) << "no printable-area box";
     auto* zoom = window.findChild<QComboBox*>(QStringLiteral("cboPercent"));
     auto* picture = window.findChild<QLabel*>(QStringLiteral("picPreview"));
     ASSERT_TRUE(zoom && picture);

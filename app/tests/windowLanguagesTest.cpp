@@ -92,6 +92,7 @@
 #include "app/frmDatabasePassword.h"
 #include "core/collections/clsItemDescList.h"
 #include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDORecordset.h"
 #include "records/frmRecords.h"
 #include "records/forms/frmAutoTabOrder.h"
 #include "records/lists/frmDropDownListProperties.h"
@@ -123,6 +124,10 @@
 #include "records/source/frmZDODSNAdmin.h"
 #include "records/source/frmZDODataLink.h"
 #include "document/clsDocument.h"
+#include "data/session/clsZDOSession.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDORecordset.h"
+#include "core/collections/clsSelectionList.h"
 #include "dialogs/fields/frmSerialNumberOptions.h"
 #include "dialogs/fields/frmVFDatabase.h"
 #include "dialogs/fields/frmVFDialogs.h"
@@ -218,6 +223,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -1167,6 +1173,37 @@ std::shared_ptr<clsKeyedTable> peopleTable()
     return table;
 }
 
+// A card document bound to a small SQLite table of three records with a
+// quantity column, all of them selected for printing.
+std::shared_ptr<clsDocument> linkedDocument()
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("badges.db"));
+    if (!QFile::exists(path)) {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("walkBadges"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE Badges (ID INTEGER PRIMARY KEY, Name TEXT, Qty INTEGER)"));
+        q.exec(QStringLiteral("INSERT INTO Badges (Name, Qty) VALUES ('Ann', 1), ('Raj', 2), ('Li', 1)"));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("walkBadges"));
+    auto document = std::make_shared<clsDocument>();
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    session->readObject(
+        QStringLiteral("<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data "
+                       "Source=%1</ConnectionSettings>\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n"
+                       "<CommandString>Badges</CommandString>\r\n</Command>\r\n</ZDOSession>\r\n")
+            .arg(path));
+    session->getCommand()->setLinkedTable(QStringLiteral("Badges"));
+    session->synchronize(true);
+    document->getSessionRecordset()->getSelectionList()->addRange(1, 3);
+    document->setCaption(QStringLiteral("Badges"));
+    return document;
+}
+
 QWidget* recordsWindow()
 {
     auto* w = new frmRecords;
@@ -1483,6 +1520,22 @@ const std::vector<WindowCase>& windows()
              auto* f = new frmPrint;
              std::shared_ptr<clsDocument> document;
              f->setDocument(document);
+             return f;
+         }},
+        {"frmPrint linked", [] {
+             // Copies of each record or from a column, the record summary
+             // and Select.
+             auto* f = new frmPrint;
+             std::shared_ptr<clsDocument> document = linkedDocument();
+             // Too short a row for the walk to find the name in: untitled.
+             document->setCaption(QString());
+             f->setDocument(document);
+             f->showRecordSelectionButton(true);
+             return f;
+         }},
+        {"frmPreview linked", [] {
+             auto* f = new frmPreview;
+             f->setDocument(linkedDocument());
              return f;
          }},
         {"frmQLConfiguration", [] { return new frmQLConfiguration; }},

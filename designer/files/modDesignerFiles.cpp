@@ -1,4 +1,5 @@
 #include "designer/files/modDesignerFiles.h"
+#include "images/files/modImageFiles.h"
 
 
 #include "core/files/modBasicFileOperations.h"
@@ -30,11 +31,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QLineEdit>
 #include <QMessageAuthenticationCode>
 #include <QPushButton>
-#include <QSaveFile>
 #include <cmath>
 
 namespace modDesignerFiles {
@@ -272,16 +271,8 @@ bool exportPicture(const QImage& picture, const QString& path, int jpegQuality)
         tell(QStringLiteral("There is no picture to save."));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        tell(QStringLiteral("The file \"{%s}\" could not be written: {%s}"), {path, file.errorString()});
-        return false;
-    }
-    QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
-    writer.setQuality(std::clamp(jpegQuality, 1, 100));
-    if (!writer.write(picture) || !file.commit()) {
-        const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!modImageFiles::savePicture(picture, path, jpegQuality, &reason)) {
         tell(QStringLiteral("The file \"{%s}\" could not be written: {%s}"), {path, reason});
         return false;
     }

@@ -56,7 +56,11 @@ frmAddImageOptions::frmAddImageOptions(QWidget* parent) : QDialog(parent)
     auto* question = new QLabel(QStringLiteral("Which type of image would you like to add?"), this);
     question->setObjectName(QStringLiteral("lblQuestion"));
 
-    auto* choices = new QGridLayout;
+    // The borderless frame of the three choices.
+    auto* fraImageOptions = new QWidget(this);
+    fraImageOptions->setObjectName(QStringLiteral("fraImageOptions"));
+    auto* choices = new QGridLayout(fraImageOptions);
+    choices->setContentsMargins(0, 0, 0, 0);
     choices->setHorizontalSpacing(12);
     auto option = [&](QLabel*& icon, QRadioButton*& button, const char* iconName, const char* themeIcon,
                       const char* buttonName, const QString& caption, int row) {
@@ -102,7 +106,7 @@ frmAddImageOptions::frmAddImageOptions(QWidget* parent) : QDialog(parent)
     layout->addWidget(rule(this, "fraTopSeparator"));
     layout->addSpacing(24);
     layout->addWidget(question);
-    layout->addLayout(choices);
+    layout->addWidget(fraImageOptions);
     layout->addStretch();
     layout->addWidget(rule(this, "fraBottomSeperator"));
     layout->addLayout(buttons);

@@ -2,6 +2,8 @@
 
 #include "core/container/modPictureFile.h"
 #include "core/files/modRegularFile.h"
+#include "images/files/modFreeImageWriter.h"
+#include "texts/modL10.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -11,18 +13,60 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <optional>
 
 namespace modImageFiles {
 
 namespace {
 
+// How a picture of each extension is written: by one of Qt's writers, by
+// FreeImage (its format number), or not at all (formats both libraries
+// only read). The three portable maps are their raw variants.
 struct Kind {
     const char* extension;
-    const char* format;
+    const char* qtFormat;
+    int32_t freeImageFormat;
 };
 
-constexpr Kind kKinds[] = {{"bmp", "bmp"},  {"dib", "bmp"},   {"jpg", "jpeg"}, {"jpeg", "jpeg"}, {"jpe", "jpeg"},
-                           {"png", "png"},  {"tif", "tiff"},  {"tiff", "tiff"}, {"gif", "gif"}};
+constexpr int32_t kNone = -1;
+
+constexpr Kind kKinds[] = {
+    {"bmp", "bmp", kNone},   {"dib", "bmp", kNone},   {"cut", nullptr, kNone}, {"dds", nullptr, kNone},
+    {"gif", nullptr, 25},    {"ico", "ico", kNone},   {"iff", nullptr, kNone}, {"lbm", nullptr, kNone},
+    {"jng", nullptr, 3},     {"jpg", "jpeg", kNone},  {"jpeg", "jpeg", kNone}, {"jpe", "jpeg", kNone},
+    {"koa", nullptr, kNone}, {"mng", nullptr, kNone}, {"pbm", "pbm", kNone},   {"pcd", nullptr, kNone},
+    {"pcx", nullptr, kNone}, {"pgm", "pgm", kNone},   {"png", "png", kNone},   {"ppm", "ppm", kNone},
+    {"psd", nullptr, 20},    {"ras", nullptr, kNone}, {"tga", nullptr, 17},    {"tif", "tiff", kNone},
+    {"tiff", "tiff", kNone}, {"wbmp", "wbmp", kNone}, {"xbm", "xbm", kNone},   {"xpm", "xpm", kNone},
+};
+
+const Kind* kindOf(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    for (const Kind& k : kKinds)
+        if (extension == QLatin1String(k.extension))
+            return &k;
+    return nullptr;
+}
+
+// The file's bytes in the kind's format.
+std::optional<QByteArray> encode(const QImage& image, const Kind& kind, int jpegQuality, QString* error)
+{
+    if (kind.freeImageFormat != kNone)
+        return modFreeImageWriter::write(image, kind.freeImageFormat, error);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, kind.qtFormat);
+    if (QByteArrayView(kind.qtFormat) == "jpeg")
+        writer.setQuality(std::clamp(jpegQuality, 1, 100));
+    if (!writer.write(image)) {
+        if (error)
+            *error = writer.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 } // namespace
 
@@ -52,11 +96,14 @@ QImage loadPicture(const QString& path, QString* error)
 
 QString formatForFileName(const QString& path)
 {
-    const QString extension = QFileInfo(path).suffix().toLower();
-    for (const Kind& k : kKinds)
-        if (extension == QLatin1String(k.extension))
-            return QString::fromLatin1(k.format);
-    return {};
+    const Kind* kind = kindOf(path);
+    return kind ? QString::fromLatin1(kind->qtFormat ? kind->qtFormat : kind->extension) : QString();
+}
+
+bool isWritable(const QString& path)
+{
+    const Kind* kind = kindOf(path);
+    return kind && (kind->qtFormat || kind->freeImageFormat != kNone);
 }
 
 bool savePicture(const QImage& image, const QString& path, int jpegQuality, QString* error)
@@ -66,22 +113,22 @@ bool savePicture(const QImage& image, const QString& path, int jpegQuality, QStr
             *error = why;
         return false;
     };
-    const QString format = formatForFileName(path);
-    if (format.isEmpty())
-        return fail(QStringLiteral("%1 is not the name of a picture file (.bmp, .jpg, .png, .tif or .gif).")
-                        .arg(QFileInfo(path).fileName()));
+    const Kind* kind = kindOf(path);
+    if (!kind)
+        return fail(modL10::tr(QStringLiteral("{%s} is not the name of a picture file."), QFileInfo(path).fileName()));
+    if (!isWritable(path))
+        return fail(modL10::tr(QStringLiteral("Pictures of the {%s} format can be read but not written: choose another "
+                                              "format."),
+                               QString::fromLatin1(kind->extension).toUpper()));
     if (image.isNull())
-        return fail(QStringLiteral("There is no picture to save."));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format.toLatin1());
-    if (format == QLatin1String("jpeg"))
-        writer.setQuality(std::clamp(jpegQuality, 1, 100));
-    if (!writer.write(image))
-        return fail(writer.errorString());
+        return fail(modL10::tr(QStringLiteral("There is no picture to save.")));
+    // All pictures are written at 24 bits per pixel.
+    const std::optional<QByteArray> bytes =
+        encode(image.convertToFormat(QImage::Format_RGB888), *kind, jpegQuality, error);
+    if (!bytes)
+        return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
         return fail(file.errorString());
     return true;
 }

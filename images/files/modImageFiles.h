@@ -13,10 +13,15 @@ namespace modImageFiles {
 QString fileType(const QString& path);
 // Null (with the reason) when the file cannot be read or is damaged.
 QImage loadPicture(const QString& path, QString* error = nullptr);
-// The format a file name asks for; empty for an unknown extension.
+// The format a file name asks for ("jpeg", "png", "tga", ...); empty for an
+// extension that names no picture format.
 QString formatForFileName(const QString& path);
-// Written atomically in the name's format; false (with the reason) for an
-// unknown extension, a picture that cannot be written or a failed write.
+// Whether a picture can be saved under that name: some formats (PCX, DDS,
+// IFF, KOALA, MNG, PCD, RAS, CUT) are only read.
+bool isWritable(const QString& path);
+// Written atomically in the name's format at 24 bits per pixel; false (with
+// the reason, in the user's language) for an unknown extension, a format
+// that is only read, a picture that cannot be written or a failed write.
 bool savePicture(const QImage& image, const QString& path, int jpegQuality = 90, QString* error = nullptr);
 
 } // namespace modImageFiles

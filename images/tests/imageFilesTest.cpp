@@ -21,27 +21,70 @@ namespace {
 TEST(ImageFiles, TheNameChoosesTheFormatOrTheSaveIsRefused)
 {
     QTemporaryDir dir;
-    QImage image(40, 30, QImage::Format_RGB32);
+    QImage image(40, 30, QImage::Format_ARGB32);
     image.fill(Qt::darkRed);
+    // Read back by Qt's readers where they read the format, else by the
+    // file's signature; the portable maps are their raw variants.
     struct Case {
         const char* name;
         bool saved;
         const char* format;
-    } cases[] = {{"a.JPG", true, "jpeg"}, {"b.png", true, "png"}, {"c.bmp", true, "bmp"},
-                 {"d.tif", true, "tiff"}, {"e.txt", false, ""},   {"noextension", false, ""}};
+        const char* signature;
+    } cases[] = {
+        {"a.JPG", true, "jpeg", "\xFF\xD8\xFF"}, {"a.jpeg", true, "jpeg", "\xFF\xD8\xFF"},
+        {"b.png", true, "png", "\x89PNG"},        {"c.bmp", true, "bmp", "BM"},
+        {"d.tif", true, "tiff", nullptr},          {"d.tiff", true, "tiff", nullptr},
+        {"e.gif", true, "gif", "GIF8"},            {"f.ico", true, "ico", nullptr},
+        {"g.pbm", true, "pbm", "P4"},              {"h.pgm", true, "pgm", "P5"},
+        {"i.ppm", true, "ppm", "P6"},              {"j.tga", true, "tga", nullptr},
+        {"k.wbmp", true, "wbmp", nullptr},         {"l.xbm", true, "xbm", "#define"},
+        {"m.xpm", true, "xpm", "/* XPM */"},       {"n.psd", true, nullptr, "8BPS\x00\x01"},
+        {"o.jng", true, nullptr, "\x8BJNG\r\n\x1A\n"},
+        // Formats only read, by Qt and FreeImage alike.
+        {"p.cut", false, "", nullptr}, {"q.dds", false, "", nullptr}, {"r.iff", false, "", nullptr},
+        {"s.lbm", false, "", nullptr}, {"t.koa", false, "", nullptr}, {"u.mng", false, "", nullptr},
+        {"v.pcd", false, "", nullptr}, {"w.pcx", false, "", nullptr}, {"x.ras", false, "", nullptr},
+        // No picture format at all.
+        {"y.txt", false, "", nullptr}, {"z.emf", false, "", nullptr}, {"noextension", false, "", nullptr},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString::fromLatin1(c.name));
         QString error;
         EXPECT_EQ(modImageFiles::savePicture(image, path, 90, &error), c.saved) << error.toStdString();
         EXPECT_EQ(QFile::exists(path), c.saved);
-        if (c.saved) {
-            EXPECT_EQ(modImageFiles::fileType(path), QString::fromLatin1(c.format));
-            EXPECT_EQ(modImageFiles::loadPicture(path).size(), image.size());
-        } else {
+        if (!c.saved) {
             EXPECT_FALSE(error.isEmpty());
+            continue;
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (c.signature)
+            EXPECT_TRUE(bytes.startsWith(QByteArray(c.signature))) << bytes.left(16).toHex().toStdString();
+        if (c.format) {
+            QImageReader reader(path, c.format);
+            EXPECT_EQ(reader.read().size(), image.size()) << reader.errorString().toStdString();
         }
     }
+    // Photoshop's header holds the height, the width and 3 channels of 8 bits.
+    QFile psd(dir.filePath(QStringLiteral("n.psd")));
+    ASSERT_TRUE(psd.open(QIODevice::ReadOnly));
+    const QByteArray header = psd.read(26);
+    ASSERT_EQ(header.size(), 26);
+    const auto be = [&](int at, int bytes) {
+        quint32 v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v = (v << 8) | static_cast<quint8>(header[at + i]);
+        return v;
+    };
+    EXPECT_EQ(be(12, 2), 3u);
+    EXPECT_EQ(be(14, 4), 30u);
+    EXPECT_EQ(be(18, 4), 40u);
+    EXPECT_EQ(be(22, 2), 8u);
+    // A GIF keeps the picture's colour through its palette.
+    const QImage gif(dir.filePath(QStringLiteral("e.gif")));
+    EXPECT_EQ(gif.pixelColor(20, 15), QColor(Qt::darkRed));
     // Out-of-range qualities are held to 1..100, never passed on.
     for (int quality : {-5, 0, 1000}) {
         const QString path = dir.filePath(QStringLiteral("q%1.jpg").arg(quality));

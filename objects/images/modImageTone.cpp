@@ -1,43 +1,13 @@
 #include "objects/images/modImageTone.h"
 
-#include "platform/runtime/modLoadableModules.h"
+#include "objects/images/modFreeImage.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modL10.h"
 
-#include <FreeImage.h>
 #include <cmath>
 #include <cstring>
 
 namespace modImageTone {
-
-namespace {
-
-// FreeImage is opened on the first adjustment, not at start-up.
-constexpr auto kFreeImageLibrary = "libfreeimage.so.3";
-
-// The functions the adjustments call.
-#define QUILLORY_FREEIMAGE_FUNCTIONS(X) \
-    X(FreeImage_ConvertFromRawBits)     \
-    X(FreeImage_ConvertToRawBits)       \
-    X(FreeImage_AdjustBrightness)       \
-    X(FreeImage_AdjustContrast)         \
-    X(FreeImage_AdjustGamma)            \
-    X(FreeImage_Unload)
-
-struct FreeImageApi {
-    QUILLORY_FREEIMAGE_FUNCTIONS(QUILLORY_FUNCTION_MEMBER)
-};
-
-// The functions, taken once per process; null with the reason when the
-// library cannot be loaded.
-const FreeImageApi* freeImage(QString* reason)
-{
-    static const auto loaded = QUILLORY_LOAD_FUNCTIONS(FreeImageApi, QString::fromLatin1(kFreeImageLibrary),
-                                                       QUILLORY_FREEIMAGE_FUNCTIONS);
-    return loaded.get(reason);
-}
-
-} // namespace
 
 std::optional<QImage> adjust(const QImage& image, int32_t brightness, int32_t contrast, double gamma, QString* error)
 {
@@ -55,13 +25,13 @@ std::optional<QImage> adjust(const QImage& image, int32_t brightness, int32_t co
         return result;
     }
     QString why;
-    const FreeImageApi* api = freeImage(&why);
+    const modFreeImage::Api* api = modFreeImage::api(&why);
     if (!api) {
         if (error)
             *error = modL10::tr(QStringLiteral("Picture adjustments are unavailable: {%s}"), why);
         return std::nullopt;
     }
-    const FreeImageApi& fi = *api;
+    const modFreeImage::Api& fi = *api;
     FIBITMAP* bitmap = fi.FreeImage_ConvertFromRawBits(source.bits(), source.width(), source.height(),
                                              static_cast<int>(source.bytesPerLine()), 32, FI_RGBA_RED_MASK,
                                              FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);

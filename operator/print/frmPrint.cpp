@@ -17,6 +17,7 @@
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/modKVH.h"
+#include "print/printers/modPrint.h"
 #include "print/printers/modPrinterTypes.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/help/modHelp.h"
@@ -76,14 +77,18 @@ std::shared_ptr<clsPrinterSettings> printerOf(const clsDocument& document)
     return std::dynamic_pointer_cast<clsPrinterSettings>(document.getPrinterSettings());
 }
 
-// A design object with a mask colour or a translucent effect (properties 13
-// and 12), or a translucent layer, prints right only as a bitmap.
-bool isPrintAsGraphicsNeeded(const clsDocument& document)
+// A zero-width space after each separator of an address lets a word-wrapped
+// label break it there; what shows is the address itself.
+QString breakableAddress(const QString& address)
 {
-    const auto settings = printerOf(document);
-    if (!settings || settings->getPrintAsGraphics())
-        return false;
-    return document.isPropertyTrue(12) || document.isPropertyTrue(13) || document.isTranslucent();
+    QString out;
+    out.reserve(address.size() + address.size() / 4);
+    for (const QChar c : address) {
+        out += c;
+        if (c == u'/' || c == u'?' || c == u'&' || c == u'%' || c == u'.' || c == u'-' || c == u'_')
+            out += QChar(0x200B);
+    }
+    return out;
 }
 
 void tell(QStringView textKey, QStringView titleKey)
@@ -100,7 +105,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     setModal(true);
 
     fraPrinter = named(new QGroupBox(QStringLiteral("Printer"), this), "fraPrinter");
-    auto* lblPrinter = named(new QLabel(QStringLiteral("&Name:"), fraPrinter), "lblPrinter");
+    auto* lblPrinter = named(new QLabel(QStringLiteral("Printer:"), fraPrinter), "lblPrinter");
     cboPrinter = named(new QComboBox(fraPrinter), "cboPrinter");
     cboPrinter->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     lblPrinter->setBuddy(cboPrinter);
@@ -110,6 +115,10 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     auto* lblPort = named(new QLabel(QStringLiteral("Location:"), fraPrinter), "lblPort");
     txtPrinterPort = named(new QLabel(fraPrinter), "txtPrinterPort");
     txtPrinterPort->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    // A queue's device address can be long: it wraps at its separators
+    // rather than widen the dialog past the screen.
+    txtPrinterPort->setWordWrap(true);
+    txtPrinterPort->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* printerGrid = new QGridLayout(fraPrinter);
     printerGrid->addWidget(lblPrinter, 0, 0);
     printerGrid->addWidget(cboPrinter, 0, 1, 1, 2);
@@ -117,15 +126,15 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     printerGrid->addWidget(txtPrinterType, 1, 1);
     printerGrid->addWidget(lblPort, 2, 0);
     printerGrid->addWidget(txtPrinterPort, 2, 1);
-    cmdPrintSetup = named(new QPushButton(QStringLiteral("Set&up..."), fraPrinter), "cmdPrintSetup");
+    cmdPrintSetup = named(new QPushButton(QStringLiteral("Se&tup..."), fraPrinter), "cmdPrintSetup");
     printerGrid->addWidget(cmdPrintSetup, 2, 2);
     printerGrid->setColumnStretch(1, 1);
 
-    fraQuantity = named(new QGroupBox(QStringLiteral("Copies"), this), "fraQuantity");
+    fraQuantity = named(new QGroupBox(QStringLiteral("Quantity"), this), "fraQuantity");
     optFixedQuantity = named(new QRadioButton(QStringLiteral("&Number of copies of each record:"), fraQuantity),
                               "optFixedQuantity");
-    lblNumberOfCopies = named(new QLabel(QStringLiteral("Number of &labels:"), fraQuantity), "lblNumberOfCopies");
-    jSpinText_Copies = spinBox(fraQuantity, "jSpinText_Copies", 99999);
+    lblNumberOfCopies = named(new QLabel(QStringLiteral("Number of labels:"), fraQuantity), "lblNumberOfCopies");
+    jSpinText_Copies = spinBox(fraQuantity, "jSpinText_Copies", 1000000);
     lblNumberOfCopies->setBuddy(jSpinText_Copies);
     optDBQuantity = named(new QRadioButton(QStringLiteral("&Read copies from database field:"), fraQuantity),
                           "optDBQuantity");
@@ -164,7 +173,10 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     rangeRow->addWidget(txtSelectedRecords, 1);
     rangeRow->addWidget(cmdDBRecordSelection);
     fraNoFieldsPresentNote = named(new QWidget(fraRecords), "fraNoFieldsPresentNote");
-    lblRecordsNote = named(new QLabel(fraNoFieldsPresentNote), "lblRecordsNote");
+    // Replaced by the note that fits the document when it is set.
+    lblRecordsNote = named(new QLabel(QStringLiteral("Document does not contain any db-linked fields."),
+                                      fraNoFieldsPresentNote),
+                           "lblRecordsNote");
     lblRecordsNote->setWordWrap(true);
     lblRecordsNote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     auto* noteRow = new QVBoxLayout(fraNoFieldsPresentNote);
@@ -179,7 +191,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     auto* lblFrom = named(new QLabel(QStringLiteral("&From:"), fraPages), "lblFrom");
     jSpinText_StartPage = spinBox(fraPages, "jSpinText_StartPage", 1);
     lblFrom->setBuddy(jSpinText_StartPage);
-    auto* lblTo = named(new QLabel(QStringLiteral("&To:"), fraPages), "lblTo");
+    auto* lblTo = named(new QLabel(QStringLiteral("to"), fraPages), "lblTo");
     jSpinText_EndPage = spinBox(fraPages, "jSpinText_EndPage", 1);
     lblTo->setBuddy(jSpinText_EndPage);
     auto* lblPagesCaption = named(new QLabel(QStringLiteral("Pages to print:"), fraPages), "lblPagesCaption");
@@ -209,13 +221,13 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     graphicsBox->addWidget(jHyperLabel_AutoFix, 0, Qt::AlignLeft);
     fraPrintAsGraphics->hide();
 
-    cmdPreview = named(new QPushButton(QStringLiteral("Pre&view"), fraPages), "cmdPreview");
+    cmdPreview = named(new QPushButton(QStringLiteral("&Preview"), fraPages), "cmdPreview");
     cmdPreview->setAutoDefault(false);
     pagesGrid->addWidget(cmdPreview, 2, 4);
     pagesGrid->setColumnStretch(4, 1);
     pagesGrid->setAlignment(cmdPreview, Qt::AlignRight);
     auto* frameButtons = named(new QWidget(this), "frameButtons");
-    cmdPrint = named(new QPushButton(QStringLiteral("&Print"), frameButtons), "cmdPrint");
+    cmdPrint = named(new QPushButton(QStringLiteral("Print"), frameButtons), "cmdPrint");
     cmdPrint->setDefault(true);
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), frameButtons), "cmdCancel");
     cmdHelp = named(new QPushButton(QStringLiteral("Help"), frameButtons), "cmdHelp");
@@ -279,6 +291,9 @@ void frmPrint::writeValuesToUI()
 {
     m_locked = true;
     try {
+        const QString caption = m_document->getCaption();
+        setWindowTitle(caption.isEmpty() ? modCatalogue::text(common::captionPrint)
+                                         : modCatalogue::text(key::captionPrintDocument, {caption}));
         m_linked = m_document->isLinkedWithDB();
         chkAllPages->setChecked(true);
         writeValuesToPrinterUI();
@@ -315,8 +330,8 @@ void frmPrint::writeValuesToPrinterUI()
     m_locked = wasLocked;
     const QString type = modPrinterTypes::displayName(settings->getPrinterType());
     txtPrinterType->setText(type.isEmpty() ? QString() : modL10::getLocalizedString(type));
-    txtPrinterPort->setText(modKVH::getPortName(settings->getPrinterObject().get()));
-    fraPrintAsGraphics->setVisible(isPrintAsGraphicsNeeded(*m_document));
+    txtPrinterPort->setText(breakableAddress(modL10::getLocalizedString(modKVH::getPortName(settings->getPrinterObject().get()))));
+    fraPrintAsGraphics->setVisible(modPrint::isPrintAsGraphicsNeeded(*m_document));
 }
 
 void frmPrint::enableQuantity(bool linked)
@@ -372,6 +387,10 @@ void frmPrint::writeValuesToRecordsUI()
             summary += QLatin1Char(' ') + modCatalogue::text(common::captionFiltered);
     }
     txtSelectedRecords->setText(summary);
+    // The box is as wide as the summary: the whole of it shows.
+    const QFontMetrics metrics(txtSelectedRecords->font());
+    const int margins = txtSelectedRecords->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+    txtSelectedRecords->setMinimumWidth(metrics.horizontalAdvance(summary) + margins);
     showRecordsFrame(true);
 }
 
@@ -398,10 +417,7 @@ void frmPrint::cmdDBRecordSelection_Click()
 // a printer that does not print that way.
 void frmPrint::jHyperLabel_AutoFix_Click()
 {
-    if (const auto settings = printerOf(*m_document)) {
-        settings->setPrintAsGraphics(true);
-        settings->setPrintInverted(false);
-    }
+    modPrint::fixPrintAsGraphics(*m_document);
     writeValuesToPrinterUI();
 }
 

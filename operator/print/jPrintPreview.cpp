@@ -12,6 +12,9 @@
 #include "graphics/clsPrintJobState.h"
 #include "graphics/modImageScale.h"
 #include "print/engine/clsPrintController.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "print/printers/modPrint.h"
+#include "widgets/controls/jHyperLabel.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modCatalogue.h"
@@ -122,9 +125,31 @@ jPrintPreview::jPrintPreview(QWidget* parent) : QWidget(parent)
     scrPreview->setWidget(picPreview);
     scrPreview->setWidgetResizable(false);
 
+    // Effects only the bitmap print method reproduces: the warning and its
+    // fix, under the toolbar in the tooltip colours.
+    fraPrintAsGraphics = new QWidget(this);
+    fraPrintAsGraphics->setObjectName(QStringLiteral("fraPrintAsGraphics"));
+    fraPrintAsGraphics->setAutoFillBackground(true);
+    fraPrintAsGraphics->setBackgroundRole(QPalette::ToolTipBase);
+    fraPrintAsGraphics->setForegroundRole(QPalette::ToolTipText);
+    lblPrintAsGraphicsNote =
+        new QLabel(modCatalogue::text(modCaptionsCommon::key::messageGraphicsNeedSendBitmap), fraPrintAsGraphics);
+    lblPrintAsGraphicsNote->setObjectName(QStringLiteral("lblPrintAsGraphicsNote"));
+    lblPrintAsGraphicsNote->setWordWrap(true);
+    lblPrintAsGraphicsNote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    jHyperLabel_AutoFix = new jHyperLabel(fraPrintAsGraphics);
+    jHyperLabel_AutoFix->setObjectName(QStringLiteral("jHyperLabel_AutoFix"));
+    jHyperLabel_AutoFix->setKvqText(modCatalogue::text(modCaptionsCommon::key::captionAutoFixProblem));
+    jHyperLabel_AutoFix->lblHyperText->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    auto* graphicsRow = new QVBoxLayout(fraPrintAsGraphics);
+    graphicsRow->addWidget(lblPrintAsGraphicsNote);
+    graphicsRow->addWidget(jHyperLabel_AutoFix, 0, Qt::AlignLeft);
+    fraPrintAsGraphics->hide();
+
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(tlbProperties);
+    top->addWidget(fraPrintAsGraphics);
     top->addWidget(scrPreview, 1);
 
     connect(actFront, &QAction::triggered, this, [this] { setSide(0); });
@@ -134,6 +159,7 @@ jPrintPreview::jPrintPreview(QWidget* parent) : QWidget(parent)
     connect(actZoomIn, &QAction::triggered, this, &jPrintPreview::zoomInPreview);
     connect(actZoomOut, &QAction::triggered, this, &jPrintPreview::zoomOutPreview);
     connect(cmdClose, &QPushButton::clicked, this, &jPrintPreview::closePreview);
+    connect(jHyperLabel_AutoFix, &jHyperLabel::labelClicked, this, &jPrintPreview::jHyperLabel_AutoFix_Click);
     connect(txtPageNumber, &QLineEdit::editingFinished, this, &jPrintPreview::txtPageNumber_Validate);
     connect(cboPercent, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_locked)
@@ -157,9 +183,26 @@ void jPrintPreview::setDocument(const std::shared_ptr<clsDocument>& document)
         if (design && design->getDoubleSided())
             m_side = design->getDesignSide() == DesignSide::back ? 1 : 0;
     }
+    updatePrintAsGraphicsWarning();
     generatePreview();
     selectFitZoom();
     displayPreview();
+}
+
+void jPrintPreview::updatePrintAsGraphicsWarning()
+{
+    fraPrintAsGraphics->setVisible(m_document && modPrint::isPrintAsGraphicsNeeded(*m_document));
+}
+
+// The printer settings take the bitmap method and the job is drawn again
+// from its first page.
+void jPrintPreview::jHyperLabel_AutoFix_Click()
+{
+    if (!m_document)
+        return;
+    modPrint::fixPrintAsGraphics(*m_document);
+    updatePrintAsGraphicsWarning();
+    setDocument(m_document);
 }
 
 bool jPrintPreview::goToPage(int32_t page)
@@ -247,6 +290,16 @@ bool jPrintPreview::redrawPage()
         m_progress->spawnPrintTask(frmPrintProgress::taskPreview, m_document, target, m_document->getSessionRecordset(),
                                    m_page, m_page, m_side == 1 ? PrintSide::back : PrintSide::front, false);
         rendered = m_progress->getOutcome() == clsPrintEngine::Outcome::printed;
+        // The printable area of the paper, as a dotted light-grey box.
+        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(m_document->getPrinterSettings());
+        if (rendered && settings) {
+            const clsPaperMetrics metrics = settings->getPaperMetrics(settings->getPaperNumber());
+            target->setScaleLeft(0);
+            target->setScaleTop(0);
+            target->setScaleWidth(width);
+            target->setScaleHeight(height);
+            clsPrintEngine().drawBorderForPrintableArea(&metrics, target.get());
+        }
         target->hdc()->end();
     }
     QApplication::restoreOverrideCursor();

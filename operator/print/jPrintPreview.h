@@ -19,6 +19,7 @@ class QToolBar;
 class clsDocument;
 class clsPrintJobState;
 class frmPrintProgress;
+class jHyperLabel;
 
 class jPrintPreview : public QWidget {
     Q_OBJECT
@@ -52,6 +53,8 @@ signals:
 
 private:
     void generatePreview();
+    void updatePrintAsGraphicsWarning();
+    void jHyperLabel_AutoFix_Click();
     bool redrawPage();
     void displayPreview();
     void selectFitZoom();
@@ -71,6 +74,10 @@ private:
     QComboBox* cboPercent = nullptr;
     QPushButton* cmdClose = nullptr;
     QScrollArea* scrPreview = nullptr;
+    // The bitmap-method warning and its fix; shown while the document needs it.
+    QWidget* fraPrintAsGraphics = nullptr;
+    QLabel* lblPrintAsGraphicsNote = nullptr;
+    jHyperLabel* jHyperLabel_AutoFix = nullptr;
     QLabel* picPreview = nullptr;
     frmPrintProgress* m_progress = nullptr;
 

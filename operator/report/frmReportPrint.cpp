@@ -55,7 +55,7 @@ frmReportPrint::frmReportPrint(QWidget* parent)
     lblPrinter = new QLabel(fraPrinter);
     lblPrinter->setObjectName(QStringLiteral("lblPrinter"));
     modL10::setDoNotTranslate(lblPrinter);
-    cmdPrintSetup = new QPushButton(QStringLiteral("Set&up..."), fraPrinter);
+    cmdPrintSetup = new QPushButton(QStringLiteral("Se&tup..."), fraPrinter);
     cmdPrintSetup->setObjectName(QStringLiteral("cmdPrintSetup"));
     auto* printerRow = new QHBoxLayout(fraPrinter);
     printerRow->addWidget(lblName);

@@ -132,12 +132,22 @@ frmHistory::frmHistory(QWidget* parent) : QDialog(parent)
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     for (QPushButton* b : {cmdSave, cmdClose, cmdHelp})
         b->setAutoDefault(false);
+    // Export and Print at the left, Close and Help at the right.
+    const auto frame = [this](const char* name, std::initializer_list<QPushButton*> members) {
+        auto* f = new QWidget(this);
+        f->setObjectName(QLatin1String(name));
+        auto* row = new QHBoxLayout(f);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (QPushButton* b : members)
+            row->addWidget(b);
+        return f;
+    };
+    QWidget* fraActionButtons = frame("fraActionButtons", {cmdSave, cmdPrint});
+    QWidget* fraCloseButtons = frame("fraCloseButtons", {cmdClose, cmdHelp});
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdPrint);
+    buttons->addWidget(fraActionButtons);
     buttons->addStretch(1);
-    buttons->addWidget(cmdClose);
-    buttons->addWidget(cmdHelp);
+    buttons->addWidget(fraCloseButtons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jrsLogs, 1);
     layout->addLayout(buttons);

@@ -14,6 +14,15 @@
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jDBFind.h"
+#include "records/editor/jDBNavigator.h"
+#include "records/query/dOZFilterChoiceSelection.h"
+#include "records/query/modRecordsQuery.h"
+#include "records/source/modDataSourceDialogs.h"
+#include "core/helpers/modMiscUtilities.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/select/clsZDOSelectStatement.h"
+#include "data/session/clsZDORecordView.h"
+#include "texts/modCaptionsCommon.h"
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
@@ -106,6 +115,14 @@ frmOperator::frmOperator(std::function<void(const QString&)> onClosed, QWidget* 
     connect(jAdminResCardSourceCombo1, &jAdminResCardSourceCombo::eveListChanged, this,
             &frmOperator::writeValuesToUI);
     connect(jDBEditor_CardHolder, &jDBEditor::recordActionChanged, this, &frmOperator::recordActionChanged);
+    connect(jDBEditor_CardHolder, &jDBEditor::stateChanged, this, &frmOperator::refreshRecordStateUI);
+    connect(jDBEditor_CardHolder->jDBNavigator1, &jDBNavigator::valuesChanged, this,
+            [this](int32_t position, int32_t count) {
+                if (m_recordTools)
+                    enableNavigationForPosition(jDBEditor_CardHolder->getRecordAction(), position, count);
+            });
+    connect(jDBEditor_CardHolder->dOZFilterChoiceSelection1, &dOZFilterChoiceSelection::filterChoiceChanged, this,
+            &frmOperator::filterChoiceChanged);
     jAdminResCardSourceCombo1->setSetupDialog([this](int32_t currentID) {
         return modCompanyForm::hasCardSourceListDialog() && modCompanyForm::showCardSourceList(*this, currentID);
     });
@@ -157,6 +174,8 @@ QWidget* frmOperator::buildWork()
     if (auto* desk = modServices::Service<infDeskWindows>::get("frmOperator.buildWork")) {
         fraScanner = desk->createIDScanPanel(jDBEditor_CardHolder, fraWork);
         fraScanner->setScanPermission([this] { return mayScan(); });
+        // Alt+S is the editor's Save here.
+        fraScanner->scanButton()->setText(QStringLiteral("Scan"));
         bar->addWidget(fraScanner->panelWidget());
     }
     layout->addLayout(bar);
@@ -184,6 +203,9 @@ void frmOperator::buildMenus()
     mnuExit = fileMenu.exit;
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuSingleRecordView = add(view, "mnuSingleRecordView", "&Single Record View", [e] { e->setRecordViewMode(0); });
+    mnuSpreadsheetView = add(view, "mnuSpreadsheetView", "S&preadsheet View", [e] { e->setRecordViewMode(1); });
+    view->addSeparator();
     mnuFirst = add(view, "mnuFirst", "&First Record", [e] { e->moveToFirst(); });
     mnuPrevious = add(view, "mnuPrevious", "&Previous Record", [e] { e->moveToPrevious(); });
     mnuNext = add(view, "mnuNext", "&Next Record", [e] { e->moveToNext(); });
@@ -193,6 +215,11 @@ void frmOperator::buildMenus()
     mnuFind = add(records, "mnuFind", "&Find", [e] { e->jDBFind1->setFocusToFindBox(); }, "Ctrl+F");
     mnuFindPrevious = add(records, "mnuFindPrevious", "F&ind Previous", [e] { e->findRecord(1); }, "Shift+F3");
     mnuFindNext = add(records, "mnuFindNext", "Find &Next", [e] { e->findRecord(0); }, "F3");
+    records->addSeparator();
+    mnuSelectFilter = add(records, "mnuSelectFilter", "Select Filt&er...", [e] {
+        if (e->getRecordAction() == jDBEditor::ActionView)
+            e->dOZFilterChoiceSelection1->showFilterSelection();
+    });
     records->addSeparator();
     mnuModify = add(records, "mnuModify", "&Modify Record", [e] { e->executeModify(); });
     mnuDelete = add(records, "mnuDelete", "&Delete Records", [e] { e->executeDelete(); });
@@ -209,6 +236,9 @@ void frmOperator::buildMenus()
     mnuCaptureImage = add(tools, "mnuCaptureImage", "Capt&ure Image...",
                           [this] { modDialogs::captureImageToFile(QString(), 0, QString(), true, true, this); },
                           "Ctrl+I");
+    tools->addSeparator();
+    mnuCustomizeLayout =
+        add(tools, "mnuCustomizeLayout", "Customize &Layout...", &frmOperator::mnuCustomizeLayout_Click, "Ctrl+L");
     tools->addSeparator();
     mnuToolsLogs = add(tools, "mnuToolsLogs", "Log&s...", &frmOperator::mnuToolsLogs_Click);
     mnuToolsHistory = add(tools, "mnuToolsHistory", "&History...", &frmOperator::cmdHistory_Click);
@@ -241,6 +271,7 @@ void frmOperator::buildMenus()
 void frmOperator::reloadForm()
 {
     refreshCaption();
+    setNavigationCaptions(jDBEditor_CardHolder->getRecordViewMode());
     jMessage1->setButtonCaption(modL10::getLocalizedString(QStringLiteral("Cardholder Group Setup...")));
     reloadUI();
 }
@@ -333,7 +364,20 @@ void frmOperator::refreshRecordsUI()
     const auto attributes = session && session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
+    // The form places its fields as the group's layout says.
+    jDBEditor_CardHolder->setFormLayout(session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView())
+                                                : nullptr);
     const bool bound = jDBEditor_CardHolder->initializeDBEditor(table, rights, this, attributes);
+    // Records > Select Filter chooses the filter of the group's query.
+    clsZDOCommand* command = session && session->isLinked() ? session->getCommand() : nullptr;
+    const auto* select = command ? command->getSelectStatement() : nullptr;
+    jDBEditor_CardHolder->dOZFilterChoiceSelection1->setUIData(command, select ? select->getSelectFilterChoice() : nullptr);
+    jDBEditor_CardHolder->dOZFilterChoiceSelection1->setTrial([this](const clsZDOFilter& f, QString* error) {
+        const OperatorCardSourcePtr current = getSelectedCardSource();
+        clsZDOSession* s = current ? current->getZDOSession() : nullptr;
+        return modRecordsQuery::tableTrial(s && s->isLinked() ? s->getCommand() : nullptr,
+                                           jDBEditor_CardHolder->table())(f, error);
+    });
     if (fraScanner)
         // A changed field mapping is written back with the badge document.
         fraScanner->setBadge(group->getDocument(), table != nullptr, [group](QString&) {
@@ -385,6 +429,7 @@ void frmOperator::enableCompanyMenus()
     mnuCompanySetup->setVisible(modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup));
     mnuLocalSettings->setVisible(modCompanyRights::isAllowed(modCompanyRights::Right::LocalSettings));
     mnuUserAccounts->setVisible(modCompanyRights::isAllowed(modCompanyRights::Right::UserAccounts));
+    mnuCustomizeLayout->setVisible(company && modDataSourceDialogs::maySetUpDataSource());
     mnuCompanySetup->setEnabled(company && modCompanyForm::hasCompanySetupDialog());
     mnuLocalSettings->setEnabled(company && modCompanyForm::hasLocalSettingsDialog());
     mnuUserAccounts->setEnabled(company && modCompanyForm::hasUserAccountsDialog());
@@ -393,8 +438,10 @@ void frmOperator::enableCompanyMenus()
 
 void frmOperator::enableRecordTools(bool enabled)
 {
-    for (QAction* a : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuFind, mnuFindPrevious, mnuFindNext, mnuModify,
-                       mnuDelete, mnuAdd, mnuSave, mnuCancel, mnuPrint})
+    m_recordTools = enabled;
+    for (QAction* a : {mnuCustomizeLayout, mnuSingleRecordView, mnuSpreadsheetView, mnuFirst, mnuPrevious, mnuNext,
+                       mnuLast, mnuFind, mnuFindPrevious, mnuFindNext, mnuSelectFilter, mnuModify, mnuDelete, mnuAdd,
+                       mnuSave, mnuCancel, mnuPrint})
         a->setEnabled(enabled);
     const bool history = enabled && isLogViewAllowed();
     cmdHistory->setVisible(history);
@@ -407,8 +454,10 @@ void frmOperator::enableRecordTools(bool enabled)
     if (fraScanner)
         fraScanner->settingsButton()->setEnabled(enabled && fraScanner->settingsButton()->isEnabled());
     setScanState(enabled ? jDBEditor_CardHolder->getRecordAction() : jDBEditor::ActionView);
-    if (enabled)
+    if (enabled) {
+        refreshRecordStateUI();
         refreshRecordCommandMenus();
+    }
 }
 
 // The record commands follow the editor: while a record is entered only
@@ -416,22 +465,106 @@ void frmOperator::enableRecordTools(bool enabled)
 void frmOperator::refreshRecordCommandMenus()
 {
     jDBEditor* e = jDBEditor_CardHolder;
-    const bool bound = m_recordsShown && e->table() && e->table()->isOpen();
+    const bool bound = m_recordTools && e->table() && e->table()->isOpen();
     const bool browsing = e->getRecordAction() == jDBEditor::ActionView;
-    for (QAction* a : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuFind, mnuFindPrevious, mnuFindNext})
-        a->setEnabled(bound && browsing);
-    const auto offer = [bound, browsing](QAction* a, QPushButton* button) {
-        a->setVisible(browsing && !button->isHidden());
-        a->setEnabled(bound && browsing && button->isEnabled());
-    };
+    const auto offer = [browsing](QAction* a, QPushButton* button) { a->setVisible(browsing && !button->isHidden()); };
     offer(mnuModify, e->cmdModify);
     offer(mnuAdd, e->cmdAdd);
     offer(mnuDelete, e->cmdDelete);
     offer(mnuPrint, e->cmdPrint);
+    mnuModify->setEnabled(bound && e->cmdModify->isEnabled());
+    mnuDelete->setEnabled(bound && e->cmdDelete->isEnabled());
+    mnuAdd->setEnabled(bound && e->cmdAdd->isEnabled());
+    mnuPrint->setEnabled(bound && e->cmdPrint->isEnabled());
     mnuSave->setVisible(!browsing);
     mnuCancel->setVisible(!browsing);
     mnuSave->setEnabled(bound && !browsing);
     mnuCancel->setEnabled(bound && !browsing);
+}
+
+void frmOperator::refreshRecordStateUI()
+{
+    jDBEditor* e = jDBEditor_CardHolder;
+    if (!m_recordTools || !e->table() || !e->table()->isOpen())
+        return;
+    const int32_t view = e->getRecordViewMode();
+    const int32_t action = e->getRecordAction();
+    const int32_t count = e->jDBNavigator1->totalItems();
+    const OperatorCardSourcePtr group = getSelectedCardSource();
+    clsZDOSession* session = group ? group->getZDOSession() : nullptr;
+    // A table's records are filtered through the command's statement as
+    // well as a query's.
+    const clsZDOCommand* command = session && session->isLinked() ? session->getCommand() : nullptr;
+    const bool filtered = command && (command->isFilterApplied() ||
+                                      (command->getSelectStatement() && command->getSelectStatement()->isFilterOn()));
+    const bool browsing = action == jDBEditor::ActionView;
+    setNavigationCaptions(view);
+    enableNavigationForPosition(action, e->jDBNavigator1->currentItem(), count);
+    mnuSingleRecordView->setEnabled(browsing && view != 0);
+    mnuSpreadsheetView->setEnabled(browsing && view != 1);
+    // A filter that leaves nothing can still be changed.
+    mnuSelectFilter->setEnabled(browsing && (count > 0 || filtered));
+    for (QAction* a : {mnuFind, mnuFindPrevious, mnuFindNext})
+        a->setEnabled(browsing && count > 0);
+}
+
+void frmOperator::setNavigationCaptions(int32_t view)
+{
+    if (view == 0) {
+        mnuFirst->setText(modCaptionsCommon::getCaptionFirstRecord());
+        mnuPrevious->setText(modCaptionsCommon::getCaptionPreviousRecord());
+        mnuNext->setText(modCaptionsCommon::getCaptionNextRecord());
+        mnuLast->setText(modCaptionsCommon::getCaptionLastRecord());
+    } else if (view == 1) {
+        mnuFirst->setText(modCaptionsCommon::getCaptionFirstPage());
+        mnuPrevious->setText(modCaptionsCommon::getCaptionPreviousPage());
+        mnuNext->setText(modCaptionsCommon::getCaptionNextPage());
+        mnuLast->setText(modCaptionsCommon::getCaptionLastPage());
+    }
+}
+
+void frmOperator::enableNavigationForPosition(int32_t action, int32_t position, int32_t count)
+{
+    bool atFirst = true;
+    bool atLast = true;
+    modMiscUtilities::getNavigationLimits(position, count, atFirst, atLast);
+    const bool browsing = action == jDBEditor::ActionView;
+    mnuFirst->setEnabled(browsing && !atFirst);
+    mnuPrevious->setEnabled(browsing && !atFirst);
+    mnuNext->setEnabled(browsing && !atLast);
+    mnuLast->setEnabled(browsing && !atLast);
+}
+
+void frmOperator::filterChoiceChanged(const clsZDOSelectFilterChoice* choice)
+{
+    const OperatorCardSourcePtr group = getSelectedCardSource();
+    clsZDOSession* session = group ? group->getZDOSession() : nullptr;
+    if (session && session->isLinked()
+        && modRecordsQuery::applyFilterChoice(session->getCommand(), jDBEditor_CardHolder->table(), choice))
+        jDBEditor_CardHolder->refreshRecordset();
+    refreshRecordStateUI();
+}
+
+// The form's layout belongs to the group's badge design: the right is
+// checked here, whatever started the command, and the design is written
+// back with the group.
+void frmOperator::mnuCustomizeLayout_Click()
+{
+    if (!modDataSourceDialogs::maySetUpDataSource()) {
+        modDataSourceDialogs::refuse();
+        return;
+    }
+    const OperatorCardSourcePtr group = getSelectedCardSource();
+    clsZDOSession* session = group ? group->getZDOSession() : nullptr;
+    auto* view = session ? dynamic_cast<clsZDORecordView*>(session->getRecordView()) : nullptr;
+    if (!view || jDBEditor_CardHolder->getRecordAction() != jDBEditor::ActionView)
+        return;
+    if (jDBEditor_CardHolder->customizeLayout(view)) {
+        group->markDesignChanged();
+        if (!group->saveDesign())
+            modCLShare::showMessage(group->getError(), mb::OKOnly | mb::Exclamation, QString(), false);
+        refreshRecordsUI();
+    }
 }
 
 void frmOperator::recordActionChanged(int32_t action)
@@ -442,6 +575,7 @@ void frmOperator::recordActionChanged(int32_t action)
     cmdFind->setEnabled(txtScan->isEnabled());
     setScanState(action);
     refreshRecordCommandMenus();
+    refreshRecordStateUI();
 }
 
 void frmOperator::setScanState(int32_t action)

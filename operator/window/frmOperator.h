@@ -25,6 +25,7 @@ class QMenu;
 class QPushButton;
 class QStackedWidget;
 class clsEventQueue;
+class clsZDOSelectFilterChoice;
 class infIDScanPanel;
 class jAdminResCardSourceCombo;
 class jDBEditor;
@@ -73,6 +74,8 @@ public:
 
     QAction* mnuLogOut = nullptr;
     QAction* mnuExit = nullptr;
+    QAction* mnuSingleRecordView = nullptr;
+    QAction* mnuSpreadsheetView = nullptr;
     QAction* mnuFirst = nullptr;
     QAction* mnuPrevious = nullptr;
     QAction* mnuNext = nullptr;
@@ -80,6 +83,7 @@ public:
     QAction* mnuFind = nullptr;
     QAction* mnuFindPrevious = nullptr;
     QAction* mnuFindNext = nullptr;
+    QAction* mnuSelectFilter = nullptr;
     QAction* mnuModify = nullptr;
     QAction* mnuDelete = nullptr;
     QAction* mnuAdd = nullptr;
@@ -87,6 +91,7 @@ public:
     QAction* mnuCancel = nullptr;
     QAction* mnuPrint = nullptr;
     QAction* mnuCaptureImage = nullptr;
+    QAction* mnuCustomizeLayout = nullptr;
     QAction* mnuToolsLogs = nullptr;
     QAction* mnuToolsHistory = nullptr;
     QAction* mnuNewCompany = nullptr;
@@ -105,6 +110,7 @@ public slots:
     void cmdHistory_Click();
     void mnuToolsLogs_Click();
     void mnuSave_Click();
+    void mnuCustomizeLayout_Click();
     // A person chosen in the Logs window: the group becomes current and the
     // editor moves to the record of that card ID.
     void viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID);
@@ -123,6 +129,12 @@ private:
     void refreshCaption();
     void enableRecordTools(bool enabled);
     void refreshRecordCommandMenus();
+    // The View and Records items follow the editor's view, action, position
+    // and filter; the navigation items name records or pages.
+    void refreshRecordStateUI();
+    void setNavigationCaptions(int32_t view);
+    void enableNavigationForPosition(int32_t action, int32_t position, int32_t count);
+    void filterChoiceChanged(const clsZDOSelectFilterChoice* choice);
     void enableCompanyMenus();
     void recordActionChanged(int32_t action);
     // Scanning fills only a record being added or changed, for a user whose
@@ -143,6 +155,8 @@ private:
     int32_t m_locationID = 0;
     QString m_locationName;
     bool m_recordsShown = false;
+    // The record tools were enabled for a bound group.
+    bool m_recordTools = false;
     // Key to card ID of the records being deleted, read before they went.
     QHash<QString, QString> m_deletedIDs;
     QHash<QString, std::array<QString, 8>> m_deletedReportFields;
