@@ -1693,6 +1693,24 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
               clsWatchListSettings::Match::Listed);
     EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Bo"), QStringLiteral("Lee")),
               clsWatchListSettings::Match::NotListed);
+
+    // A keeper of the list who may not set up the company gets no Watch
+    // List Settings button, and still edits the records.
+    addUser(QStringLiteral("keeper"), QStringLiteral("keepers"), {Role::TrackPeople, Role::ManageWatchList},
+            QStringLiteral("pw"));
+    scriptLogin(QStringLiteral("keeper"), QStringLiteral("pw"));
+    w->mnuLogOut->trigger();
+    m_login.stop();
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("keeper"));
+    bool seen = false;
+    onDialog<frmDBSetup>([&seen](frmDBSetup* m) {
+        seen = true;
+        EXPECT_FALSE(m->cmdWatchListSettings->isVisible());
+        EXPECT_FALSE(m->jDBEditor1->isHidden());
+        QTest::mouseClick(m->cmdClose, Qt::LeftButton);
+    });
+    w->mnuToolsManageWatchList->trigger();
+    EXPECT_TRUE(seen);
 }
 
 // --- equipment ------------------------------------------------------------
