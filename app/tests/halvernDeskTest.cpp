@@ -1653,6 +1653,8 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
         EXPECT_FALSE(d->cmdDataSource->isVisible());
         EXPECT_FALSE(d->mnuPrint->isVisible());
         EXPECT_FALSE(d->mnuPrintSeparator->isVisible());
+        const QWidget* preview = d->jDBEditor1->jRecordData1->jrvRecordsControl->jDocumentPreview1;
+        EXPECT_TRUE(!preview || preview->isHidden());
         jDBEditor* editor = d->jDBEditor1;
         editor->executeAdd();
         for (const auto& [column, text] : {std::pair{"Given", "Bo"}, std::pair{"Family", "Lee"}}) {

@@ -15,6 +15,7 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
+#include "records/editor/jRecordData.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/schema/modSchemaDialogs.h"
@@ -240,6 +241,7 @@ void frmDBSetup::configureEditorUI()
     m_viewChanged = m_viewChanged || jDBEditor1->isRecordViewChanged();
     clsRecordsWindow::bindWindow(*this, session, table, m_allowPrinting, this);
     jDBEditor1->setLayoutDocument(m_document);
+    jDBEditor1->jRecordData1->showHideDocumentPreview(m_showPreview);
     jMessage1->hide();
     fraTableMessage->hide();
     jDBEditor1->show();
