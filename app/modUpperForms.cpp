@@ -17,6 +17,10 @@
 #include "desk/frmCompanySetup.h"
 #include "desk/frmCompanyLocalSettings.h"
 #include "desk/frmManageWatchList.h"
+#include "records/source/frmDBSetup.h"
+#include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
+#include "visitor/company/clsWatchListSettings.h"
 #include "desk/frmWatchListResults.h"
 #include "desk/logs/frmAdminLogDefinition.h"
 #include "desk/logs/frmAdminLogView.h"
@@ -207,9 +211,31 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         return dialog.getIsPersonAllowed();
     };
     f.manageWatchList = [](bool showSettingsButton, QWidget* owner) {
-        frmManageWatchList window(owner);
-        if (window.initializeDialog(showSettingsButton))
-            showModal(window);
+        const auto settings = modManageWatchList::companyWatchList();
+        if (!settings || !settings->getZDOSession())
+            return;
+        // A scratch document holds a copy of the company's watch-list
+        // session; the records are edited in Database Setup.
+        auto document = std::make_shared<clsDocument>();
+        document->getZDOSession()->assignObject(*settings->getZDOSession());
+        document->getZDOSession()->synchronize(false);
+        frmDBSetup window(owner);
+        window.setActionPermission(&modManageWatchList::mayChangeRecords);
+        window.setWatchListSettingsCommand([](QWidget* o, clsDocument& d) {
+            if (!modDialogs::showWatchListSettingsDialog(o))
+                return false;
+            const auto now = modManageWatchList::companyWatchList();
+            if (!now || !now->getZDOSession())
+                return false;
+            d.getZDOSession()->assignObject(*now->getZDOSession());
+            return true;
+        });
+        window.initializeEditor(document, false, false, false, showSettingsButton);
+        showModal(window);
+        // A changed record view (columns' formats, the filter or the sort)
+        // goes back into the company's watch-list settings.
+        if (document->getNeedToSave() || window.isRecordViewChanged())
+            settings->getZDOSession()->assignObject(*document->getZDOSession());
     };
     f.scannerConfiguration = [](const ScannerPtr& scanner, clsZDORecordView* recordView, QWidget* owner) {
         frmScanner dialog(owner);

@@ -1,53 +1,27 @@
 #pragma once
 // The company's watch list, record by record: the persons the desk warns
-// about, kept in the watch-list database that Company Setup names. Users
-// with the watch-list role add, change and delete them; the role is
-// checked again at every action.
-#include <QDialog>
+// about, kept in the watch-list database that Company Setup names. The
+// records are edited in Database Setup over a copy of the company's
+// watch-list session; users with the watch-list role add, change and
+// delete them, and the role is checked again at every action.
+#include <QtGlobal>
+#include <cstdint>
 #include <memory>
 
+class QWidget;
 class clsWatchListSettings;
-
-class QPushButton;
-class clsZDOSession;
-class jDBEditor;
-class infRecordEditorHost;
-
-class frmManageWatchList : public QDialog {
-    Q_OBJECT
-public:
-    explicit frmManageWatchList(QWidget* parent = nullptr);
-    ~frmManageWatchList() override;
-
-    // Opens the watch list's table; false (the reason shown) when the
-    // company names none or it cannot be read. With the settings button
-    // the settings can be changed from here, and the records follow.
-    bool initializeDialog(bool showSettingsButton = true);
-
-    jDBEditor* jDBEditor1 = nullptr;
-    QPushButton* cmdWatchListSettings = nullptr;
-    QPushButton* cmdClose = nullptr;
-
-public slots:
-    void cmdWatchListSettings_Click();
-
-public:
-    // A record being added or changed is saved or dropped after asking;
-    // the window stays open when saving it failed.
-    void reject() override;
-
-private:
-    bool openTable();
-
-    std::unique_ptr<clsZDOSession> m_session;
-    std::unique_ptr<infRecordEditorHost> m_host;
-};
 
 namespace modManageWatchList {
 
-// Tools > Manage Watch List: refused without the role or an open company.
+// Tools > Manage Watch List: refused without the role or an open company,
+// and with a word on where to choose the list when the company names none.
+// With the settings button the settings can be changed from the window,
+// and the records follow.
 void showManageWatchListDialog(QWidget* parent, bool showSettingsButton = true);
 // The company-wide watch-list settings; nullptr without an open company.
 std::shared_ptr<clsWatchListSettings> companyWatchList();
+// Whether the logged-in user may run the record action (jDBEditor's
+// numbers) on the watch list: never print, change only with the role.
+bool mayChangeRecords(int32_t action);
 
 } // namespace modManageWatchList

@@ -11,7 +11,10 @@
 // formatted, and printing writes the rules' values into the table.
 #include "app/tests/designerWindowFixture.h"
 
+#include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
+#include "data/format/clsDBColumnFormatText.h"
+#include "data/select/clsZDOSchemaJoin.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
@@ -259,35 +262,54 @@ protected:
     }
 
     void runJourney(const Table& t);
+    void runJoinedJourney(const Table& t);
+    // Saves the design as fileName, restarts the program and opens the
+    // design again from its recent files; w is the reopened window (null
+    // when that failed).
+    void saveRestartAndReopen(frmOUDoc*& w, const QString& fileName);
+    // A new design whose session points at the table's source.
+    frmOUDoc* newDesignOn(const Table& t);
+
+    // Captions and a format on a column of each joined table, as the
+    // field format dialogs store them in the design's record view.
+    static void captionJoinedColumns(frmOUDoc* w)
+    {
+        const auto session = w->getDocumentData()->getZDOSession();
+        auto* view = session ? dynamic_cast<clsZDORecordView*>(session->getRecordView()) : nullptr;
+        ASSERT_NE(view, nullptr);
+        for (const auto& [column, caption] : {std::pair{"Name", "Full name"}, std::pair{"Colour", "Badge colour"}}) {
+            const auto a = view->getColumnAttributes(QString::fromLatin1(column));
+            ASSERT_NE(a, nullptr) << column;
+            a->setCaption(QString::fromLatin1(caption));
+        }
+        auto* text = dynamic_cast<clsDBColumnFormatText*>(view->getColumnAttributes(QStringLiteral("Name"))->getColumnFormatObject());
+        ASSERT_NE(text, nullptr);
+        text->setFormattingEnabled(true);
+    }
+
+    static void expectJoinedSettings(frmOUDoc* w)
+    {
+        const auto session = w->getDocumentData()->getZDOSession();
+        auto* view = session ? dynamic_cast<clsZDORecordView*>(session->getRecordView()) : nullptr;
+        ASSERT_NE(view, nullptr);
+        for (const auto& [column, caption] : {std::pair{"Name", "Full name"}, std::pair{"Colour", "Badge colour"}}) {
+            SCOPED_TRACE(column);
+            const auto a = view->getColumnAttributes(QString::fromLatin1(column));
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->getCaption(), QString::fromLatin1(caption));
+        }
+        EXPECT_TRUE(view->getColumnAttributes(QStringLiteral("Name"))->isFormattingEnabled());
+    }
 
     QTemporaryDir dir;
 };
 
-void ColumnFormatsJourney::runJourney(const Table& t)
+void ColumnFormatsJourney::saveRestartAndReopen(frmOUDoc*& w, const QString& fileName)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
-    main->show();
-    main->resize(1200, 900);
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
-    ASSERT_TRUE(w);
-    auto session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
-    ASSERT_TRUE(session);
-    session->getAddress()->setDBType(t.type);
-    session->getAddress()->setConnectionSettings(t.connection);
-    session->getCommand()->setLinkedTable(t.name);
-    ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
-
-    inDatabaseSetup([](frmDBSetup* setup) { formatEveryColumn(setup->jDBEditor1); });
-    expectSettings(w);
-    // Opened again, it shows the values as formatted.
-    inDatabaseSetup([](frmDBSetup* setup) { expectShownFormatted(setup->jDBEditor1); });
-    expectSettings(w);
-
     // The design saved, closed and opened again.
-    const QString path = dir.filePath(QStringLiteral("formats.kvq"));
+    const QString path = dir.filePath(fileName);
     designCard(*w->getDocumentData());
+    w = nullptr;
     answerFile(path);
     click("tlbMenuOptions", "SAVE");
     ASSERT_TRUE(QFile::exists(path));
@@ -307,9 +329,43 @@ void ColumnFormatsJourney::runJourney(const Table& t)
     main->show();
     QAction* recent = main->action(QStringLiteral("mnuFilesRecent0"));
     ASSERT_TRUE(recent && recent->isVisible());
-    ASSERT_TRUE(recent->text().endsWith(QStringLiteral("formats.kvq"))) << recent->text().toStdString();
+    ASSERT_TRUE(recent->text().endsWith(fileName)) << recent->text().toStdString();
     recent->trigger();
     w = main->activeDocumentWindow();
+}
+
+frmOUDoc* ColumnFormatsJourney::newDesignOn(const Table& t)
+{
+    main->show();
+    main->resize(1200, 900);
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    auto session = w ? std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession()) : nullptr;
+    if (!session)
+        return nullptr;
+    session->getAddress()->setDBType(t.type);
+    session->getAddress()->setConnectionSettings(t.connection);
+    return w;
+}
+
+void ColumnFormatsJourney::runJourney(const Table& t)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
+    frmOUDoc* w = newDesignOn(t);
+    ASSERT_TRUE(w);
+    auto session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
+    ASSERT_TRUE(session);
+    session->getCommand()->setLinkedTable(t.name);
+    ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+
+    inDatabaseSetup([](frmDBSetup* setup) { formatEveryColumn(setup->jDBEditor1); });
+    expectSettings(w);
+    // Opened again, it shows the values as formatted.
+    inDatabaseSetup([](frmDBSetup* setup) { expectShownFormatted(setup->jDBEditor1); });
+    expectSettings(w);
+
+    saveRestartAndReopen(w, QStringLiteral("formats.kvq"));
     ASSERT_TRUE(w);
     expectSettings(w);
     inDatabaseSetup([](frmDBSetup* setup) { expectShownFormatted(setup->jDBEditor1); });
@@ -348,7 +404,81 @@ void ColumnFormatsJourney::runJourney(const Table& t)
     }
 }
 
+// A design bound to a custom join of two tables: the settings on a column
+// of each table survive Database Setup, saving, a restart and reopening.
+void ColumnFormatsJourney::runJoinedJourney(const Table& t)
+{
+    frmOUDoc* w = newDesignOn(t);
+    ASSERT_TRUE(w);
+    auto session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(session->synchronize(false)) << session->peekErrorMessage().toStdString();
+    auto* joins = dynamic_cast<clsZDOSchemaJoinList*>(session->getSchema()->getJoinSources());
+    ASSERT_NE(joins, nullptr);
+    clsZDOSchemaJoin join;
+    join.setLHSTableName(t.name);
+    join.setRHSTableName(QStringLiteral("Badges"));
+    join.getFilter()->setOption(2);
+    join.getFilter()->setCustomSQL(QStringLiteral("[%1].[ID] = [Badges].[PersonID]").arg(t.name));
+    ASSERT_TRUE(joins->addJoin(QStringLiteral("$Badged"), &join));
+    session->getCommand()->setLinkedTable(QStringLiteral("$Badged"));
+    ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+
+    captionJoinedColumns(w);
+    // Database Setup opened and closed twice: its synchronisations of the
+    // session keep every setting.
+    for (int round = 0; round < 2; ++round) {
+        inDatabaseSetupWindow([](frmDBSetup*) {});
+        expectJoinedSettings(w);
+    }
+
+    saveRestartAndReopen(w, QStringLiteral("joined.kvq"));
+    ASSERT_TRUE(w);
+    expectJoinedSettings(w);
+    inDatabaseSetupWindow([](frmDBSetup*) {});
+    expectJoinedSettings(w);
+}
+
 } // namespace
+
+TEST_F(ColumnFormatsJourney, JoinedTablesOnAnSqliteFile)
+{
+    const QString file = dir.filePath(QStringLiteral("joined.db"));
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(QStringLiteral("Data Source=\"%1\";Create=True").arg(file))) << c->lastError().toStdString();
+    for (const char* sql : {"CREATE TABLE People (ID INTEGER PRIMARY KEY, Visits INTEGER, Amount REAL, Name TEXT, "
+                            "PrintedOn DATE)",
+                            "CREATE TABLE Badges (BadgeNo INTEGER PRIMARY KEY, PersonID INTEGER, Colour TEXT)",
+                            "INSERT INTO People (Visits, Amount, Name) VALUES (1500, 1234567.5, 'ann lee')",
+                            "INSERT INTO Badges (PersonID, Colour) VALUES (1, 'Red')"}) {
+        ado::Command command(c, QString::fromLatin1(sql));
+        ASSERT_TRUE(command.execute()) << command.lastError().toStdString();
+    }
+    c.reset();
+    runJoinedJourney({file, 1, QStringLiteral("People"), QString()});
+}
+
+TEST_F(ColumnFormatsJourney, JoinedTablesOnAPostgresServer)
+{
+    QString why;
+    TempPostgres* server = recordTests::sharedServer(&why);
+    if (!server)
+        GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(server->connectionString())) << c->lastError().toStdString();
+    for (const char* sql : {"DROP TABLE IF EXISTS \"Badges\"", "DROP TABLE IF EXISTS \"Holders\"",
+                            "CREATE TABLE \"Holders\" (\"ID\" SERIAL PRIMARY KEY, \"Visits\" INTEGER, \"Amount\" REAL, "
+                            "\"Name\" TEXT)",
+                            "CREATE TABLE \"Badges\" (\"BadgeNo\" SERIAL PRIMARY KEY, \"PersonID\" INTEGER, "
+                            "\"Colour\" TEXT)",
+                            "INSERT INTO \"Holders\" (\"Name\") VALUES ('ann lee')",
+                            "INSERT INTO \"Badges\" (\"PersonID\", \"Colour\") VALUES (1, 'Red')"}) {
+        ado::Command command(c, QString::fromLatin1(sql));
+        ASSERT_TRUE(command.execute()) << command.lastError().toStdString();
+    }
+    c.reset();
+    runJoinedJourney({server->connectionString(), 10, QStringLiteral("Holders"), server->connectionString()});
+}
 
 TEST_F(ColumnFormatsJourney, OnAnSqliteFile)
 {

@@ -44,6 +44,7 @@
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
 #include "desk/frmManageWatchList.h"
+#include "records/source/frmDBSetup.h"
 #include "desk/frmWatchListSettings.h"
 #include "desk/jWatchListSettings.h"
 #include "operator/report/frmReportPrint.h"
@@ -1591,9 +1592,9 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
     // No watch-list database yet: Manage Watch List says where to choose
     // one and opens nothing.
     bool opened = false;
-    QPointer<QTimer> early = onDialog<frmManageWatchList>([&opened](frmManageWatchList* d) {
+    QPointer<QTimer> early = onDialog<frmDBSetup>([&opened](frmDBSetup* d) {
         opened = true;
-        d->reject();
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
     });
     modMessageBox::recorder().clear();
     ASSERT_TRUE(w->mnuToolsManageWatchList->isEnabled());
@@ -1616,7 +1617,7 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
         c->cboFirstNameField->setCurrentText(QStringLiteral("Given"));
         c->cboLastNameField->setCurrentText(QStringLiteral("Family"));
         // Manage Watch List works on what the page shows, not yet closed.
-        onDialog<frmManageWatchList>([](frmManageWatchList* m) {
+        onDialog<frmDBSetup>([](frmDBSetup* m) {
             EXPECT_FALSE(m->cmdWatchListSettings->isVisible()) << "opened from the settings themselves";
             EXPECT_EQ(m->jDBEditor1->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Family"))->text(), QStringLiteral("Leeds"));
             QTest::mouseClick(m->cmdClose, Qt::LeftButton);
@@ -1645,8 +1646,15 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
     // added there is on the list at once.
     EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Bo"), QStringLiteral("Lee")),
               clsWatchListSettings::Match::NotListed);
-    onDialog<frmManageWatchList>([](frmManageWatchList* d) {
-        EXPECT_EQ(d->windowTitle(), QStringLiteral("Watch List"));
+    onDialog<frmDBSetup>([](frmDBSetup* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Database Setup [Table: Banned]"));
+        // No preview, printing or source of its own: the File menu holds Close.
+        EXPECT_FALSE(d->mnuDataSource->isVisible());
+        EXPECT_FALSE(d->cmdDataSource->isVisible());
+        EXPECT_FALSE(d->mnuPrint->isVisible());
+        EXPECT_FALSE(d->mnuPrintSeparator->isVisible());
+        const QWidget* preview = d->jDBEditor1->jRecordData1->jrvRecordsControl->jDocumentPreview1;
+        EXPECT_TRUE(!preview || preview->isHidden());
         jDBEditor* editor = d->jDBEditor1;
         editor->executeAdd();
         for (const auto& [column, text] : {std::pair{"Given", "Bo"}, std::pair{"Family", "Lee"}}) {
@@ -1666,7 +1674,7 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
     // records shown follow, and so does the check.
     runSql(list, {QStringLiteral("CREATE TABLE Former (Given TEXT, Family TEXT)"),
                   QStringLiteral("INSERT INTO Former VALUES ('Olga', 'Ord')")});
-    onDialog<frmManageWatchList>([list](frmManageWatchList* m) {
+    onDialog<frmDBSetup>([list](frmDBSetup* m) {
         ASSERT_TRUE(m->cmdWatchListSettings->isVisible());
         onDialog<frmWatchListSettings>([list](frmWatchListSettings* d) {
             jWatchListSettings* c = d->jWatchListSettings1;
@@ -1687,6 +1695,24 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
               clsWatchListSettings::Match::Listed);
     EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Bo"), QStringLiteral("Lee")),
               clsWatchListSettings::Match::NotListed);
+
+    // A keeper of the list who may not set up the company gets no Watch
+    // List Settings button, and still edits the records.
+    addUser(QStringLiteral("keeper"), QStringLiteral("keepers"), {Role::TrackPeople, Role::ManageWatchList},
+            QStringLiteral("pw"));
+    scriptLogin(QStringLiteral("keeper"), QStringLiteral("pw"));
+    w->mnuLogOut->trigger();
+    m_login.stop();
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("keeper"));
+    bool seen = false;
+    onDialog<frmDBSetup>([&seen](frmDBSetup* m) {
+        seen = true;
+        EXPECT_FALSE(m->cmdWatchListSettings->isVisible());
+        EXPECT_FALSE(m->jDBEditor1->isHidden());
+        QTest::mouseClick(m->cmdClose, Qt::LeftButton);
+    });
+    w->mnuToolsManageWatchList->trigger();
+    EXPECT_TRUE(seen);
 }
 
 // --- equipment ------------------------------------------------------------

@@ -184,7 +184,6 @@
 #include "shell/startup/modProductBuildCommon.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
-#include "desk/frmManageWatchList.h"
 #include "desk/frmWatchListSettings.h"
 #include "desk/frmHalvernWizard.h"
 #include "shell/startup/modProductBuildCommon.h"
@@ -1905,7 +1904,6 @@ const std::vector<WindowCase>& windows()
              static jDBEditor* const editor = new jDBEditor;
              return new jIDScanPanel(editor);
          }},
-        {"frmManageWatchList", [] { return new frmManageWatchList; }},
         {"frmWatchListSettings", [] {
              auto* d = new frmWatchListSettings;
              d->initializeDialog();

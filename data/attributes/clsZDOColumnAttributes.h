@@ -65,6 +65,8 @@ public:
     // type, and a new type also takes its default entry type.
     void setColumnInfo(const QString& name, const QString& type, bool isAutoNumber);
     QString getColumnName() const { return m_name; }
+    // Renames the column and keeps every other setting.
+    void setColumnName(const QString& name) { m_name = name; }
     int32_t getColumnType() const { return m_type; }
     bool getIsAutoNumber() const { return m_autoNumber; }
     static int32_t getDefaultDataEntryTypeForDataType(int32_t type);

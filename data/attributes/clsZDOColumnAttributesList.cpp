@@ -11,6 +11,29 @@ namespace {
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+bool isQualified(const QString& name) { return name.contains(QLatin1Char('.')); }
+
+// The column a record stands for. A custom join's command lists its columns
+// qualified by their tables (Cardholders.Last Name) while the fetched result
+// names them bare (Last Name); the record view keeps the bare name, so a
+// bare record matches a qualified column of that name, and a record stored
+// under its qualified name matches the bare column.
+const clsZDOXColumn* findSameColumn(const clsZDOXColumnList& columns, const QString& name)
+{
+    if (const clsZDOXColumn* c = columns.getColumn(name))
+        return c;
+    const bool qualified = isQualified(name);
+    const QString last = modZDOSQL::getUnqualifiedName(name);
+    for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i) {
+        const clsZDOXColumn* c = columns.getColumnAtIndex(i);
+        if (!c || isQualified(c->getColumnName()) == qualified)
+            continue;
+        if (qualified ? sameName(c->getColumnName(), last) : sameName(modZDOSQL::getUnqualifiedName(c->getColumnName()), name))
+            return c;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString clsZDOColumnAttributesList::writeObject() const
@@ -229,7 +252,12 @@ bool clsZDOColumnAttributesList::synchronize(const clsZDOXColumnList* columns)
                                           QStringLiteral("An entry of the column attributes list is missing."));
             return false;
         }
-        const clsZDOXColumn* c = columns->getColumn(e->getColumnName());
+        const clsZDOXColumn* c = findSameColumn(*columns, e->getColumnName());
+        if (c && !sameName(c->getColumnName(), e->getColumnName()) && !isQualified(c->getColumnName())
+            && !getColumnAttributes(c->getColumnName()))
+            // A record kept under its table-qualified name takes the name
+            // the fetched result gives its column.
+            e->setColumnName(c->getColumnName());
         if (c && c->getColumnType() == e->getColumnType() && c->getIsAutoNumber() == e->getIsAutoNumber())
             ++i;
         else

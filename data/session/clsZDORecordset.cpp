@@ -4,6 +4,7 @@
 #include "core/helpers/modString.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/modZDOMatch.h"
+#include "data/select/modZDOSQL.h"
 #include "platform/ado/adoReadOnlyScope.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
@@ -544,6 +545,29 @@ ZDOXColumnListPtr clsZDORecordset::getZDOXColumnList()
     return out;
 }
 
+namespace {
+
+// The declared column of a fetched one. A custom join declares its columns
+// qualified by their tables while the result names them bare; two tables
+// may share a column name, so the declared column at the fetched column's
+// own position is preferred.
+const clsZDOXColumn* declaredColumnFor(const clsZDOXColumnList& declared, const QString& name, int32_t position)
+{
+    if (const clsZDOXColumn* d = declared.getColumn(name))
+        return d;
+    auto sameBareName = [&name](const clsZDOXColumn* d) {
+        return d && modZDOSQL::getUnqualifiedName(d->getColumnName()).compare(name, Qt::CaseInsensitive) == 0;
+    };
+    if (const clsZDOXColumn* d = declared.getColumnAtIndex(position); sameBareName(d))
+        return d;
+    for (int32_t i = 1; i <= declared.getNumberOfColumns(); ++i)
+        if (const clsZDOXColumn* d = declared.getColumnAtIndex(i); sameBareName(d))
+            return d;
+    return nullptr;
+}
+
+} // namespace
+
 ZDOXColumnListPtr clsZDORecordset::getDeclaredColumnList()
 {
     ZDOXColumnListPtr out = getZDOXColumnList();
@@ -552,7 +576,7 @@ ZDOXColumnListPtr clsZDORecordset::getDeclaredColumnList()
         return out;
     for (int32_t i = 1; i <= out->getNumberOfColumns(); ++i) {
         clsZDOXColumn* fetched = out->getColumnAtIndex(i);
-        const clsZDOXColumn* d = fetched ? declared->getColumn(fetched->getColumnName()) : nullptr;
+        const clsZDOXColumn* d = fetched ? declaredColumnFor(*declared, fetched->getColumnName(), i) : nullptr;
         if (!d)
             continue;
         fetched->setColumnType(d->getColumnType());

@@ -16,7 +16,7 @@ TEST(DataTypePredicates, FamiliesByCode)
         bool numeric, integer, fractional, isSigned, text, longText, binary, dateTime, sized, supported;
     };
     const Case cases[] = {
-        {-1, true, true, false, false, false, false, false, false, false, true},
+        {-1, false, false, false, false, false, false, false, false, false, false},
         {0, false, false, false, false, false, false, false, false, false, false},
         {1, false, false, false, false, false, false, false, false, false, false},
         {3, true, true, false, true, false, false, false, false, false, true},

@@ -86,7 +86,9 @@ TEST(ColumnList, CategoriesPicturesAndMatchSizes)
     const clsZDOXColumnList mixed = listOf({col("Short", 202, 255), col("Long", 202, 256), col("Int", 3),
                                             col("Dbl", 5), col("Sng", 4), col("Cur", 6), col("When", 7),
                                             col("Odd", -1), col("Blob", 205)});
-    EXPECT_EQ(names(mixed.getMatchColumnList()), (QStringList{"Short", "Int", "Dbl", "Odd"}));
+    // A column of a type the data layer does not support (-1) is offered
+    // nowhere: it is no number to filter, find, sort or match by.
+    EXPECT_EQ(names(mixed.getMatchColumnList()), (QStringList{"Short", "Int", "Dbl"}));
     struct Case {
         const char* what;
         ZDOXColumnListPtr list;
@@ -94,11 +96,11 @@ TEST(ColumnList, CategoriesPicturesAndMatchSizes)
         bool holdsBlob;
     };
     const Case cases[] = {
-        {"filter", mixed.getFilterColumnList(), true, true},
-        {"find", mixed.getFindColumnList(), true, false},
-        {"sort", mixed.getSortColumnList(), true, false},
-        {"text", mixed.getTextColumnList(), true, false},
-        {"ascii", mixed.getAsciiColumnList(), true, false},
+        {"filter", mixed.getFilterColumnList(), false, true},
+        {"find", mixed.getFindColumnList(), false, false},
+        {"sort", mixed.getSortColumnList(), false, false},
+        {"text", mixed.getTextColumnList(), false, false},
+        {"ascii", mixed.getAsciiColumnList(), false, false},
         {"character", mixed.getCharacterColumnList(), false, false},
         {"binary", mixed.getBinaryColumnList(), false, true},
     };

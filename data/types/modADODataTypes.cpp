@@ -18,9 +18,11 @@ bool isSizedDataType(int32_t t) { return in(t, {8, 128, 129, 130, 200, 202, 204}
 bool isFractionalNumericDataType(int32_t t) { return in(t, {4, 5, 6, 131, 139}); }
 bool isSignedNumericDataType(int32_t t) { return in(t, {2, 3, 4, 5, 6, 16, 20, 131}); }
 bool isLongTextDataType(int32_t t) { return in(t, {201, 203}); }
-bool isNumericDataType(int32_t t) { return in(t, {-1, 2, 3, 4, 5, 6, 14, 16, 17, 18, 19, 20, 21, 131, 139}); }
+// -1 marks a column whose type the data layer does not support (a GUID, say):
+// it is no number, so grids, filters and sorts never treat it as one.
+bool isNumericDataType(int32_t t) { return in(t, {2, 3, 4, 5, 6, 14, 16, 17, 18, 19, 20, 21, 131, 139}); }
 bool isShortTextDataType(int32_t t, int32_t size) { return size <= 255 && in(t, {8, 129, 130, 200, 202}); }
-bool isIntegerDataType(int32_t t) { return in(t, {-1, 2, 3, 16, 17, 18, 19, 20, 21}); }
+bool isIntegerDataType(int32_t t) { return in(t, {2, 3, 16, 17, 18, 19, 20, 21}); }
 bool isCurrencyDataType(int32_t t) { return t == 6; }
 bool isTextDataType(int32_t t) { return in(t, {8, 129, 130, 200, 201, 202, 203}); }
 bool isBinaryDataType(int32_t t) { return in(t, {128, 204, 205}); }

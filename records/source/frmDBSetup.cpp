@@ -15,6 +15,7 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
+#include "records/editor/jRecordData.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/schema/modSchemaDialogs.h"
@@ -25,6 +26,7 @@
 #include "texts/modMSGDB.h"
 #include "texts/modServices.h"
 #include "texts/modCaptionsCommon.h"
+#include "visitor/accounts/modAdminAccRoles.h"
 #include "widgets/controls/jMessage.h"
 
 #include <QAction>
@@ -122,6 +124,10 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     cmdDataSource = new QPushButton(QStringLiteral("Database S&ource..."), this);
     cmdDataSource->setObjectName(QStringLiteral("cmdDataSource"));
     cmdDataSource->setAutoDefault(false);
+    cmdWatchListSettings = new QPushButton(QStringLiteral("&Watch List Settings..."), this);
+    cmdWatchListSettings->setObjectName(QStringLiteral("cmdWatchListSettings"));
+    cmdWatchListSettings->setAutoDefault(false);
+    cmdWatchListSettings->hide();
     jMessage1->setButtonCaption(cmdDataSource->text());
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
@@ -132,11 +138,14 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     top->insertWidget(1, fraTableMessage, 1);
     if (auto* buttons = qobject_cast<QBoxLayout*>(top->itemAt(top->count() - 1)->layout())) {
         buttons->insertWidget(0, cmdDataSource);
+        // Beside the source button, or in its place when that is hidden.
+        buttons->insertWidget(1, cmdWatchListSettings);
         buttons->addWidget(cmdHelp);
     }
 
     connect(mnuDataSource, &QAction::triggered, this, &frmDBSetup::cmdDataSource_Click);
     connect(cmdDataSource, &QPushButton::clicked, this, &frmDBSetup::cmdDataSource_Click);
+    connect(cmdWatchListSettings, &QPushButton::clicked, this, &frmDBSetup::cmdWatchListSettings_Click);
     connect(jMessage1, &jMessage::buttonClicked, this, &frmDBSetup::cmdDataSource_Click);
     connect(mnuTableSetup, &QAction::triggered, this, &frmDBSetup::mnuTableSetup_Click);
     connect(mnuCustomJoins, &QAction::triggered, this, &frmDBSetup::mnuCustomJoins_Click);
@@ -189,12 +198,16 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     reconfigureActionMenu(jDBEditor::ActionView);
 }
 
-void frmDBSetup::initializeEditor(std::shared_ptr<clsDocument> document, bool allowDataManagement)
+void frmDBSetup::initializeEditor(std::shared_ptr<clsDocument> document, bool showPreview, bool allowPrinting,
+                                  bool allowDataManagement, bool showWatchListSettings)
 {
     if (!document)
         return;
     m_document = std::move(document);
+    m_showPreview = showPreview;
+    m_allowPrinting = allowPrinting;
     m_allowDataManagement = allowDataManagement;
+    m_showWatchListSettings = showWatchListSettings && modAdminAccRoles::getAllowCompanySetup();
     configureEditorUI();
 }
 
@@ -210,6 +223,8 @@ void frmDBSetup::configureEditorUI()
     mnuCustomJoins->setVisible(m_allowDataManagement);
     mnuLinkedTable->setVisible(m_allowDataManagement);
     cmdDataSource->setVisible(m_allowDataManagement);
+    mnuPrintSeparator->setVisible(m_allowDataManagement || m_allowPrinting);
+    cmdWatchListSettings->setVisible(m_showWatchListSettings);
     clsZDOSession* session = m_document->getZDOSession().get();
     if (session)
         session->synchronize(false);
@@ -227,13 +242,15 @@ void frmDBSetup::configureEditorUI()
         return;
     }
     m_viewChanged = m_viewChanged || jDBEditor1->isRecordViewChanged();
-    clsRecordsWindow::bindWindow(*this, session, table, true, this);
+    clsRecordsWindow::bindWindow(*this, session, table, m_allowPrinting, this);
     jDBEditor1->setLayoutDocument(m_document);
+    jDBEditor1->jRecordData1->showHideDocumentPreview(m_showPreview);
     jMessage1->hide();
     fraTableMessage->hide();
     jDBEditor1->show();
     cmdFindDialog->show();
     cmdDataSource->setVisible(m_allowDataManagement);
+    cmdWatchListSettings->setVisible(m_showWatchListSettings);
     enableRecordMenus(true);
     reconfigureActionMenu(jDBEditor1->getRecordAction());
     const clsZDOAddress* address = session->getAddress();
@@ -255,6 +272,7 @@ void frmDBSetup::showTableMessage(const QString& title, const QString& text)
     cmdFindDialog->hide();
     // The banner's own button leads to Database Source.
     cmdDataSource->hide();
+    cmdWatchListSettings->hide();
     jMessage1->setKvqShowButton(m_allowDataManagement);
     enableRecordMenus(false);
     setWindowTitle(modL10::tr(QStringLiteral("Database Setup")));
@@ -308,6 +326,8 @@ void frmDBSetup::refreshViewMenu()
     mirror(mnuModifyRecord, jDBEditor1->cmdModify);
     mirror(mnuDeleteRecords, jDBEditor1->cmdDelete);
     mirror(mnuPrint, jDBEditor1->cmdPrint);
+    if (!m_allowPrinting)
+        mnuPrint->setVisible(false);
     refreshNavigationMenu();
 }
 
@@ -345,6 +365,7 @@ void frmDBSetup::reconfigureActionMenu(int32_t action)
     mnuCustomJoins->setEnabled(mayChangeSource);
     mnuLinkedTable->setEnabled(mayChangeSource);
     cmdDataSource->setEnabled(mayChangeSource);
+    cmdWatchListSettings->setEnabled(browsing && modAdminAccRoles::getAllowCompanySetup());
     jMessage1->enableButton(modDataSourceDialogs::maySetUpDataSource());
 }
 
@@ -379,8 +400,22 @@ void frmDBSetup::cmdDataSource_Click()
         return;
     if (modDataSourceDialogs::showDatabaseSourceDialog(m_document, this)) {
         m_sourceChanged = true;
+        // A source of the user's own choosing is no watch list any more.
+        m_showWatchListSettings = false;
         configureEditorUI();
     }
+}
+
+void frmDBSetup::cmdWatchListSettings_Click()
+{
+    if (!m_document || !m_watchListSettings || jDBEditor1->getRecordAction() != jDBEditor::ActionView
+        || !modAdminAccRoles::getAllowCompanySetup())
+        return;
+    if (!m_watchListSettings(this, *m_document))
+        return;
+    if (clsZDOSession* session = m_document->getZDOSession().get())
+        session->synchronize(true);
+    configureEditorUI();
 }
 
 void frmDBSetup::mnuTableSetup_Click()
@@ -430,7 +465,7 @@ void frmDBSetup::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContex
 // the selection it had.
 bool frmDBSetup::printRecords(const QList<QVariant>& keys)
 {
-    clsZDOSession* session = m_document ? m_document->getZDOSession().get() : nullptr;
+    clsZDOSession* session = m_document && m_allowPrinting ? m_document->getZDOSession().get() : nullptr;
     if (!session)
         return false;
     auto* dialogs = modServices::Service<infPrintDialogs>::get("frmDBSetup.printRecords");

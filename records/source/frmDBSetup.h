@@ -9,6 +9,7 @@
 #include "records/editor/infRecordEditorHost.h"
 #include "records/frmRecords.h"
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -23,9 +24,19 @@ class frmDBSetup : public frmRecords, private infRecordEditorHost {
 public:
     explicit frmDBSetup(QWidget* parent = nullptr);
 
-    // Binds the window to the document; allowDataManagement shows the
-    // Database Source command.
-    void initializeEditor(std::shared_ptr<clsDocument> document, bool allowDataManagement);
+    // Binds the window to the document. showPreview shows the design beside
+    // the record form, allowPrinting offers Print, allowDataManagement the
+    // Database Source command; showWatchListSettings shows Watch List
+    // Settings to a user allowed to set up the company.
+    void initializeEditor(std::shared_ptr<clsDocument> document, bool showPreview, bool allowPrinting,
+                          bool allowDataManagement, bool showWatchListSettings);
+    // What Watch List Settings runs: true when new settings were taken,
+    // after which the document's session holds the watch list's session.
+    using WatchListSettingsCommand = std::function<bool(QWidget* owner, clsDocument& document)>;
+    void setWatchListSettingsCommand(WatchListSettingsCommand command) { m_watchListSettings = std::move(command); }
+    // Asked before each record action (jDBEditor's action numbers); none
+    // allows every action.
+    void setActionPermission(std::function<bool(int32_t)> allowed) { m_actionPermission = std::move(allowed); }
     // A new source was accepted through Database Source.
     bool isSourceChanged() const { return m_sourceChanged; }
     // A column format, the filter or the sort of the design changed here.
@@ -61,9 +72,11 @@ public:
     jMessage* jMessage1 = nullptr;
     QPushButton* cmdDataSource = nullptr;
     QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdWatchListSettings = nullptr;
 
 public slots:
     void cmdDataSource_Click();
+    void cmdWatchListSettings_Click();
     void mnuTableSetup_Click();
     void mnuCustomJoins_Click();
     void mnuLinkedTable_Click();
@@ -82,7 +95,7 @@ private:
     // The editor's host: printing runs the document's Print dialog over
     // the records chosen here; nothing else is asked or logged (the window
     // belongs to no cardholder group).
-    bool requestActionPermission(int32_t) override { return true; }
+    bool requestActionPermission(int32_t action) override { return !m_actionPermission || m_actionPermission(action); }
     void actionCompleted(int32_t, const QList<QVariant>&) override {}
     void logRecords(int32_t, const QList<QVariant>&) override {}
     bool removeRecordDependants(const QList<QVariant>&) override { return true; }
@@ -101,7 +114,12 @@ private:
     bool isBrowsing() const;
 
     std::shared_ptr<clsDocument> m_document;
+    bool m_showPreview = true;
+    bool m_allowPrinting = true;
     bool m_allowDataManagement = false;
+    bool m_showWatchListSettings = false;
+    WatchListSettingsCommand m_watchListSettings;
+    std::function<bool(int32_t)> m_actionPermission;
     bool m_sourceChanged = false;
     bool m_viewChanged = false;
 };

@@ -64,7 +64,7 @@ void showDatabaseSetupDialog(const std::shared_ptr<clsDocument>& document, QWidg
     // changes the source checks the right to set one up.
     try {
         frmDBSetup window(owner);
-        window.initializeEditor(document, true);
+        window.initializeEditor(document, true, true, true, false);
         window.exec();
         if (sourceChanged)
             *sourceChanged = window.isSourceChanged();

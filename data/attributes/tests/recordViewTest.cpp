@@ -5,11 +5,16 @@
 #include "data/attributes/clsZDOColumnAttributesList.h"
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/modDataRegistration.h"
+#include "data/select/clsZDOSchemaJoin.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
+#include "data/filter/clsZDOFilter.h"
+#include "data/filter/clsZDOSort.h"
+#include "data/filter/modZDOMatch.h"
 #include "data/format/clsDBColumnFormatNumeric.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/infZDOConnectPrompt.h"
+#include "data/types/modADODataTypes.h"
 #include "data/sources/clsZDOAddress.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
@@ -330,17 +335,115 @@ void keepsSettingsThroughSynchronisation(int32_t dbType, const QString& connecti
     expectSettled(*read, all);
 }
 
+// The People table with one row, on SQLite or on the PostgreSQL server.
+QStringList peopleTable(bool server)
+{
+    if (!server)
+        return {QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Visits INTEGER, Amount REAL, "
+                              "Name TEXT, Since DATE, Stamp DATETIME)"),
+                QStringLiteral("INSERT INTO People (Visits, Amount, Name, Since, Stamp) "
+                              "VALUES (3, 1234.5, 'Ann', '2024-03-05', '2024-03-05 10:00:00')")};
+    return {QStringLiteral("CREATE TABLE \"People\" (\"ID\" SERIAL PRIMARY KEY, \"Visits\" SMALLINT, "
+                          "\"Amount\" REAL, \"Name\" TEXT, \"Since\" DATE, \"Stamp\" TIMESTAMP)"),
+            QStringLiteral("INSERT INTO \"People\" (\"Visits\", \"Amount\", \"Name\", \"Since\", \"Stamp\") "
+                          "VALUES (3, 1234.5, 'Ann', '2024-03-05', '2024-03-05 10:00:00')")};
+}
+
+// A design bound to a custom join of People and Badges: the command lists
+// the columns qualified by their tables, the fetched result names them
+// bare. The view keeps the bare names and every setting through both
+// synchronisations and a reopen; a design stored with qualified names
+// finds its settings too.
+void joinedViewKeepsSettings(int32_t dbType, const QString& connectionString)
+{
+    modDataRegistration::registerClasses();
+    modServices::Service<infZDOConnectPrompt>::install(std::make_shared<ApprovingPrompt>());
+    const QStringList all{"ID", "Visits", "Amount", "Name", "Since", "Stamp", "BadgeNo", "PersonID", "Colour"};
+    clsZDOSession session;
+    session.getAddress()->setDBType(dbType);
+    session.getAddress()->setConnectionSettings(connectionString);
+    ASSERT_TRUE(session.isConnected()) << session.peekErrorMessage().toStdString();
+    auto* joins = dynamic_cast<clsZDOSchemaJoinList*>(session.getSchema()->getJoinSources());
+    ASSERT_NE(joins, nullptr);
+    clsZDOSchemaJoin join;
+    join.setLHSTableName(QStringLiteral("People"));
+    join.setRHSTableName(QStringLiteral("Badges"));
+    join.getFilter()->setOption(2);
+    join.getFilter()->setCustomSQL(QStringLiteral("[People].[ID] = [Badges].[PersonID]"));
+    ASSERT_TRUE(joins->addJoin(QStringLiteral("$Badged"), &join));
+    session.getCommand()->setLinkedTable(QStringLiteral("$Badged"));
+    ASSERT_EQ(session.getCommand()->getSelectStatement()->getSelectTableChoice()->getTableChoice(), 1);
+    auto* view = dynamic_cast<clsZDORecordView*>(session.getRecordView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(session.synchronize(true)) << session.peekErrorMessage().toStdString();
+    EXPECT_EQ(session.getRecordset()->getRecordCount(), 1);
+    settle(*view, all);
+    ASSERT_TRUE(session.synchronize(true));
+    session.synchronize(false);
+    ASSERT_TRUE(session.getRecordset()->requeryRecordset());
+    expectSettled(*view, all);
+    // The qualified names of the command find the same records.
+    EXPECT_EQ(view->getColumnAttributes(QStringLiteral("Badges.Colour"))->getCaption(), QStringLiteral("Colour shown"));
+    // The fetched columns carry the declared types of the joined tables.
+    const auto fetched = session.getRecordset()->getDeclaredColumnList();
+    const auto declared = session.getCommand()->getZDOXColumnList();
+    ASSERT_NE(declared, nullptr);
+    for (const QString& n : {QStringLiteral("People.Stamp"), QStringLiteral("Badges.BadgeNo")})
+        EXPECT_EQ(fetched->getColumn(n.section(u'.', 1))->getColumnType(), declared->getColumn(n)->getColumnType())
+            << n.toStdString();
+
+    const QString stored = session.writeObject();
+    // The same design as an older program stored it, under qualified names.
+    QString qualified = stored;
+    for (const char* n : {"People.Name", "Badges.Colour"}) {
+        const QString bare = QString::fromLatin1(n).section(u'.', 1);
+        ASSERT_TRUE(qualified.contains(QStringLiteral("<ColumnName>%1</ColumnName>").arg(bare)));
+        qualified.replace(QStringLiteral("<ColumnName>%1</ColumnName>").arg(bare),
+                          QStringLiteral("<ColumnName>%1</ColumnName>").arg(QString::fromLatin1(n)));
+    }
+    for (const QString& text : {stored, qualified}) {
+        clsZDOSession reopened;
+        reopened.readObject(text);
+        reopened.getAddress()->setConnectionSettings(connectionString);
+        ASSERT_TRUE(reopened.isConnected()) << reopened.peekErrorMessage().toStdString();
+        ASSERT_TRUE(reopened.synchronize(true)) << reopened.peekErrorMessage().toStdString();
+        reopened.synchronize(false);
+        auto* read = dynamic_cast<clsZDORecordView*>(reopened.getRecordView());
+        ASSERT_NE(read, nullptr);
+        expectSettled(*read, all);
+    }
+}
+
 } // namespace
+
+TEST_F(RecordView, JoinedSessionViewKeepsColumnSettings)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("people.db"));
+    ASSERT_TRUE(execute(QStringLiteral("Data Source=") + file + QStringLiteral(";Create=True"),
+                        peopleTable(false) + QStringList{
+                            QStringLiteral("CREATE TABLE Badges (BadgeNo INTEGER PRIMARY KEY, PersonID INTEGER, Colour TEXT)"),
+                            QStringLiteral("INSERT INTO Badges (PersonID, Colour) VALUES (1, 'Red')")}));
+    joinedViewKeepsSettings(1, file);
+
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(execute(pg.connectionString(),
+                        peopleTable(true) + QStringList{
+                            QStringLiteral("CREATE TABLE \"Badges\" (\"BadgeNo\" SERIAL PRIMARY KEY, "
+                                           "\"PersonID\" INTEGER, \"Colour\" TEXT)"),
+                            QStringLiteral("INSERT INTO \"Badges\" (\"PersonID\", \"Colour\") VALUES (1, 'Red')")}));
+    joinedViewKeepsSettings(10, pg.connectionString());
+}
 
 TEST_F(RecordView, SessionViewKeepsColumnSettingsOnSQLite)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("people.db"));
     ASSERT_TRUE(execute(QStringLiteral("Data Source=") + file + QStringLiteral(";Create=True"),
-                        {QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Visits INTEGER, Amount REAL, "
-                                        "Name TEXT, Since DATE, Stamp DATETIME)"),
-                         QStringLiteral("INSERT INTO People (Visits, Amount, Name, Since, Stamp) "
-                                        "VALUES (3, 1234.5, 'Ann', '2024-03-05', '2024-03-05 10:00:00')")}));
+                        peopleTable(false)));
     keepsSettingsThroughSynchronisation(1, file);
 }
 
@@ -351,11 +454,60 @@ TEST_F(RecordView, SessionViewKeepsColumnSettingsOnPostgreSQL)
     if (!pg.start(&why))
         GTEST_SKIP() << why.toStdString();
     ASSERT_TRUE(execute(pg.connectionString(),
-                        {QStringLiteral("CREATE TABLE \"People\" (\"ID\" SERIAL PRIMARY KEY, \"Visits\" SMALLINT, "
-                                        "\"Amount\" REAL, \"Name\" TEXT, \"Since\" DATE, \"Stamp\" TIMESTAMP)"),
-                         QStringLiteral("INSERT INTO \"People\" (\"Visits\", \"Amount\", \"Name\", \"Since\", \"Stamp\") "
-                                        "VALUES (3, 1234.5, 'Ann', '2024-03-05', '2024-03-05 10:00:00')")}));
+                        peopleTable(true)));
     keepsSettingsThroughSynchronisation(10, pg.connectionString());
 }
 
 
+
+// A uuid column is a type the data layer does not support: it is no
+// number to the view, the sorts, the filters, the match or the grid.
+TEST_F(RecordView, AnUnsupportedColumnIsNoNumber)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(execute(pg.connectionString(),
+                        {QStringLiteral("CREATE TABLE \"Tokens\" (\"ID\" SERIAL PRIMARY KEY, \"Token\" UUID)"),
+                         QStringLiteral("INSERT INTO \"Tokens\" (\"Token\") VALUES "
+                                        "('a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11')")}));
+    modDataRegistration::registerClasses();
+    modServices::Service<infZDOConnectPrompt>::install(std::make_shared<ApprovingPrompt>());
+    clsZDOSession session;
+    session.getAddress()->setDBType(10);
+    session.getAddress()->setConnectionSettings(pg.connectionString());
+    ASSERT_TRUE(session.isConnected()) << session.peekErrorMessage().toStdString();
+    session.getCommand()->setLinkedTable(QStringLiteral("Tokens"));
+    ASSERT_TRUE(session.synchronize(true)) << session.peekErrorMessage().toStdString();
+    const auto columns = session.getRecordset()->getDeclaredColumnList();
+    ASSERT_NE(columns, nullptr);
+    ASSERT_NE(columns->getColumn(QStringLiteral("Token")), nullptr);
+    const int32_t type = columns->getColumn(QStringLiteral("Token"))->getColumnType();
+    EXPECT_EQ(type, -1);
+    EXPECT_FALSE(modADODataTypes::isSupportedDataType(type));
+
+    auto* view = dynamic_cast<clsZDORecordView*>(session.getRecordView());
+    ASSERT_NE(view, nullptr);
+    const auto token = view->getColumnAttributes(QStringLiteral("Token"));
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(token->getColumnFormatObject(), nullptr);
+    EXPECT_NE(view->getColumnAttributes(QStringLiteral("ID"))->getColumnFormatObject(), nullptr);
+
+    clsZDOSortCriteria sort;
+    sort.setColumnName(QStringLiteral("Token"));
+    EXPECT_FALSE(sort.isValidSortField(columns.get()));
+    sort.setColumnName(QStringLiteral("ID"));
+    EXPECT_TRUE(sort.isValidSortField(columns.get()));
+    for (int32_t method : {0, 2, 4}) {
+        SCOPED_TRACE(method);
+        EXPECT_FALSE(clsZDOFilterCriteria::acceptsType(method, type));
+    }
+    for (int32_t category : {0, 5, 6})
+        EXPECT_FALSE(modZDO::isDataTypeInColumnCategory(type, 0, category)) << category;
+    ASSERT_TRUE(session.getRecordset()->moveToFirstRecord());
+    auto* rows = dynamic_cast<clsZDORecordset*>(session.getRecordset());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->getFieldValueForRecordGrid(type, QStringLiteral("Token")),
+              QStringLiteral("Unsupported Data"));
+}
