@@ -56,8 +56,8 @@ QStringList jRecordModify::missingRequired() const
         // of a type the form cannot show) is never missing an entry.
         if (!i || !i->attributes().getIsRequired() || i->isColumnReadOnly() || (m_ticks && !i->isTicked()))
             continue;
-        // Blanks count as nothing entered.
-        if (i->picRecord ? i->isBlank() : i->getText().trimmed().isEmpty())
+        // Spaces are an entry; only an empty text (or no picture) is missing.
+        if (i->isBlank())
             missing << i->getCaption();
     }
     return missing;

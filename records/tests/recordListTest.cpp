@@ -9,6 +9,8 @@
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
+#include "records/forms/jRecordItem.h"
+#include "widgets/controls/jFilteredText.h"
 #include "records/list/clsPageNavigation.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
@@ -288,6 +290,16 @@ TEST_F(EditorTexts, CountersQuestionsAndFootnotesNameRecordsByTheirPlaces)
     EXPECT_TRUE(modMessageBox::recorder().last().text.endsWith(QStringLiteral("name,badge")))
         << modMessageBox::recorder().last().text.toStdString();
     EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    // Spaces are an entry: only the field left empty is missing.
+    jRecordItem* name = editor->jRecordData1->jrmRecordsControl->item(QStringLiteral("name"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(name->jftRecord, nullptr);
+    QTest::keyClicks(name->jftRecord->txtFilter, QStringLiteral("  "));
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+    EXPECT_TRUE(modMessageBox::recorder().last().text.endsWith(QStringLiteral("\r\n\r\nbadge")))
+        << modMessageBox::recorder().last().text.toStdString();
 }
 
 TEST_F(EditorTexts, TheFootnoteCollapsesUntilTheNextRefresh)
