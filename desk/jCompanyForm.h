@@ -28,6 +28,7 @@ public:
     jHyperLabel* jhl_sample = nullptr;
     jHyperLabel* jhl_create = nullptr;
     QPlainTextEdit* txtLast = nullptr;
+    QWidget* fraAccounts = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:

@@ -736,6 +736,28 @@ TEST_F(FrontDesk, AnUnknownCardIDIsAnsweredOnTheScanScreenAndTheNextSwipeTaken)
     EXPECT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->txtScan; }, 5000));
 }
 
+// Each tab carries its key whatever the language; a click on the tab
+// already shown shows that view afresh (here: the card box takes the focus
+// back from the check-in buttons).
+TEST_F(FrontDesk, TheTabsCarryTheirKeysAndAClickOnTheTabShownShowsItAfresh)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const char* const keys[] = {"PERSON_IN_OUT",     "PERSON_RECORDS",    "PERSON_LOGS",
+                                "EQUIPMENT_IN_OUT", "EQUIPMENT_RECORDS", "EQUIPMENT_LOGS"};
+    ASSERT_EQ(w->jHVTabs1->count(), int(std::size(keys)));
+    for (int tab = 0; tab < w->jHVTabs1->count(); ++tab)
+        EXPECT_EQ(w->jHVTabs1->tabData(tab).toString().toStdString(), keys[tab]);
+    scan(w, QStringLiteral("7"));
+    ASSERT_EQ(w->focusWidget(), w->cmdCheckIn);
+    QTest::mouseClick(w->jHVTabs1, Qt::LeftButton, {}, w->jHVTabs1->tabRect(frmHalvern::PersonInOut).center());
+    EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonInOut);
+    EXPECT_EQ(w->focusWidget(), w->txtScan);
+}
+
 } // namespace
 
 namespace {

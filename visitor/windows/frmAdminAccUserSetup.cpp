@@ -40,10 +40,18 @@ frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
     groupsLabel->setBuddy(lstFunctionalGroups);
 
 
+    // The group list with its label, in a frame of their own.
+    fraUserFunctionalGroups = new QWidget(this);
+    fraUserFunctionalGroups->setObjectName(QStringLiteral("fraUserFunctionalGroups"));
+    auto* groupsFrame = new QVBoxLayout(fraUserFunctionalGroups);
+    groupsFrame->setContentsMargins(0, 0, 0, 0);
+    groupsLabel->setParent(fraUserFunctionalGroups);
+    lstFunctionalGroups->setParent(fraUserFunctionalGroups);
+    groupsFrame->addWidget(groupsLabel);
+    groupsFrame->addWidget(lstFunctionalGroups);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(groupsLabel);
-    layout->addWidget(lstFunctionalGroups);
+    layout->addWidget(fraUserFunctionalGroups);
     modVisitorWindows::addOkCancel(this, layout, cmdOk, cmdCancel);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setText(QStringLiteral("Ok"));
@@ -80,7 +88,7 @@ bool frmAdminAccUserSetup::initializeUI(int32_t userID)
     // Of the built-in account only the password may change: its name and
     // groups are what the program falls back on.
     const bool builtIn = userID > 0 && m_user.getIsBuiltIn();
-    for (QWidget* w : std::initializer_list<QWidget*>{txtFullname, txtUsername, lstFunctionalGroups})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFullname, txtUsername, fraUserFunctionalGroups})
         w->setEnabled(!builtIn);
     txtFullname->setText(m_user.getFullName());
     txtUsername->setText(m_user.getUserName());
@@ -131,7 +139,10 @@ void frmAdminAccUserSetup::cmdOk_Click()
         record.setUserID(0);
     const bool ok = adding ? acc->addUserWithGroups(record, groups) : acc->modifyUserWithGroups(record, groups);
     if (!ok) {
-        modVisitorWindows::showError(acc->lastError());
+        if (acc->lastFailureWasNameTaken())
+            modCaptionsCommon::showUserExistsMessage(record.getUserName());
+        else
+            modVisitorWindows::showError(acc->lastError());
         return;
     }
     txtPassword->clear();
