@@ -1530,8 +1530,11 @@ void frmHalvern::selectTab(int32_t tab)
         (tab == PersonLogs ? jLogViewPerson : jLogViewEquipment)
             ->initializeUI(m_group ? m_group->getID() : -1, m_locationID, tab == PersonLogs ? 0 : 1,
                            isTabAvailable(PersonRecords));
-    else if (tab == EquipmentRecords)
+    else if (tab == EquipmentRecords) {
+        // Loans and returns made meanwhile (here or at another desk) show.
+        jEquipmentManager1->refreshEquipmentList();
         jEquipmentManager1->selectCurrentRow();
+    }
     // The menus of the tab shown.
     refreshMenuState();
 }

@@ -1986,7 +1986,9 @@ TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
     // The laptop is out on loan: it cannot be deleted until it is back.
     runSql(company, {QStringLiteral("INSERT INTO logPerson (ID, ActionID, CardSourceID, CardHolderID) VALUES (40, 10, 3, '7')"),
                      QStringLiteral("INSERT INTO logEquipment (PersonLogID, EquipmentID, DueDate, FlagID) VALUES (40, 1, '2026-12-21', 2)")});
-    m->refreshEquipmentList();
+    // The tab shows it as soon as the receptionist comes back to it.
+    w->selectTab(frmHalvern::EquipmentInOut);
+    w->selectTab(frmHalvern::EquipmentRecords);
     EXPECT_EQ(m->msgEquipment->item(0, jEquipmentManager::ColStatus)->text(), QStringLiteral("Checked Out"));
     EXPECT_FALSE(m->msgEquipment->item(0, jEquipmentManager::ColDueDate)->text().isEmpty());
     m->setCurrentRow(1);
