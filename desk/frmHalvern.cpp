@@ -1996,4 +1996,7 @@ void frmHalvern::mnuToolsAutoCheckOut_Click()
     QString error;
     if (makeDesk().checkOutEverybody(m_group->getID(), error) < 0)
         modCaptionsCommon::showDataErrorText(error);
+    // The logs on screen show the check-outs.
+    jLogViewPerson->reloadShownLog();
+    jLogViewEquipment->reloadShownLog();
 }

@@ -55,6 +55,11 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
+#include "desk/logs/clsLogReportModel.h"
+#include "desk/logs/frmAdminLogDefinition.h"
+#include "desk/logs/jAdminLogDefinitionList.h"
+#include "desk/logs/jLogDateRange.h"
+#include "desk/logs/jLogView.h"
 #include "desk/logs/jWeekdaySettings.h"
 #include "records/forms/frmZDORecordViewCustomization.h"
 #include "records/forms/jRecordCustomize.h"
@@ -1189,9 +1194,22 @@ TEST_F(FrontDesk, AutoCheckOutNowAsksThenChecksOutWhoIsStillIn)
     EXPECT_EQ(shown().front().text,
               QStringLiteral("Are you sure you want check out all members of the group Visitors at Lobby?"));
     EXPECT_EQ(log(), std::string("4|1|7|1\n4|1|007|1"));
+    // A log on screen in the Logs tab shows the check-outs at once.
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    onDialog<frmAdminLogDefinition>([](frmAdminLogDefinition* d) {
+        d->txtLogDefinitionName->setText(QStringLiteral("Everything"));
+        d->jLogDateRange1->cboDateRangeOption->setCurrentIndex(1);
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->jAdminLogDefinitionList1->cmdNew, Qt::LeftButton);
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_EQ(view->reportModel()->rowCount(), 2);
+    w->selectTab(frmHalvern::PersonInOut);
     modMessageBox::recorder().queueReply(mb::Yes);
     w->mnuToolsAutoCheckOut->trigger();
     EXPECT_EQ(log(), std::string("4|1|7|0\n4|1|007|0\n7|1|7|0\n7|1|007|0"));
+    EXPECT_EQ(view->reportModel()->rowCount(), 4);
 }
 
 } // namespace

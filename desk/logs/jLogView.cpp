@@ -318,6 +318,12 @@ void jLogView::refreshLog()
     enableCommands(shown && m_model->hasRows());
 }
 
+void jLogView::reloadShownLog()
+{
+    if (stkLog->currentWidget() == jrsLog)
+        refreshLog();
+}
+
 void jLogView::enableCommands(bool enabled)
 {
     cmdExport->setEnabled(enabled);
