@@ -40,18 +40,10 @@ frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
     groupsLabel->setBuddy(lstFunctionalGroups);
 
 
-    // The group list with its label, in a frame of their own.
-    fraUserFunctionalGroups = new QWidget(this);
-    fraUserFunctionalGroups->setObjectName(QStringLiteral("fraUserFunctionalGroups"));
-    auto* groupsFrame = new QVBoxLayout(fraUserFunctionalGroups);
-    groupsFrame->setContentsMargins(0, 0, 0, 0);
-    groupsLabel->setParent(fraUserFunctionalGroups);
-    lstFunctionalGroups->setParent(fraUserFunctionalGroups);
-    groupsFrame->addWidget(groupsLabel);
-    groupsFrame->addWidget(lstFunctionalGroups);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(fraUserFunctionalGroups);
+    layout->addWidget(groupsLabel);
+    layout->addWidget(lstFunctionalGroups);
     modVisitorWindows::addOkCancel(this, layout, cmdOk, cmdCancel);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setText(QStringLiteral("Ok"));
@@ -88,7 +80,7 @@ bool frmAdminAccUserSetup::initializeUI(int32_t userID)
     // Of the built-in account only the password may change: its name and
     // groups are what the program falls back on.
     const bool builtIn = userID > 0 && m_user.getIsBuiltIn();
-    for (QWidget* w : std::initializer_list<QWidget*>{txtFullname, txtUsername, fraUserFunctionalGroups})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFullname, txtUsername, lstFunctionalGroups})
         w->setEnabled(!builtIn);
     txtFullname->setText(m_user.getFullName());
     txtUsername->setText(m_user.getUserName());

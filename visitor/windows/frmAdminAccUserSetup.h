@@ -25,7 +25,6 @@ public:
     QLineEdit* txtPassword = nullptr;
     QLineEdit* txtConfirmPassword = nullptr;
     QLineEdit* txtDescription = nullptr;
-    QWidget* fraUserFunctionalGroups = nullptr;
     QListWidget* lstFunctionalGroups = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
