@@ -35,6 +35,12 @@ QLabel* note(const QString& text, QWidget* parent)
     return label;
 }
 
+QLabel* named(QLabel* label, const char* name)
+{
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
 jHyperLabel* link(const QString& name, const QString& text, QWidget* parent)
 {
     auto* l = new jHyperLabel(parent);
@@ -65,103 +71,76 @@ jCompanyForm::jCompanyForm(QWidget* parent)
     outer->setColumnStretch(0, 1);
     outer->setColumnStretch(2, 1);
 
-    // The white content inside the border frame.
-    auto* border = new QVBoxLayout(fraBorder);
-    border->setContentsMargins(1, 1, 1, 1);
-    auto* fraContent = new QWidget(fraBorder);
-    fraContent->setObjectName(QStringLiteral("fraContent"));
-    border->addWidget(fraContent);
-    auto* grid = new QGridLayout(fraContent);
+    auto* grid = new QGridLayout(fraBorder);
     grid->setHorizontalSpacing(40);
     // Wrapped texts would let the columns shrink to a few words a line.
     grid->setColumnMinimumWidth(0, fontMetrics().averageCharWidth() * 30);
     grid->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 45);
-    // One block of the panel: a frame of its own holding its widgets.
-    const auto block = [fraContent](const char* name, std::initializer_list<QWidget*> widgets) {
-        auto* frame = new QWidget(fraContent);
-        frame->setObjectName(QString::fromLatin1(name));
-        auto* layout = new QVBoxLayout(frame);
-        layout->setContentsMargins(0, 0, 0, 0);
-        for (QWidget* w : widgets) {
-            w->setParent(frame);
-            layout->addWidget(w);
-        }
-        return frame;
-    };
-    const auto named = [](QLabel* label, const char* name) {
-        label->setObjectName(QString::fromLatin1(name));
-        return label;
-    };
-    grid->addWidget(block("fraQuickLinks", {named(heading(QStringLiteral("Quick Links"), fraContent), "lblQuickLinks")}),
-                    0, 0);
-    grid->addWidget(block("fraConfigureCompany",
-                          {named(heading(QStringLiteral("Steps to Configure a Company"), fraContent),
-                                 "lblConfigureCompany")}),
-                    0, 1);
+    grid->addWidget(named(heading(QStringLiteral("Quick Links"), fraBorder), "lblQuickLinks"), 0, 0);
+    grid->addWidget(named(heading(QStringLiteral("Steps to Configure a Company"), fraBorder), "lblConfigureCompany"), 0, 1);
 
     auto* left = new QVBoxLayout;
-    jhl_last = link(QStringLiteral("jhl_last"), QStringLiteral("Continue Last Session"), fraContent);
-    txtLast = new QPlainTextEdit(fraContent);
+    jhl_last = link(QStringLiteral("jhl_last"), QStringLiteral("Continue Last Session"), fraBorder);
+    txtLast = new QPlainTextEdit(fraBorder);
     txtLast->setObjectName(QStringLiteral("txtLast"));
     txtLast->setReadOnly(true);
     txtLast->setMaximumHeight(60);
     // What the box says until the panel is given its host and the path.
     txtLast->setPlainText(modL10::getLocalizedString(QStringLiteral("Re-open the last used company file.")) + u'\n');
     modL10::setDoNotTranslate(txtLast);
-    jhl_open = link(QStringLiteral("jhl_open"), QStringLiteral("Open a Company File"), fraContent);
-    jhl_sample = link(QStringLiteral("jhl_sample"), QStringLiteral("Open a Pre-Configured Company File"), fraContent);
-    jhl_create = link(QStringLiteral("jhl_create"), QStringLiteral("Create a New Company File"), fraContent);
-    left->addWidget(block("fraLast", {jhl_last, txtLast}));
+    jhl_open = link(QStringLiteral("jhl_open"), QStringLiteral("Open a Company File"), fraBorder);
+    jhl_sample = link(QStringLiteral("jhl_sample"), QStringLiteral("Open a Pre-Configured Company File"), fraBorder);
+    jhl_create = link(QStringLiteral("jhl_create"), QStringLiteral("Create a New Company File"), fraBorder);
+    left->addWidget(jhl_last);
+    left->addWidget(txtLast);
     left->addSpacing(12);
-    left->addWidget(
-        block("fraOpen", {jhl_open, named(note(QStringLiteral("Browse to open a company file."), fraContent), "lblOpen")}));
+    left->addWidget(jhl_open);
+    left->addWidget(named(note(QStringLiteral("Browse to open a company file."), fraBorder), "lblOpen"));
     left->addSpacing(12);
-    left->addWidget(block("fraSample", {jhl_sample, named(note(QStringLiteral("Open a pre-configured company file and "
-                                                                            "modify the settings to match your "
-                                                                            "requirements."),
-                                                             fraContent),
-                                                        "lblSample")}));
+    left->addWidget(jhl_sample);
+    left->addWidget(named(note(QStringLiteral("Open a pre-configured company file and modify the settings to match "
+                                              "your requirements."),
+                               fraBorder),
+                          "lblSample"));
     left->addSpacing(12);
-    left->addWidget(block("fraCreate", {jhl_create, named(note(QStringLiteral("Create a new company file and configure "
-                                                                            "the settings to match your requirements."),
-                                                             fraContent),
-                                                        "lblCreateNotes")}));
+    left->addWidget(jhl_create);
+    left->addWidget(named(note(QStringLiteral("Create a new company file and configure the settings to match your "
+                                              "requirements."),
+                               fraBorder),
+                          "lblCreateNotes"));
     left->addStretch(1);
     grid->addLayout(left, 1, 0);
 
     auto* right = new QVBoxLayout;
     const struct {
-        const char* frame;
         const char* titleName;
         const char* title;
         const char* textName;
         const char* text;
     } steps[] = {
-        {"fraOpenCompany", "lblOpenCompanyFile", "1. Open a Company File", "Label2",
+        {"lblOpenCompanyFile", "1. Open a Company File", "Label2",
          "First, open a company file or create a new company file by clicking on one of the links to the left."},
-        {"fraSetup", "lblSetupTitle", "2. Configure the Company Settings", "lblSetup",
+        {"lblSetupTitle", "2. Configure the Company Settings", "lblSetup",
          "Once the company file is open, click on the Admin menu and select Company Setup. From this dialog, you "
          "may define cardholder groups, locations, access rules and other related settings."},
-        {"fraLocal", "lblLocalTitle", "3. Configure the Local Settings", "lblLocal",
+        {"lblLocalTitle", "3. Configure the Local Settings", "lblLocal",
          "Click on the Admin menu and select Local Settings to configure preferences for this location such as the "
          "scan screen layout, the way cardholders check in and out and more."},
-        {"fraAccounts", "lblAccountsTitle", "4. Manage Users and Groups", "lblAccounts",
+        {"lblAccountsTitle", "4. Manage Users and Groups", "lblAccounts",
          "Click on the Admin menu and select User Accounts to configure user and group accounts."},
     };
     for (const auto& step : steps) {
-        auto* title = named(new QLabel(QString::fromUtf8(step.title), fraContent), step.titleName);
+        auto* title = named(new QLabel(QString::fromUtf8(step.title), fraBorder), step.titleName);
         title->setWordWrap(true);
         QFont f = title->font();
         f.setBold(true);
         title->setFont(f);
-        QWidget* frame = block(step.frame, {title, named(note(QString::fromUtf8(step.text), fraContent), step.textName)});
-        if (qstrcmp(step.frame, "fraAccounts") == 0)
-            fraAccounts = frame;
-        right->addWidget(frame);
+        right->addWidget(title);
+        right->addWidget(named(note(QString::fromUtf8(step.text), fraBorder), step.textName));
         right->addSpacing(8);
     }
     right->addStretch(1);
-    cmdHelp = new QPushButton(QStringLiteral("Getting Started Guide"), fraContent);
+    cmdHelp = new QPushButton(QStringLiteral("Getting Started Guide"), fraBorder);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     right->addWidget(cmdHelp, 0, Qt::AlignRight);
     grid->addLayout(right, 1, 1);
@@ -182,7 +161,6 @@ void jCompanyForm::initializeControl(infCompanyForm* host)
 void jCompanyForm::refreshUI()
 {
     txtLast->setPlainText(modFilePathsCommon::getAdminDBPath());
-    fraAccounts->show();
 }
 
 void jCompanyForm::jhl_last_Click()

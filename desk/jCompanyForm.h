@@ -28,7 +28,6 @@ public:
     jHyperLabel* jhl_sample = nullptr;
     jHyperLabel* jhl_create = nullptr;
     QPlainTextEdit* txtLast = nullptr;
-    QWidget* fraAccounts = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
