@@ -173,6 +173,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     auto* reportLayout = new QVBoxLayout(reportFields);
     reportLayout->setContentsMargins(0, 0, 0, 0);
     auto* reportLabel = new QLabel(QStringLiteral("&Map report fields to cardholder fields:"), reportFields);
+    reportLabel->setObjectName(QStringLiteral("lblSpecifyLogFieldMappings"));
     jFieldMapping1 = new jFieldMapping(reportFields);
     jFieldMapping1->setObjectName(QStringLiteral("jFieldMapping1"));
     jFieldMapping1->setColumnHeaders(modL10::tr(QStringLiteral("Report Field")),

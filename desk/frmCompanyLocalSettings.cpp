@@ -199,13 +199,13 @@ frmCompanyLocalSettings::frmCompanyLocalSettings(QWidget* parent)
         chkEnableCheckInOutTimeout = new QCheckBox(QStringLiteral("Enable check in / out timer"), page);
         chkEnableCheckInOutTimeout->setObjectName(QStringLiteral("chkEnableCheckInOutTimeout"));
         grid->addWidget(chkEnableCheckInOutTimeout, r++, 0, 1, 4);
-        lblAfter = new QLabel(QStringLiteral("After"), page);
-        lblAfter->setObjectName(QStringLiteral("lblAfter"));
+        lblTimeoutDelay = new QLabel(QStringLiteral("After"), page);
+        lblTimeoutDelay->setObjectName(QStringLiteral("lblTimeoutDelay"));
         jSpinAutoCheckInOutDelay = secondsBox(page, "jSpinAutoCheckInOutDelay", 0);
-        lblAfter->setBuddy(jSpinAutoCheckInOutDelay);
+        lblTimeoutDelay->setBuddy(jSpinAutoCheckInOutDelay);
         lblAfterSeconds = new QLabel(QStringLiteral("seconds"), page);
         lblAfterSeconds->setObjectName(QStringLiteral("lblAfterSeconds"));
-        grid->addWidget(lblAfter, r, 1);
+        grid->addWidget(lblTimeoutDelay, r, 1);
         grid->addWidget(jSpinAutoCheckInOutDelay, r, 2);
         grid->addWidget(lblAfterSeconds, r++, 3);
         optProcessCheckInOut = new QRadioButton(QStringLiteral("Automatically process check in / out"), page);
@@ -463,7 +463,7 @@ void frmCompanyLocalSettings::chkEnableCheckOut_Click()
 void frmCompanyLocalSettings::chkEnableCheckInOutTimeout_Click()
 {
     const bool on = chkEnableCheckInOutTimeout->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{jSpinAutoCheckInOutDelay, lblAfter, lblAfterSeconds,
+    for (QWidget* w : std::initializer_list<QWidget*>{jSpinAutoCheckInOutDelay, lblTimeoutDelay, lblAfterSeconds,
                                                       optProcessCheckInOut, optCancelCheckInOut})
         w->setEnabled(on);
 }

@@ -65,7 +65,7 @@ public:
     QTimeEdit* jTime_AutoCheckOut = nullptr;
     QCheckBox* chkEnableManualCheckIn = nullptr;
     QCheckBox* chkEnableCheckInOutTimeout = nullptr;
-    QLabel* lblAfter = nullptr;
+    QLabel* lblTimeoutDelay = nullptr;
     QSpinBox* jSpinAutoCheckInOutDelay = nullptr;
     QLabel* lblAfterSeconds = nullptr;
     QRadioButton* optProcessCheckInOut = nullptr;

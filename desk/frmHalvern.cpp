@@ -63,6 +63,7 @@
 #include "widgets/controls/modTwips.h"
 
 #include <QAction>
+#include <iterator>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QStatusBar>
@@ -91,6 +92,9 @@ const QString kAutoCheckOutKey = QStringLiteral("AutoCheckOutLastRun");
 
 const char* const kTabCaptions[] = {"Check In/Out", "Records", "Logs", "Equipment In/Out", "Equipment",
                                     "Equipment Logs"};
+// The tabs' keys, which name them whatever the language.
+const char* const kTabKeys[] = {"PERSON_IN_OUT",     "PERSON_RECORDS",    "PERSON_LOGS",
+                                "EQUIPMENT_IN_OUT", "EQUIPMENT_RECORDS", "EQUIPMENT_LOGS"};
 // The View menu's items for the tabs, in the same order.
 struct ViewItem {
     const char* name;
@@ -134,8 +138,10 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     // than hiding tabs behind scroll arrows.
     jHVTabs1->setUsesScrollButtons(false);
     jHVTabs1->setElideMode(Qt::ElideNone);
-    for (const char* caption : kTabCaptions)
-        jHVTabs1->addTab(modL10::getLocalizedString(QString::fromLatin1(caption)));
+    for (int tab = 0; tab < int(std::size(kTabCaptions)); ++tab) {
+        jHVTabs1->addTab(modL10::getLocalizedString(QString::fromLatin1(kTabCaptions[tab])));
+        jHVTabs1->setTabData(tab, QString::fromLatin1(kTabKeys[tab]));
+    }
     band->addWidget(jHVTabs1);
     band->addStretch(1);
     // The group selector, in a frame of its own that shows only when there
@@ -229,6 +235,11 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
         });
 
     connect(jHVTabs1, &QTabBar::currentChanged, this, &frmHalvern::jHVTabs1_tabClicked);
+    // A click on the tab already shown shows its view afresh.
+    connect(jHVTabs1, &QTabBar::tabBarClicked, this, [this](int tab) {
+        if (tab >= 0 && tab == jHVTabs1->currentIndex())
+            jHVTabs1_tabClicked(tab);
+    });
     connect(cmdCloseCompany, &QToolButton::clicked, this, [this] { modCompanyForm::closeCompanyCommand(*this); });
     connect(cboCardSource, &QComboBox::activated, this, &frmHalvern::cboCardSource_Click);
     connect(jHVScanScreen1, &jHVScanScreen::ScanSubmit, this, &frmHalvern::txtScan_Submit);
@@ -759,9 +770,16 @@ QWidget* frmHalvern::buildRecordsView()
     edtRecords = new jDBEditor(page);
     edtRecords->setObjectName(QStringLiteral("jDBEditor1"));
     auto* tools = new QHBoxLayout;
-    tools->addWidget(cmdLookup);
-    jIDScanPanel1 = new jIDScanPanel(edtRecords, page);
-    tools->addWidget(jIDScanPanel1);
+    // The record tools: look-up and the ID-document scan.
+    auto* fraRecordButtons = new QWidget(page);
+    fraRecordButtons->setObjectName(QStringLiteral("fraRecordButtons"));
+    auto* recordTools = new QHBoxLayout(fraRecordButtons);
+    recordTools->setContentsMargins(0, 0, 0, 0);
+    cmdLookup->setParent(fraRecordButtons);
+    recordTools->addWidget(cmdLookup);
+    jIDScanPanel1 = new jIDScanPanel(edtRecords, fraRecordButtons);
+    recordTools->addWidget(jIDScanPanel1);
+    tools->addWidget(fraRecordButtons);
     tools->addStretch(1);
     fraCardHolderButtons = new QWidget(page);
     fraCardHolderButtons->setObjectName(QStringLiteral("fraCardHolderButtons"));
@@ -1541,8 +1559,11 @@ void frmHalvern::selectTab(int32_t tab)
         (tab == PersonLogs ? jLogViewPerson : jLogViewEquipment)
             ->initializeUI(m_group ? m_group->getID() : -1, m_locationID, tab == PersonLogs ? 0 : 1,
                            isTabAvailable(PersonRecords));
-    else if (tab == EquipmentRecords)
+    else if (tab == EquipmentRecords) {
+        // Loans and returns made meanwhile (here or at another desk) show.
+        jEquipmentManager1->refreshEquipmentList();
         jEquipmentManager1->selectCurrentRow();
+    }
     // The menus of the tab shown.
     refreshMenuState();
 }
@@ -2058,4 +2079,7 @@ void frmHalvern::mnuToolsAutoCheckOut_Click()
     QString error;
     if (makeDesk().checkOutEverybody(m_group->getID(), error) < 0)
         modCaptionsCommon::showDataErrorText(error);
+    // The logs on screen show the check-outs.
+    jLogViewPerson->reloadShownLog();
+    jLogViewEquipment->reloadShownLog();
 }

@@ -33,7 +33,17 @@ frmHalvernWizard::frmHalvernWizard(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmHalvernWizard"));
     setWindowTitle(QStringLiteral("Welcome"));
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    // The title block and the four tasks; the check box and Continue below.
+    auto* fraOptions = new QWidget(this);
+    fraOptions->setObjectName(QStringLiteral("fraOptions"));
+    auto* layout = new QVBoxLayout(fraOptions);
+    layout->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(fraOptions, 1);
+    auto* fraUnused = new QWidget(fraOptions);
+    fraUnused->setObjectName(QStringLiteral("fraUnused"));
+    auto* titleBlock = new QVBoxLayout(fraUnused);
+    titleBlock->setContentsMargins(0, 0, 0, 0);
     lblWelcomeTitle = new QLabel(this);
     lblWelcomeTitle->setObjectName(QStringLiteral("lblWelcomeTitle"));
     QFont title = lblWelcomeTitle->font();
@@ -44,8 +54,9 @@ frmHalvernWizard::frmHalvernWizard(QWidget* parent)
     lblWelcomeNote = new QLabel(this);
     lblWelcomeNote->setObjectName(QStringLiteral("lblWelcomeNote"));
     modL10::setDoNotTranslate(lblWelcomeNote);
-    layout->addWidget(lblWelcomeTitle);
-    layout->addWidget(lblWelcomeNote);
+    titleBlock->addWidget(lblWelcomeTitle);
+    titleBlock->addWidget(lblWelcomeNote);
+    layout->addWidget(fraUnused);
     layout->addSpacing(12);
     fraSetup = task(QStringLiteral("fraSetup"), jhlCompanySetup, QStringLiteral("Setup Company"),
                     QStringLiteral("Define cardholder groups, locations, access rules and various other company "
@@ -71,7 +82,7 @@ frmHalvernWizard::frmHalvernWizard(QWidget* parent)
     bottom->addWidget(chkShowAtStartup);
     bottom->addStretch(1);
     bottom->addWidget(cmdContinue);
-    layout->addLayout(bottom);
+    outer->addLayout(bottom);
 
     connect(jhlCompanySetup, &jHyperLabel::labelClicked, this, &frmHalvernWizard::jhlCompanySetup_Click);
     connect(jhlLocalSettings, &jHyperLabel::labelClicked, this, &frmHalvernWizard::jhlLocalSettings_Click);
@@ -91,6 +102,14 @@ QFrame* frmHalvernWizard::task(const QString& name, jHyperLabel*& link, const QS
     link->setKvqText(modL10::getLocalizedString(linkText));
     modL10::setDoNotTranslate(link);
     auto* label = new QLabel(modL10::getLocalizedString(note), frame);
+    // lblSetupNote, lblLocalSettingsNote, lblAccountSetupNote, lblGettingStartedGuideNote
+    const QString task = name.mid(3);
+    label->setObjectName(QStringLiteral("lbl")
+                         + (task == QLatin1String("Setup")   ? QStringLiteral("Setup")
+                            : task == QLatin1String("Local") ? QStringLiteral("LocalSettings")
+                            : task == QLatin1String("Accounts") ? QStringLiteral("AccountSetup")
+                                                                : task)
+                         + QStringLiteral("Note"));
     label->setWordWrap(true);
     modL10::setDoNotTranslate(label);
     layout->addWidget(link);

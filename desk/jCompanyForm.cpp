@@ -35,6 +35,12 @@ QLabel* note(const QString& text, QWidget* parent)
     return label;
 }
 
+QLabel* named(QLabel* label, const char* name)
+{
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
 jHyperLabel* link(const QString& name, const QString& text, QWidget* parent)
 {
     auto* l = new jHyperLabel(parent);
@@ -70,8 +76,8 @@ jCompanyForm::jCompanyForm(QWidget* parent)
     // Wrapped texts would let the columns shrink to a few words a line.
     grid->setColumnMinimumWidth(0, fontMetrics().averageCharWidth() * 30);
     grid->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 45);
-    grid->addWidget(heading(QStringLiteral("Quick Links"), fraBorder), 0, 0);
-    grid->addWidget(heading(QStringLiteral("Steps to Configure a Company"), fraBorder), 0, 1);
+    grid->addWidget(named(heading(QStringLiteral("Quick Links"), fraBorder), "lblQuickLinks"), 0, 0);
+    grid->addWidget(named(heading(QStringLiteral("Steps to Configure a Company"), fraBorder), "lblConfigureCompany"), 0, 1);
 
     auto* left = new QVBoxLayout;
     jhl_last = link(QStringLiteral("jhl_last"), QStringLiteral("Continue Last Session"), fraBorder);
@@ -79,6 +85,8 @@ jCompanyForm::jCompanyForm(QWidget* parent)
     txtLast->setObjectName(QStringLiteral("txtLast"));
     txtLast->setReadOnly(true);
     txtLast->setMaximumHeight(60);
+    // What the box says until the panel is given its host and the path.
+    txtLast->setPlainText(modL10::getLocalizedString(QStringLiteral("Re-open the last used company file.")) + u'\n');
     modL10::setDoNotTranslate(txtLast);
     jhl_open = link(QStringLiteral("jhl_open"), QStringLiteral("Open a Company File"), fraBorder);
     jhl_sample = link(QStringLiteral("jhl_sample"), QStringLiteral("Open a Pre-Configured Company File"), fraBorder);
@@ -87,44 +95,48 @@ jCompanyForm::jCompanyForm(QWidget* parent)
     left->addWidget(txtLast);
     left->addSpacing(12);
     left->addWidget(jhl_open);
-    left->addWidget(note(QStringLiteral("Browse to open a company file."), fraBorder));
+    left->addWidget(named(note(QStringLiteral("Browse to open a company file."), fraBorder), "lblOpen"));
     left->addSpacing(12);
     left->addWidget(jhl_sample);
-    left->addWidget(note(QStringLiteral("Open a pre-configured company file and modify the settings to match your "
-                                        "requirements."),
-                         fraBorder));
+    left->addWidget(named(note(QStringLiteral("Open a pre-configured company file and modify the settings to match "
+                                              "your requirements."),
+                               fraBorder),
+                          "lblSample"));
     left->addSpacing(12);
     left->addWidget(jhl_create);
-    left->addWidget(note(QStringLiteral("Create a new company file and configure the settings to match your "
-                                        "requirements."),
-                         fraBorder));
+    left->addWidget(named(note(QStringLiteral("Create a new company file and configure the settings to match your "
+                                              "requirements."),
+                               fraBorder),
+                          "lblCreateNotes"));
     left->addStretch(1);
     grid->addLayout(left, 1, 0);
 
     auto* right = new QVBoxLayout;
     const struct {
+        const char* titleName;
         const char* title;
+        const char* textName;
         const char* text;
     } steps[] = {
-        {"1. Open a Company File",
+        {"lblOpenCompanyFile", "1. Open a Company File", "Label2",
          "First, open a company file or create a new company file by clicking on one of the links to the left."},
-        {"2. Configure the Company Settings",
+        {"lblSetupTitle", "2. Configure the Company Settings", "lblSetup",
          "Once the company file is open, click on the Admin menu and select Company Setup. From this dialog, you "
          "may define cardholder groups, locations, access rules and other related settings."},
-        {"3. Configure the Local Settings",
+        {"lblLocalTitle", "3. Configure the Local Settings", "lblLocal",
          "Click on the Admin menu and select Local Settings to configure preferences for this location such as the "
          "scan screen layout, the way cardholders check in and out and more."},
-        {"4. Manage Users and Groups",
+        {"lblAccountsTitle", "4. Manage Users and Groups", "lblAccounts",
          "Click on the Admin menu and select User Accounts to configure user and group accounts."},
     };
     for (const auto& step : steps) {
-        auto* title = new QLabel(QString::fromUtf8(step.title), fraBorder);
+        auto* title = named(new QLabel(QString::fromUtf8(step.title), fraBorder), step.titleName);
         title->setWordWrap(true);
         QFont f = title->font();
         f.setBold(true);
         title->setFont(f);
         right->addWidget(title);
-        right->addWidget(note(QString::fromUtf8(step.text), fraBorder));
+        right->addWidget(named(note(QString::fromUtf8(step.text), fraBorder), step.textName));
         right->addSpacing(8);
     }
     right->addStretch(1);

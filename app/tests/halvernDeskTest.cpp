@@ -56,6 +56,11 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
+#include "desk/logs/clsLogReportModel.h"
+#include "desk/logs/frmAdminLogDefinition.h"
+#include "desk/logs/jAdminLogDefinitionList.h"
+#include "desk/logs/jLogDateRange.h"
+#include "desk/logs/jLogView.h"
 #include "desk/logs/jWeekdaySettings.h"
 #include "records/forms/frmZDORecordViewCustomization.h"
 #include "records/forms/jRecordCustomize.h"
@@ -737,6 +742,28 @@ TEST_F(FrontDesk, AnUnknownCardIDIsAnsweredOnTheScanScreenAndTheNextSwipeTaken)
     EXPECT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->txtScan; }, 5000));
 }
 
+// Each tab carries its key whatever the language; a click on the tab
+// already shown shows that view afresh (here: the card box takes the focus
+// back from the check-in buttons).
+TEST_F(FrontDesk, TheTabsCarryTheirKeysAndAClickOnTheTabShownShowsItAfresh)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const char* const keys[] = {"PERSON_IN_OUT",     "PERSON_RECORDS",    "PERSON_LOGS",
+                                "EQUIPMENT_IN_OUT", "EQUIPMENT_RECORDS", "EQUIPMENT_LOGS"};
+    ASSERT_EQ(w->jHVTabs1->count(), int(std::size(keys)));
+    for (int tab = 0; tab < w->jHVTabs1->count(); ++tab)
+        EXPECT_EQ(w->jHVTabs1->tabData(tab).toString().toStdString(), keys[tab]);
+    scan(w, QStringLiteral("7"));
+    ASSERT_EQ(w->focusWidget(), w->cmdCheckIn);
+    QTest::mouseClick(w->jHVTabs1, Qt::LeftButton, {}, w->jHVTabs1->tabRect(frmHalvern::PersonInOut).center());
+    EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonInOut);
+    EXPECT_EQ(w->focusWidget(), w->txtScan);
+}
+
 } // namespace
 
 namespace {
@@ -1168,9 +1195,22 @@ TEST_F(FrontDesk, AutoCheckOutNowAsksThenChecksOutWhoIsStillIn)
     EXPECT_EQ(shown().front().text,
               QStringLiteral("Are you sure you want check out all members of the group Visitors at Lobby?"));
     EXPECT_EQ(log(), std::string("4|1|7|1\n4|1|007|1"));
+    // A log on screen in the Logs tab shows the check-outs at once.
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    onDialog<frmAdminLogDefinition>([](frmAdminLogDefinition* d) {
+        d->txtLogDefinitionName->setText(QStringLiteral("Everything"));
+        d->jLogDateRange1->cboDateRangeOption->setCurrentIndex(1);
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->jAdminLogDefinitionList1->cmdNew, Qt::LeftButton);
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_EQ(view->reportModel()->rowCount(), 2);
+    w->selectTab(frmHalvern::PersonInOut);
     modMessageBox::recorder().queueReply(mb::Yes);
     w->mnuToolsAutoCheckOut->trigger();
     EXPECT_EQ(log(), std::string("4|1|7|0\n4|1|007|0\n7|1|7|0\n7|1|007|0"));
+    EXPECT_EQ(view->reportModel()->rowCount(), 4);
 }
 
 } // namespace
@@ -1990,7 +2030,9 @@ TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
     // The laptop is out on loan: it cannot be deleted until it is back.
     runSql(company, {QStringLiteral("INSERT INTO logPerson (ID, ActionID, CardSourceID, CardHolderID) VALUES (40, 10, 3, '7')"),
                      QStringLiteral("INSERT INTO logEquipment (PersonLogID, EquipmentID, DueDate, FlagID) VALUES (40, 1, '2026-12-21', 2)")});
-    m->refreshEquipmentList();
+    // The tab shows it as soon as the receptionist comes back to it.
+    w->selectTab(frmHalvern::EquipmentInOut);
+    w->selectTab(frmHalvern::EquipmentRecords);
     EXPECT_EQ(m->msgEquipment->item(0, jEquipmentManager::ColStatus)->text(), QStringLiteral("Checked Out"));
     EXPECT_FALSE(m->msgEquipment->item(0, jEquipmentManager::ColDueDate)->text().isEmpty());
     m->setCurrentRow(1);

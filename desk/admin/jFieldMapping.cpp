@@ -38,14 +38,33 @@ jFieldMapping::jFieldMapping(QWidget* parent) : QWidget(parent), m_eventQueue(st
     msgFieldMapping->installEventFilter(this);
     cboMappableFields->installEventFilter(this);
     connect(cboMappableFields, &QComboBox::activated, this, &jFieldMapping::cboMappableFields_Click);
-    connect(msgFieldMapping->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!m_eventQueue->areEventsLocked())
-            setMappingListVisible(false);
-    });
-    connect(msgFieldMapping->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!m_eventQueue->areEventsLocked())
-            setMappingListVisible(false);
-    });
+    connect(msgFieldMapping->verticalScrollBar(), &QScrollBar::valueChanged, this, &jFieldMapping::msgFieldMapping_Scroll);
+    connect(msgFieldMapping->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &jFieldMapping::msgFieldMapping_Scroll);
+}
+
+// A scrolled grid drops the open list: its cell moved away.
+void jFieldMapping::msgFieldMapping_Scroll()
+{
+    if (!m_eventQueue->areEventsLocked())
+        setMappingListVisible(false);
+}
+
+// A left click on a mapped-to cell opens the list over it; any other click closes it.
+void jFieldMapping::msgFieldMapping_MouseUp(const QMouseEvent& mouse)
+{
+    const QModelIndex index = msgFieldMapping->indexAt(mouse.position().toPoint());
+    if (mouse.button() == Qt::LeftButton && index.isValid() && index.column() == 1)
+        showMappingList(index.row());
+    else
+        setMappingListVisible(false);
+}
+
+void jFieldMapping::cboMappableFields_LostFocus(const QFocusEvent& focus)
+{
+    // Its own drop-down taking the focus keeps the list.
+    if (focus.reason() != Qt::PopupFocusReason)
+        setMappingListVisible(false);
 }
 
 void jFieldMapping::setColumnHeaders(const QString& fieldHeader, const QString& mappedHeader)
@@ -140,12 +159,7 @@ void jFieldMapping::cboMappableFields_Click(int index)
 bool jFieldMapping::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == msgFieldMapping->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QModelIndex index = msgFieldMapping->indexAt(mouse->position().toPoint());
-        if (mouse->button() == Qt::LeftButton && index.isValid() && index.column() == 1)
-            showMappingList(index.row());
-        else
-            setMappingListVisible(false);
+        msgFieldMapping_MouseUp(*static_cast<QMouseEvent*>(event));
     } else if (watched == msgFieldMapping && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool opens = key == Qt::Key_F4 || key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -154,8 +168,7 @@ bool jFieldMapping::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (watched == cboMappableFields && event->type() == QEvent::FocusOut) {
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            setMappingListVisible(false);
+        cboMappableFields_LostFocus(*static_cast<QFocusEvent*>(event));
     } else if (watched == cboMappableFields && event->type() == QEvent::KeyPress
                && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         setMappingListVisible(false);

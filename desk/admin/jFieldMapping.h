@@ -11,6 +11,8 @@
 #include <memory>
 
 class QComboBox;
+class QFocusEvent;
+class QMouseEvent;
 class QTableWidget;
 class clsEventQueue;
 
@@ -40,6 +42,9 @@ private:
     void showMappingList(int row);
     void setMappingListVisible(bool visible);
     void cboMappableFields_Click(int index);
+    void cboMappableFields_LostFocus(const QFocusEvent& focus);
+    void msgFieldMapping_MouseUp(const QMouseEvent& mouse);
+    void msgFieldMapping_Scroll();
 
     int m_currentRow = -1;
     std::shared_ptr<clsEventQueue> m_eventQueue;

@@ -49,7 +49,7 @@ jReportFields::jReportFields(QWidget* parent) : QWidget(parent)
     connect(cmdAdd, &QPushButton::clicked, this, &jReportFields::cmdAdd_Click);
     connect(cmdRename, &QPushButton::clicked, this, &jReportFields::cmdRename_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &jReportFields::cmdDelete_Click);
-    connect(lstCaptions, &QListWidget::itemDoubleClicked, this, &jReportFields::cmdRename_Click);
+    connect(lstCaptions, &QListWidget::itemDoubleClicked, this, &jReportFields::lstCaptions_DblClick);
     updateCaptionButtons();
 }
 

@@ -34,6 +34,8 @@ public:
 public slots:
     void cmdAdd_Click();
     void cmdRename_Click();
+    // A double click renames, as Rename does.
+    void lstCaptions_DblClick() { cmdRename_Click(); }
     void cmdDelete_Click();
 
 private:

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,6 +102,11 @@ frmAdminResEquipment::frmAdminResEquipment(QWidget* parent) : QDialog(parent)
     layout->addWidget(fraInternal);
     layout->addWidget(fraExternal);
     layout->addStretch(1);
+    auto* fraSeparatorBottom = new QFrame(this);
+    fraSeparatorBottom->setObjectName(QStringLiteral("fraSeparatorBottom"));
+    fraSeparatorBottom->setFrameShape(QFrame::HLine);
+    fraSeparatorBottom->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(fraSeparatorBottom);
     layout->addLayout(buttons);
 
     connect(cboEquipmentType, &QComboBox::activated, this, &frmAdminResEquipment::cboEquipmentType_Click);

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -121,7 +122,11 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     fraControlButtons->addWidget(cmdAdd);
     fraControlButtons->addWidget(cmdEdit);
     fraControlButtons->addWidget(cmdDelete);
-    fraControlButtons->addSpacing(12);
+    auto* fraSeperator = new QFrame(this);
+    fraSeperator->setObjectName(QStringLiteral("fraSeperator"));
+    fraSeperator->setFrameShape(QFrame::VLine);
+    fraSeperator->setFrameShadow(QFrame::Sunken);
+    fraControlButtons->addWidget(fraSeperator);
     fraControlButtons->addWidget(cmdHistory);
     fraControlButtons->addStretch(1);
     auto* layout = new QVBoxLayout(this);

@@ -143,7 +143,11 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     cmdBack = button(this, "cmdBack", "< &Back");
     cmdNext = button(this, "cmdNext", "&Next >");
     cmdCancel = button(this, "cmdCancel", "Cancel");
-    auto* nav = new QHBoxLayout;
+    // The navigation row, on every page.
+    auto* fraEquipmentNavigation = new QWidget(this);
+    fraEquipmentNavigation->setObjectName(QStringLiteral("fraEquipmentNavigation"));
+    auto* nav = new QHBoxLayout(fraEquipmentNavigation);
+    nav->setContentsMargins(0, 0, 0, 0);
     nav->addWidget(lblOutcome, 1);
     nav->addWidget(cmdBack);
     nav->addWidget(cmdNext);
@@ -152,7 +156,7 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(stkPages, 1);
     layout->addWidget(jhvmEquipmentMessenger);
-    layout->addLayout(nav);
+    layout->addWidget(fraEquipmentNavigation);
 
     connect(cmdNext, &QPushButton::clicked, this, &jEquipmentTracker::cmdNext_Click);
     connect(cmdBack, &QPushButton::clicked, this, &jEquipmentTracker::cmdBack_Click);

@@ -81,10 +81,17 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     jLogDateRange1->chkAllowOverride->hide();
     jLogLocations1->chkAllowOverride->hide();
     jLogCardholderGroups1->chkAllowOverride->hide();
+    // The panels the viewer may change before the log is shown.
+    auto* fraLogParameters = new QWidget(this);
+    fraLogParameters->setObjectName(QStringLiteral("fraLogParameters"));
+    auto* parameters = new QVBoxLayout(fraLogParameters);
+    parameters->setContentsMargins(0, 0, 0, 0);
     for (QGroupBox* box : {fraDateRange, fraLocation, fraCardholderGroup}) {
-        left->addWidget(box);
+        box->setParent(fraLogParameters);
+        parameters->addWidget(box);
         box->hide();
     }
+    left->addWidget(fraLogParameters);
     layout->addLayout(left);
 
     auto* right = new QVBoxLayout;
@@ -104,9 +111,14 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     commands->addWidget(cmdExport);
     commands->addWidget(cmdPrint);
     commands->addStretch(1);
-    right->addLayout(commands);
+    auto* fraCommandButtons = new QWidget(this);
+    fraCommandButtons->setObjectName(QStringLiteral("fraCommandButtons"));
+    auto* commandRows = new QVBoxLayout(fraCommandButtons);
+    commandRows->setContentsMargins(0, 0, 0, 0);
+    commandRows->addLayout(commands);
     // On a row of its own: the date and time take all the width they need.
-    right->addWidget(lblLastUpdated);
+    commandRows->addWidget(lblLastUpdated);
+    right->addWidget(fraCommandButtons);
     stkLog = new QStackedWidget(this);
     stkLog->setObjectName(QStringLiteral("stkLog"));
     msgNoRecords = new QWidget(stkLog);
@@ -305,6 +317,12 @@ void jLogView::refreshLog()
     readOverrides();
     const bool shown = showLog(m_cardHolderID);
     enableCommands(shown && m_model->hasRows());
+}
+
+void jLogView::reloadShownLog()
+{
+    if (stkLog->currentWidget() == jrsLog)
+        refreshLog();
 }
 
 void jLogView::enableCommands(bool enabled)

@@ -31,6 +31,9 @@ public:
     bool showLog(const QString& cardHolderID);
     // Display: takes the override panels into the definition and shows it.
     void refreshLog();
+    // Reads the report on screen again (after entries were written by a
+    // command of the window); nothing when no report is shown.
+    void reloadShownLog();
     bool getIsPrintEnabled() const { return cmdPrint->isEnabled(); }
     bool getIsExportEnabled() const { return cmdExport->isEnabled(); }
     bool getIsSelectedLogBuiltIn() const;

@@ -122,8 +122,8 @@ frmAdminResAccessRule::frmAdminResAccessRule(QWidget* parent) : QDialog(parent)
 
     connect(cmdOk, &QPushButton::clicked, this, &frmAdminResAccessRule::cmdOK_Click);
     connect(cmdFilter, &QPushButton::clicked, this, &frmAdminResAccessRule::cmdFilter_Click);
-    connect(cboStartingOption, &QComboBox::currentIndexChanged, this, [this] { updateStartDateVisibility(); });
-    connect(cboDurationOption, &QComboBox::currentIndexChanged, this, [this] { updateDurationControls(); });
+    connect(cboStartingOption, &QComboBox::currentIndexChanged, this, [this] { cboStartingOption_Click(); });
+    connect(cboDurationOption, &QComboBox::currentIndexChanged, this, [this] { cboDurationOption_Click(); });
     modL10::localizeForm(this);
 }
 
@@ -197,16 +197,16 @@ void frmAdminResAccessRule::writeValuesToUI(const clsAdminResAccessRule& rule)
     const QTime end = clsAdminResAccessRule::readTimeOfDay(rule.endTime);
     DTPicker_StartTime->setTime(start.isValid() ? start : QTime(0, 0, 0));
     DTPicker_EndTime->setTime(end.isValid() ? end : QTime(23, 59, 59));
-    updateStartDateVisibility();
-    updateDurationControls();
+    cboStartingOption_Click();
+    cboDurationOption_Click();
 }
 
-void frmAdminResAccessRule::updateStartDateVisibility()
+void frmAdminResAccessRule::cboStartingOption_Click()
 {
     DTPicker_StartDate->setVisible(cboStartingOption->currentIndex() == clsAdminResAccessRule::StartSpecificDate);
 }
 
-void frmAdminResAccessRule::updateDurationControls()
+void frmAdminResAccessRule::cboDurationOption_Click()
 {
     const bool duration = cboDurationOption->currentIndex() == kDurationCode;
     jSpinDurationAmount->setEnabled(duration);

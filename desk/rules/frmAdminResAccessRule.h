@@ -60,8 +60,8 @@ private:
     bool saveValuesFromUI();
     void readValuesFromUI(clsAdminResAccessRule& rule) const;
     void writeValuesToUI(const clsAdminResAccessRule& rule);
-    void updateStartDateVisibility();
-    void updateDurationControls();
+    void cboStartingOption_Click();
+    void cboDurationOption_Click();
 
     clsAdminResAccessRule m_rule;
     bool m_isEdit = false;

@@ -75,7 +75,7 @@ jAdminResAccessRuleList::jAdminResAccessRuleList(QWidget* parent)
     connect(jItemDescList1, &jItemDescList::addItem, this, &jAdminResAccessRuleList::jItemDescList1_addItem);
     connect(jItemDescList1, &jItemDescList::editItem, this, &jAdminResAccessRuleList::jItemDescList1_editItem);
     connect(jItemDescList1, &jItemDescList::deleteItem, this, &jAdminResAccessRuleList::jItemDescList1_deleteItem);
-    connect(jItemDescList1, &jItemDescList::emptyList, this, [this] { setUIForSelectedItem(nullptr); });
+    connect(jItemDescList1, &jItemDescList::emptyList, this, &jAdminResAccessRuleList::jItemDescList1_emptyList);
     // Moving through the list with the keys shows each rule too.
     connect(jItemDescList1->lsvItemDescs, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!m_events->areEventsLocked())
@@ -157,6 +157,8 @@ bool jAdminResAccessRuleList::runDialog(clsAdminResAccessRule& rule, bool isEdit
     return modDialogs::showAccessRuleDialog(rule, m_style, isEdit, m_cardSourceID, m_cardHolderID,
                                                 jItemDescList1->getItemDescList().get(), m_session, this);
 }
+
+void jAdminResAccessRuleList::jItemDescList1_emptyList() { setUIForSelectedItem(nullptr); }
 
 void jAdminResAccessRuleList::jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded)
 {

@@ -52,6 +52,7 @@ private:
     void jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded);
     void jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded);
     void jItemDescList1_deleteItem(ItemDescPtr& item, bool& succeeded);
+    void jItemDescList1_emptyList();
     void jItemDescList1_selectItem(ItemDescPtr& item);
 
     int32_t m_style = 0;

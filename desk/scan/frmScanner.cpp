@@ -122,6 +122,14 @@ frmScanner::frmScanner(QWidget* parent)
     form->addRow(QStringLiteral("&Region:"), cboRegion);
     form->addRow(QStringLiteral("&Country:"), cboCountry);
     form->addRow(QStringLiteral("S&tate:"), cboState);
+    const std::pair<QComboBox*, const char*> labels[] = {{cboDocumentType, "lblDocumentType"},
+                                                         {cboProcessingType, "lblProcessing"},
+                                                         {cboRegion, "lblRegion"},
+                                                         {cboCountry, "lblCountry"},
+                                                         {cboState, "lblState"}};
+    for (const auto& [box, name] : labels)
+        if (QWidget* label = form->labelForField(box))
+            label->setObjectName(QString::fromLatin1(name));
     settingsLayout->addLayout(form);
     chkAutoFeed = new QCheckBox(QStringLiteral("Enable &Auto-Feed"), settings);
     chkAutoFeed->setObjectName(QStringLiteral("chkAutoFeed"));

@@ -59,7 +59,13 @@ jHVScanScreen::jHVScanScreen(QWidget* parent)
     outer->addLayout(row);
     outer->addStretch(1);
 
-    auto* inner = new QVBoxLayout(fraSubmitScanIn);
+    // The prompt, the entry and the hints, inside the outer frame.
+    auto* frame = new QVBoxLayout(fraSubmitScanIn);
+    frame->setContentsMargins(0, 0, 0, 0);
+    auto* fraSwipeCard = new QWidget(fraSubmitScanIn);
+    fraSwipeCard->setObjectName(QStringLiteral("fraSwipeCard"));
+    frame->addWidget(fraSwipeCard);
+    auto* inner = new QVBoxLayout(fraSwipeCard);
     lblSwipeCard = new QLabel(QStringLiteral("Please swipe your card"), fraSubmitScanIn);
     lblSwipeCard->setObjectName(QStringLiteral("lblSwipeCard"));
     lblSwipeCard->setAlignment(Qt::AlignCenter);

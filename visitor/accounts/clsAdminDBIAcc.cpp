@@ -239,8 +239,10 @@ bool clsAdminDBIAcc::writeUser(clsAdminAccUser& user, bool adding)
         if (ok && changed == 0)
             ok = fail(modL10::getLocalizedString(QStringLiteral("The user no longer exists.")));
     }
-    if (!ok && lastFailureWasDuplicate())
+    if (!ok && lastFailureWasDuplicate()) {
         fail(modL10::getLocalizedString(QStringLiteral("User \"{%s}\" already exists."), {name}));
+        m_nameTaken = lastError();
+    }
     if (ok)
         user.setPassword(stored);
     return ok;
@@ -390,8 +392,10 @@ bool clsAdminDBIAcc::writeGroup(clsAdminAccFunctionalGroup& group, bool adding)
         if (ok && changed == 0)
             ok = fail(modL10::getLocalizedString(QStringLiteral("The group no longer exists.")));
     }
-    if (!ok && lastFailureWasDuplicate())
+    if (!ok && lastFailureWasDuplicate()) {
         fail(modL10::getLocalizedString(QStringLiteral("Group \"{%s}\" already exists."), {name}));
+        m_nameTaken = lastError();
+    }
     return ok;
 }
 

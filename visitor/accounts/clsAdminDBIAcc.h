@@ -136,6 +136,11 @@ public:
     // deleting the last of them.
     std::optional<int> countAdministrators();
 
+    // The last failed add or change of a user or group was refused because
+    // another account already has that name (found when it was written, as
+    // when another station added it after the dialog's own check).
+    bool lastFailureWasNameTaken() const { return !m_nameTaken.isEmpty() && m_nameTaken == lastError(); }
+
 private:
     // False (with the refusal) when the record would change the built-in
     // account's names or, given groupIDs, its groups.
@@ -152,6 +157,9 @@ private:
     bool replaceMemberships(const QString& keyColumn, int32_t key, const QString& otherColumn,
                             const QList<int32_t>& others);
     AdminAccAccountPtr findUser(const QString& condition, const QVariant& value, bool withGroups);
+
+    // The refusal text of the last taken name; it stands while it is the last error.
+    QString m_nameTaken;
 };
 
 using AdminDBIAccPtr = std::shared_ptr<clsAdminDBIAcc>;

@@ -1,6 +1,7 @@
 #include "visitor/windows/frmAdminAccGroupSetup.h"
 
 #include "shell/help/modHelp.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
@@ -151,7 +152,10 @@ void frmAdminAccGroupSetup::cmdOk_Click()
     record.setRoles(jAdminAccRoles1->getRoles());
     const bool ok = m_forAdd ? acc->addFunctionalGroup(record) : acc->modifyFunctionalGroup(record);
     if (!ok) {
-        modVisitorWindows::showError(acc->lastError());
+        if (acc->lastFailureWasNameTaken())
+            modCaptionsCommon::showGroupExistsMessage(record.getName());
+        else
+            modVisitorWindows::showError(acc->lastError());
         txtName->setFocus();
         return;
     }

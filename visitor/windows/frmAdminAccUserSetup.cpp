@@ -131,7 +131,10 @@ void frmAdminAccUserSetup::cmdOk_Click()
         record.setUserID(0);
     const bool ok = adding ? acc->addUserWithGroups(record, groups) : acc->modifyUserWithGroups(record, groups);
     if (!ok) {
-        modVisitorWindows::showError(acc->lastError());
+        if (acc->lastFailureWasNameTaken())
+            modCaptionsCommon::showUserExistsMessage(record.getUserName());
+        else
+            modVisitorWindows::showError(acc->lastError());
         return;
     }
     txtPassword->clear();

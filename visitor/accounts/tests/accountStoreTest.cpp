@@ -49,7 +49,13 @@ TEST_P(AccountStore, UsersAreUniqueWithoutRegardToCaseAndKeepOnlyHashedPasswords
     clsAdminAccUser again = makeUser(QStringLiteral("ANNA o'neil"));
     EXPECT_FALSE(acc.addUser(again));
     EXPECT_TRUE(acc.lastError().contains(QStringLiteral("already exists"))) << acc.lastError().toStdString();
+    EXPECT_TRUE(acc.lastFailureWasNameTaken());
     EXPECT_EQ(again.getUserID(), 0);
+    // Another refusal is not taken for a name that exists.
+    clsAdminAccUser gone = makeUser(QStringLiteral("gone"));
+    gone.setUserID(987654);
+    EXPECT_FALSE(acc.modifyUser(gone));
+    EXPECT_FALSE(acc.lastFailureWasNameTaken()) << acc.lastError().toStdString();
 
     // A rename onto another user's name is refused; a change of case alone passes.
     clsAdminAccUser bob = makeUser(QStringLiteral("bob"));
@@ -117,6 +123,8 @@ TEST_P(AccountStore, AUserHasTheUnionOfItsGroupsRolesAndNoneWithoutGroups)
     ASSERT_TRUE(acc.addFunctionalGroup(editors));
     clsAdminAccFunctionalGroup twin = makeGroup(QStringLiteral("PRINTERS"), {});
     EXPECT_FALSE(acc.addFunctionalGroup(twin));
+    EXPECT_TRUE(acc.lastFailureWasNameTaken());
+    EXPECT_EQ(twin.getID(), 0);
 
     clsAdminAccUser clerk = makeUser(QStringLiteral("clerk"));
     ASSERT_TRUE(acc.addUserWithGroups(clerk, {printers.getID(), editors.getID(), editors.getID()}));
