@@ -446,6 +446,10 @@ TEST_F(DatabaseSetupWindow, CaptureImageCropsAsTheLastOkDidAndSavesToTheFileName
                     whenDialogShows<frmCommonDialog>([&](frmCommonDialog* files) {
                         files->setDirectory(dir.path());
                         QApplication::processEvents();
+                        // The file's type is the filter chosen, as in the dialog's type box.
+                        for (const QString& filter : files->nameFilters())
+                            if (filter.contains(QLatin1String("*.png")))
+                                files->selectNameFilter(filter);
                         files->fileNameBox()->setText(QFileInfo(target).fileName());
                         QMetaObject::invokeMethod(files, "accept");
                     });
