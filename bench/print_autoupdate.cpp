@@ -90,7 +90,8 @@ std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pd
     auto document = benchProgram::boundCard(database);
     const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
     if (counting) {
-        const auto counted = viewAttributes(*session->getRecordView(), QStringLiteral("Cards"));
+        auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
+        const auto counted = view ? viewAttributes(*view, QStringLiteral("Cards")) : nullptr;
         if (!counted)
             return nullptr;
         counted->getAutoFieldUpdate().setUpdateOnAction(clsZDOAutoFieldUpdate::Printed);
