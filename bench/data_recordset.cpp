@@ -1,11 +1,12 @@
 // Filters, sorts and finds in a session's recordset over 10,000, 100,000
 // and 1,000,000 SQLite cardholders (the argument), against the anchor: the
-// same SELECT run directly through Qt SQL, every row read once. A filter
-// and a sort are chosen on an open session, timed until the first record
-// of the filtered or sorted rows is read; a find searches the open
-// recordset for a name, against SQLite running the same search (see
-// runFind); a walk visits every sorted record as the print loop does. The
-// times shown are those of the timed part (CPU time).
+// same SELECT run directly through Qt SQL. A filter and a sort are chosen
+// on an open session, timed until the first record of the filtered or
+// sorted rows is read, against the query read to its first row on an open
+// connection, interleaved (see runOpen, wall clock); a find searches the
+// open recordset for a name, against SQLite running the same search (see
+// runFind); a walk visits every sorted record as the print loop does,
+// against every row of the query read once (CPU time).
 #include "benchAnchor.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/clsZDOSort.h"
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -120,32 +123,66 @@ void setSort(clsZDOSession& s)
     s.getCommand()->synchronize();
 }
 
-// Opens the recordset afresh on each pass.
+// A filter or a sort chosen on an open session, timed until the first
+// record of the new rows can be read, against the anchor: the same query
+// run by Qt SQL on a connection opened before the loop (as the session's
+// own opening is not timed), until its first row's LastName is read; the
+// same work and the same result. The two sides alternate within every
+// iteration, the one that goes first swapped each time, wall clock each.
 void runOpen(benchmark::State& state, void (*prepare)(clsZDOSession&), const QString& anchorSql)
 {
     const QString path = database(int(state.range(0)));
-    const double reference = anchor(path, anchorSql);
-    double total = 0;
-    for (auto _ : state) {
-        auto s = session(path);
-        if (!s->synchronize(true)) {
-            state.SkipWithError("the session did not open");
-            break;
+    double total = 0, reference = 0;
+    bool failed = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_anchor"));
+        db.setDatabaseName(path);
+        db.open();
+        const auto wall = [] { return std::chrono::steady_clock::now(); };
+        const auto since = [](auto start) {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        int64_t round = 0;
+        for (auto _ : state) {
+            auto s = session(path);
+            if (!s->synchronize(true)) {
+                state.SkipWithError("the session did not open");
+                break;
+            }
+            double spent = 0;
+            const auto ours = [&] {
+                const auto start = wall();
+                prepare(*s);
+                failed |= !s->synchronize(true) || !s->getRecordset()->moveToFirstRecord();
+                benchmark::DoNotOptimize(s->getRecordset()->getFieldValue(QStringLiteral("LastName")));
+                spent = since(start);
+            };
+            const auto anchor = [&] {
+                const auto start = wall();
+                {
+                    QSqlQuery q(db);
+                    q.setForwardOnly(true);
+                    failed |= !q.exec(anchorSql) || !q.next();
+                    benchmark::DoNotOptimize(q.value(1));
+                }
+                reference += since(start);
+            };
+            if (round++ % 2 == 0) {
+                ours();
+                anchor();
+            } else {
+                anchor();
+                ours();
+            }
+            total += spent;
+            state.SetIterationTime(spent);
         }
-        // Timed: choosing the criteria on the open session until the
-        // first record of the new rows can be read.
-        const double start = benchAnchor::cpuNow();
-        prepare(*s);
-        if (!s->synchronize(true) || !s->getRecordset()->moveToFirstRecord()) {
-            state.SkipWithError("the session did not open");
-            break;
-        }
-        benchmark::DoNotOptimize(s->getRecordset()->getFieldValue(QStringLiteral("LastName")));
-        const double spent = benchAnchor::secondsSince(start);
-        total += spent;
-        state.SetIterationTime(spent);
+        db.close();
     }
-    benchAnchor::setRatio(state, "qtsql", total / double(state.iterations()), reference);
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_anchor"));
+    if (failed)
+        state.SkipWithError("a side did not reach its first record");
+    benchAnchor::setRatio(state, "qtsql", total, reference);
 }
 
 void BM_RecordsetFilter(benchmark::State& state)

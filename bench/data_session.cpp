@@ -1,6 +1,9 @@
 // Opening a data session on a 100,000-row SQLite table and reading the
-// first 50 rows, against the anchor: the same query run directly through
-// Qt SQL, reading every row once.
+// first 50 rows, against the anchor: a Qt SQL connection opened on the
+// same file and the table's SELECT read to its 50th row, the same work and
+// the same rows. The sides alternate within every iteration (the first
+// swapped each time) in one process, wall clock each; the ratio is of the
+// sums.
 #include "data/modDataRegistration.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/clsZDORecordset.h"
@@ -50,60 +53,77 @@ QString database()
     return path;
 }
 
-double anchorSeconds()
+// The anchor once: connection opened, the first 50 rows read, closed.
+bool anchorReadsFirst50(const QString& path)
 {
-    static double seconds = 0;
-    if (seconds > 0)
-        return seconds;
-    QElapsedTimer t;
-    const int runs = 5;
-    t.start();
-    for (int r = 0; r < runs; ++r) {
+    int n = 0;
+    {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_anchor"));
-        db.setDatabaseName(database());
-        db.open();
-        {
+        db.setDatabaseName(path);
+        if (db.open()) {
             QSqlQuery q(db);
             q.setForwardOnly(true);
-            q.exec(QStringLiteral("SELECT * FROM Cardholders"));
-            while (q.next())
-                benchmark::DoNotOptimize(q.value(1));
+            if (q.exec(QStringLiteral("SELECT * FROM Cardholders")))
+                for (; n < 50 && q.next(); ++n)
+                    benchmark::DoNotOptimize(q.value(1));
         }
         db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("bench_anchor"));
     }
-    seconds = double(t.nsecsElapsed()) / 1e9 / runs;
-    return seconds;
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_anchor"));
+    return n == 50;
+}
+
+// Ours once: the session opened on the table, its first 50 rows read.
+bool sessionReadsFirst50(const QString& path)
+{
+    clsZDOSession s;
+    s.getAddress()->setDBType(1);
+    s.getAddress()->setConnectionSettings(path);
+    s.getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+    if (!s.synchronize(true))
+        return false;
+    infZDORecordset* rs = s.getRecordset();
+    auto* plain = dynamic_cast<clsZDORecordset*>(rs);
+    if (!plain || !rs->moveToFirstRecord())
+        return false;
+    int n = 0;
+    for (; n < 50 && plain->rows().hasCurrentRecord(); ++n) {
+        benchmark::DoNotOptimize(rs->getFieldValue(QStringLiteral("LastName")));
+        plain->rows().moveNext();
+    }
+    return n == 50;
 }
 
 void BM_SessionOpensAndReadsFirst50(benchmark::State& state)
 {
     modDataRegistration::registerClasses();
     const QString path = database();
-    const double anchor = anchorSeconds();
     QElapsedTimer t;
-    qint64 total = 0;
+    qint64 ours = 0, anchor = 0;
+    bool ok = true;
+    int64_t round = 0;
     for (auto _ : state) {
-        t.start();
-        clsZDOSession s;
-        s.getAddress()->setDBType(1);
-        s.getAddress()->setConnectionSettings(path);
-        s.getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
-        if (!s.synchronize(true)) {
-            state.SkipWithError("the session did not open");
-            break;
+        const auto runOurs = [&] {
+            t.start();
+            ok = sessionReadsFirst50(path) && ok;
+            ours += t.nsecsElapsed();
+        };
+        const auto runAnchor = [&] {
+            t.start();
+            ok = anchorReadsFirst50(path) && ok;
+            anchor += t.nsecsElapsed();
+        };
+        if (round++ % 2 == 0) {
+            runOurs();
+            runAnchor();
+        } else {
+            runAnchor();
+            runOurs();
         }
-        infZDORecordset* rs = s.getRecordset();
-        auto* plain = dynamic_cast<clsZDORecordset*>(rs);
-        rs->moveToFirstRecord();
-        for (int i = 0; i < 50 && plain && plain->rows().hasCurrentRecord(); ++i) {
-            benchmark::DoNotOptimize(rs->getFieldValue(QStringLiteral("LastName")));
-            plain->rows().moveNext();
-        }
-        total += t.nsecsElapsed();
     }
-    state.counters["ratio_to_qtsql_read"] = double(total) / 1e9 / state.iterations() / anchor;
+    if (!ok)
+        state.SkipWithError("a side did not read 50 rows");
+    state.counters["ratio_to_qtsql_read"] = anchor > 0 ? double(ours) / double(anchor) : 0.0;
 }
 
 BENCHMARK(BM_SessionOpensAndReadsFirst50)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,13 +1,22 @@
 // A print job whose record view has a printing rule (a count of cards
-// printed, written into each record after its card): 1,000 SQLite-bound
-// cards to PDF against the anchor, the same job of 100 cards run in the
-// same process; the ratio is the time per card of the large job to that
-// of the small one, 1 when the job grows linearly (no requery of the table
-// per card).
+// printed, written into each record after its card) against the same job
+// without the rule: 1,000 SQLite-bound cards to PDF each side, the two
+// jobs interleaved in one process, the side that goes first swapped from
+// round to round, wall clock (the counter writes to the database file).
+// The anchor is the same print with nothing counted, so the ratio is the
+// price of the rule alone, 1 when counting costs nothing.
+//
+// The rule is set as the Column Format window sets it: on the record
+// view's own attributes of the column, which the print engine reads the
+// rules from. After each job the table is read back: a job with the rule
+// must have counted every card, the job without must have counted none;
+// otherwise the benchmark ends with an error.
 #include "bench/benchAnchor.h"
 #include "bench/benchProgram.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/attributes/clsZDOColumnAttributes.h"
+#include "data/attributes/clsZDOColumnAttributesList.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsCollDesigns.h"
@@ -28,12 +37,14 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kCards = 1000;
-constexpr int kSmallJob = 100;
 
 QString makeDatabase(const QString& folder)
 {
@@ -57,16 +68,36 @@ QString makeDatabase(const QString& folder)
     return path;
 }
 
-std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pdf, int cards)
+// The record view's attributes of the column named `name` (table part
+// aside); nullptr when the view has none.
+clsZDOColumnAttributesList::Entry viewAttributes(clsZDORecordView& view, const QString& name)
+{
+    if (auto entry = view.getColumnAttributes(name))
+        return entry;
+    const clsZDOColumnAttributesList& list = view.getColumnAttributesList();
+    for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)
+        if (auto entry = list.getColumnAttriubtesAtIndex(i);
+            entry && entry->getColumnName().section(QLatin1Char('.'), -1).compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return nullptr;
+}
+
+// The card bound to the database; with `counting`, the Cards column of
+// the record view adds 1 to the record for every card printed. Null when
+// the record view has no such column.
+std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pdf, int cards, bool counting)
 {
     auto document = benchProgram::boundCard(database);
     const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
-    clsZDOColumnAttributes counted;
-    counted.setColumnInfo(QStringLiteral("Cards"), QStringLiteral("3"), false);
-    counted.getAutoFieldUpdate().setUpdateOnAction(clsZDOAutoFieldUpdate::Printed);
-    counted.getAutoFieldUpdate().setFormula(clsZDOAutoFieldUpdate::AddNumber);
-    counted.getAutoFieldUpdate().setValue(QStringLiteral("1"));
-    session->getRecordView()->readObject(modBufferIO::writeElement(u"ZDOColumnAttributesList", counted.writeObject()));
+    if (counting) {
+        auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
+        const auto counted = view ? viewAttributes(*view, QStringLiteral("Cards")) : nullptr;
+        if (!counted)
+            return nullptr;
+        counted->getAutoFieldUpdate().setUpdateOnAction(clsZDOAutoFieldUpdate::Printed);
+        counted->getAutoFieldUpdate().setFormula(clsZDOAutoFieldUpdate::AddNumber);
+        counted->getAutoFieldUpdate().setValue(QStringLiteral("1"));
+    }
 
     clsDesign& design = *std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())->getCurrentDesign();
     rtf::CharFormat f;
@@ -91,13 +122,46 @@ std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pd
     return document;
 }
 
-double printSeconds(const QString& database, const QString& pdf, int cards, bool& ok)
+double wallNow()
 {
-    auto document = makeCard(database, pdf, cards);
-    const double start = benchAnchor::cpuNow();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The sum of the Cards column; -1 when it cannot be read.
+int countedCards(const QString& database)
+{
+    int counted = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("benchCheck"));
+        db.setDatabaseName(database);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT SUM(Cards) FROM Cardholders")) && q.next())
+                counted = q.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("benchCheck"));
+    return counted;
+}
+
+// One job of kCards, wall clock; `ok` turns false when the job fails or
+// the cards it counted are not the cards it printed.
+double printSeconds(const QString& database, const QString& pdf, bool counting, bool& ok)
+{
+    auto document = makeCard(database, pdf, kCards, counting);
+    if (!document) {
+        ok = false;
+        return 0;
+    }
+    const int before = countedCards(database);
+    const double start = wallNow();
     clsPrintEngine engine;
-    ok = engine.printPages(document, 1, cards, PrintSide::front, false, 300, false, false) && ok;
-    return benchAnchor::secondsSince(start);
+    ok = engine.printPages(document, 1, kCards, PrintSide::front, false, 300, false, false) && ok;
+    const double seconds = wallNow() - start;
+    document.reset();
+    const int after = countedCards(database);
+    ok = ok && before >= 0 && after - before == (counting ? kCards : 0);
+    return seconds;
 }
 
 } // namespace
@@ -108,37 +172,42 @@ static void BM_PrintWithAutoUpdate(benchmark::State& state)
     const QString database = makeDatabase(dir.path());
     const QString pdf = dir.filePath(QStringLiteral("counted.pdf"));
     bool ok = true;
-    double small = 0;
-    double large = 0;
+    double withRule = 0;
+    double without = 0;
     int runs = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
-        // Interleaved: the anchor job, then the measured one.
-        small += printSeconds(database, pdf, kSmallJob, ok);
-        large += printSeconds(database, pdf, kCards, ok);
+        double with = 0, plain = 0;
+        if (runs % 2 == 0) {
+            with = printSeconds(database, pdf, true, ok);
+            plain = printSeconds(database, pdf, false, ok);
+        } else {
+            plain = printSeconds(database, pdf, false, ok);
+            with = printSeconds(database, pdf, true, ok);
+        }
+        withRule += with;
+        without += plain;
+        if (plain > 0)
+            ratios.push_back(with / plain);
         ++runs;
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("benchCheck"));
-    int counted = 0;
-    {
-        db.setDatabaseName(database);
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT SUM(Cards) FROM Cardholders"));
-        counted = q.next() ? q.value(0).toInt() : 0;
-    }
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("benchCheck"));
-    const double perCardSmall = small / (runs * kSmallJob);
-    const double perCardLarge = large / (runs * kCards);
-    state.counters["ms_per_card"] = perCardLarge * 1000;
-    benchAnchor::setRatio(state, "100_card_job_per_card", perCardLarge, perCardSmall);
+    std::sort(ratios.begin(), ratios.end());
+    const double median = ratios.empty() ? 0.0
+        : ratios.size() % 2 ? ratios[ratios.size() / 2]
+                            : (ratios[ratios.size() / 2 - 1] + ratios[ratios.size() / 2]) / 2;
+    const int counted = countedCards(database);
+    const double perCardWith = withRule / (runs * kCards);
+    const double perCardWithout = without / (runs * kCards);
+    state.counters["ms_per_card"] = perCardWith * 1000;
+    state.counters["cards_counted"] = counted;
+    // The median of the rounds' ratios.
+    state.counters["x_job_without_rule"] = median;
     if (!ok)
-        state.SkipWithError("the print job failed");
-    else if (counted != runs * (kSmallJob + kCards))
-        state.SkipWithError("not every printed card was counted");
-    std::printf("%d cards: %.3f ms per card, %d cards: %.3f ms per card (%.2f x); %d cards counted\n", kSmallJob,
-                perCardSmall * 1000, kCards, perCardLarge * 1000, perCardLarge / perCardSmall, counted);
+        state.SkipWithError("a print job failed or did not count exactly the cards it printed");
+    std::printf("%d cards: with the rule %.3f ms per card, without %.3f ms per card (median of rounds %.2f x); "
+                "%d cards counted\n",
+                kCards, perCardWith * 1000, perCardWithout * 1000, median, counted);
 }
-BENCHMARK(BM_PrintWithAutoUpdate)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_PrintWithAutoUpdate)->Unit(benchmark::kSecond)->Iterations(4)->UseRealTime();
 
 int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }

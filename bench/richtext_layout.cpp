@@ -3,7 +3,14 @@
 // one-line straight text, per text and for 1,000 labels of three texts
 // each (a straight name, a text box and a turned straight caption). Each
 // reports its time as a ratio to the anchor: the same texts drawn as plain
-// strings with one QPainter::drawText each.
+// strings with one QPainter::drawText each on a picture of the same size
+// (the thousand labels' anchor clears its picture per label as ours does).
+// The anchor draws no formats and wraps nothing, so it does less than we
+// do. The two sides alternate within every iteration of the loop, in one
+// process, each with its own clock.
+//
+// The application lives in main and goes before the program's static
+// objects do, so the program ends cleanly.
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "objects/modObjectsRegistration.h"
@@ -24,19 +31,7 @@ namespace {
 
 constexpr int kDpi = 300;
 
-void ensureApplication()
-{
-    static std::unique_ptr<QGuiApplication> app;
-    if (!app && !QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_richtext";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-        modObjectsRegistration::registerFontSubstitutions();
-        modSTF::setWysiwygOverride(false);
-    }
-}
+void ensureApplication() {}
 
 QImage cardImage()
 {
@@ -89,16 +84,19 @@ struct Card {
     Card() { context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target); }
 };
 
-// Seconds for the anchor: the plain strings of the texts drawn once each.
-double anchorSeconds(const QStringList& strings, int repeat)
+// Seconds for the anchor: the plain strings of the texts drawn once each,
+// `repeat` times; with `clear`, the picture cleared before each round.
+double anchorSeconds(const QStringList& strings, int repeat, bool clear = false)
 {
-    QImage img = cardImage();
-    QPainter p(&img);
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(38);
-    p.setFont(f);
+    static QImage img = cardImage();
     const auto start = std::chrono::steady_clock::now();
     for (int r = 0; r < repeat; ++r) {
+        if (clear)
+            img.fill(Qt::white);
+        QPainter p(&img);
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(38);
+        p.setFont(f);
         for (const QString& s : strings)
             p.drawText(QPointF(20, 60), s);
     }
@@ -119,16 +117,17 @@ void BM_TextBoxLayoutAndDraw(benchmark::State& state)
     box.computeCoordinates(QString(), bounds);
     box.setVAlign(1);
     const QString original = boxText();
-    double seconds = 0.0;
+    const QStringList plain = modRTF::getPlainText(original).split(QStringLiteral("\r\n"));
+    double seconds = 0.0, anchor = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         QString text = original;
         box.fitToBox(text);
         benchmark::DoNotOptimize(box.draw(card.context, text, 200, 200));
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        anchor += anchorSeconds(plain, 1);
     }
-    const QString plain = modRTF::getPlainText(original);
-    reportRatio(state, seconds / state.iterations(), anchorSeconds(plain.split(QStringLiteral("\r\n")), 200) / 200);
+    reportRatio(state, seconds, anchor);
 }
 BENCHMARK(BM_TextBoxLayoutAndDraw)->Unit(benchmark::kMicrosecond);
 
@@ -139,14 +138,16 @@ void BM_StraightTextLayoutAndDraw(benchmark::State& state)
     clsStraightTextProperties straight;
     straight.setAngle(30);
     const QString text = straightText();
-    double seconds = 0.0;
+    const QStringList plain = {modRTF::getPlainText(text)};
+    double seconds = 0.0, anchor = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         straight.computeCoordinates(text);
         benchmark::DoNotOptimize(straight.draw(card.context, text, 300, 300));
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        anchor += anchorSeconds(plain, 1);
     }
-    reportRatio(state, seconds / state.iterations(), anchorSeconds({modRTF::getPlainText(text)}, 200) / 200);
+    reportRatio(state, seconds, anchor);
 }
 BENCHMARK(BM_StraightTextLayoutAndDraw)->Unit(benchmark::kMicrosecond);
 
@@ -162,7 +163,9 @@ void BM_ThousandLabelsOfThreeTexts(benchmark::State& state)
     box.computeCoordinates(QString(), bounds);
     const QString nameText = straightText();
     const QString original = boxText();
-    double seconds = 0.0;
+    QStringList strings = modRTF::getPlainText(original).split(QStringLiteral("\r\n"));
+    strings << modRTF::getPlainText(nameText) << modRTF::getPlainText(nameText);
+    double seconds = 0.0, anchor = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         for (int label = 0; label < 1000; ++label) {
@@ -176,11 +179,27 @@ void BM_ThousandLabelsOfThreeTexts(benchmark::State& state)
             caption.draw(card.context, nameText, 3000, 200);
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        anchor += anchorSeconds(strings, 1000, true);
     }
-    QStringList strings = modRTF::getPlainText(original).split(QStringLiteral("\r\n"));
-    strings << modRTF::getPlainText(nameText) << modRTF::getPlainText(nameText);
-    reportRatio(state, seconds / state.iterations(), anchorSeconds(strings, 1000));
+    reportRatio(state, seconds, anchor);
 }
 BENCHMARK(BM_ThousandLabelsOfThreeTexts)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int exitCode = 0;
+    {
+        QGuiApplication app(argc, argv);
+        modObjectsRegistration::registerFontSubstitutions();
+        modSTF::setWysiwygOverride(false);
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    return exitCode;
+}

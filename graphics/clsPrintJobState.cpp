@@ -4,9 +4,11 @@
 
 namespace {
 
+// What a kept picture holds: its pixels, and its key's and its original
+// file's bytes when it has one (the key is as long as the file).
 int64_t pixelBytes(const PicturePtr& picture)
 {
-    return picture ? static_cast<int64_t>(picture->image().sizeInBytes()) : 0;
+    return picture ? static_cast<int64_t>(picture->image().sizeInBytes()) + 2 * picture->originalJpeg().size() : 0;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // millimetre) at the resolution it was made for, as picture boxes, image
 // controls and the picture routines pass it around. The bitmap never
 // changes once made; whoever holds the shared pointer owns the picture.
+#include <QByteArray>
 #include <QImage>
 #include <cstdint>
 #include <memory>
@@ -26,12 +27,23 @@ public:
     int32_t heightPixels() const { return m_image.height(); }
     double dpiX() const { return m_dpiX; }
     double dpiY() const { return m_dpiY; }
+    // The JPEG file the pixels were decoded from, when a PDF may take that
+    // file in their place (the picture is drawn as the file shows it);
+    // empty otherwise. Set once, by whoever decoded the picture.
+    const QByteArray& originalJpeg() const { return m_originalJpeg; }
+    void setOriginalJpeg(const QByteArray& bytes) { m_originalJpeg = bytes; }
+    // Whether the pixels are only a stand-in of the original JPEG's size on
+    // paper (the picture is to be drawn as that file, never decoded).
+    bool isOnlyOriginal() const { return m_onlyOriginal; }
+    void setOnlyOriginal(bool only) { m_onlyOriginal = only; }
 
 private:
     QImage m_image;
     double m_dpiX;
     double m_dpiY;
     int32_t m_handle = 0;
+    QByteArray m_originalJpeg;
+    bool m_onlyOriginal = false;
 };
 
 using PicturePtr = std::shared_ptr<clsStdPicture>;

@@ -1,4 +1,5 @@
 #include "graphics/modPictureBox.h"
+#include "graphics/modPdfOriginalJpegs.h"
 
 #include "core/helpers/modMeasurements.h"
 #include "core/helpers/modNumericHandler.h"
@@ -54,12 +55,31 @@ bool paintPicture(clsDrawTarget* target, const PicturePtr& picture, double x, do
     const QRect dest = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized();
 
     QPainter* p = target->hdc()->painter();
+    // A whole photo drawn plainly into a PDF goes in as its own JPEG file.
+    const bool whole = source.x() == 0.0 && source.y() == 0.0 && source.width() == img.width()
+        && source.height() == img.height();
+    if (whole && rasterOp != ropSrcAnd && p && modPdfOriginalJpegs::drawOriginal(*p, *picture, QRectF(dest)))
+        return true;
+    // A picture made to be drawn only as its file is decoded after all
+    // where it cannot be.
+    QImage decoded;
+    if (picture->isOnlyOriginal()) {
+        decoded = QImage::fromData(picture->originalJpeg(), "JPEG");
+        if (decoded.isNull())
+            return false;
+    }
+    const QImage& drawn = decoded.isNull() ? img : decoded;
+    const QRectF from = decoded.isNull() ? source.normalized()
+                                         : QRectF(source.x() * drawn.width() / img.width(),
+                                                  source.y() * drawn.height() / img.height(),
+                                                  source.width() * drawn.width() / img.width(),
+                                                  source.height() * drawn.height() / img.height()).normalized();
     p->save();
     p->setCompositionMode(rasterOp == ropSrcAnd ? QPainter::RasterOp_SourceAndDestination
                                                 : QPainter::CompositionMode_SourceOver);
-    const bool scaled = std::abs(dest.width() - source.width()) > 1e-9 || std::abs(dest.height() - source.height()) > 1e-9;
+    const bool scaled = std::abs(dest.width() - from.width()) > 1e-9 || std::abs(dest.height() - from.height()) > 1e-9;
     p->setRenderHint(QPainter::SmoothPixmapTransform, scaled);
-    p->drawImage(QRectF(dest), img, source.normalized());
+    p->drawImage(QRectF(dest), drawn, from);
     p->restore();
     return true;
 }

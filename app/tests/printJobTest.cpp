@@ -2270,15 +2270,42 @@ TEST_F(PrintJob, PrintOptionsReadCopiesFromAFieldOnlyForALinkedDocument)
     }
 }
 
-// A record's own JPEG photo is decoded at the size it is drawn at, by the
-// decoder's own halving, never smaller: a 600 x 800 photo in the 1000 x
-// 1250 mil box reaches the PDF as 300 x 400 pixels on a 300 dpi printer
-// (the box is 300 x 375) and whole at 600 dpi (600 x 750). Each record's photo is
-// embedded once for its card. The PDF's images as poppler lists them.
-TEST_F(PrintJob, ARecordsPhotoReachesThePdfAtTheSizeItIsDrawn)
+// A record's own JPEG photo in the 1000 x 1250 mil box (600 x 750 pixels
+// on the PDF printer): a file no larger than its drawn pixels encoded again
+// goes into the PDF as it is, byte for byte, at its own 600 x 800 pixels,
+// and a photo that comes back on another card goes in once; a camera-sized
+// file (3200 x 4000 of noise) is decoded by the decoder's own reduction at
+// the size it is drawn, never smaller (800 x 1000), and encoded again. Every
+// cross-reference entry of the rewritten PDF points at its object, and
+// poppler reads each card's photo colour and text.
+TEST_F(PrintJob, ARecordsPhotoReachesThePdfAsItsFileOrAtTheSizeItIsDrawn)
 {
-    constexpr int kCards = 3;
+    constexpr int kCards = 4;
     database = dir.filePath(QStringLiteral("photos.db"));
+    const auto jpegOf = [](const QImage& image, int quality) {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG", quality);
+        return jpeg;
+    };
+    std::vector<QByteArray> files;
+    for (int id = 1; id <= 2; ++id) {
+        QImage photo(600, 800, QImage::Format_RGB32);
+        photo.fill(photoColour(id));
+        files.push_back(jpegOf(photo, 90));
+    }
+    QImage camera(3200, 4000, QImage::Format_RGB32);
+    uint32_t seed = 7;
+    for (int y = 0; y < camera.height(); ++y)
+        for (int x = 0; x < camera.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            camera.setPixel(x, y, qRgb(seed >> 24, (seed >> 16) & 0xFF, (seed >> 8) & 0xFF));
+        }
+    const QByteArray cameraFile = jpegOf(camera, 75);
+    ASSERT_GT(cameraFile.size(), 600 * 750);
+    // Cards 1 and 3 share a photo; card 4 has the camera's.
+    const std::vector<QByteArray> photoOf = {files[0], files[1], files[0], cameraFile};
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("photoSizes"));
         db.setDatabaseName(database);
@@ -2288,50 +2315,66 @@ TEST_F(PrintJob, ARecordsPhotoReachesThePdfAtTheSizeItIsDrawn)
             "CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, First TEXT, Last TEXT, Photo BLOB)")));
         q.prepare(QStringLiteral("INSERT INTO Cardholders VALUES (?, ?, ?, ?)"));
         for (int id = 1; id <= kCards; ++id) {
-            QImage photo(600, 800, QImage::Format_RGB32);
-            photo.fill(photoColour(id));
-            QByteArray jpeg;
-            QBuffer buffer(&jpeg);
-            buffer.open(QIODevice::WriteOnly);
-            photo.save(&buffer, "JPEG", 90);
             q.addBindValue(id);
             q.addBindValue(firstName(id));
             q.addBindValue(lastName(id));
-            q.addBindValue(jpeg);
+            q.addBindValue(photoOf[size_t(id - 1)]);
             ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("photoSizes"));
-    struct Case {
-        int dpi;
-        QString size;
-    };
-    for (const Case& c : {Case{300, QStringLiteral("300x400")}, Case{600, QStringLiteral("600x800")}}) {
-        SCOPED_TRACE(c.dpi);
-        const QString pdf = dir.filePath(QStringLiteral("photos%1.pdf").arg(c.dpi));
-        auto document = boundDocument(database, kCard, false, pdf);
-        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-        printer->setOutputFileName(pdf);
-        printer->setPrintQuality(static_cast<int16_t>(c.dpi));
-        std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
-        selectAll(*document, kCards);
-        clsPrintEngine engine;
-        ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, c.dpi, false, false));
-        ASSERT_EQ(pdfPages(pdf), kCards);
-        QProcess list;
-        list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-        ASSERT_TRUE(list.waitForFinished(120000));
-        QStringList photos;
-        for (const QString& line : QString::fromUtf8(list.readAllStandardOutput()).split(u'\n').mid(2)) {
-            const QStringList f = line.simplified().split(u' ');
-            // page num type width height color ...: the colour images are
-            // the photos (the barcodes are drawn, not pictures).
-            if (f.size() > 5 && f[5] == QLatin1String("rgb"))
-                photos << f[0] + u':' + f[3] + u'x' + f[4];
+    const QString pdf = dir.filePath(QStringLiteral("photos.pdf"));
+    auto document = boundDocument(database, kCard, false, pdf);
+    selectAll(*document, kCards);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    ASSERT_EQ(pdfPages(pdf), kCards);
+
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(list.waitForFinished(120000));
+    QStringList photos;
+    QSet<QString> objects;
+    for (const QString& line : QString::fromUtf8(list.readAllStandardOutput()).split(u'\n').mid(2)) {
+        const QStringList f = line.simplified().split(u' ');
+        // page num type width height color comp bpc enc interp object ...
+        if (f.size() > 10 && f[5] == QLatin1String("rgb")) {
+            photos << f[0] + u':' + f[3] + u'x' + f[4] + u':' + f[8];
+            objects << f[10];
         }
-        QStringList expected;
-        for (int page = 1; page <= kCards; ++page)
-            expected << QString::number(page) + u':' + c.size;
-        EXPECT_EQ(photos.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    }
+    EXPECT_EQ(photos.join(u' ').toStdString(),
+              "1:600x800:jpeg 2:600x800:jpeg 3:600x800:jpeg 4:800x1000:jpeg");
+    EXPECT_EQ(objects.size(), 3);
+    const QByteArray bytes = fileBytes(pdf);
+    EXPECT_EQ(bytes.count(files[0]), 1);
+    EXPECT_EQ(bytes.count(files[1]), 1);
+    EXPECT_FALSE(bytes.contains(cameraFile.left(4096)));
+
+    // Every object the table names starts where it says.
+    const qsizetype startxref = bytes.lastIndexOf("startxref\n");
+    ASSERT_GT(startxref, 0);
+    const qint64 xref = bytes.mid(startxref + 10).split('\n').front().toLongLong();
+    ASSERT_TRUE(bytes.mid(xref).startsWith("xref\n0 "));
+    const QList<QByteArray> head = bytes.mid(xref + 7, 20).split('\n');
+    const int count = head.front().toInt();
+    const qsizetype entries = xref + 7 + head.front().size() + 1;
+    for (int n = 1; n < count; ++n) {
+        const QByteArray entry = bytes.mid(entries + qsizetype(n) * 20, 20);
+        if (entry[17] != 'n')
+            continue;
+        EXPECT_TRUE(bytes.mid(entry.left(10).toLongLong()).startsWith(QByteArray::number(n) + " 0 obj"))
+            << "object " << n;
+    }
+
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("photoPages")));
+    const Raster raster(pdf, kCards, dir.filePath(QStringLiteral("photoPages")));
+    const QStringList texts = pageTexts(pdf);
+    ASSERT_EQ(texts.size(), kCards);
+    for (int id = 1; id <= kCards; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(texts[id - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)));
+        if (id <= 3)
+            EXPECT_TRUE(photoIsRecords(raster.page(id), 0, 0, id == 2 ? 2 : 1));
     }
 }

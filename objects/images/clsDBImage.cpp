@@ -3,8 +3,10 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "data/session/clsZDOSession.h"
 #include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawTarget.h"
 #include "graphics/modGraphics.h"
 #include "objects/images/clsFieldValue.h"
+#include "graphics/modPdfOriginalJpegs.h"
 #include "objects/images/modDBPicture.h"
 #include "objects/images/modDBRTF.h"
 #include "objects/images/modImageTone.h"
@@ -38,6 +40,21 @@ QSize drawnPixels(const clsDrawContext& context, const clsImage& image)
     if (w < 1 || h < 1)
         return QSize();
     return modImageTone::quadrantIndex(image.getAngle()) % 2 != 0 ? QSize(h, w) : QSize(w, h);
+}
+// Whether the picture of this box is drawn whole and unturned into a PDF,
+// as its file shows it: nothing but the file is needed for it. A tiny box
+// (a picture reduced on the way) is not.
+bool drawnWholeIntoPdf(const clsDrawContext& context, const clsImage& image)
+{
+    if (context.isThermalPrinter() || modImageTone::quadrantIndex(image.getAngle()) != 0)
+        return false;
+    if (context.getDrawDevice().getDeviceType() == clsDrawDevice::dtPictureBox)
+        return false;
+    const auto target = modShapeSupport::deviceOf(context);
+    if (!target || !target->hdc()->isActive() || !modPdfOriginalJpegs::paintsPdf(target->hdc()->painter()))
+        return false;
+    const auto box = image.getBoundingBox();
+    return std::abs(box->getWidth()) >= 100 && std::abs(box->getHeight()) >= 100;
 }
 } // namespace
 
@@ -120,8 +137,24 @@ PicturePtr clsDBImage::getRecordPicture(const clsDrawContext& context) const
             if (PicturePtr kept = job->findPicture(key))
                 return kept;
         }
-        value.setValue(bytes);
-        PicturePtr picture = value.generatePicture(cover);
+        // A JPEG that encoding again at the drawn size would gain little on
+        // goes into a PDF as its own file: drawn whole and unturned into a
+        // PDF it is not decoded at all.
+        PicturePtr picture;
+        modPdfOriginalJpegs::JpegInfo info;
+        if (bytes.typeId() == QMetaType::QByteArray) {
+            info = modPdfOriginalJpegs::jpegInfo(bytes.toByteArray());
+            if (info.isValid() && !modPdfOriginalJpegs::worthKeeping(bytes.toByteArray().size(), info.size, cover))
+                info = {};
+        }
+        if (info.isValid() && drawnWholeIntoPdf(context, *m_image))
+            picture = modPdfOriginalJpegs::originalOnly(bytes.toByteArray(), info);
+        if (!picture) {
+            value.setValue(bytes);
+            picture = value.generatePicture(cover);
+            if (picture && info.isValid())
+                picture->setOriginalJpeg(bytes.toByteArray());
+        }
         if (!key.isEmpty())
             job->keepPicture(key, picture);
         return picture;

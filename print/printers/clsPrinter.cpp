@@ -1,5 +1,7 @@
 #include "print/printers/clsPrinter.h"
 
+#include "graphics/modPdfOriginalJpegs.h"
+
 #include "core/files/modBasicFileOperations.h"
 #include "graphics/clsDrawTarget.h"
 #include "print/printers/modCups.h"
@@ -594,6 +596,12 @@ bool clsPrinter::endDoc()
         closeJob();
         return false;
     }
+    // The photos drawn as their own JPEG files go into the pages.
+    if (QString why; m_spoolFile && !modPdfOriginalJpegs::embedInto(m_printer.get(), m_spoolFile->fileName(), why)) {
+        m_lastError = pdfNotWritten(m_pdf ? m_outputFile : m_spoolFile->fileName(), why);
+        closeJob();
+        return false;
+    }
     bool sent = true;
     if (m_pdf) {
         sent = m_spoolFile && replaceWithPart(*m_spoolFile, m_outputFile, m_lastError);
@@ -641,6 +649,7 @@ bool clsPrinter::abortDoc()
 
 void clsPrinter::closeJob()
 {
+    modPdfOriginalJpegs::forget(m_printer.get());
     m_spoolFile.reset();
     m_firstPagePending = false;
     m_target.reset();
