@@ -117,8 +117,8 @@ protected:
     static void formatColumn(jDBEditor* editor, const QString& column, std::function<void(Dialog*)> fill)
     {
         QHeaderView* header = editor->jRecordList1->horizontalHeader();
-        const int section = int(editor->listModel()->table()->columns().indexOf(column)) + 1;
-        ASSERT_GT(section, 0) << column.toStdString();
+        const int section = int(editor->listModel()->table()->columns().indexOf(column)) + clsRecordPageModel::kFirstDataColumn;
+        ASSERT_GE(section, clsRecordPageModel::kFirstDataColumn) << column.toStdString();
         bool filled = false;
         whenDialogShows<Dialog>([&](Dialog* d) {
             fill(d);
