@@ -129,14 +129,10 @@ void clsTextSchema::assignObject(const clsTextSchema* o)
 
 QString clsTextSchema::getDelimiterFromFormatName(const QString& formatName)
 {
+    // A format naming no character ("Delimited", "Delimited()", or one cut
+    // short as "Delimited(") delimits by one blank.
     const qsizetype open = formatName.indexOf(u'(');
-    if (open < 0)
-        return QStringLiteral(" ");
-    // "Delimited(" cut short names no character either: one blank, as for
-    // "Delimited()".
-    if (open + 1 >= formatName.size())
-        return QStringLiteral(" ");
-    const QChar c = formatName[open + 1];
+    const QChar c = open < 0 || open + 1 >= formatName.size() ? u')' : formatName[open + 1];
     return c == u')' ? QStringLiteral(" ") : QString(c);
 }
 
