@@ -31,9 +31,12 @@
 #include "visitor/windows/jDaysSelector.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
 #include "visitor/windows/modVisitorWindows.h"
+#include "texts/modServices.h"
+#include "texts/infDialogLauncher.h"
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -325,6 +328,94 @@ TEST_F(AccountWindows, DeletesAskFirstKeepTheRowPositionAndSpareTheBuiltIns)
     EXPECT_FALSE(acc->getFunctionalGroupFromName(QStringLiteral("G-bea")));
 }
 
+// User Setup through the launcher, as User Accounts opens it: names are
+// taken as typed, a change of letter case of the own name passes, boxes
+// left alone keep the stored password, and of the built-in account only
+// the password boxes can be edited.
+TEST_F(AccountWindows, UserSetupTakesNamesAsTypedAndKeepsWhatItDoesNotEdit)
+{
+    const auto acc = modVisitorWindows::accountStore();
+    ASSERT_TRUE(acc);
+    QWidget* main = modMainCommon::mainWindow();
+    auto& box = modMessageBox::recorder();
+    auto* launcher = modServices::Service<infDialogLauncher>::get("test");
+    ASSERT_TRUE(launcher);
+
+    // Add: a blank name is asked for, then "pat " with its trailing blank.
+    whenModalShows([&](QWidget* w) {
+        auto* setup = qobject_cast<frmAdminAccUserSetup*>(w);
+        ASSERT_TRUE(setup);
+        EXPECT_EQ(setup->windowTitle(), QStringLiteral("Add User Account"));
+        EXPECT_TRUE(setup->chkIsBuiltIn->isHidden());
+        EXPECT_TRUE(setup->fraUserFunctionalGroups->isEnabled());
+        ASSERT_TRUE(setup->cmdHelp);
+        box.clear();
+        QTest::keyClicks(setup->txtUsername, QStringLiteral("   "));
+        QTest::mouseClick(setup->cmdOk, Qt::LeftButton);
+        ASSERT_EQ(box.shown().size(), 1u);
+        EXPECT_EQ(box.last().text, QStringLiteral("Please enter a user name."));
+        EXPECT_EQ(box.last().title, QStringLiteral("Enter User Name"));
+        EXPECT_EQ(QApplication::focusWidget(), setup->txtUsername);
+        EXPECT_TRUE(setup->isVisible());
+        setup->txtUsername->setText(QStringLiteral("pat "));
+        QTest::keyClicks(setup->txtPassword, QStringLiteral("Pw-1"));
+        QTest::keyClicks(setup->txtConfirmPassword, QStringLiteral("Pw-1"));
+        QTest::mouseClick(setup->cmdOk, Qt::LeftButton);
+    });
+    const int32_t patID = launcher->showUserDialog(0, main);
+    ASSERT_GT(patID, 0);
+    const AdminAccAccountPtr pat = acc->getUserFromID(patID, true);
+    ASSERT_TRUE(pat);
+    EXPECT_EQ(pat->getUserName(), QStringLiteral("pat "));
+    EXPECT_TRUE(pat->getFunctionalGroupList().isEmpty());
+    EXPECT_FALSE(acc->isUsernamePresent(QStringLiteral("pat")));
+    const QString storedPassword = pat->getPassword();
+    EXPECT_TRUE(acc->verifyUserPassword(QStringLiteral("PAT "), QStringLiteral("Pw-1")));
+
+    // Edit: only the letter case of the own name changes; the password boxes
+    // start empty, select their text when entered, and left alone keep the
+    // stored password.
+    whenModalShows([&](QWidget* w) {
+        auto* setup = qobject_cast<frmAdminAccUserSetup*>(w);
+        ASSERT_TRUE(setup);
+        EXPECT_EQ(setup->windowTitle(), QStringLiteral("Edit User Account"));
+        EXPECT_TRUE(setup->txtPassword->text().isEmpty());
+        setup->txtUsername->setFocus();
+        QTRY_COMPARE(setup->txtUsername->selectedText(), QStringLiteral("pat "));
+        QTest::keyClicks(setup->txtUsername, QStringLiteral("PAT "));
+        QTest::keyClick(setup, Qt::Key_Return);
+    });
+    EXPECT_EQ(launcher->showUserDialog(patID, main), patID);
+    const AdminAccAccountPtr renamed = acc->getUserFromID(patID, false);
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->getUserName(), QStringLiteral("PAT "));
+    EXPECT_EQ(renamed->getPassword(), storedPassword);
+
+    // The built-in account: names and groups disabled, its mark carried.
+    whenModalShows([&](QWidget* w) {
+        auto* setup = qobject_cast<frmAdminAccUserSetup*>(w);
+        ASSERT_TRUE(setup);
+        EXPECT_FALSE(setup->txtUsername->isEnabled());
+        EXPECT_FALSE(setup->txtFullname->isEnabled());
+        EXPECT_FALSE(setup->fraUserFunctionalGroups->isEnabled());
+        EXPECT_FALSE(setup->lstFunctionalGroups->isEnabled());
+        EXPECT_TRUE(setup->chkIsBuiltIn->isChecked());
+        EXPECT_TRUE(setup->chkIsBuiltIn->isHidden());
+        EXPECT_TRUE(setup->txtPassword->isEnabled());
+        QTest::keyClicks(setup->txtPassword, QStringLiteral("Adm-9"));
+        QTest::keyClicks(setup->txtConfirmPassword, QStringLiteral("Adm-9"));
+        QTest::mouseClick(setup->cmdOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(launcher->showUserDialog(1, main), 1);
+    const AdminAccAccountPtr admin = acc->getUserFromID(1, true);
+    ASSERT_TRUE(admin);
+    EXPECT_TRUE(admin->getIsBuiltIn());
+    EXPECT_EQ(admin->getUserName(), QStringLiteral("Administrator"));
+    ASSERT_EQ(admin->getFunctionalGroupList().size(), 1);
+    EXPECT_EQ(admin->getFunctionalGroupList().first()->getName(), QStringLiteral("Administrators"));
+    EXPECT_TRUE(acc->verifyUserPassword(QStringLiteral("administrator"), QStringLiteral("Adm-9")));
+}
+
 // Failed log-ons lock the account in the company file: the program started
 // again on it still refuses the right password, until an administrator
 // unlocks the account in User Accounts. The failures and the unlock are in
@@ -452,6 +543,7 @@ TEST_F(AccountWindows, TheGroupSelectorOffersAllGroupsOrAChosenSet)
     selector.writeValuesToUI(jAdminAccFGSelector::AllGroups, {});
     EXPECT_FALSE(selector.lstFunctionalGroups->isEnabled());
     EXPECT_EQ(selector.lstFunctionalGroups->selectedItems().size(), 2);
+    EXPECT_EQ(selector.lstFunctionalGroups->currentRow(), -1);
     EXPECT_EQ(selector.permissionGroupIDs(), QList<int32_t>{clsAdminDBIAcc::kEveryGroup});
 
     // Choosing "Selected User Groups" by keyboard keeps the selection.
@@ -463,6 +555,11 @@ TEST_F(AccountWindows, TheGroupSelectorOffersAllGroupsOrAChosenSet)
     // A group deleted meanwhile is left out; none chosen is noticed.
     selector.writeValuesToUI(jAdminAccFGSelector::SelectedGroups, {desk.getID(), 999});
     EXPECT_EQ(selector.permissionGroupIDs(), QList<int32_t>{desk.getID()});
+    EXPECT_EQ(selector.lstFunctionalGroups->currentRow(), 0);
+    // An option the selector does not know shows all groups.
+    selector.writeValuesToUI(7, {desk.getID()});
+    EXPECT_EQ(selector.cboFunctionalGroupOption->currentIndex(), 0);
+    EXPECT_EQ(selector.lstFunctionalGroups->selectedItems().size(), 2);
     selector.writeValuesToUI(jAdminAccFGSelector::SelectedGroups, {});
     EXPECT_FALSE(selector.isAnyFunctionalGroupSelected());
 }
@@ -495,6 +592,11 @@ TEST_F(AccountWindows, TheDaysSelectorShowsTheRulesDaysAndReadsTheChosenOnes)
         EXPECT_EQ(read, c.shown);
         EXPECT_EQ(days.isAnyDaySelected(), !c.shown.isEmpty());
     }
+    // An option that is no entry of the list changes nothing.
+    days.writeValuesToUI(clsAdminResAccessRule::SelectedDays, {3});
+    days.writeValuesToUI(9, {1, 2});
+    EXPECT_EQ(days.cboDaysOptions->currentIndex(), clsAdminResAccessRule::SelectedDays);
+    EXPECT_EQ(days.lstDays->selectedItems().size(), 1);
     // Choosing "Weekdays" with the keyboard selects Monday to Friday.
     days.writeValuesToUI(clsAdminResAccessRule::Everyday, {});
     days.cboDaysOptions->setFocus();

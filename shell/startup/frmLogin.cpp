@@ -41,6 +41,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
     form->addRow(lblPassword, txtPassword);
 
     auto* buttons = new QDialogButtonBox(this);
+    buttons->setObjectName(QStringLiteral("fraButtons"));
     cmdOk = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);

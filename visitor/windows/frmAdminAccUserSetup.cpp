@@ -1,15 +1,21 @@
 #include "visitor/windows/frmAdminAccUserSetup.h"
 
+#include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/windows/modVisitorWindows.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
@@ -29,26 +35,49 @@ frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
     addLine(txtUsername, "txtUsername", "lblUsername", "&User name");
     addLine(txtPassword, "txtPassword", "lblPassword", "Pass&word");
     addLine(txtConfirmPassword, "txtConfirmPassword", "lblConfirmPassword", "Re-&type Password");
-    addLine(txtDescription, "txtDescription", "lblDescription", "&Description:");
     txtPassword->setEchoMode(QLineEdit::Password);
     txtConfirmPassword->setEchoMode(QLineEdit::Password);
-    lstFunctionalGroups = new QListWidget(this);
+    for (QLineEdit* box : {txtUsername, txtPassword, txtConfirmPassword})
+        box->installEventFilter(this);
+
+    fraUserFunctionalGroups = new QFrame(this);
+    fraUserFunctionalGroups->setObjectName(QStringLiteral("fraUserFunctionalGroups"));
+    lstFunctionalGroups = new QListWidget(fraUserFunctionalGroups);
     lstFunctionalGroups->setObjectName(QStringLiteral("lstFunctionalGroups"));
     lstFunctionalGroups->setMinimumHeight(120);
-    auto* groupsLabel = new QLabel(QStringLiteral("Select the functional groups from below list to which the user belongs"), this);
-    groupsLabel->setObjectName(QStringLiteral("lblUserFunctionalGroupsCaption"));
-    groupsLabel->setBuddy(lstFunctionalGroups);
+    lblUserFunctionalGroupsCaption = new QLabel(
+        QStringLiteral("Select the functional groups from below list to which the user belongs"), fraUserFunctionalGroups);
+    lblUserFunctionalGroupsCaption->setObjectName(QStringLiteral("lblUserFunctionalGroupsCaption"));
+    lblUserFunctionalGroupsCaption->setBuddy(lstFunctionalGroups);
+    lblUserFunctionalGroupsCaption->setWordWrap(true);
+    auto* groupsLayout = new QVBoxLayout(fraUserFunctionalGroups);
+    groupsLayout->setContentsMargins(0, 0, 0, 0);
+    groupsLayout->addWidget(lblUserFunctionalGroupsCaption);
+    groupsLayout->addWidget(lstFunctionalGroups);
 
+    chkIsBuiltIn = new QCheckBox(QStringLiteral("Built-In"), this);
+    chkIsBuiltIn->setObjectName(QStringLiteral("chkIsBuiltIn"));
+    chkIsBuiltIn->hide();
+
+    auto* buttons = new QDialogButtonBox(this);
+    cmdOk = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdHelp = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setAutoDefault(false);
+    // The box's own accept would close the dialog before the checks.
+    connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdHelp_Click);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(groupsLabel);
-    layout->addWidget(lstFunctionalGroups);
-    modVisitorWindows::addOkCancel(this, layout, cmdOk, cmdCancel);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setText(QStringLiteral("Ok"));
-    groupsLabel->setWordWrap(true);
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdOk_Click);
+    layout->addWidget(fraUserFunctionalGroups, 1);
+    layout->addWidget(chkIsBuiltIn);
+    layout->addWidget(buttons);
     setMinimumWidth(380);
     modL10::localizeForm(this);
 }
@@ -80,11 +109,13 @@ bool frmAdminAccUserSetup::initializeUI(int32_t userID)
     // Of the built-in account only the password may change: its name and
     // groups are what the program falls back on.
     const bool builtIn = userID > 0 && m_user.getIsBuiltIn();
-    for (QWidget* w : std::initializer_list<QWidget*>{txtFullname, txtUsername, lstFunctionalGroups})
+    chkIsBuiltIn->setChecked(builtIn);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFullname, txtUsername, fraUserFunctionalGroups})
         w->setEnabled(!builtIn);
     txtFullname->setText(m_user.getFullName());
     txtUsername->setText(m_user.getUserName());
-    txtDescription->setText(m_user.getDescription());
+    txtPassword->clear();
+    txtConfirmPassword->clear();
     lstFunctionalGroups->clear();
     for (const auto& group : *groups)
         modVisitorWindows::addCheckItem(lstFunctionalGroups, group->getName(), group->getID(), memberOf.contains(group->getID()));
@@ -97,14 +128,16 @@ void frmAdminAccUserSetup::cmdOk_Click()
     const auto acc = modVisitorWindows::accountStore();
     if (!acc || !modVisitorWindows::mayManageAccounts())
         return;
-    if (txtUsername->text().trimmed().isEmpty()) {
+    // The name as typed: a trailing blank makes another name. A name of
+    // blanks alone names nobody.
+    const QString name = txtUsername->text();
+    if (name.trimmed().isEmpty()) {
         modCaptionsCommon::showEnterUserNameMessage();
         txtUsername->setFocus();
         return;
     }
     // A name another account holds, in any letter case; an account may
     // change the letter case of its own name.
-    const QString name = txtUsername->text().trimmed();
     if (name.compare(m_user.getUserName(), Qt::CaseInsensitive) != 0 && acc->isUsernamePresent(name)) {
         modCaptionsCommon::showUserExistsMessage(name);
         txtUsername->setFocus();
@@ -119,9 +152,10 @@ void frmAdminAccUserSetup::cmdOk_Click()
     }
     clsAdminAccUser record;
     record.assignObject(&m_user);
+    // A new account is never built in; an edited one keeps its mark.
+    record.setIsBuiltIn(m_user.getUserID() > 0 && chkIsBuiltIn->isChecked());
     record.setFullName(txtFullname->text());
     record.setUserName(name);
-    record.setDescription(txtDescription->text());
     // An empty entry keeps the stored password of an account being changed.
     if (!txtPassword->text().isEmpty() || m_user.getUserID() <= 0)
         record.setPassword(txtPassword->text());
@@ -131,14 +165,32 @@ void frmAdminAccUserSetup::cmdOk_Click()
         record.setUserID(0);
     const bool ok = adding ? acc->addUserWithGroups(record, groups) : acc->modifyUserWithGroups(record, groups);
     if (!ok) {
-        if (acc->lastFailureWasNameTaken())
+        if (acc->lastFailureWasNameTaken()) {
             modCaptionsCommon::showUserExistsMessage(record.getUserName());
-        else
+            txtUsername->setFocus();
+            txtUsername->selectAll();
+        } else {
             modVisitorWindows::showError(acc->lastError());
+        }
         return;
     }
     txtPassword->clear();
     txtConfirmPassword->clear();
     m_user.assignObject(&record);
     accept();
+}
+
+void frmAdminAccUserSetup::cmdHelp_Click()
+{
+    modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this));
+}
+
+bool frmAdminAccUserSetup::eventFilter(QObject* watched, QEvent* event)
+{
+    // The user name and password boxes select their text when they get the
+    // focus, so typing replaces it.
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    return QDialog::eventFilter(watched, event);
 }

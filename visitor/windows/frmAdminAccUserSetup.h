@@ -1,12 +1,17 @@
 #pragma once
 // "User Setup": one account's full name, user name, password (typed twice;
-// left empty when modifying, the stored one stays), description and the
-// user groups it belongs to. OK stores the account with its groups in one
-// step; when the store refuses, the dialog stays open with the reason.
+// left empty when modifying, the stored one stays) and the user groups it
+// belongs to. Names and passwords are taken as typed (nothing is trimmed).
+// OK stores the account with its groups in one step; when the store
+// refuses, the dialog stays open with the reason. The description is not
+// edited here: an edited account keeps its own.
 #include "visitor/accounts/clsAdminAccAccount.h"
 
 #include <QDialog>
 
+class QCheckBox;
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -24,13 +29,21 @@ public:
     QLineEdit* txtUsername = nullptr;
     QLineEdit* txtPassword = nullptr;
     QLineEdit* txtConfirmPassword = nullptr;
-    QLineEdit* txtDescription = nullptr;
+    QFrame* fraUserFunctionalGroups = nullptr;
+    QLabel* lblUserFunctionalGroupsCaption = nullptr;
     QListWidget* lstFunctionalGroups = nullptr;
+    // Carries the account's built-in mark; never shown.
+    QCheckBox* chkIsBuiltIn = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
 
 public slots:
     void cmdOk_Click();
+    void cmdHelp_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     clsAdminAccAccount m_user;

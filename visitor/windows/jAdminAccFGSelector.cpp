@@ -5,6 +5,7 @@
 #include "visitor/windows/modVisitorWindows.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -40,10 +41,15 @@ void jAdminAccFGSelector::writeValuesToUI(int32_t option, const QList<int32_t>& 
     }
     const int index = cboFunctionalGroupOption->findData(option);
     cboFunctionalGroupOption->setCurrentIndex(index < 0 ? 0 : index);
-    if (index == SelectedGroups)
+    if (index == SelectedGroups) {
         for (int i = 0; i < lstFunctionalGroups->count(); ++i)
             lstFunctionalGroups->item(i)->setSelected(
                 selectedGroupIDs.contains(lstFunctionalGroups->item(i)->data(Qt::UserRole).toInt()));
+        // The first row is current, whatever is selected.
+        if (lstFunctionalGroups->count() > 0)
+            lstFunctionalGroups->selectionModel()->setCurrentIndex(lstFunctionalGroups->model()->index(0, 0),
+                                                                   QItemSelectionModel::NoUpdate);
+    }
     applyOption();
 }
 
@@ -51,9 +57,11 @@ void jAdminAccFGSelector::applyOption()
 {
     const bool all = cboFunctionalGroupOption->currentData().toInt() == AllGroups;
     lstFunctionalGroups->setEnabled(!all);
-    if (all)
-        for (int i = 0; i < lstFunctionalGroups->count(); ++i)
-            lstFunctionalGroups->item(i)->setSelected(true);
+    if (!all)
+        return;
+    for (int i = 0; i < lstFunctionalGroups->count(); ++i)
+        lstFunctionalGroups->item(i)->setSelected(true);
+    lstFunctionalGroups->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void jAdminAccFGSelector::readValuesFromUI(QList<int32_t>& selectedGroupIDs, int32_t& option) const

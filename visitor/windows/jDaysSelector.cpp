@@ -50,9 +50,13 @@ void jDaysSelector::applyOption()
 
 void jDaysSelector::writeValuesToUI(int32_t daysOption, const QList<int32_t>& days)
 {
+    // -1 shows no entry; an option outside the list cannot be shown and
+    // leaves the selector as it was.
+    if (daysOption < -1 || daysOption >= cboDaysOptions->count())
+        return;
     {
         const QSignalBlocker block(cboDaysOptions);
-        cboDaysOptions->setCurrentIndex(daysOption >= 0 && daysOption < cboDaysOptions->count() ? daysOption : -1);
+        cboDaysOptions->setCurrentIndex(daysOption);
     }
     applyOption();
     selectDays(days);
