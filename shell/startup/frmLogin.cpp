@@ -4,17 +4,16 @@
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/startup/modApp.h"
+#include "shell/startup/modEntryBoxes.h"
 #include "shell/startup/modStartupMessages.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
 
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
@@ -68,7 +67,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
     txtUserName->setFocus();
     txtUserName->selectAll();
     for (QLineEdit* box : {txtUserName, txtPassword})
-        box->installEventFilter(this);
+        modEntryBoxes::selectTextOnFocus(box);
     modL10::localizeForm(this);
 }
 
@@ -97,15 +96,6 @@ void frmLogin::cmdOk_Click()
 void frmLogin::cmdHelp_Click()
 {
     modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this));
-}
-
-bool frmLogin::eventFilter(QObject* watched, QEvent* event)
-{
-    // A box that gets the focus has its text selected: typing replaces it.
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmLogin::cmdCancel_Click()

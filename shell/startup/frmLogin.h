@@ -28,9 +28,6 @@ public slots:
     void cmdCancel_Click();
     void cmdHelp_Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     bool m_exitStatus = false;
 };

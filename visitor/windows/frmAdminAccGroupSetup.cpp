@@ -9,7 +9,6 @@
 #include "visitor/windows/modVisitorWindows.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -63,22 +62,11 @@ frmAdminAccGroupSetup::frmAdminAccGroupSetup(QWidget* parent) : QDialog(parent)
     rolesLayout->addStretch(1);
     SSTab1->addTab(roles, QStringLiteral("&Roles"));
 
-    auto* buttons = new QDialogButtonBox(this);
-    cmdOk = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp->setAutoDefault(false);
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccGroupSetup::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccGroupSetup::cmdHelp_Click);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
-    layout->addWidget(buttons);
+    modVisitorWindows::addOkCancelHelp(this, layout, cmdOk, cmdCancel, cmdHelp);
+    connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccGroupSetup::cmdOk_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccGroupSetup::cmdHelp_Click);
     SSTab1->setCurrentIndex(TabGeneral);
     modL10::localizeForm(this);
 }

@@ -1,21 +1,19 @@
 #include "visitor/windows/frmAdminAccUserSetup.h"
 
 #include "shell/help/modHelp.h"
+#include "shell/startup/modEntryBoxes.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/windows/modVisitorWindows.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
@@ -38,7 +36,7 @@ frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
     txtPassword->setEchoMode(QLineEdit::Password);
     txtConfirmPassword->setEchoMode(QLineEdit::Password);
     for (QLineEdit* box : {txtUsername, txtPassword, txtConfirmPassword})
-        box->installEventFilter(this);
+        modEntryBoxes::selectTextOnFocus(box);
 
     fraUserFunctionalGroups = new QFrame(this);
     fraUserFunctionalGroups->setObjectName(QStringLiteral("fraUserFunctionalGroups"));
@@ -59,25 +57,13 @@ frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
     chkIsBuiltIn->setObjectName(QStringLiteral("chkIsBuiltIn"));
     chkIsBuiltIn->hide();
 
-    auto* buttons = new QDialogButtonBox(this);
-    cmdOk = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp->setAutoDefault(false);
-    // The box's own accept would close the dialog before the checks.
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdHelp_Click);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(fraUserFunctionalGroups, 1);
     layout->addWidget(chkIsBuiltIn);
-    layout->addWidget(buttons);
+    modVisitorWindows::addOkCancelHelp(this, layout, cmdOk, cmdCancel, cmdHelp);
+    connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdOk_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdHelp_Click);
     setMinimumWidth(380);
     modL10::localizeForm(this);
 }
@@ -183,14 +169,4 @@ void frmAdminAccUserSetup::cmdOk_Click()
 void frmAdminAccUserSetup::cmdHelp_Click()
 {
     modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this));
-}
-
-bool frmAdminAccUserSetup::eventFilter(QObject* watched, QEvent* event)
-{
-    // The user name and password boxes select their text when they get the
-    // focus, so typing replaces it.
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    return QDialog::eventFilter(watched, event);
 }

@@ -42,9 +42,6 @@ public slots:
     void cmdOk_Click();
     void cmdHelp_Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     clsAdminAccAccount m_user;
 };

@@ -89,6 +89,21 @@ void addOkCancel(QDialog* dialog, QBoxLayout* layout, QPushButton*& ok, QPushBut
     layout->addWidget(buttons);
 }
 
+void addOkCancelHelp(QDialog* dialog, QBoxLayout* layout, QPushButton*& ok, QPushButton*& cancel, QPushButton*& help)
+{
+    auto* buttons = new QDialogButtonBox(dialog);
+    ok = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    ok->setDefault(true);
+    cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("cmdHelp"));
+    help->setAutoDefault(false);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
 void addCheckItem(QListWidget* list, const QString& text, int32_t id, bool checked)
 {
     auto* item = new QListWidgetItem(text, list);
