@@ -5,6 +5,7 @@
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "shell/databases/modPasswordHash.h"
+#include "shell/help/modHelp.h"
 #include "shell/startup/frmLogin.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modFilePathsProgram.h"
@@ -127,6 +128,7 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
                 // A new group offers every permission; the clerk's group
                 // keeps two of them.
                 EXPECT_EQ(setup->windowTitle(), QStringLiteral("User Group Properties"));
+                EXPECT_EQ(modHelp::getHelpContextIDForForm(setup), 164);
                 EXPECT_TRUE(setup->jAdminAccRoles1->getRoles().allowsEverything());
                 QTest::keyClicks(setup->txtName, QStringLiteral("Reception"));
                 for (const RolesBoxRow& row : kRolesBoxes)
@@ -349,6 +351,8 @@ TEST_F(AccountWindows, UserSetupTakesNamesAsTypedAndKeepsWhatItDoesNotEdit)
         EXPECT_TRUE(setup->chkIsBuiltIn->isHidden());
         EXPECT_TRUE(setup->fraUserFunctionalGroups->isEnabled());
         ASSERT_TRUE(setup->cmdHelp);
+        // Help and F1 open the accounts topic.
+        EXPECT_EQ(modHelp::getHelpContextIDForForm(setup), 163);
         box.clear();
         QTest::keyClicks(setup->txtUsername, QStringLiteral("   "));
         QTest::mouseClick(setup->cmdOk, Qt::LeftButton);

@@ -1304,13 +1304,13 @@ const std::vector<WindowCase>& windows()
              f->initializeUI();
              return f;
          }},
-        {"frmAdminAccUserSetup", [] { return new frmAdminAccUserSetup; }},
+        {"frmAdminAccUser", [] { return new frmAdminAccUserSetup; }},
         {"frmAdminAccGroupList", [] {
              auto* f = new frmAdminAccGroupList;
              f->initializeDialog(1);
              return f;
          }},
-        {"frmAdminAccGroupSetup", [] { return new frmAdminAccGroupSetup; }},
+        {"frmAdminAccFunctionalGroup", [] { return new frmAdminAccGroupSetup; }},
         {"frmAuthorizationSetupInvitation", [] { return new frmAuthorizationSetupInvitation; }},
         {"frmCompanyServer", [] { return new frmCompanyServer; }},
         {"jDaysSelector", [] {

@@ -21,7 +21,7 @@
 
 frmAdminAccGroupSetup::frmAdminAccGroupSetup(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmAdminAccGroupSetup"));
+    setObjectName(QStringLiteral("frmAdminAccFunctionalGroup"));
     setWindowTitle(QStringLiteral("User Group Properties"));
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -18,7 +18,7 @@
 
 frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmAdminAccUserSetup"));
+    setObjectName(QStringLiteral("frmAdminAccUser"));
     setWindowTitle(QStringLiteral("User Setup"));
     auto* form = new QFormLayout;
     auto addLine = [this, form](QLineEdit*& edit, const char* name, const char* labelName, const char* label) {
