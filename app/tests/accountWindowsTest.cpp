@@ -353,13 +353,22 @@ TEST_F(AccountWindows, UserSetupTakesNamesAsTypedAndKeepsWhatItDoesNotEdit)
         ASSERT_TRUE(setup->cmdHelp);
         // Help and F1 open the accounts topic.
         EXPECT_EQ(modHelp::getHelpContextIDForForm(setup), 163);
+        // Tab runs through the boxes, the group list and the buttons.
+        setup->txtFullname->setFocus();
+        QStringList order;
+        for (int i = 0; i < 8 && setup->focusWidget(); ++i) {
+            order.append(setup->focusWidget()->objectName());
+            QTest::keyClick(setup->focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(order, (QStringList{"txtFullname", "txtUsername", "txtPassword", "txtConfirmPassword",
+                                      "lstFunctionalGroups", "cmdOk", "cmdCancel", "cmdHelp"}));
         box.clear();
         QTest::keyClicks(setup->txtUsername, QStringLiteral("   "));
         QTest::mouseClick(setup->cmdOk, Qt::LeftButton);
         ASSERT_EQ(box.shown().size(), 1u);
         EXPECT_EQ(box.last().text, QStringLiteral("Please enter a user name."));
         EXPECT_EQ(box.last().title, QStringLiteral("Enter User Name"));
-        EXPECT_EQ(QApplication::focusWidget(), setup->txtUsername);
+        EXPECT_EQ(setup->focusWidget(), setup->txtUsername);
         EXPECT_TRUE(setup->isVisible());
         setup->txtUsername->setText(QStringLiteral("pat "));
         QTest::keyClicks(setup->txtPassword, QStringLiteral("Pw-1"));
