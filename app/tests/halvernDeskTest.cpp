@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include "desk/equipment/frmAdminPrdEquipmentLabels.h"
 #include "operator/print/frmPrint.h"
+#include "print/tests/cupsTestSupport.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
@@ -2129,6 +2130,33 @@ TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
     emit m->cboLocations->activated(m->cboLocations->currentIndex());
     ASSERT_EQ(m->msgEquipment->rowCount(), 1);
     m->setCurrentRow(1);
+    // With no print queue (libcups pointed at a port nothing listens on) the
+    // user is told to add a printer and no Print dialog opens.
+    {
+        printTest::useServer(QStringLiteral("127.0.0.1:%1").arg(printTest::freePort()));
+        modMessageBox::recorder().clear();
+        bool opened = false;
+        const QPointer<QTimer> watch = onDialog<frmPrint>([&opened](frmPrint* d) {
+            opened = true;
+            d->reject();
+        });
+        QTest::mouseClick(m->cmdPrintLabel, Qt::LeftButton);
+        printTest::useServer(QString());
+        delete watch.data();
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].title, QStringLiteral("No Printers Installed"));
+        EXPECT_EQ(shown()[0].text, QStringLiteral("There are no printers installed.\r\n\r\nPlease add a printer before continuing."));
+        EXPECT_EQ(shown()[0].style & 0xF0, mb::Critical);
+        EXPECT_EQ(m->getCurrentRow(), 1);
+    }
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), QStringLiteral("DeskLabels"), QStringLiteral("-E"),
+                                 QStringLiteral("-v"), QStringLiteral("socket://127.0.0.1:9"), QStringLiteral("-m"),
+                                 QStringLiteral("raw")}),
+              QString());
     int32_t printedID = 0;
     onDialog<frmPrint>([&printedID](frmPrint* d) {
         const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());

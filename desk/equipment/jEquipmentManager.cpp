@@ -9,6 +9,7 @@
 #include "desk/equipment/modEquipmentDesk.h"
 #include "desk/modDeskTexts.h"
 #include "document/clsDocument.h"
+#include "print/printers/modKVH.h"
 #include "designer/main/infPrintDialogs.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
@@ -459,7 +460,13 @@ void jEquipmentManager::printSelectedLabel()
         selection.setLimits(1, records->getRecordCount());
         selection.addRange(position, position);
         session->setPrintSelection(&selection);
-        modDialogs::showPrintDialog(document, true, this);
+        // A label goes to a label printer: the PDF file printer that every
+        // Print dialog offers does not count, so without a print queue
+        // the user is told to add one instead.
+        if (!modKVH::arePrintersInstalled())
+            modCaptionsCommon::showNoPrintersInstalledMessage();
+        else
+            modDialogs::showPrintDialog(document, true, this);
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("jEquipmentManager.cmdPrintLabel_Click"), &e);
     }

@@ -140,8 +140,8 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     lblOutcome->setFont(bold);
     modL10::setDoNotTranslate(lblOutcome);
 
-    cmdBack = button(this, "cmdBack", "< &Back");
-    cmdNext = button(this, "cmdNext", "&Next >");
+    cmdBack = button(this, "cmdBack", "&Back");
+    cmdNext = button(this, "cmdNext", "Ne&xt");
     cmdCancel = button(this, "cmdCancel", "Cancel");
     // The navigation row, on every page.
     auto* fraEquipmentNavigation = new QWidget(this);
