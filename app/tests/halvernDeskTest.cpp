@@ -9,6 +9,7 @@
 #include "desk/equipment/frmAdminResEquipment.h"
 #include "desk/equipment/jAdminResEquipmentList.h"
 #include "widgets/lists/jItemDescList.h"
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QToolButton>
 #include <QGroupBox>
@@ -1848,10 +1849,20 @@ TEST_F(EquipmentDesk, AVisitorBorrowsTwoItemsBringsAPhoneAndReturnsEverything)
     EXPECT_EQ(t->getPage(), jEquipmentTracker::EntryPage);
     EXPECT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 0);
 
-    // Two company items lent, the key refused; a tag entered twice counts once.
-    for (const char* tag : {"L-1", "R-2", "L-1", "K-3"})
+    // Two company items lent, the key refused; a tag entered twice counts
+    // once, and leaving the box with Tab submits the tag it holds.
+    for (const char* tag : {"L-1", "R-2", "L-1"})
         enterTag(t, QString::fromLatin1(tag));
+    QTest::keyClicks(t->jEquipmentTrackList1->txtAssetID, QStringLiteral("K-3"));
+    {
+        // The focus leaving by Tab, as the window delivers it.
+        QFocusEvent tabbedAway(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(t->jEquipmentTrackList1->txtAssetID, &tabbedAway);
+    }
     ASSERT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 3);
+    EXPECT_TRUE(t->jEquipmentTrackList1->txtAssetID->text().isEmpty());
+    EXPECT_EQ(t->jEquipmentTrackList1->msgTracker->horizontalHeaderItem(jEquipmentTrackList::ColLocation)->text(),
+              QStringLiteral("Location:"));
     carrier(t, QStringLiteral("7"));
     EXPECT_EQ(t->getSuggestedAction(), jEquipmentTracker::kCheckOut);
     modMessageBox::recorder().clear();
