@@ -2083,17 +2083,24 @@ TEST_F(EquipmentDesk, AnItemWhoseLocationIsGoneKeepsItUntilAnotherIsChosen)
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT LocationID || ':' || Description FROM resEquipment WHERE ID = 3")),
               "99:spare");
 
-    // The Dock is deleted: its radio is moved to the Lobby; Cancel moves nothing.
+    // The Dock is deleted. Closed at once, the dialog leaves its radio
+    // where it was; with the transfer chosen, Escape moves it to the Lobby
+    // as Close does.
     const auto resources = modEquipmentDesk::resources();
     ASSERT_TRUE(resources->deleteLocation(6));
-    onDialog<frmEquipmentMigrator>([](frmEquipmentMigrator* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    onDialog<frmEquipmentMigrator>([](frmEquipmentMigrator* d) {
+        EXPECT_TRUE(d->optDoNothing->isChecked());
+        EXPECT_FALSE(d->cboNewLocations->isEnabled());
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
     EXPECT_TRUE(modDialogs::showEquipmentMigratorDialog(6, QStringLiteral("Dock"), w));
     EXPECT_EQ(resources->getEquipmentFromID(2)->locationID, 6);
     onDialog<frmEquipmentMigrator>([](frmEquipmentMigrator* d) {
         EXPECT_TRUE(d->lblDescription->text().contains(QStringLiteral("Dock")));
         EXPECT_EQ(d->cboNewLocations->count(), 1);
-        d->optRelocateEquipment->setChecked(true);
-        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        d->optRelocateEquipment->click();
+        EXPECT_TRUE(d->cboNewLocations->isEnabled());
+        QTest::keyClick(d, Qt::Key_Escape);
     });
     EXPECT_TRUE(modDialogs::showEquipmentMigratorDialog(6, QStringLiteral("Dock"), w));
     EXPECT_EQ(resources->getEquipmentFromID(2)->locationID, 5);
