@@ -21,6 +21,9 @@
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
 #include "document/clsDocument.h"
+#include "core/collections/clsItemDesc.h"
+#include "core/collections/clsItemDescList.h"
+#include "visitor/rules/modAdminDBIRes.h"
 #include "desk/equipment/frmEquipmentMigrator.h"
 #include "desk/equipment/jEquipmentManager.h"
 #include "desk/equipment/jEquipmentTagOptions.h"
@@ -2190,6 +2193,61 @@ TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
     });
     QTest::mouseClick(m->cmdPrintLabel, Qt::LeftButton);
     EXPECT_EQ(printedID, 2);
+}
+
+// A built-in label shows Add alone; a double-click still opens it, and a
+// rename in another letter case is saved with it still built in. Deleting
+// another label is what Close stores.
+TEST_F(EquipmentDesk, ABuiltInLabelShowsOnlyAddAndStaysBuiltInWhenRenamed)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::EquipmentRecords);
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    ASSERT_TRUE(global);
+    clsItemDescList labels;
+    for (const auto& [name, editable] : {std::pair{"Stock label", false}, std::pair{"Mine", true}}) {
+        clsItemDesc desc;
+        desc.setName(QString::fromLatin1(name));
+        auto design = std::make_shared<clsDocument>();
+        modAdminDBIRes::linkSessionToEquipmentTable(design->getZDOSession().get());
+        desc.setItem(design);
+        desc.setEditable(editable);
+        labels.addItemDesc(&desc);
+    }
+    global->setMember(clsAdminPrdGlobal::EquipmentLabelList, &labels);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    m->refreshLabelChoice();
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    onDialog<frmAdminPrdEquipmentLabels>([](frmAdminPrdEquipmentLabels* d) {
+        d->lstLabels->setCurrentRow(1);
+        EXPECT_TRUE(d->cmdEdit->isVisibleTo(d));
+        EXPECT_TRUE(d->cmdDelete->isVisibleTo(d));
+        d->lstLabels->setCurrentRow(0);
+        EXPECT_TRUE(d->cmdAdd->isVisibleTo(d));
+        EXPECT_FALSE(d->cmdEdit->isVisibleTo(d));
+        EXPECT_FALSE(d->cmdDelete->isVisibleTo(d));
+        emit d->lstLabels->itemDoubleClicked(d->lstLabels->item(0));
+        ASSERT_TRUE(d->isEditing());
+        d->txtName->setText(QStringLiteral("STOCK LABEL"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        EXPECT_FALSE(d->isEditing());
+        d->lstLabels->setCurrentRow(1);
+        QTest::mouseClick(d->cmdDelete, Qt::LeftButton);
+        ASSERT_EQ(d->lstLabels->count(), 1);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(m->cmdManageLabels, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, QStringLiteral("Remove Equipment Label"));
+    const auto stored =
+        std::dynamic_pointer_cast<clsItemDescList>(global->getMember(clsAdminPrdGlobal::EquipmentLabelList));
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->getNumberOfItemDescs(), 1);
+    EXPECT_EQ(stored->getItemDescAtPosition(1)->getName(), QStringLiteral("STOCK LABEL"));
+    EXPECT_FALSE(stored->getItemDescAtPosition(1)->getEditable());
+    EXPECT_EQ(m->cboLabelChoice->count(), 1);
 }
 
 // OK stores only a named item with a tag no other item carries; the name
