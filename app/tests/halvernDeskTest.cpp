@@ -10,6 +10,7 @@
 #include "desk/equipment/jAdminResEquipmentList.h"
 #include "widgets/lists/jItemDescList.h"
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QFileInfo>
 #include <QToolButton>
 #include <QGroupBox>
@@ -2018,6 +2019,11 @@ TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
     m->chkInternalEquipment->setChecked(true);
     m->chkExternalEquipment->setChecked(true);
     ASSERT_EQ(m->msgEquipment->rowCount(), 3);
+    // A click on the header row makes row 1 current.
+    m->setCurrentRow(3);
+    QTest::mouseClick(m->msgEquipment->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(m->msgEquipment->horizontalHeader()->sectionViewportPosition(jEquipmentManager::ColName) + 5, 5));
+    EXPECT_EQ(m->getCurrentRow(), 1);
 
     // Two additions take the generator's tags in turn; the company's
     // generator moves on only when an item is stored.

@@ -146,6 +146,11 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
             m_currentRow = row + 1;
     });
     connect(msgEquipment, &QTableWidget::cellDoubleClicked, this, [this] { editSelectedEquipment(); });
+    // A click on the header row makes the first row current.
+    connect(msgEquipment->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        m_currentRow = 1;
+        selectCurrentRow();
+    });
     connect(cmdAdd, &QPushButton::clicked, this, &jEquipmentManager::createNewEquipment);
     connect(cmdEdit, &QPushButton::clicked, this, &jEquipmentManager::editSelectedEquipment);
     connect(cmdDelete, &QPushButton::clicked, this, &jEquipmentManager::deleteSelectedEquipment);
@@ -433,7 +438,8 @@ void jEquipmentManager::printSelectedLabel()
             return;
         }
         const auto list = labelList();
-        const int32_t id = rowEquipmentID(m_currentRow);
+        // With no row chosen yet the label is for the first one.
+        const int32_t id = rowEquipmentID(m_currentRow >= 1 ? m_currentRow : 1);
         const auto desc = list && cboLabelChoice->currentIndex() >= 0
             ? list->getItemDescAtPosition(cboLabelChoice->currentIndex() + 1)
             : nullptr;
