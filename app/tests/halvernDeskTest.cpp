@@ -2287,6 +2287,21 @@ TEST_F(EquipmentDesk, TheEquipmentDialogRefusesBlankAndTakenTagsAndTrims)
         }
         d->txtEquipmentName->setText(QStringLiteral(" Tablet "));
         d->txtAssetID->setText(QStringLiteral(" T-1 "));
+        // In the description Enter and Escape end nothing, and OK is no
+        // default button until the description loses the focus.
+        {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(d->txtDescription, &in);
+        }
+        EXPECT_FALSE(d->cmdOk->isDefault());
+        QTest::keyClick(d->txtDescription, Qt::Key_Return);
+        QTest::keyClick(d->txtDescription, Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible());
+        {
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(d->txtDescription, &out);
+        }
+        EXPECT_TRUE(d->cmdOk->isDefault());
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
     });
     QTest::mouseClick(m->cmdAdd, Qt::LeftButton);
