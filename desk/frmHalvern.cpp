@@ -184,8 +184,13 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     jLogViewEquipment->setObjectName(QStringLiteral("jLogViewEquipment"));
     stkViews->addWidget(jLogViewEquipment);
     connect(jLogViewPerson, &jLogView::viewRecord, this, &frmHalvern::viewLoggedRecord);
-    connect(jEquipmentTracker1, &jEquipmentTracker::CarrierScanSubmit, this,
-            [this](const QString& carrierID) { autoSelectCardSource(carrierID); });
+    connect(jEquipmentTracker1, &jEquipmentTracker::CarrierScanSubmit, this, [this](const QString& carrierID) {
+        // The group in use before a carrier's ID first chose another.
+        if (!m_groupBeforeCarrierLookup)
+            m_groupBeforeCarrierLookup = m_group ? m_group->getID() : 0;
+        autoSelectCardSource(carrierID);
+    });
+    connect(jEquipmentTracker1, &jEquipmentTracker::ReleaseCardSource, this, &frmHalvern::restoreCarrierCardSource);
     work->addWidget(stkViews, 1);
     stkMain->addWidget(fraWork);
 
@@ -241,7 +246,11 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
             jHVTabs1_tabClicked(tab);
     });
     connect(cmdCloseCompany, &QToolButton::clicked, this, [this] { modCompanyForm::closeCompanyCommand(*this); });
-    connect(cboCardSource, &QComboBox::activated, this, &frmHalvern::cboCardSource_Click);
+    connect(cboCardSource, &QComboBox::activated, this, [this] {
+        // A group the user chooses is the one to come back to.
+        m_groupBeforeCarrierLookup.reset();
+        cboCardSource_Click();
+    });
     connect(jHVScanScreen1, &jHVScanScreen::ScanSubmit, this, &frmHalvern::txtScan_Submit);
     connect(cmdCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
     connect(cmdCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
@@ -1618,6 +1627,18 @@ void frmHalvern::refuseScan(const QString& message)
     txtScan->clear();
     if (getSelectedTab() == PersonInOut)
         jHVScanScreen1->setTextFocus();
+}
+
+void frmHalvern::restoreCarrierCardSource()
+{
+    const std::optional<int32_t> before = std::exchange(m_groupBeforeCarrierLookup, std::nullopt);
+    if (!before || (m_group && m_group->getID() == *before))
+        return;
+    const int index = cboCardSource->findData(*before);
+    if (index < 0)
+        return;
+    cboCardSource->setCurrentIndex(index);
+    cboCardSource_Click();
 }
 
 bool frmHalvern::autoSelectCardSource(const QString& cardID)

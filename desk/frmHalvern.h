@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -323,6 +324,7 @@ private:
     // Selects the first group of the selector, in its order, whose
     // auto-select rule takes the card ID; false when none does.
     bool autoSelectCardSource(const QString& cardID);
+    void restoreCarrierCardSource();
     // The cardholder's state shown by the default button, which takes the
     // focus (Enter presses it).
     void showCardholderStatus(bool checkedIn);
@@ -366,6 +368,8 @@ private:
     bool m_startupTabApplied = false;
     // The groups' auto-select rules, in the selector's order.
     QList<std::pair<int32_t, clsOptionsPGAutoSelect>> m_autoSelect;
+    // The group to go back to when an equipment carrier's transaction ends.
+    std::optional<int32_t> m_groupBeforeCarrierLookup;
     clsAutoCheckOut m_autoCheckOut;
     // Asked by the Records tab before each action: a new person is checked
     // against the company's watch list.

@@ -9,16 +9,22 @@
 #include "desk/equipment/frmAdminResEquipment.h"
 #include "desk/equipment/jAdminResEquipmentList.h"
 #include "widgets/lists/jItemDescList.h"
+#include <QFocusEvent>
+#include <QHeaderView>
 #include <QFileInfo>
 #include <QToolButton>
 #include <QGroupBox>
 #include <QTreeWidget>
 #include "desk/equipment/frmAdminPrdEquipmentLabels.h"
 #include "operator/print/frmPrint.h"
+#include "print/tests/cupsTestSupport.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
 #include "document/clsDocument.h"
+#include "core/collections/clsItemDesc.h"
+#include "core/collections/clsItemDescList.h"
+#include "visitor/rules/modAdminDBIRes.h"
 #include "desk/equipment/frmEquipmentMigrator.h"
 #include "desk/equipment/jEquipmentManager.h"
 #include "desk/equipment/jEquipmentTagOptions.h"
@@ -1847,10 +1853,20 @@ TEST_F(EquipmentDesk, AVisitorBorrowsTwoItemsBringsAPhoneAndReturnsEverything)
     EXPECT_EQ(t->getPage(), jEquipmentTracker::EntryPage);
     EXPECT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 0);
 
-    // Two company items lent, the key refused; a tag entered twice counts once.
-    for (const char* tag : {"L-1", "R-2", "L-1", "K-3"})
+    // Two company items lent, the key refused; a tag entered twice counts
+    // once, and leaving the box with Tab submits the tag it holds.
+    for (const char* tag : {"L-1", "R-2", "L-1"})
         enterTag(t, QString::fromLatin1(tag));
+    QTest::keyClicks(t->jEquipmentTrackList1->txtAssetID, QStringLiteral("K-3"));
+    {
+        // The focus leaving by Tab, as the window delivers it.
+        QFocusEvent tabbedAway(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(t->jEquipmentTrackList1->txtAssetID, &tabbedAway);
+    }
     ASSERT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 3);
+    EXPECT_TRUE(t->jEquipmentTrackList1->txtAssetID->text().isEmpty());
+    EXPECT_EQ(t->jEquipmentTrackList1->msgTracker->horizontalHeaderItem(jEquipmentTrackList::ColLocation)->text(),
+              QStringLiteral("Location:"));
     carrier(t, QStringLiteral("7"));
     EXPECT_EQ(t->getSuggestedAction(), jEquipmentTracker::kCheckOut);
     modMessageBox::recorder().clear();
@@ -2003,6 +2019,11 @@ TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
     m->chkInternalEquipment->setChecked(true);
     m->chkExternalEquipment->setChecked(true);
     ASSERT_EQ(m->msgEquipment->rowCount(), 3);
+    // A click on the header row makes row 1 current.
+    m->setCurrentRow(3);
+    QTest::mouseClick(m->msgEquipment->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(m->msgEquipment->horizontalHeader()->sectionViewportPosition(jEquipmentManager::ColName) + 5, 5));
+    EXPECT_EQ(m->getCurrentRow(), 1);
 
     // Two additions take the generator's tags in turn; the company's
     // generator moves on only when an item is stored.
@@ -2071,17 +2092,24 @@ TEST_F(EquipmentDesk, AnItemWhoseLocationIsGoneKeepsItUntilAnotherIsChosen)
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT LocationID || ':' || Description FROM resEquipment WHERE ID = 3")),
               "99:spare");
 
-    // The Dock is deleted: its radio is moved to the Lobby; Cancel moves nothing.
+    // The Dock is deleted. Closed at once, the dialog leaves its radio
+    // where it was; with the transfer chosen, Escape moves it to the Lobby
+    // as Close does.
     const auto resources = modEquipmentDesk::resources();
     ASSERT_TRUE(resources->deleteLocation(6));
-    onDialog<frmEquipmentMigrator>([](frmEquipmentMigrator* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    onDialog<frmEquipmentMigrator>([](frmEquipmentMigrator* d) {
+        EXPECT_TRUE(d->optDoNothing->isChecked());
+        EXPECT_FALSE(d->cboNewLocations->isEnabled());
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
     EXPECT_TRUE(modDialogs::showEquipmentMigratorDialog(6, QStringLiteral("Dock"), w));
     EXPECT_EQ(resources->getEquipmentFromID(2)->locationID, 6);
     onDialog<frmEquipmentMigrator>([](frmEquipmentMigrator* d) {
         EXPECT_TRUE(d->lblDescription->text().contains(QStringLiteral("Dock")));
         EXPECT_EQ(d->cboNewLocations->count(), 1);
-        d->optRelocateEquipment->setChecked(true);
-        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        d->optRelocateEquipment->click();
+        EXPECT_TRUE(d->cboNewLocations->isEnabled());
+        QTest::keyClick(d, Qt::Key_Escape);
     });
     EXPECT_TRUE(modDialogs::showEquipmentMigratorDialog(6, QStringLiteral("Dock"), w));
     EXPECT_EQ(resources->getEquipmentFromID(2)->locationID, 5);
@@ -2129,6 +2157,33 @@ TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
     emit m->cboLocations->activated(m->cboLocations->currentIndex());
     ASSERT_EQ(m->msgEquipment->rowCount(), 1);
     m->setCurrentRow(1);
+    // With no print queue (libcups pointed at a port nothing listens on) the
+    // user is told to add a printer and no Print dialog opens.
+    {
+        printTest::useServer(QStringLiteral("127.0.0.1:%1").arg(printTest::freePort()));
+        modMessageBox::recorder().clear();
+        bool opened = false;
+        const QPointer<QTimer> watch = onDialog<frmPrint>([&opened](frmPrint* d) {
+            opened = true;
+            d->reject();
+        });
+        QTest::mouseClick(m->cmdPrintLabel, Qt::LeftButton);
+        printTest::useServer(QString());
+        delete watch.data();
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].title, QStringLiteral("No Printers Installed"));
+        EXPECT_EQ(shown()[0].text, QStringLiteral("There are no printers installed.\r\n\r\nPlease add a printer before continuing."));
+        EXPECT_EQ(shown()[0].style & 0xF0, mb::Critical);
+        EXPECT_EQ(m->getCurrentRow(), 1);
+    }
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), QStringLiteral("DeskLabels"), QStringLiteral("-E"),
+                                 QStringLiteral("-v"), QStringLiteral("socket://127.0.0.1:9"), QStringLiteral("-m"),
+                                 QStringLiteral("raw")}),
+              QString());
     int32_t printedID = 0;
     onDialog<frmPrint>([&printedID](frmPrint* d) {
         const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
@@ -2144,6 +2199,61 @@ TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
     });
     QTest::mouseClick(m->cmdPrintLabel, Qt::LeftButton);
     EXPECT_EQ(printedID, 2);
+}
+
+// A built-in label shows Add alone; a double-click still opens it, and a
+// rename in another letter case is saved with it still built in. Deleting
+// another label is what Close stores.
+TEST_F(EquipmentDesk, ABuiltInLabelShowsOnlyAddAndStaysBuiltInWhenRenamed)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::EquipmentRecords);
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    ASSERT_TRUE(global);
+    clsItemDescList labels;
+    for (const auto& [name, editable] : {std::pair{"Stock label", false}, std::pair{"Mine", true}}) {
+        clsItemDesc desc;
+        desc.setName(QString::fromLatin1(name));
+        auto design = std::make_shared<clsDocument>();
+        modAdminDBIRes::linkSessionToEquipmentTable(design->getZDOSession().get());
+        desc.setItem(design);
+        desc.setEditable(editable);
+        labels.addItemDesc(&desc);
+    }
+    global->setMember(clsAdminPrdGlobal::EquipmentLabelList, &labels);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    m->refreshLabelChoice();
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    onDialog<frmAdminPrdEquipmentLabels>([](frmAdminPrdEquipmentLabels* d) {
+        d->lstLabels->setCurrentRow(1);
+        EXPECT_TRUE(d->cmdEdit->isVisibleTo(d));
+        EXPECT_TRUE(d->cmdDelete->isVisibleTo(d));
+        d->lstLabels->setCurrentRow(0);
+        EXPECT_TRUE(d->cmdAdd->isVisibleTo(d));
+        EXPECT_FALSE(d->cmdEdit->isVisibleTo(d));
+        EXPECT_FALSE(d->cmdDelete->isVisibleTo(d));
+        emit d->lstLabels->itemDoubleClicked(d->lstLabels->item(0));
+        ASSERT_TRUE(d->isEditing());
+        d->txtName->setText(QStringLiteral("STOCK LABEL"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        EXPECT_FALSE(d->isEditing());
+        d->lstLabels->setCurrentRow(1);
+        QTest::mouseClick(d->cmdDelete, Qt::LeftButton);
+        ASSERT_EQ(d->lstLabels->count(), 1);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(m->cmdManageLabels, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, QStringLiteral("Remove Equipment Label"));
+    const auto stored =
+        std::dynamic_pointer_cast<clsItemDescList>(global->getMember(clsAdminPrdGlobal::EquipmentLabelList));
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->getNumberOfItemDescs(), 1);
+    EXPECT_EQ(stored->getItemDescAtPosition(1)->getName(), QStringLiteral("STOCK LABEL"));
+    EXPECT_FALSE(stored->getItemDescAtPosition(1)->getEditable());
+    EXPECT_EQ(m->cboLabelChoice->count(), 1);
 }
 
 // OK stores only a named item with a tag no other item carries; the name
@@ -2177,6 +2287,21 @@ TEST_F(EquipmentDesk, TheEquipmentDialogRefusesBlankAndTakenTagsAndTrims)
         }
         d->txtEquipmentName->setText(QStringLiteral(" Tablet "));
         d->txtAssetID->setText(QStringLiteral(" T-1 "));
+        // In the description Enter and Escape end nothing, and OK is no
+        // default button until the description loses the focus.
+        {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(d->txtDescription, &in);
+        }
+        EXPECT_FALSE(d->cmdOk->isDefault());
+        QTest::keyClick(d->txtDescription, Qt::Key_Return);
+        QTest::keyClick(d->txtDescription, Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible());
+        {
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(d->txtDescription, &out);
+        }
+        EXPECT_TRUE(d->cmdOk->isDefault());
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
     });
     QTest::mouseClick(m->cmdAdd, Qt::LeftButton);

@@ -79,6 +79,26 @@ TEST_F(ScanningDesk, ACardReaderThatStopsTypingChecksTheCardWithoutEnter)
     EXPECT_TRUE(w->cmdCheckIn->isEnabled());
 }
 
+// With the workstation's masking on, the card ID shows as stars and the
+// real ID is still the one checked.
+TEST_F(ScanningDesk, AMaskedCardIDShowsStarsAndTheRealIDIsChecked)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    modDeskOptions::hvLocal()->setMaskScanInput(true);
+    w->reloadUI();
+    w->txtScan->clear();
+    QTest::keyClicks(w->txtScan, QStringLiteral("7"));
+    EXPECT_EQ(w->txtScan->displayText(), QStringLiteral("*"));
+    EXPECT_EQ(w->jHVScanScreen1->getText(), QStringLiteral("7"));
+    QTest::keyClick(w->txtScan, Qt::Key_Return);
+    WAIT_FOR_TRUE(w->lblCardholder->text().contains(QStringLiteral("Ada")));
+    modDeskOptions::hvLocal()->setMaskScanInput(false);
+    w->reloadUI();
+    QTest::keyClicks(w->txtScan, QStringLiteral("7"));
+    EXPECT_EQ(w->txtScan->displayText(), w->txtScan->text());
+}
+
 TEST_F(ScanningDesk, CompanySetupSetsTheLookOfTheScanScreen)
 {
     frmHalvern* w = openDesk();

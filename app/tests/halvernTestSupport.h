@@ -509,11 +509,27 @@ protected:
         QTest::keyClicks(tracker->jEquipmentTrackList1->txtAssetID, QStringLiteral("L3"));
         QTest::keyClick(tracker->jEquipmentTrackList1->txtAssetID, Qt::Key_Return);
         ASSERT_EQ(tracker->jEquipmentTrackList1->getNumberOfEntries(), 1);
+        EXPECT_EQ(tracker->cmdBack->text(), QStringLiteral("&Back"));
+        EXPECT_EQ(tracker->cmdNext->text(), QStringLiteral("Ne&xt"));
+        const QString deskGroup = w->cboCardSource->currentText();
+        ASSERT_EQ(deskGroup, QStringLiteral("Visitors"));
         QTest::mouseClick(tracker->cmdNext, Qt::LeftButton);
-        QTest::keyClicks(tracker->txtKeyFieldValueScan, QStringLiteral("S-1"));
-        QTest::keyClick(tracker->txtKeyFieldValueScan, Qt::Key_Return);
-        ASSERT_EQ(tracker->getPage(), jEquipmentTracker::SummaryPage);
-        EXPECT_EQ(w->cboCardSource->currentText(), QStringLiteral("Staff"));
+        // The carrier's ID chooses the Staff group for the transaction; Back
+        // from the summary hands the desk its own group again and keeps
+        // the item, and the ID chooses Staff once more.
+        for (int pass = 0; pass < 2; ++pass) {
+            QTest::keyClicks(tracker->txtKeyFieldValueScan, QStringLiteral("S-1"));
+            QTest::keyClick(tracker->txtKeyFieldValueScan, Qt::Key_Return);
+            ASSERT_EQ(tracker->getPage(), jEquipmentTracker::SummaryPage);
+            EXPECT_EQ(w->cboCardSource->currentText(), QStringLiteral("Staff"));
+            if (pass == 1)
+                break;
+            QTest::mouseClick(tracker->cmdBack, Qt::LeftButton);
+            ASSERT_EQ(tracker->getPage(), jEquipmentTracker::CarrierPage);
+            EXPECT_EQ(w->cboCardSource->currentText(), deskGroup);
+            EXPECT_EQ(tracker->jEquipmentTrackList1->getNumberOfEntries(), 1);
+            EXPECT_TRUE(tracker->txtKeyFieldValueScan->text().isEmpty());
+        }
         QApplication::processEvents();
         // The company's report fields with the member's values, the photo a picture.
         EXPECT_EQ(tracker->lblFieldName[0]->text(), QStringLiteral("First Name:"));
@@ -528,6 +544,9 @@ protected:
         EXPECT_EQ(w->minimumSizeHint(), smallest);
         QTest::mouseClick(tracker->cmdCheckOut, Qt::LeftButton);
         EXPECT_EQ(tracker->lblOutcome->text(), QStringLiteral("Equipment Check Out Successful"));
+        // The transaction over, the desk is back on its own group.
+        EXPECT_EQ(w->cboCardSource->currentText(), deskGroup);
+        EXPECT_EQ(tracker->getPage(), jEquipmentTracker::EntryPage);
         EXPECT_EQ(w->size(), size);
         w->resize(smallest);
         QApplication::processEvents();
@@ -547,6 +566,8 @@ protected:
                                guestID + QStringLiteral("|V-1|4|1|Ada|Engines"), guestID + QStringLiteral("|V-2|4|2|Bob|Acme")}));
 
         // A member of staff added on the Records tab is logged by name too.
+        w->cboCardSource->setCurrentIndex(w->cboCardSource->findText(QStringLiteral("Staff")));
+        emit w->cboCardSource->activated(w->cboCardSource->currentIndex());
         w->selectTab(frmHalvern::PersonRecords);
         jDBEditor* editor = w->edtRecords;
         editor->executeAdd();

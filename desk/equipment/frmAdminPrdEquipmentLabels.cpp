@@ -176,12 +176,14 @@ void frmAdminPrdEquipmentLabels::setEditMode(bool on)
 {
     m_editing = on;
     const auto desc = lstLabels->currentRow() >= 0 ? m_list.getItemDescAtPosition(lstLabels->currentRow() + 1) : nullptr;
-    // A built-in label is offered only to be added beside.
+    // A built-in label shows Add alone (a double-click still opens it).
     const bool editable = desc && desc->getEditable();
     lstLabels->setEnabled(!on);
     cmdAdd->setEnabled(!on);
-    cmdEdit->setEnabled(!on && editable);
-    cmdDelete->setEnabled(!on && editable);
+    cmdEdit->setVisible(editable);
+    cmdDelete->setVisible(editable);
+    cmdEdit->setEnabled(!on);
+    cmdDelete->setEnabled(!on);
     fraLabelFrame->setEnabled(on);
     cmdSave->setVisible(on);
     cmdCancel->setVisible(on);
@@ -209,7 +211,7 @@ void frmAdminPrdEquipmentLabels::cmdAdd_Click()
 void frmAdminPrdEquipmentLabels::cmdEdit_Click()
 {
     const auto desc = lstLabels->currentRow() >= 0 ? m_list.getItemDescAtPosition(lstLabels->currentRow() + 1) : nullptr;
-    if (!desc || !desc->getEditable() || m_editing)
+    if (!desc || m_editing)
         return;
     m_design = std::dynamic_pointer_cast<clsDocument>(desc->getItem());
     if (!m_design)

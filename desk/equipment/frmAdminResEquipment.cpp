@@ -308,9 +308,18 @@ void frmAdminResEquipment::cmdCancel_Click()
 
 void frmAdminResEquipment::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
 
+void frmAdminResEquipment::txtDescription_GotFocus() { cmdOk->setDefault(false); }
+
+void frmAdminResEquipment::txtDescription_LostFocus() { cmdOk->setDefault(true); }
+
 bool frmAdminResEquipment::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter and Escape belong to the description while it has the focus.
+    if (watched == txtDescription && event->type() == QEvent::FocusIn)
+        txtDescription_GotFocus();
+    else if (watched == txtDescription && event->type() == QEvent::FocusOut)
+        txtDescription_LostFocus();
+    // Enter and Escape belong to the description while it has the focus:
+    // OK is no default button then, and Escape does not cancel.
     if (watched == txtDescription && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<const QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape)

@@ -55,6 +55,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void txtDescription_GotFocus();
+    void txtDescription_LostFocus();
 
 private:
     void writeValuesToUI(const clsAdminResEquipment& item, const QString& proposedTag);

@@ -35,8 +35,6 @@ frmEquipmentMigrator::frmEquipmentMigrator(QWidget* parent) : QDialog(parent)
     fraSeparator->setFrameShape(QFrame::HLine);
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
@@ -47,7 +45,6 @@ frmEquipmentMigrator::frmEquipmentMigrator(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdHelp);
-    buttons->addWidget(cmdCancel);
     buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblDescription);
@@ -60,7 +57,6 @@ frmEquipmentMigrator::frmEquipmentMigrator(QWidget* parent) : QDialog(parent)
     for (QRadioButton* option : {optRelocateEquipment, optDeleteEquipment, optDoNothing})
         connect(option, &QRadioButton::toggled, this, &frmEquipmentMigrator::updateLocationBoxState);
     connect(cmdClose, &QPushButton::clicked, this, &frmEquipmentMigrator::cmdClose_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
     setMinimumWidth(480);
@@ -91,9 +87,13 @@ void frmEquipmentMigrator::cmdClose_Click()
     const bool done = optDeleteEquipment->isChecked() ? deleteEquipment()
         : optRelocateEquipment->isChecked()           ? moveEquipment()
                                                       : true;
+    // A treatment the store refused stays open for another choice; the
+    // refusal has been shown.
     if (done)
         accept();
 }
+
+void frmEquipmentMigrator::reject() { cmdClose_Click(); }
 
 bool frmEquipmentMigrator::deleteEquipment()
 {

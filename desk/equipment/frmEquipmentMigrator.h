@@ -1,8 +1,8 @@
 #pragma once
 // "Relocate Equipment?": what becomes of the equipment of a location just
-// deleted. Close applies the chosen treatment (transfer every item to
-// another location, delete every item, or leave them as they are); Cancel,
-// Escape and the close box leave them as they are.
+// deleted. Closing it in any way (Close, Escape, the close box) applies the
+// chosen treatment: transfer every item to another location, delete every
+// item, or leave them as they are (the choice it opens with).
 #include "visitor/rules/clsAdminResEquipment.h"
 
 #include <QDialog>
@@ -26,11 +26,12 @@ public:
     QRadioButton* optDeleteEquipment = nullptr;
     QRadioButton* optDoNothing = nullptr;
     QPushButton* cmdClose = nullptr;
-    QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
     void cmdClose_Click();
+    // Escape and the close box end the dialog as Close does.
+    void reject() override;
 
 private:
     void updateLocationBoxState();

@@ -9,6 +9,7 @@
 #include "desk/equipment/modEquipmentDesk.h"
 #include "desk/modDeskTexts.h"
 #include "document/clsDocument.h"
+#include "print/printers/modKVH.h"
 #include "designer/main/infPrintDialogs.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
@@ -145,6 +146,11 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
             m_currentRow = row + 1;
     });
     connect(msgEquipment, &QTableWidget::cellDoubleClicked, this, [this] { editSelectedEquipment(); });
+    // A click on the header row makes the first row current.
+    connect(msgEquipment->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        m_currentRow = 1;
+        selectCurrentRow();
+    });
     connect(cmdAdd, &QPushButton::clicked, this, &jEquipmentManager::createNewEquipment);
     connect(cmdEdit, &QPushButton::clicked, this, &jEquipmentManager::editSelectedEquipment);
     connect(cmdDelete, &QPushButton::clicked, this, &jEquipmentManager::deleteSelectedEquipment);
@@ -432,7 +438,8 @@ void jEquipmentManager::printSelectedLabel()
             return;
         }
         const auto list = labelList();
-        const int32_t id = rowEquipmentID(m_currentRow);
+        // With no row chosen yet the label is for the first one.
+        const int32_t id = rowEquipmentID(m_currentRow >= 1 ? m_currentRow : 1);
         const auto desc = list && cboLabelChoice->currentIndex() >= 0
             ? list->getItemDescAtPosition(cboLabelChoice->currentIndex() + 1)
             : nullptr;
@@ -459,7 +466,13 @@ void jEquipmentManager::printSelectedLabel()
         selection.setLimits(1, records->getRecordCount());
         selection.addRange(position, position);
         session->setPrintSelection(&selection);
-        modDialogs::showPrintDialog(document, true, this);
+        // A label goes to a label printer: the PDF file printer that every
+        // Print dialog offers does not count, so without a print queue
+        // the user is told to add one instead.
+        if (!modKVH::arePrintersInstalled())
+            modCaptionsCommon::showNoPrintersInstalledMessage();
+        else
+            modDialogs::showPrintDialog(document, true, this);
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("jEquipmentManager.cmdPrintLabel_Click"), &e);
     }

@@ -7,6 +7,7 @@
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -45,7 +46,7 @@ jEquipmentTrackList::jEquipmentTrackList(QWidget* parent) : QWidget(parent)
     msgTracker->verticalHeader()->hide();
     msgTracker->setHorizontalHeaderLabels({QString(), modCaptionsCommon::getCaptionIDTag(),
                                            modL10::getLocalizedString(QStringLiteral("Name")),
-                                           modCaptionsCommon::getCaptionLocation(), modCaptionsCommon::getCaptionOwner(),
+                                           modCaptionsCommon::getCaptionLocationLabel(), modCaptionsCommon::getCaptionOwner(),
                                            modCaptionsCommon::getCaptionOwnersName(),
                                            modCaptionsCommon::getCaptionStatus()});
     msgTracker->horizontalHeader()->setSectionResizeMode(ColRemove, QHeaderView::ResizeToContents);
@@ -77,6 +78,7 @@ jEquipmentTrackList::jEquipmentTrackList(QWidget* parent) : QWidget(parent)
             removeAt(-1, ColRemove);
     });
     msgTracker->installEventFilter(this);
+    txtAssetID->installEventFilter(this);
 }
 
 void jEquipmentTrackList::setSubmitTimerInterval(int32_t milliseconds)
@@ -88,8 +90,17 @@ void jEquipmentTrackList::cmdSubmit_Click()
 {
     tmrSubmit->stop();
     const QString id = txtAssetID->text().trimmed();
-    if (id.isEmpty())
+    // The question about a missing tag takes the focus from the box: that
+    // is no second submit.
+    if (id.isEmpty() || m_submitting)
         return;
+    m_submitting = true;
+    submit(id);
+    m_submitting = false;
+}
+
+void jEquipmentTrackList::submit(const QString& id)
+{
     const auto store = modEquipmentDesk::resources();
     if (!store)
         return;
@@ -197,6 +208,18 @@ void jEquipmentTrackList::updateEquipmentStatus(const clsAdminResEquipment& item
 
 bool jEquipmentTrackList::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == txtAssetID && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool in = event->type() == QEvent::FocusIn;
+        emit AssetIDFocusChanged(in);
+        // The user leaving the box for another control of the window
+        // submits what it holds; a dialog or another window taking the
+        // focus, or the program moving it, does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!in && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason
+                    || reason == Qt::ShortcutFocusReason))
+            cmdSubmit_Click();
+        return false;
+    }
     // Delete removes the current row, as its button does.
     if (watched == msgTracker && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && msgTracker->currentRow() >= 0) {

@@ -40,6 +40,8 @@ public:
 
 signals:
     void EquipmentListChanged();
+    // The ID tag box got (true) or lost (false) the focus.
+    void AssetIDFocusChanged(bool hasFocus);
 
 public slots:
     void cmdSubmit_Click();
@@ -50,9 +52,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void submit(const QString& id);
     void addEquipmentToList(const AdminResEquipmentPtr& item);
     int findEquipmentRow(int32_t equipmentID) const;
     void refreshRemoveAll();
 
     QList<AdminResEquipmentPtr> m_items;
+    bool m_submitting = false;
 };

@@ -140,8 +140,8 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     lblOutcome->setFont(bold);
     modL10::setDoNotTranslate(lblOutcome);
 
-    cmdBack = button(this, "cmdBack", "< &Back");
-    cmdNext = button(this, "cmdNext", "&Next >");
+    cmdBack = button(this, "cmdBack", "&Back");
+    cmdNext = button(this, "cmdNext", "Ne&xt");
     cmdCancel = button(this, "cmdCancel", "Cancel");
     // The navigation row, on every page.
     auto* fraEquipmentNavigation = new QWidget(this);
@@ -267,16 +267,28 @@ void jEquipmentTracker::cmdBack_Click()
 {
     if (m_busy)
         return;
-    if (m_page == CarrierPage)
+    if (m_page == CarrierPage) {
         showPage(EntryPage);
-    else if (m_page == SummaryPage)
+    } else if (m_page == SummaryPage) {
+        releaseCardSource();
         showPage(CarrierPage);
+    }
 }
 
 void jEquipmentTracker::cmdCancel_Click()
 {
-    if (!m_busy)
-        resetUI();
+    if (m_busy)
+        return;
+    releaseCardSource();
+    resetUI();
+}
+
+void jEquipmentTracker::releaseCardSource()
+{
+    // The host handing back its earlier group keeps the items entered.
+    m_carrierLookup = true;
+    emit ReleaseCardSource();
+    m_carrierLookup = false;
 }
 
 void jEquipmentTracker::showSummaryPage()
@@ -479,9 +491,11 @@ void jEquipmentTracker::completeTransaction(bool alertsAcknowledged)
         modCLShare::reportCaught(QStringLiteral("jEquipmentTracker.processEquipmentList"), &e);
     }
     m_busy = false;
-    setTransactionButtonsEnabled(true);
-    jEquipmentTrackList1->clearEquipmentList();
     showPage(EntryPage);
+    jEquipmentTrackList1->clearEquipmentList();
+    releaseCardSource();
+    setTransactionButtonsEnabled(true);
+    setPageControls();
     lblOutcome->setText(outcome);
     // The outcome in the message panel too: green for two seconds when
     // done, red until acknowledged when an alert stopped it.

@@ -72,6 +72,10 @@ signals:
     // group it belongs to (initializeEquipmentTracker then keeps the
     // transaction).
     void CarrierScanSubmit(const QString& carrierID);
+    // The carrier's transaction is over (Back from the summary, Cancel, or
+    // a check-in or check-out done): the host may go back to the group it
+    // had before the carrier's ID chose another.
+    void ReleaseCardSource();
 
 public slots:
     void cmdNext_Click();
@@ -88,6 +92,7 @@ private:
     void startTransaction(int32_t action);
     void completeTransaction(bool alertsAcknowledged);
     void setTransactionButtonsEnabled(bool enabled);
+    void releaseCardSource();
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
     CardholderGroupPtr m_group;

@@ -247,6 +247,10 @@ void jHVScanScreen::setText(const QString& text) { txtKeyFieldValueScan->setText
 void jHVScanScreen::setIsPasswordField(bool masked)
 {
     txtKeyFieldValueScan->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    // A masked card ID shows one "*" a character, whatever the style's own
+    // password character.
+    txtKeyFieldValueScan->setStyleSheet(masked ? QStringLiteral("QLineEdit { lineedit-password-character: 42; }")
+                                               : QString());
 }
 
 void jHVScanScreen::enableTimer(bool on)
