@@ -1,6 +1,7 @@
 #include "data/recordpages/clsKeyedTable.h"
 
 #include "platform/ado/adoJetSql.h"
+#include "platform/ado/adoSchema.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -43,6 +44,7 @@ bool clsKeyedTable::open()
 {
     m_open = false;
     m_error.clear();
+    m_placeNumbering.clear();
     if (!m_connection || !m_connection->isOpen())
         return fail(QStringLiteral("The database is not open."));
     QSqlDatabase db = m_connection->database();
@@ -73,6 +75,14 @@ bool clsKeyedTable::open()
     } else if (m_connection->driver() == ado::Driver::SQLite && primary.isEmpty()) {
         m_key = QStringLiteral("rowid");
         m_keyIsColumn = false;
+    } else if (primary.isEmpty()
+               && !(m_placeNumbering = ado::placeNumbering(*m_connection, m_table, quoted(m_table))).isEmpty()) {
+        // A server table without a key: its rows are named by their number
+        // in one fixed order over all columns, as the session's recordset
+        // names them. Such a row cannot be found again once changed, so
+        // the table is only read.
+        m_key = ado::kPlaceColumn;
+        m_keyIsColumn = false;
     } else {
         return fail(QStringLiteral("The table %1 has no single-column primary key: its records cannot be changed.")
                         .arg(m_table));
@@ -84,7 +94,7 @@ bool clsKeyedTable::open()
 
 bool clsKeyedTable::isReadOnly() const
 {
-    return m_readOnly || !m_connection || m_connection->isReadOnly();
+    return m_readOnly || isNamedByPlace() || !m_connection || m_connection->isReadOnly();
 }
 
 void clsKeyedTable::setSort(const QString& column, bool descending)
@@ -121,9 +131,15 @@ clsKeyedTable::ReadScope::ReadScope(clsKeyedTable& table)
 
 QString clsKeyedTable::source() const
 {
+    const QString rows = m_filterSql.isEmpty() ? quoted(m_table) : QStringLiteral("(%1)").arg(m_filterSql);
+    if (isNamedByPlace())
+        // Numbered among the rows shown, the filter's rows when one is set,
+        // as the session's recordset numbers the rows of its filter.
+        return QStringLiteral("(SELECT %1 AS %2, %3.* FROM %4 AS %3) AS %3")
+            .arg(m_placeNumbering, quoted(m_key), quoted(m_table), rows);
     if (m_filterSql.isEmpty())
-        return quoted(m_table);
-    return QStringLiteral("(%1) AS %2").arg(m_filterSql, quoted(m_table));
+        return rows;
+    return QStringLiteral("%1 AS %2").arg(rows, quoted(m_table));
 }
 
 QVariantList clsKeyedTable::withFilter(const QVariantList& binds) const
@@ -136,7 +152,7 @@ bool clsKeyedTable::translateFilter(const QString& condition, bool custom, QStri
     QString name = m_table;
     name.replace(QStringLiteral("]"), QStringLiteral("]]"));
     const QString text = QStringLiteral("SELECT %1* FROM [%2] WHERE (%3)")
-                             .arg(m_keyIsColumn ? QString() : QStringLiteral("rowid, "), name, condition);
+                             .arg(m_keyIsColumn || isNamedByPlace() ? QString() : QStringLiteral("rowid, "), name, condition);
     ado::EngineStatement st;
     QString why;
     if (!ado::translateJetSql(text, m_connection->dialect(), st, &why))

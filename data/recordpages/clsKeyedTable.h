@@ -1,6 +1,7 @@
 #pragma once
 // One table of a data session as the record windows work with it: rows are
-// named by their primary key (SQLite's rowid when the table has none), read
+// named by their primary key (SQLite's rowid when the table has none; on a
+// server, a table without a key is read only, its rows numbered), read
 // a page at a time by key, and added, changed and deleted by key, so what a
 // user chose stays the rows they chose whatever another desk inserted or
 // deleted since. Every value goes in as a bound parameter; names through the
@@ -47,6 +48,10 @@ public:
     QString keyColumn() const { return m_key; }
     // True when the key is a column a user sees (not SQLite's hidden rowid).
     bool keyIsColumn() const { return m_keyIsColumn; }
+    // A server table without a primary key: its rows are named by their
+    // number in a fixed order over all its columns (the one the session's
+    // recordset numbers them by), and it is read-only.
+    bool isNamedByPlace() const { return !m_placeNumbering.isEmpty(); }
     bool isReadOnly() const;
     // A table read from a copy (a file source read into memory): its rows
     // are shown but never written, whatever its connection allows.
@@ -190,6 +195,8 @@ private:
     QStringList m_binary;
     QString m_key;
     bool m_keyIsColumn = true;
+    // The ROW_NUMBER() expression that names rows of a table without a key.
+    QString m_placeNumbering;
     bool m_open = false;
     bool m_readOnly = false;
     QString m_sortColumn;

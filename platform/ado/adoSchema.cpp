@@ -244,4 +244,29 @@ QString rowidAlias(const Connection& connection, const QString& table)
     return {};
 }
 
+QString placeNumbering(const Connection& connection, const QString& table, const QString& qualifier)
+{
+    if (!connection.isOpen() || connection.driver() == Driver::SQLite || table.isEmpty())
+        return {};
+    QList<ColumnInfo> cols;
+    if (!columns(connection, table, cols))
+        return {};
+    const bool postgres = connection.driver() == Driver::PostgreSQL;
+    QStringList order;
+    for (const ColumnInfo& c : cols) {
+        const QString name = qualifier + u'.' + connection.dialect().quote(c.name);
+        // PostgreSQL orders every type by its text (json and geometric
+        // types have no order of their own); over ODBC the engine is not
+        // known, so long binary values, which some engines cannot order,
+        // are left out.
+        if (postgres)
+            order << QStringLiteral("CAST(%1 AS TEXT)").arg(name);
+        else if (c.type.id() != QMetaType::QByteArray)
+            order << name;
+    }
+    if (order.isEmpty())
+        return {};
+    return QStringLiteral("ROW_NUMBER() OVER (ORDER BY %1)").arg(order.join(QStringLiteral(", ")));
+}
+
 } // namespace ado
