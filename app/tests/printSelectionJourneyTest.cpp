@@ -6,6 +6,7 @@
 // a Shift+click and Ctrl+clicks; in Database Setup they are ticked and
 // printed from its Print button. The PDF files hold exactly those records.
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/nameCard.h"
 
 #include "core/collections/clsSelectionList.h"
 #include "data/tests/odbcEnvironment.h"
@@ -151,28 +152,6 @@ const Source kSources[] = {
      }},
 };
 
-// The card shows the record's name.
-void designNameCard(clsDocument& document)
-{
-    rtf::CharFormat f;
-    f.fontName = QStringLiteral("Arial");
-    f.points = 12;
-    clsTextField text;
-    clsText& properties = text.getTextProperties();
-    properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(QStringLiteral("<<Name>>"), f, rtf::alignLeft)));
-    properties.getTextBoxProperties().setFitToBox(false);
-    properties.getTextBoxProperties().setBoxWidth(2000);
-    properties.getTextBoxProperties().setBoxHeight(300);
-    properties.setCoordinates(1250, 125, 2000, 300);
-    auto column = std::make_shared<clsVFDatabase>();
-    column->setFieldName(QStringLiteral("Name"));
-    text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Name"), column);
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
-    auto object = std::make_shared<clsObject>();
-    object->setObjectData(infDesignObject::otTextField, &text);
-    designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
-}
-
 // A click with modifiers on the list row of a record (counted from 1).
 void clickRecord(QTableView* list, int record, Qt::KeyboardModifiers modifiers)
 {
@@ -251,23 +230,6 @@ protected:
         main->action(QStringLiteral("mnuDBSetup"))->trigger();
         QApplication::processEvents();
         ASSERT_TRUE(shown);
-    }
-
-    // In the Print dialog now showing: the PDF printer chosen, `choose`
-    // run, then Print with the file named in the dialog Print opens.
-    static void printToPdf(QWidget* print, const QString& pdf, const std::function<void(QWidget*)>& choose)
-    {
-        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
-        auto* button = print->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
-        ASSERT_TRUE(printers && button);
-        ASSERT_TRUE(choosePdfPrinterByKeys(printers));
-        choose(print);
-        answerPdfFileDialog(pdf);
-        QTest::mouseClick(button, Qt::LeftButton);
-        if (print->isVisible()) {
-            ADD_FAILURE() << "the Print dialog stayed open";
-            print->close();
-        }
     }
 
     QTemporaryDir dir;

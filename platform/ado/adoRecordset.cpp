@@ -69,9 +69,14 @@ bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
     const QString table = identityTable();
     const bool sqlite = connection->driver() == Driver::SQLite;
     const QStringList key = table.isEmpty() ? QStringList() : primaryKey(*connection, table);
+    const Dialect& d = connection->dialect();
+    const QString placed = QStringLiteral(" AS ") + d.quote(kPlaceColumn);
     if (sqlite && !table.isEmpty() && key.isEmpty()) {
         if (const QString alias = rowidAlias(*connection, table);
             !alias.isEmpty() && withIdentity(d_quoted(*connection, table, alias), alias))
+            return true;
+        // Rows of several tables (a join) are numbered as the caller said.
+        if (!m_placeNumbering.isEmpty() && withIdentity(m_placeNumbering + placed, kPlaceColumn))
             return true;
         start(sql, QString());
         return fetch();
@@ -83,11 +88,12 @@ bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
         || (connection->inTransaction() && connection->driver() == Driver::PostgreSQL))
         return true;
     if (key.isEmpty()) {
-        // A server table without a key: its rows are named by their number
-        // in the fixed order the record list numbers them by too.
-        const Dialect& d = connection->dialect();
-        const QString numbering = placeNumbering(*connection, table, d.quote(table));
-        if (numbering.isEmpty() || withIdentity(numbering + QStringLiteral(" AS ") + d.quote(kPlaceColumn), kPlaceColumn))
+        // A server table without a key (or the rows of a join): its rows
+        // are named by their number in the fixed order the record list
+        // numbers them by too.
+        const QString numbering = m_placeNumbering.isEmpty() ? placeNumbering(*connection, table, d.quote(table))
+                                                             : m_placeNumbering;
+        if (numbering.isEmpty() || withIdentity(numbering + placed, kPlaceColumn))
             return true;
         start(sql, QString());
         return fetch();
@@ -766,6 +772,13 @@ void Recordset::resolveIdentity()
     const QString table = identityTable();
     if (table.isEmpty())
         return;
+    if (m_hiddenRowid && m_hiddenColumn == kPlaceColumn) {
+        // Numbered rows (a table without a key, a join): named by their
+        // number only, never written through it.
+        m_rowidAlias = m_hiddenColumn;
+        m_identity = Identity::Rowid;
+        return;
+    }
     QList<ColumnInfo> cols;
     if (!columns(*m_connection, table, cols))
         return;

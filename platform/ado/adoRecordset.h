@@ -54,6 +54,10 @@ public:
     // read-only. identityTable names the table whose rows a read-only
     // query returns: they keep that table's row identity (rowIdentity)
     // though nothing is written to it.
+    // The numbering (ado::placeNumberingOver) that names the rows of a
+    // query over several tables, such as a join, which have neither key
+    // nor rowid; kept for every later open until set again.
+    void setPlaceNumbering(const QString& expression) { m_placeNumbering = expression; }
     bool open(std::shared_ptr<Connection> connection, const QString& sql,
               const QVariantList& parameters = {}, const QString& updateTable = QString(),
               const QString& identityTable = QString());
@@ -213,6 +217,7 @@ private:
     QString m_rowidAlias;            // how the rowid is selected, when known
     int m_rowidField = -1;           // a visible rowid field, or -1
     Identity m_identity = Identity::None;
+    QString m_placeNumbering;
 
     EditMode m_editMode = EditMode::None;
     QMap<int, QVariant> m_pending;

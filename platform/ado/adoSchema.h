@@ -47,6 +47,11 @@ QString rowidAlias(const Connection& connection, const QString& table);
 // columns named through qualifier (a quoted table name or alias); empty
 // for SQLite (which has its rowid) or a table that cannot be read.
 QString placeNumbering(const Connection& connection, const QString& table, const QString& qualifier);
+// The same numbering over the rows of several tables read together (a
+// join), by all their columns in the tables' order, each named through its
+// quoted table name; on every engine (SQLite too). Empty when a table
+// cannot be read.
+QString placeNumberingOver(const Connection& connection, const QStringList& tables);
 // The name the number is selected under.
 inline const QString kPlaceColumn = QStringLiteral("__place");
 

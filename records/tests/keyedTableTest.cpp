@@ -4,6 +4,7 @@
 
 #include "data/tests/odbcEnvironment.h"
 #include "platform/ado/adoRecordset.h"
+#include "platform/ado/adoSchema.h"
 
 using recordTests::exec;
 using recordTests::PeopleDatabase;
@@ -308,5 +309,54 @@ TEST_P(KeylessServerTable, PagesByPlaceReadOnlyAndNamesRowsAsTheSessionDoes)
 
 INSTANTIATE_TEST_SUITE_P(Engines, KeylessServerTable, ::testing::Values("postgres", "odbc"),
                          [](const auto& info) { return info.param; });
+
+} // namespace
+
+namespace {
+
+// A custom join's rows: paged, filtered by either table's columns and
+// named as the session's recordset names them, read-only.
+TEST(KeyedJoin, PagesFiltersAndNamesJoinedRowsAsTheSessionDoes)
+{
+    QTemporaryDir dir;
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + recordTests::newSqliteFile(dir, QStringLiteral("j.db"))));
+    exec(c, QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)"));
+    exec(c, QStringLiteral("CREATE TABLE Badges (BadgeID INTEGER PRIMARY KEY, PersonID INTEGER, Code TEXT)"));
+    exec(c, QStringLiteral("INSERT INTO People VALUES (1, 'Ana'), (2, 'Bo'), (3, 'Cy'), (4, 'Di')"));
+    exec(c, QStringLiteral("INSERT INTO Badges (PersonID, Code) VALUES (4, 'D9'), (1, 'A7'), (4, 'D0'), (2, 'B8')"));
+    const QStringList tables{QStringLiteral("People"), QStringLiteral("Badges")};
+    clsKeyedTable join(c, QStringLiteral("$Join1"));
+    join.setJoin(QStringLiteral("SELECT * FROM [People], [Badges] WHERE ([People].[ID] = [Badges].[PersonID])"), tables);
+    ASSERT_TRUE(join.open()) << join.lastError().toStdString();
+    EXPECT_TRUE(join.isReadOnly());
+    EXPECT_EQ(join.rowCount(), 4);
+    join.setSort(QStringLiteral("Code"), false);
+    QStringList codes;
+    for (int page = 0; page < 2; ++page)
+        for (const auto& row : join.page(page, 3))
+            codes << row.values.value(join.columns().indexOf(QStringLiteral("Code"))).toString();
+    EXPECT_EQ(codes, (QStringList{"A7", "B8", "D0", "D9"}));
+
+    ASSERT_TRUE(join.setFilter(QStringLiteral("[People].[Name] = 'Di'"), false)) << join.lastError().toStdString();
+    const QList<clsKeyedTable::Row> di = join.page(0, 10);
+    ASSERT_EQ(di.size(), 2);
+    ado::Recordset rs;
+    rs.setPlaceNumbering(ado::placeNumberingOver(*c, tables));
+    ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT * FROM \"People\", \"Badges\" WHERE (\"People\".\"ID\" = "
+                                          "\"Badges\".\"PersonID\") AND (\"People\".\"Name\" = 'Di') ORDER BY \"Code\" DESC"),
+                        {}, QString(), QStringLiteral("$Join1")));
+    ASSERT_TRUE(rs.hasRowIdentity());
+    ASSERT_EQ(rs.recordCount(), 2);
+    for (int p = 1; p <= 2; ++p) {
+        rs.setAbsolutePosition(p);
+        const QVariant key = rs.rowIdentity(p);
+        const auto row = std::find_if(di.begin(), di.end(), [&](const auto& r) { return r.key.toString() == key.toString(); });
+        ASSERT_NE(row, di.end()) << key.toString().toStdString();
+        EXPECT_EQ(row->values.value(join.columns().indexOf(QStringLiteral("Code"))), rs.value(QStringLiteral("Code")));
+    }
+    EXPECT_EQ(join.remove({di.first().key}), -1);
+    EXPECT_FALSE(join.setFilter(QStringLiteral("[Name] IN (SELECT Code FROM Badges)"), true));
+}
 
 } // namespace
