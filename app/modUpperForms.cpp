@@ -221,7 +221,12 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         document->getZDOSession()->synchronize(false);
         frmDBSetup window(owner);
         window.setActionPermission(&modManageWatchList::mayChangeRecords);
-        window.setWatchListSettingsCommand([](QWidget* o, clsDocument& d) {
+        window.setWatchListSettingsCommand([&window, settings](QWidget* o, clsDocument& d) {
+            // The view changed so far (captions, columns shown) goes into
+            // the company's settings first: the dialog edits those, and on
+            // Ok the records are shown again from them.
+            if (d.getNeedToSave() || window.isRecordViewChanged())
+                settings->getZDOSession()->assignObject(*d.getZDOSession());
             if (!modDialogs::showWatchListSettingsDialog(o))
                 return false;
             const auto now = modManageWatchList::companyWatchList();

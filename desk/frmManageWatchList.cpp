@@ -49,7 +49,13 @@ void showManageWatchListDialog(QWidget* parent, bool showSettingsButton)
     }
     const auto settings = companyWatchList();
     const clsZDOSession* stored = settings ? settings->getZDOSession() : nullptr;
-    if (!stored || !stored->getCommand() || stored->getCommand()->getLinkedTable().trimmed().isEmpty()) {
+    // The list's table: the one its command is linked to, or the table a
+    // table command names (as the watch-list check reads it).
+    const clsZDOCommand* command = stored ? stored->getCommand() : nullptr;
+    const bool hasTable = command
+        && (!command->getLinkedTable().trimmed().isEmpty()
+            || (command->getCommandType() == 0 && !command->getCommandString().trimmed().isEmpty()));
+    if (!hasTable) {
         modCaptionsCommon::showDataErrorText(modL10::getLocalizedString(
             QStringLiteral("The watch list database cannot be opened. Choose it in Company Setup.")));
         return;

@@ -1,7 +1,10 @@
 #include "records/clsRecordsWindow.h"
 
 #include "data/attributes/modColumnRules.h"
+#include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
+#include "data/select/clsZDOSchemaJoin.h"
+#include "data/select/modZDOSQL.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "records/frmRecords.h"
@@ -9,6 +12,7 @@
 #include "texts/modCatalogue.h"
 #include "texts/modQueryTextsKeys.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modMSGDB.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 
 std::shared_ptr<clsKeyedTable> clsRecordsWindow::sessionTable(clsZDOSession* session)
@@ -33,6 +37,25 @@ std::shared_ptr<clsKeyedTable> clsRecordsWindow::sessionTable(clsZDOSession* ses
         return nullptr;
     auto keyed = std::make_shared<clsKeyedTable>(connection, table);
     keyed->setReadOnly(copyOnly);
+    // A custom join is listed as its joined rows: the two tables read
+    // together under the join's condition, as the session reads them.
+    if (clsZDOSchema* schema = session->getSchema(); schema && schema->isTableAJoin(table)) {
+        const auto* joins = dynamic_cast<const clsZDOSchemaJoinList*>(schema->getJoinSources());
+        const clsZDOSchemaJoin* join = joins ? joins->getJoinByName(table) : nullptr;
+        if (!join || !join->isValid() || !join->getFilter()) {
+            modCaptionsCommon::showDataErrorText(modMSGDB::getMessageInvalidJoin());
+            return nullptr;
+        }
+        const QString p = schema->getIdentifierPrefix();
+        const QString s = schema->getIdentifierSuffix();
+        const QString condition = join->getFilter()->getCondition(p, s);
+        keyed->setJoin(QStringLiteral("SELECT * FROM %1, %2%3")
+                           .arg(modZDOSQL::getQuotedName(join->getLHSTableName(), p, s),
+                                modZDOSQL::getQuotedName(join->getRHSTableName(), p, s),
+                                condition.trimmed().isEmpty() ? QStringLiteral(" WHERE (1 = 1)")
+                                                              : QStringLiteral(" WHERE (%1)").arg(condition)),
+                       {join->getLHSTableName(), join->getRHSTableName()});
+    }
     if (!keyed->open()) {
         modCaptionsCommon::showDataErrorText(keyed->lastError());
         return nullptr;

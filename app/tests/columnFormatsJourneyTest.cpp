@@ -10,6 +10,7 @@
 // record form and the printed PDF (read back by poppler) show the values
 // formatted, and printing writes the rules' values into the table.
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/recordListHeaderMenu.h"
 
 #include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
@@ -116,25 +117,13 @@ protected:
     template <typename Dialog>
     static void formatColumn(jDBEditor* editor, const QString& column, std::function<void(Dialog*)> fill)
     {
-        QHeaderView* header = editor->jRecordList1->horizontalHeader();
-        const int section = int(editor->listModel()->table()->columns().indexOf(column)) + clsRecordPageModel::kFirstDataColumn;
-        ASSERT_GE(section, clsRecordPageModel::kFirstDataColumn) << column.toStdString();
         bool filled = false;
         whenDialogShows<Dialog>([&](Dialog* d) {
             fill(d);
             filled = true;
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
-        QTimer::singleShot(0, [] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            menu->setActiveAction(menu->actions().first());
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-        const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
-                        header->height() / 2);
-        QContextMenuEvent click(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(header->viewport(), &click);
+        chooseFirstHeaderMenuItem(editor, column);
         WAIT_FOR_TRUE(filled);
     }
 

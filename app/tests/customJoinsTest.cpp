@@ -4,12 +4,17 @@
 // starts, and the join then serves as the design's linked table through
 // Database Source.
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/nameCard.h"
 
 #include "core/collections/clsItemDesc.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/filter/modZDOMatch.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
+#include "core/collections/clsSelectionList.h"
+#include "data/session/clsZDORecordset.h"
+#include "records/editor/jDBEditor.h"
+#include "records/list/clsRecordPageModel.h"
 #include "records/query/dOZFilter.h"
 #include "records/schema/frmZDOSchemaJoin.h"
 #include "records/schema/dOZSchemaJoinList.h"
@@ -18,6 +23,7 @@
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
 #include "records/tests/criteriaGridDriver.h"
+#include "testsupport/pdfPages.h"
 #include "testsupport/tempPostgres.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
@@ -34,6 +40,7 @@
 #include <QSqlQuery>
 #include <QFrame>
 #include <QGroupBox>
+#include <QTableView>
 #include <QTemporaryDir>
 
 namespace {
@@ -145,6 +152,48 @@ protected:
         criteriaGridDriver::choose(grid, 0, 3, rightColumn);
     }
 
+    // Runs statements on the source in use: the SQLite file, or the server.
+    void runOnSource(const QStringList& statements)
+    {
+        auto c = std::make_shared<ado::Connection>();
+        ASSERT_TRUE(c->open(serverConnection.isEmpty() ? QStringLiteral("Data Source=") + sqlite : serverConnection));
+        for (const QString& sql : statements) {
+            ado::Command command(c, sql);
+            ASSERT_TRUE(command.execute()) << sql.toStdString() << ": " << command.lastError().toStdString();
+        }
+    }
+
+    // In Database Setup: the table People linked through Database Source.
+    void linkPeople(frmDBSetup* setup)
+    {
+        whenDialogShows<frmDBSource>([this](frmDBSource* d) { chooseTable(d, QStringLiteral("People")); });
+        if (setup->cmdDataSource->isVisible())
+            QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
+        else
+            QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+    }
+
+    // In Database Setup: People chosen, the join "$Join1" of People and
+    // Badges (People.ID = Badges.PersonID) added, and the join linked.
+    void linkNewJoin(frmDBSetup* setup)
+    {
+        linkPeople(setup);
+        whenDialogShows<frmZDOSchemaJoinList>([&](frmZDOSchemaJoinList* list) {
+            whenDialogShows<frmZDOSchemaJoin>([&](frmZDOSchemaJoin* d) {
+                relate(d, QStringLiteral("People"), QStringLiteral("Badges"), QStringLiteral("People.ID"),
+                       QStringLiteral("Badges.PersonID"));
+                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                if (d->isVisible())
+                    d->reject();
+            });
+            QTest::mouseClick(list->cmdAdd, Qt::LeftButton);
+            QTest::mouseClick(list->cmdOk, Qt::LeftButton);
+        });
+        setup->mnuCustomJoins->trigger();
+        whenDialogShows<frmDBSource>([this](frmDBSource* d) { chooseTable(d, QStringLiteral("$Join1"), 3); });
+        QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
+    }
+
     QTemporaryDir dir;
     QString sqlite;
     TempPostgres server;
@@ -165,11 +214,7 @@ TEST_P(CustomJoinsOn, AJoinDefinedInDatabaseSetupBecomesTheLinkedTableAndTheDesi
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     inDatabaseSetup([&](frmDBSetup* setup) {
-        whenDialogShows<frmDBSource>([this](frmDBSource* d) { chooseTable(d, QStringLiteral("People")); });
-        if (setup->cmdDataSource->isVisible())
-            QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
-        else
-            QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+        linkPeople(setup);
         ASSERT_TRUE(setup->mnuCustomJoins->isEnabled());
 
         whenDialogShows<frmZDOSchemaJoinList>([&](frmZDOSchemaJoinList* list) {
@@ -221,6 +266,81 @@ TEST_P(CustomJoinsOn, AJoinDefinedInDatabaseSetupBecomesTheLinkedTableAndTheDesi
     modMessageBox::recorder().queueReply(mb::No);
 }
 
+// Database Setup on a design linked to a join lists the joined rows like
+// a table's, read-only: sorted, found, ticked and printed.
+TEST_P(CustomJoinsOn, DatabaseSetupListsTheJoinedRowsReadOnlyAndPrintsTheTickedOnes)
+{
+    if (GetParam() == "postgres") {
+        QString why;
+        if (!useServer(&why))
+            GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
+    }
+    // Di has two badges, Cy none: four joined rows.
+    runOnSource({QStringLiteral("INSERT INTO \"People\" (\"ID\", \"Name\") VALUES (0, 'Di')"),
+                 QStringLiteral("INSERT INTO \"Badges\" (\"PersonID\", \"Code\") VALUES (0, 'D9'), (0, 'D0')")});
+    main->show();
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    inDatabaseSetup([&](frmDBSetup* setup) { linkNewJoin(setup); });
+    ASSERT_EQ(sessionOf(w)->getCommand()->getLinkedTable(), QStringLiteral("$Join1"));
+    designNameCard(*w->getDocumentData());
+
+    const QString pdf = dir.filePath(QStringLiteral("ticked.pdf"));
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        ASSERT_FALSE(setup->jDBEditor1->isHidden()) << setup->jMessage1->getMessage().toStdString();
+        setup->mnuSpreadsheetView->trigger();
+        jDBEditor* editor = setup->jDBEditor1;
+        clsRecordPageModel* model = editor->listModel();
+        ASSERT_EQ(model->rowCount(), 4);
+        // Read-only, with the footnote that says so.
+        EXPECT_EQ(editor->lblFootnote->text(), modMSGDB::getMessageDataSourceReadOnly());
+        EXPECT_FALSE(editor->cmdAdd->isVisible());
+        EXPECT_FALSE(setup->mnuNewRecord->isVisible());
+        // Sorted by code, descending.
+        const int code = model->columnOfName(QStringLiteral("Code"));
+        const int name = model->columnOfName(QStringLiteral("Name"));
+        ASSERT_GE(code, 0);
+        model->sort(code, Qt::DescendingOrder);
+        QStringList codes;
+        for (int row = 0; row < model->rowCount(); ++row)
+            codes << model->index(row, code).data().toString();
+        EXPECT_EQ(codes, (QStringList{"D9", "D0", "B8", "A7"}));
+        // Found by its code.
+        EXPECT_TRUE(editor->findMatchingRecord(QStringLiteral("Code"), QStringLiteral("d0"), true));
+        // Bo's badge and Di's D9 ticked and printed.
+        QTableView* list = editor->jRecordList1;
+        for (int row : {0, 2}) {
+            list->setFocus();
+            list->setCurrentIndex(model->index(row, 0));
+            QTest::keyClick(list, Qt::Key_Space);
+        }
+        ASSERT_EQ(editor->getActionSelection().size(), 2);
+        whenModalShows([&](QWidget* print) { printToPdf(print, pdf, [](QWidget*) {}); });
+        ASSERT_TRUE(editor->cmdPrint->isEnabled());
+        QTest::mouseClick(editor->cmdPrint, Qt::LeftButton);
+    });
+    QStringList printed;
+    for (const QString& page : pdfPageTexts(pdf))
+        for (const char* person : {"Ana", "Bo", "Cy", "Di"})
+            if (page.contains(QString::fromLatin1(person)))
+                printed << QString::fromLatin1(person);
+    printed.sort();
+    EXPECT_EQ(printed, (QStringList{"Bo", "Di"}));
+    // The design's print selection holds those two joined rows.
+    const auto records = w->getDocumentData()->getSessionRecordset();
+    const auto selection = records->getSelectionList();
+    QStringList selected;
+    for (int32_t i = 1; i <= selection->getNumberOfItems(); ++i) {
+        ASSERT_TRUE(records->setAbsolutePosition(selection->getItem(i)));
+        selected << records->getFieldValue(QStringLiteral("Code")).toString();
+    }
+    selected.sort();
+    EXPECT_EQ(selected, (QStringList{"B8", "D9"}));
+    w->markSaved();
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CustomJoinsOn, ::testing::Values("sqlite", "postgres"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
@@ -232,11 +352,7 @@ TEST_F(CustomJoins, JoinNamesAreCheckedOnceTrimmedAndAnEditedJoinMayChangeOnlyIt
     clickNew();
     ASSERT_TRUE(main->activeDocumentWindow());
     inDatabaseSetup([&](frmDBSetup* setup) {
-        whenDialogShows<frmDBSource>([this](frmDBSource* d) { chooseTable(d, QStringLiteral("People")); });
-        if (setup->cmdDataSource->isVisible())
-            QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
-        else
-            QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+        linkPeople(setup);
 
         whenDialogShows<frmZDOSchemaJoinList>([&](frmZDOSchemaJoinList* list) {
             whenDialogShows<frmZDOSchemaJoin>([&](frmZDOSchemaJoin* d) {

@@ -238,6 +238,23 @@ protected:
         });
     }
 
+    // In the Print dialog now showing: the PDF printer chosen, `choose`
+    // run, then Print with the file named in the dialog Print opens.
+    static void printToPdf(QWidget* print, const QString& pdf, const std::function<void(QWidget*)>& choose)
+    {
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        auto* button = print->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+        ASSERT_TRUE(printers && button);
+        ASSERT_TRUE(choosePdfPrinterByKeys(printers));
+        choose(print);
+        answerPdfFileDialog(pdf);
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (print->isVisible()) {
+            ADD_FAILURE() << "the Print dialog stayed open";
+            print->close();
+        }
+    }
+
     // Prints every record of the design's table to the PDF file, a card
     // each, through the Print dialog: the PDF printer chosen in its list,
     // the file named in the file dialog that Print opens.

@@ -1554,17 +1554,7 @@ TEST_F(FrontDesk, AVisitorOnTheWatchListIsAddedOnlyWhenTheReceptionistAllows)
     const QString list = appData() + QStringLiteral("/banned.db");
     runSql(list, {QStringLiteral("CREATE TABLE Banned (Given TEXT, Family TEXT)"),
                   QStringLiteral("INSERT INTO Banned VALUES ('Anna', 'Leeds'), ('Hanna', 'Kleese'), ('Bo', 'Lee')")});
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    const auto settings =
-        std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings));
-    ASSERT_TRUE(settings);
-    settings->setEnableWatchList(true);
-    settings->getZDOSession()->readObject(QStringLiteral(
-        "<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data Source=%1</ConnectionSettings>"
-        "\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n<CommandString>Banned</CommandString>\r\n</Command>"
-        "\r\n</ZDOSession>\r\n").arg(list));
-    settings->getKeyFields().setKeyField(clsPGKeyFields::FirstName, QStringLiteral("Given"));
-    settings->getKeyFields().setKeyField(clsPGKeyFields::LastName, QStringLiteral("Family"));
+    ASSERT_TRUE(watchBannedList(list));
     w->reloadUI();
     w->selectTab(frmHalvern::PersonRecords);
 

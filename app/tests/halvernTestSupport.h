@@ -34,6 +34,7 @@
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/databases/modPasswordHash.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsHVLocal.h"
 #include "shell/startup/frmLogin.h"
@@ -43,6 +44,7 @@
 #include "texts/infMessageBox.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/modRolesTable.h"
+#include "visitor/company/clsWatchListSettings.h"
 #include "visitor/company/modFileCompany.h"
 #include "widgets/controls/jMessage.h"
 
@@ -211,6 +213,27 @@ protected:
     {
         return sqlite3(modFilePathsCommon::getAdminDBPath(),
                        QStringLiteral("SELECT %1 FROM logPerson ORDER BY ID").arg(columns));
+    }
+
+    // The company's watch list turned on over the table Banned of an SQLite
+    // file, matched by its columns Given and Family; null when the company
+    // has no watch-list settings.
+    static std::shared_ptr<clsWatchListSettings> watchBannedList(const QString& file)
+    {
+        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        const auto settings =
+            global ? std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings))
+                   : nullptr;
+        if (!settings)
+            return nullptr;
+        settings->setEnableWatchList(true);
+        settings->getZDOSession()->readObject(QStringLiteral(
+            "<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data Source=%1</ConnectionSettings>"
+            "\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n<CommandString>Banned</CommandString>\r\n</Command>"
+            "\r\n</ZDOSession>\r\n").arg(file));
+        settings->getKeyFields().setKeyField(clsPGKeyFields::FirstName, QStringLiteral("Given"));
+        settings->getKeyFields().setKeyField(clsPGKeyFields::LastName, QStringLiteral("Family"));
+        return settings;
     }
 
     // Answers the login dialog with the user and password.

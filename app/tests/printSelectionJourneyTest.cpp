@@ -1,12 +1,15 @@
 // A user prints chosen records of a card's table, on every kind of table a
 // design reads: an SQLite table without a key, one keyed by text, a CSV
-// file read through its schema.ini and a PostgreSQL table. In the Print
+// file read through its schema.ini, a PostgreSQL table with a key and one
+// without, and a table without a key over ODBC. In the Print
 // dialog's Select Database Record(s) the records are picked with a click,
 // a Shift+click and Ctrl+clicks; in Database Setup they are ticked and
 // printed from its Print button. The PDF files hold exactly those records.
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/nameCard.h"
 
 #include "core/collections/clsSelectionList.h"
+#include "data/tests/odbcEnvironment.h"
 #include "data/session/clsZDORecordset.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
@@ -79,6 +82,21 @@ QString sqliteFile(const QString& folder, const QString& create, const QString& 
     return run(c, statements) ? path : QString();
 }
 
+// Runs the statements on the test's PostgreSQL server; its connection
+// string, or empty with the reason.
+QString onPostgres(const QStringList& statements, QString& why)
+{
+    TempPostgres* server = recordTests::sharedServer(&why);
+    if (!server)
+        return QString();
+    auto c = std::make_shared<ado::Connection>();
+    if (!c->open(server->connectionString())) {
+        why = c->lastError();
+        return QString();
+    }
+    return run(c, statements) ? server->connectionString() : QString();
+}
+
 const Source kSources[] = {
     {"an SQLite table without a key", 1, QStringLiteral("People"),
      [](const QString& folder, QString&) {
@@ -105,43 +123,34 @@ const Source kSources[] = {
      }},
     {"a PostgreSQL table", 10, QStringLiteral("PickedPeople"),
      [](const QString&, QString& why) {
-         TempPostgres* server = recordTests::sharedServer(&why);
-         if (!server)
-             return QString();
-         auto c = std::make_shared<ado::Connection>();
-         if (!c->open(server->connectionString())) {
-             why = c->lastError();
-             return QString();
-         }
          QStringList statements{QStringLiteral("DROP TABLE IF EXISTS \"PickedPeople\""),
                                 QStringLiteral("CREATE TABLE \"PickedPeople\" (\"ID\" SERIAL PRIMARY KEY, \"Name\" TEXT)")};
          for (const QString& name : kNames)
              statements << QStringLiteral("INSERT INTO \"PickedPeople\" (\"Name\") VALUES ('%1')").arg(name);
-         return run(c, statements) ? server->connectionString() : QString();
+         return onPostgres(statements, why);
+     }},
+    {"a PostgreSQL table without a key", 10, QStringLiteral("PickedLoose"),
+     [](const QString&, QString& why) {
+         QStringList statements{QStringLiteral("DROP TABLE IF EXISTS \"PickedLoose\""),
+                                QStringLiteral("CREATE TABLE \"PickedLoose\" (\"Name\" TEXT, \"Badge\" TEXT)")};
+         for (int i = 0; i < kNames.size(); ++i)
+             statements << QStringLiteral("INSERT INTO \"PickedLoose\" VALUES ('%1', 'b%2')").arg(kNames[i]).arg(i);
+         return onPostgres(statements, why);
+     }},
+    {"an ODBC table without a key", 8, QStringLiteral("PickedLoose"),
+     [](const QString&, QString& why) {
+         if (!QFile::exists(dataTests::kSqliteOdbcDriver) || !dataTests::odbcEnvironment().ready) {
+             why = QStringLiteral("no SQLite ODBC driver");
+             return QString();
+         }
+         QStringList statements{QStringLiteral("DROP TABLE IF EXISTS PickedLoose"),
+                                QStringLiteral("CREATE TABLE PickedLoose (Name VARCHAR(30), Badge VARCHAR(10))")};
+         for (int i = 0; i < kNames.size(); ++i)
+             statements << QStringLiteral("INSERT INTO PickedLoose VALUES ('%1', 'b%2')").arg(kNames[i]).arg(i);
+         return dataTests::runAll(dataTests::odbcEnvironment().database, statements) ? QStringLiteral("CardsDSN")
+                                                                                      : QString();
      }},
 };
-
-// The card shows the record's name.
-void designNameCard(clsDocument& document)
-{
-    rtf::CharFormat f;
-    f.fontName = QStringLiteral("Arial");
-    f.points = 12;
-    clsTextField text;
-    clsText& properties = text.getTextProperties();
-    properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(QStringLiteral("<<Name>>"), f, rtf::alignLeft)));
-    properties.getTextBoxProperties().setFitToBox(false);
-    properties.getTextBoxProperties().setBoxWidth(2000);
-    properties.getTextBoxProperties().setBoxHeight(300);
-    properties.setCoordinates(1250, 125, 2000, 300);
-    auto column = std::make_shared<clsVFDatabase>();
-    column->setFieldName(QStringLiteral("Name"));
-    text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Name"), column);
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
-    auto object = std::make_shared<clsObject>();
-    object->setObjectData(infDesignObject::otTextField, &text);
-    designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
-}
 
 // A click with modifiers on the list row of a record (counted from 1).
 void clickRecord(QTableView* list, int record, Qt::KeyboardModifiers modifiers)
@@ -183,7 +192,12 @@ protected:
                 whenDialogShows<frmDBSource>([&](frmDBSource* d) {
                     dOZSession* c = d->dOZSession1;
                     c->selectDBType(s.type);
-                    if (s.type == 10) {
+                    if (s.type == 8) {
+                        const int at = c->cboODBCDataSource->findText(location);
+                        ASSERT_GE(at, 0);
+                        c->cboODBCDataSource->setCurrentIndex(at);
+                        emit c->cboODBCDataSource->activated(at);
+                    } else if (s.type == 10) {
                         c->txtConnectionString->setText(location);
                     } else {
                         c->txtLocation(s.type)->clear();
@@ -216,23 +230,6 @@ protected:
         main->action(QStringLiteral("mnuDBSetup"))->trigger();
         QApplication::processEvents();
         ASSERT_TRUE(shown);
-    }
-
-    // In the Print dialog now showing: the PDF printer chosen, `choose`
-    // run, then Print with the file named in the dialog Print opens.
-    static void printToPdf(QWidget* print, const QString& pdf, const std::function<void(QWidget*)>& choose)
-    {
-        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
-        auto* button = print->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
-        ASSERT_TRUE(printers && button);
-        ASSERT_TRUE(choosePdfPrinterByKeys(printers));
-        choose(print);
-        answerPdfFileDialog(pdf);
-        QTest::mouseClick(button, Qt::LeftButton);
-        if (print->isVisible()) {
-            ADD_FAILURE() << "the Print dialog stayed open";
-            print->close();
-        }
     }
 
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include "data/recordpages/clsKeyedTable.h"
 
 #include "platform/ado/adoJetSql.h"
+#include "platform/ado/adoSchema.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -39,12 +40,78 @@ bool clsKeyedTable::fail(const QString& text)
     return false;
 }
 
+void clsKeyedTable::setJoin(const QString& select, const QStringList& tables)
+{
+    m_joinSelect = select;
+    m_joinTables = tables;
+}
+
+bool clsKeyedTable::translateJoin(const QString& condition, bool custom, QString& sql, QVariantList& binds)
+{
+    const QString numbering = ado::placeNumberingOver(*m_connection, m_joinTables);
+    if (numbering.isEmpty())
+        return fail(QStringLiteral("The tables of %1 cannot be read.").arg(m_table));
+    const QString text = condition.isEmpty() ? m_joinSelect : m_joinSelect + QStringLiteral(" AND (%1)").arg(condition);
+    ado::EngineStatement st;
+    QString why;
+    if (!ado::translateJetSql(text, m_connection->dialect(), st, &why))
+        return fail(why);
+    static const QRegularExpression head(QStringLiteral("^\\s*select\\s"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = head.match(st.sql);
+    if (!st.isReadOnlySelect() || !m.hasMatch())
+        return fail(QStringLiteral("Only a single SELECT statement can be run on this data source."));
+    static const QRegularExpression select(QStringLiteral("\\bselect\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (custom && st.sql.count(select) > 1)
+        return fail(QStringLiteral("A custom filter cannot read other tables."));
+    sql = st.sql.left(m.capturedEnd()) + numbering + QStringLiteral(" AS ") + quoted(ado::kPlaceColumn) + QStringLiteral(", ")
+        + st.sql.mid(m.capturedEnd());
+    binds = st.values;
+    return true;
+}
+
+bool clsKeyedTable::openJoin()
+{
+    if (!translateJoin(QString(), false, m_joinSql, m_joinBinds))
+        return false;
+    QSqlQuery probe(m_connection->database());
+    probe.prepare(QStringLiteral("SELECT * FROM (%1) AS q WHERE 1 = 0").arg(m_joinSql));
+    for (const QVariant& b : std::as_const(m_joinBinds))
+        probe.addBindValue(b);
+    if (!probe.exec())
+        return fail(probe.lastError().text());
+    const QSqlRecord record = probe.record();
+    for (int i = 1; i < record.count(); ++i) {
+        const QString name = record.fieldName(i);
+        // Two columns of one name cannot be told apart in the list's reads.
+        if (m_columns.contains(name, Qt::CaseInsensitive))
+            return fail(QStringLiteral("The tables of %1 both have a column %2: its records cannot be listed.")
+                            .arg(m_table, name));
+        m_columns << name;
+        if (record.field(i).metaType().id() == QMetaType::QByteArray)
+            m_binary << name;
+        else if (record.field(i).metaType().id() == QMetaType::QString)
+            m_textColumns << name;
+    }
+    m_key = ado::kPlaceColumn;
+    m_keyIsColumn = false;
+    m_open = true;
+    refresh();
+    return true;
+}
+
 bool clsKeyedTable::open()
 {
     m_open = false;
     m_error.clear();
+    m_placeNumbering.clear();
     if (!m_connection || !m_connection->isOpen())
         return fail(QStringLiteral("The database is not open."));
+    if (isJoin()) {
+        m_columns.clear();
+        m_binary.clear();
+        m_textColumns.clear();
+        return openJoin();
+    }
     QSqlDatabase db = m_connection->database();
     QSqlRecord record = db.record(m_table);
     if (record.isEmpty() && m_table.contains(u'.')) {
@@ -73,6 +140,14 @@ bool clsKeyedTable::open()
     } else if (m_connection->driver() == ado::Driver::SQLite && primary.isEmpty()) {
         m_key = QStringLiteral("rowid");
         m_keyIsColumn = false;
+    } else if (primary.isEmpty()
+               && !(m_placeNumbering = ado::placeNumbering(*m_connection, m_table, quoted(m_table))).isEmpty()) {
+        // A server table without a key: its rows are named by their number
+        // in one fixed order over all columns, as the session's recordset
+        // names them. Such a row cannot be found again once changed, so
+        // the table is only read.
+        m_key = ado::kPlaceColumn;
+        m_keyIsColumn = false;
     } else {
         return fail(QStringLiteral("The table %1 has no single-column primary key: its records cannot be changed.")
                         .arg(m_table));
@@ -84,7 +159,7 @@ bool clsKeyedTable::open()
 
 bool clsKeyedTable::isReadOnly() const
 {
-    return m_readOnly || !m_connection || m_connection->isReadOnly();
+    return m_readOnly || isNamedByPlace() || !m_connection || m_connection->isReadOnly();
 }
 
 void clsKeyedTable::setSort(const QString& column, bool descending)
@@ -119,24 +194,41 @@ clsKeyedTable::ReadScope::ReadScope(clsKeyedTable& table)
         table.fail(ado::ReadOnlyScope::refusedMessage());
 }
 
+QVariantList clsKeyedTable::sourceBinds() const
+{
+    return isJoin() && m_filterSql.isEmpty() ? m_joinBinds : m_filterBinds;
+}
+
 QString clsKeyedTable::source() const
 {
+    if (isJoin())
+        return QStringLiteral("(%1) AS %2").arg(m_filterSql.isEmpty() ? m_joinSql : m_filterSql, quoted(m_table));
+    const QString rows = m_filterSql.isEmpty() ? quoted(m_table) : QStringLiteral("(%1)").arg(m_filterSql);
+    if (isNamedByPlace())
+        // Numbered among the rows shown, the filter's rows when one is set,
+        // as the session's recordset numbers the rows of its filter.
+        return QStringLiteral("(SELECT %1 AS %2, %3.* FROM %4 AS %3) AS %3")
+            .arg(m_placeNumbering, quoted(m_key), quoted(m_table), rows);
     if (m_filterSql.isEmpty())
-        return quoted(m_table);
-    return QStringLiteral("(%1) AS %2").arg(m_filterSql, quoted(m_table));
+        return rows;
+    return QStringLiteral("%1 AS %2").arg(rows, quoted(m_table));
 }
 
 QVariantList clsKeyedTable::withFilter(const QVariantList& binds) const
 {
-    return m_filterBinds + binds;
+    return sourceBinds() + binds;
 }
 
 bool clsKeyedTable::translateFilter(const QString& condition, bool custom, QString& sql, QVariantList& binds)
 {
+    // A join's rows are its condition and the filter's together; a typed
+    // filter may name the two tables' columns, as the session reads them.
+    if (isJoin())
+        return translateJoin(condition, custom, sql, binds);
     QString name = m_table;
     name.replace(QStringLiteral("]"), QStringLiteral("]]"));
     const QString text = QStringLiteral("SELECT %1* FROM [%2] WHERE (%3)")
-                             .arg(m_keyIsColumn ? QString() : QStringLiteral("rowid, "), name, condition);
+                             .arg(m_keyIsColumn || isNamedByPlace() ? QString() : QStringLiteral("rowid, "), name, condition);
     ado::EngineStatement st;
     QString why;
     if (!ado::translateJetSql(text, m_connection->dialect(), st, &why))
@@ -168,7 +260,7 @@ bool clsKeyedTable::probeFilter(const QString& sql, const QVariantList& binds)
         if (scope.ok()) {
             QSqlQuery q(m_connection->database());
             ok = q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1 = 0").arg(source()));
-            for (const QVariant& b : std::as_const(m_filterBinds))
+            for (const QVariant& b : sourceBinds())
                 q.addBindValue(b);
             ok = ok && q.exec();
             if (!ok)
@@ -226,7 +318,7 @@ int32_t clsKeyedTable::rowCount()
         return 0;
     QSqlQuery q(m_connection->database());
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(source()));
-    for (const QVariant& b : std::as_const(m_filterBinds))
+    for (const QVariant& b : sourceBinds())
         q.addBindValue(b);
     if (!q.exec() || !q.next()) {
         fail(q.lastError().text());
@@ -437,7 +529,7 @@ bool clsKeyedTable::indexPageStarts(int32_t pageSize)
     QSqlQuery q(m_connection->database());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false)));
-    for (const QVariant& b : std::as_const(m_filterBinds))
+    for (const QVariant& b : sourceBinds())
         q.addBindValue(b);
     if (!q.exec())
         return fail(q.lastError().text());
@@ -502,7 +594,7 @@ QList<int32_t> clsKeyedTable::positionsOfKeys(const QList<QVariant>& keys)
         QSqlQuery q(m_connection->database());
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false)));
-        for (const QVariant& b : std::as_const(m_filterBinds))
+        for (const QVariant& b : sourceBinds())
             q.addBindValue(b);
         if (!q.exec()) {
             fail(q.lastError().text());

@@ -1,6 +1,7 @@
 #pragma once
 // One table of a data session as the record windows work with it: rows are
-// named by their primary key (SQLite's rowid when the table has none), read
+// named by their primary key (SQLite's rowid when the table has none; on a
+// server, a table without a key is read only, its rows numbered), read
 // a page at a time by key, and added, changed and deleted by key, so what a
 // user chose stays the rows they chose whatever another desk inserted or
 // deleted since. Every value goes in as a bound parameter; names through the
@@ -36,6 +37,14 @@ public:
 
     clsKeyedTable(std::shared_ptr<ado::Connection> connection, QString table);
 
+    // Makes this the rows of a custom join rather than a table: select is
+    // its "SELECT * FROM <left>, <right> WHERE (<condition>)" in the stored
+    // dialect, tables the two tables. Its rows are named by their number
+    // in the order ado::placeNumberingOver gives (as the session's
+    // recordset names them), and it is read-only. Set before open().
+    void setJoin(const QString& select, const QStringList& tables);
+    bool isJoin() const { return !m_joinSelect.isEmpty(); }
+
     // Reads the columns and the key; false with lastError() when the table
     // cannot be read.
     bool open();
@@ -47,6 +56,10 @@ public:
     QString keyColumn() const { return m_key; }
     // True when the key is a column a user sees (not SQLite's hidden rowid).
     bool keyIsColumn() const { return m_keyIsColumn; }
+    // A server table without a primary key: its rows are named by their
+    // number in a fixed order over all its columns (the one the session's
+    // recordset numbers them by), and it is read-only.
+    bool isNamedByPlace() const { return !m_placeNumbering.isEmpty() || isJoin(); }
     bool isReadOnly() const;
     // A table read from a copy (a file source read into memory): its rows
     // are shown but never written, whatever its connection allows.
@@ -152,6 +165,12 @@ private:
     QString source() const;
     // The filter's values first (its "?" come first in every read).
     QVariantList withFilter(const QVariantList& binds) const;
+    // The values of the rows read (the filter's, or a join's own).
+    QVariantList sourceBinds() const;
+    // A join's SELECT (with a condition added) translated, its rows
+    // numbered first; false with lastError().
+    bool translateJoin(const QString& condition, bool custom, QString& sql, QVariantList& binds);
+    bool openJoin();
     QString selectList() const;
     // The condition that a column holds the text as findText asks, its
     // values appended to binds.
@@ -190,6 +209,14 @@ private:
     QStringList m_binary;
     QString m_key;
     bool m_keyIsColumn = true;
+    // The ROW_NUMBER() expression that names rows of a table without a key.
+    QString m_placeNumbering;
+    // A custom join: its SELECT in the stored dialect, its two tables, and
+    // its rows as the engine reads them (numbered first).
+    QString m_joinSelect;
+    QStringList m_joinTables;
+    QString m_joinSql;
+    QVariantList m_joinBinds;
     bool m_open = false;
     bool m_readOnly = false;
     QString m_sortColumn;

@@ -4,6 +4,8 @@
 #include "core/helpers/modString.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/modZDOMatch.h"
+#include "data/catalog/clsZDOSchema.h"
+#include "data/select/clsZDOSchemaJoin.h"
 #include "data/select/modZDOSQL.h"
 #include "platform/ado/adoReadOnlyScope.h"
 #include "platform/runtime/rtError.h"
@@ -15,6 +17,7 @@
 #include "data/types/modADORecordset.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoJetSql.h"
+#include "platform/ado/adoSchema.h"
 #include "texts/modMSGDB.h"
 
 #include <QDateTime>
@@ -145,6 +148,16 @@ QString clsZDORecordset::readErrorMessage()
 
 // ---------------------------------------------------------------- opening
 
+QString clsZDORecordset::joinNumbering(const ado::Connection& connection, const QString& linked) const
+{
+    clsZDOSchema* schema = m_command ? m_command->getActiveSchema() : nullptr;
+    if (!schema || !schema->isTableAJoin(linked))
+        return QString();
+    const auto* joins = dynamic_cast<const clsZDOSchemaJoinList*>(schema->getJoinSources());
+    const clsZDOSchemaJoin* join = joins ? joins->getJoinByName(linked) : nullptr;
+    return join ? ado::placeNumberingOver(connection, {join->getLHSTableName(), join->getRHSTableName()}) : QString();
+}
+
 bool clsZDORecordset::synchronize()
 {
     if (m_synchronizing)
@@ -178,7 +191,10 @@ bool clsZDORecordset::synchronize()
                 return fail(ado::ReadOnlyScope::refusedMessage());
         }
         // A read-only recordset still names its rows by the linked table's
-        // key or rowid: a print selection is matched to records by it.
+        // key or rowid: a print selection is matched to records by it. The
+        // rows of a custom join are numbered as the record list numbers
+        // them.
+        m_rows.setPlaceNumbering(joinNumbering(*connection, linked));
         if (!m_rows.open(connection, st.sql, st.values, table, linked))
             return fail(m_rows.lastError());
         m_openedOn = std::make_unique<clsZDOCommand>();

@@ -136,6 +136,9 @@ public:
     bool synchronizeZDOQuantity() override { return m_quantity.synchronize(this); }
 
 private:
+    // The numbering that names the rows of a custom join linked by name;
+    // empty when the name is not a join.
+    QString joinNumbering(const ado::Connection& connection, const QString& linked) const;
     void commandModified() override;
     void commandFree() override { closeRecordset(); }
     // infZDOQuantitySource

@@ -25,6 +25,12 @@ const QString kChanged = QStringLiteral(
 
 bool isNullish(const QVariant& v) { return rt::isNull(v) || rt::isEmpty(v); }
 
+// A column of the table, as a select list names it.
+QString d_quoted(const Connection& connection, const QString& table, const QString& column)
+{
+    return connection.dialect().quote(table) + u'.' + connection.dialect().quote(column);
+}
+
 } // namespace
 
 bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
@@ -48,8 +54,8 @@ bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
     // columns, only to name the rows (they are not written through it). A
     // query that cannot take it (a table under another name, an
     // aggregate) is read as it stands, its rows named by place.
-    const auto withIdentity = [&](const QString& column) {
-        const QString text = queryWithIdentity(column);
+    const auto withIdentity = [&](const QString& selected, const QString& column) {
+        const QString text = queryWithIdentity(selected);
         if (text.isEmpty())
             return false;
         start(text, column);
@@ -63,8 +69,14 @@ bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
     const QString table = identityTable();
     const bool sqlite = connection->driver() == Driver::SQLite;
     const QStringList key = table.isEmpty() ? QStringList() : primaryKey(*connection, table);
+    const Dialect& d = connection->dialect();
+    const QString placed = QStringLiteral(" AS ") + d.quote(kPlaceColumn);
     if (sqlite && !table.isEmpty() && key.isEmpty()) {
-        if (const QString alias = rowidAlias(*connection, table); !alias.isEmpty() && withIdentity(alias))
+        if (const QString alias = rowidAlias(*connection, table);
+            !alias.isEmpty() && withIdentity(d_quoted(*connection, table, alias), alias))
+            return true;
+        // Rows of several tables (a join) are numbered as the caller said.
+        if (!m_placeNumbering.isEmpty() && withIdentity(m_placeNumbering + placed, kPlaceColumn))
             return true;
         start(sql, QString());
         return fetch();
@@ -72,27 +84,36 @@ bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
     if (!fetch())
         return false;
     // A failed statement would spoil an open PostgreSQL transaction.
-    if (m_identity != Identity::None || key.size() != 1
+    if (m_identity != Identity::None || key.size() > 1
         || (connection->inTransaction() && connection->driver() == Driver::PostgreSQL))
         return true;
-    if (withIdentity(key.first()))
+    if (key.isEmpty()) {
+        // A server table without a key (or the rows of a join): its rows
+        // are named by their number in the fixed order the record list
+        // numbers them by too.
+        const QString numbering = m_placeNumbering.isEmpty() ? placeNumbering(*connection, table, d.quote(table))
+                                                             : m_placeNumbering;
+        if (numbering.isEmpty() || withIdentity(numbering + placed, kPlaceColumn))
+            return true;
+        start(sql, QString());
+        return fetch();
+    }
+    if (withIdentity(d_quoted(*connection, table, key.first()), key.first()))
         return true;
     start(sql, QString());
     return fetch();
 }
 
-QString Recordset::queryWithIdentity(const QString& column) const
+QString Recordset::queryWithIdentity(const QString& selected) const
 {
     const QString table = identityTable();
     static const QRegularExpression plain(QStringLiteral("^\\s*select\\s"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression whole(QStringLiteral("\\b(distinct|group\\s+by|union|intersect|except)\\b"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch head = plain.match(m_sql);
-    if (table.isEmpty() || column.isEmpty() || !head.hasMatch() || m_sql.contains(u';') || whole.match(m_sql).hasMatch())
+    if (table.isEmpty() || selected.isEmpty() || !head.hasMatch() || m_sql.contains(u';') || whole.match(m_sql).hasMatch())
         return {};
-    const Dialect& d = m_connection->dialect();
-    return m_sql.left(head.capturedEnd()) + d.quote(table) + u'.' + d.quote(column) + QStringLiteral(", ")
-        + m_sql.mid(head.capturedEnd());
+    return m_sql.left(head.capturedEnd()) + selected + QStringLiteral(", ") + m_sql.mid(head.capturedEnd());
 }
 
 QVariant Recordset::rowIdentity(int position) const
@@ -751,6 +772,13 @@ void Recordset::resolveIdentity()
     const QString table = identityTable();
     if (table.isEmpty())
         return;
+    if (m_hiddenRowid && m_hiddenColumn == kPlaceColumn) {
+        // Numbered rows (a table without a key, a join): named by their
+        // number only, never written through it.
+        m_rowidAlias = m_hiddenColumn;
+        m_identity = Identity::Rowid;
+        return;
+    }
     QList<ColumnInfo> cols;
     if (!columns(*m_connection, table, cols))
         return;

@@ -54,6 +54,10 @@ public:
     // read-only. identityTable names the table whose rows a read-only
     // query returns: they keep that table's row identity (rowIdentity)
     // though nothing is written to it.
+    // The numbering (ado::placeNumberingOver) that names the rows of a
+    // query over several tables, such as a join, which have neither key
+    // nor rowid; kept for every later open until set again.
+    void setPlaceNumbering(const QString& expression) { m_placeNumbering = expression; }
     bool open(std::shared_ptr<Connection> connection, const QString& sql,
               const QVariantList& parameters = {}, const QString& updateTable = QString(),
               const QString& identityTable = QString());
@@ -101,8 +105,10 @@ public:
     QList<QVariant> columnValues(int index) const;
     // What names the row at a 1-based position, read without loading the
     // row: the value of its table's primary key (a list for a key of
-    // several columns), else its SQLite rowid, else, when the rows have
-    // neither, the position itself. Invalid outside the rows.
+    // several columns), else its SQLite rowid, else, for a server table
+    // without a key, its number in the fixed order over all its columns
+    // (ado::placeNumbering), else the position itself. Invalid outside the
+    // rows.
     QVariant rowIdentity(int position) const;
     // Whether rowIdentity names rows by their table (key or rowid) rather
     // than by their position in this read.
@@ -174,10 +180,10 @@ private:
     void resolveIdentity();
     // The table whose row identity the rows carry.
     QString identityTable() const { return m_requestedTable.isEmpty() ? m_identityTable : m_requestedTable; }
-    // The query with the identity table's column (its rowid, or a key the
-    // query leaves out) selected first; empty for a query that cannot
-    // take it.
-    QString queryWithIdentity(const QString& column) const;
+    // The query with what names the identity table's rows (its rowid, a
+    // key the query leaves out, or the number of a row of a table without
+    // a key) selected first; empty for a query that cannot take it.
+    QString queryWithIdentity(const QString& selected) const;
     bool checkOpen() const;
     bool checkCurrent() const;
     bool leaveRow();
@@ -211,6 +217,7 @@ private:
     QString m_rowidAlias;            // how the rowid is selected, when known
     int m_rowidField = -1;           // a visible rowid field, or -1
     Identity m_identity = Identity::None;
+    QString m_placeNumbering;
 
     EditMode m_editMode = EditMode::None;
     QMap<int, QVariant> m_pending;

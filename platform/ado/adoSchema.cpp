@@ -244,4 +244,55 @@ QString rowidAlias(const Connection& connection, const QString& table)
     return {};
 }
 
+namespace {
+
+// The ORDER BY terms of one table's columns, named through the qualifier.
+bool numberingTerms(const Connection& connection, const QString& table, const QString& qualifier, QStringList& order)
+{
+    QList<ColumnInfo> cols;
+    if (!columns(connection, table, cols))
+        return false;
+    const Driver driver = connection.driver();
+    for (const ColumnInfo& c : cols) {
+        const QString name = qualifier + u'.' + connection.dialect().quote(c.name);
+        // PostgreSQL orders every type by its text (json and geometric
+        // types have no order of their own); over ODBC the engine is not
+        // known, so long binary values, which some engines cannot order,
+        // are left out. SQLite orders any value.
+        if (driver == Driver::PostgreSQL)
+            order << QStringLiteral("CAST(%1 AS TEXT)").arg(name);
+        else if (driver == Driver::SQLite || c.type.id() != QMetaType::QByteArray)
+            order << name;
+    }
+    return true;
+}
+
+QString rowNumberOver(const QStringList& order)
+{
+    if (order.isEmpty())
+        return {};
+    return QStringLiteral("ROW_NUMBER() OVER (ORDER BY %1)").arg(order.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QString placeNumbering(const Connection& connection, const QString& table, const QString& qualifier)
+{
+    if (!connection.isOpen() || connection.driver() == Driver::SQLite || table.isEmpty())
+        return {};
+    QStringList order;
+    return numberingTerms(connection, table, qualifier, order) ? rowNumberOver(order) : QString();
+}
+
+QString placeNumberingOver(const Connection& connection, const QStringList& tables)
+{
+    if (!connection.isOpen() || tables.isEmpty())
+        return {};
+    QStringList order;
+    for (const QString& table : tables)
+        if (!numberingTerms(connection, table, connection.dialect().quote(table), order))
+            return {};
+    return rowNumberOver(order);
+}
+
 } // namespace ado

@@ -40,4 +40,19 @@ QStringList foreignKeyColumns(const Connection& connection, const QString& table
 // databases, views and tables without a rowid.
 QString rowidAlias(const Connection& connection, const QString& table);
 
+// A server table without a primary key: its rows are numbered by one fixed
+// order over all their columns, the same wherever they are read (the
+// session's recordset and the record list), so that a row picked in one is
+// the row printed from the other. The ROW_NUMBER() expression with the
+// columns named through qualifier (a quoted table name or alias); empty
+// for SQLite (which has its rowid) or a table that cannot be read.
+QString placeNumbering(const Connection& connection, const QString& table, const QString& qualifier);
+// The same numbering over the rows of several tables read together (a
+// join), by all their columns in the tables' order, each named through its
+// quoted table name; on every engine (SQLite too). Empty when a table
+// cannot be read.
+QString placeNumberingOver(const Connection& connection, const QStringList& tables);
+// The name the number is selected under.
+inline const QString kPlaceColumn = QStringLiteral("__place");
+
 } // namespace ado

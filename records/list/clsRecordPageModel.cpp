@@ -203,10 +203,15 @@ QVariant clsRecordPageModel::data(const QModelIndex& index, int role) const
         return {};
     }
     const QVariant& v = row->values.value(index.column() - kFirstDataColumn);
-    if (v.typeId() == QMetaType::QByteArray) {
+    if (v.typeId() == QMetaType::QByteArray
+        || (m_table && m_table->isBinaryColumn(m_table->columns().value(index.column() - kFirstDataColumn)))) {
+        // Without pictures a binary column reads "Binary Data", whatever it
+        // holds: its bytes are no text to show.
+        if (!m_pictures)
+            return role == Qt::DisplayRole ? QVariant(modL10::tr(QStringLiteral("Binary Data"))) : QVariant();
         // A picture 300 twips (20 pixels) wide, decoded at that size under
         // the program's allocation limit; an empty value shows nothing.
-        if (role != Qt::DecorationRole || !m_pictures || v.toByteArray().isEmpty())
+        if (role != Qt::DecorationRole || v.toByteArray().isEmpty())
             return {};
         const qint64 cell = qint64(index.row()) * columnCount() + index.column();
         auto hit = m_pictureCells.constFind(cell);

@@ -2,6 +2,10 @@
 // values, and writes by key, on SQLite and on PostgreSQL.
 #include "records/tests/recordTestSupport.h"
 
+#include "data/tests/odbcEnvironment.h"
+#include "platform/ado/adoRecordset.h"
+#include "platform/ado/adoSchema.h"
+
 using recordTests::exec;
 using recordTests::PeopleDatabase;
 using recordTests::scalar;
@@ -192,6 +196,167 @@ TEST(KeyedTableSetup, ATableWithoutAKeyOrOnAReadOnlySourceRefusesWrites)
     EXPECT_EQ(readOnly.remove({readOnly.page(0, 5).at(0).key}), -1);
     EXPECT_FALSE(readOnly.insert({{QStringLiteral("name"), QStringLiteral("c")}}).isValid());
     EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(*) FROM loose")).toInt(), 1);
+}
+
+// A server table without a key: the list numbers its rows in one fixed
+// order over all columns, reads them only, and names each row as the
+// session's recordset names it, whatever order either reads them in.
+class KeylessServerTable : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        QString location;
+        if (GetParam() == "postgres") {
+            QString why;
+            TempPostgres* server = recordTests::sharedServer(&why);
+            if (!server)
+                GTEST_SKIP() << why.toStdString();
+            location = server->connectionString();
+        } else {
+            if (!QFile::exists(dataTests::kSqliteOdbcDriver) || !dataTests::odbcEnvironment().ready)
+                GTEST_SKIP() << "no SQLite ODBC driver";
+            ASSERT_TRUE(dataTests::runAll(dataTests::odbcEnvironment().database,
+                                          {QStringLiteral("DROP TABLE IF EXISTS loose")}));
+            location = QStringLiteral("DSN=CardsDSN");
+        }
+        c = std::make_shared<ado::Connection>();
+        ASSERT_TRUE(c->open(location)) << c->lastError().toStdString();
+        exec(c, QStringLiteral("DROP TABLE IF EXISTS loose"));
+        exec(c, QStringLiteral("CREATE TABLE loose (name VARCHAR(20), badge VARCHAR(20))"));
+        // Out of order, one name twice, a NULL badge, two rows alike.
+        exec(c, QStringLiteral("INSERT INTO loose VALUES ('Cy', 'b3'), ('Al', 'b1'), ('Bo', NULL), ('Al', 'b0'), "
+                               "('Di', 'b4'), ('Bo', 'b2'), ('Di', 'b4')"));
+    }
+
+    static QStringList names(const QList<clsKeyedTable::Row>& rows)
+    {
+        QStringList out;
+        for (const auto& r : rows)
+            out << r.values.value(0).toString() + u'/' + r.values.value(1).toString();
+        return out;
+    }
+
+    // The session's way of reading: a query over the table, rows named by
+    // their identity; identity text to the row's values.
+    QHash<QString, QString> sessionIdentities(const QString& sql)
+    {
+        ado::Recordset rs;
+        EXPECT_TRUE(rs.open(c, sql, {}, QString(), QStringLiteral("loose"))) << rs.lastError().toStdString();
+        EXPECT_TRUE(rs.hasRowIdentity());
+        QHash<QString, QString> out;
+        for (int p = 1; p <= rs.recordCount(); ++p) {
+            rs.setAbsolutePosition(p);
+            out.insert(rs.rowIdentity(p).toString(),
+                       rs.value(QStringLiteral("name")).toString() + u'/' + rs.value(QStringLiteral("badge")).toString());
+        }
+        return out;
+    }
+
+    std::shared_ptr<ado::Connection> c;
+};
+
+TEST_P(KeylessServerTable, PagesByPlaceReadOnlyAndNamesRowsAsTheSessionDoes)
+{
+    clsKeyedTable table(c, QStringLiteral("loose"));
+    ASSERT_TRUE(table.open()) << table.lastError().toStdString();
+    EXPECT_TRUE(table.isNamedByPlace());
+    EXPECT_FALSE(table.keyIsColumn());
+    EXPECT_TRUE(table.isReadOnly());
+    EXPECT_EQ(table.columns(), (QStringList{QStringLiteral("name"), QStringLiteral("badge")}));
+    EXPECT_EQ(table.rowCount(), 7);
+    // Unsorted, in the fixed order; paged, the pages join up.
+    const bool pg = GetParam() == "postgres";
+    const QStringList fixed = pg ? QStringList{"Al/b0", "Al/b1", "Bo/b2", "Bo/", "Cy/b3", "Di/b4", "Di/b4"}
+                                 : QStringList{"Al/b0", "Al/b1", "Bo/", "Bo/b2", "Cy/b3", "Di/b4", "Di/b4"};
+    EXPECT_EQ(names(table.page(0, 3)) + names(table.page(1, 3)) + names(table.page(2, 3)), fixed);
+    EXPECT_EQ(names(table.page(2, 3)) + names(table.page(0, 3)), fixed.mid(6) + fixed.mid(0, 3));
+
+    // Every row's list key is the identity the session's recordset gives
+    // the row with those values, read in another order.
+    const QHash<QString, QString> session = sessionIdentities(QStringLiteral("SELECT * FROM loose ORDER BY badge DESC"));
+    ASSERT_EQ(session.size(), 7);
+    for (const auto& row : table.page(0, 10))
+        EXPECT_EQ(session.value(row.key.toString()), names({row}).first()) << row.key.toString().toStdString();
+
+    // Sorted by a column, the keys stay the rows' own; positions and keys
+    // at positions agree.
+    table.setSort(QStringLiteral("name"), true);
+    const QList<clsKeyedTable::Row> sorted = table.page(0, 10);
+    ASSERT_EQ(sorted.size(), 7);
+    EXPECT_EQ(sorted.first().values.value(0).toString(), QStringLiteral("Di"));
+    for (const auto& row : sorted)
+        EXPECT_EQ(session.value(row.key.toString()), names({row}).first());
+    EXPECT_EQ(table.positionsOfKeys({sorted[4].key, sorted[1].key}), (QList<int32_t>{4, 1}));
+    EXPECT_EQ(table.keysAtPositions({1, 4}), (QList<QVariant>{sorted[1].key, sorted[4].key}));
+    EXPECT_EQ(table.findText(QStringLiteral("cy"), QString(), QVariant(), true), sorted[2].key);
+
+    // Under a filter, both number the filter's rows.
+    table.setSort(QString(), false);
+    ASSERT_TRUE(table.setFilter(QStringLiteral("[name] <> 'Al'"), false)) << table.lastError().toStdString();
+    const QHash<QString, QString> filtered = sessionIdentities(QStringLiteral("SELECT * FROM loose WHERE name <> 'Al'"));
+    const QList<clsKeyedTable::Row> shown = table.page(0, 10);
+    ASSERT_EQ(shown.size(), 5);
+    for (const auto& row : shown)
+        EXPECT_EQ(filtered.value(row.key.toString()), names({row}).first());
+
+    // Nothing is written through the numbers.
+    EXPECT_EQ(table.update({shown.first().key}, {{QStringLiteral("badge"), QStringLiteral("X")}}), -1);
+    EXPECT_EQ(table.remove({shown.first().key}), -1);
+    EXPECT_FALSE(table.insert({{QStringLiteral("name"), QStringLiteral("Ed")}}).isValid());
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(*) FROM loose")).toInt(), 7);
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(*) FROM loose WHERE badge = 'X'")).toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KeylessServerTable, ::testing::Values("postgres", "odbc"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+
+namespace {
+
+// A custom join's rows: paged, filtered by either table's columns and
+// named as the session's recordset names them, read-only.
+TEST(KeyedJoin, PagesFiltersAndNamesJoinedRowsAsTheSessionDoes)
+{
+    QTemporaryDir dir;
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + recordTests::newSqliteFile(dir, QStringLiteral("j.db"))));
+    exec(c, QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)"));
+    exec(c, QStringLiteral("CREATE TABLE Badges (BadgeID INTEGER PRIMARY KEY, PersonID INTEGER, Code TEXT)"));
+    exec(c, QStringLiteral("INSERT INTO People VALUES (1, 'Ana'), (2, 'Bo'), (3, 'Cy'), (4, 'Di')"));
+    exec(c, QStringLiteral("INSERT INTO Badges (PersonID, Code) VALUES (4, 'D9'), (1, 'A7'), (4, 'D0'), (2, 'B8')"));
+    const QStringList tables{QStringLiteral("People"), QStringLiteral("Badges")};
+    clsKeyedTable join(c, QStringLiteral("$Join1"));
+    join.setJoin(QStringLiteral("SELECT * FROM [People], [Badges] WHERE ([People].[ID] = [Badges].[PersonID])"), tables);
+    ASSERT_TRUE(join.open()) << join.lastError().toStdString();
+    EXPECT_TRUE(join.isReadOnly());
+    EXPECT_EQ(join.rowCount(), 4);
+    join.setSort(QStringLiteral("Code"), false);
+    QStringList codes;
+    for (int page = 0; page < 2; ++page)
+        for (const auto& row : join.page(page, 3))
+            codes << row.values.value(join.columns().indexOf(QStringLiteral("Code"))).toString();
+    EXPECT_EQ(codes, (QStringList{"A7", "B8", "D0", "D9"}));
+
+    ASSERT_TRUE(join.setFilter(QStringLiteral("[People].[Name] = 'Di'"), false)) << join.lastError().toStdString();
+    const QList<clsKeyedTable::Row> di = join.page(0, 10);
+    ASSERT_EQ(di.size(), 2);
+    ado::Recordset rs;
+    rs.setPlaceNumbering(ado::placeNumberingOver(*c, tables));
+    ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT * FROM \"People\", \"Badges\" WHERE (\"People\".\"ID\" = "
+                                          "\"Badges\".\"PersonID\") AND (\"People\".\"Name\" = 'Di') ORDER BY \"Code\" DESC"),
+                        {}, QString(), QStringLiteral("$Join1")));
+    ASSERT_TRUE(rs.hasRowIdentity());
+    ASSERT_EQ(rs.recordCount(), 2);
+    for (int p = 1; p <= 2; ++p) {
+        rs.setAbsolutePosition(p);
+        const QVariant key = rs.rowIdentity(p);
+        const auto row = std::find_if(di.begin(), di.end(), [&](const auto& r) { return r.key.toString() == key.toString(); });
+        ASSERT_NE(row, di.end()) << key.toString().toStdString();
+        EXPECT_EQ(row->values.value(join.columns().indexOf(QStringLiteral("Code"))), rs.value(QStringLiteral("Code")));
+    }
+    EXPECT_EQ(join.remove({di.first().key}), -1);
+    EXPECT_FALSE(join.setFilter(QStringLiteral("[Name] IN (SELECT Code FROM Badges)"), true));
 }
 
 } // namespace

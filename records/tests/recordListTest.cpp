@@ -461,7 +461,11 @@ TEST_F(EditorTexts, PictureColumnsShowTheirPicturesWhenAsked)
     const int photo = model->columnOfName(QStringLiteral("photo"));
     ASSERT_EQ(model->rowCount(), 3);
     EXPECT_FALSE(model->index(0, photo).data(Qt::DecorationRole).isValid());
+    // Without pictures the cell names what it holds, empty or not.
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(model->index(row, photo).data().toString(), QStringLiteral("Binary Data")) << row;
     editor->setShowListPictures(true);
+    EXPECT_TRUE(model->index(0, photo).data().toString().isEmpty());
     const QImage shown = model->index(0, photo).data(Qt::DecorationRole).value<QImage>();
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.width(), 20);

@@ -1,0 +1,34 @@
+#pragma once
+// A card that shows the record's Name column in one text box, for tests
+// that print records and read the names back from the PDF file.
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
+#include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "objects/text/clsTextField.h"
+#include "objects/text/clsVFDatabase.h"
+#include "platform/rtf/rtfWriter.h"
+
+// The card shows the record's name.
+inline void designNameCard(clsDocument& document)
+{
+    rtf::CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.points = 12;
+    clsTextField text;
+    clsText& properties = text.getTextProperties();
+    properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(QStringLiteral("<<Name>>"), f, rtf::alignLeft)));
+    properties.getTextBoxProperties().setFitToBox(false);
+    properties.getTextBoxProperties().setBoxWidth(2000);
+    properties.getTextBoxProperties().setBoxHeight(300);
+    properties.setCoordinates(1250, 125, 2000, 300);
+    auto column = std::make_shared<clsVFDatabase>();
+    column->setFieldName(QStringLiteral("Name"));
+    text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Name"), column);
+    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(infDesignObject::otTextField, &text);
+    designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
+}
+
