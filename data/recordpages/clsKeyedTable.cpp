@@ -1,6 +1,8 @@
 #include "data/recordpages/clsKeyedTable.h"
 
 #include "platform/ado/adoJetSql.h"
+#include "texts/modCatalogue.h"
+#include "texts/modZDOTextsKeys.h"
 #include "platform/ado/adoSchema.h"
 
 #include <QRegularExpression>
@@ -50,7 +52,7 @@ bool clsKeyedTable::translateJoin(const QString& condition, bool custom, QString
 {
     const QString numbering = ado::placeNumberingOver(*m_connection, m_joinTables);
     if (numbering.isEmpty())
-        return fail(QStringLiteral("The tables of %1 cannot be read.").arg(m_table));
+        return fail(modCatalogue::text(modZDOTexts::key::keyedTablesUnreadable, {m_table}));
     const QString text = condition.isEmpty() ? m_joinSelect : m_joinSelect + QStringLiteral(" AND (%1)").arg(condition);
     ado::EngineStatement st;
     QString why;
@@ -59,10 +61,10 @@ bool clsKeyedTable::translateJoin(const QString& condition, bool custom, QString
     static const QRegularExpression head(QStringLiteral("^\\s*select\\s"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = head.match(st.sql);
     if (!st.isReadOnlySelect() || !m.hasMatch())
-        return fail(QStringLiteral("Only a single SELECT statement can be run on this data source."));
+        return fail(modCatalogue::text(modZDOTexts::key::keyedSingleSelectOnly));
     static const QRegularExpression select(QStringLiteral("\\bselect\\b"), QRegularExpression::CaseInsensitiveOption);
     if (custom && st.sql.count(select) > 1)
-        return fail(QStringLiteral("A custom filter cannot read other tables."));
+        return fail(modCatalogue::text(modZDOTexts::key::keyedFilterOtherTables));
     sql = st.sql.left(m.capturedEnd()) + numbering + QStringLiteral(" AS ") + quoted(ado::kPlaceColumn) + QStringLiteral(", ")
         + st.sql.mid(m.capturedEnd());
     binds = st.values;
@@ -84,8 +86,7 @@ bool clsKeyedTable::openJoin()
         const QString name = record.fieldName(i);
         // Two columns of one name cannot be told apart in the list's reads.
         if (m_columns.contains(name, Qt::CaseInsensitive))
-            return fail(QStringLiteral("The tables of %1 both have a column %2: its records cannot be listed.")
-                            .arg(m_table, name));
+            return fail(modCatalogue::text(modZDOTexts::key::keyedJoinSharedColumn, {m_table, name}));
         m_columns << name;
         if (record.field(i).metaType().id() == QMetaType::QByteArray)
             m_binary << name;
@@ -105,7 +106,7 @@ bool clsKeyedTable::open()
     m_error.clear();
     m_placeNumbering.clear();
     if (!m_connection || !m_connection->isOpen())
-        return fail(QStringLiteral("The database is not open."));
+        return fail(modCatalogue::text(modZDOTexts::key::keyedDatabaseNotOpen));
     if (isJoin()) {
         m_columns.clear();
         m_binary.clear();
@@ -122,7 +123,7 @@ bool clsKeyedTable::open()
             record = probe.record();
     }
     if (record.isEmpty())
-        return fail(QStringLiteral("The table %1 cannot be read.").arg(m_table));
+        return fail(modCatalogue::text(modZDOTexts::key::keyedTableUnreadable, {m_table}));
     m_columns.clear();
     m_binary.clear();
     m_textColumns.clear();
@@ -149,8 +150,7 @@ bool clsKeyedTable::open()
         m_key = ado::kPlaceColumn;
         m_keyIsColumn = false;
     } else {
-        return fail(QStringLiteral("The table %1 has no single-column primary key: its records cannot be changed.")
-                        .arg(m_table));
+        return fail(modCatalogue::text(modZDOTexts::key::keyedNoSingleKey, {m_table}));
     }
     m_open = true;
     refresh();
@@ -234,14 +234,14 @@ bool clsKeyedTable::translateFilter(const QString& condition, bool custom, QStri
     if (!ado::translateJetSql(text, m_connection->dialect(), st, &why))
         return fail(why);
     if (!st.isReadOnlySelect())
-        return fail(QStringLiteral("Only a single SELECT statement can be run on this data source."));
+        return fail(modCatalogue::text(modZDOTexts::key::keyedSingleSelectOnly));
     // Typed SQL reads this table only: a second SELECT (a subquery) could
     // read what the record windows never show, such as the accounts of a
     // company file. The literals are bound already, so a word inside a
     // quoted value does not count.
     static const QRegularExpression select(QStringLiteral("\\bselect\\b"), QRegularExpression::CaseInsensitiveOption);
     if (custom && st.sql.count(select) > 1)
-        return fail(QStringLiteral("A custom filter cannot read other tables."));
+        return fail(modCatalogue::text(modZDOTexts::key::keyedFilterOtherTables));
     sql = st.sql;
     binds = st.values;
     return true;
@@ -275,7 +275,7 @@ bool clsKeyedTable::probeFilter(const QString& sql, const QVariantList& binds)
 bool clsKeyedTable::setFilter(const QString& condition, bool custom)
 {
     if (!m_open)
-        return fail(QStringLiteral("The database is not open."));
+        return fail(modCatalogue::text(modZDOTexts::key::keyedDatabaseNotOpen));
     if (condition.trimmed().isEmpty()) {
         m_filterSql.clear();
         m_filterBinds.clear();
@@ -295,7 +295,7 @@ bool clsKeyedTable::setFilter(const QString& condition, bool custom)
 bool clsKeyedTable::checkFilter(const QString& condition, bool custom, bool probe)
 {
     if (!m_open)
-        return fail(QStringLiteral("The database is not open."));
+        return fail(modCatalogue::text(modZDOTexts::key::keyedDatabaseNotOpen));
     if (condition.trimmed().isEmpty())
         return true;
     QString sql;
@@ -783,7 +783,7 @@ bool clsKeyedTable::inWriteTransaction(const std::function<bool()>& work)
 QVariant clsKeyedTable::insert(const QHash<QString, QVariant>& values)
 {
     if (!m_open || isReadOnly()) {
-        fail(QStringLiteral("The records cannot be changed."));
+        fail(modCatalogue::text(modZDOTexts::key::keyedRecordsReadOnly));
         return {};
     }
     QStringList names, marks;
@@ -855,7 +855,7 @@ QVariant clsKeyedTable::keyOfInserted(const QHash<QString, QVariant>& values) co
 int32_t clsKeyedTable::update(const QList<QVariant>& keys, const QHash<QString, QVariant>& values)
 {
     if (!m_open || isReadOnly()) {
-        fail(QStringLiteral("The records cannot be changed."));
+        fail(modCatalogue::text(modZDOTexts::key::keyedRecordsReadOnly));
         return -1;
     }
     QStringList sets;
@@ -899,7 +899,7 @@ int32_t clsKeyedTable::runForKeys(const QString& sql, const QVariantList& binds,
 int32_t clsKeyedTable::remove(const QList<QVariant>& keys)
 {
     if (!m_open || isReadOnly()) {
-        fail(QStringLiteral("The records cannot be changed."));
+        fail(modCatalogue::text(modZDOTexts::key::keyedRecordsReadOnly));
         return -1;
     }
     return runForKeys(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), quoted(m_key)), {}, keys);
