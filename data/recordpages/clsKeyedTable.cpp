@@ -807,9 +807,11 @@ int32_t clsKeyedTable::runForKeys(const QString& sql, const QVariantList& binds,
 int32_t clsKeyedTable::runEach(const std::vector<Statement>& statements)
 {
     int32_t rows = 0;
+    // Few distinct statements among many: each prepared once. They are
+    // let go after the transaction ended (a PostgreSQL transaction that
+    // failed takes no other command before its rollback).
+    QHash<QString, QSqlQuery> prepared;
     const bool ok = inWriteTransaction([&] {
-        // Few distinct statements among many: each prepared once.
-        QHash<QString, QSqlQuery> prepared;
         for (const Statement& s : statements) {
             auto at = prepared.find(s.sql);
             if (at == prepared.end()) {
