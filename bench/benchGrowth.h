@@ -6,7 +6,9 @@
 // its database work count) and measures the peak memory the job adds: the
 // kernel's peak mark (VmHWM) is reset just before the job and read just
 // after it, over the resident memory before it (benchAnchor::peakBytes);
-// its whole peak (getrusage's ru_maxrss) is reported beside.
+// the child's whole peak (start-up included) is reported beside. Both are
+// read from the child's own /proc/self/status: getrusage's ru_maxrss of a
+// child keeps the peak of the parent it was forked from.
 //
 // Each size reports ms_per_<item> and x_per_item_vs_1x (its time per item
 // over the 1x run's: 1 means linear time), peak_MB and x_peak_vs_1x (its
@@ -25,8 +27,7 @@
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -45,6 +46,9 @@ struct Case {
     std::function<QString(int64_t size)> prepare;
     // Run in the child on that input; false when the job failed.
     std::function<bool(const QString& input, int64_t size)> run;
+    // Checks, after the job and outside its time and memory, what it made;
+    // false when it is not what the job was to make. None: nothing to check.
+    std::function<bool(const QString& input, int64_t size)> check;
 };
 
 inline std::map<std::string, Case>& cases()
@@ -84,14 +88,17 @@ inline std::optional<int> runChild()
         return 2;
     bool ok = false;
     double seconds = 0;
+    // The peak of the start-up, before the job's mark is reset.
+    const long started = benchAnchor::statusKb("VmHWM");
     const double peak = benchAnchor::peakBytes([&] {
         const double start = wallNow();
         ok = found->second.run(parts[2], parts[1].toLongLong());
         seconds = wallNow() - start;
     });
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("growth-result %d %.6f %.0f %ld\n", ok ? 1 : 0, seconds, peak, static_cast<long>(usage.ru_maxrss));
+    const long process = std::max(started, benchAnchor::statusKb("VmHWM"));
+    if (ok && found->second.check)
+        ok = found->second.check(parts[2], parts[1].toLongLong());
+    std::printf("growth-result %d %.6f %.0f %ld\n", ok ? 1 : 0, seconds, peak, process);
     std::fflush(stdout);
     return ok ? 0 : 1;
 }

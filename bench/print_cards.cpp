@@ -355,15 +355,21 @@ static void BM_PrintCardsEachWithItsPhoto(benchmark::State& state)
 }
 BENCHMARK(BM_PrintCardsEachWithItsPhoto)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+QString growthPdf(const QString& cardholders)
+{
+    return QFileInfo(cardholders).dir().filePath(QStringLiteral("growth.pdf"));
+}
+
 // The cardholders file is made once by the parent; each child prints the
 // first `cards` of its records into a PDF beside it.
 const bool growthRegistered = (benchGrowth::add("print_photo_cards", 625, "card",
                                                 {[](int64_t) { return database().path; },
                                                  [](const QString& cardholders, int64_t cards) {
-                                                     const QString pdf = QFileInfo(cardholders).dir().filePath(
-                                                         QStringLiteral("growth.pdf"));
-                                                     return printOurs(cardholders, pdf, 1, static_cast<int>(cards))
-                                                         && pageCount(pdf) == cards;
+                                                     return printOurs(cardholders, growthPdf(cardholders), 1,
+                                                                      static_cast<int>(cards));
+                                                 },
+                                                 [](const QString& cardholders, int64_t cards) {
+                                                     return pageCount(growthPdf(cardholders)) == cards;
                                                  }}),
                                true);
 

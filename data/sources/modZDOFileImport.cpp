@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QHash>
 #include <cmath>
+#include <utility>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -396,6 +397,12 @@ QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar quali
 bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColumnList& columns,
                const QList<QVariantList>& rows, QString* error)
 {
+    return loadTable(target, table, columns, rows.size(), [&rows](qsizetype i) { return rows.at(i); }, error);
+}
+
+bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColumnList& columns, qsizetype count,
+               const std::function<QVariantList(qsizetype)>& rowAt, QString* error)
+{
     const ado::Dialect& d = target.dialect();
     QStringList defs, marks;
     for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i) {
@@ -422,7 +429,8 @@ bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColum
         return false;
     }
     const int32_t n = columns.getNumberOfColumns();
-    for (const QVariantList& r : rows) {
+    for (qsizetype at = 0; at < count; ++at) {
+        const QVariantList r = rowAt(at);
         for (int32_t i = 0; i < n; ++i) {
             const QVariant v = r.value(i);
             q.bindValue(i, rt::isNull(v) || rt::isEmpty(v) ? QVariant(QMetaType(QMetaType::QString)) : v);
@@ -522,23 +530,27 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
     if (!readTextFile(path, read, error))
         return false;
     const clsTextSchema& schema = read.schema;
-    const QList<QStringList>& records = read.records;
+    QList<QStringList>& records = read.records;
     clsZDOXColumnList& columns = read.columns;
-    QList<QVariantList> rows;
-    rows.reserve(records.size());
+    // The cells are typed as they are written and each record's text let go
+    // once written: a large file is never held as text and as values at once.
+    clsZDOXColumnList typed;
+    typed.assignObject(&columns);
     DateCells dates;
     dates.asStoredText = target.dialect().driver() == ado::Driver::SQLite;
-    for (const QStringList& r : records) {
+    const auto rowAt = [&](qsizetype at) {
         QVariantList row;
-        for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i)
-            row << (i - 1 < r.size() ? textCell(r[i - 1], *columns.getColumnAtIndex(i), schema, &dates) : rt::Null());
-        rows << row;
-    }
+        const QStringList r = std::exchange(records[at], QStringList());
+        row.reserve(typed.getNumberOfColumns());
+        for (int32_t i = 1; i <= typed.getNumberOfColumns(); ++i)
+            row << (i - 1 < r.size() ? textCell(r[i - 1], *typed.getColumnAtIndex(i), schema, &dates) : rt::Null());
+        return row;
+    };
     // Text columns hold what the file holds, whatever their declared width.
     for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i)
         if (modADODataTypes::isTextDataType(columns.getColumnAtIndex(i)->getColumnType()))
             columns.getColumnAtIndex(i)->setColumnType(ado::adLongVarWChar);
-    return loadTable(target, fileNameOf(path), columns, rows, error);
+    return loadTable(target, fileNameOf(path), columns, records.size(), rowAt, error);
 }
 
 bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
