@@ -344,6 +344,22 @@ QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar quali
     QList<QStringList> records;
     QStringList fields;
     QString field;
+    // A large file's records are all held at once: each field is kept at
+    // its own length (the one being read grows as it is read and is used
+    // again for the next), and each record's list at its number of fields.
+    qsizetype width = 0;
+    const auto endField = [&] {
+        fields << (field.isEmpty() ? QString() : QString(field.constData(), field.size()));
+        field.resize(0);
+    };
+    const auto endRecord = [&] {
+        endField();
+        width = std::max(width, fields.size());
+        fields.squeeze();
+        records << std::move(fields);
+        fields = QStringList();
+        fields.reserve(width);
+    };
     bool quoted = false, fieldStarted = false, any = false;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n && (maxRecords < 0 || records.size() < maxRecords); ++i) {
@@ -366,19 +382,16 @@ QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar quali
             fieldStarted = true;
             any = true;
         } else if (c == delimiter) {
-            fields << field;
-            field.clear();
+            endField();
             fieldStarted = false;
             any = true;
         } else if (c == u'\n' || c == u'\r') {
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
-            if (any || !field.isEmpty()) {
-                fields << field;
-                records << fields;
-            }
+            if (any || !field.isEmpty())
+                endRecord();
             fields.clear();
-            field.clear();
+            field.resize(0);
             fieldStarted = false;
             any = false;
         } else {
@@ -387,10 +400,8 @@ QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar quali
             any = true;
         }
     }
-    if ((any || !field.isEmpty()) && (maxRecords < 0 || records.size() < maxRecords)) {
-        fields << field;
-        records << fields;
-    }
+    if ((any || !field.isEmpty()) && (maxRecords < 0 || records.size() < maxRecords))
+        endRecord();
     return records;
 }
 
