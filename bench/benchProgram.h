@@ -6,6 +6,7 @@
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
 #include "app/modProgramMain.h"
+#include "bench/benchGrowth.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
@@ -55,6 +56,11 @@ inline int runInProgram(int argc, char** argv, void (*registerProgram)() = modMa
         std::fprintf(stderr, "the program did not start\n");
         return 1;
     }
+    // A child of a growth benchmark runs its one job and ends.
+    if (const auto child = benchGrowth::runChild()) {
+        modMainCommon::shutdown(QString());
+        return *child;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -94,6 +100,8 @@ inline int runAssembled(int argc, char** argv, const std::function<void()>& befo
     modAppRoot::useHeadlessChoices();
     if (before)
         before();
+    if (const auto child = benchGrowth::runChild())
+        return *child;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -126,13 +126,24 @@ void setSort(clsZDOSession& s)
 // A filter or a sort chosen on an open session, timed until the first
 // record of the new rows can be read, against the anchor: the same query
 // run by Qt SQL on a connection opened before the loop (as the session's
-// own opening is not timed), until its first row's LastName is read; the
-// same work and the same result. The two sides alternate within every
-// iteration, the one that goes first swapped each time, wall clock each.
-void runOpen(benchmark::State& state, void (*prepare)(clsZDOSession&), const QString& anchorSql)
+// own opening is not timed), until its first row's LastName is read. The
+// two sides alternate within every iteration, the one that goes first
+// swapped each time, wall clock each.
+//
+// A sort reads every row before its first, so that anchor does the same
+// work. A filter's first match can come early in the table: SQLite then
+// stops there, in a time that does not grow with the table, while a
+// recordset must know every matching record (their count, the print
+// selection), and so reads the whole filtered table. With keysSql, a
+// second anchor does that same work: the filtered query's keys read to the
+// end, then its first row, through Qt SQL (x_qtsql_keys); x_qtsql stays
+// the ratio to the first row alone, which grows with the table whatever
+// the recordset does.
+void runOpen(benchmark::State& state, void (*prepare)(clsZDOSession&), const QString& anchorSql,
+             const QString& keysSql = QString())
 {
     const QString path = database(int(state.range(0)));
-    double total = 0, reference = 0;
+    double total = 0, reference = 0, keysReference = 0;
     bool failed = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_anchor"));
@@ -167,10 +178,32 @@ void runOpen(benchmark::State& state, void (*prepare)(clsZDOSession&), const QSt
                 }
                 reference += since(start);
             };
+            const auto keysAnchor = [&] {
+                if (keysSql.isEmpty())
+                    return;
+                const auto start = wall();
+                {
+                    QSqlQuery keys(db);
+                    keys.setForwardOnly(true);
+                    int n = 0;
+                    failed |= !keys.exec(keysSql);
+                    while (keys.next()) {
+                        benchmark::DoNotOptimize(keys.value(0));
+                        ++n;
+                    }
+                    QSqlQuery q(db);
+                    q.setForwardOnly(true);
+                    failed |= n == 0 || !q.exec(anchorSql) || !q.next();
+                    benchmark::DoNotOptimize(q.value(1));
+                }
+                keysReference += since(start);
+            };
             if (round++ % 2 == 0) {
                 ours();
                 anchor();
+                keysAnchor();
             } else {
+                keysAnchor();
                 anchor();
                 ours();
             }
@@ -183,12 +216,15 @@ void runOpen(benchmark::State& state, void (*prepare)(clsZDOSession&), const QSt
     if (failed)
         state.SkipWithError("a side did not reach its first record");
     benchAnchor::setRatio(state, "qtsql", total, reference);
+    if (!keysSql.isEmpty())
+        benchAnchor::setRatio(state, "qtsql_keys", total, keysReference);
 }
 
 void BM_RecordsetFilter(benchmark::State& state)
 {
     runOpen(state, setFilter,
-            QStringLiteral("SELECT * FROM Cardholders WHERE (Company = 'Company 5') AND (LastName LIKE 'Last1%')"));
+            QStringLiteral("SELECT * FROM Cardholders WHERE (Company = 'Company 5') AND (LastName LIKE 'Last1%')"),
+            QStringLiteral("SELECT ID FROM Cardholders WHERE (Company = 'Company 5') AND (LastName LIKE 'Last1%')"));
 }
 
 void BM_RecordsetSort(benchmark::State& state)

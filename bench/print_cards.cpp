@@ -17,12 +17,11 @@
 // goes first swapped from batch to batch, in one process; each side's wall
 // clock is summed apart.
 //
-// BM_PrintCardsGrowth prints 625, 1,000, 2,500 and 10,000 of the cards
-// (1x, 4x and 16x of 625; 1,000 is the reference the memory target names)
-// and reports, for each, the wall-clock time per card and the peak memory
-// the job adds: time per card flat means linear time, x_1000_cards (peak
-// over the 1,000-card job's) near 1 means memory does not grow with the
-// records.
+// Growth/print_photo_cards prints 625, 2,500 and 10,000 of the cards (1x,
+// 4x and 16x), each size in a child process of its own (benchGrowth.h): the
+// time per card flat means linear time, the peak the job adds flat means
+// memory that does not grow with the records. Every card has its own
+// photo, so no size prints a photo another size decoded.
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
@@ -30,6 +29,7 @@
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/twod/clsBarcode2d.h"
 #include "bench/benchAnchor.h"
+#include "bench/benchGrowth.h"
 #include "bench/benchProgram.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/session/clsZDORecordset.h"
@@ -52,6 +52,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -236,10 +237,11 @@ std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pd
     return document;
 }
 
-// Our side: the records first to last printed by the print engine.
-bool printOurs(const QString& pdf, int first, int last)
+// Our side: the records first to last of the cardholders file printed by
+// the print engine.
+bool printOurs(const QString& cardholders, const QString& pdf, int first, int last)
 {
-    auto document = makeCard(database().path, pdf, first, last);
+    auto document = makeCard(cardholders, pdf, first, last);
     clsPrintEngine engine;
     return engine.printPages(document, 1, last - first + 1, PrintSide::front, false, 300, false, false);
 }
@@ -315,7 +317,7 @@ static void BM_PrintCardsEachWithItsPhoto(benchmark::State& state)
             const int last = first + kBatch - 1;
             const auto runOurs = [&] {
                 const double start = wallNow();
-                ok = printOurs(ours, first, last) && ok;
+                ok = printOurs(db.path, ours, first, last) && ok;
                 oursSeconds += wallNow() - start;
             };
             const auto runAnchor = [&] {
@@ -353,30 +355,22 @@ static void BM_PrintCardsEachWithItsPhoto(benchmark::State& state)
 }
 BENCHMARK(BM_PrintCardsEachWithItsPhoto)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-static void BM_PrintCardsGrowth(benchmark::State& state)
+QString growthPdf(const QString& cardholders)
 {
-    static double referencePeak = 0;
-    const int cards = static_cast<int>(state.range(0));
-    const QString pdf = database().dir.filePath(QStringLiteral("growth.pdf"));
-    bool ok = true;
-    double peak = 0, seconds = 0;
-    for (auto _ : state) {
-        peak = benchAnchor::peakBytes([&] {
-            const double start = wallNow();
-            ok = printOurs(pdf, 1, cards) && ok;
-            seconds = wallNow() - start;
-        });
-    }
-    if (cards == 1000)
-        referencePeak = peak;
-    benchAnchor::setPeak(state, peak, 0);
-    state.counters["ms_per_card"] = seconds * 1000.0 / cards;
-    state.counters["x_1000_cards"] = referencePeak > 0 ? peak / referencePeak : 0.0;
-    if (!ok)
-        state.SkipWithError("the print job failed");
-    std::printf("%5d cards: %.2f ms a card, peak %.0f MB (%.2f x the 1,000-card job)\n", cards,
-                seconds * 1000.0 / cards, peak / 1048576.0, referencePeak > 0 ? peak / referencePeak : 0.0);
+    return QFileInfo(cardholders).dir().filePath(QStringLiteral("growth.pdf"));
 }
-BENCHMARK(BM_PrintCardsGrowth)->Arg(625)->Arg(1000)->Arg(2500)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The cardholders file is made once by the parent; each child prints the
+// first `cards` of its records into a PDF beside it.
+const bool growthRegistered = (benchGrowth::add("print_photo_cards", 625, "card",
+                                                {[](int64_t) { return database().path; },
+                                                 [](const QString& cardholders, int64_t cards) {
+                                                     return printOurs(cardholders, growthPdf(cardholders), 1,
+                                                                      static_cast<int>(cards));
+                                                 },
+                                                 [](const QString& cardholders, int64_t cards) {
+                                                     return pageCount(growthPdf(cardholders)) == cards;
+                                                 }}),
+                               true);
 
 int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }

@@ -17,10 +17,22 @@
 // page named, and the two sides take turns on the same batch of pages in
 // one process (benchAnchor::runInterleaved), so neither finds only warm
 // pages the other left.
+//
+// Growth/sorted_paging and Growth/sorted_walk read the whole sorted list of
+// 62,500, 250,000 and 1,000,000 people, page after page through the keyed
+// table and record by record through the data session; see below.
 #include "benchAnchor.h"
+#include "benchGrowth.h"
 #include "benchPeople.h"
+#include "data/filter/clsZDOSort.h"
+#include "data/modDataRegistration.h"
 #include "data/recordpages/clsKeyedTable.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMap>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
@@ -34,21 +46,20 @@ constexpr int kPageSize = 50;
 constexpr size_t kPages = 24;
 constexpr size_t kBatch = 4;
 
-std::shared_ptr<ado::Connection> connection()
+// A file of `rows` people, named in the file "name", and a connection to it.
+std::shared_ptr<ado::Connection> makePeople(const QString& name, int rows)
 {
-    static std::shared_ptr<ado::Connection> c;
-    if (c)
-        return c;
-    c = benchPeople::openNewFile(QStringLiteral("people.db"));
+    auto c = benchPeople::openNewFile(name);
     QSqlQuery q(c->database());
     q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, badge TEXT, visits INTEGER)"));
     c->beginTransaction();
     q.prepare(QStringLiteral("INSERT INTO people (name, badge, visits) VALUES (?, ?, ?)"));
     static const char* const surnames[] = {"Adams", "baker", "Clarke", "DAVIES", "Evans", "fisher", "Green",
                                            "Hughes", "ito", "Jones", "khan", "Lewis", "Morgan", "nguyen"};
-    for (int i = 1; i <= kRows; ++i) {
-        // Names repeat and mix case, in an order unlike the ids'.
-        const int n = int((int64_t(i) * 7919) % kRows);
+    for (int i = 1; i <= rows; ++i) {
+        // Names repeat and mix case, in an order unlike the ids' (7919 is
+        // prime, and no size here is a multiple of it).
+        const int n = int((int64_t(i) * 7919) % rows);
         q.bindValue(0, QStringLiteral("%1 %2").arg(QLatin1String(surnames[n % 14])).arg(n / 14));
         q.bindValue(1, QStringLiteral("B%1").arg(i));
         q.bindValue(2, i % 13);
@@ -57,6 +68,12 @@ std::shared_ptr<ado::Connection> connection()
     c->commitTransaction();
     // The index a table sorted by name has; both sides read through it.
     q.exec(QStringLiteral("CREATE INDEX people_name ON people (name COLLATE NOCASE)"));
+    return c;
+}
+
+std::shared_ptr<ado::Connection> connection()
+{
+    static const std::shared_ptr<ado::Connection> c = makePeople(QStringLiteral("people.db"), kRows);
     return c;
 }
 
@@ -140,4 +157,85 @@ void BM_SortedRecordPage(benchmark::State& state)
 }
 BENCHMARK(BM_SortedRecordPage)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Growth over 62,500, 250,000 and 1,000,000 people (1x, 4x and 16x), each
+// file its own and each size in a child process of its own (benchGrowth.h).
+// The file of a size, made by the parent once.
+QString peopleFile(int64_t rows)
+{
+    static QMap<int64_t, QString> made;
+    if (!made.contains(rows)) {
+        const QString name = QStringLiteral("growth%1.db").arg(rows);
+        const auto c = makePeople(name, int(rows));
+        made.insert(rows, QFileInfo(c->database().databaseName()).absoluteFilePath());
+        c->close();
+    }
+    return made.value(rows);
+}
+
+// Paging: the record list sorted by name read page after page, 50 rows a
+// page, from the first to the last, as a user paging through the whole
+// list does; every row of every page read once.
+bool pageThroughSorted(const QString& file, int64_t rows)
+{
+    auto c = std::make_shared<ado::Connection>();
+    if (!c->open(QStringLiteral("Data Source=") + file))
+        return false;
+    clsKeyedTable t(c, QStringLiteral("people"));
+    if (!t.open())
+        return false;
+    t.setSort(QStringLiteral("name"), false);
+    const int pages = t.pageCount(kPageSize);
+    int64_t read = 0;
+    for (int p = 0; p < pages; ++p)
+        for (const clsKeyedTable::Row& row : t.page(p, kPageSize)) {
+            benchmark::DoNotOptimize(row.values);
+            ++read;
+        }
+    return read == rows;
+}
+
+// The sorted walk: the data session's records sorted by name visited one
+// after the other, one field read from each, as a print job walks them.
+bool walkSorted(const QString& file, int64_t rows)
+{
+    modDataRegistration::registerClasses();
+    clsZDOSession s;
+    s.getAddress()->setDBType(1);
+    s.getAddress()->setConnectionSettings(file);
+    s.getCommand()->setLinkedTable(QStringLiteral("people"));
+    auto* st = s.getCommand()->getSelectStatement();
+    st->getSelectSortChoice()->setSortChoice(1);
+    auto* sort = dynamic_cast<clsZDOSort*>(st->getSelectSortChoice()->getSortObject());
+    if (!sort)
+        return false;
+    sort->setSortOption(1);
+    clsZDOSortCriteria byName;
+    byName.setColumnName(QStringLiteral("name"));
+    byName.setSortOrder(1);
+    sort->getSortCriteriaList()->addSortCriteria(&byName);
+    if (!s.synchronize(true))
+        return false;
+    infZDORecordset* r = s.getRecordset();
+    int64_t n = 0;
+    for (bool ok = r->moveToFirstRecord(); ok && r->isPointingToValidRecord(); ok = r->moveToNextRecord()) {
+        benchmark::DoNotOptimize(r->getFieldValue(QStringLiteral("badge")));
+        ++n;
+    }
+    return n == rows;
+}
+
+const bool growthRegistered = (benchGrowth::add("sorted_paging", 62500, "row", {peopleFile, pageThroughSorted}),
+                               benchGrowth::add("sorted_walk", 62500, "row", {peopleFile, walkSorted}), true);
+
 } // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (const auto child = benchGrowth::runChild())
+        return *child;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -10,6 +10,7 @@
 // Nothing of our data layer runs in it. The sides run interleaved in one
 // process, each file by both, and every file is unlike the others.
 #include "bench/benchAnchor.h"
+#include "bench/benchGrowth.h"
 #include "bench/benchProgram.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "records/list/jRecordSelector.h"
@@ -34,10 +35,10 @@ namespace {
 constexpr int kLines = 100000;
 constexpr int kFiles = 4;
 
-// A header line and kLines records of a card ID, two names, a number of
+// A header line and `lines` records of a card ID, two names, a number of
 // visits, a date and a note with the delimiter inside quotes; file k's
 // values are its own.
-QString makeFile(const QString& folder, int k)
+QString makeFile(const QString& folder, int k, int lines = kLines)
 {
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/people.csv");
@@ -45,10 +46,10 @@ QString makeFile(const QString& folder, int k)
     if (!f.open(QIODevice::WriteOnly))
         return QString();
     QByteArray text = "CardID,First,Last,Visits,Since,Note\r\n";
-    text.reserve(kLines * 64);
-    for (int i = 1; i <= kLines; ++i)
+    text.reserve(qsizetype(lines) * 64);
+    for (int i = 1; i <= lines; ++i)
         text += QStringLiteral("C%1,Ann%2,Lee%3,%4,2024-%5-%6,\"seen %7, at desk %8\"\r\n")
-                    .arg(k * kLines + i)
+                    .arg(qint64(k) * lines + i)
                     .arg(i % 97)
                     .arg((i * 7 + k) % 1013)
                     .arg((i + k) % 50)
@@ -141,14 +142,16 @@ bool plainRead(const QString& path)
     return ok;
 }
 
-bool previewFile(const QString& path)
+// With `lines`, the preview's table must hold every line of the file.
+bool previewFile(const QString& path, int64_t lines = 0)
 {
     frmZDODefineTextFormat dialog;
     if (!dialog.initialize(path))
         return false;
     dialog.cmdAutoScanFields->click();
     const bool shown = dialog.lstFields->count() == 6 && dialog.preview() && dialog.jRecordSelector1->table()
-        && dialog.jRecordSelector1->table()->rowCount() > 0;
+        && dialog.jRecordSelector1->table()->rowCount() > 0
+        && (lines == 0 || dialog.jRecordSelector1->table()->rowCount() == lines);
     dialog.cmdCancel->click();
     return shown && !QFile::exists(QFileInfo(path).dir().filePath(QStringLiteral("schema.ini")));
 }
@@ -172,6 +175,19 @@ void textPreview(benchmark::State& state, bool first)
 }
 
 const bool registered = (benchAnchor::registerFirstAndRepeated("TextFilePreview", "100k_lines", textPreview), true);
+
+// The same scan and preview over 25,000, 100,000 and 400,000 lines (1x, 4x
+// and 16x), each file its own and each size in a child process of its own
+// (benchGrowth.h): the time per line flat means linear time, the peak the
+// read adds flat means memory that does not grow with the file.
+const bool growthRegistered = (benchGrowth::add("csv_preview", 25000, "line",
+                                                {[](int64_t lines) {
+                                                     static QTemporaryDir dir;
+                                                     return makeFile(dir.filePath(QStringLiteral("growth%1").arg(lines)),
+                                                                     kFiles + int(lines / 25000), int(lines));
+                                                 },
+                                                 [](const QString& path, int64_t lines) { return previewFile(path, lines); }}),
+                               true);
 
 } // namespace
 

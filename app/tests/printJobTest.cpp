@@ -1132,18 +1132,12 @@ uint32_t commitsOf(const QString& database)
                          : 0;
 }
 
-} // namespace
-
-// The printing rules of a page's records are written in one transaction:
-// a job of two full sheets and a part of one commits three times, and
-// every record of it, those of the last part sheet too, is counted.
-TEST_F(PrintJob, PrintedRecordsAreWrittenOnceForEachPage)
+// The record view's Cards column adds 1 to a record for every card of it
+// printed, as the Column Format window sets the rule.
+void countCards(clsDocument& document)
 {
-    constexpr int kCount = 20;
-    database = makeCardholders(dir, kCount);
-    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Cards INTEGER DEFAULT 0")});
-    auto document = boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("sheets.pdf")));
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    ASSERT_TRUE(session);
     auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
     ASSERT_NE(view, nullptr);
     const auto attributes = view->getColumnAttributes(QStringLiteral("Cards"));
@@ -1152,22 +1146,41 @@ TEST_F(PrintJob, PrintedRecordsAreWrittenOnceForEachPage)
     rule.setUpdateOnAction(clsZDOAutoFieldUpdate::Printed);
     rule.setFormula(clsZDOAutoFieldUpdate::AddNumber);
     rule.setValue(QStringLiteral("1"));
+}
+
+// The rows a query reads through our data layer; none when it failed.
+QList<QVariantList> rowsOf(const QString& connectionString, const QString& sql)
+{
+    auto c = std::make_shared<ado::Connection>();
+    ado::Command read(c, sql);
+    ado::QueryResult rows;
+    if (!c->open(connectionString) || !read.executeQuery(rows))
+        ADD_FAILURE() << sql.toStdString() << ": " << c->lastError().toStdString() << read.lastError().toStdString();
+    return rows.rows;
+}
+
+} // namespace
+
+// The printing rules of the records a document holds are written in one
+// transaction once the printer took it: a job of two full sheets and a part
+// of one commits once, and every record of it, those of the last part sheet
+// too, is counted.
+TEST_F(PrintJob, PrintedRecordsAreWrittenInOneCommitForTheDocument)
+{
+    constexpr int kCount = 20;
+    database = makeCardholders(dir, kCount);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Cards INTEGER DEFAULT 0")});
+    auto document = boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("sheets.pdf")));
+    countCards(*document);
     selectAll(*document, kCount);
     const uint32_t before = commitsOf(database);
     clsPrintEngine engine;
     ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
-    EXPECT_EQ(commitsOf(database) - before, 3u);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printJobPerPage"));
-    {
-        db.setDatabaseName(database);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM Cardholders WHERE Cards = 1")));
-        ASSERT_TRUE(q.next());
-        EXPECT_EQ(q.value(0).toInt(), kCount);
-    }
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("printJobPerPage"));
+    EXPECT_EQ(commitsOf(database) - before, 1u);
+    const auto counted = rowsOf(QStringLiteral("Data Source=") + database,
+                                QStringLiteral("SELECT COUNT(*) FROM Cardholders WHERE Cards = 1"));
+    ASSERT_EQ(counted.size(), 1);
+    EXPECT_EQ(counted[0].value(0).toInt(), kCount);
 }
 
 namespace {
@@ -1232,6 +1245,134 @@ TEST_F(PrintJob, RecordsAreMarkedPrintedOnlyWhenThePrinterTookTheirCards)
                                               false, false));
         target->hdc()->end();
         EXPECT_TRUE(engine.getRecordsMarkedPrinted().empty());
+    }
+}
+
+namespace {
+
+struct ApprovingPrompt : infZDOConnectPrompt {
+    std::optional<QString> askPassword(const clsZDOAddress&) override { return QString(); }
+    bool approveNewSource(const QString&) override { return true; }
+};
+
+// Six cardholders whose Cards column counts the cards printed, in a SQLite
+// file or on a PostgreSQL server; the column refuses a count of 10.
+struct CountedSource {
+    int32_t dbType = 0;
+    QString settings;      // the data session's connection settings
+    QString readBack;      // a connection string of our data layer
+    QStringList reset;     // puts the six records back as they were made
+};
+
+bool runAll(const QString& connectionString, const QStringList& statements)
+{
+    auto c = std::make_shared<ado::Connection>();
+    if (!c->open(connectionString)) {
+        ADD_FAILURE() << c->lastError().toStdString();
+        return false;
+    }
+    for (const QString& statement : statements) {
+        ado::Command command(c, statement);
+        if (!command.execute()) {
+            ADD_FAILURE() << statement.toStdString() << ": " << command.lastError().toStdString();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The Cards of the records in the order of their ids.
+std::vector<int> countsOf(const CountedSource& source)
+{
+    std::vector<int> counts;
+    for (const QVariantList& row : rowsOf(source.readBack, QStringLiteral("SELECT \"Cards\" FROM \"Cardholders\" ORDER BY \"ID\"")))
+        counts.push_back(row.value(0).toInt());
+    return counts;
+}
+
+} // namespace
+
+// What a job that stops, is cancelled or fails leaves in the records it
+// counts, on SQLite and on PostgreSQL: the cards the printer took are
+// counted, every one of them, and no card that did not print. A record
+// whose count its column refuses keeps the others of its document from
+// nothing: they are written and the refusal is said once.
+TEST_F(PrintJob, AJobCountsExactlyTheCardsThePrinterTook)
+{
+    constexpr int kCount = 6;
+    std::vector<CountedSource> sources;
+    QTemporaryDir sqliteDir;
+    {
+        const QString file = makeCardholders(sqliteDir, kCount);
+        runOn(file, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Cards INTEGER DEFAULT 0 CHECK (Cards < 10)")});
+        sources.push_back({1, file, QStringLiteral("Data Source=") + file,
+                           {QStringLiteral("UPDATE Cardholders SET Cards = CASE WHEN ID = 5 THEN 9 ELSE 0 END")}});
+    }
+    TempPostgres server;
+    QString why;
+    if (server.start(&why)) {
+        // Made anew for every case, so that the server returns the rows in
+        // the order of their ids (an update moves a row to the table's end).
+        sources.push_back({10, server.connectionString(), server.connectionString(),
+                           {QStringLiteral("DROP TABLE IF EXISTS \"Cardholders\""),
+                            QStringLiteral("CREATE TABLE \"Cardholders\" (\"ID\" INTEGER PRIMARY KEY, \"First\" TEXT, "
+                                           "\"Last\" TEXT, \"Photo\" BYTEA, \"Cards\" INTEGER DEFAULT 0 CHECK (\"Cards\" < 10))"),
+                            QStringLiteral("INSERT INTO \"Cardholders\" SELECT g, 'Ann' || g, 'Lee' || (g * 7), "
+                                           "decode('%1', 'hex'), CASE WHEN g = 5 THEN 9 ELSE 0 END "
+                                           "FROM generate_series(1, %2) g")
+                                .arg(QString::fromLatin1(photoBytes(0).toHex()))
+                                .arg(kCount)}});
+        modServices::Service<infZDOConnectPrompt>::install(std::make_shared<ApprovingPrompt>());
+    } else {
+        ADD_FAILURE() << "no PostgreSQL server: " << why.toStdString();
+    }
+
+    struct Case {
+        const char* name;
+        int32_t stopAt;
+        bool cancel;
+        bool printerFails;
+        std::vector<int> counts;
+        size_t messages;
+    };
+    // Record 5 starts at 9: the job that prints it cannot count it.
+    const Case cases[] = {
+        {"printed whole", 0, false, false, {1, 1, 1, 1, 9, 1}, 1},
+        {"stopped at the fourth card", 4, false, false, {1, 1, 1, 0, 9, 0}, 0},
+        {"cancelled at the fourth card", 4, true, false, {0, 0, 0, 0, 9, 0}, 0},
+        {"the printer fails", 0, false, true, {0, 0, 0, 0, 9, 0}, 1},
+    };
+    for (const CountedSource& source : sources) {
+        SCOPED_TRACE(source.dbType == 1 ? "SQLite" : "PostgreSQL");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_TRUE(runAll(source.readBack, source.reset));
+            const QString pdf = c.printerFails ? dir.filePath(QStringLiteral("no such folder/counted.pdf"))
+                                               : dir.filePath(QStringLiteral("counted.pdf"));
+            auto document = std::make_shared<clsDocument>();
+            setStock(*document, kCard);
+            const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+            session->getAddress()->setDBType(source.dbType);
+            session->getAddress()->setConnectionSettings(source.settings);
+            session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+            ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+            design(*document, false, kByLabel, QStringLiteral("5001"));
+            auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+            printer->setOutputFileName(pdf);
+            std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+            countCards(*document);
+            selectAll(*document, kCount);
+            StopOrCancelAt progress;
+            progress.label = c.stopAt;
+            progress.cancel = c.cancel;
+            const size_t before = shown().size();
+            clsPrintEngine engine;
+            engine.setProgress(&progress);
+            const bool printed = engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false);
+            EXPECT_EQ(printed, !c.cancel && !c.printerFails);
+            EXPECT_EQ(countsOf(source), c.counts);
+            EXPECT_EQ(shown().size() - before, c.messages);
+        }
     }
 }
 
@@ -1937,10 +2078,12 @@ TEST_F(PrintJob, JobsKilledAtRandomNeverPrintASerialNumberTwiceNorLeaveACutPdf)
     constexpr int kCards = 200;
     constexpr int kKills = 12;
     database = makeCardholders(dir, kCards);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Cards INTEGER DEFAULT 0")});
     const QString kvq = dir.filePath(QStringLiteral("cards.kvq"));
     const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
     {
         auto document = boundDocument(database, kCard, false, pdf);
+        countCards(*document);
         ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -2008,6 +2151,16 @@ TEST_F(PrintJob, JobsKilledAtRandomNeverPrintASerialNumberTwiceNorLeaveACutPdf)
     for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
         EXPECT_EQ(name, QStringLiteral("cards.pdf"));
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden), QStringList());
+    // Every job counts its cards at once, and only once its PDF is in
+    // place: every record has the same count, at least that of the jobs
+    // that ran to their end and at most that of the PDFs kept.
+    const auto counts = rowsOf(QStringLiteral("Data Source=") + database,
+                               QStringLiteral("SELECT MIN(Cards), MAX(Cards), COUNT(*) FROM Cardholders"));
+    ASSERT_EQ(counts.size(), 1);
+    EXPECT_EQ(counts[0].value(0).toInt(), counts[0].value(1).toInt()) << "a job counted some of its cards";
+    EXPECT_GE(counts[0].value(0).toInt(), 2);
+    EXPECT_LE(counts[0].value(1).toInt(), jobsKept) << "a job counted cards that were never printed";
+    EXPECT_EQ(counts[0].value(2).toInt(), kCards);
 }
 
 // Two stations print the same saved design at once, each having opened it
@@ -2087,11 +2240,6 @@ public:
 private:
     TempPostgres& m_server;
     int32_t m_label;
-};
-
-struct ApprovingPrompt : infZDOConnectPrompt {
-    std::optional<QString> askPassword(const clsZDOAddress&) override { return QString(); }
-    bool approveNewSource(const QString&) override { return true; }
 };
 
 } // namespace

@@ -896,6 +896,37 @@ int32_t clsKeyedTable::runForKeys(const QString& sql, const QVariantList& binds,
     return rows;
 }
 
+int32_t clsKeyedTable::runEach(const std::vector<Statement>& statements)
+{
+    int32_t rows = 0;
+    // Few distinct statements among many: each prepared once. They are
+    // let go after the transaction ended (a PostgreSQL transaction that
+    // failed takes no other command before its rollback).
+    QHash<QString, QSqlQuery> prepared;
+    const bool ok = inWriteTransaction([&] {
+        for (const Statement& s : statements) {
+            auto at = prepared.find(s.sql);
+            if (at == prepared.end()) {
+                QSqlQuery q(m_connection->database());
+                if (!q.prepare(s.sql))
+                    return fail(q.lastError().text());
+                at = prepared.insert(s.sql, q);
+            }
+            QSqlQuery& q = at.value();
+            for (int i = 0; i < s.binds.size(); ++i)
+                q.bindValue(i, s.binds.at(i));
+            if (!q.exec())
+                return fail(q.lastError().text());
+            rows += std::max(0, q.numRowsAffected());
+        }
+        return true;
+    });
+    if (!ok)
+        return -1;
+    refresh();
+    return rows;
+}
+
 int32_t clsKeyedTable::remove(const QList<QVariant>& keys)
 {
     if (!m_open || isReadOnly()) {

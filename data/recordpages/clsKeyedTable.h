@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <vector>
 #include <map>
 #include <memory>
 #include <optional>
@@ -140,6 +141,14 @@ public:
     // key bound after the values, in one write transaction; the rows it
     // touched, -1 when it failed (nothing written).
     int32_t runForKeys(const QString& sql, const QVariantList& binds, const QList<QVariant>& keys);
+    // Runs each statement with its values bound, in order, in one write
+    // transaction; a statement met again is prepared once. The rows they
+    // touched, -1 when one failed (nothing written).
+    struct Statement {
+        QString sql;
+        QVariantList binds;
+    };
+    int32_t runEach(const std::vector<Statement>& statements);
     // Runs work for every key inside one write transaction; work returns
     // false to roll all back. The transaction is this object's when none is
     // open, else the caller's.

@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QHash>
 #include <cmath>
+#include <utility>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -343,6 +344,22 @@ QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar quali
     QList<QStringList> records;
     QStringList fields;
     QString field;
+    // A large file's records are all held at once: each field is kept at
+    // its own length (the one being read grows as it is read and is used
+    // again for the next), and each record's list at its number of fields.
+    qsizetype width = 0;
+    const auto endField = [&] {
+        fields << (field.isEmpty() ? QString() : QString(field.constData(), field.size()));
+        field.resize(0);
+    };
+    const auto endRecord = [&] {
+        endField();
+        width = std::max(width, fields.size());
+        fields.squeeze();
+        records << std::move(fields);
+        fields = QStringList();
+        fields.reserve(width);
+    };
     bool quoted = false, fieldStarted = false, any = false;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n && (maxRecords < 0 || records.size() < maxRecords); ++i) {
@@ -365,19 +382,16 @@ QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar quali
             fieldStarted = true;
             any = true;
         } else if (c == delimiter) {
-            fields << field;
-            field.clear();
+            endField();
             fieldStarted = false;
             any = true;
         } else if (c == u'\n' || c == u'\r') {
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
-            if (any || !field.isEmpty()) {
-                fields << field;
-                records << fields;
-            }
+            if (any || !field.isEmpty())
+                endRecord();
             fields.clear();
-            field.clear();
+            field.resize(0);
             fieldStarted = false;
             any = false;
         } else {
@@ -386,15 +400,19 @@ QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar quali
             any = true;
         }
     }
-    if ((any || !field.isEmpty()) && (maxRecords < 0 || records.size() < maxRecords)) {
-        fields << field;
-        records << fields;
-    }
+    if ((any || !field.isEmpty()) && (maxRecords < 0 || records.size() < maxRecords))
+        endRecord();
     return records;
 }
 
 bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColumnList& columns,
                const QList<QVariantList>& rows, QString* error)
+{
+    return loadTable(target, table, columns, rows.size(), [&rows](qsizetype i) { return rows.at(i); }, error);
+}
+
+bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColumnList& columns, qsizetype count,
+               const std::function<QVariantList(qsizetype)>& rowAt, QString* error)
 {
     const ado::Dialect& d = target.dialect();
     QStringList defs, marks;
@@ -422,7 +440,8 @@ bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColum
         return false;
     }
     const int32_t n = columns.getNumberOfColumns();
-    for (const QVariantList& r : rows) {
+    for (qsizetype at = 0; at < count; ++at) {
+        const QVariantList r = rowAt(at);
         for (int32_t i = 0; i < n; ++i) {
             const QVariant v = r.value(i);
             q.bindValue(i, rt::isNull(v) || rt::isEmpty(v) ? QVariant(QMetaType(QMetaType::QString)) : v);
@@ -522,23 +541,27 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
     if (!readTextFile(path, read, error))
         return false;
     const clsTextSchema& schema = read.schema;
-    const QList<QStringList>& records = read.records;
+    QList<QStringList>& records = read.records;
     clsZDOXColumnList& columns = read.columns;
-    QList<QVariantList> rows;
-    rows.reserve(records.size());
+    // The cells are typed as they are written and each record's text let go
+    // once written: a large file is never held as text and as values at once.
+    clsZDOXColumnList typed;
+    typed.assignObject(&columns);
     DateCells dates;
     dates.asStoredText = target.dialect().driver() == ado::Driver::SQLite;
-    for (const QStringList& r : records) {
+    const auto rowAt = [&](qsizetype at) {
         QVariantList row;
-        for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i)
-            row << (i - 1 < r.size() ? textCell(r[i - 1], *columns.getColumnAtIndex(i), schema, &dates) : rt::Null());
-        rows << row;
-    }
+        const QStringList r = std::exchange(records[at], QStringList());
+        row.reserve(typed.getNumberOfColumns());
+        for (int32_t i = 1; i <= typed.getNumberOfColumns(); ++i)
+            row << (i - 1 < r.size() ? textCell(r[i - 1], *typed.getColumnAtIndex(i), schema, &dates) : rt::Null());
+        return row;
+    };
     // Text columns hold what the file holds, whatever their declared width.
     for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i)
         if (modADODataTypes::isTextDataType(columns.getColumnAtIndex(i)->getColumnType()))
             columns.getColumnAtIndex(i)->setColumnType(ado::adLongVarWChar);
-    return loadTable(target, fileNameOf(path), columns, rows, error);
+    return loadTable(target, fileNameOf(path), columns, records.size(), rowAt, error);
 }
 
 bool importDbfFile(const QString& path, ado::Connection& target, QString* error)

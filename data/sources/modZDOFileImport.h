@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <QVariantList>
 
 namespace ado {
@@ -24,6 +25,10 @@ namespace modZDOFileImport {
 // transaction.
 bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColumnList& columns,
                const QList<QVariantList>& rows, QString* error);
+// The same with the rows made one at a time by rowAt (0 to count - 1) as
+// they are written, so that no copy of all of them is held at once.
+bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColumnList& columns, qsizetype count,
+               const std::function<QVariantList(qsizetype)>& rowAt, QString* error);
 
 // The columns a text file's import makes: those its schema.ini section
 // names, then one per further field, named by the header line (or F1, F2,

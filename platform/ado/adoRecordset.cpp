@@ -304,18 +304,31 @@ bool Recordset::fetchKeyset()
         select << QStringLiteral("q.") + d.quote(k);
     // SQLite's keys in a sorted order are sorted here when that gives the
     // engine's order: its sorter takes most of the time of the query.
-    QList<QVariant> flat;
-    if (!sqliteSortedKeys(*m_connection, m_sql, m_parameters, select, flat) && !queryFlat(keyedQuery(select), flat))
-        return false;
     const int width = int(key.size());
-    const int count = int(flat.size()) / width;
+    QList<QVariant> flat;
+    // A single integer key on SQLite (the usual INTEGER PRIMARY KEY) is
+    // read straight into numbers: the keys of every row are read at open,
+    // so what is made per key is most of the time of opening a large table.
+    std::vector<qlonglong> keys;
+    const bool sorted = sqliteSortedKeys(*m_connection, m_sql, m_parameters, select, flat);
+    const bool integerKeys =
+        !sorted && width == 1 && sqliteIntegerColumn(*m_connection, keyedQuery(select), m_parameters, keys);
+    if (!sorted && !integerKeys && !queryFlat(keyedQuery(select), flat))
+        return false;
+    const int count = integerKeys ? int(keys.size()) : int(flat.size()) / width;
     if (count == 0)
         return false;
 
     m_rows.clear();
     m_rows.resize(count);
     bool integers = width == 1;
-    for (int r = 0; r < count; ++r) {
+    if (integerKeys) {
+        for (int r = 0; r < count; ++r) {
+            m_rows[r].loaded = false;
+            m_rows[r].key = QVariant(keys[size_t(r)]);
+        }
+    }
+    for (int r = 0; !integerKeys && r < count; ++r) {
         Row& row = m_rows[r];
         row.loaded = false;
         if (width == 1) {
@@ -331,10 +344,11 @@ bool Recordset::fetchKeyset()
     // A key met twice (a join that repeats the table's rows) cannot tell
     // its rows apart: such a query is fetched whole.
     if (integers) {
-        std::vector<qlonglong> keys;
-        keys.reserve(size_t(count));
-        for (const Row& row : m_rows)
-            keys.push_back(row.key.toLongLong());
+        if (!integerKeys) {
+            keys.reserve(size_t(count));
+            for (const Row& row : m_rows)
+                keys.push_back(row.key.toLongLong());
+        }
         const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
         const quint64 span = quint64(*high) - quint64(*low) + 1;
         if (span <= quint64(count) * 64) {

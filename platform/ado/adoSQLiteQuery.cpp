@@ -561,32 +561,74 @@ bool sqliteSortedKeys(const Connection& connection, const QString& sql, const QV
     return true;
 }
 
-bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVariantList& parameters,
-                     QList<QVariant>& out)
+namespace {
+
+// The query prepared on the connection's engine with its parameters bound;
+// null when the connection is not SQLite or the query cannot be prepared
+// or bound.
+sqlite3_stmt* preparedWith(const Connection& connection, const QString& sql, const QVariantList& parameters)
 {
     sqlite3* db = handleOf(connection);
     if (!db)
-        return false;
+        return nullptr;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * sizeof(QChar)), &st, nullptr) != SQLITE_OK || !st) {
         sqlite3_finalize(st);
-        return false;
+        return nullptr;
     }
     bool ok = sqlite3_bind_parameter_count(st) == parameters.size();
     for (int i = 0; ok && i < parameters.size(); ++i)
         ok = bind(st, i + 1, parameters[i]);
+    if (!ok) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    return st;
+}
+
+} // namespace
+
+bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVariantList& parameters,
+                     QList<QVariant>& out)
+{
+    sqlite3_stmt* st = preparedWith(connection, sql, parameters);
+    if (!st)
+        return false;
     QList<QVariant> values;
     const int columns = sqlite3_column_count(st);
     int step = SQLITE_ROW;
-    while (ok && (step = sqlite3_step(st)) == SQLITE_ROW)
+    while ((step = sqlite3_step(st)) == SQLITE_ROW)
         for (int c = 0; c < columns; ++c)
             values.append(read(st, c));
-    ok = ok && step == SQLITE_DONE;
+    const bool ok = step == SQLITE_DONE;
     sqlite3_finalize(st);
     if (!ok)
         return false;
     out.append(values);
     return true;
+}
+
+bool sqliteIntegerColumn(const Connection& connection, const QString& sql, const QVariantList& parameters,
+                         std::vector<qlonglong>& out)
+{
+    out.clear();
+    sqlite3_stmt* st = preparedWith(connection, sql, parameters);
+    if (!st)
+        return false;
+    bool ok = sqlite3_column_count(st) == 1;
+    int step = SQLITE_ROW;
+    while (ok && (step = sqlite3_step(st)) == SQLITE_ROW) {
+        if (sqlite3_column_type(st, 0) != SQLITE_INTEGER) {
+            ok = false;
+            break;
+        }
+        out.push_back(sqlite3_column_int64(st, 0));
+    }
+    ok = ok && step == SQLITE_DONE;
+    sqlite3_finalize(st);
+    if (!ok)
+        out.clear();
+    return ok;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <vector>
 
 class QSqlQuery;
 
@@ -18,6 +19,14 @@ class Connection;
 // through the driver, which reports the failure.
 bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVariantList& parameters,
                      QList<QVariant>& out);
+
+// The one column of a query whose every value is an integer (a keyset's
+// single-column key), read straight into out, with nothing made per value
+// but the number. False (out empty) when the connection is not SQLite, the
+// query fails, has another number of columns, or gives a value that is not
+// an integer (NULL included); the caller then reads it as values.
+bool sqliteIntegerColumn(const Connection& connection, const QString& sql, const QVariantList& parameters,
+                         std::vector<qlonglong>& out);
 
 // The name of a collation that compares texts as QString::compare with
 // Qt::CaseInsensitive does (ASCII texts byte by byte, others through Qt's

@@ -269,19 +269,16 @@ void clsPrintEngine::commitRecordUpdates(clsDrawContext& context)
 {
     const auto document = context.getDocument();
     const auto records = context.getDataSet().getRecords();
-    if (document && records) {
-        // Page by page: each page's records are committed together, so a
-        // program killed on the way keeps every page written before.
-        std::vector<int32_t> page;
-        for (size_t i = 0; i < m_pendingRecordUpdates.size(); ++i) {
-            page.push_back(m_pendingRecordUpdates[i].record);
-            if (i + 1 == m_pendingRecordUpdates.size()
-                || m_pendingRecordUpdates[i + 1].page != m_pendingRecordUpdates[i].page) {
-                m_printedRecords.updatePage(*document, *records, page, clsZDOAutoFieldUpdate::Printed, context);
-                page.clear();
-            }
-        }
-    }
+    // The records of the document the printer took are written in one
+    // transaction: one commit for the document (a page, when each page is
+    // its own document), not one for each card. The document is in the
+    // printer's hands before anything is written, so a job killed on the
+    // way never counts a card that did not print, and the commit keeps the
+    // window in which a killed job loses the counts of cards it printed to
+    // that of a single write.
+    if (document && records && !m_pendingRecordUpdates.empty())
+        m_printedRecords.updateBatch(*document, *records, m_pendingRecordUpdates, clsZDOAutoFieldUpdate::Printed,
+                                     context);
     m_pendingRecordUpdates.clear();
 }
 

@@ -119,20 +119,16 @@ private:
     bool updateAfterPrinting(clsDrawContext& context);
     static bool moveStartsPast(clsDrawContext& context, const std::shared_ptr<clsDocument>& document);
     // Auto-update fields of the records whose labels the accepted document
-    // holds.
+    // holds, written together: one transaction for the document.
     void commitRecordUpdates(clsDrawContext& context);
 
     infPrintProgress* m_progress = nullptr;
     std::shared_ptr<clsPrintJobState> m_jobState;
     Outcome m_outcome = Outcome::notRun;
     int32_t m_pagesPrinted = 0;
-    // Record positions printed in the open document, written when the
-    // printer accepts it.
-    struct PendingUpdate {
-        int32_t page = 0;
-        int32_t record = 0;
-    };
-    std::vector<PendingUpdate> m_pendingRecordUpdates;
+    // Record positions printed in the open document, in the order printed,
+    // written when the printer accepts it.
+    std::vector<int32_t> m_pendingRecordUpdates;
     clsPrintedRecords m_printedRecords;
     // The label number and record of the last label drawn in the job.
     struct LabelDrawn {

@@ -176,7 +176,7 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
                 return PageResult::failed;
             m_lastLabel = {pc.getLabelCounter().getNowPrinting(), record};
             if (controller->isLinkedWithDB() && !isPreview && (!isDuplex || side == DesignSide::back))
-                m_pendingRecordUpdates.push_back({page, record});
+                m_pendingRecordUpdates.push_back(record);
             anyCell = true;
         }
         return anyCell ? PageResult::ok : PageResult::failed;

@@ -27,40 +27,7 @@ void clsPrintedRecords::startJob()
 bool clsPrintedRecords::update(const clsDocument& document, clsZDORecordset& records, int32_t position,
                                int32_t action, const clsDrawContext& context)
 {
-    return write(document, records, position, action, context, true) == Result::written;
-}
-
-bool clsPrintedRecords::updatePage(const clsDocument& document, clsZDORecordset& records,
-                                   const std::vector<int32_t>& positions, int32_t action,
-                                   const clsDrawContext& context)
-{
-    if (positions.empty())
-        return true;
-    // The page's records in one transaction: one commit for the page, not
-    // one for each card. A record that cannot be written undoes the page's
-    // writes, which are then made one by one, each failure shown.
-    if (openTable(document)) {
-        const LabelCount count = m_count;
-        const size_t marked = m_marked.size();
-        bool any = false;
-        const bool all = m_table->inWriteTransaction([&] {
-            for (const int32_t position : positions) {
-                const Result r = write(document, records, position, action, context, false);
-                if (r == Result::failed)
-                    return false;
-                any = any || r == Result::written;
-            }
-            return true;
-        });
-        if (all)
-            return any;
-        m_count = count;
-        m_marked.resize(marked);
-    }
-    bool any = false;
-    for (const int32_t position : positions)
-        any = update(document, records, position, action, context) || any;
-    return any;
+    return updateBatch(document, records, {position}, action, context);
 }
 
 bool clsPrintedRecords::openTable(const clsDocument& document)
@@ -82,47 +49,69 @@ bool clsPrintedRecords::openTable(const clsDocument& document)
     return false;
 }
 
-clsPrintedRecords::Result clsPrintedRecords::write(const clsDocument& document, clsZDORecordset& records,
-                                                   int32_t position, int32_t action, const clsDrawContext& context,
-                                                   bool report)
+bool clsPrintedRecords::updateBatch(const clsDocument& document, clsZDORecordset& records,
+                                    const std::vector<int32_t>& positions, int32_t action,
+                                    const clsDrawContext& context)
 {
     if (action == clsZDOAutoFieldUpdate::Printed)
-        m_marked.push_back(position);
+        m_marked.insert(m_marked.end(), positions.begin(), positions.end());
     const auto* session = dynamic_cast<const clsZDOSession*>(document.getZDOSession().get());
-    if (!session || !session->getRecordView() || !session->getConnection() || !session->getCommand())
-        return Result::nothing;
+    if (positions.empty() || !session || !session->getRecordView() || !session->getConnection()
+        || !session->getCommand())
+        return false;
+    // The rules are read once for the batch, not once for every card.
     const auto rules = modColumnRules::autoUpdateRulesOf(session->getRecordView()->writeObject());
     if (rules.empty())
-        return Result::nothing;
-    // The engine calls once per printed label, in order, after the printer
-    // took the page: the label's number in the run and its copy number are
-    // counted here, since the job's context then stands at its last label.
-    ++m_count.label;
-    m_count.copy = position == m_count.position ? m_count.copy + 1 : 1;
-    m_count.position = position;
-    // The record's place in the selection and its number of labels are
-    // read with the records standing on it.
-    if (!records.setAbsolutePosition(position))
-        return Result::nothing;
-    const modZDOAutoUpdateField::PrintPosition at{context.getSequencePos(clsDrawContext::soRecord), m_count.label,
-                                                  m_count.copy, context.getSequenceMax(clsDrawContext::soCopy)};
-    const modZDOAutoUpdateField::PrintPosition* print = action == clsZDOAutoFieldUpdate::Printed ? &at : nullptr;
-    if (!openTable(document)) {
-        if (report)
-            modCaptionsCommon::showDataErrorText(m_openError);
-        return Result::failed;
+        return false;
+    // A table that cannot be opened is said once for the batch; its labels
+    // are still counted, for the batches after it.
+    const bool open = openTable(document);
+    if (!open)
+        modCaptionsCommon::showDataErrorText(m_openError);
+    std::vector<clsKeyedTable::Statement> statements;
+    statements.reserve(positions.size());
+    for (const int32_t position : positions) {
+        // The engine hands the labels over in the order printed, after the
+        // printer took them: the label's number in the run and its copy
+        // number are counted here, since the job's context then stands at
+        // its last label.
+        ++m_count.label;
+        m_count.copy = position == m_count.position ? m_count.copy + 1 : 1;
+        m_count.position = position;
+        if (!open)
+            continue;
+        // The record's key is read with the records standing on it.
+        if (!records.setAbsolutePosition(position))
+            continue;
+        const modZDOAutoUpdateField::PrintPosition at{context.getSequencePos(clsDrawContext::soRecord),
+                                                      m_count.label, m_count.copy,
+                                                      context.getSequenceMax(clsDrawContext::soCopy)};
+        const modZDOAutoUpdateField::PrintPosition* print = action == clsZDOAutoFieldUpdate::Printed ? &at : nullptr;
+        modZDOAutoUpdateField::Statement update =
+            modZDOAutoUpdateField::buildUpdate(*m_table, rules, action, print, QDateTime::currentDateTime());
+        if (update.sql.isEmpty())
+            continue;
+        const QVariant key = records.getFieldValue(m_table->keyColumn());
+        if (!key.isValid() || key.isNull())
+            continue;
+        update.binds << key;
+        statements.push_back({update.sql, update.binds});
     }
-    if (modZDOAutoUpdateField::buildUpdate(*m_table, rules, action, print, QDateTime::currentDateTime()).sql.isEmpty())
-        return Result::nothing;
-    // The printed record is named by its key, read from the row printed.
-    const QVariant key = records.getFieldValue(m_table->keyColumn());
-    if (!key.isValid() || key.isNull())
-        return Result::nothing;
-    if (!modZDOAutoUpdateField::updateAutoUpdateFields(*m_table, {key}, rules, action, print,
-                                                       QDateTime::currentDateTime())) {
-        if (report)
+    if (statements.empty())
+        return false;
+    if (m_table->runEach(statements) >= 0)
+        return true;
+    // One record that cannot be written (a value its column refuses) keeps
+    // the others from their batch: they are written one by one, and only
+    // the first failure is shown, not one message for every card.
+    bool any = false, shown = false;
+    for (const clsKeyedTable::Statement& statement : statements) {
+        if (m_table->runEach({statement}) >= 0) {
+            any = true;
+        } else if (!shown) {
             modCaptionsCommon::showDataErrorText(m_table->lastError());
-        return Result::failed;
+            shown = true;
+        }
     }
-    return Result::written;
+    return any;
 }

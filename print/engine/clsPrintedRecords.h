@@ -1,10 +1,13 @@
 #pragma once
-// What a print job writes back into the records it printed: after each
-// label the printer took, the auto-update rules of the session's record
-// view (a printed flag, a count, the date) go into that record, found by
-// its key. One per job: it counts the job's labels and copies per record
-// and keeps the table it writes to open from label to label. The records
-// of a page are written in one transaction.
+// What a print job writes back into the records it printed: once the
+// printer took their labels, the auto-update rules of the session's record
+// view (a printed flag, a count, the date) go into those records, found by
+// their keys. One per job: it counts the job's labels and copies per
+// record and keeps the table it writes to open from batch to batch. The
+// records printed together (a page the printer took on its own, or a whole
+// document it took at once) are written in one transaction, each distinct
+// statement prepared once: a job commits once per batch, never once per
+// card, and a batch is written whole or not at all.
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -28,19 +31,17 @@ public:
     // which is shown). The context stands at the job's last label.
     bool update(const clsDocument& document, clsZDORecordset& records, int32_t position, int32_t action,
                 const clsDrawContext& context);
-    // The same for the records of one page, in order, written together in
-    // one transaction; true when one was written.
-    bool updatePage(const clsDocument& document, clsZDORecordset& records, const std::vector<int32_t>& positions,
-                    int32_t action, const clsDrawContext& context);
+    // The same for the records of one batch the printer took, in order,
+    // written together in one transaction; true when one was written. When
+    // the transaction fails the records are written one by one and the
+    // first failure is shown.
+    bool updateBatch(const clsDocument& document, clsZDORecordset& records, const std::vector<int32_t>& positions,
+                     int32_t action, const clsDrawContext& context);
     // The record positions marked printed since the job started, in order.
     const std::vector<int32_t>& markedPrinted() const { return m_marked; }
 
 private:
-    enum class Result { written, nothing, failed };
-    // One record's rules; a failure is shown when report is set.
-    Result write(const clsDocument& document, clsZDORecordset& records, int32_t position, int32_t action,
-                 const clsDrawContext& context, bool report);
-    // The session's table opened for writing (kept from label to label).
+    // The session's table opened for writing (kept from batch to batch).
     bool openTable(const clsDocument& document);
 
     struct LabelCount {

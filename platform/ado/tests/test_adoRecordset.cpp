@@ -424,6 +424,56 @@ TEST(AdoRecordset, KeysetRowsGoneOrRepeatedAreNeverMixedUp)
     EXPECT_EQ(joined.recordCount(), 2 * db.scalar(QStringLiteral("SELECT COUNT(*) FROM crowd WHERE team = 1")).toInt());
 }
 
+// The keys of a keyset are read as numbers when every one is an integer,
+// and as values when one is not (a key column without integer affinity
+// may hold texts and fractions): either way every row is found by its own
+// key, at its place in the engine's order, the query's values bound.
+TEST(AdoRecordset, KeysetKeysOfEveryKindFindTheirRows)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE tags (code PRIMARY KEY, label TEXT)"),
+                        QStringLiteral("INSERT INTO tags VALUES (7, 'seven'), ('x3', 'ex three'), (2, 'two'), "
+                                       "(4.5, 'four and a half'), (11, 'eleven')"),
+                        QStringLiteral("CREATE TABLE numbered (code INTEGER PRIMARY KEY, label TEXT)"),
+                        QStringLiteral("INSERT INTO numbered VALUES (9, 'nine'), (-4, 'minus four'), (30, 'thirty'), "
+                                       "(5000000000, 'five billion')")});
+    auto c = db.connect();
+    struct Case {
+        const char* sql;
+        QVariantList values;
+        const char* table;
+        QStringList labels; // in the engine's order
+        QVariantList keys;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM tags WHERE label <> ?", {QStringLiteral("two")}, "tags",
+         {QStringLiteral("seven"), QStringLiteral("ex three"), QStringLiteral("four and a half"), QStringLiteral("eleven")},
+         {7, QStringLiteral("x3"), 4.5, 11}},
+        {"SELECT * FROM numbered WHERE code > ?", {-10}, "numbered",
+         {QStringLiteral("minus four"), QStringLiteral("nine"), QStringLiteral("thirty"), QStringLiteral("five billion")},
+         {-4, 9, 30, qlonglong(5000000000)}},
+        {"SELECT label, code FROM numbered WHERE label LIKE ?", {QStringLiteral("%n%")}, "numbered",
+         {QStringLiteral("minus four"), QStringLiteral("nine"), QStringLiteral("five billion")},
+         {-4, 9, qlonglong(5000000000)}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.sql);
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(c, QString::fromLatin1(k.sql), k.values, QString::fromLatin1(k.table))) << rs.lastError().toStdString();
+        ASSERT_TRUE(rs.isKeyset());
+        ASSERT_EQ(rs.recordCount(), k.labels.size());
+        QStringList walked;
+        for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext())
+            walked << rs.value(QStringLiteral("label")).toString();
+        EXPECT_EQ(walked, k.labels);
+        for (int p = rs.recordCount(); p >= 1; --p) {
+            SCOPED_TRACE(p);
+            ASSERT_TRUE(rs.setAbsolutePosition(p));
+            EXPECT_EQ(rs.value(QStringLiteral("label")).toString(), k.labels.at(p - 1));
+            EXPECT_EQ(rs.rowIdentity(p), k.keys.at(p - 1));
+        }
+    }
+}
+
 // Pictures in a keyset are read for the row that asks for them, and an
 // edit of a picture still finds a change made by someone else.
 TEST(AdoRecordset, KeysetPicturesAreReadPerRowAndStillConflict)
