@@ -152,8 +152,14 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     connect(jrsLog->horizontalHeader(), &QHeaderView::sectionResized, this, layoutChanged);
     connect(jrsLog->horizontalHeader(), &QHeaderView::sectionMoved, this, layoutChanged);
     connect(jAdminLogDefinitionList1, &jAdminLogDefinitionList::selectLog, this, [this](AdminLogDefinitionPtr d) {
-        if (!d || (m_definition && m_definition.get() == d.get()))
+        if (!d)
             return;
+        if (m_definition && m_definition->getID() == d->getID()) {
+            // The log already chosen (the list was filled again): the
+            // report on screen stays; the list's object is the one kept.
+            m_definition = d;
+            return;
+        }
         setDefinition(d);
         enableCommands(false);
     });
@@ -174,8 +180,13 @@ void jLogView::initializeUI(int32_t cardSourceID, int32_t locationID, int32_t lo
         lblLastUpdated->clear();
         hideGrid();
     }
-    m_definition.reset();
     jAdminLogDefinitionList1->initializeUI(m_cardSourceID, m_locationID, m_logType);
+    // A log the user can no longer see is not kept for the next Display.
+    if (!jAdminLogDefinitionList1->selectedDefinition()) {
+        m_definition.reset();
+        hideGrid();
+        enableCommands(false);
+    }
     showOverrides();
 }
 
