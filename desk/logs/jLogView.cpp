@@ -38,11 +38,18 @@ namespace {
 
 std::shared_ptr<clsAdminDBILog> logStore() { return std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog()); }
 
-QGroupBox* panel(const char* name, const char* caption, QWidget* content, QWidget* parent)
+// A panel of the parameter area: its label (the access key goes to the
+// panel's first box) over its control.
+QGroupBox* panel(const char* name, const char* labelName, const char* caption, QWidget* content, QWidget* buddy,
+                 QWidget* parent)
 {
-    auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
+    auto* box = new QGroupBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(box);
+    auto* label = new QLabel(QString::fromLatin1(caption), box);
+    label->setObjectName(QString::fromLatin1(labelName));
+    label->setBuddy(buddy);
+    layout->addWidget(label);
     layout->addWidget(content);
     return box;
 }
@@ -73,9 +80,11 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     jLogDateRange1 = new jLogDateRange;
     jLogLocations1 = new jLogLocations;
     jLogCardholderGroups1 = new jLogCardholderGroups;
-    fraDateRange = panel("fraDateRange", "Date &Range", jLogDateRange1, this);
-    fraLocation = panel("fraLocation", "&Location", jLogLocations1, this);
-    fraCardholderGroup = panel("fraCardholderGroup", "Cardholder &Group", jLogCardholderGroups1, this);
+    fraDateRange = panel("fraDateRange", "lblDateRange", "Date &Range", jLogDateRange1, jLogDateRange1->cboDateRangeOption,
+                         this);
+    fraLocation = panel("fraLocation", "lblLocation", "&Location", jLogLocations1, jLogLocations1->cboOption, this);
+    fraCardholderGroup = panel("fraCardholderGroup", "lblCardholderGroup", "Cardholder &Group", jLogCardholderGroups1,
+                               jLogCardholderGroups1->cboOption, this);
     // The viewer narrows a report here; whether others may is the
     // definition's business.
     jLogDateRange1->chkAllowOverride->hide();
