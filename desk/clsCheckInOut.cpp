@@ -275,20 +275,29 @@ int32_t clsCheckInOut::checkOutEverybody(int32_t cardSourceID, QString& error)
         error = store->lastError();
         return -1;
     }
+    if (open->isEmpty())
+        return 0;
+    // The whole run is one transaction: either everybody of the group is
+    // checked out or, when a write fails, nobody is.
     int32_t done = 0;
-    for (clsAdminLogPerson entry : *open) {
-        entry.id = 0;
-        entry.action = LogAction::CheckOutAuto;
-        entry.result = LogResult::Succeeded;
-        entry.dateOfEvent = now();
-        entry.userID = m_userID;
-        entry.comments.clear();
-        entry.flag = 0;
-        if (!store->addPersonLogEntry(entry)) {
-            error = store->lastError();
-            return -1;
+    const bool ok = store->inTransaction([&] {
+        for (clsAdminLogPerson entry : *open) {
+            entry.id = 0;
+            entry.action = LogAction::CheckOutAuto;
+            entry.result = LogResult::Succeeded;
+            entry.dateOfEvent = now();
+            entry.userID = m_userID;
+            entry.comments.clear();
+            entry.flag = 0;
+            if (!store->addPersonLogEntry(entry))
+                return false;
+            ++done;
         }
-        ++done;
+        return true;
+    });
+    if (!ok) {
+        error = store->lastError();
+        return -1;
     }
     return done;
 }

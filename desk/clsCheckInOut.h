@@ -69,7 +69,8 @@ public:
     Result checkOut(clsCardholderGroupBinding& group, const QString& cardHolderID, const QString& comments,
                     bool automatic = false);
     // Writes Check Out (Auto) for everybody of the group still checked in
-    // at this location; the number checked out, -1 on a failure (error).
+    // at this location, in one transaction (nobody in: nothing is begun);
+    // the number checked out, -1 on a failure (error, nobody checked out).
     int32_t checkOutEverybody(int32_t cardSourceID, QString& error);
     // 1 checked in, 0 not; nullopt when the log cannot be read.
     std::optional<int32_t> getCardHolderStatus(int32_t cardSourceID, const QString& cardHolderID);

@@ -458,6 +458,42 @@ TEST_F(FrontDesk, ACheckInWhoseLogEntryFailsIsNotDone)
     EXPECT_TRUE(w->mnuViews.first()->isEnabled());
 }
 
+// The timed check-out checks the whole group out in one go: when one of
+// the check-outs cannot be written nobody is checked out and the reason is
+// shown; the next tick tries again and checks everybody out, keeping each
+// visit's report fields.
+TEST_F(FrontDesk, TheTimedCheckOutChecksEverybodyOutTogetherOrNobody)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    for (const char* id : {"7", "007"}) {
+        scan(w, QString::fromLatin1(id));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    }
+    ASSERT_EQ(log(), std::string("4|1|7|1\n4|1|007|1"));
+    runSql(company, {QStringLiteral("UPDATE logPerson SET RF1 = 'kept ' || CardHolderID"),
+                     QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON logPerson WHEN NEW.ActionID = 7 "
+                                    "AND NEW.CardHolderID = '007' BEGIN SELECT RAISE(ABORT, 'the log is full'); END")});
+    modDeskOptions::hvLocal()->setEnableAutoCheckOut(true);
+    modDeskOptions::hvLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
+    QDateTime now(QDate(2026, 12, 18), QTime(17, 0, 10));
+    w->setClock([&now] { return now; });
+    w->tmrAutoCheckOut_Timer();
+    modMessageBox::recorder().clear();
+    now = QDateTime(QDate(2026, 12, 18), QTime(18, 0, 10));
+    w->tmrAutoCheckOut_Timer();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown().front().text.contains(QStringLiteral("the log is full"))) << shown().front().text.toStdString();
+    EXPECT_EQ(log(), std::string("4|1|7|1\n4|1|007|1")) << "the first check-out of the run is undone too";
+
+    runSql(company, {QStringLiteral("DROP TRIGGER refuse")});
+    now = now.addSecs(60);
+    w->tmrAutoCheckOut_Timer();
+    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT ActionID, ResultID, CardHolderID, RF1, FlagID FROM logPerson ORDER BY ID")),
+              std::string("4|1|7|kept 7|0\n4|1|007|kept 007|0\n7|1|7|kept 7|0\n7|1|007|kept 007|0"));
+}
+
 // A visitor the receptionist adds in the Records tab is the next card ID's
 // cardholder: the desk checks them in.
 TEST_F(FrontDesk, AVisitorAddedInTheRecordsTabChecksIn)

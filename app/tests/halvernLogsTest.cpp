@@ -716,3 +716,71 @@ TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
         }
     }
 }
+
+// New in the Logs tab names the log after the highest numbered one, under
+// the list's heading; each report-field filter is captioned with its own
+// field and tests that field's column, also behind a field the company
+// left unnamed.
+TEST_F(HalvernLogs, ANewLogTakesTheNextNumberAndEachFilterTestsItsOwnField)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    auto* fields = global ? dynamic_cast<clsReportFields*>(global->getMember(clsAdminPrdGlobal::ReportFields).get()) : nullptr;
+    ASSERT_TRUE(fields);
+    fields->setField(2, QString());
+    const QDateTime now = QDateTime::currentDateTime();
+    runSql(company,
+           {QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, "
+                           "CardHolderID, RF2, RF3, FlagID) VALUES (4, 1, ?, 1, 5, 3, 'A1', 'Acme', 'Other', 0), "
+                           "(4, 1, ?, 1, 5, 3, 'A2', '', 'Acme Ltd', 0)")},
+           {{now, now}});
+    for (const char* name : {"Log1", "Log7"}) {
+        clsAdminLogDefinition d;
+        d.setName(QString::fromLatin1(name));
+        QString error;
+        ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, d, &error)) << error.toStdString();
+    }
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    jAdminLogDefinitionList* list = view->jAdminLogDefinitionList1;
+    ASSERT_EQ(list->lsvLogs->count(), 2);
+    EXPECT_EQ(list->hdrLogs->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Logs"));
+    EXPECT_FALSE(list->hdrLogs->isHidden());
+
+    onDialog<frmAdminLogDefinition>([](frmAdminLogDefinition* d) {
+        EXPECT_EQ(d->txtLogDefinitionName->text(), QStringLiteral("Log8"));
+        d->jLogDateRange1->cboDateRangeOption->setCurrentIndex(1);
+        d->SSTab1->setCurrentIndex(3);
+        const QList<jReportFilter*>& filters = d->jLogReportFilters1->jReportFilter1;
+        const struct {
+            int field;
+            const char* caption; // nullptr: hidden
+        } rows[] = {{1, "First Name"}, {2, nullptr}, {3, "Company"}, {4, "Department"}, {5, nullptr}, {8, nullptr}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.field);
+            const jReportFilter* filter = filters[row.field - 1];
+            EXPECT_EQ(filter->isHidden(), row.caption == nullptr);
+            if (row.caption)
+                EXPECT_EQ(filter->chkUseReportFieldFilter->text(), QString::fromLatin1(row.caption));
+        }
+        jReportFilter* company = filters[2];
+        EXPECT_FALSE(company->txtMatchString->isEnabled());
+        company->chkUseReportFieldFilter->click();
+        EXPECT_TRUE(company->txtMatchString->isEnabled());
+        company->cboCompareMethod->setCurrentIndex(company->cboCompareMethod->findData(clsAdminLogChoiceRFFilters::StartsWith));
+        QTest::keyClicks(company->txtMatchString, QStringLiteral("acme"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    QTest::mouseClick(list->cmdNew, Qt::LeftButton);
+    ASSERT_EQ(list->lsvLogs->currentItem()->text(), QStringLiteral("Log8"));
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_EQ(view->reportModel()->rowCount(), 1);
+    EXPECT_EQ(view->reportModel()->value(0, QStringLiteral("logPerson.CardHolderID")).toString(), QStringLiteral("A2"));
+    const AdminLogDefinitionPtr saved = view->selectedDefinition();
+    ASSERT_TRUE(saved);
+    const clsZDOFilterCriteria* criterion = saved->getReportFieldFilters().getFieldFilterCriteriaByIndex(3);
+    ASSERT_TRUE(criterion);
+    EXPECT_EQ(criterion->getColumnName(), QStringLiteral("logPerson.RF3"));
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+}

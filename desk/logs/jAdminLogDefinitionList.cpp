@@ -12,6 +12,7 @@
 #include "widgets/controls/modTwips.h"
 
 #include <QHBoxLayout>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 jAdminLogDefinitionList::jAdminLogDefinitionList(QWidget* parent) : QWidget(parent)
@@ -19,11 +20,22 @@ jAdminLogDefinitionList::jAdminLogDefinitionList(QWidget* parent) : QWidget(pare
     setObjectName(QStringLiteral("jAdminLogDefinitionList"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_heading = new QStandardItemModel(0, 1, this);
+    m_heading->setHorizontalHeaderLabels({modL10::getLocalizedString(QStringLiteral("Logs"))});
+    hdrLogs = new QHeaderView(Qt::Horizontal, this);
+    hdrLogs->setObjectName(QStringLiteral("hdrLogs"));
+    hdrLogs->setModel(m_heading);
+    hdrLogs->setStretchLastSection(true);
+    hdrLogs->setSectionsClickable(false);
     lsvLogs = new QListWidget(this);
     lsvLogs->setObjectName(QStringLiteral("lsvLogs"));
     // The names are the company's own.
     modL10::setDoNotTranslate(lsvLogs);
-    layout->addWidget(lsvLogs, 1);
+    auto* list = new QVBoxLayout;
+    list->setSpacing(0);
+    list->addWidget(hdrLogs);
+    list->addWidget(lsvLogs, 1);
+    layout->addLayout(list, 1);
     auto* buttons = new QHBoxLayout;
     cmdNew = new QPushButton(QStringLiteral("&New..."), this);
     cmdNew->setObjectName(QStringLiteral("cmdNew"));
@@ -60,6 +72,7 @@ void jAdminLogDefinitionList::initializeUI(int32_t cardSourceID, int32_t locatio
     m_cardSourceID = cardSourceID;
     m_locationID = locationID;
     m_logType = logType;
+    m_heading->setHorizontalHeaderLabels({modL10::getLocalizedString(QStringLiteral("Logs"))});
     fill(-1);
 }
 

@@ -7,6 +7,7 @@
 // company's own; a selection hands out the held definition.
 #include "visitor/logs/clsAdminLogDefinition.h"
 
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
@@ -16,6 +17,8 @@ class jAdminLogDefinitionList : public QWidget {
 public:
     explicit jAdminLogDefinitionList(QWidget* parent = nullptr);
 
+    // The list's column heading ("Logs") over the list.
+    QHeaderView* hdrLogs = nullptr;
     QListWidget* lsvLogs = nullptr;
     QPushButton* cmdNew = nullptr;
     QPushButton* cmdEdit = nullptr;
@@ -51,4 +54,5 @@ private:
     int32_t m_logType = 0;
     bool m_setupChanged = false;
     bool m_filling = false;
+    class QStandardItemModel* m_heading = nullptr;
 };

@@ -47,7 +47,7 @@ jLogDateRange::jLogDateRange(QWidget* parent) : QWidget(parent)
     chkAllowOverride = new QCheckBox(QStringLiteral("Allow Override"), this);
     chkAllowOverride->setObjectName(QStringLiteral("chkAllowOverride"));
     grid->addWidget(chkAllowOverride, 3, 0, 1, 3);
-    setMinimumWidth(modTwips::toPixels(3195));
+    setMinimumSize(modTwips::toPixels(3195), modTwips::toPixels(1440));
     connect(cboDateRangeOption, &QComboBox::currentIndexChanged, this, [this] { applyOption(); });
 }
 

@@ -7,22 +7,24 @@
 #include <QCheckBox>
 #include <QVBoxLayout>
 
-jLogFilterList::jLogFilterList(const QString& name, QWidget* parent) : QWidget(parent)
+jLogFilterList::jLogFilterList(const QString& optionName, const QString& listName, int minimumHeightTwips,
+                               QWidget* parent)
+    : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     cboOption = new QComboBox(this);
-    cboOption->setObjectName(QStringLiteral("cbo%1Option").arg(name));
+    cboOption->setObjectName(optionName);
     cboOption->setMinimumWidth(modTwips::toPixels(3180));
     lstItems = new QListWidget(this);
-    lstItems->setObjectName(QStringLiteral("lst%1").arg(name));
+    lstItems->setObjectName(listName);
     // Names of the company's locations, groups and users are data.
     modL10::setDoNotTranslate(lstItems);
     layout->addWidget(cboOption);
     layout->addWidget(lstItems, 1);
     m_extras = new QVBoxLayout;
     layout->addLayout(m_extras);
-    setMinimumWidth(modTwips::toPixels(3195));
+    setMinimumSize(modTwips::toPixels(3195), modTwips::toPixels(minimumHeightTwips));
     connect(cboOption, &QComboBox::currentIndexChanged, this, [this] { applyOption(); });
 }
 

@@ -26,7 +26,9 @@ public:
         Kind kind;
     };
 
-    jLogFilterList(const QString& name, QWidget* parent = nullptr);
+    // The option list and the list are named as given; the control is at
+    // least minimumHeightTwips tall.
+    jLogFilterList(const QString& optionName, const QString& listName, int minimumHeightTwips, QWidget* parent = nullptr);
 
     QComboBox* cboOption = nullptr;
     QListWidget* lstItems = nullptr;

@@ -36,7 +36,8 @@ QCheckBox* overrideBox(QWidget* parent)
 
 } // namespace
 
-jLogActions::jLogActions(QWidget* parent) : jLogFilterList(QStringLiteral("Actions"), parent)
+jLogActions::jLogActions(QWidget* parent)
+    : jLogFilterList(QStringLiteral("cboActionsOption"), QStringLiteral("lstActions"), 1095, parent)
 {
     setObjectName(QStringLiteral("jLogActions"));
     setOptions({{t("All Actions"), 0, Kind::All}, {t("Selected Actions"), 1, Kind::Selected}});
@@ -79,7 +80,8 @@ void jLogActions::readValuesFromUI(clsAdminLogChoiceAction& choice) const
         choice.setActionResult(2);
 }
 
-jLogCardholderGroups::jLogCardholderGroups(QWidget* parent) : jLogFilterList(QStringLiteral("CardholderGroups"), parent)
+jLogCardholderGroups::jLogCardholderGroups(QWidget* parent)
+    : jLogFilterList(QStringLiteral("cboCardholderGroupsOption"), QStringLiteral("lstCardholderGroups"), 1440, parent)
 {
     setObjectName(QStringLiteral("jLogCardholderGroups"));
     setOptions({{t("Current Group"), 0, Kind::Current}, {t("All Groups"), 1, Kind::All},
@@ -107,7 +109,8 @@ void jLogCardholderGroups::readValuesFromUI(clsAdminLogChoiceCardSource& choice)
     readIDChoice(choice, chkAllowOverride);
 }
 
-jLogLocations::jLogLocations(QWidget* parent) : jLogFilterList(QStringLiteral("Locations"), parent)
+jLogLocations::jLogLocations(QWidget* parent)
+    : jLogFilterList(QStringLiteral("cboLocationsOption"), QStringLiteral("lstLocations"), 1155, parent)
 {
     setObjectName(QStringLiteral("jLogLocations"));
     chkAllowOverride = overrideBox(this);
@@ -149,7 +152,8 @@ void jLogLocations::readValuesFromUI(clsAdminLogChoiceLocation& choice) const
     readIDChoice(choice, chkAllowOverride);
 }
 
-jLogUsers::jLogUsers(QWidget* parent) : jLogFilterList(QStringLiteral("Users"), parent)
+jLogUsers::jLogUsers(QWidget* parent)
+    : jLogFilterList(QStringLiteral("cboUsersOption"), QStringLiteral("lstUsers"), 1155, parent)
 {
     setObjectName(QStringLiteral("jLogUsers"));
     setOptions({{t("Current User"), 0, Kind::Current}, {t("All Users"), 1, Kind::All},
@@ -172,7 +176,8 @@ void jLogUsers::readValuesFromUI(clsAdminLogChoiceUser& choice) const
     readIDChoice(choice, nullptr);
 }
 
-jLogDisplayColumns::jLogDisplayColumns(QWidget* parent) : jLogFilterList(QStringLiteral("DisplayColumns"), parent)
+jLogDisplayColumns::jLogDisplayColumns(QWidget* parent)
+    : jLogFilterList(QStringLiteral("cboDisplayColumnsOption"), QStringLiteral("lstDisplayColumns"), 1155, parent)
 {
     setObjectName(QStringLiteral("jLogDisplayColumns"));
 }

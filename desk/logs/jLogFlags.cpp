@@ -3,6 +3,7 @@
 #include "shell/startup/modProductBuildCommon.h"
 #include "texts/modL10.h"
 #include "visitor/logs/clsAdminLogChoiceAction.h"
+#include "widgets/controls/modTwips.h"
 
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@ jLogFlags::jLogFlags(QWidget* parent) : QWidget(parent)
     cboLogFlags = new QComboBox(this);
     cboLogFlags->setObjectName(QStringLiteral("cboLogFlags"));
     layout->addWidget(cboLogFlags);
+    setMinimumSize(modTwips::toPixels(1125), modTwips::toPixels(345));
 }
 
 void jLogFlags::initializeUI(const clsAdminLogChoiceFlag* choice)

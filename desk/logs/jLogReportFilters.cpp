@@ -4,7 +4,6 @@
 #include "data/filter/modZDOMatch.h"
 #include "texts/modL10.h"
 #include "visitor/logs/clsAdminLogChoiceRFFilters.h"
-#include "visitor/logs/modAdminDBILog.h"
 #include "widgets/controls/modTwips.h"
 
 #include <QHBoxLayout>
@@ -25,12 +24,14 @@ jReportFilter::jReportFilter(QWidget* parent) : QWidget(parent)
     for (int32_t method : clsAdminLogChoiceRFFilters::compareMethods())
         cboCompareMethod->addItem(modL10::getLocalizedString(modZDO::getCompareMethodName(method)), method);
     cboCompareMethod->setCurrentIndex(-1);
+    cboCompareMethod->setMinimumWidth(modTwips::toPixels(1545));
     txtMatchString = new QLineEdit(this);
     txtMatchString->setObjectName(QStringLiteral("txtMatchString"));
     txtMatchString->setMinimumWidth(modTwips::toPixels(2700));
     row->addWidget(chkUseReportFieldFilter);
     row->addWidget(cboCompareMethod);
     row->addWidget(txtMatchString, 1);
+    setMinimumSize(modTwips::toPixels(6345), modTwips::toPixels(315));
     connect(chkUseReportFieldFilter, &QCheckBox::toggled, this, [this] { enableInputs(); });
 }
 
@@ -80,18 +81,20 @@ jLogReportFilters::jLogReportFilters(QWidget* parent) : QWidget(parent)
         layout->addWidget(row);
     }
     layout->addStretch(1);
+    setMinimumSize(modTwips::toPixels(6375), modTwips::toPixels(2805));
     setFocusProxy(jReportFilter1.first()->chkUseReportFieldFilter);
 }
 
 void jLogReportFilters::writeValuesToUI(const clsAdminLogChoiceRFFilters& choice, const QStringList& reportFieldNames)
 {
-    const QStringList names = modAdminDBILog::captionedReportFieldNames(reportFieldNames);
+    // Filter i stands for report field i (the column RFi) and shows while
+    // the company has named that field; its criterion is the i-th.
     for (int i = 1; i <= 8; ++i) {
         jReportFilter* row = jReportFilter1[i - 1];
-        row->setVisible(i <= names.size());
-        if (i <= names.size())
-            row->writeValuesToUI(names[i - 1], QStringLiteral("logPerson.RF%1").arg(i),
-                                 choice.getFieldFilterCriteriaByIndex(i));
+        const QString name = reportFieldNames.value(i - 1).trimmed();
+        row->setVisible(!name.isEmpty());
+        if (!name.isEmpty())
+            row->writeValuesToUI(name, QStringLiteral("logPerson.RF%1").arg(i), choice.getFieldFilterCriteriaByIndex(i));
     }
 }
 

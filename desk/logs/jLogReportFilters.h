@@ -1,7 +1,7 @@
 #pragma once
-// Conditions on the report fields: one row per field the company names
-// (at most eight), each with "use", a compare method and the text to
-// match. Rows beyond the named fields are hidden.
+// Conditions on the report fields: row i for report field i (column RFi),
+// each with "use", a compare method and the text to match. The rows of
+// fields the company has not named are hidden.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>

@@ -38,11 +38,18 @@ namespace {
 
 std::shared_ptr<clsAdminDBILog> logStore() { return std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog()); }
 
-QGroupBox* panel(const char* name, const char* caption, QWidget* content, QWidget* parent)
+// A panel of the parameter area: its label (the access key goes to the
+// panel's first box) over its control.
+QGroupBox* panel(const char* name, const char* labelName, const char* caption, QWidget* content, QWidget* buddy,
+                 QWidget* parent)
 {
-    auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
+    auto* box = new QGroupBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(box);
+    auto* label = new QLabel(QString::fromLatin1(caption), box);
+    label->setObjectName(QString::fromLatin1(labelName));
+    label->setBuddy(buddy);
+    layout->addWidget(label);
     layout->addWidget(content);
     return box;
 }
@@ -73,9 +80,11 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     jLogDateRange1 = new jLogDateRange;
     jLogLocations1 = new jLogLocations;
     jLogCardholderGroups1 = new jLogCardholderGroups;
-    fraDateRange = panel("fraDateRange", "Date &Range", jLogDateRange1, this);
-    fraLocation = panel("fraLocation", "&Location", jLogLocations1, this);
-    fraCardholderGroup = panel("fraCardholderGroup", "Cardholder &Group", jLogCardholderGroups1, this);
+    fraDateRange = panel("fraDateRange", "lblDateRange", "Date &Range", jLogDateRange1, jLogDateRange1->cboDateRangeOption,
+                         this);
+    fraLocation = panel("fraLocation", "lblLocation", "&Location", jLogLocations1, jLogLocations1->cboOption, this);
+    fraCardholderGroup = panel("fraCardholderGroup", "lblCardholderGroup", "Cardholder &Group", jLogCardholderGroups1,
+                               jLogCardholderGroups1->cboOption, this);
     // The viewer narrows a report here; whether others may is the
     // definition's business.
     jLogDateRange1->chkAllowOverride->hide();
@@ -152,8 +161,14 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     connect(jrsLog->horizontalHeader(), &QHeaderView::sectionResized, this, layoutChanged);
     connect(jrsLog->horizontalHeader(), &QHeaderView::sectionMoved, this, layoutChanged);
     connect(jAdminLogDefinitionList1, &jAdminLogDefinitionList::selectLog, this, [this](AdminLogDefinitionPtr d) {
-        if (!d || (m_definition && m_definition.get() == d.get()))
+        if (!d)
             return;
+        if (m_definition && m_definition->getID() == d->getID()) {
+            // The log already chosen (the list was filled again): the
+            // report on screen stays; the list's object is the one kept.
+            m_definition = d;
+            return;
+        }
         setDefinition(d);
         enableCommands(false);
     });
@@ -174,8 +189,13 @@ void jLogView::initializeUI(int32_t cardSourceID, int32_t locationID, int32_t lo
         lblLastUpdated->clear();
         hideGrid();
     }
-    m_definition.reset();
     jAdminLogDefinitionList1->initializeUI(m_cardSourceID, m_locationID, m_logType);
+    // A log the user can no longer see is not kept for the next Display.
+    if (!jAdminLogDefinitionList1->selectedDefinition()) {
+        m_definition.reset();
+        hideGrid();
+        enableCommands(false);
+    }
     showOverrides();
 }
 

@@ -203,12 +203,17 @@ bool clsAdminDBILog::deleteLogEntriesBefore(const QDateTime& cutOff, int* delete
     return purge(QStringLiteral("DateOfEvent < ?"), {cutOff}, deleted);
 }
 
+bool clsAdminDBILog::deleteLogEntriesBasedOnMaximumAge(int32_t days, const QDate& today, int* deleted)
+{
+    return deleteLogEntriesBefore(QDateTime(today.addDays(-qint64(days)), QTime(0, 0)), deleted);
+}
+
 bool clsAdminDBILog::deleteLogEntriesBeyond(int32_t maximum, int* deleted)
 {
     if (deleted)
         *deleted = 0;
     Rows rows;
-    if (!query(QStringLiteral("SELECT COUNT(*) FROM logPerson"), {}, rows) || rows.isEmpty())
+    if (!query(QStringLiteral("SELECT COUNT(1) AS LOG_ENTRY_COUNT FROM logPerson"), {}, rows) || rows.isEmpty())
         return false;
     const qlonglong count = rows.first().value(0).toLongLong();
     if (maximum < 0 || maximum >= count)

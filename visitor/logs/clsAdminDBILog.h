@@ -50,6 +50,9 @@ public:
     // person entry. *deleted is the number of person entries removed.
     bool deleteAllLogs(int* deleted = nullptr);
     bool deleteLogEntriesBefore(const QDateTime& cutOff, int* deleted = nullptr);
+    // The entries dated before the start of the day that lies days before
+    // today (whole days: 0 keeps today's entries only).
+    bool deleteLogEntriesBasedOnMaximumAge(int32_t days, const QDate& today, int* deleted = nullptr);
     // Keeps the newest maximum entries (and every open one).
     bool deleteLogEntriesBeyond(int32_t maximum, int* deleted = nullptr);
     // The same with the maximum as typed: a text that is not a whole

@@ -1,7 +1,6 @@
 #include "visitor/logs/clsAdminLogChoiceRFFilters.h"
 
 #include "core/taggedtext/modBufferIO.h"
-#include "visitor/logs/modAdminDBILog.h"
 
 #include <QStringList>
 
@@ -44,10 +43,13 @@ clsZDOFilterCriteria* clsAdminLogChoiceRFFilters::getFieldFilterCriteriaByIndex(
 
 LogCondition clsAdminLogChoiceRFFilters::getCondition(const LogQueryContext& context) const
 {
-    const int named = static_cast<int>(modAdminDBILog::captionedReportFieldNames(context.reportFieldNames).size());
     LogCondition out;
     QStringList terms;
-    for (int i = 1; i <= named && i <= 8; ++i) {
+    // Report field i is the column RFi; a field the company gave no name is
+    // not in use, and a criterion on it takes no part.
+    for (int i = 1; i <= 8; ++i) {
+        if (context.reportFieldNames.value(i - 1).trimmed().isEmpty())
+            continue;
         const QString column = QStringLiteral("logPerson.RF%1").arg(i);
         const clsZDOFilterCriteria* c = m_list.getFilterCriteriaByColumnName(column);
         if (!c)

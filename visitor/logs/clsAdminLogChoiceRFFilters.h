@@ -1,7 +1,7 @@
 #pragma once
 // The conditions of a log definition on the report-field columns RF1 to
-// RF8: filter criteria naming "logPerson.RF<n>", n counted among the
-// company's report fields that have a name. Block "AdminLogRFFilters"
+// RF8: filter criteria naming "logPerson.RF<n>", n the report field's
+// position in the company's list. Block "AdminLogRFFilters"
 // holding the criteria list's own block.
 #include "data/filter/clsZDOFilter.h"
 #include "shell/preferences/clsOptionsPGAutoSelect.h"
@@ -27,8 +27,8 @@ public:
     // Position from 1; nullptr when there is none.
     clsZDOFilterCriteria* getFieldFilterCriteriaByIndex(int32_t position) const;
 
-    // The criteria on report fields 1 to the number of named fields, in
-    // field order, joined by AND. Texts are compared without regard to
+    // The criteria on the report fields the company has named, in field
+    // order, joined by AND. Texts are compared without regard to
     // case, the typed text bound as a value (its wildcards taken
     // literally).
     LogCondition getCondition(const LogQueryContext& context) const;

@@ -15,7 +15,7 @@ namespace modAdminDBILog {
 
 bool cullLogs(clsAdminDBILog& logs, const clsOptionsHVGlobal& options, const QDateTime& now)
 {
-    if (options.getCullLogsByAge() && !logs.deleteLogEntriesBefore(now.addDays(-options.getCullLogsMaxAge())))
+    if (options.getCullLogsByAge() && !logs.deleteLogEntriesBasedOnMaximumAge(options.getCullLogsMaxAge(), now.date()))
         return false;
     return !options.getCullLogsByTotalEntries() || logs.deleteLogEntriesBeyond(options.getCullLogsMaxEntries());
 }
@@ -90,15 +90,6 @@ QStringList companyReportFieldNames()
         for (int i = 0; i < 8; ++i)
             names[i] = fields->getField(i + 1);
     return names;
-}
-
-QStringList captionedReportFieldNames(const QStringList& names)
-{
-    QStringList out;
-    for (const QString& n : names)
-        if (!n.trimmed().isEmpty())
-            out.append(n);
-    return out;
 }
 
 clsAdminLogEquipment buildEquipmentLogEntry(const clsAdminResEquipment& item, LogAction action, const QDate& today,

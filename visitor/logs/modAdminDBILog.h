@@ -43,8 +43,6 @@ QList<int32_t> getAllColumnsUsedList(int32_t logType, const QStringList& reportF
 // The company's report-field names, positions 1 to 8 (empty texts for
 // unused ones, and all empty without an open company).
 QStringList companyReportFieldNames();
-// The non-empty ones, in order: the fields a report can filter on.
-QStringList captionedReportFieldNames(const QStringList& names);
 // The equipment entry of one item in a person log step: the item's tag,
 // name and owner as they are now; due the day of the event plus the loan
 // period for a company item's check-out, else the day of the event (no

@@ -1,6 +1,7 @@
 #include "visitor/mail/clsSmtpMail.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "texts/modL10.h"
 
 #include <QDateTime>
 #include <QHostInfo>
@@ -220,13 +221,13 @@ QByteArray clsSmtpMail::buildMessage(QString* why) const
     for (const QString* v : {&m_senderName, &m_recipientName, &m_replyToName, &m_subject, &m_senderAddress,
                              &m_recipientAddress, &m_replyToAddress})
         if (holdsLineBreak(*v))
-            return refuse(QStringLiteral("A header value holds a line break; the message is not sent."));
+            return refuse(modL10::getLocalizedString(QStringLiteral("A header value holds a line break; the message is not sent.")));
     if (!isSendableAddress(m_senderAddress))
-        return refuse(QStringLiteral("The sender address \"%1\" cannot be used.").arg(m_senderAddress));
+        return refuse(modL10::tr(QStringLiteral("The sender address \"{%s}\" cannot be used."), m_senderAddress));
     if (!isSendableAddress(m_recipientAddress))
-        return refuse(QStringLiteral("The recipient address \"%1\" cannot be used.").arg(m_recipientAddress));
+        return refuse(modL10::tr(QStringLiteral("The recipient address \"{%s}\" cannot be used."), m_recipientAddress));
     if (!m_replyToAddress.isEmpty() && !isSendableAddress(m_replyToAddress))
-        return refuse(QStringLiteral("The reply-to address \"%1\" cannot be used.").arg(m_replyToAddress));
+        return refuse(modL10::tr(QStringLiteral("The reply-to address \"{%s}\" cannot be used."), m_replyToAddress));
 
     QString domain = hostPart(m_senderAddress);
     if (domain.isEmpty())
@@ -265,11 +266,11 @@ bool clsSmtpMail::sendMessage()
     if (host.startsWith(QLatin1Char('['))) {
         const qsizetype close = host.indexOf(QLatin1Char(']'));
         if (close < 0)
-            return refuse(QStringLiteral("The mail server \"%1\" is not a valid host.").arg(m_hostName));
+            return refuse(modL10::tr(QStringLiteral("The mail server \"{%s}\" is not a valid host."), m_hostName));
         portText = host.mid(close + 1);
         host = host.mid(1, close - 1);
         if (!portText.isEmpty() && !portText.startsWith(QLatin1Char(':')))
-            return refuse(QStringLiteral("The mail server \"%1\" is not a valid host.").arg(m_hostName));
+            return refuse(modL10::tr(QStringLiteral("The mail server \"{%s}\" is not a valid host."), m_hostName));
         portText = portText.mid(1);
     } else if (host.count(QLatin1Char(':')) == 1) {
         const qsizetype colon = host.indexOf(QLatin1Char(':'));
@@ -277,13 +278,13 @@ bool clsSmtpMail::sendMessage()
         host = host.left(colon);
     }
     if (host.isEmpty())
-        return refuse(QStringLiteral("No mail server is set."));
+        return refuse(modL10::getLocalizedString(QStringLiteral("No mail server is set.")));
     int port = m_security == kTls ? kTlsPort : kDefaultPort;
     if (!portText.trimmed().isEmpty()) {
         bool ok = false;
         port = portText.trimmed().toInt(&ok);
         if (!ok || port < 1 || port > 65535)
-            return refuse(QStringLiteral("The mail server's port \"%1\" is not a port number.").arg(portText));
+            return refuse(modL10::tr(QStringLiteral("The mail server's port \"{%s}\" is not a port number."), portText));
     }
     QString why;
     m_payload = buildMessage(&why);
@@ -359,7 +360,7 @@ void clsSmtpMail::onReadyRead()
         bool ok = false;
         const int code = line.left(3).toInt(&ok);
         if (line.size() < 3 || !ok || code < 100 || code > 599 || (line.size() > 3 && line[3] != ' ' && line[3] != '-')) {
-            fail(QStringLiteral("The mail server sent a reply that is not SMTP: %1").arg(QString::fromUtf8(line)), false);
+            fail(modL10::tr(QStringLiteral("The mail server sent a reply that is not SMTP: {%s}"), QString::fromUtf8(line)), false);
             return;
         }
         m_replyLines << QString::fromUtf8(line);
@@ -373,13 +374,13 @@ void clsSmtpMail::onReadyRead()
             return;
     }
     if (m_received.size() > kMaxReplyBytes)
-        fail(QStringLiteral("The mail server sent a reply that is too long."), false);
+        fail(modL10::getLocalizedString(QStringLiteral("The mail server sent a reply that is too long.")), false);
 }
 
 void clsSmtpMail::handleReply(int code, const QStringList& lines)
 {
     const auto refused = [&] {
-        fail(QStringLiteral("The mail server refused: %1").arg(lines.join(QLatin1Char('\n'))), code >= 500);
+        fail(modL10::tr(QStringLiteral("The mail server refused: {%s}"), lines.join(QLatin1Char('\n'))), code >= 500);
     };
     const QByteArray helloName = QUrl::toAce(QHostInfo::localHostName());
     switch (m_state) {
@@ -415,7 +416,7 @@ void clsSmtpMail::handleReply(int code, const QStringList& lines)
     case State::AuthPlain:
     case State::AuthLoginPassword:
         if (code != 235)
-            return fail(QStringLiteral("The mail server refused the user name or password: %1").arg(lines.join(QLatin1Char('\n'))),
+            return fail(modL10::tr(QStringLiteral("The mail server refused the user name or password: {%s}"), lines.join(QLatin1Char('\n'))),
                         code >= 500);
         return afterAuth();
     case State::AuthLogin:
@@ -458,11 +459,11 @@ void clsSmtpMail::afterEhlo()
     if (!encrypted && m_security != kPlain && m_capabilities.contains(QStringLiteral("STARTTLS")))
         return send(State::StartTls, "STARTTLS\r\n");
     if (!encrypted && m_security == kStartTlsRequired)
-        return fail(QStringLiteral("The mail server does not offer an encrypted connection (STARTTLS)."), true);
+        return fail(modL10::getLocalizedString(QStringLiteral("The mail server does not offer an encrypted connection (STARTTLS).")), true);
     if (m_userName.isEmpty())
         return afterAuth();
     if (!encrypted)
-        return fail(QStringLiteral("The mail server offers no encrypted connection: the password is not sent in the clear."), true);
+        return fail(modL10::getLocalizedString(QStringLiteral("The mail server offers no encrypted connection: the password is not sent in the clear.")), true);
     QStringList mechanisms;
     for (const QString& c : std::as_const(m_capabilities))
         if (c.startsWith(QLatin1String("AUTH ")) || c.startsWith(QLatin1String("AUTH=")))
@@ -473,7 +474,7 @@ void clsSmtpMail::afterEhlo()
     }
     if (mechanisms.contains(QStringLiteral("LOGIN")))
         return send(State::AuthLogin, "AUTH LOGIN\r\n");
-    fail(QStringLiteral("The mail server offers no login method this program knows (PLAIN or LOGIN)."), true);
+    fail(modL10::getLocalizedString(QStringLiteral("The mail server offers no login method this program knows (PLAIN or LOGIN).")), true);
 }
 
 void clsSmtpMail::afterAuth()
@@ -505,7 +506,7 @@ void clsSmtpMail::onSocketError()
         return;
     }
     const bool permanent = m_socket->error() == QAbstractSocket::SslHandshakeFailedError;
-    fail(QStringLiteral("The mail server could not be reached: %1").arg(m_socket->errorString()), permanent);
+    fail(modL10::tr(QStringLiteral("The mail server could not be reached: {%s}"), m_socket->errorString()), permanent);
 }
 
 void clsSmtpMail::onTimeout()
@@ -514,7 +515,7 @@ void clsSmtpMail::onTimeout()
         closeConnection();
         return;
     }
-    fail(QStringLiteral("The mail server did not answer in time."), false);
+    fail(modL10::getLocalizedString(QStringLiteral("The mail server did not answer in time.")), false);
 }
 
 void clsSmtpMail::fail(const QString& error, bool permanent)

@@ -13,10 +13,10 @@ QString clsAdminResAlert::writeObject() const
     inner += modBufferIO::writeValue(u"ID", id);
     inner += modBufferIO::writeText(u"Name", name);
     inner += modBufferIO::writeText(u"Header", header);
-    inner += modBufferIO::writeText(u"Message", message);
     inner += modBufferIO::writeValue(u"ShowOnAction", showOnAction);
     inner += modBufferIO::writeBoolean(u"ClearanceRequired", clearanceRequired);
     inner += modBufferIO::writeText(u"ClearanceCode", m_clearanceHash);
+    inner += modBufferIO::writeText(u"Message", message);
     inner += modBufferIO::writeBoolean(u"NotifyByEmail", notifyByEmail);
     inner += modBufferIO::writeText(u"EmailAddress", emailAddress);
     inner += modBufferIO::writeValue(u"LocationOption", locationOption);

@@ -370,3 +370,31 @@ TEST_P(LogReportQuery_, ColumnsAreNamedByTheirQualifiedNamesAndAlwaysCarryTheCar
     clsAdminLogDefinition unsaved;
     EXPECT_TRUE(modAdminQueriesLog::eventLogQuery(unsaved, context(), QString(), dialect).isEmpty());
 }
+
+// Report field k filters the column RFk whatever the fields before it are
+// called: with field 1 unnamed, a filter on field 2 still tests RF2 and one
+// on field 1 takes no part.
+TEST_P(LogReportQuery_, AReportFieldFilterTestsItsOwnColumnBehindAnUnnamedField)
+{
+    using RF = clsAdminLogChoiceRFFilters;
+    const ado::Dialect dialect(desk->session()->connection()->driver());
+    LogQueryContext gap = context();
+    gap.reportFieldNames[0].clear();
+    const struct {
+        const char* name;
+        clsZDOFilterCriteria criteria;
+        QString where;
+    } cases[] = {
+        {"the named field behind the gap", criteria(2, RF::Contains, QStringLiteral("_x")), QStringLiteral("p.RF2 = 'Marley_x'")},
+        {"the unnamed field", criteria(1, RF::StartsWith, QStringLiteral("a")), QStringLiteral("1=1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsAdminLogDefinition d;
+        d.setID(1);
+        allDates(d);
+        d.getReportFieldFilters().addFieldFilterCriteria(c.criteria);
+        const LogReportQuery q = modAdminQueriesLog::eventLogQuery(d, gap, QString(), dialect);
+        EXPECT_EQ(reportKeys(q), handKeys(0, c.where, {})) << q.sql.toStdString();
+    }
+}

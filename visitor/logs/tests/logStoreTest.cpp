@@ -1,6 +1,8 @@
 // The log store on both engines: check-in state carried by the entries'
 // flags, one open check-in per cardholder, loans, and purges that never
 // remove what is still open.
+#include "visitor/logs/modAdminDBILog.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/store/tests/companyStoreFixture.h"
 
 #include <QDir>
@@ -171,6 +173,42 @@ TEST_P(LogStore, AMaximumThatIsNotANumberIsRefusedNeverTakenAsZero)
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson")).toInt(), 2);
     EXPECT_TRUE(log.deleteLogEntriesBeyond(QStringLiteral(" 1 ")));
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson")).toInt(), 1);
+}
+
+// Culling when the desk closes: the age counts in whole days from the
+// start of today, whatever the time of closing, and the total keeps the
+// newest entries; nothing switched on deletes nothing.
+TEST_P(LogStore, CullingCountsTheAgeInWholeDaysAndKeepsTheNewestEntries)
+{
+    clsAdminDBILog& log = *desk->log;
+    const QDate today(2026, 3, 10);
+    const QList<QDateTime> dates{QDateTime(today.addDays(-2), QTime(12, 0)), QDateTime(today.addDays(-1), QTime(23, 59, 59)),
+                                 QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(7, 30))};
+    for (const QDateTime& when : dates) {
+        clsAdminLogPerson e = entry(LogAction::CheckInOnly, QStringLiteral("V"));
+        e.dateOfEvent = when;
+        ASSERT_TRUE(log.addPersonLogEntry(e)) << log.lastError().toStdString();
+    }
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM logPerson");
+    const QDateTime closing(today, QTime(18, 45));
+    clsOptionsHVGlobal options;
+    ASSERT_TRUE(modAdminDBILog::cullLogs(log, options, closing));
+    EXPECT_EQ(desk->scalar(count).toInt(), 4) << "both switches are off by default";
+
+    options.setCullLogsByAge(true);
+    options.setCullLogsMaxAge(1);
+    ASSERT_TRUE(modAdminDBILog::cullLogs(log, options, closing));
+    EXPECT_EQ(desk->scalar(count).toInt(), 3) << "one day keeps yesterday, even its last second";
+    options.setCullLogsMaxAge(0);
+    ASSERT_TRUE(modAdminDBILog::cullLogs(log, options, closing));
+    EXPECT_EQ(desk->scalar(count).toInt(), 2) << "no days keeps today from midnight on";
+
+    options.setCullLogsByAge(false);
+    options.setCullLogsByTotalEntries(true);
+    options.setCullLogsMaxEntries(1);
+    ASSERT_TRUE(modAdminDBILog::cullLogs(log, options, closing));
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(1) AS LOG_ENTRY_COUNT FROM logPerson")).toInt(), 1);
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT ID FROM logPerson")).toInt(), 4) << "the newest entry stays";
 }
 
 // A check-in that meets the file size limit (a full disk alike) says the

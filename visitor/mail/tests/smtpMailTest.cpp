@@ -6,6 +6,8 @@
 #include "testsupport/waitFor.h"
 #include "visitor/mail/modMailSecrets.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
+#include "testsupport/fakeTextsServices.h"
+#include "texts/modL10.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -253,6 +255,58 @@ TEST(SmtpMailRefusalTest, HostAndPortForms)
     clsSmtpMail off;
     EXPECT_TRUE(off.sendMessage());
     EXPECT_FALSE(off.isSending());
+}
+
+// Why a mail is not sent is said in the user's language, the values it
+// names kept as typed; so is a server that cannot be reached.
+TEST(SmtpMailRefusalTest, TheReasonIsGivenInTheUsersLanguage)
+{
+    struct French {
+        French()
+        {
+            testfakes::session().ready = true;
+            modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), 1);
+        }
+        ~French()
+        {
+            modL10::releaseLanguageDatabase();
+            modL10::clearStrings();
+            testfakes::session().ready = false;
+        }
+    } french;
+    struct Case {
+        QString host;
+        QString subject;
+        QString reason;
+    };
+    const Case cases[] = {
+        {QStringLiteral(":25"), QStringLiteral("Visitor"), QStringLiteral("Aucun serveur de messagerie n'est défini.")},
+        {QStringLiteral("mail:abc"), QStringLiteral("Visitor"),
+         QStringLiteral("Le port « abc » du serveur de messagerie n'est pas un numéro de port.")},
+        {QStringLiteral("mail"), QStringLiteral("Visitor\r\nBcc: all@example.org"),
+         QStringLiteral("Une valeur d'en-tête contient un saut de ligne ; le message n'est pas envoyé.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host.toStdString());
+        clsSmtpMail mail;
+        fillMessage(mail, c.host);
+        mail.setSubject(c.subject);
+        EXPECT_FALSE(mail.sendMessage());
+        EXPECT_EQ(mail.getLastError(), c.reason);
+    }
+    // A port nobody listens on.
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    clsSmtpMail mail;
+    fillMessage(mail, QStringLiteral("127.0.0.1:%1").arg(port));
+    const Outcome outcome = sendAndWait(mail);
+    ASSERT_TRUE(outcome.finished) << outcome.error.toStdString();
+    EXPECT_FALSE(outcome.sent);
+    EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("Le serveur de messagerie est injoignable : "))) << outcome.error.toStdString();
 }
 
 // A server that greets and then never answers again.
