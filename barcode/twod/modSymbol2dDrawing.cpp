@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <limits>
 
 namespace modSymbol2dDrawing {
@@ -159,7 +160,8 @@ bool writeRuns(gdi::Surface* dc, const std::vector<QRect>& runs)
         if (r.isEmpty())
             continue;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            std::fill_n(reinterpret_cast<quint32*>(bits + y * stride) + r.left(), r.width(), colour);
+            std::wmemset(reinterpret_cast<wchar_t*>(bits + y * stride) + r.left(), static_cast<wchar_t>(colour),
+                         static_cast<size_t>(r.width()));
     }
     return true;
 }
