@@ -175,23 +175,39 @@ bool drawBands(clsDrawTarget* device, const Placement& p, const std::vector<Band
     std::vector<QRect> runs;
     const bool whole = !p.unitByUnit && deviceRuns(device, p, bands, runs);
     bool ok = true;
-    bool first = true;
     bool fast = false;
-    for (const Band& band : bands) {
-        forEachDark(band, p.singleModules, [&](int32_t from, int32_t to) {
-            if (fast)
-                return;
-            // The first unit is drawn as the plain drawing draws it, which
-            // also selects the pen and brush the rest is filled with.
-            ok = plainRect(device, unitRect(p, band, from, to), p.colour) && ok;
-            if (first && whole && fillsLikeRectangles(device->hdc()))
-                fast = true;
-            first = false;
-        });
-        if (fast)
-            break;
+    // When the runs can be filled at once, one unit is drawn first as the
+    // plain drawing draws it, which also selects the pen and brush the rest
+    // is filled with: the smallest, since the painter fills it much more
+    // slowly than the runs are written (the first bar of a start pattern
+    // runs the symbol's whole height).
+    const Band* chosenBand = nullptr;
+    int32_t chosenFrom = 0, chosenTo = 0;
+    if (whole) {
+        int64_t smallest = std::numeric_limits<int64_t>::max();
+        for (const Band& band : bands)
+            forEachDark(band, p.singleModules, [&](int32_t from, int32_t to) {
+                const int64_t area = int64_t(to - from) * band.height;
+                if (area < smallest)
+                    smallest = area, chosenBand = &band, chosenFrom = from, chosenTo = to;
+            });
+        if (chosenBand) {
+            ok = plainRect(device, unitRect(p, *chosenBand, chosenFrom, chosenTo), p.colour);
+            fast = fillsLikeRectangles(device->hdc());
+        }
     }
-    if (!fast || runs.empty())
+    if (!fast) {
+        // Every unit as its own rectangle (the one drawn above only once):
+        // the units do not overlap, so the order they are drawn in does not
+        // change the pixels.
+        for (const Band& band : bands)
+            forEachDark(band, p.singleModules, [&](int32_t from, int32_t to) {
+                if (&band != chosenBand || from != chosenFrom || to != chosenTo)
+                    ok = plainRect(device, unitRect(p, band, from, to), p.colour) && ok;
+            });
+        return ok;
+    }
+    if (runs.empty())
         return ok;
     gdi::Surface* dc = device->hdc();
     if (writeRuns(dc, runs))
