@@ -53,17 +53,23 @@ QString getDigitsBarStream(QStringView digits, double ratio)
     using namespace modBarcodeAttributes;
     int32_t wide = 0, narrow = 0;
     modBarcode::getBarRatioUnits(ratio, wide, narrow);
-    // The start and stop patterns of the attribute table, read once it is built.
-    thread_local QByteArray start, stop;
-    if (start.isEmpty()) {
-        start = getStartBitPattern(Interleaved2Of5).toLatin1();
-        stop = getStopBitPattern(Interleaved2Of5).toLatin1();
-    }
     wide = std::max(0, wide);
     narrow = std::max(0, narrow);
-    QString head, tail;
-    modBarcode::appendPattern(head, QLatin1StringView(start), wide, narrow, true);
-    modBarcode::appendPattern(tail, QLatin1StringView(stop), wide, narrow, true);
+    // The start and stop patterns of the attribute table as modules, made
+    // again when the module counts of a wide and a narrow element change (or
+    // while the table is not built yet and gave nothing).
+    thread_local QString head, tail;
+    thread_local int32_t headWide = -1, headNarrow = -1;
+    if (wide != headWide || narrow != headNarrow || head.isEmpty()) {
+        head.clear();
+        tail.clear();
+        modBarcode::appendPattern(head, QLatin1StringView(getStartBitPattern(Interleaved2Of5).toLatin1()), wide,
+                                  narrow, true);
+        modBarcode::appendPattern(tail, QLatin1StringView(getStopBitPattern(Interleaved2Of5).toLatin1()), wide,
+                                  narrow, true);
+        headWide = wide;
+        headNarrow = narrow;
+    }
     const qsizetype pairs = digits.size() / 2;
     QString out(head.size() + pairs * 2 * (2 * wide + 3 * narrow) + tail.size(), Qt::Uninitialized);
     QChar* p = out.data();

@@ -39,12 +39,37 @@ int32_t valueIn(int32_t subMode, int32_t code)
     }
 }
 
+// For each byte, the first sub-mode that holds it and its value there
+// (-1 when none does), looked up once per character while encoding.
+struct SubModeTable {
+    std::array<int8_t, 256> mode{};
+    std::array<int8_t, 256> value{};
+    SubModeTable()
+    {
+        for (int32_t code = 0; code < 256; ++code) {
+            mode[static_cast<size_t>(code)] = -1;
+            value[static_cast<size_t>(code)] = -1;
+            for (int32_t m = 0; m < 4; ++m) {
+                const int32_t v = valueIn(m, code);
+                if (v >= 0) {
+                    mode[static_cast<size_t>(code)] = static_cast<int8_t>(m);
+                    value[static_cast<size_t>(code)] = static_cast<int8_t>(v);
+                    break;
+                }
+            }
+        }
+    }
+};
+
+const SubModeTable& subModes()
+{
+    static const SubModeTable table;
+    return table;
+}
+
 int32_t subModeOf(int32_t code)
 {
-    for (int32_t m = 0; m < 4; ++m)
-        if (valueIn(m, code) >= 0)
-            return m;
-    return -1;
+    return code >= 0 && code < 256 ? subModes().mode[static_cast<size_t>(code)] : -1;
 }
 
 const std::vector<int32_t>& latch(int32_t from, int32_t to)
@@ -103,8 +128,9 @@ std::vector<int32_t> getCharacterCodes(const QString& data)
 
 bool containsSpecialChars(const std::vector<int32_t>& codes)
 {
+    const SubModeTable& table = subModes();
     for (int32_t c : codes)
-        if (subModeOf(c) < 0)
+        if (c < 0 || c > 255 || table.mode[static_cast<size_t>(c)] < 0)
             return true;
     return false;
 }
@@ -130,6 +156,7 @@ std::vector<int32_t> getTextCompactionValues(const std::vector<int32_t>& codes)
 {
     std::vector<int32_t> values;
     values.reserve(codes.size() * 2);
+    const SubModeTable& table = subModes();
     int32_t current = 0;
     for (int32_t c : codes) {
         const int32_t m = subModeOf(c);
@@ -140,7 +167,7 @@ std::vector<int32_t> getTextCompactionValues(const std::vector<int32_t>& codes)
             values.insert(values.end(), l.begin(), l.end());
             current = m;
         }
-        values.push_back(valueIn(m, c));
+        values.push_back(table.value[static_cast<size_t>(c)]);
     }
     return values;
 }
@@ -219,12 +246,17 @@ void appendEccCodewords(std::vector<int32_t>& codewords, int32_t level)
     const size_t k = a.size();
     if (k == 0)
         return;
-    std::vector<int32_t> e(k, 0);
+    // The coefficients negated once, so each step is one product and one
+    // remainder: e[j - 1] + t * (929 - a[j]) stays below 929 * 929.
+    int32_t negated[512];
+    for (size_t j = 0; j < k; ++j)
+        negated[j] = (kMod - a[j]) % kMod;
+    int32_t e[512] = {};
     for (int32_t d : codewords) {
         const int32_t t = (d + e[k - 1]) % kMod;
         for (size_t j = k - 1; j >= 1; --j)
-            e[j] = (e[j - 1] + kMod - (t * a[j]) % kMod) % kMod;
-        e[0] = (kMod - (t * a[0]) % kMod) % kMod;
+            e[j] = (e[j - 1] + t * negated[j]) % kMod;
+        e[0] = t * negated[0] % kMod;
     }
     for (size_t j = k; j-- > 0;)
         codewords.push_back((kMod - e[j]) % kMod);

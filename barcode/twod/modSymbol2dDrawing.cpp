@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <limits>
 
 namespace modSymbol2dDrawing {
@@ -79,11 +80,19 @@ MilRect unitRect(const Placement& p, const Band& band, int32_t from, int32_t to)
     return turned(p, band.x + from * mw, band.y, band.x + to * mw, int64_t(band.y) + band.height);
 }
 
+// A unit of the plain drawing: band and modules [from, to).
+struct Unit {
+    const Band* band = nullptr;
+    int32_t from = 0, to = 0;
+};
+
 // The device rectangles of the dark runs when every unit covers at least
-// one pixel each way (then the runs' pixels are the units' pixels); false
-// otherwise.
-bool deviceRuns(clsDrawTarget* device, const Placement& p, const std::vector<Band>& bands, std::vector<QRect>& runs)
+// one pixel each way (then the runs' pixels are the units' pixels), and
+// the unit of the smallest area; false otherwise.
+bool deviceRuns(clsDrawTarget* device, const Placement& p, const std::vector<Band>& bands, std::vector<QRect>& runs,
+                Unit& smallest)
 {
+    int64_t smallestArea = std::numeric_limits<int64_t>::max();
     const bool alongX = p.quadrant % 2 == 0;
     std::vector<int32_t> edges;
     const Band* edgesOf = nullptr; // the band whose module edges `edges` holds
@@ -112,18 +121,27 @@ bool deviceRuns(clsDrawTarget* device, const Placement& p, const std::vector<Ban
                                   : modMeasurements::getPixelX(device, static_cast<double>(a1));
         if (c0 == c1)
             return false;
+        // One pass over the dark runs: each unit (the run, or each module
+        // of it) must cover a pixel; the run becomes a rectangle.
         bool whole = true;
-        forEachDark(band, p.singleModules, [&](int32_t from, int32_t to) {
-            whole = whole && edges[static_cast<size_t>(from)] != edges[static_cast<size_t>(to)];
-        });
-        if (!whole)
-            return false;
         const int32_t low = std::min(c0, c1), high = std::max(c0, c1);
         forEachDark(band, false, [&](int32_t from, int32_t to) {
             const int32_t e0 = edges[static_cast<size_t>(from)], e1 = edges[static_cast<size_t>(to)];
+            if (p.singleModules) {
+                for (int32_t k = from; k < to; ++k)
+                    whole = whole && edges[static_cast<size_t>(k)] != edges[static_cast<size_t>(k) + 1];
+            } else {
+                whole = whole && e0 != e1;
+            }
+            const int32_t unitLength = p.singleModules ? 1 : to - from;
+            const int64_t area = int64_t(unitLength) * band.height;
+            if (area < smallestArea)
+                smallestArea = area, smallest = {&band, from, from + unitLength};
             const int32_t start = std::min(e0, e1), length = std::abs(e1 - e0);
             runs.push_back(alongX ? QRect(start, low, length, high - low) : QRect(low, start, high - low, length));
         });
+        if (!whole)
+            return false;
     }
     return true;
 }
@@ -159,7 +177,8 @@ bool writeRuns(gdi::Surface* dc, const std::vector<QRect>& runs)
         if (r.isEmpty())
             continue;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            std::fill_n(reinterpret_cast<quint32*>(bits + y * stride) + r.left(), r.width(), colour);
+            std::wmemset(reinterpret_cast<wchar_t*>(bits + y * stride) + r.left(), static_cast<wchar_t>(colour),
+                         static_cast<size_t>(r.width()));
     }
     return true;
 }
@@ -171,25 +190,33 @@ bool drawBands(clsDrawTarget* device, const Placement& p, const std::vector<Band
     if (!device)
         return false;
     std::vector<QRect> runs;
-    const bool whole = !p.unitByUnit && deviceRuns(device, p, bands, runs);
+    Unit chosen;
+    const bool whole = !p.unitByUnit && deviceRuns(device, p, bands, runs, chosen);
+    if (!whole)
+        chosen = Unit();
     bool ok = true;
-    bool first = true;
     bool fast = false;
-    for (const Band& band : bands) {
-        forEachDark(band, p.singleModules, [&](int32_t from, int32_t to) {
-            if (fast)
-                return;
-            // The first unit is drawn as the plain drawing draws it, which
-            // also selects the pen and brush the rest is filled with.
-            ok = plainRect(device, unitRect(p, band, from, to), p.colour) && ok;
-            if (first && whole && fillsLikeRectangles(device->hdc()))
-                fast = true;
-            first = false;
-        });
-        if (fast)
-            break;
+    // When the runs can be filled at once, one unit is drawn first as the
+    // plain drawing draws it, which also selects the pen and brush the rest
+    // is filled with: the smallest, since the painter fills it much more
+    // slowly than the runs are written (the first bar of a start pattern
+    // runs the symbol's whole height).
+    if (chosen.band) {
+        ok = plainRect(device, unitRect(p, *chosen.band, chosen.from, chosen.to), p.colour);
+        fast = fillsLikeRectangles(device->hdc());
     }
-    if (!fast || runs.empty())
+    if (!fast) {
+        // Every unit as its own rectangle (the one drawn above only once):
+        // the units do not overlap, so the order they are drawn in does not
+        // change the pixels.
+        for (const Band& band : bands)
+            forEachDark(band, p.singleModules, [&](int32_t from, int32_t to) {
+                if (&band != chosen.band || from != chosen.from || to != chosen.to)
+                    ok = plainRect(device, unitRect(p, band, from, to), p.colour) && ok;
+            });
+        return ok;
+    }
+    if (runs.empty())
         return ok;
     gdi::Surface* dc = device->hdc();
     if (writeRuns(dc, runs))

@@ -2,7 +2,8 @@
 // or filled as one path where a clip stands in the way) give the pixels of
 // every module or bar filled as its own rectangle through the painter: at
 // every quarter turn, for modules that fall between device pixels, for
-// modules too small to cover a pixel, and over a busy picture that shows
+// modules too small to cover a pixel, with a raster op that shows a unit
+// drawn twice, and over a busy picture that shows
 // any pixel written wrongly or left out.
 #include "barcode/tests/barcodeTestSupport.h"
 #include "barcode/twod/clsBarcode2d.h"
@@ -43,17 +44,21 @@ TEST_F(Symbol2dDrawing, OnePassGivesThePixelsOfOneRectanglePerUnit)
         double dpi;
         int32_t quadrant;
         bool clipped; // a clip over part of the symbol: filled as a path
+        // Drawn with the not-xor raster op: each unit must be drawn exactly
+        // once, since a second drawing takes it back out.
+        bool notXor = false;
     };
     const Case cases[] = {
         {1, 30, 300, 0, false}, {1, 15, 300, 1, false}, {1, 15, 300, 2, true}, {1, 17, 203, 3, false},
         {0, 10, 300, 0, false}, {0, 7, 203, 1, true},   {0, 15, 300, 2, false}, {0, 11, 300, 3, true},
         // Modules narrower than a pixel: every unit alone, as before.
         {1, 4, 96, 0, false},   {0, 5, 96, 1, false},
+        {0, 10, 300, 0, false, true}, {1, 15, 300, 1, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("code type " + std::to_string(c.codeType) + " module " + std::to_string(c.moduleMils) +
                      " dpi " + std::to_string(c.dpi) + " quadrant " + std::to_string(c.quadrant) +
-                     (c.clipped ? " clipped" : ""));
+                     (c.clipped ? " clipped" : "") + (c.notXor ? " not-xor" : ""));
         clsBarcode2d barcode;
         barcode.setCodeType(c.codeType);
         ASSERT_TRUE(barcode.encodeSymbol(QStringLiteral("Quillory visitor badge 0042, Hall B")));
@@ -84,16 +89,18 @@ TEST_F(Symbol2dDrawing, OnePassGivesThePixelsOfOneRectanglePerUnit)
             target.setScaleHeight(image.height() * 1000.0 / c.dpi);
             if (c.clipped)
                 target.hdc()->selectClipRegion(QRegion(0, 0, 310, image.height()) + QRegion(0, 0, image.width(), 170));
+            if (c.notXor)
+                target.hdc()->setRasterOp(gdi::r2NotXorPen);
             placement.unitByUnit = unitByUnit;
             EXPECT_TRUE(modSymbol2dDrawing::drawBands(&target, placement, bands));
             return image;
         };
-        const QImage ours = drawn(false), reference = drawn(true);
+        const QImage ours = drawn(false), reference = drawn(true), untouched = busyPicture(c.dpi);
         int differing = 0, inked = 0;
         for (int y = 0; y < ours.height(); ++y)
             for (int x = 0; x < ours.width(); ++x) {
                 differing += ours.pixel(x, y) != reference.pixel(x, y);
-                inked += reference.pixel(x, y) == qRgb(0x10, 0x20, 0x40);
+                inked += reference.pixel(x, y) != untouched.pixel(x, y);
             }
         EXPECT_EQ(differing, 0);
         EXPECT_GT(inked, 0) << "the symbol was drawn";
