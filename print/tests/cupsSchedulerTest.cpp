@@ -259,6 +259,26 @@ TEST_F(CupsScheduler, ARawJobReachesThePrinterUnchanged)
 // Without a scheduler (nothing listens where libcups looks) discovery
 // offers the PDF printer alone, and a document bound to a queue that is
 // gone prints on it while it keeps naming its own queue.
+// Every queue of the scheduler is offered with its driver, a copy count
+// and papers, besides the PDF printer.
+TEST_F(CupsScheduler, EveryQueueIsListedWithItsDriverCopiesAndPapers)
+{
+    const QList<modCups::Queue> queues = modCups::queues();
+    ASSERT_EQ(queues.size(), 2);
+    const QStringList names = modKVH::kvhGetPrinterNames();
+    EXPECT_EQ(names.size(), queues.size() + 1);
+    for (const modCups::Queue& q : queues) {
+        SCOPED_TRACE(q.name.toStdString());
+        EXPECT_TRUE(names.contains(q.name));
+        const PrinterPtr printer = modKVH::kvhSelectPrinter(q.name);
+        ASSERT_TRUE(printer);
+        EXPECT_EQ(printer->driverName(), q.makeAndModel);
+        EXPECT_GE(modKVH::getMaxCopies(printer.get()), 1);
+        EXPECT_FALSE(modKVH::getPaperNumbers(printer.get()).isEmpty());
+    }
+    EXPECT_FALSE(modKVH::kvhGetDefaultPrinterName().isEmpty());
+}
+
 TEST(CupsWithoutScheduler, DiscoveryDegradesToThePdfPrinter)
 {
     useServer(QStringLiteral("127.0.0.1:%1").arg(freePort()));

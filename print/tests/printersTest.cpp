@@ -90,21 +90,3 @@ TEST(Printers, ThePdfPrinterAlwaysExistsAndSettingsAreVerified)
     }
 }
 
-TEST(Printers, CupsQueuesAreListedWithTheirDrivers)
-{
-    if (!modCups::isSchedulerRunning())
-        GTEST_SKIP() << "no CUPS scheduler runs on this machine; printers degrade to the PDF printer";
-    const QList<modCups::Queue> queues = modCups::queues();
-    const QStringList names = modKVH::kvhGetPrinterNames();
-    EXPECT_EQ(names.size(), queues.size() + 1);
-    for (const modCups::Queue& q : queues) {
-        SCOPED_TRACE(q.name.toStdString());
-        EXPECT_TRUE(names.contains(q.name));
-        const PrinterPtr printer = modKVH::kvhSelectPrinter(q.name);
-        ASSERT_TRUE(printer);
-        EXPECT_EQ(printer->driverName(), q.makeAndModel);
-        EXPECT_GE(modKVH::getMaxCopies(printer.get()), 1);
-        EXPECT_FALSE(modKVH::getPaperNumbers(printer.get()).isEmpty());
-    }
-    EXPECT_FALSE(modKVH::kvhGetDefaultPrinterName().isEmpty());
-}
