@@ -39,6 +39,7 @@
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMessages.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "data/attributes/modColumnRules.h"
 #include "records/clsRecordsWindow.h"
@@ -1046,16 +1047,39 @@ void frmHalvern::cboCardSource_Click()
         view->updateData(m_group ? m_group->getID() : -1, m_locationID);
 }
 
+namespace {
+
+// The logged-in user's roles for a cardholder group: the union of the roles
+// of the user's groups that may use it. Roles that cannot be read grant
+// nothing.
+clsAdminAccRoles groupRoles(int32_t cardSourceID)
+{
+    clsAdminAccRoles roles;
+    roles.denyAll();
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    if (!acc || !user || cardSourceID <= 0)
+        return roles;
+    if (const auto read = acc->getRolesForUserIDAndCardSourceID(user->getUserID(), cardSourceID))
+        roles = *read;
+    return roles;
+}
+
+} // namespace
+
 void frmHalvern::loadRecords()
 {
     clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
     const auto table = session ? clsRecordsWindow::sessionTable(session) : nullptr;
-    // The editor checks these rights again inside each action.
+    // The editor checks these rights again inside each action. They are the
+    // user's roles for this group: those of the user groups that may use
+    // it, and nothing when they cannot be read.
+    const clsAdminAccRoles roles = groupRoles(m_group ? m_group->getID() : 0);
     jDBEditor::Rights rights;
-    rights.allowAdd = modAdminAccRoles::getAllowAdd();
-    rights.allowModify = modAdminAccRoles::getAllowModify();
-    rights.allowDelete = modAdminAccRoles::getAllowDelete();
-    rights.allowPrint = modAdminAccRoles::getAllowPrint();
+    rights.allowAdd = modAdminAccRoles::getAllowAdd() && roles.isAllowed(Role::Add);
+    rights.allowModify = modAdminAccRoles::getAllowModify() && roles.isAllowed(Role::Modify);
+    rights.allowDelete = modAdminAccRoles::getAllowDelete() && roles.isAllowed(Role::Delete);
+    rights.allowPrint = modAdminAccRoles::getAllowPrint() && roles.isAllowed(Role::Print);
     const auto attributes = session && session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};

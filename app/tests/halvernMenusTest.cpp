@@ -375,4 +375,63 @@ TEST_F(HalvernMenus, ContactUsWritesToTheSupportAddress)
     EXPECT_EQ(started, QStringList{QStringLiteral("xdg-open mailto:") + modProductLabelCommon::getSupportEmailAddress()});
 }
 
+// The record commands follow the user's roles for the group shown: those
+// of the user groups that may use it, not every role of the account.
+TEST_F(HalvernMenus, TheRecordCommandsFollowTheRolesOfTheUserGroupsAllowedTheGroup)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    ASSERT_TRUE(acc);
+    const auto makeGroup = [&acc](const char* name, std::initializer_list<Role> roles) {
+        clsAdminAccFunctionalGroup group;
+        group.setName(QString::fromLatin1(name));
+        group.getRoles().denyAll();
+        for (Role r : roles)
+            group.getRoles().setAllowed(r, true);
+        EXPECT_TRUE(acc->addFunctionalGroup(group)) << acc->lastError().toStdString();
+        return group.getID();
+    };
+    const int32_t greeters = makeGroup("Greeters", {Role::TrackPeople});
+    const int32_t registrars = makeGroup("Registrars", {Role::Add, Role::Modify, Role::Delete, Role::Print});
+    clsAdminAccUser user;
+    user.setUserName(QStringLiteral("dana"));
+    user.setPassword(modPasswordHash::hashPassword(QStringLiteral("pw")));
+    ASSERT_TRUE(acc->addUserWithGroups(user, {greeters, registrars})) << acc->lastError().toStdString();
+    // The Visitors group is the Greeters' only; the Registrars work with
+    // another group.
+    runSql(company,
+           {QStringLiteral("DELETE FROM accCardSourcePermission WHERE CardSourceID = 3"),
+            QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, ?)"),
+            QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (9, ?)")},
+           {{}, {greeters}, {registrars}});
+    logIn(w, "dana");
+
+    const std::vector<Expect> none = {{"mnuRecordsAdd", Is::Hidden}, {"mnuRecordsModify", Is::Hidden},
+                                      {"mnuRecordsDelete", Is::Hidden}, {"mnuRecordsPrint", Is::Hidden}};
+    const std::vector<Expect> all = {{"mnuRecordsAdd", Is::On}, {"mnuRecordsModify", Is::On},
+                                     {"mnuRecordsDelete", Is::On}, {"mnuRecordsPrint", Is::On}};
+    const auto showRecords = [w] {
+        w->selectTab(frmHalvern::PersonRecords);
+        w->edtRecords->setRecordViewMode(0);
+        QApplication::processEvents();
+        ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+        ASSERT_TRUE(w->getSelectedCardSource());
+    };
+    showRecords();
+    check(w, none);
+    EXPECT_FALSE(w->edtRecords->cmdAdd->isVisible());
+    // Past the hidden items the editor refuses too: nothing is added.
+    w->edtRecords->executeAdd();
+    EXPECT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionView);
+
+    // Allowed the group as well, the Registrars bring their roles to it.
+    runSql(company, {QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, ?)")},
+           {{registrars}});
+    w->reloadUI();
+    showRecords();
+    check(w, all);
+    EXPECT_TRUE(w->edtRecords->cmdAdd->isVisible());
+}
+
 } // namespace
