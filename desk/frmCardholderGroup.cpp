@@ -351,6 +351,14 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     for (int tab : {AccessRulesTab, AlertsTab, LookupTab})
         tabMain->setTabVisible(tab, visitor);
     mnuEditDesign->setVisible(visitor && modAdminAccRoles::getAllowDesign());
+    // The ID-card program keys its cardholders by the ID alone: the
+    // describing columns, the auto-select rule and the check-in log boxes
+    // are the visitor program's.
+    for (QComboBox* box : {cboFirstNameField, cboLastNameField, cboActiveField, cboExpirationField})
+        keyForm->setRowVisible(box, visitor);
+    for (QWidget* part : std::initializer_list<QWidget*>{chkAutoSelect, lblAutoSelectField, cboCompareMethod,
+                                                         txtCompareValue, chkLogCheckIn, chkLogCheckOut})
+        part->setVisible(visitor);
 
     // Who may work with the group: every user group for a new one.
     std::optional<QList<int32_t>> allowed = QList<int32_t>{-1};

@@ -814,7 +814,7 @@ QWidget* frmHalvern::buildRecordsView()
     tools->addWidget(fraRecordsCheckInOut);
     layout->addLayout(tools);
     connect(jIDScanPanel1, &jIDScanPanel::recordViewChanged, this, &frmHalvern::loadRecords);
-    // The tab order follows the row: Lookup, Scan ID, its settings, then the editor.
+    // The tab order follows the row: Lookup, Scan, its settings, then the editor.
     QWidget::setTabOrder(cmdLookup, jIDScanPanel1->cmdScanDocument);
     QWidget::setTabOrder(jIDScanPanel1->cmdScanDocument, jIDScanPanel1->cmdScannerSetup);
     layout->addWidget(edtRecords, 1);
