@@ -380,7 +380,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     if (!m_document)
         m_document = std::make_shared<clsDocument>();
     jDocumentSnapshot1->setSnapshotFromDocument(m_document);
-    txtDatabaseName->setText(QFileInfo(databaseFile()).fileName());
+    txtDatabaseName->setText(modCardholderFiles::sessionDisplayName(designSession()));
     refreshDatabase(false);
     if (const auto& group = m_binding) {
         m_storedName = group->getName();
@@ -425,7 +425,7 @@ void frmCardholderGroup::writeValuesToReportFieldsUI(bool autoMap)
         rows.addTokenValuePair(captions->getField(k), m_reportFields.getField(k));
         m_reportFieldRows.append(k);
     }
-    jFieldMapping1->initializeFieldMapping(rows, readNames(databaseFile(), tableName()), autoMap);
+    jFieldMapping1->initializeFieldMapping(rows, m_columns.names, autoMap);
 }
 
 void frmCardholderGroup::cmdReportFields_Click()
@@ -456,8 +456,8 @@ void frmCardholderGroup::initializeLookupMapping()
 {
     // No table chosen (also for a moment while its list is refilled): the
     // mappings stay as they are.
-    if (!tableName().isEmpty())
-        m_lookup.synchronizeFieldMappings(readNames(databaseFile(), tableName()));
+    if (m_columns.connected)
+        m_lookup.synchronizeFieldMappings(m_columns.names);
     const QStringList lookupColumns = readNames(txtDBLookupFile->text(), cboLookupTable->currentText());
     jfmLookupMappings->writeValuesToUI(m_lookup.getFieldMappings(), lookupColumns);
     enableLookupUI();
@@ -471,20 +471,9 @@ void frmCardholderGroup::enableLookupUI()
     jfmLookupMappings->setEnabled(on && !txtDBLookupFile->text().isEmpty() && cboLookupTable->count() > 0);
 }
 
-QString frmCardholderGroup::databaseFile() const
+const clsZDOSession* frmCardholderGroup::designSession() const
 {
-    const auto session = m_document ? std::dynamic_pointer_cast<clsZDOSession>(m_document->getZDOSession()) : nullptr;
-    return modCardholderFiles::sessionFile(session.get());
-}
-
-QString frmCardholderGroup::tableName() const
-{
-    const auto session = m_document ? std::dynamic_pointer_cast<clsZDOSession>(m_document->getZDOSession()) : nullptr;
-    const clsZDOCommand* command = session ? session->getCommand() : nullptr;
-    if (!command)
-        return QString();
-    const QString linked = command->getLinkedTable();
-    return linked.isEmpty() ? command->getCommandString() : linked;
+    return m_document ? dynamic_cast<const clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
 }
 
 void frmCardholderGroup::useDesign(const std::shared_ptr<clsDocument>& design)
@@ -493,7 +482,7 @@ void frmCardholderGroup::useDesign(const std::shared_ptr<clsDocument>& design)
         return;
     m_document = design;
     jDocumentSnapshot1->setSnapshotFromDocument(m_document);
-    txtDatabaseName->setText(QFileInfo(databaseFile()).fileName());
+    txtDatabaseName->setText(modCardholderFiles::sessionDisplayName(designSession()));
     // The rules' and alerts' filters read the design's database.
     if (const auto session = std::dynamic_pointer_cast<clsZDOSession>(m_document->getZDOSession())) {
         jAdminResAccessRuleList1->setZDOSession(session.get());
@@ -546,7 +535,8 @@ void frmCardholderGroup::cmdDatabaseSource_Click()
 
 void frmCardholderGroup::refreshDatabase(bool guess)
 {
-    const QStringList columns = readNames(databaseFile(), tableName());
+    m_columns = modCardholderFiles::readSessionColumns(designSession());
+    const QStringList& columns = m_columns.names;
     // Without columns the two tabs say why instead of offering nothing.
     const auto panel = [](jMessage* message, QWidget* body, const QString& text) {
         if (!message || !body)
@@ -555,22 +545,32 @@ void frmCardholderGroup::refreshDatabase(bool guess)
         message->setVisible(!text.isEmpty());
         body->setVisible(text.isEmpty());
     };
-    if (databaseFile().isEmpty()) {
+    if (txtDatabaseName->text().isEmpty()) {
         panel(jMessageKeyFields, fraKeyFieldsBody, modCaptionsCommon::getMessageNoDatabaseConnected());
         panel(jMessageReportFields, fraReportFieldsBody, modCaptionsCommon::getMessageNoDatabaseConnected());
-    } else if (columns.isEmpty()) {
+    } else if (!m_columns.connected) {
         panel(jMessageKeyFields, fraKeyFieldsBody, modMSGDB::getMessageConnectionNotEstablished());
+        panel(jMessageReportFields, fraReportFieldsBody, modMSGDB::getMessageConnectionNotEstablished());
+    } else if (columns.isEmpty()) {
+        // Nothing to offer: the key-field lists stay as they were.
         panel(jMessageReportFields, fraReportFieldsBody, modMSGDB::getMessageNoReportFields());
+        if (jFieldMapping1)
+            writeValuesToReportFieldsUI(false);
+        return;
     } else {
         panel(jMessageKeyFields, fraKeyFieldsBody, QString());
         panel(jMessageReportFields, fraReportFieldsBody, QString());
     }
     const QList<QComboBox*> boxes = keyBoxes();
     // 'Is Active' offers only the Boolean columns.
-    const QStringList booleans = modCardholderFiles::readBooleanNames(databaseFile(), tableName());
+    const QStringList& booleans = m_columns.booleans;
+    const QString storedID = cboIDField->currentText();
     for (QComboBox* box : boxes)
         if (box)
             fill(box, box == cboActiveField ? booleans : columns, box != cboIDField);
+    // An ID column no longer there gives way to the table's key.
+    if (cboIDField->findText(storedID) < 0 && !m_columns.primaryKey.isEmpty())
+        cboIDField->setCurrentIndex(cboIDField->findText(m_columns.primaryKey));
     // A database or table the user just chose: each described role takes
     // the column whose name matches its caption (or a synonym of it).
     if (guess && !columns.isEmpty()) {
@@ -701,7 +701,7 @@ bool frmCardholderGroup::isCardSourceNameValid()
 bool frmCardholderGroup::isReportFieldsMappingValid()
 {
     modAdminDBIRes::LogFieldMapping mapping;
-    mapping.designDatabaseConnected = !readNames(databaseFile(), tableName()).isEmpty();
+    mapping.designDatabaseConnected = m_columns.connected;
     mapping.idFieldName = cboIDField->currentText();
     clsTokenValuePairList reportColumns;
     jFieldMapping1->readValuesFromUI(reportColumns);

@@ -16,6 +16,7 @@
 #include "shell/preferences/clsReportFields.h"
 #include "visitor/company/clsLookupSettings.h"
 #include "desk/clsCardholderGroupBinding.h"
+#include "desk/modCardholderFiles.h"
 
 #include <QDialog>
 
@@ -116,10 +117,8 @@ public:
     // The working badge design: its data session names the cardholder
     // database.
     const std::shared_ptr<clsDocument>& getDocument() const { return m_document; }
-    // The SQLite file and table the design's data session reads (empty when
-    // it names none).
-    QString databaseFile() const;
-    QString tableName() const;
+    // The design's data session, which reads the cardholder database.
+    const clsZDOSession* designSession() const;
 
     void reject() override;
 
@@ -182,4 +181,7 @@ private:
     // row of the grid.
     clsReportFields m_reportFields;
     QList<int32_t> m_reportFieldRows;
+    // The columns of the design's database as its own engine lists them,
+    // read again whenever the design or its database changes.
+    modCardholderFiles::SessionColumns m_columns;
 };

@@ -73,6 +73,7 @@
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/modDeskOptions.h"
 #include "desk/modCardholderFiles.h"
+#include "data/tests/odbcEnvironment.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/windows/frmAuthorizationSetupInvitation.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
@@ -328,8 +329,8 @@ protected:
             d->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("Visitors"));
             onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
                 EXPECT_EQ(g->txtDatabaseName->text(), QStringLiteral("visitors.db"));
-                EXPECT_EQ(g->databaseFile(), appData() + QStringLiteral("/visitors.db"));
-                EXPECT_EQ(g->tableName(), QStringLiteral("Visitors"));
+                EXPECT_EQ(modCardholderFiles::sessionFile(g->designSession()), appData() + QStringLiteral("/visitors.db"));
+                EXPECT_EQ(g->designSession()->getCommand()->getCommandString(), QStringLiteral("Visitors"));
                 EXPECT_TRUE(g->jMessageKeyFields->isHidden());
                 EXPECT_FALSE(g->fraReportFieldsBody->isHidden());
                 inDialog(g);
@@ -1259,6 +1260,80 @@ TEST_F(FrontDesk, TheGroupsPermissionTabNamesWhichUserGroupsMayUseIt)
         QTest::mouseClick(g->cmdOk, Qt::LeftButton);
     });
     EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
+}
+
+// A cardholder database or watch list on another engine (here ODBC): its
+// own engine lists the columns for the key fields and the report fields,
+// the binary one left out and the table's key taken for the ID.
+TEST_F(FrontDesk, TheGroupAndWatchListPagesListTheColumnsOfADatabaseOnAnyEngine)
+{
+    if (!dataTests::odbcEnvironment().ready)
+        GTEST_SKIP() << "no SQLite ODBC driver";
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    // Database Source on the DSN's Cardholders (ID key, Name, Photo BLOB).
+    const auto chooseCardsDSN = [](QPushButton* button) {
+        onDialog<frmDBSource>([](frmDBSource* d) {
+            dOZSession* c = d->dOZSession1;
+            c->selectDBType(8);
+            const int dsn = c->cboODBCDataSource->findText(QStringLiteral("CardsDSN"));
+            ASSERT_GE(dsn, 0);
+            c->cboODBCDataSource->setCurrentIndex(dsn);
+            emit c->cboODBCDataSource->activated(dsn);
+            c->cboLinkedTable->showPopup();
+            c->cboLinkedTable->hidePopup();
+            const int table = c->cboLinkedTable->findText(QStringLiteral("Cardholders"));
+            ASSERT_GE(table, 0);
+            c->cboLinkedTable->setCurrentIndex(table);
+            emit c->cboLinkedTable->activated(table);
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "Database Source refused the source";
+                d->cmdCancel->click();
+            }
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const auto items = [](QComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    };
+    const QStringList columns{QStringLiteral("ID"), QStringLiteral("Name")};
+
+    bool group = false;
+    editGroup(w, [&](frmCardholderGroup* g) {
+        chooseCardsDSN(g->cmdDatabaseSource);
+        EXPECT_TRUE(modCardholderFiles::sessionFile(g->designSession()).isEmpty()) << "no SQLite file";
+        EXPECT_FALSE(g->txtDatabaseName->text().isEmpty());
+        EXPECT_TRUE(g->jMessageKeyFields->isHidden()) << g->jMessageKeyFields->getMessage().toStdString();
+        EXPECT_TRUE(g->jMessageReportFields->isHidden()) << g->jMessageReportFields->getMessage().toStdString();
+        EXPECT_EQ(items(g->cboIDField), columns) << "Photo is binary";
+        EXPECT_EQ(g->cboIDField->currentText(), QStringLiteral("ID")) << "the table's key";
+        EXPECT_EQ(items(g->cboFirstNameField), QStringList{QString()} + columns);
+        EXPECT_EQ(items(g->cboActiveField), QStringList{QString()}) << "no Boolean column";
+        group = true;
+        QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+    });
+    EXPECT_TRUE(group);
+
+    bool watchList = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(d->categoryRow(d->jWatchListSettings1));
+        jWatchListSettings* c = d->jWatchListSettings1;
+        d->chkEnableWatchList->click();
+        chooseCardsDSN(d->cmdWatchListSource);
+        EXPECT_FALSE(d->txtWatchListFile->text().isEmpty());
+        EXPECT_EQ(items(c->cboIDField), columns);
+        EXPECT_EQ(c->cboIDField->currentText(), QStringLiteral("ID"));
+        EXPECT_EQ(items(c->cboLastNameField), QStringList{QString()} + columns);
+        EXPECT_TRUE(c->cboLastNameField->isEnabled());
+        watchList = true;
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(watchList);
 }
 
 // OK checks the name, then the design's database, in turn, each message on
