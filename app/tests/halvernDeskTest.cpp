@@ -1273,26 +1273,7 @@ TEST_F(FrontDesk, TheGroupAndWatchListPagesListTheColumnsOfADatabaseOnAnyEngine)
     ASSERT_TRUE(w);
     // Database Source on the DSN's Cardholders (ID key, Name, Photo BLOB).
     const auto chooseCardsDSN = [](QPushButton* button) {
-        onDialog<frmDBSource>([](frmDBSource* d) {
-            dOZSession* c = d->dOZSession1;
-            c->selectDBType(8);
-            const int dsn = c->cboODBCDataSource->findText(QStringLiteral("CardsDSN"));
-            ASSERT_GE(dsn, 0);
-            c->cboODBCDataSource->setCurrentIndex(dsn);
-            emit c->cboODBCDataSource->activated(dsn);
-            c->cboLinkedTable->showPopup();
-            c->cboLinkedTable->hidePopup();
-            const int table = c->cboLinkedTable->findText(QStringLiteral("Cardholders"));
-            ASSERT_GE(table, 0);
-            c->cboLinkedTable->setCurrentIndex(table);
-            emit c->cboLinkedTable->activated(table);
-            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
-            if (d->isVisible()) {
-                ADD_FAILURE() << "Database Source refused the source";
-                d->cmdCancel->click();
-            }
-        });
-        QTest::mouseClick(button, Qt::LeftButton);
+        chooseDatabaseSource(button, QStringLiteral("CardsDSN"), QStringLiteral("Cardholders"), 8);
     };
     const auto items = [](QComboBox* box) {
         QStringList out;
