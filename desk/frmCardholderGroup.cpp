@@ -66,7 +66,6 @@
 #include "visitor/rules/modAdminDBIRes.h"
 
 using modCardholderFiles::fill;
-using modCardholderFiles::readNames;
 
 frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     : QDialog(parent)
@@ -142,14 +141,13 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     cmdLookupDBSource->setObjectName(QStringLiteral("cmdLookupDBSource"));
     lookupFileRow->addWidget(txtDBLookupFile, 1);
     lookupFileRow->addWidget(cmdLookupDBSource);
-    lookupForm->addRow(QStringLiteral("Lookup Database:"), lookupFileRow);
-    cboLookupTable = new QComboBox(lookup);
-    cboLookupTable->setObjectName(QStringLiteral("cboLookupTable"));
-    cboLookupTable->setMinimumContentsLength(16);
-    modL10::setDoNotTranslate(cboLookupTable);
-    lookupForm->addRow(QStringLiteral("Lookup &table:"), cboLookupTable);
+    lblDBLookupFile = new QLabel(QStringLiteral("Lookup Database:"), lookup);
+    lblDBLookupFile->setObjectName(QStringLiteral("lblDBLookupFile"));
+    lookupForm->addRow(lblDBLookupFile, lookupFileRow);
     lookupLayout->addLayout(lookupForm);
     auto* mappingLabel = new QLabel(QStringLiteral("&Map cardholder fields to lookup database fields:"), lookup);
+    lblMapLookupFields = mappingLabel;
+    mappingLabel->setObjectName(QStringLiteral("lblMapLookupFields"));
     jfmLookupMappings = new jFieldMapping(lookup);
     jfmLookupMappings->setObjectName(QStringLiteral("jfmLookupMappings"));
     jfmLookupMappings->setColumnHeaders(modL10::tr(QStringLiteral("Cardholder Field")),
@@ -196,7 +194,6 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     connect(cmdReportFields, &QPushButton::clicked, this, &frmCardholderGroup::cmdReportFields_Click);
     connect(chkEnableDBLookup, &QCheckBox::toggled, this, &frmCardholderGroup::enableLookupUI);
     connect(cmdLookupDBSource, &QPushButton::clicked, this, &frmCardholderGroup::cmdLookupDBSource_Click);
-    connect(cboLookupTable, &QComboBox::currentTextChanged, this, &frmCardholderGroup::initializeLookupMapping);
     layout->addWidget(tabMain, 1);
     // General: the name, the card type, the badge design and the database
     // its data session reads.
@@ -399,14 +396,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     }
     writeAutoSelectAndLogOptions();
     chkEnableDBLookup->setChecked(m_lookup.getEnableLookup());
-    const clsZDOSession* lookupSession = m_lookup.getZDOSession();
-    txtDBLookupFile->setText(modCardholderFiles::sessionFile(lookupSession));
-    {
-        const QSignalBlocker quiet(cboLookupTable);
-        fill(cboLookupTable, readNames(txtDBLookupFile->text(), QString()), false);
-        if (lookupSession->getCommand())
-            cboLookupTable->setCurrentText(lookupSession->getCommand()->getCommandString());
-    }
+    txtDBLookupFile->setText(modCardholderFiles::sessionDisplayName(m_lookup.getZDOSession()));
     initializeLookupMapping();
     // A stored group shows its mapping as it is; a new one is proposed.
     writeValuesToReportFieldsUI(groupID <= 0);
@@ -441,25 +431,28 @@ void frmCardholderGroup::cmdReportFields_Click()
 
 void frmCardholderGroup::cmdLookupDBSource_Click()
 {
-    const QString path = modCommonDialog::browseForFile(modL10::getLocalizedString(QStringLiteral("Lookup Database:")),
-                                                        QFileInfo(txtDBLookupFile->text()).absolutePath(),
-                                                        QStringLiteral("SQLite|*.db;*.sqlite;*.sqlite3"));
-    if (!path.isEmpty()) {
-        txtDBLookupFile->setText(path);
-        const QSignalBlocker quiet(cboLookupTable);
-        fill(cboLookupTable, readNames(path, QString()), false);
+    // The database source dialog works on a document: a scratch one carries
+    // the lookup session there and back.
+    auto scratch = std::make_shared<clsDocument>();
+    if (const auto session = std::dynamic_pointer_cast<clsZDOSession>(scratch->getZDOSession()))
+        session->assignObject(m_lookup.getZDOSession());
+    if (modDialogs::showDatabaseSourceDialog(scratch, this)) {
+        m_lookup.setZDOSession(dynamic_cast<const clsZDOSession*>(scratch->getZDOSession().get()));
+        txtDBLookupFile->setText(modCardholderFiles::sessionDisplayName(m_lookup.getZDOSession()));
+        // The new database's columns are proposed for the cardholder's.
+        initializeLookupMapping(true);
     }
-    initializeLookupMapping();
+    enableLookupUI();
 }
 
-void frmCardholderGroup::initializeLookupMapping()
+void frmCardholderGroup::initializeLookupMapping(bool autoMap)
 {
-    // No table chosen (also for a moment while its list is refilled): the
-    // mappings stay as they are.
     if (m_columns.connected)
         m_lookup.synchronizeFieldMappings(m_columns.names);
-    const QStringList lookupColumns = readNames(txtDBLookupFile->text(), cboLookupTable->currentText());
-    jfmLookupMappings->writeValuesToUI(m_lookup.getFieldMappings(), lookupColumns);
+    m_lookupColumns = modCardholderFiles::readSessionColumns(m_lookup.getZDOSession());
+    jfmLookupMappings->initializeFieldMapping(m_lookup.getFieldMappings(), m_lookupColumns.names, autoMap);
+    jfmLookupMappings->setColumnHeaders(modL10::tr(QStringLiteral("Cardholder Field")),
+                                        modL10::tr(QStringLiteral("Lookup Field")));
     enableLookupUI();
 }
 
@@ -467,8 +460,9 @@ void frmCardholderGroup::enableLookupUI()
 {
     const bool on = chkEnableDBLookup->isChecked();
     cmdLookupDBSource->setEnabled(on);
-    cboLookupTable->setEnabled(on);
-    jfmLookupMappings->setEnabled(on && !txtDBLookupFile->text().isEmpty() && cboLookupTable->count() > 0);
+    lblDBLookupFile->setEnabled(on);
+    lblMapLookupFields->setEnabled(on);
+    jfmLookupMappings->setEnabled(on && !txtDBLookupFile->text().isEmpty() && m_lookupColumns.connected);
 }
 
 const clsZDOSession* frmCardholderGroup::designSession() const
@@ -589,7 +583,7 @@ void frmCardholderGroup::refreshDatabase(bool guess)
     }
     // The cardholder columns changed: so do the lookup and report rows.
     if (jfmLookupMappings)
-        initializeLookupMapping();
+        initializeLookupMapping(guess);
     if (jFieldMapping1)
         writeValuesToReportFieldsUI(true);
 }
@@ -751,12 +745,6 @@ void frmCardholderGroup::cmdOk_Click()
             if (boxes[i])
                 keys.setKeyField(i, boxes[i]->currentText());
         m_lookup.setEnableLookup(chkEnableDBLookup->isChecked());
-        if (!txtDBLookupFile->text().isEmpty() && !cboLookupTable->currentText().isEmpty()) {
-            clsZDOSession session;
-            session.readObject(modCardholderFiles::sessionBlock(QFileInfo(txtDBLookupFile->text()).absoluteFilePath(),
-                                                                cboLookupTable->currentText()));
-            m_lookup.setZDOSession(&session);
-        }
         clsTokenValuePairList chosen;
         jfmLookupMappings->readValuesFromUI(chosen);
         for (int32_t i = 1; i <= chosen.getNumberOfTokenValuePairs(); ++i)

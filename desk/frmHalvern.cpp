@@ -1482,6 +1482,10 @@ void frmHalvern::setNavigationEnabled(bool enabled)
     jHVTabs1->setEnabled(enabled);
     for (QMenu* m : {mnuView, mnuFile, mnuTools, mnuAdmin, mnuRecords, mnuPerson, mnuData})
         m->menuAction()->setEnabled(enabled);
+    // A cardholder presented for check-in is checked in, out or cancelled
+    // first: the tools (the timed check-out among them) wait.
+    if (getSelectedTab() == PersonInOut && !m_cardHolderID.isEmpty())
+        mnuTools->menuAction()->setEnabled(false);
 }
 
 QString frmHalvern::presentedCardholderID() const

@@ -1480,16 +1480,8 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
         g->chkEnableDBLookup->click();
         ASSERT_TRUE(g->cmdLookupDBSource->isEnabled());
         EXPECT_FALSE(g->jfmLookupMappings->isEnabled()) << "no directory yet";
-        onDialog<frmCommonDialog>([staff](frmCommonDialog* files) {
-            files->setDirectory(QFileInfo(staff).absolutePath());
-            QApplication::processEvents();
-            files->fileNameBox()->setText(QFileInfo(staff).fileName());
-            QApplication::processEvents();
-            QMetaObject::invokeMethod(files, "accept");
-        });
-        QTest::mouseClick(g->cmdLookupDBSource, Qt::LeftButton);
-        EXPECT_EQ(g->txtDBLookupFile->text(), staff);
-        EXPECT_EQ(g->cboLookupTable->currentText(), QStringLiteral("Staff"));
+        chooseDatabaseSource(g->cmdLookupDBSource, staff, QStringLiteral("Staff"));
+        EXPECT_EQ(g->txtDBLookupFile->text(), QStringLiteral("staff.db"));
         ASSERT_EQ(g->jfmLookupMappings->msgFieldMapping->rowCount(), 2);
         EXPECT_TRUE(g->jfmLookupMappings->isEnabled());
         EXPECT_EQ(g->jfmLookupMappings->msgFieldMapping->item(1, 0)->text(), QStringLiteral("Name"));
@@ -1508,7 +1500,7 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
 
     editGroup(w, [&](frmCardholderGroup* g) {
         EXPECT_TRUE(g->chkEnableDBLookup->isChecked());
-        EXPECT_EQ(g->txtDBLookupFile->text(), staff);
+        EXPECT_EQ(g->txtDBLookupFile->text(), QStringLiteral("staff.db"));
         EXPECT_EQ(mapped(g, 1), QStringLiteral("FullName"));
         QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
     });

@@ -303,7 +303,8 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
 // While a check-in, or a record deletion on the Records tab, waits for its
 // alerts to be acknowledged, the receptionist can switch neither tab nor
 // group, and File, View, Tools, Admin, Records, Person and Data are off;
-// all come back when it ends.
+// all come back when it ends. A cardholder presented for check-in holds
+// the Tools menu back alone.
 TEST_F(HalvernMenus, AnActionWaitingForItsAlertsSwitchesTheNavigationOff)
 {
     frmHalvern* w = openDesk();
@@ -334,6 +335,16 @@ TEST_F(HalvernMenus, AnActionWaitingForItsAlertsSwitchesTheNavigationOff)
         }
     };
 
+    {
+        SCOPED_TRACE("a cardholder presented for check-in");
+        const QAction* tools = w->findChild<QAction*>(QStringLiteral("mnuTools"));
+        scan(w, QStringLiteral("1"));
+        ASSERT_TRUE(w->cmdCheckIn->isEnabled());
+        EXPECT_FALSE(tools->isEnabled()) << "the tools wait for the check-in";
+        EXPECT_TRUE(w->findChild<QAction*>(QStringLiteral("mnuFile"))->isEnabled());
+        QTest::mouseClick(w->cmdCancelCheckIn, Qt::LeftButton);
+        EXPECT_TRUE(tools->isEnabled());
+    }
     {
         SCOPED_TRACE("a check-in");
         scan(w, QStringLiteral("1"));
