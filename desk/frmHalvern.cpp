@@ -1129,7 +1129,11 @@ void frmHalvern::mnuToolsCustomizeLayout_Click()
 
 void frmHalvern::refreshLookupButton()
 {
-    const bool lookup = m_group && m_group->getLookupSettings().getEnableLookup();
+    // Lookup and the ID-document scan fill a record being added or changed:
+    // they are offered to the users who may add or change records.
+    const bool records = modAdminAccRoles::getAllowAdd() || modAdminAccRoles::getAllowModify();
+    jIDScanPanel1->setVisible(records);
+    const bool lookup = records && m_group && m_group->getLookupSettings().getEnableLookup();
     const int32_t action = edtRecords->getRecordAction();
     cmdLookup->setVisible(lookup);
     cmdLookup->setEnabled(lookup && (action == jDBEditor::ActionAdd || action == jDBEditor::ActionModify));

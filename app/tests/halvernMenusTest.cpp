@@ -5,6 +5,7 @@
 #include "app/tests/halvernTestSupport.h"
 #include "core/files/modBasicFileOperations.h"
 #include "desk/jHVMessenger.h"
+#include "desk/scan/jIDScanPanel.h"
 #include "desk/logs/jAdminLogDefinitionList.h"
 #include "desk/logs/jLogView.h"
 #include "records/editor/jDBEditor.h"
@@ -226,6 +227,7 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
     addUser("manager", {Role::TrackPeople, Role::Add, Role::Modify, Role::ManagePersonalAlerts, Role::ViewAllLogs,
                         Role::DefineLogDefinitions, Role::CompanySetup, Role::ManageWatchList, Role::SetupDBSource});
     addUser("typist", {Role::Add});
+    addUser("greeter", {Role::TrackPeople, Role::ManagePersonalAlerts});
     runSql(company, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
            {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
 
@@ -264,6 +266,7 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
          frmHalvern::PersonRecords,
          {{"mnuView", Is::Hidden}, {"mnuTools", Is::Hidden}, {"mnuRecords", Is::On}, {"mnuPersonCheckIn", Is::Hidden},
           {"mnuPersonCheckOut", Is::Hidden}, {"mnuPersonHistory", Is::Off}}},
+        {"greeter", frmHalvern::PersonRecords, {{"mnuRecordsAdd", Is::Hidden}, {"mnuPersonAlerts", Is::On}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.user) + " on tab " + std::to_string(c.tab));
@@ -274,6 +277,9 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
         QApplication::processEvents();
         ASSERT_EQ(w->getSelectedTab(), c.tab);
         check(w, c.expected);
+        // Lookup and Scan fill a record being added or changed.
+        if (c.tab == frmHalvern::PersonRecords)
+            EXPECT_EQ(w->jIDScanPanel1->isVisibleTo(w), std::string(c.user) != "greeter");
         // The strip's close button stands for Admin > Close Company.
         EXPECT_EQ(w->cmdCloseCompany->isVisibleTo(w), w->mnuCloseCompany->isVisible());
         // The buttons beside the record offer what the Person menu offers.
