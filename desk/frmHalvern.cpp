@@ -2012,6 +2012,9 @@ void frmHalvern::tmrAutoCheckOut_Timer()
     }
     if (ok)
         m_autoCheckOut.markDone();
+    // The logs on screen show the check-outs.
+    jLogViewPerson->reloadShownLog();
+    jLogViewEquipment->reloadShownLog();
 }
 
 // --- window events -------------------------------------------------------

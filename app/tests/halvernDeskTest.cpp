@@ -1212,6 +1212,19 @@ TEST_F(FrontDesk, AutoCheckOutNowAsksThenChecksOutWhoIsStillIn)
     w->mnuToolsAutoCheckOut->trigger();
     EXPECT_EQ(log(), std::string("4|1|7|0\n4|1|007|0\n7|1|7|0\n7|1|007|0"));
     EXPECT_EQ(view->reportModel()->rowCount(), 4);
+
+    // The desk's timed check-out shows there at once too.
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    modDeskOptions::hvLocal()->setEnableAutoCheckOut(true);
+    modDeskOptions::hvLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
+    QDateTime now(QDate::currentDate(), QTime(17, 0, 10));
+    w->setClock([&now] { return now; });
+    w->tmrAutoCheckOut_Timer();
+    now = now.addSecs(3600);
+    w->tmrAutoCheckOut_Timer();
+    EXPECT_EQ(log(), std::string("4|1|7|0\n4|1|007|0\n7|1|7|0\n7|1|007|0\n4|1|7|0\n7|1|7|0"));
+    EXPECT_EQ(view->reportModel()->rowCount(), 6);
 }
 
 } // namespace
