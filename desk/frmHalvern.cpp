@@ -1135,7 +1135,7 @@ void frmHalvern::refreshLookupButton()
     jIDScanPanel1->setVisible(records);
     const bool lookup = records && m_group && m_group->getLookupSettings().getEnableLookup();
     const int32_t action = edtRecords->getRecordAction();
-    cmdLookup->setVisible(lookup);
+    cmdLookup->setVisible(records);
     cmdLookup->setEnabled(lookup && (action == jDBEditor::ActionAdd || action == jDBEditor::ActionModify));
 }
 
