@@ -66,7 +66,6 @@
 #include "visitor/rules/modAdminDBIRes.h"
 
 using modCardholderFiles::fill;
-using modCardholderFiles::readNames;
 
 frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     : QDialog(parent)
@@ -142,14 +141,13 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     cmdLookupDBSource->setObjectName(QStringLiteral("cmdLookupDBSource"));
     lookupFileRow->addWidget(txtDBLookupFile, 1);
     lookupFileRow->addWidget(cmdLookupDBSource);
-    lookupForm->addRow(QStringLiteral("Lookup Database:"), lookupFileRow);
-    cboLookupTable = new QComboBox(lookup);
-    cboLookupTable->setObjectName(QStringLiteral("cboLookupTable"));
-    cboLookupTable->setMinimumContentsLength(16);
-    modL10::setDoNotTranslate(cboLookupTable);
-    lookupForm->addRow(QStringLiteral("Lookup &table:"), cboLookupTable);
+    lblDBLookupFile = new QLabel(QStringLiteral("Lookup Database:"), lookup);
+    lblDBLookupFile->setObjectName(QStringLiteral("lblDBLookupFile"));
+    lookupForm->addRow(lblDBLookupFile, lookupFileRow);
     lookupLayout->addLayout(lookupForm);
     auto* mappingLabel = new QLabel(QStringLiteral("&Map cardholder fields to lookup database fields:"), lookup);
+    lblMapLookupFields = mappingLabel;
+    mappingLabel->setObjectName(QStringLiteral("lblMapLookupFields"));
     jfmLookupMappings = new jFieldMapping(lookup);
     jfmLookupMappings->setObjectName(QStringLiteral("jfmLookupMappings"));
     jfmLookupMappings->setColumnHeaders(modL10::tr(QStringLiteral("Cardholder Field")),
@@ -196,7 +194,6 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     connect(cmdReportFields, &QPushButton::clicked, this, &frmCardholderGroup::cmdReportFields_Click);
     connect(chkEnableDBLookup, &QCheckBox::toggled, this, &frmCardholderGroup::enableLookupUI);
     connect(cmdLookupDBSource, &QPushButton::clicked, this, &frmCardholderGroup::cmdLookupDBSource_Click);
-    connect(cboLookupTable, &QComboBox::currentTextChanged, this, &frmCardholderGroup::initializeLookupMapping);
     layout->addWidget(tabMain, 1);
     // General: the name, the card type, the badge design and the database
     // its data session reads.
@@ -351,6 +348,14 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     for (int tab : {AccessRulesTab, AlertsTab, LookupTab})
         tabMain->setTabVisible(tab, visitor);
     mnuEditDesign->setVisible(visitor && modAdminAccRoles::getAllowDesign());
+    // The ID-card program keys its cardholders by the ID alone: the
+    // describing columns, the auto-select rule and the check-in log boxes
+    // are the visitor program's.
+    for (QComboBox* box : {cboFirstNameField, cboLastNameField, cboActiveField, cboExpirationField})
+        keyForm->setRowVisible(box, visitor);
+    for (QWidget* part : std::initializer_list<QWidget*>{chkAutoSelect, lblAutoSelectField, cboCompareMethod,
+                                                         txtCompareValue, chkLogCheckIn, chkLogCheckOut})
+        part->setVisible(visitor);
 
     // Who may work with the group: every user group for a new one.
     std::optional<QList<int32_t>> allowed = QList<int32_t>{-1};
@@ -372,7 +377,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     if (!m_document)
         m_document = std::make_shared<clsDocument>();
     jDocumentSnapshot1->setSnapshotFromDocument(m_document);
-    txtDatabaseName->setText(QFileInfo(databaseFile()).fileName());
+    txtDatabaseName->setText(modCardholderFiles::sessionDisplayName(designSession()));
     refreshDatabase(false);
     if (const auto& group = m_binding) {
         m_storedName = group->getName();
@@ -391,14 +396,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     }
     writeAutoSelectAndLogOptions();
     chkEnableDBLookup->setChecked(m_lookup.getEnableLookup());
-    const clsZDOSession* lookupSession = m_lookup.getZDOSession();
-    txtDBLookupFile->setText(modCardholderFiles::sessionFile(lookupSession));
-    {
-        const QSignalBlocker quiet(cboLookupTable);
-        fill(cboLookupTable, readNames(txtDBLookupFile->text(), QString()), false);
-        if (lookupSession->getCommand())
-            cboLookupTable->setCurrentText(lookupSession->getCommand()->getCommandString());
-    }
+    txtDBLookupFile->setText(modCardholderFiles::sessionDisplayName(m_lookup.getZDOSession()));
     initializeLookupMapping();
     // A stored group shows its mapping as it is; a new one is proposed.
     writeValuesToReportFieldsUI(groupID <= 0);
@@ -417,7 +415,7 @@ void frmCardholderGroup::writeValuesToReportFieldsUI(bool autoMap)
         rows.addTokenValuePair(captions->getField(k), m_reportFields.getField(k));
         m_reportFieldRows.append(k);
     }
-    jFieldMapping1->initializeFieldMapping(rows, readNames(databaseFile(), tableName()), autoMap);
+    jFieldMapping1->initializeFieldMapping(rows, m_columns.names, autoMap);
 }
 
 void frmCardholderGroup::cmdReportFields_Click()
@@ -433,25 +431,28 @@ void frmCardholderGroup::cmdReportFields_Click()
 
 void frmCardholderGroup::cmdLookupDBSource_Click()
 {
-    const QString path = modCommonDialog::browseForFile(modL10::getLocalizedString(QStringLiteral("Lookup Database:")),
-                                                        QFileInfo(txtDBLookupFile->text()).absolutePath(),
-                                                        QStringLiteral("SQLite|*.db;*.sqlite;*.sqlite3"));
-    if (!path.isEmpty()) {
-        txtDBLookupFile->setText(path);
-        const QSignalBlocker quiet(cboLookupTable);
-        fill(cboLookupTable, readNames(path, QString()), false);
+    // The database source dialog works on a document: a scratch one carries
+    // the lookup session there and back.
+    auto scratch = std::make_shared<clsDocument>();
+    if (const auto session = std::dynamic_pointer_cast<clsZDOSession>(scratch->getZDOSession()))
+        session->assignObject(m_lookup.getZDOSession());
+    if (modDialogs::showDatabaseSourceDialog(scratch, this)) {
+        m_lookup.setZDOSession(dynamic_cast<const clsZDOSession*>(scratch->getZDOSession().get()));
+        txtDBLookupFile->setText(modCardholderFiles::sessionDisplayName(m_lookup.getZDOSession()));
+        // The new database's columns are proposed for the cardholder's.
+        initializeLookupMapping(true);
     }
-    initializeLookupMapping();
+    enableLookupUI();
 }
 
-void frmCardholderGroup::initializeLookupMapping()
+void frmCardholderGroup::initializeLookupMapping(bool autoMap)
 {
-    // No table chosen (also for a moment while its list is refilled): the
-    // mappings stay as they are.
-    if (!tableName().isEmpty())
-        m_lookup.synchronizeFieldMappings(readNames(databaseFile(), tableName()));
-    const QStringList lookupColumns = readNames(txtDBLookupFile->text(), cboLookupTable->currentText());
-    jfmLookupMappings->writeValuesToUI(m_lookup.getFieldMappings(), lookupColumns);
+    if (m_columns.connected)
+        m_lookup.synchronizeFieldMappings(m_columns.names);
+    m_lookupColumns = modCardholderFiles::readSessionColumns(m_lookup.getZDOSession());
+    jfmLookupMappings->initializeFieldMapping(m_lookup.getFieldMappings(), m_lookupColumns.names, autoMap);
+    jfmLookupMappings->setColumnHeaders(modL10::tr(QStringLiteral("Cardholder Field")),
+                                        modL10::tr(QStringLiteral("Lookup Field")));
     enableLookupUI();
 }
 
@@ -459,24 +460,14 @@ void frmCardholderGroup::enableLookupUI()
 {
     const bool on = chkEnableDBLookup->isChecked();
     cmdLookupDBSource->setEnabled(on);
-    cboLookupTable->setEnabled(on);
-    jfmLookupMappings->setEnabled(on && !txtDBLookupFile->text().isEmpty() && cboLookupTable->count() > 0);
+    lblDBLookupFile->setEnabled(on);
+    lblMapLookupFields->setEnabled(on);
+    jfmLookupMappings->setEnabled(on && !txtDBLookupFile->text().isEmpty() && m_lookupColumns.connected);
 }
 
-QString frmCardholderGroup::databaseFile() const
+const clsZDOSession* frmCardholderGroup::designSession() const
 {
-    const auto session = m_document ? std::dynamic_pointer_cast<clsZDOSession>(m_document->getZDOSession()) : nullptr;
-    return modCardholderFiles::sessionFile(session.get());
-}
-
-QString frmCardholderGroup::tableName() const
-{
-    const auto session = m_document ? std::dynamic_pointer_cast<clsZDOSession>(m_document->getZDOSession()) : nullptr;
-    const clsZDOCommand* command = session ? session->getCommand() : nullptr;
-    if (!command)
-        return QString();
-    const QString linked = command->getLinkedTable();
-    return linked.isEmpty() ? command->getCommandString() : linked;
+    return m_document ? dynamic_cast<const clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
 }
 
 void frmCardholderGroup::useDesign(const std::shared_ptr<clsDocument>& design)
@@ -485,7 +476,7 @@ void frmCardholderGroup::useDesign(const std::shared_ptr<clsDocument>& design)
         return;
     m_document = design;
     jDocumentSnapshot1->setSnapshotFromDocument(m_document);
-    txtDatabaseName->setText(QFileInfo(databaseFile()).fileName());
+    txtDatabaseName->setText(modCardholderFiles::sessionDisplayName(designSession()));
     // The rules' and alerts' filters read the design's database.
     if (const auto session = std::dynamic_pointer_cast<clsZDOSession>(m_document->getZDOSession())) {
         jAdminResAccessRuleList1->setZDOSession(session.get());
@@ -538,7 +529,8 @@ void frmCardholderGroup::cmdDatabaseSource_Click()
 
 void frmCardholderGroup::refreshDatabase(bool guess)
 {
-    const QStringList columns = readNames(databaseFile(), tableName());
+    m_columns = modCardholderFiles::readSessionColumns(designSession());
+    const QStringList& columns = m_columns.names;
     // Without columns the two tabs say why instead of offering nothing.
     const auto panel = [](jMessage* message, QWidget* body, const QString& text) {
         if (!message || !body)
@@ -547,22 +539,32 @@ void frmCardholderGroup::refreshDatabase(bool guess)
         message->setVisible(!text.isEmpty());
         body->setVisible(text.isEmpty());
     };
-    if (databaseFile().isEmpty()) {
+    if (txtDatabaseName->text().isEmpty()) {
         panel(jMessageKeyFields, fraKeyFieldsBody, modCaptionsCommon::getMessageNoDatabaseConnected());
         panel(jMessageReportFields, fraReportFieldsBody, modCaptionsCommon::getMessageNoDatabaseConnected());
-    } else if (columns.isEmpty()) {
+    } else if (!m_columns.connected) {
         panel(jMessageKeyFields, fraKeyFieldsBody, modMSGDB::getMessageConnectionNotEstablished());
+        panel(jMessageReportFields, fraReportFieldsBody, modMSGDB::getMessageConnectionNotEstablished());
+    } else if (columns.isEmpty()) {
+        // Nothing to offer: the key-field lists stay as they were.
         panel(jMessageReportFields, fraReportFieldsBody, modMSGDB::getMessageNoReportFields());
+        if (jFieldMapping1)
+            writeValuesToReportFieldsUI(false);
+        return;
     } else {
         panel(jMessageKeyFields, fraKeyFieldsBody, QString());
         panel(jMessageReportFields, fraReportFieldsBody, QString());
     }
     const QList<QComboBox*> boxes = keyBoxes();
     // 'Is Active' offers only the Boolean columns.
-    const QStringList booleans = modCardholderFiles::readBooleanNames(databaseFile(), tableName());
+    const QStringList& booleans = m_columns.booleans;
+    const QString storedID = cboIDField->currentText();
     for (QComboBox* box : boxes)
         if (box)
             fill(box, box == cboActiveField ? booleans : columns, box != cboIDField);
+    // An ID column no longer there gives way to the table's key.
+    if (cboIDField->findText(storedID) < 0 && !m_columns.primaryKey.isEmpty())
+        cboIDField->setCurrentIndex(cboIDField->findText(m_columns.primaryKey));
     // A database or table the user just chose: each described role takes
     // the column whose name matches its caption (or a synonym of it).
     if (guess && !columns.isEmpty()) {
@@ -581,7 +583,7 @@ void frmCardholderGroup::refreshDatabase(bool guess)
     }
     // The cardholder columns changed: so do the lookup and report rows.
     if (jfmLookupMappings)
-        initializeLookupMapping();
+        initializeLookupMapping(guess);
     if (jFieldMapping1)
         writeValuesToReportFieldsUI(true);
 }
@@ -693,7 +695,7 @@ bool frmCardholderGroup::isCardSourceNameValid()
 bool frmCardholderGroup::isReportFieldsMappingValid()
 {
     modAdminDBIRes::LogFieldMapping mapping;
-    mapping.designDatabaseConnected = !readNames(databaseFile(), tableName()).isEmpty();
+    mapping.designDatabaseConnected = m_columns.connected;
     mapping.idFieldName = cboIDField->currentText();
     clsTokenValuePairList reportColumns;
     jFieldMapping1->readValuesFromUI(reportColumns);
@@ -743,12 +745,6 @@ void frmCardholderGroup::cmdOk_Click()
             if (boxes[i])
                 keys.setKeyField(i, boxes[i]->currentText());
         m_lookup.setEnableLookup(chkEnableDBLookup->isChecked());
-        if (!txtDBLookupFile->text().isEmpty() && !cboLookupTable->currentText().isEmpty()) {
-            clsZDOSession session;
-            session.readObject(modCardholderFiles::sessionBlock(QFileInfo(txtDBLookupFile->text()).absoluteFilePath(),
-                                                                cboLookupTable->currentText()));
-            m_lookup.setZDOSession(&session);
-        }
         clsTokenValuePairList chosen;
         jfmLookupMappings->readValuesFromUI(chosen);
         for (int32_t i = 1; i <= chosen.getNumberOfTokenValuePairs(); ++i)

@@ -16,6 +16,7 @@
 #include "shell/preferences/clsReportFields.h"
 #include "visitor/company/clsLookupSettings.h"
 #include "desk/clsCardholderGroupBinding.h"
+#include "desk/modCardholderFiles.h"
 
 #include <QDialog>
 
@@ -96,12 +97,14 @@ public:
     QCheckBox* chkLogPrint = nullptr;
     QCheckBox* chkLogCheckIn = nullptr;
     QCheckBox* chkLogCheckOut = nullptr;
-    // Data Lookup: a directory (an SQLite file and table) whose record fills
-    // the group's columns; one row per group column with its lookup column.
+    // Data Lookup: a directory (any database Database Source reaches) whose
+    // record fills the group's columns; one row per group column with its
+    // lookup column.
     QCheckBox* chkEnableDBLookup = nullptr;
+    QLabel* lblDBLookupFile = nullptr;
     QLineEdit* txtDBLookupFile = nullptr;
     QPushButton* cmdLookupDBSource = nullptr;
-    QComboBox* cboLookupTable = nullptr;
+    QLabel* lblMapLookupFields = nullptr;
     jAdminResAccessRuleList* jAdminResAccessRuleList1 = nullptr;
     jAdminResAlertList* jAdminResAlertList1 = nullptr;
     jFieldMapping* jfmLookupMappings = nullptr;
@@ -116,10 +119,8 @@ public:
     // The working badge design: its data session names the cardholder
     // database.
     const std::shared_ptr<clsDocument>& getDocument() const { return m_document; }
-    // The SQLite file and table the design's data session reads (empty when
-    // it names none).
-    QString databaseFile() const;
-    QString tableName() const;
+    // The design's data session, which reads the cardholder database.
+    const clsZDOSession* designSession() const;
 
     void reject() override;
 
@@ -135,9 +136,10 @@ public slots:
     void refreshDatabase(bool guess);
     void cmdOk_Click();
     void cmdLookupDBSource_Click();
-    // The mapping rows for the group's columns and the lookup table's
-    // columns, keeping the choices that still apply.
-    void initializeLookupMapping();
+    // The mapping rows for the group's columns and the lookup database's
+    // columns, keeping the choices that still apply; autoMap proposes
+    // lookup columns for the rows still unmapped.
+    void initializeLookupMapping(bool autoMap = false);
     void enableLookupUI();
     // The rows of the company's report fields with this group's columns;
     // autoMap fills the fields still unmapped from the table's columns.
@@ -182,4 +184,9 @@ private:
     // row of the grid.
     clsReportFields m_reportFields;
     QList<int32_t> m_reportFieldRows;
+    // The columns of the design's database as its own engine lists them,
+    // read again whenever the design or its database changes.
+    modCardholderFiles::SessionColumns m_columns;
+    // The lookup database's columns, read again when it is chosen.
+    modCardholderFiles::SessionColumns m_lookupColumns;
 };

@@ -39,6 +39,7 @@
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMessages.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "data/attributes/modColumnRules.h"
 #include "records/clsRecordsWindow.h"
@@ -822,7 +823,7 @@ QWidget* frmHalvern::buildRecordsView()
     tools->addWidget(fraRecordsCheckInOut);
     layout->addLayout(tools);
     connect(jIDScanPanel1, &jIDScanPanel::recordViewChanged, this, &frmHalvern::loadRecords);
-    // The tab order follows the row: Lookup, Scan ID, its settings, then the editor.
+    // The tab order follows the row: Lookup, Scan, its settings, then the editor.
     QWidget::setTabOrder(cmdLookup, jIDScanPanel1->cmdScanDocument);
     QWidget::setTabOrder(jIDScanPanel1->cmdScanDocument, jIDScanPanel1->cmdScannerSetup);
     layout->addWidget(edtRecords, 1);
@@ -1055,16 +1056,39 @@ void frmHalvern::cboCardSource_Click()
         view->updateData(m_group ? m_group->getID() : -1, m_locationID);
 }
 
+namespace {
+
+// The logged-in user's roles for a cardholder group: the union of the roles
+// of the user's groups that may use it. Roles that cannot be read grant
+// nothing.
+clsAdminAccRoles groupRoles(int32_t cardSourceID)
+{
+    clsAdminAccRoles roles;
+    roles.denyAll();
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    if (!acc || !user || cardSourceID <= 0)
+        return roles;
+    if (const auto read = acc->getRolesForUserIDAndCardSourceID(user->getUserID(), cardSourceID))
+        roles = *read;
+    return roles;
+}
+
+} // namespace
+
 void frmHalvern::loadRecords()
 {
     clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
     const auto table = session ? clsRecordsWindow::sessionTable(session) : nullptr;
-    // The editor checks these rights again inside each action.
+    // The editor checks these rights again inside each action. They are the
+    // user's roles for this group: those of the user groups that may use
+    // it, and nothing when they cannot be read.
+    const clsAdminAccRoles roles = groupRoles(m_group ? m_group->getID() : 0);
     jDBEditor::Rights rights;
-    rights.allowAdd = modAdminAccRoles::getAllowAdd();
-    rights.allowModify = modAdminAccRoles::getAllowModify();
-    rights.allowDelete = modAdminAccRoles::getAllowDelete();
-    rights.allowPrint = modAdminAccRoles::getAllowPrint();
+    rights.allowAdd = modAdminAccRoles::getAllowAdd() && roles.isAllowed(Role::Add);
+    rights.allowModify = modAdminAccRoles::getAllowModify() && roles.isAllowed(Role::Modify);
+    rights.allowDelete = modAdminAccRoles::getAllowDelete() && roles.isAllowed(Role::Delete);
+    rights.allowPrint = modAdminAccRoles::getAllowPrint() && roles.isAllowed(Role::Print);
     const auto attributes = session && session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
@@ -1114,9 +1138,13 @@ void frmHalvern::mnuToolsCustomizeLayout_Click()
 
 void frmHalvern::refreshLookupButton()
 {
-    const bool lookup = m_group && m_group->getLookupSettings().getEnableLookup();
+    // Lookup and the ID-document scan fill a record being added or changed:
+    // they are offered to the users who may add or change records.
+    const bool records = modAdminAccRoles::getAllowAdd() || modAdminAccRoles::getAllowModify();
+    jIDScanPanel1->setVisible(records);
+    const bool lookup = records && m_group && m_group->getLookupSettings().getEnableLookup();
     const int32_t action = edtRecords->getRecordAction();
-    cmdLookup->setVisible(lookup);
+    cmdLookup->setVisible(records);
     cmdLookup->setEnabled(lookup && (action == jDBEditor::ActionAdd || action == jDBEditor::ActionModify));
 }
 
@@ -1467,6 +1495,10 @@ void frmHalvern::setNavigationEnabled(bool enabled)
     jHVTabs1->setEnabled(enabled);
     for (QMenu* m : {mnuView, mnuFile, mnuTools, mnuAdmin, mnuRecords, mnuPerson, mnuData})
         m->menuAction()->setEnabled(enabled);
+    // A cardholder presented for check-in is checked in, out or cancelled
+    // first: the tools (the timed check-out among them) wait.
+    if (getSelectedTab() == PersonInOut && !m_cardHolderID.isEmpty())
+        mnuTools->menuAction()->setEnabled(false);
 }
 
 QString frmHalvern::presentedCardholderID() const
@@ -2001,6 +2033,9 @@ void frmHalvern::tmrAutoCheckOut_Timer()
     }
     if (ok)
         m_autoCheckOut.markDone();
+    // The logs on screen show the check-outs.
+    jLogViewPerson->reloadShownLog();
+    jLogViewEquipment->reloadShownLog();
 }
 
 // --- window events -------------------------------------------------------

@@ -96,7 +96,7 @@ public:
     jEquipmentTracker* jEquipmentTracker1 = nullptr;
     jEquipmentManager* jEquipmentManager1 = nullptr;
     // Fills the record being added or changed from the group's lookup
-    // database (shown while the group has its data lookup on).
+    // database (enabled while the group has its data lookup on).
     QPushButton* cmdLookup = nullptr;
     // The cardholder's buttons beside the record: History, Alerts, Access,
     // left to right with no gap for a hidden one.

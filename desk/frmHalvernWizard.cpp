@@ -15,6 +15,7 @@
 #include "visitor/company/modFileCompany.h"
 #include "widgets/controls/jHyperLabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -79,6 +80,11 @@ frmHalvernWizard::frmHalvernWizard(QWidget* parent)
     cmdContinue = new QPushButton(QStringLiteral("Continue..."), this);
     cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
     cmdContinue->setDefault(true);
+    // The program's small picture left of the check box.
+    auto* picLogo = new QLabel(this);
+    picLogo->setObjectName(QStringLiteral("picLogo"));
+    picLogo->setPixmap(QApplication::windowIcon().pixmap(QSize(16, 25)));
+    bottom->addWidget(picLogo);
     bottom->addWidget(chkShowAtStartup);
     bottom->addStretch(1);
     bottom->addWidget(cmdContinue);

@@ -36,6 +36,7 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     header.setBold(true);
     header.setPointSizeF(header.pointSizeF() * 1.6);
     lblAccessStatus->setFont(header);
+    lblAccessStatus->setAlignment(Qt::AlignCenter);
     modL10::setDoNotTranslate(lblAccessStatus);
     // The warning sign beside an alert or a notice to acknowledge.
     picAlert = new QLabel(fraMessages);
@@ -64,6 +65,12 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     cmdAlertAck->setObjectName(QStringLiteral("cmdAlertAck"));
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), fraMessages);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    // The two answers stand out in bold.
+    for (QPushButton* b : {cmdAlertAck, cmdCancel}) {
+        QFont bold = b->font();
+        bold.setBold(true);
+        b->setFont(bold);
+    }
     grid->addWidget(lblAccessStatus, 0, 0, 1, 4);
     grid->addWidget(picAlert, 1, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(lblMessages, 1, 1, 2, 1);

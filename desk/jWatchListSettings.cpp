@@ -98,21 +98,10 @@ clsWatchListSettings* jWatchListSettings::getWatchListSettings()
 
 void jWatchListSettings::setManageButtonVisibility(bool visible) { cmdManageWatchList->setVisible(visible); }
 
-QString jWatchListSettings::databaseFile() const { return modCardholderFiles::sessionFile(m_settings->getZDOSession()); }
-
-QString jWatchListSettings::tableName() const
-{
-    const clsZDOCommand* command = m_settings->getZDOSession() ? m_settings->getZDOSession()->getCommand() : nullptr;
-    if (!command)
-        return QString();
-    const QString linked = command->getLinkedTable();
-    return linked.isEmpty() ? command->getCommandString() : linked;
-}
-
 void jWatchListSettings::writeSettingsToUI(bool guess)
 {
     chkEnableWatchList->setChecked(m_settings->getEnableWatchList());
-    txtWatchListFile->setText(QFileInfo(databaseFile()).fileName());
+    txtWatchListFile->setText(modCardholderFiles::sessionDisplayName(m_settings->getZDOSession()));
     writeValuesToKeyFieldsUI(guess);
     enableWatchListUI(chkEnableWatchList->isChecked());
 }
@@ -121,7 +110,8 @@ void jWatchListSettings::writeValuesToKeyFieldsUI(bool guess)
 {
     try {
         // A list that cannot be read keeps the lists as they were.
-        const QStringList columns = modCardholderFiles::readNames(databaseFile(), tableName());
+        const modCardholderFiles::SessionColumns read = modCardholderFiles::readSessionColumns(m_settings->getZDOSession());
+        const QStringList& columns = read.asciiNames;
         if (columns.isEmpty())
             return;
         const clsPGKeyFields& keys = m_settings->getKeyFields();
@@ -135,7 +125,7 @@ void jWatchListSettings::writeValuesToKeyFieldsUI(bool guess)
         cboIDField->addItems(columns);
         // The stored ID column, else the table's key, else its first column.
         if (!select(cboIDField, keys.getKeyField(clsPGKeyFields::ID))
-            && !select(cboIDField, modCardholderFiles::readPrimaryKey(databaseFile(), tableName())))
+            && !select(cboIDField, read.primaryKey))
             cboIDField->setCurrentIndex(0);
         clsTokenValuePairList guesses;
         const QString first = modL10::getLocalizedString(QStringLiteral("First Name"));
@@ -178,7 +168,7 @@ void jWatchListSettings::enableWatchListUI(bool enable)
     lblWatchListDB->setEnabled(enable);
     lblMapWatchListFields->setEnabled(enable);
     const bool columns = enable && !txtWatchListFile->text().isEmpty()
-                         && !modCardholderFiles::readNames(databaseFile(), tableName()).isEmpty();
+                         && modCardholderFiles::readSessionColumns(m_settings->getZDOSession()).connected;
     for (QWidget* control : std::initializer_list<QWidget*>{lblIDField, cboIDField, lblFirstNameField,
                                                             cboFirstNameField, lblLastNameField, cboLastNameField})
         control->setEnabled(columns);

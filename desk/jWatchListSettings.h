@@ -58,8 +58,6 @@ private:
     void writeSettingsToUI(bool guess);
     void writeValuesToKeyFieldsUI(bool guess);
     void readSettingsFromUI();
-    QString databaseFile() const;
-    QString tableName() const;
 
     std::unique_ptr<clsWatchListSettings> m_settings;
 };

@@ -1,6 +1,10 @@
 #include "desk/modCardholderFiles.h"
 
+#include "data/catalog/clsZDOSchema.h"
+#include "data/catalog/clsZDOXColumnList.h"
+#include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
+#include "data/types/modADODataTypes.h"
 #include "data/sources/clsZDOAddress.h"
 #include "platform/ado/adoConnectionString.h"
 
@@ -18,7 +22,7 @@ namespace modCardholderFiles {
 
 namespace {
 
-QStringList readColumns(const QString& file, const QString& table, bool booleanOnly)
+QStringList readColumns(const QString& file, const QString& table)
 {
     QStringList names;
     if (!QFileInfo(file).isFile())
@@ -34,8 +38,7 @@ QStringList readColumns(const QString& file, const QString& table, bool booleanO
             else {
                 const QSqlRecord record = db.record(table);
                 for (int i = 0; i < record.count(); ++i)
-                    if (!booleanOnly || record.field(i).metaType().id() == QMetaType::Bool)
-                        names << record.fieldName(i);
+                    names << record.fieldName(i);
             }
         }
     }
@@ -45,32 +48,7 @@ QStringList readColumns(const QString& file, const QString& table, bool booleanO
 
 } // namespace
 
-QStringList readNames(const QString& file, const QString& table) { return readColumns(file, table, false); }
-
-QStringList readBooleanNames(const QString& file, const QString& table)
-{
-    return table.isEmpty() ? QStringList() : readColumns(file, table, true);
-}
-
-QString readPrimaryKey(const QString& file, const QString& table)
-{
-    QString key;
-    if (table.isEmpty() || !QFileInfo(file).isFile())
-        return key;
-    const QString connection = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            const QSqlIndex index = db.primaryIndex(table);
-            if (!index.isEmpty())
-                key = index.fieldName(0);
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return key;
-}
+QStringList readNames(const QString& file, const QString& table) { return readColumns(file, table); }
 
 void fill(QComboBox* box, const QStringList& items, bool allowNone)
 {
@@ -104,6 +82,52 @@ QString sessionFile(const clsZDOSession* session)
         && settings.value(QStringLiteral("Provider")).compare(QStringLiteral("SQLite"), Qt::CaseInsensitive) == 0)
         return settings.value(QStringLiteral("Data Source"));
     return address->getFilePath();
+}
+
+SessionColumns readSessionColumns(const clsZDOSession* stored)
+{
+    SessionColumns out;
+    if (!stored || sessionDisplayName(stored).isEmpty())
+        return out;
+    clsZDOSession session;
+    session.assignObject(stored);
+    // The command's own answer is not needed: its columns come from the
+    // connection's catalog.
+    session.synchronize(false);
+    if (!session.isLinked())
+        return out;
+    out.connected = true;
+    // A table the session is linked to names its columns; a query's come
+    // from its select statement.
+    const clsZDOCommand* command = session.getCommand();
+    const QString linked = command ? command->getLinkedTable() : QString();
+    const auto all = !command                                     ? nullptr
+        : command->getCommandType() != 2 && !linked.isEmpty() && session.getSchema()
+        ? session.getSchema()->getZDOXColumnList(linked, false)
+        : command->getZDOXColumnList();
+    const auto text = all ? all->getTextColumnList() : nullptr;
+    for (int32_t i = 1; text && i <= text->getNumberOfColumns(); ++i) {
+        const clsZDOXColumn* column = text->getColumnAtIndex(i);
+        out.names << column->getColumnName();
+        if (modADODataTypes::isBooleanDataType(column->getColumnType()))
+            out.booleans << column->getColumnName();
+        if (out.primaryKey.isEmpty() && column->isPrimaryKey())
+            out.primaryKey = column->getColumnName();
+    }
+    const auto ascii = all ? all->getAsciiColumnList() : nullptr;
+    for (int32_t i = 1; ascii && i <= ascii->getNumberOfColumns(); ++i)
+        out.asciiNames << ascii->getColumnAtIndex(i)->getColumnName();
+    return out;
+}
+
+QString sessionDisplayName(const clsZDOSession* session)
+{
+    const QString file = sessionFile(session);
+    if (!file.isEmpty())
+        return QFileInfo(file).fileName();
+    const clsZDOAddress* address = session ? session->getAddress() : nullptr;
+    const QString settings = address ? address->getConnectionSettings().trimmed() : QString();
+    return settings.mid(settings.lastIndexOf(QLatin1Char('\\')) + 1);
 }
 
 } // namespace modCardholderFiles

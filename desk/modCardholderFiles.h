@@ -1,7 +1,8 @@
 #pragma once
-// The SQLite cardholder files a user binds a group or the watch list to:
-// their tables and columns for the pick lists, and the stored data-session
-// block that reads one table of such a file.
+// The cardholder databases a user binds a group or the watch list to:
+// the tables and columns of an SQLite file for the pick lists, the columns
+// of what a data session reads on any engine, and the stored data-session
+// block that reads one table of an SQLite file.
 #include <QString>
 #include <QStringList>
 
@@ -13,11 +14,6 @@ namespace modCardholderFiles {
 // The tables of the file (table empty) or the columns of one table, read on
 // a private read-only connection; empty when the file cannot be read.
 QStringList readNames(const QString& file, const QString& table);
-// The columns of the table declared Boolean (BOOLEAN or BOOL).
-QStringList readBooleanNames(const QString& file, const QString& table);
-// The table's primary-key column (the first, for a key of several);
-// empty when it has none or cannot be read.
-QString readPrimaryKey(const QString& file, const QString& table);
 // Fills a pick list, keeping the chosen entry where it is still offered.
 void fill(QComboBox* box, const QStringList& items, bool allowNone);
 // The "ZDOSession" block of an SQLite file's table.
@@ -25,5 +21,25 @@ QString sessionBlock(const QString& file, const QString& table);
 // The SQLite file a session reads ("Data Source" of an SQLite connection,
 // else the address's own file path); empty when none.
 QString sessionFile(const clsZDOSession* session);
+
+// The columns of what a data session reads, asked of the session's own
+// engine on a copy of it (the session itself is left as it is).
+struct SessionColumns {
+    // The database answered.
+    bool connected = false;
+    // Every column that is not binary, in the session's order.
+    QStringList names;
+    // Those of them declared Boolean.
+    QStringList booleans;
+    // The columns of text or numbers alone.
+    QStringList asciiNames;
+    // The first primary-key column; empty when there is none.
+    QString primaryKey;
+};
+SessionColumns readSessionColumns(const clsZDOSession* session);
+// What a database box shows for a session: the name of its file, else its
+// connection settings after their last backslash; empty when it names no
+// database.
+QString sessionDisplayName(const clsZDOSession* session);
 
 } // namespace modCardholderFiles

@@ -79,6 +79,7 @@
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/modDeskOptions.h"
 #include "desk/modCardholderFiles.h"
+#include "data/tests/odbcEnvironment.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/windows/frmAuthorizationSetupInvitation.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
@@ -334,8 +335,8 @@ protected:
             d->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("Visitors"));
             onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
                 EXPECT_EQ(g->txtDatabaseName->text(), QStringLiteral("visitors.db"));
-                EXPECT_EQ(g->databaseFile(), appData() + QStringLiteral("/visitors.db"));
-                EXPECT_EQ(g->tableName(), QStringLiteral("Visitors"));
+                EXPECT_EQ(modCardholderFiles::sessionFile(g->designSession()), appData() + QStringLiteral("/visitors.db"));
+                EXPECT_EQ(g->designSession()->getCommand()->getCommandString(), QStringLiteral("Visitors"));
                 EXPECT_TRUE(g->jMessageKeyFields->isHidden());
                 EXPECT_FALSE(g->fraReportFieldsBody->isHidden());
                 inDialog(g);
@@ -1253,6 +1254,19 @@ TEST_F(FrontDesk, AutoCheckOutNowAsksThenChecksOutWhoIsStillIn)
     w->mnuToolsAutoCheckOut->trigger();
     EXPECT_EQ(log(), std::string("4|1|7|0\n4|1|007|0\n7|1|7|0\n7|1|007|0"));
     EXPECT_EQ(view->reportModel()->rowCount(), 4);
+
+    // The desk's timed check-out shows there at once too.
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    modDeskOptions::hvLocal()->setEnableAutoCheckOut(true);
+    modDeskOptions::hvLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
+    QDateTime now(QDate::currentDate(), QTime(17, 0, 10));
+    w->setClock([&now] { return now; });
+    w->tmrAutoCheckOut_Timer();
+    now = now.addSecs(3600);
+    w->tmrAutoCheckOut_Timer();
+    EXPECT_EQ(log(), std::string("4|1|7|0\n4|1|007|0\n7|1|7|0\n7|1|007|0\n4|1|7|0\n7|1|7|0"));
+    EXPECT_EQ(view->reportModel()->rowCount(), 6);
 }
 
 } // namespace
@@ -1301,6 +1315,61 @@ TEST_F(FrontDesk, TheGroupsPermissionTabNamesWhichUserGroupsMayUseIt)
         QTest::mouseClick(g->cmdOk, Qt::LeftButton);
     });
     EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
+}
+
+// A cardholder database or watch list on another engine (here ODBC): its
+// own engine lists the columns for the key fields and the report fields,
+// the binary one left out and the table's key taken for the ID.
+TEST_F(FrontDesk, TheGroupAndWatchListPagesListTheColumnsOfADatabaseOnAnyEngine)
+{
+    if (!dataTests::odbcEnvironment().ready)
+        GTEST_SKIP() << "no SQLite ODBC driver";
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    // Database Source on the DSN's Cardholders (ID key, Name, Photo BLOB).
+    const auto chooseCardsDSN = [](QPushButton* button) {
+        chooseDatabaseSource(button, QStringLiteral("CardsDSN"), QStringLiteral("Cardholders"), 8);
+    };
+    const auto items = [](QComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    };
+    const QStringList columns{QStringLiteral("ID"), QStringLiteral("Name")};
+
+    bool group = false;
+    editGroup(w, [&](frmCardholderGroup* g) {
+        chooseCardsDSN(g->cmdDatabaseSource);
+        EXPECT_TRUE(modCardholderFiles::sessionFile(g->designSession()).isEmpty()) << "no SQLite file";
+        EXPECT_FALSE(g->txtDatabaseName->text().isEmpty());
+        EXPECT_TRUE(g->jMessageKeyFields->isHidden()) << g->jMessageKeyFields->getMessage().toStdString();
+        EXPECT_TRUE(g->jMessageReportFields->isHidden()) << g->jMessageReportFields->getMessage().toStdString();
+        EXPECT_EQ(items(g->cboIDField), columns) << "Photo is binary";
+        EXPECT_EQ(g->cboIDField->currentText(), QStringLiteral("ID")) << "the table's key";
+        EXPECT_EQ(items(g->cboFirstNameField), QStringList{QString()} + columns);
+        EXPECT_EQ(items(g->cboActiveField), QStringList{QString()}) << "no Boolean column";
+        group = true;
+        QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+    });
+    EXPECT_TRUE(group);
+
+    bool watchList = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(d->categoryRow(d->jWatchListSettings1));
+        jWatchListSettings* c = d->jWatchListSettings1;
+        d->chkEnableWatchList->click();
+        chooseCardsDSN(d->cmdWatchListSource);
+        EXPECT_FALSE(d->txtWatchListFile->text().isEmpty());
+        EXPECT_EQ(items(c->cboIDField), columns);
+        EXPECT_EQ(c->cboIDField->currentText(), QStringLiteral("ID"));
+        EXPECT_EQ(items(c->cboLastNameField), QStringList{QString()} + columns);
+        EXPECT_TRUE(c->cboLastNameField->isEnabled());
+        watchList = true;
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(watchList);
 }
 
 // OK checks the name, then the design's database, in turn, each message on
@@ -1466,16 +1535,8 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
         g->chkEnableDBLookup->click();
         ASSERT_TRUE(g->cmdLookupDBSource->isEnabled());
         EXPECT_FALSE(g->jfmLookupMappings->isEnabled()) << "no directory yet";
-        onDialog<frmCommonDialog>([staff](frmCommonDialog* files) {
-            files->setDirectory(QFileInfo(staff).absolutePath());
-            QApplication::processEvents();
-            files->fileNameBox()->setText(QFileInfo(staff).fileName());
-            QApplication::processEvents();
-            QMetaObject::invokeMethod(files, "accept");
-        });
-        QTest::mouseClick(g->cmdLookupDBSource, Qt::LeftButton);
-        EXPECT_EQ(g->txtDBLookupFile->text(), staff);
-        EXPECT_EQ(g->cboLookupTable->currentText(), QStringLiteral("Staff"));
+        chooseDatabaseSource(g->cmdLookupDBSource, staff, QStringLiteral("Staff"));
+        EXPECT_EQ(g->txtDBLookupFile->text(), QStringLiteral("staff.db"));
         ASSERT_EQ(g->jfmLookupMappings->msgFieldMapping->rowCount(), 2);
         EXPECT_TRUE(g->jfmLookupMappings->isEnabled());
         EXPECT_EQ(g->jfmLookupMappings->msgFieldMapping->item(1, 0)->text(), QStringLiteral("Name"));
@@ -1494,7 +1555,7 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
 
     editGroup(w, [&](frmCardholderGroup* g) {
         EXPECT_TRUE(g->chkEnableDBLookup->isChecked());
-        EXPECT_EQ(g->txtDBLookupFile->text(), staff);
+        EXPECT_EQ(g->txtDBLookupFile->text(), QStringLiteral("staff.db"));
         EXPECT_EQ(mapped(g, 1), QStringLiteral("FullName"));
         QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
     });

@@ -5,6 +5,7 @@
 #include "app/tests/halvernTestSupport.h"
 #include "core/files/modBasicFileOperations.h"
 #include "desk/jHVMessenger.h"
+#include "desk/scan/jIDScanPanel.h"
 #include "desk/logs/jAdminLogDefinitionList.h"
 #include "desk/logs/jLogView.h"
 #include "records/editor/jDBEditor.h"
@@ -226,6 +227,7 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
     addUser("manager", {Role::TrackPeople, Role::Add, Role::Modify, Role::ManagePersonalAlerts, Role::ViewAllLogs,
                         Role::DefineLogDefinitions, Role::CompanySetup, Role::ManageWatchList, Role::SetupDBSource});
     addUser("typist", {Role::Add});
+    addUser("greeter", {Role::TrackPeople, Role::ManagePersonalAlerts});
     runSql(company, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
            {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
 
@@ -264,6 +266,7 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
          frmHalvern::PersonRecords,
          {{"mnuView", Is::Hidden}, {"mnuTools", Is::Hidden}, {"mnuRecords", Is::On}, {"mnuPersonCheckIn", Is::Hidden},
           {"mnuPersonCheckOut", Is::Hidden}, {"mnuPersonHistory", Is::Off}}},
+        {"greeter", frmHalvern::PersonRecords, {{"mnuRecordsAdd", Is::Hidden}, {"mnuPersonAlerts", Is::On}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.user) + " on tab " + std::to_string(c.tab));
@@ -274,6 +277,10 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
         QApplication::processEvents();
         ASSERT_EQ(w->getSelectedTab(), c.tab);
         check(w, c.expected);
+        // Lookup and Scan fill a record being added or changed.
+        if (c.tab == frmHalvern::PersonRecords)
+            for (QWidget* b : std::initializer_list<QWidget*>{w->jIDScanPanel1, w->cmdLookup})
+                EXPECT_EQ(b->isVisibleTo(w), std::string(c.user) != "greeter") << b->objectName().toStdString();
         // The strip's close button stands for Admin > Close Company.
         EXPECT_EQ(w->cmdCloseCompany->isVisibleTo(w), w->mnuCloseCompany->isVisible());
         // The buttons beside the record offer what the Person menu offers.
@@ -303,7 +310,8 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
 // While a check-in, or a record deletion on the Records tab, waits for its
 // alerts to be acknowledged, the receptionist can switch neither tab nor
 // group, and File, View, Tools, Admin, Records, Person and Data are off;
-// all come back when it ends.
+// all come back when it ends. A cardholder presented for check-in holds
+// the Tools menu back alone.
 TEST_F(HalvernMenus, AnActionWaitingForItsAlertsSwitchesTheNavigationOff)
 {
     frmHalvern* w = openDesk();
@@ -334,6 +342,16 @@ TEST_F(HalvernMenus, AnActionWaitingForItsAlertsSwitchesTheNavigationOff)
         }
     };
 
+    {
+        SCOPED_TRACE("a cardholder presented for check-in");
+        const QAction* tools = w->findChild<QAction*>(QStringLiteral("mnuTools"));
+        scan(w, QStringLiteral("1"));
+        ASSERT_TRUE(w->cmdCheckIn->isEnabled());
+        EXPECT_FALSE(tools->isEnabled()) << "the tools wait for the check-in";
+        EXPECT_TRUE(w->findChild<QAction*>(QStringLiteral("mnuFile"))->isEnabled());
+        QTest::mouseClick(w->cmdCancelCheckIn, Qt::LeftButton);
+        EXPECT_TRUE(tools->isEnabled());
+    }
     {
         SCOPED_TRACE("a check-in");
         scan(w, QStringLiteral("1"));
@@ -373,6 +391,65 @@ TEST_F(HalvernMenus, ContactUsWritesToTheSupportAddress)
     w->mnuHelpContactUs->trigger();
     modBasicFileOperations::setProcessLauncher({});
     EXPECT_EQ(started, QStringList{QStringLiteral("xdg-open mailto:") + modProductLabelCommon::getSupportEmailAddress()});
+}
+
+// The record commands follow the user's roles for the group shown: those
+// of the user groups that may use it, not every role of the account.
+TEST_F(HalvernMenus, TheRecordCommandsFollowTheRolesOfTheUserGroupsAllowedTheGroup)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    ASSERT_TRUE(acc);
+    const auto makeGroup = [&acc](const char* name, std::initializer_list<Role> roles) {
+        clsAdminAccFunctionalGroup group;
+        group.setName(QString::fromLatin1(name));
+        group.getRoles().denyAll();
+        for (Role r : roles)
+            group.getRoles().setAllowed(r, true);
+        EXPECT_TRUE(acc->addFunctionalGroup(group)) << acc->lastError().toStdString();
+        return group.getID();
+    };
+    const int32_t greeters = makeGroup("Greeters", {Role::TrackPeople});
+    const int32_t registrars = makeGroup("Registrars", {Role::Add, Role::Modify, Role::Delete, Role::Print});
+    clsAdminAccUser user;
+    user.setUserName(QStringLiteral("dana"));
+    user.setPassword(modPasswordHash::hashPassword(QStringLiteral("pw")));
+    ASSERT_TRUE(acc->addUserWithGroups(user, {greeters, registrars})) << acc->lastError().toStdString();
+    // The Visitors group is the Greeters' only; the Registrars work with
+    // another group.
+    runSql(company,
+           {QStringLiteral("DELETE FROM accCardSourcePermission WHERE CardSourceID = 3"),
+            QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, ?)"),
+            QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (9, ?)")},
+           {{}, {greeters}, {registrars}});
+    logIn(w, "dana");
+
+    const std::vector<Expect> none = {{"mnuRecordsAdd", Is::Hidden}, {"mnuRecordsModify", Is::Hidden},
+                                      {"mnuRecordsDelete", Is::Hidden}, {"mnuRecordsPrint", Is::Hidden}};
+    const std::vector<Expect> all = {{"mnuRecordsAdd", Is::On}, {"mnuRecordsModify", Is::On},
+                                     {"mnuRecordsDelete", Is::On}, {"mnuRecordsPrint", Is::On}};
+    const auto showRecords = [w] {
+        w->selectTab(frmHalvern::PersonRecords);
+        w->edtRecords->setRecordViewMode(0);
+        QApplication::processEvents();
+        ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+        ASSERT_TRUE(w->getSelectedCardSource());
+    };
+    showRecords();
+    check(w, none);
+    EXPECT_FALSE(w->edtRecords->cmdAdd->isVisible());
+    // Past the hidden items the editor refuses too: nothing is added.
+    w->edtRecords->executeAdd();
+    EXPECT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionView);
+
+    // Allowed the group as well, the Registrars bring their roles to it.
+    runSql(company, {QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, ?)")},
+           {{registrars}});
+    w->reloadUI();
+    showRecords();
+    check(w, all);
+    EXPECT_TRUE(w->edtRecords->cmdAdd->isVisible());
 }
 
 } // namespace

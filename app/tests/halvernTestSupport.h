@@ -275,14 +275,22 @@ protected:
     }
 
     // Clicks the button and, in the Database Source window it opens,
-    // chooses the table of an SQLite file and presses Ok.
-    static void chooseDatabaseSource(QPushButton* button, const QString& file, const QString& table)
+    // chooses the table of an SQLite file (or, with the kind 8, of an ODBC
+    // data source of that name) and presses Ok.
+    static void chooseDatabaseSource(QPushButton* button, const QString& file, const QString& table, int kind = 1)
     {
-        onDialog<frmDBSource>([file, table](frmDBSource* d) {
+        onDialog<frmDBSource>([file, table, kind](frmDBSource* d) {
             dOZSession* c = d->dOZSession1;
-            c->selectDBType(1);
-            c->txtLocation(1)->clear();
-            QTest::keyClicks(c->txtLocation(1), file);
+            c->selectDBType(kind);
+            if (kind == 8) {
+                const int dsn = c->cboODBCDataSource->findText(file);
+                EXPECT_GE(dsn, 0) << file.toStdString();
+                c->cboODBCDataSource->setCurrentIndex(dsn);
+                emit c->cboODBCDataSource->activated(dsn);
+            } else {
+                c->txtLocation(kind)->clear();
+                QTest::keyClicks(c->txtLocation(kind), file);
+            }
             // Opening the table list connects to the entered file.
             c->cboLinkedTable->showPopup();
             c->cboLinkedTable->hidePopup();

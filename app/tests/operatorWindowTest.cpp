@@ -10,6 +10,7 @@
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/scannerDialogDriver.h"
 #include "desk/admin/frmAdminResCardSourceList.h"
+#include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanyLocalSettings.h"
 #include "desk/admin/jAdminResCardSourceList.h"
 #include "desk/logs/clsLogReportModel.h"
@@ -1016,6 +1017,39 @@ TEST_F(OperatorWindow, CustomizeLayoutStoresTheGroupsFormLayout)
     const auto last = view->getColumnAttributes(QStringLiteral("Last"));
     ASSERT_TRUE(last);
     EXPECT_GT(last->getColumnBounds().getX(), 150);
+}
+
+// In the ID-card program a group's properties are its design, its ID
+// column, its report fields and who may use it: the visitor program's
+// parts of the dialog are not offered.
+TEST_F(OperatorWindow, TheGroupDialogOffersOnlyTheIDCardProgramsParts)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    bool shown = false;
+    onDialog<frmAdminResCardSourceList>([&](frmAdminResCardSourceList* d) {
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            shown = true;
+            QStringList tabs;
+            for (int i = 0; i < g->tabMain->count(); ++i)
+                if (g->tabMain->isTabVisible(i))
+                    tabs << g->tabMain->tabText(i);
+            EXPECT_EQ(tabs, (QStringList{QStringLiteral("&General"), QStringLiteral("&Key Fields"),
+                                         QStringLiteral("Report &Fields"), QStringLiteral("&Permission")}));
+            g->tabMain->setCurrentIndex(frmCardholderGroup::KeyFieldsTab);
+            EXPECT_TRUE(g->cboIDField->isVisible());
+            EXPECT_EQ(g->cboIDField->currentText(), QStringLiteral("CardID"));
+            for (QWidget* hidden : std::initializer_list<QWidget*>{
+                     g->cboFirstNameField, g->cboLastNameField, g->cboActiveField, g->cboExpirationField,
+                     g->cboEmailField, g->chkAutoSelect, g->cboCompareMethod, g->txtCompareValue, g->cboCardType})
+                EXPECT_FALSE(hidden->isVisibleTo(g)) << hidden->objectName().toStdString();
+            QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->jAdminResCardSourceList1->jItemDescList1->cmdEdit, Qt::LeftButton);
+        d->close();
+    });
+    QTest::mouseClick(w->jAdminResCardSourceCombo1->cmdCardSourceSetup, Qt::LeftButton);
+    EXPECT_TRUE(shown);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ jIDScanPanel::jIDScanPanel(jDBEditor* editor, QWidget* parent)
     setObjectName(QStringLiteral("fraScanner"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    cmdScanDocument = new QPushButton(QStringLiteral("&Scan ID"), this);
+    cmdScanDocument = new QPushButton(QStringLiteral("Scan"), this);
     cmdScanDocument->setObjectName(QStringLiteral("cmdScanDocument"));
     cmdScannerSetup = new QPushButton(QStringLiteral("..."), this);
     cmdScannerSetup->setObjectName(QStringLiteral("cmdScannerSetup"));

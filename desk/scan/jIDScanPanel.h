@@ -1,5 +1,5 @@
 #pragma once
-// The scanner frame of the Records tab: "Scan ID" fills the record being
+// The scanner frame of the Records tab: "Scan" fills the record being
 // added (a new one when none is) from a scanned ID document, "..." opens
 // the group's scanner configuration, and while the scanner is loaded with
 // automatic feed on, a document fed while a record is being added or

@@ -68,7 +68,7 @@ public:
     QLineEdit* txtScan = nullptr;
     QPushButton* cmdFind = nullptr;
     QPushButton* cmdHistory = nullptr;
-    // "Scan ID" and the scanner settings at the bar's right end; none when
+    // "Scan" and the scanner settings at the bar's right end; none when
     // the program has not installed the desk's windows.
     infIDScanPanel* fraScanner = nullptr;
 

@@ -13,7 +13,7 @@ class QWidget;
 class clsDocument;
 class jDBEditor;
 
-// The scanner frame ("Scan ID" and "...") over a record editor.
+// The scanner frame ("Scan" and "...") over a record editor.
 class infIDScanPanel {
 public:
     virtual ~infIDScanPanel() = default;
