@@ -397,7 +397,7 @@ void frmCompanySetup::cmdCullLogs_Click()
     if (!byAge && !byCount)
         ok = logs->deleteAllLogs();
     if (ok && byAge)
-        ok = logs->deleteLogEntriesBefore(QDateTime::currentDateTime().addDays(-days));
+        ok = logs->deleteLogEntriesBasedOnMaximumAge(days, QDate::currentDate());
     if (ok && byCount)
         ok = logs->deleteLogEntriesBeyond(entries);
     pointer.restorePreviousState();

@@ -880,6 +880,30 @@ TEST_F(FrontDesk, CleaningUpLogsWithoutALimitAsksAndKeepsWhoIsInside)
     EXPECT_EQ(log(), std::string("4|1|7|1"));
 }
 
+// Clean Up Logs Now by age counts whole days: with one day, everything of
+// yesterday stays, even an entry of just past midnight, and the day before
+// goes.
+TEST_F(FrontDesk, CleaningUpLogsByAgeNowCountsWholeDays)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QDate today = QDate::currentDate();
+    runSql(company, {QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, CardSourceID, CardHolderID, FlagID) "
+                                    "VALUES (4, 1, ?, 3, 'old', 0), (4, 1, ?, 3, 'yesterday', 0)")},
+           {{QDateTime(today.addDays(-2), QTime(23, 59, 0)), QDateTime(today.addDays(-1), QTime(0, 0, 30))}});
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    onDialog<frmCompanySetup>([](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(2);
+        d->chkLogCullByAge->click();
+        d->jstLogCullMaxAge->setValue(1);
+        QTest::mouseClick(d->cmdCullLogs, Qt::LeftButton);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_EQ(log(), std::string("4|1|yesterday|0"));
+}
+
 // The limits set in Company Setup are the company's, and closing the desk
 // applies them: the oldest entries go, whoever is inside stays.
 TEST_F(FrontDesk, ClosingTheDeskDeletesOldLogEntriesAsCompanySetupSays)
