@@ -43,10 +43,6 @@ bool reportDamaged()
     return false;
 }
 
-} // namespace
-
-namespace {
-
 // The header and the stream of n bytes, in one buffer the stream is packed
 // into where it stays.
 QByteArray container(uint32_t magic, const char* bytes, qsizetype n)
@@ -57,6 +53,9 @@ QByteArray container(uint32_t magic, const char* bytes, qsizetype n)
     appendLong(out, static_cast<uint32_t>(n));
     if (n > 0 && !modCompression::appendCompressed(out, bytes, n))
         return QByteArray();
+    // The stream was given room for the worst case; the buffer shrinks
+    // where it lies.
+    out.squeeze();
     return out;
 }
 
@@ -90,10 +89,6 @@ QByteArray clsCompressedString::takeBuffer()
         char* bytes = reinterpret_cast<char*>(text.data());
         rt::cp1252::encodeTo(text.constData(), n, bytes);
         QByteArray out = container(kMagic, bytes, n);
-        text = QString();
-        // The stream was given room for the worst case; the text is gone
-        // by now, so the trimmed copy costs no peak of its own.
-        out.squeeze();
         return out;
     } catch (...) {
         return QByteArray();
