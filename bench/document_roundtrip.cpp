@@ -196,11 +196,14 @@ struct Sides {
     }
 };
 
+// The save as the program makes it (modDocumentFile): the text packed
+// from its own storage. zlib's side is given the text's bytes ready made,
+// so our side also pays for the text and its narrowing.
 QByteArray saveToBuffer(const clsDocument& doc)
 {
     clsCompressedString container;
     container.setUncompressedString(doc.writeObject());
-    return container.writeToBuffer();
+    return container.takeBuffer();
 }
 
 bool openFromBuffer(clsDocument& doc, const QByteArray& bytes)

@@ -88,11 +88,16 @@ const std::vector<Card>& cards()
     return list;
 }
 
+// zxing's own decode of the card as it lies in memory: the 32-bit pixels
+// handed over as they are, so the anchor is the decoder's work alone (its
+// own brightness pass included) and the ratio is what our reader adds to
+// it. A grey copy made through QImage first would put a colour-managed
+// conversion, several times the decoder's brightness pass, on the anchor's
+// side only and flatter the ratio.
 bool zxingDecode(const QImage& page)
 {
-    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                int(grey.bytesPerLine()));
+    const ZXing::ImageView view(page.constBits(), page.width(), page.height(), ZXing::ImageFormat::BGRX,
+                                int(page.bytesPerLine()));
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::PDF417);
     hints.setTryHarder(true);

@@ -33,8 +33,10 @@ bool saveDocument(const clsDocument& document, const QString& path)
             !modMSGFile::confirmSaveOverDamagedDocument(path))
             return false;
         clsCompressedString container;
+        // The text is packed from its own storage: a large document is
+        // never held twice over.
         container.setUncompressedString(document.writeObject());
-        if (!container.writeToFile(path)) {
+        if (!container.takeToFile(path)) {
             // The cause (a full disk, a size limit, no permission) is part
             // of the report.
             const QString why = modBasicFileOperations::lastWriteError();

@@ -43,6 +43,22 @@ bool reportDamaged()
     return false;
 }
 
+// The header and the stream of n bytes, in one buffer the stream is packed
+// into where it stays.
+QByteArray container(uint32_t magic, const char* bytes, qsizetype n)
+{
+    QByteArray out;
+    out.reserve(clsCompressedString::kHeaderSize);
+    appendLong(out, magic);
+    appendLong(out, static_cast<uint32_t>(n));
+    if (n > 0 && !modCompression::appendCompressed(out, bytes, n))
+        return QByteArray();
+    // The stream was given room for the worst case; the buffer shrinks
+    // where it lies.
+    out.squeeze();
+    return out;
+}
+
 } // namespace
 
 QByteArray clsCompressedString::writeToBuffer() const
@@ -50,14 +66,29 @@ QByteArray clsCompressedString::writeToBuffer() const
     try {
         const bool legacy = rt::cp1252::fits(m_text);
         const QByteArray bytes = legacy ? rt::cp1252::encode(m_text) : m_text.toUtf8();
-        QByteArray packed;
-        if (!bytes.isEmpty() && !modCompression::compressBytes(packed, bytes))
-            return QByteArray();
-        QByteArray out;
-        out.reserve(kHeaderSize + packed.size());
-        appendLong(out, legacy ? kMagic : kMagicUtf8);
-        appendLong(out, static_cast<uint32_t>(bytes.size()));
-        out.append(packed);
+        return container(legacy ? kMagic : kMagicUtf8, bytes.constData(), bytes.size());
+    } catch (...) {
+        return QByteArray();
+    }
+}
+
+QByteArray clsCompressedString::takeBuffer()
+{
+    QString text = std::move(m_text);
+    m_text = QString();
+    // A text shared with another string keeps its characters for it: it is
+    // packed as writeToBuffer packs it.
+    if (!text.isDetached() || !rt::cp1252::fits(text)) {
+        m_text = std::move(text);
+        QByteArray out = writeToBuffer();
+        m_text = QString();
+        return out;
+    }
+    try {
+        const qsizetype n = text.size();
+        char* bytes = reinterpret_cast<char*>(text.data());
+        rt::cp1252::encodeTo(text.constData(), n, bytes);
+        QByteArray out = container(kMagic, bytes, n);
         return out;
     } catch (...) {
         return QByteArray();
@@ -67,6 +98,14 @@ QByteArray clsCompressedString::writeToBuffer() const
 bool clsCompressedString::writeToFile(const QString& path) const
 {
     const QByteArray bytes = writeToBuffer();
+    if (bytes.isEmpty())
+        return false;
+    return modBasicFileOperations::writeBytesToFile(path, bytes);
+}
+
+bool clsCompressedString::takeToFile(const QString& path)
+{
+    const QByteArray bytes = takeBuffer();
     if (bytes.isEmpty())
         return false;
     return modBasicFileOperations::writeBytesToFile(path, bytes);

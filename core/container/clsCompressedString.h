@@ -22,6 +22,7 @@ public:
 
     QString getUncompressedString() const { return m_text; }
     void setUncompressedString(const QString& text) { m_text = text; }
+    void setUncompressedString(QString&& text) { m_text = std::move(text); }
 
     // The container of the text; empty when it cannot be packed (zlib
     // failure, or a text above the size limit).
@@ -29,6 +30,12 @@ public:
     // Writes the container atomically; false when it cannot be packed or
     // written, leaving a previous file intact.
     bool writeToFile(const QString& path) const;
+    // The same container, made from the text's own storage, which it
+    // uses up: a Windows-1252 text is narrowed in place and packed from
+    // there, so a save holds the text and the packed bytes and no copy
+    // between them. The text is empty afterwards, whatever the outcome.
+    QByteArray takeBuffer();
+    bool takeToFile(const QString& path);
 
     // Sets the text from a container or plain text. A container whose
     // stream is damaged, cut short or disagrees with its stated length is

@@ -73,7 +73,9 @@ QVariant writeObjectToBytes(const PersistentPtr& object)
     try {
         if (!object)
             return QVariant(QString());
-        return QVariant(writeStringToBytes(object->writeObject()));
+        clsCompressedString packed;
+        packed.setUncompressedString(object->writeObject());
+        return QVariant(packed.takeBuffer());
     } catch (...) {
         rt::clearError();
         return QVariant(QString());
@@ -105,7 +107,7 @@ bool writeObjectToFile(const PersistentPtr& object, const QString& path)
             return false;
         clsCompressedString packed;
         packed.setUncompressedString(object->writeObject());
-        return packed.writeToFile(path);
+        return packed.takeToFile(path);
     } catch (...) {
         rt::clearError();
         return false;

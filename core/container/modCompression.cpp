@@ -16,36 +16,52 @@ int32_t plausibleUncompressedLength(qsizetype compressedSize)
     return static_cast<int32_t>(std::min<int64_t>(bound, kMaxUncompressedLength));
 }
 
-bool compressBytes(QByteArray& output, const QByteArray& input)
+namespace {
+
+// libdeflate writes the same zlib stream (header, deflate blocks, Adler-32)
+// that zlib's compress does, in a fraction of the time and at a size as
+// small or smaller at the same level; any zlib reader opens it. The
+// compressor holds large match-finder tables, so each thread keeps one and
+// reuses it.
+libdeflate_compressor* compressor()
 {
-    const qsizetype n = input.size();
-    if (n == 0 || n > kMaxUncompressedLength)
-        return false;
-    // libdeflate writes the same zlib stream (header, deflate blocks,
-    // Adler-32) that zlib's compress does, in a fraction of the time and at
-    // a size as small or smaller at the same level; any zlib reader opens
-    // it. The compressor holds large match-finder tables, so each thread
-    // keeps one and reuses it.
     struct Compressor {
         libdeflate_compressor* c = libdeflate_alloc_compressor(kCompressionLevel);
         ~Compressor() { libdeflate_free_compressor(c); }
     };
-    thread_local Compressor compressor;
-    if (!compressor.c)
+    thread_local Compressor kept;
+    return kept.c;
+}
+
+} // namespace
+
+bool appendCompressed(QByteArray& output, const char* input, qsizetype n)
+{
+    if (n <= 0 || n > kMaxUncompressedLength)
         return false;
+    libdeflate_compressor* c = compressor();
+    if (!c)
+        return false;
+    const qsizetype kept = output.size();
     try {
-        const size_t bound = libdeflate_zlib_compress_bound(compressor.c, static_cast<size_t>(n));
-        QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
-        const size_t m = libdeflate_zlib_compress(compressor.c, input.constData(), static_cast<size_t>(n),
-                                                  out.data(), bound);
-        if (m == 0)
-            return false;
-        out.truncate(static_cast<qsizetype>(m));
-        output = std::move(out);
-        return true;
+        const size_t bound = libdeflate_zlib_compress_bound(c, static_cast<size_t>(n));
+        output.resize(kept + static_cast<qsizetype>(bound));
+        const size_t m = libdeflate_zlib_compress(c, input, static_cast<size_t>(n), output.data() + kept, bound);
+        output.truncate(kept + static_cast<qsizetype>(m));
+        return m != 0;
     } catch (const std::bad_alloc&) {
+        output.truncate(kept);
         return false;
     }
+}
+
+bool compressBytes(QByteArray& output, const QByteArray& input)
+{
+    QByteArray out;
+    if (!appendCompressed(out, input.constData(), input.size()))
+        return false;
+    output = std::move(out);
+    return true;
 }
 
 bool uncompressBytes(QByteArray& output, int32_t length, const QByteArray& input)

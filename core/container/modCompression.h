@@ -24,6 +24,10 @@ inline constexpr int kCompressionLevel = 6;
 // input, for an input above kMaxUncompressedLength, or when the compressor
 // cannot be had (output untouched).
 bool compressBytes(QByteArray& output, const QByteArray& input);
+// The same stream of n bytes at input appended to output, which keeps what
+// it holds before it; output is untouched when packing fails. The stream
+// is written where it stays, never copied.
+bool appendCompressed(QByteArray& output, const char* input, qsizetype n);
 
 // Unpacks input that holds exactly length bytes. False, with the output
 // untouched, for an empty input, a length of 0 or less or above the

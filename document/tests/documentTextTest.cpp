@@ -441,3 +441,25 @@ TEST_F(DocumentText, EditHistoryAndScannerAreCopiedWithTheDocumentButNeverWritte
 }
 
 } // namespace
+
+// A saved file holds exactly the container of the document's text, as a
+// packing of that text on its own gives it: saving packs the text from its
+// own storage and must not change a byte of the file.
+TEST_F(DocumentText, ASavedFileHoldsTheContainerOfItsText)
+{
+    QTemporaryDir dir;
+    clsDocument doc;
+    ASSERT_TRUE(doc.readObject(documentText(screenMask())));
+    clsCompressedString expected;
+    expected.setUncompressedString(documentText(screenMask()));
+    const QByteArray bytes = expected.writeToBuffer();
+    ASSERT_GT(bytes.size(), clsCompressedString::kHeaderSize);
+    for (const char* name : {"first.kvq", "second.kvq"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(modDocumentFile::saveDocument(doc, path));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == bytes) << name;
+    }
+    EXPECT_EQ(boxes(), 0u);
+}

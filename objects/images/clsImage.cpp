@@ -1,6 +1,7 @@
 #include "objects/images/clsImage.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
 #include "core/taggedtext/modBufferIOPicture.h"
 #include "core/helpers/modNumericHandler.h"
@@ -50,19 +51,28 @@ clsImage::clsImage()
 
 QString clsImage::writeObject() const
 {
-    QString content = modBufferIO::writeElement(u"PhysicalBounds", m_box.writeObject());
-    content += m_draw.writeObject();
-    content += modBufferIO::writeValue(u"Angle", m_angle);
-    content += modBufferIO::writeBoolean(u"isSourceEditable", m_sourceEditable);
-    content += modBufferIO::writeBoolean(u"MaintainAspect", m_maintainAspect);
-    content += modBufferIO::writeValue(u"AllowedFormats", m_allowedFormats);
-    content += modBufferIO::writeText(u"OriginalPath", m_originalPath);
+    QString out;
+    appendObject(out);
+    return out;
+}
+
+void clsImage::appendObject(QString& out) const
+{
+    const QString tag = getSaveTag();
+    modBufferIO::appendOpenTag(out, tag);
+    modBufferIO::appendElement(out, u"PhysicalBounds", m_box.writeObject());
+    out += m_draw.writeObject();
+    modBufferIO::appendValue(out, u"Angle", m_angle);
+    modBufferIO::appendBoolean(out, u"isSourceEditable", m_sourceEditable);
+    modBufferIO::appendBoolean(out, u"MaintainAspect", m_maintainAspect);
+    modBufferIO::appendValue(out, u"AllowedFormats", m_allowedFormats);
+    modBufferIO::appendText(out, u"OriginalPath", m_originalPath);
     if ((!m_pictureDecoded || m_picture == m_storedPicture) && !m_storedPictureItem.isEmpty())
-        content += m_storedPictureItem;
+        out += m_storedPictureItem;
     else
-        content += modBufferIO::writePicture(u"OriginalImage", toStored(m_picture));
-    content += m_mask.writeObject();
-    return modBufferIO::writeElement(getSaveTag(), content);
+        out += modBufferIO::writePicture(u"OriginalImage", toStored(m_picture));
+    out += m_mask.writeObject();
+    modBufferIO::appendCloseTag(out, tag);
 }
 
 bool clsImage::readObject(const QString& original) { return readObjectView(original); }

@@ -29,7 +29,9 @@ public:
     // Reads from a view of the document's text: the stored picture item is
     // copied once, straight from the text.
     bool readObjectView(QStringView buffer) override;
-    void appendObject(QString& out) const override { out += writeObject(); }
+    // Writes straight into the document's text: a stored picture item is
+    // copied once, into its place.
+    void appendObject(QString& out) const override;
     bool assignObject(const infPersistent& other) override;
 
     void setOriginalImage(const PicturePtr& picture)

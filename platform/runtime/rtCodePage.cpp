@@ -107,20 +107,61 @@ QString decode(const QByteArray& bytes)
     return out;
 }
 
+#ifdef __SSE2__
+namespace {
+
+// Loads sixteen characters at s into a and b; true when all are ASCII,
+// whose bytes are the characters themselves.
+inline bool asciiBlock(const char16_t* s, __m128i& a, __m128i& b)
+{
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+    a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(_mm_or_si128(a, b), high), _mm_setzero_si128())) == 0xFFFF;
+}
+
+} // namespace
+#endif
+
+bool encodeTo(const QChar* text, qsizetype n, char* out)
+{
+    const auto& table = reverseTable();
+    const auto* s = reinterpret_cast<const char16_t*>(text);
+    bool all = true;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Sixteen characters at a time: a block of ASCII is its own bytes, only
+    // narrowed. Both halves are loaded before the block's bytes are stored,
+    // and the bytes land at or before the characters they came from.
+    for (; i + 16 <= n; i += 16) {
+        __m128i a;
+        __m128i b;
+        if (!asciiBlock(s + i, a, b)) {
+            char16_t block[16];
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(block), a);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(block + 8), b);
+            for (int k = 0; k < 16; ++k) {
+                const int v = table[block[k]];
+                all &= v >= 0;
+                out[i + k] = v < 0 ? '?' : static_cast<char>(v);
+            }
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+    }
+#endif
+    for (; i < n; ++i) {
+        const int v = table[s[i]];
+        all &= v >= 0;
+        out[i] = v < 0 ? '?' : static_cast<char>(v);
+    }
+    return all;
+}
+
 QByteArray encode(const QString& text, bool* ok)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
-    bool all = true;
-    const auto& table = reverseTable();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = table[text[i].unicode()];
-        if (b < 0) {
-            all = false;
-            out[i] = '?';
-        } else {
-            out[i] = static_cast<char>(b);
-        }
-    }
+    const bool all = encodeTo(text.constData(), text.size(), out.data());
     if (ok)
         *ok = all;
     return out;
@@ -129,8 +170,23 @@ QByteArray encode(const QString& text, bool* ok)
 bool fits(const QString& text)
 {
     const auto& table = reverseTable();
-    for (QChar c : text)
-        if (table[c.unicode()] < 0)
+    const auto* s = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // A block of sixteen ASCII characters fits without a lookup.
+    for (; i + 16 <= n; i += 16) {
+        __m128i a;
+        __m128i b;
+        if (asciiBlock(s + i, a, b))
+            continue;
+        for (int k = 0; k < 16; ++k)
+            if (table[s[i + k]] < 0)
+                return false;
+    }
+#endif
+    for (; i < n; ++i)
+        if (table[s[i]] < 0)
             return false;
     return true;
 }

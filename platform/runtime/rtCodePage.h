@@ -18,6 +18,11 @@ QString decode(const QByteArray& bytes);
 void decodeTo(const char* bytes, qsizetype n, QChar* out);
 // Encodes; characters without a byte become '?' and clear *ok.
 QByteArray encode(const QString& text, bool* ok = nullptr);
+// Encodes n characters into out, which has room for n bytes, as encode
+// does; false when a character had no byte. out may be the characters' own
+// storage (narrowing in place): every byte is written over characters
+// already read.
+bool encodeTo(const QChar* text, qsizetype n, char* out);
 // True when every character of the text has a Windows-1252 byte.
 bool fits(const QString& text);
 

@@ -415,3 +415,60 @@ TEST(CompressedStringFile, AContainerAtAWebAddressIsReadThroughTheWholeFileReade
 }
 
 } // namespace
+
+// A text packed from its own storage gives the very bytes a packing of a
+// copy gives, whatever it holds; a text shared with another string is left
+// intact for that string. The container of a small design is pinned: the
+// stream is the one this release has always written for it.
+TEST_F(CompressedString, PackingTheTextInPlaceGivesTheSameBytes)
+{
+    const QString design = QStringLiteral("<Document><BlockName>Header</BlockName>\r\n<ObjectName>Caf\u00E9 \u20AC 5</ObjectName>\r\n")
+                               .repeated(3) +
+                           QStringLiteral("</Document>\r\n");
+    const QByteArray pinned = QByteArray::fromHex(
+        "04201606f1000000789cb371c94f2ecd4dcd2bb1b371cac94fcef64bcc4db5f3484d4c492db2d14788f072d9f82765a526978079ce8969"
+        "2f151a144c6df4910479b96c06ab59fa70c378b9002a2a51b2");
+    {
+        clsCompressedString c;
+        c.setUncompressedString(QString(design.constData(), design.size()));
+        EXPECT_EQ(c.takeBuffer().toHex(), pinned.toHex());
+        EXPECT_TRUE(c.getUncompressedString().isEmpty());
+    }
+
+    QString document;
+    for (int i = 0; document.size() < 100000; ++i)
+        document += QStringLiteral("<Object><ObjectName>caf\u00E9 %1</ObjectName>\r\n</Object>\r\n").arg(i);
+    // Characters outside ASCII at every place of a sixteen-character block,
+    // and a tail shorter than a block.
+    QString mixed;
+    for (int i = 0; i < 67; ++i)
+        mixed += i % 5 == 0 ? QChar(0x2122) : i % 7 == 0 ? QChar(0xE9) : QChar(u'a' + i % 26);
+    const QString cases[] = {design, allByteValues(), document, mixed, QStringLiteral("Stra\u00DFe \u0141\u00F3d\u017A"),
+                             QString()};
+    for (const QString& text : cases) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        clsCompressedString copy;
+        copy.setUncompressedString(text);
+        const QByteArray expected = copy.writeToBuffer();
+        ASSERT_EQ(expected.left(4), header(rt::cp1252::fits(text) ? clsCompressedString::kMagic
+                                                                  : clsCompressedString::kMagicUtf8,
+                                           0)
+                                        .left(4));
+
+        clsCompressedString own;
+        own.setUncompressedString(QString(text.constData(), text.size()));
+        EXPECT_TRUE(own.takeBuffer() == expected);
+
+        // Shared with another string: that string keeps its characters.
+        const QString kept = text;
+        clsCompressedString shared;
+        shared.setUncompressedString(kept);
+        EXPECT_TRUE(shared.takeBuffer() == expected);
+        EXPECT_TRUE(kept == text);
+
+        clsCompressedString back;
+        ASSERT_TRUE(back.readFromBuffer(expected));
+        EXPECT_TRUE(back.getUncompressedString() == text);
+    }
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}

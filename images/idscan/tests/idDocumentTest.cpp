@@ -361,3 +361,35 @@ TEST(IdDocuments, ThePortraitOfALicenceHoldsNoneOfItsBarcode)
 }
 
 } // namespace
+
+// The barcode reads the same from a page in whatever pixel layout the
+// scanner or file gives it, turned or not, on tinted card stock: the
+// symbol's own bytes, as zint was given them.
+TEST(IdDocuments, TheLicenceBarcodeReadsFromEveryPixelLayoutAndTurn)
+{
+    QTemporaryDir dir;
+    const QByteArray data = idfixtures::aamvaText(8, {{"DAQ", "T64235789"}, {"DCS", "SAMPLE"}, {"DAC", "ANDREW"}});
+    const QImage barcode = idfixtures::pdf417(data, dir);
+    ASSERT_FALSE(barcode.isNull()) << "zint made no barcode";
+    QImage card = idfixtures::licenceCard(barcode);
+    // Cream card stock: the symbol's light modules are not pure white.
+    for (int y = 0; y < card.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(card.scanLine(y));
+        for (int x = 0; x < card.width(); ++x)
+            if (line[x] == qRgb(255, 255, 255))
+                line[x] = qRgb(250, 240, 205);
+    }
+    const QImage::Format formats[] = {QImage::Format_RGB32,      QImage::Format_RGB888, QImage::Format_Grayscale8,
+                                      QImage::Format_ARGB32,     QImage::Format_ARGB32_Premultiplied,
+                                      QImage::Format_Indexed8,   QImage::Format_BGR888, QImage::Format_RGBA8888};
+    for (const QImage::Format format : formats) {
+        for (const int turn : {0, 90, 180}) {
+            SCOPED_TRACE(::testing::Message() << "format " << format << ", turned " << turn);
+            const QImage page = card.transformed(QTransform().rotate(turn)).convertToFormat(format);
+            ASSERT_EQ(page.format(), format);
+            QString error;
+            EXPECT_EQ(modIdDocumentReader::decodePdf417(page, &error), QString::fromLatin1(data));
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        }
+    }
+}

@@ -67,6 +67,13 @@ TEST(ImageObjects, BlocksRoundTripByteForByte)
     ASSERT_TRUE(copy.getOriginalImage());
     EXPECT_EQ(copy.getOriginalImage()->image().pixel(3, 1), qRgb(0, 0, 255));
     EXPECT_EQ(copy.getOriginalPath(), QStringLiteral("C:\\<photos>\\a.bmp"));
+    // Written into a document's text, the block lands after what is there,
+    // the same text; the stored picture too, before and after decoding.
+    for (const clsImage* written : {&copy, &image}) {
+        QString out = QStringLiteral("<Layer>\r\n");
+        written->appendObject(out);
+        EXPECT_EQ(out, QStringLiteral("<Layer>\r\n") + text);
+    }
 
     clsDBImage db;
     db.setDBText(QStringLiteral("<<Photo>>"));

@@ -142,6 +142,28 @@ TEST(RuntimeCodePage, CharactersOutsideThePageAreFlagged)
     EXPECT_FALSE(ok);
     EXPECT_FALSE(rt::cp1252::fits(QStringLiteral("\u0915")));
     EXPECT_TRUE(rt::cp1252::fits(QStringLiteral("\u20AC\u0178")));
+
+    // Long texts go sixteen characters at a time: a character outside the
+    // page, or one of the page's high bytes, anywhere in a block or in the
+    // tail is still found and mapped. Encoding in place, over the text's own
+    // storage, gives the same bytes.
+    for (const QChar odd : {QChar(0x0915), QChar(0x20AC), QChar(0xE9), QChar(0x80)}) {
+        for (int at : {0, 7, 8, 15, 16, 31, 40}) {
+            QString text(41, QLatin1Char('x'));
+            text[at] = odd;
+            QByteArray expected(41, 'x');
+            const int byte = rt::cp1252::fromUnicode(odd);
+            expected[at] = byte < 0 ? '?' : static_cast<char>(byte);
+            bool fine = false;
+            EXPECT_EQ(rt::cp1252::encode(text, &fine), expected) << at;
+            EXPECT_EQ(fine, byte >= 0) << at;
+            EXPECT_EQ(rt::cp1252::fits(text), byte >= 0) << at;
+            QString own(text.constData(), text.size());
+            char* bytes = reinterpret_cast<char*>(own.data());
+            EXPECT_EQ(rt::cp1252::encodeTo(own.constData(), own.size(), bytes), byte >= 0);
+            EXPECT_EQ(QByteArray(bytes, 41), expected) << at;
+        }
+    }
 }
 
 TEST(RuntimeCollection, CountsFromOneWithCaseInsensitiveKeys)
