@@ -1627,15 +1627,17 @@ void frmHalvern::viewLoggedRecord(int32_t cardSourceID, const QString& cardHolde
     // A record being entered is finished or cancelled first.
     if (m_busy || !isTabAvailable(PersonRecords) || edtRecords->getRecordAction() != jDBEditor::ActionView)
         return;
-    // A group the user may not work with is not opened: its person is
-    // reported as not found here.
+    // A group the user may not work with is not opened, and nothing is
+    // said: the row names a group this desk does not offer.
     const int index = cboCardSource->findData(cardSourceID);
-    if (index >= 0 && (index != cboCardSource->currentIndex() || !m_group)) {
+    if (index < 0)
+        return;
+    if (index != cboCardSource->currentIndex() || !m_group) {
         cboCardSource->setCurrentIndex(index);
         cboCardSource_Click();
     }
     selectTab(PersonRecords);
-    const QString column = index >= 0 && m_group && m_group->isLinked() ? m_group->getIDField() : QString();
+    const QString column = m_group && m_group->isLinked() ? m_group->getIDField() : QString();
     if (column.isEmpty() || cardHolderID.isEmpty() || !edtRecords->findMatchingRecord(column, cardHolderID, true))
         modMessages::showInvalidCardholderIDMessage();
 }

@@ -619,8 +619,8 @@ TEST_F(HalvernLogs, EditingALogStoresWhatTheTabsShowAndCancelKeepsIt)
 
 // Opening a logged person's row, in the Logs tab or the Log Reports window,
 // makes the person's group current and shows their record on the Records
-// tab; a person whose record is gone, or whose group this user may not
-// open, is reported and the current group stays.
+// tab; a person whose record is gone is reported; a row of a group this
+// user may not open does nothing: the group and the tab stay.
 TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
 {
     frmHalvern* w = start();
@@ -680,12 +680,17 @@ TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
         QString cardHolderID;
         int32_t group;
         const char* shownName;
+        bool reported;
+        int32_t tab;
     };
     const Case cases[] = {
-        {"a person of another group, from the Logs tab", false, 4, QStringLiteral("S1"), 4, "Alan"},
-        {"back to the first group, from Log Reports", true, 3, QStringLiteral("8"), 3, "Grace"},
-        {"a person whose record is gone", false, 3, QStringLiteral("99"), 3, nullptr},
-        {"a person of a group this user may not open", true, 6, QStringLiteral("S1"), 3, nullptr},
+        {"a person of another group, from the Logs tab", false, 4, QStringLiteral("S1"), 4, "Alan", false,
+         frmHalvern::PersonRecords},
+        {"back to the first group, from Log Reports", true, 3, QStringLiteral("8"), 3, "Grace", false,
+         frmHalvern::PersonRecords},
+        {"a person whose record is gone", false, 3, QStringLiteral("99"), 3, nullptr, true, frmHalvern::PersonRecords},
+        {"a person of a group this user may not open", false, 6, QStringLiteral("S1"), 3, nullptr, false,
+         frmHalvern::PersonLogs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -704,15 +709,16 @@ TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
             opened = openRow(w->jLogViewPerson, c.loggedGroup, c.cardHolderID);
         }
         ASSERT_TRUE(opened) << "the person's row was not listed";
-        EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+        EXPECT_EQ(w->getSelectedTab(), c.tab);
         EXPECT_EQ(w->cboCardSource->currentData().toInt(), c.group);
-        if (c.shownName) {
-            EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        if (c.shownName)
             EXPECT_EQ(w->edtRecords->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"))->text(),
                       QString::fromLatin1(c.shownName));
-        } else {
+        if (c.reported) {
             ASSERT_EQ(shown().size(), 1u);
             EXPECT_EQ(shown().front().text, QStringLiteral("Not a valid Cardholder ID."));
+        } else {
+            EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
         }
     }
 }
