@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
 #include <ctime>
 
 namespace modFirstFrame {
@@ -53,6 +54,20 @@ double processCpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double monotonicSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void printPainted(QSize windowSize, double cpuSeconds, double monotonic)
+{
+    std::printf("main window %dx%d painted after %.6f s of CPU time, monotonic clock %.6f s\n", windowSize.width(),
+                windowSize.height(), cpuSeconds, monotonic);
+    std::fflush(stdout);
 }
 
 bool showAndWaitForFirstPaint(const std::function<QWidget*()>& show, int timeoutMs)

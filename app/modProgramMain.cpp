@@ -95,6 +95,9 @@ int checkMainWindow()
         return modMainCommon::mainWindow();
     });
     const double seconds = modFirstFrame::processCpuSeconds();
+    const double monotonic = modFirstFrame::monotonicSeconds();
+    const QWidget* window = modMainCommon::mainWindow();
+    const QSize size = window ? window->size() : QSize();
     modPngStartupReader::end();
     modMainCommon::shutdown(QString());
     if (!painted) {
@@ -105,8 +108,7 @@ int checkMainWindow()
         std::fprintf(stderr, "Modal windows opened: %s\n", qPrintable(refusal.refused().join(QStringLiteral(", "))));
         return 1;
     }
-    std::printf("main window painted after %.6f s of CPU time\n", seconds);
-    std::fflush(stdout);
+    modFirstFrame::printPainted(size, seconds, monotonic);
     return 0;
 }
 

@@ -1,6 +1,7 @@
-// The anchor of the start-up benchmark: a program linked with the same
-// libraries as the programs that only makes its QApplication and ends, as a
-// program that does nothing of its own starts.
+// The anchor of the start-up to the end of the check run: a program linked
+// with the shared libraries of the program it is compared with (and nothing
+// more) that only makes its QApplication and ends, as a program that does
+// nothing of its own starts.
 #include <QApplication>
 
 int main(int argc, char** argv)

@@ -1,7 +1,9 @@
 // The anchor of the start-up to the main window: a program linked with the
-// same libraries as the programs that shows a bare main window of the
-// designer's size, waits for its first painted frame as the programs'
-// window check does, prints its CPU time up to then and ends.
+// shared libraries of the program it is compared with (and nothing more)
+// that shows a bare main window of that program's main window's size
+// (`<width>x<height>`, its first argument), waits for its first painted
+// frame as the programs' window check does, prints the same line (CPU time
+// and monotonic clock up to then) and ends.
 #include "app/modFirstFrame.h"
 
 #include <QApplication>
@@ -12,15 +14,17 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    int width = 1024, height = 720;
+    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2)
+        return 2;
     QMainWindow window;
-    window.resize(1024, 720);
+    window.resize(width, height);
     const bool painted = modFirstFrame::showAndWaitForFirstPaint([&window] {
         window.show();
         return &window;
     });
     if (!painted)
         return 1;
-    std::printf("main window painted after %.6f s of CPU time\n", modFirstFrame::processCpuSeconds());
-    std::fflush(stdout);
+    modFirstFrame::printPainted(window.size(), modFirstFrame::processCpuSeconds(), modFirstFrame::monotonicSeconds());
     return 0;
 }

@@ -4,9 +4,11 @@
 #include "texts/modControlsKeys.h"
 #include "texts/modL10.h"
 
+#include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 
 namespace {
 
@@ -42,14 +44,21 @@ jColorCells::jColorCells(QWidget* parent) : QWidget(parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The cells' colour is their palette's window colour, filled in: a
+    // style sheet per cell would give each of them a style of its own to
+    // make, and to paint through, as the main window first shows.
+    const QString tip = modL10::getLocalizedString(modControls::key::colorCellsTooltip.toString());
     for (size_t i = 0; i < cellCount(); ++i) {
         auto* cell = new QLabel(this);
         cell->setObjectName(QStringLiteral("lblColorCells%1").arg(i));
         cell->setFrameStyle(QFrame::Box | QFrame::Plain);
         cell->setFixedSize(17, 17);
         const Rgb& c = kCells[i];
-        cell->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b));
-        cell->setToolTip(modL10::getLocalizedString(modControls::key::colorCellsTooltip.toString()));
+        QPalette colours = cell->palette();
+        colours.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
+        cell->setPalette(colours);
+        cell->setAutoFillBackground(true);
+        cell->setToolTip(tip);
         cell->installEventFilter(this);
         layout->addWidget(cell);
         lblColorCells.push_back(cell);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -152,6 +153,20 @@ TEST(ColorPlane, DragsReportEveryMoveAndSetIsSilent)
     EXPECT_DOUBLE_EQ(changes.last()[2].toDouble(), 0.4);
     QTest::mouseClick(plane.picColorBar, Qt::LeftButton, {}, QPoint(2, 0));
     EXPECT_DOUBLE_EQ(changes.last()[2].toDouble(), 1);
+}
+
+TEST(ColorCells, EachCellShowsItsColourInsideItsFrame)
+{
+    jColorCells cells;
+    cells.show();
+    ASSERT_EQ(cells.lblColorCells.size(), jColorCells::cellCount());
+    for (size_t i = 0; i < cells.lblColorCells.size(); ++i) {
+        const QImage shown = cells.lblColorCells[i]->grab().toImage();
+        const int32_t bgr = jColorCells::cellColor(i);
+        const QColor expected(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+        EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2).rgb(), expected.rgb()) << "cell " << i;
+        EXPECT_EQ(shown.pixelColor(0, 0).rgb(), QColor(Qt::black).rgb()) << "frame of cell " << i;
+    }
 }
 
 TEST(ColorCells, AnyPressPicksTheCellsColourByButton)
