@@ -84,6 +84,8 @@
 #include "operator/report/frmReportPrint.h"
 #include "operator/window/frmHistory.h"
 #include "operator/window/frmOperator.h"
+#include "operator/window/infDeskWindows.h"
+#include "app/clsDeskWindows.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -221,6 +223,9 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QMainWindow>
 #include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -559,6 +564,10 @@ QStringList markerFaults(const QString& caption)
     return faults;
 }
 
+// Room a title bar takes beside its title: the window's icon and its
+// minimize, maximize and close buttons, with their spacing.
+constexpr int kTitleBarButtons = 140;
+
 // The faults a shown window has in one language: texts cut off by their
 // control and shortcut markers that break a letter or show as "&".
 class Inspector {
@@ -570,6 +579,7 @@ public:
     void page(QWidget* form)
     {
         screen(form);
+        title(form);
         actions(form, form->actions());
         for (QWidget* w : form->findChildren<QWidget*>()) {
             // Texts the code sets as they stand must fit as well; only
@@ -579,9 +589,11 @@ public:
                     headings(h);
                 continue;
             }
-            if (auto* l = qobject_cast<QLabel*>(w))
+            if (auto* l = qobject_cast<QLabel*>(w)) {
                 label(l);
-            else if (auto* b = qobject_cast<QPushButton*>(w))
+                if (!l->pixmap().isNull())
+                    picture(l, form);
+            } else if (auto* b = qobject_cast<QPushButton*>(w))
                 pushButton(b);
             else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
                 box(static_cast<QAbstractButton*>(w));
@@ -661,6 +673,47 @@ private:
             faults << m_window + QStringLiteral(" is %1x%2 pixels: larger than a 1366x768 screen")
                                      .arg(size.width())
                                      .arg(size.height());
+    }
+
+    // A window's title must fit its title bar as a window manager draws it:
+    // the title in the title font beside the bar's icon and buttons.
+    void title(const QWidget* form)
+    {
+        if (!qobject_cast<const QDialog*>(form) && !qobject_cast<const QMainWindow*>(form))
+            return;
+        const QString text = form->windowTitle().remove(QStringLiteral("[*]"));
+        if (text.isEmpty())
+            return;
+        const int needs = QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(text) +
+            kTitleBarButtons;
+        if (needs > form->width())
+            faults << m_window + QStringLiteral(" title \"") + text +
+                    QStringLiteral("\" is cut off: needs %1, has %2").arg(needs).arg(form->width());
+    }
+
+    // A picture a label shows must fit the label and show whole in its
+    // window.
+    void picture(const QLabel* l, const QWidget* form)
+    {
+        const QSize shows = l->pixmap().deviceIndependentSize().toSize();
+        const QRect room = l->contentsRect();
+        if (shows.width() > room.width() || shows.height() > room.height())
+            faults << name(l, QStringLiteral("picture")) + QStringLiteral(" is cut off: shows %1x%2 in %3x%4")
+                                                             .arg(shows.width())
+                                                             .arg(shows.height())
+                                                             .arg(room.width())
+                                                             .arg(room.height());
+        // Every frame around it must hold the whole label.
+        QRect seen(l->mapTo(form, QPoint(0, 0)), l->size());
+        for (const QWidget* up = l->parentWidget(); up && up != form; up = up->parentWidget())
+            seen &= QRect(up->mapTo(form, QPoint(0, 0)), up->size());
+        seen &= form->rect();
+        if (seen.size() != l->size())
+            faults << name(l, QStringLiteral("picture")) + QStringLiteral(" is cut off by its window: %1x%2 of %3x%4 show")
+                                                             .arg(seen.width())
+                                                             .arg(seen.height())
+                                                             .arg(l->width())
+                                                             .arg(l->height());
     }
 
     // Each shown column heading must show its whole text.
@@ -1468,6 +1521,21 @@ const std::vector<WindowCase>& windows()
         {"frmOperator records", [] {
              auto* f = new frmOperator;
              f->stkMain->setCurrentWidget(f->fraWork);
+             return f;
+         }},
+        // A record being added, with the desk's Scan ID beside the card ID:
+        // the editor's Save and Cancel and Scan ID share the window with its
+        // menu bar.
+        {"frmOperator editing", [] {
+             const auto installed = modServices::Service<infDeskWindows>::installed();
+             modServices::Service<infDeskWindows>::install(std::make_shared<clsDeskWindows>());
+             auto* f = new frmOperator;
+             modServices::Service<infDeskWindows>::install(installed);
+             f->stkMain->setCurrentWidget(f->fraWork);
+             jDBEditor::Rights rights;
+             rights.allowAdd = rights.allowModify = true;
+             f->jDBEditor_CardHolder->initializeDBEditor(peopleTable(), rights, nullptr);
+             f->jDBEditor_CardHolder->executeAdd();
              return f;
          }},
         {"frmHistory", [] {
