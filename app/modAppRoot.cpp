@@ -19,7 +19,6 @@
 #include "designer/panels/clsFavoriteSymbols.h"
 #include "dialogs/launcher/clsDialogLauncher.h"
 #include "templates/managers/infTemplateDialogs.h"
-#include "texts/modWindowTitles.h"
 #include "texts/modTextsDialogs.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "templates/chooser/modTemplatePreview.h"
@@ -160,7 +159,6 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infTemplateDialogs>::install(launcher);
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
     Service<infDeskWindows>::install(std::make_shared<clsDeskWindows>());
-    modWindowTitles::install();
     modDialogs::installObjectDialogs();
     modTextsDialogs::setReplaceFilesDialog(modDialogs::showReplaceFilesDialog);
     modUpperForms::install();

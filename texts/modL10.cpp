@@ -1,5 +1,4 @@
 #include "texts/modL10.h"
-#include "texts/modWindowTitles.h"
 
 #include "texts/infTextsSession.h"
 #include "texts/modServices.h"
@@ -723,8 +722,6 @@ void localizeForm(QWidget* form)
 {
     if (!form)
         return;
-    // Every localised window is widened to show its title whole.
-    modWindowTitles::install();
     const WaitCursor wait;
     const auto* session = modServices::Service<infTextsSession>::get("modL10.localizeForm");
     const int32_t topic = session ? session->helpContext(*form) : 0;

@@ -223,9 +223,6 @@
 
 #include <QAbstractButton>
 #include <QFile>
-#include <QDialog>
-#include <QFontDatabase>
-#include <QMainWindow>
 #include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -564,10 +561,6 @@ QStringList markerFaults(const QString& caption)
     return faults;
 }
 
-// Room a title bar takes beside its title: the window's icon and its
-// minimize, maximize and close buttons, with their spacing.
-constexpr int kTitleBarButtons = 140;
-
 // The faults a shown window has in one language: texts cut off by their
 // control and shortcut markers that break a letter or show as "&".
 class Inspector {
@@ -579,7 +572,6 @@ public:
     void page(QWidget* form)
     {
         screen(form);
-        title(form);
         actions(form, form->actions());
         for (QWidget* w : form->findChildren<QWidget*>()) {
             // Texts the code sets as they stand must fit as well; only
@@ -673,22 +665,6 @@ private:
             faults << m_window + QStringLiteral(" is %1x%2 pixels: larger than a 1366x768 screen")
                                      .arg(size.width())
                                      .arg(size.height());
-    }
-
-    // A window's title must fit its title bar as a window manager draws it:
-    // the title in the title font beside the bar's icon and buttons.
-    void title(const QWidget* form)
-    {
-        if (!qobject_cast<const QDialog*>(form) && !qobject_cast<const QMainWindow*>(form))
-            return;
-        const QString text = form->windowTitle().remove(QStringLiteral("[*]"));
-        if (text.isEmpty())
-            return;
-        const int needs = QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(text) +
-            kTitleBarButtons;
-        if (needs > form->width())
-            faults << m_window + QStringLiteral(" title \"") + text +
-                    QStringLiteral("\" is cut off: needs %1, has %2").arg(needs).arg(form->width());
     }
 
     // A picture a label shows must fit the label and show whole in its
