@@ -2526,3 +2526,138 @@ TEST_F(PrintJob, ARecordsPhotoReachesThePdfAsItsFileOrAtTheSizeItIsDrawn)
             EXPECT_TRUE(photoIsRecords(raster.page(id), 0, 0, id == 2 ? 2 : 1));
     }
 }
+
+namespace {
+
+// A card printer with two trays, two sides and a colour mode.
+const QString kOptionsPpd = printTest::letterAndA4Ppd(QStringLiteral("Quillory Options Printer"), QStringLiteral(R"PPD(*OpenUI *InputSlot/Paper Source: PickOne
+*OrderDependency: 20 AnySetup *InputSlot
+*DefaultInputSlot: Tray1
+*InputSlot Tray1/Tray 1: ""
+*InputSlot Tray2/Tray 2: ""
+*CloseUI: *InputSlot
+*OpenUI *Duplex/2-Sided Printing: PickOne
+*OrderDependency: 30 AnySetup *Duplex
+*DefaultDuplex: None
+*Duplex None/Off: ""
+*Duplex DuplexNoTumble/Long Edge: ""
+*Duplex DuplexTumble/Short Edge: ""
+*CloseUI: *Duplex
+*OpenUI *ColorModel/Color Mode: PickOne
+*OrderDependency: 40 AnySetup *ColorModel
+*DefaultColorModel: RGB
+*ColorModel Gray/Grayscale: ""
+*ColorModel RGB/Color: ""
+*CloseUI: *ColorModel
+)PPD"));
+
+int32_t lastJobAt(const QString& queue)
+{
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    int32_t id = 0;
+    for (int i = 0; i < count; ++i)
+        id = std::max(id, static_cast<int32_t>(jobs[i].id));
+    cupsFreeJobs(count, jobs);
+    return id;
+}
+
+} // namespace
+
+// Setup... > Properties... lists the queue's own options with their
+// defaults; the values chosen there (the second tray, both sides, grey)
+// reach the scheduler with the job printed from the Print dialog, the tray
+// also shows in the settings, and the queue's defaults stay as they were.
+// The PDF printer has no properties: the button is off for it.
+TEST_F(PrintJob, PrinterPropertiesChosenInSetupTravelWithTheJob)
+{
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queueName = QStringLiteral("QuilloryOptions");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queueName, QStringLiteral("-E"), QStringLiteral("-v"),
+                                 socket.uri(), QStringLiteral("-P"),
+                                 scheduler.write(QStringLiteral("options.ppd"), kOptionsPpd)}),
+              QString());
+    const QString defaultsBefore = scheduler.queueDefaults(queueName);
+
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kCard);
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    settings->setPrinterName(queueName);
+    settings->synchronizeWithPrinter();
+    ASSERT_EQ(settings->getPrinterName(), queueName);
+
+    QStringList offered;
+    QString sidesDefault, oneSided, trayShown;
+    bool propertiesOn = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* print = QApplication::activeModalWidget();
+        ASSERT_TRUE(print);
+        whenShown("frmPrintOptions", [&, print](QWidget* options) {
+            auto* properties = child<QPushButton>(options, "cmdProperties");
+            propertiesOn = properties->isEnabled();
+            whenShown("frmPrinterProperties", [&](QWidget* dialog) {
+                for (auto* box : dialog->findChildren<QComboBox*>())
+                    offered << box->objectName();
+                sidesDefault = child<QLabel>(dialog, "sides-default")->text();
+                auto* sides = child<QComboBox>(dialog, "sides");
+                oneSided = sides->itemText(sides->findData(QStringLiteral("one-sided")));
+                const auto choose = [&](const char* option, const char* value) {
+                    auto* box = child<QComboBox>(dialog, option);
+                    const int at = box->findData(QString::fromLatin1(value));
+                    ASSERT_GE(at, 0) << option << " has no " << value;
+                    box->setCurrentIndex(at);
+                };
+                choose("sides", "two-sided-long-edge");
+                choose("print-color-mode", "monochrome");
+                choose("media-source", "tray-2");
+                QTest::mouseClick(child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+            });
+            QTest::mouseClick(properties, Qt::LeftButton);
+            trayShown = child<QComboBox>(options, "cboPaperBins")->currentText();
+            QTimer::singleShot(0, [&, print] { QTest::mouseClick(child<QPushButton>(print, "cmdPrint"), Qt::LeftButton); });
+            QTest::mouseClick(child<QPushButton>(options, "cmdOK"), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(print, "cmdPrintSetup"), Qt::LeftButton);
+    });
+    const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_TRUE(propertiesOn);
+    for (const char* option : {"sides", "print-color-mode", "media-source", "media"})
+        EXPECT_TRUE(offered.contains(QLatin1String(option))) << option << " in " << offered.join(u',').toStdString();
+    EXPECT_FALSE(oneSided.isEmpty());
+    EXPECT_EQ(sidesDefault, oneSided);
+    EXPECT_EQ(trayShown, QStringLiteral("Tray 2"));
+    ASSERT_TRUE(result.printed);
+    ASSERT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(2000).toStdString();
+    const int32_t job = lastJobAt(queueName);
+    ASSERT_GT(job, 0);
+    EXPECT_EQ(printTest::jobAttribute(job, "sides"), QStringLiteral("two-sided-long-edge"));
+    EXPECT_EQ(printTest::jobAttribute(job, "print-color-mode"), QStringLiteral("monochrome"));
+    EXPECT_EQ(printTest::jobAttribute(job, "media-source"), QStringLiteral("tray-2"));
+    EXPECT_EQ(scheduler.queueDefaults(queueName), defaultsBefore);
+
+    // Another document printed on the queue in this run gets the same options.
+    clsPrinter again(queueName);
+    EXPECT_EQ(again.chosenOptions().value("print-color-mode"), QByteArray("monochrome"));
+
+    // The PDF printer has no properties of its own.
+    auto pdfDocument = std::make_shared<clsDocument>();
+    setStock(*pdfDocument, kCard);
+    std::dynamic_pointer_cast<clsPrinterSettings>(pdfDocument->getPrinterSettings())
+        ->setPrinterName(clsPrinter::pdfPrinterName());
+    bool pdfPropertiesOn = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* print = QApplication::activeModalWidget();
+        ASSERT_TRUE(print);
+        whenShown("frmPrintOptions", [&, print](QWidget* options) {
+            pdfPropertiesOn = child<QPushButton>(options, "cmdProperties")->isEnabled();
+            QTimer::singleShot(0, [print] { QTest::mouseClick(child<QPushButton>(print, "cmdCancel"), Qt::LeftButton); });
+            QTest::mouseClick(child<QPushButton>(options, "cmdCancel"), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(print, "cmdPrintSetup"), Qt::LeftButton);
+    });
+    modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(pdfDocument, nullptr);
+    EXPECT_FALSE(pdfPropertiesOn);
+}

@@ -84,6 +84,8 @@
 #include "operator/report/frmReportPrint.h"
 #include "operator/window/frmHistory.h"
 #include "operator/window/frmOperator.h"
+#include "operator/window/infDeskWindows.h"
+#include "app/clsDeskWindows.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -579,9 +581,11 @@ public:
                     headings(h);
                 continue;
             }
-            if (auto* l = qobject_cast<QLabel*>(w))
+            if (auto* l = qobject_cast<QLabel*>(w)) {
                 label(l);
-            else if (auto* b = qobject_cast<QPushButton*>(w))
+                if (!l->pixmap().isNull())
+                    picture(l, form);
+            } else if (auto* b = qobject_cast<QPushButton*>(w))
                 pushButton(b);
             else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
                 box(static_cast<QAbstractButton*>(w));
@@ -661,6 +665,31 @@ private:
             faults << m_window + QStringLiteral(" is %1x%2 pixels: larger than a 1366x768 screen")
                                      .arg(size.width())
                                      .arg(size.height());
+    }
+
+    // A picture a label shows must fit the label and show whole in its
+    // window.
+    void picture(const QLabel* l, const QWidget* form)
+    {
+        const QSize shows = l->pixmap().deviceIndependentSize().toSize();
+        const QRect room = l->contentsRect();
+        if (shows.width() > room.width() || shows.height() > room.height())
+            faults << name(l, QStringLiteral("picture")) + QStringLiteral(" is cut off: shows %1x%2 in %3x%4")
+                                                             .arg(shows.width())
+                                                             .arg(shows.height())
+                                                             .arg(room.width())
+                                                             .arg(room.height());
+        // Every frame around it must hold the whole label.
+        QRect seen(l->mapTo(form, QPoint(0, 0)), l->size());
+        for (const QWidget* up = l->parentWidget(); up && up != form; up = up->parentWidget())
+            seen &= QRect(up->mapTo(form, QPoint(0, 0)), up->size());
+        seen &= form->rect();
+        if (seen.size() != l->size())
+            faults << name(l, QStringLiteral("picture")) + QStringLiteral(" is cut off by its window: %1x%2 of %3x%4 show")
+                                                             .arg(seen.width())
+                                                             .arg(seen.height())
+                                                             .arg(l->width())
+                                                             .arg(l->height());
     }
 
     // Each shown column heading must show its whole text.
@@ -1468,6 +1497,21 @@ const std::vector<WindowCase>& windows()
         {"frmOperator records", [] {
              auto* f = new frmOperator;
              f->stkMain->setCurrentWidget(f->fraWork);
+             return f;
+         }},
+        // A record being added, with the desk's Scan ID beside the card ID:
+        // the editor's Save and Cancel and Scan ID share the window with its
+        // menu bar.
+        {"frmOperator editing", [] {
+             const auto installed = modServices::Service<infDeskWindows>::installed();
+             modServices::Service<infDeskWindows>::install(std::make_shared<clsDeskWindows>());
+             auto* f = new frmOperator;
+             modServices::Service<infDeskWindows>::install(installed);
+             f->stkMain->setCurrentWidget(f->fraWork);
+             jDBEditor::Rights rights;
+             rights.allowAdd = rights.allowModify = true;
+             f->jDBEditor_CardHolder->initializeDBEditor(peopleTable(), rights, nullptr);
+             f->jDBEditor_CardHolder->executeAdd();
              return f;
          }},
         {"frmHistory", [] {

@@ -590,8 +590,16 @@ bool jDesignSurface::processShortcutKey(int key, int32_t shiftMask)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (selectedCount() == 1)
+        // With a tool that draws an object, Enter places one in the middle
+        // of the page, as a drag would (the keyboard's way to add one).
+        if (const int32_t type = objectTypeOfTool(m_tool); type >= 0) {
+            if (type == infDesignObject::otImage)
+                addImageObject();
+            else
+                addObject(type);
+        } else if (selectedCount() == 1) {
             emit propertiesRequested(selection()->getObjectItem(1));
+        }
         return true;
     case Qt::Key_Escape:
         if (m_keyPressed)

@@ -4,6 +4,7 @@
 #include "core/collections/clsEventQueue.h"
 #include "core/files/modUNCName.h"
 #include "core/helpers/modMeasurements.h"
+#include "operator/print/frmPrinterProperties.h"
 #include "dialogs/thermal/clsThermalDialogs.h"
 #include "document/clsPageSettings.h"
 #include "print/printers/clsPrinter.h"
@@ -11,6 +12,7 @@
 #include "print/printers/modKVH.h"
 #include "print/printers/modPrinterTypes.h"
 #include "print/printers/modPrinterTypesTable.h"
+#include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
@@ -143,6 +145,7 @@ jPrinterSettings::jPrinterSettings(QWidget* parent)
     setObjectName(QStringLiteral("jPrinterSettings"));
 
     cboPrinterNames = list(this, "cboPrinterNames", false);
+    cmdProperties = button(this, "cmdProperties", "P&roperties...", "Show Printer's Properties");
     cboPrinterTypes = list(this, "cboPrinterTypes", true);
     lblPrinterTypes = label(this, "lblPrinterTypes", "Printer &Type", cboPrinterTypes);
     cmdAutoDetect = button(this, "cmdAutoDetect", "Auto &Detect...", "Detect Printer Type");
@@ -150,6 +153,7 @@ jPrinterSettings::jPrinterSettings(QWidget* parent)
     printerGrid = new QGridLayout;
     printerGrid->addWidget(label(this, "lblPrinterNames", "Pri&nter", cboPrinterNames), 0, 0);
     printerGrid->addWidget(cboPrinterNames, 0, 1);
+    printerGrid->addWidget(cmdProperties, 0, 2);
     printerGrid->addWidget(lblPrinterTypes, 1, 0);
     printerGrid->addWidget(cboPrinterTypes, 1, 1);
     printerGrid->addWidget(cmdAutoDetect, 1, 2);
@@ -265,6 +269,7 @@ jPrinterSettings::jPrinterSettings(QWidget* parent)
     connect(chkCalibrate, &QCheckBox::clicked, this, &jPrinterSettings::chkCalibrate_Click);
     connect(jMeasuringUnit1, &jMeasuringUnit::measuringUnitChanged, this,
             &jPrinterSettings::jMeasuringUnit1_MeasuringUnitChanged);
+    connect(cmdProperties, &QPushButton::clicked, this, &jPrinterSettings::cmdProperties_Click);
     connect(cmdAutoDetect, &QPushButton::clicked, this, &jPrinterSettings::cmdAutoDetect_Click);
     connect(cmdAutoSelect, &QPushButton::clicked, this, &jPrinterSettings::cmdAutoSelect_Click);
     connect(cmdAdvanced, &QPushButton::clicked, this, &jPrinterSettings::cmdAdvanced_Click);
@@ -297,6 +302,7 @@ void jPrinterSettings::initializeData(const clsPrinterSettings* settings, std::s
         const bool calibrated = m_settings->getXCalibration() != 0 || m_settings->getYCalibration() != 0;
         chkCalibrate->setChecked(calibrated);
         fraCalibration->setVisible(calibrated);
+        enableProperties();
     }
     if (forReport)
         applyReportLayout();
@@ -380,7 +386,38 @@ void jPrinterSettings::cboPrinterNames_Click()
         selectPrinterType(modKVH::kvhDetectPrinterType(m_settings->getPrinterObject().get()));
         setPaperNumber(m_settings->getPaperNumber());
     }
+    enableProperties();
     QApplication::restoreOverrideCursor();
+}
+
+void jPrinterSettings::enableProperties()
+{
+    const clsPrinter* printer = m_settings->getPrinterObject().get();
+    cmdProperties->setEnabled(printer && !printer->isPdf());
+}
+
+// The queue's options for this program's jobs. What the dialog set on the
+// printer (paper, source, type) goes into the copy and its lists; then the
+// printer is bound again as after a choice in the printer list.
+void jPrinterSettings::cmdProperties_Click()
+{
+    if (m_queue->areEventsLocked())
+        return;
+    try {
+        const PrinterPtr printer = m_settings->getPrinterObject();
+        if (!printer || !frmPrinterProperties::showFor(*printer, this))
+            return;
+        m_settings->setBinNumber(printer->paperBin());
+        m_settings->setPaperTypeNumber(printer->mediaType());
+        m_settings->setPaperNumber(printer->paperSize());
+        cboPrinterNames_Click();
+        clsEventLock lock(m_queue);
+        setBinNumber(m_settings->getBinNumber());
+        setPaperTypeNumber(m_settings->getPaperTypeNumber());
+        setPaperNumber(m_settings->getPaperNumber());
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("jPrinterSettings.cmdProperties_Click"), &e);
+    }
 }
 
 void jPrinterSettings::chkCalibrate_Click()

@@ -2,7 +2,7 @@
 // The printer settings of a document, edited on the panel's own copy: the
 // printer (any CUPS queue or the PDF printer) and its printer type with
 // detection, the driver's paper type, paper size (with automatic choice for
-// the page) and tray, crop marks, print method, side, spooling, the two
+// the page) and tray, the queue's own options (Properties), crop marks, print method, side, spooling, the two
 // calibration offsets and the label printers' advanced settings. Every
 // change of a list goes into the copy at once; the caller takes the copy
 // with getPrinterSettings when the user confirms.
@@ -62,6 +62,7 @@ public:
 public slots:
     void cboPrinterNames_Click();
     void cboPrinterTypes_Click();
+    void cmdProperties_Click();
     void chkCalibrate_Click();
     void jMeasuringUnit1_MeasuringUnitChanged(int32_t unit);
     void cmdAutoDetect_Click();
@@ -73,9 +74,12 @@ private:
     void selectPrinterType(int32_t code);
     void readControls();
     void applyReportLayout();
+    // Properties is for a queue; the PDF printer has none of its own.
+    void enableProperties();
 
     QGridLayout* printerGrid = nullptr;
     QComboBox* cboPrinterNames = nullptr;
+    QPushButton* cmdProperties = nullptr;
     QLabel* lblPrinterTypes = nullptr;
     QComboBox* cboPrinterTypes = nullptr;
     QPushButton* cmdAutoDetect = nullptr;

@@ -159,7 +159,7 @@ QWidget* frmOperator::buildWork()
     cmdHistory->setAutoDefault(false);
     bar->addWidget(cmdHistory);
     bar->addStretch(1);
-    auto* lblScan = new QLabel(QStringLiteral("&Card ID:"), fraWork);
+    auto* lblScan = new QLabel(QStringLiteral("S&wipe card ID:"), fraWork);
     lblScan->setObjectName(QStringLiteral("lblScan"));
     txtScan = new QLineEdit(fraWork);
     txtScan->setObjectName(QStringLiteral("txtScan"));

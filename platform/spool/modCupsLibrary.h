@@ -29,12 +29,14 @@ namespace modCupsLibrary {
     X(cupsGetDests2)               \
     X(cupsGetOption)               \
     X(cupsLastErrorString)         \
+    X(cupsLocalizeDestOption)      \
     X(cupsLocalizeDestValue)       \
     X(cupsServer)                  \
     X(cupsStartDocument)           \
     X(cupsWriteRequestData)        \
     X(httpClose)                   \
     X(httpConnect2)                \
+    X(ippEnumString)               \
     X(ippGetCount)                 \
     X(ippGetInteger)               \
     X(ippGetRange)                 \

@@ -263,10 +263,31 @@ QString clsPrinter::pdfPrinterName()
     return QStringLiteral("PDF");
 }
 
+namespace {
+
+// The option values chosen in the properties of each queue in this run.
+QMap<QString, clsPrinter::OptionValues>& chosenOptionsOfQueues()
+{
+    static QMap<QString, clsPrinter::OptionValues> chosen;
+    return chosen;
+}
+
+} // namespace
+
 clsPrinter::clsPrinter(const QString& deviceName) : m_deviceName(deviceName), m_pdf(deviceName == pdfPrinterName())
 {
     if (m_pdf)
         m_printQuality = kPdfResolution;
+    else
+        m_chosenOptions = chosenOptionsOfQueues().value(deviceName);
+}
+
+void clsPrinter::setChosenOptions(const OptionValues& values)
+{
+    if (m_pdf)
+        return;
+    m_chosenOptions = values;
+    chosenOptionsOfQueues()[m_deviceName] = values;
 }
 
 clsPrinter::~clsPrinter()
@@ -421,6 +442,20 @@ modCups::JobOptions clsPrinter::jobOptions() const
     options << qMakePair(QByteArrayLiteral("sides"), m_duplex == 2   ? QByteArrayLiteral("two-sided-short-edge")
                                                      : m_duplex == 3 ? QByteArrayLiteral("two-sided-long-edge")
                                                                      : QByteArrayLiteral("one-sided"));
+    // The queue's options chosen in its properties; the paper, its source
+    // and type and the copies are the job's own settings, and a document
+    // printed on both sides keeps its sides.
+    for (auto it = m_chosenOptions.cbegin(); it != m_chosenOptions.cend(); ++it) {
+        const QByteArray& name = it.key();
+        if (name == "media" || name == "media-source" || name == "media-type" || name == "copies"
+            || (name == "sides" && m_duplex != 1))
+            continue;
+        const auto same = std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.first == name; });
+        if (same != options.end())
+            same->second = it.value();
+        else
+            options << qMakePair(name, it.value());
+    }
     return options;
 }
 

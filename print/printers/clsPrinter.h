@@ -12,7 +12,9 @@
 // values, numbered as documents store them (modMediaNumbersTable.h).
 #include "print/printers/modCups.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
@@ -80,6 +82,14 @@ public:
     // printer does not offer it.
     QString binKeyword(int16_t bin) const;
     QString mediaTypeKeyword(int32_t mediaType) const;
+    // The values chosen for the queue's own options in its properties
+    // (sides, colour mode, quality, resolution, output tray, ...; paper
+    // size, source and type are the settings above). Every job of this
+    // program to that queue carries them from then on; the queue's defaults
+    // in the scheduler stay as they are.
+    using OptionValues = QMap<QByteArray, QByteArray>;
+    OptionValues chosenOptions() const { return m_chosenOptions; }
+    void setChosenOptions(const OptionValues& values);
     // The options the next job carries to its queue.
     modCups::JobOptions jobOptions() const;
     // Why the last job failed, in the user's language; empty after a job
@@ -147,6 +157,7 @@ private:
     int32_t m_duplex = 1;
     int16_t m_printQuality = 0;
     int32_t m_mediaType = 1;
+    OptionValues m_chosenOptions;
     std::unique_ptr<QPrinter> m_printer;
     // The drawn pages of the open job: a queue's until they are sent, the
     // PDF printer's until they replace its output file.

@@ -221,6 +221,124 @@ Capabilities capabilities(const QString& name)
     return caps;
 }
 
+namespace {
+
+// Options that describe the job rather than its print: the Print dialog and
+// the scheduler handle them.
+bool isJobBookkeeping(const QByteArray& attribute)
+{
+    static const char* const kLeftOut[] = {"copies", "page-ranges", "media-col", "multiple-document-handling",
+                                           "ipp-attribute-fidelity", "number-up-layout", "page-delivery"};
+    for (const char* left : kLeftOut)
+        if (attribute == left)
+            return true;
+    return attribute.startsWith("job-");
+}
+
+// A supported value as a job carries it: a keyword as it stands, an enum
+// as its number, a resolution as "300dpi" or "300x600dpi".
+QString valueText(const modCupsLibrary::Functions* cups, const char* attribute, ipp_attribute_t* a, int i,
+                  QString* keyword)
+{
+    switch (cups->ippGetValueTag(a)) {
+    case IPP_TAG_KEYWORD:
+    case IPP_TAG_NAME:
+    case IPP_TAG_NAMELANG: {
+        const char* v = cups->ippGetString(a, i, nullptr);
+        *keyword = QString::fromUtf8(v ? v : "");
+        return *keyword;
+    }
+    case IPP_TAG_ENUM: {
+        const int v = cups->ippGetInteger(a, i);
+        const char* name = cups->ippEnumString(attribute, v);
+        *keyword = QString::fromUtf8(name ? name : "");
+        return QString::number(v);
+    }
+    case IPP_TAG_RESOLUTION: {
+        int y = 0;
+        ipp_res_t units = IPP_RES_PER_INCH;
+        const int x = cups->ippGetResolution(a, i, &y, &units);
+        const QString unit = units == IPP_RES_PER_CM ? QStringLiteral("dpcm") : QStringLiteral("dpi");
+        *keyword = x == y ? QString::number(x) + unit : QStringLiteral("%1x%2").arg(x).arg(y) + unit;
+        return *keyword;
+    }
+    default:
+        return QString();
+    }
+}
+
+// The scheduler's text for a keyword, or the keyword made readable when it
+// has none ("two-sided-long-edge" becomes "Two sided long edge").
+QString shownText(const char* shown, const QString& keyword)
+{
+    QString text = shown && *shown ? QString::fromUtf8(shown) : keyword;
+    if (text != keyword)
+        return text;
+    text.replace(u'-', u' ').replace(u'_', u' ');
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+} // namespace
+
+QList<QueueOption> queueOptions(const QString& name)
+{
+    QList<QueueOption> list;
+    const modCupsLibrary::Functions* cups = runningScheduler();
+    if (!cups)
+        return list;
+    Dests dests(*cups);
+    cups_dest_t* dest = dests.find(name);
+    if (!dest)
+        return list;
+    cups_dinfo_t* info = cups->cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    if (!info)
+        return list;
+    // The attributes a job may carry, with the paper source and type, which
+    // are members of the paper's collection and so not listed on their own.
+    QList<QByteArray> attributes;
+    if (ipp_attribute_t* a = cups->cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, "job-creation-attributes")) {
+        for (int i = 0; i < cups->ippGetCount(a); ++i)
+            if (const char* v = cups->ippGetString(a, i, nullptr))
+                attributes << QByteArray(v);
+    }
+    for (const char* member : {CUPS_MEDIA_SOURCE, CUPS_MEDIA_TYPE})
+        if (!attributes.contains(member))
+            attributes << QByteArray(member);
+    for (const QByteArray& attribute : attributes) {
+        if (isJobBookkeeping(attribute))
+            continue;
+        ipp_attribute_t* supported = cups->cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, attribute.constData());
+        if (!supported)
+            continue;
+        QueueOption option;
+        option.attribute = attribute;
+        const char* shownName = cups->cupsLocalizeDestOption(CUPS_HTTP_DEFAULT, dest, info, attribute.constData());
+        option.name = shownText(shownName, QString::fromLatin1(attribute));
+        for (int i = 0; i < cups->ippGetCount(supported); ++i) {
+            QString keyword;
+            const QString value = valueText(cups, attribute.constData(), supported, i, &keyword);
+            if (value.isEmpty())
+                continue;
+            const QByteArray k = keyword.toUtf8();
+            const char* shown = k.isEmpty() ? nullptr
+                                            : cups->cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest, info,
+                                                                          attribute.constData(), k.constData());
+            option.choices << Choice{value, shownText(shown, k.isEmpty() ? value : keyword)};
+        }
+        if (option.choices.size() < 2)
+            continue;
+        if (ipp_attribute_t* d = cups->cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, attribute.constData())) {
+            QString keyword;
+            option.defaultValue = valueText(cups, attribute.constData(), d, 0, &keyword);
+        }
+        list << option;
+    }
+    cups->cupsFreeDestInfo(info);
+    return list;
+}
+
 int32_t printPdfFile(const QString& name, const QString& path, const QString& title, const JobOptions& options,
                      QString& error)
 {

@@ -60,6 +60,21 @@ struct Capabilities {
 };
 Capabilities capabilities(const QString& name);
 
+// One option a queue offers for its jobs (its paper size, source and type,
+// sides, colour mode, quality, resolution, output tray, ...): the IPP
+// attribute, the name the scheduler shows for it, the values it takes (each
+// as the job carries it) and the queue's default value.
+struct QueueOption {
+    QByteArray attribute;
+    QString name;
+    QList<Choice> choices;
+    QString defaultValue;
+};
+// The options of the queue that take one of several values, in the
+// scheduler's order; empty without a scheduler or for a queue that offers
+// none. Job bookkeeping (copies, page ranges, holds, banners) is left out.
+QList<QueueOption> queueOptions(const QString& name);
+
 using JobOptions = QList<QPair<QByteArray, QByteArray>>;
 // Sends a PDF file to the queue as one job carrying the options (this job
 // only: nothing changes the queue's defaults). The job id, 0 on failure

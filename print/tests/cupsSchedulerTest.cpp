@@ -37,45 +37,7 @@ const QString kCardQueue = QStringLiteral("QuilloryCard");
 
 // A queue's driver description: US Letter and A4, four trays, three media
 // types; PDF goes to the device as it is.
-const char* const kCardPpd = R"PPD(*PPD-Adobe: "4.3"
-*FormatVersion: "4.3"
-*FileVersion: "1.0"
-*LanguageVersion: English
-*LanguageEncoding: ISOLatin1
-*PCFileName: "QCARD.PPD"
-*Manufacturer: "Quillory"
-*Product: "(Test Card Printer)"
-*ModelName: "Quillory Test Card Printer"
-*ShortNickName: "Quillory Test Card Printer"
-*NickName: "Quillory Test Card Printer"
-*PSVersion: "(3010.000) 0"
-*LanguageLevel: "3"
-*ColorDevice: True
-*DefaultColorSpace: RGB
-*FileSystem: False
-*Throughput: "1"
-*LandscapeOrientation: Plus90
-*TTRasterizer: Type42
-*cupsFilter2: "application/vnd.cups-pdf application/pdf 0 -"
-*OpenUI *PageSize/Media Size: PickOne
-*OrderDependency: 10 AnySetup *PageSize
-*DefaultPageSize: Letter
-*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
-*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*CloseUI: *PageSize
-*OpenUI *PageRegion/Media Size: PickOne
-*OrderDependency: 10 AnySetup *PageRegion
-*DefaultPageRegion: Letter
-*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
-*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*CloseUI: *PageRegion
-*DefaultImageableArea: Letter
-*ImageableArea Letter/US Letter: "18 36 594 756"
-*ImageableArea A4/A4: "18 36 577 806"
-*DefaultPaperDimension: Letter
-*PaperDimension Letter/US Letter: "612 792"
-*PaperDimension A4/A4: "595 842"
-*OpenUI *InputSlot/Paper Source: PickOne
+const QString kCardPpd = letterAndA4Ppd(QStringLiteral("Quillory Test Card Printer"), QStringLiteral(R"PPD(*OpenUI *InputSlot/Paper Source: PickOne
 *OrderDependency: 20 AnySetup *InputSlot
 *DefaultInputSlot: Auto
 *InputSlot Auto/Automatically Select: ""
@@ -90,28 +52,7 @@ const char* const kCardPpd = R"PPD(*PPD-Adobe: "4.3"
 *MediaType Labels/Labels: ""
 *MediaType Cardstock/Card Stock: ""
 *CloseUI: *MediaType
-*DefaultFont: Courier
-*Font Courier: Standard "(002.004S)" Standard ROM
-)PPD";
-
-// One attribute of a job as the scheduler holds it.
-QString jobAttribute(int32_t jobId, const char* name)
-{
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d", jobId);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    QString value;
-    if (ipp_attribute_t* a = response ? ippFindAttribute(response, name, IPP_TAG_ZERO) : nullptr) {
-        if (const char* v = ippGetString(a, 0, nullptr))
-            value = QString::fromUtf8(v);
-        else
-            value = QString::number(ippGetInteger(a, 0));
-    }
-    ippDelete(response);
-    return value;
-}
+)PPD"));
 
 class CupsScheduler : public ::testing::Test {
 protected:
@@ -124,7 +65,7 @@ protected:
                                         m_printer.uri(), QStringLiteral("-m"), QStringLiteral("raw")}),
                   QString());
         ASSERT_EQ(m_scheduler->lpadmin({QStringLiteral("-p"), kCardQueue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                        m_printer.uri(), QStringLiteral("-P"), m_scheduler->write(QStringLiteral("card.ppd"), QString::fromLatin1(kCardPpd))}),
+                                        m_printer.uri(), QStringLiteral("-P"), m_scheduler->write(QStringLiteral("card.ppd"), kCardPpd)}),
                   QString());
     }
     void TearDown() override { m_scheduler.reset(); }

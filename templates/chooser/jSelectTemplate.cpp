@@ -80,9 +80,6 @@ jSelectTemplate::jSelectTemplate(QWidget* parent) : QWidget(parent)
     grid->addWidget(fraLabelSize, 2, 0, 1, 2, Qt::AlignTop);
     grid->addWidget(fraDocPreview, 2, 2);
     grid->setColumnStretch(1, 1);
-    // Never smaller than its lists, buttons, summary and preview need
-    // (6315 by 3510 twips, 15 to a pixel).
-    setMinimumSize(6315 / 15, 3510 / 15);
     connect(cboCategory, &QComboBox::currentIndexChanged, this, [this] { fillProducts(); });
     connect(cboProduct, &QComboBox::currentIndexChanged, this, [this] {
         m_customized.reset();
@@ -91,6 +88,12 @@ jSelectTemplate::jSelectTemplate(QWidget* parent) : QWidget(parent)
     });
     connect(cmdFind, &QPushButton::clicked, this, &jSelectTemplate::findTemplate);
     connect(cmdPageSetup, &QPushButton::clicked, this, &jSelectTemplate::customizeTemplate);
+}
+
+QSize jSelectTemplate::minimumSizeHint() const
+{
+    // 15 twips to a pixel.
+    return QWidget::minimumSizeHint().expandedTo(QSize(6315 / 15, 3510 / 15));
 }
 
 void jSelectTemplate::initializeUI(std::shared_ptr<clsTemplateDB> catalogue, const QString& groupName,

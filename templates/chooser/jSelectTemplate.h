@@ -17,6 +17,9 @@ class jSelectTemplate : public QWidget {
     Q_OBJECT
 public:
     explicit jSelectTemplate(QWidget* parent = nullptr);
+    // Never smaller than its lists, buttons, summary and preview need in
+    // the language it shows, and at least 6315 by 3510 twips.
+    QSize minimumSizeHint() const override;
 
     // Fills the lists from the catalogue's group and selects the product
     // when it is there (else the first one).

@@ -252,10 +252,16 @@ void jPageSetup::refreshPreview()
     // The preview's largest size is given in twips, 15 to a screen pixel.
     const PicturePtr picture =
         m_template->generatePagePreview(false, 0, 0, false, false, kPreviewSize * 15, kPreviewSize * 15);
-    if (picture)
-        jTemplatePreview1->setPixmap(QPixmap::fromImage(picture->image()));
-    else
+    if (!picture) {
         jTemplatePreview1->clear();
+        return;
+    }
+    // The page is drawn at the screen's resolution, which may make it larger
+    // than the preview: it is shown whole, made smaller to fit.
+    QImage page = picture->image();
+    if (page.width() > kPreviewSize || page.height() > kPreviewSize)
+        page = page.scaled(kPreviewSize, kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    jTemplatePreview1->setPixmap(QPixmap::fromImage(page));
 }
 
 void jPageSetup::orientationChanged()

@@ -327,7 +327,12 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
     layout->addWidget(lblForNotes);
     layout->addWidget(fraWizard, 1);
     layout->addLayout(buttons);
-    setMinimumSize(560, 400);
+    // At least 560 by 400 pixels, and never smaller than what its pages
+    // need in the language they show: an explicit minimum on the window
+    // would let its layout squeeze the pages.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    layout->addStrut(560 - layout->contentsMargins().left() - layout->contentsMargins().right());
+    fraWizard->setMinimumHeight(400 - 160);
 
     // A double click on one of these answers acts as Next; the custom and
     // report-sheet stock choices take a single click.

@@ -220,3 +220,30 @@ TEST_F(Keyboard, ArrangementMovesTheActiveObjectInTheStack)
 }
 
 } // namespace
+
+namespace {
+
+// Enter with a drawing tool places its object in the middle of the page,
+// half the page's size, as the keyboard's way to add one; the pointer is
+// the tool afterwards, and Enter then adds nothing.
+TEST_F(Keyboard, EnterWithADrawingToolPlacesItsObjectInTheMiddleOfThePage)
+{
+    const auto page = surface()->document()->getBoundingBox();
+    ASSERT_TRUE(page);
+    for (const DesignTool tool : {DesignTool::Rectangle, DesignTool::Ellipse}) {
+        SCOPED_TRACE(static_cast<int>(tool));
+        const int32_t before = objects()->getNumberOfObjects();
+        window->setToolSelected(tool);
+        QTest::keyClick(surface(), Qt::Key_Return);
+        ASSERT_EQ(objects()->getNumberOfObjects(), before + 1);
+        const auto box = objects()->getObjectItem(objects()->getNumberOfObjects())->getBoundingBox();
+        EXPECT_NEAR(box->getX() + box->getWidth() / 2.0, page->getX() + page->getWidth() / 2.0, 1);
+        EXPECT_NEAR(box->getY() + box->getHeight() / 2.0, page->getY() + page->getHeight() / 2.0, 1);
+        EXPECT_EQ(surface()->tool(), DesignTool::Pointer);
+        surface()->unselectAll();
+        QTest::keyClick(surface(), Qt::Key_Return);
+        EXPECT_EQ(objects()->getNumberOfObjects(), before + 1);
+    }
+}
+
+} // namespace
