@@ -144,6 +144,25 @@ void runInterleaved(benchmark::State& state, const std::string& anchorName, size
     setRatio(state, anchorName, sides.ours, sides.anchor);
 }
 
+// Both sides once per iteration, the side that goes first swapped from one
+// iteration to the next: ours(i) and anchor(i), i the iteration's number,
+// so each side can take the iteration's own input. The benchmark's time is
+// ours (manual time: register with UseManualTime); x_<anchor> the ratio.
+template <class Ours, class Anchor>
+void runPaired(benchmark::State& state, const std::string& anchorName, Ours&& ours, Anchor&& anchor,
+               Clock clock = Clock::Cpu)
+{
+    Interleaved sides;
+    sides.clock = clock;
+    size_t i = 0;
+    for (auto _ : state) {
+        const double before = sides.ours;
+        sides.batch(i++, 1, ours, anchor);
+        state.SetIterationTime(sides.ours - before);
+    }
+    setRatio(state, anchorName, sides.ours, sides.anchor);
+}
+
 // Registers run(state, first) as "<kind>First/<name>" (one iteration over
 // inputs never seen before) and "<kind>/<name>" (repeated), both timed by
 // runInterleaved.
