@@ -119,12 +119,12 @@ static void BM_PrintDialogCopiesChange(benchmark::State& state)
 {
     benchChange(state, "jSpinText_Copies", &frmPrint::jSpinText_Copies_Validate);
 }
-BENCHMARK(BM_PrintDialogCopiesChange)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PrintDialogCopiesChange)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
 
 static void BM_PrintDialogStartCellChange(benchmark::State& state)
 {
     benchChange(state, "jSpinText_StartPrintingAt", &frmPrint::jSpinText_StartPrintingAt_Validate);
 }
-BENCHMARK(BM_PrintDialogStartCellChange)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PrintDialogStartCellChange)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
 
 int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }
