@@ -39,10 +39,12 @@ std::shared_ptr<ado::Connection> connection()
 
 clsKeyedTable& table()
 {
-    static clsKeyedTable t(connection(), QStringLiteral("people"));
-    if (!t.isOpen())
-        t.open();
-    return t;
+    // Kept to the end of the process: destroyed among the static objects,
+    // after Qt's SQL connections are gone, it would crash the exit.
+    static clsKeyedTable* t = new clsKeyedTable(connection(), QStringLiteral("people"));
+    if (!t->isOpen())
+        t->open();
+    return *t;
 }
 
 // The page's rows read by the keyset query alone, from its start key.
