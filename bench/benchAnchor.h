@@ -3,16 +3,21 @@
 // done by a reference library on the same bytes) measured in the same run,
 // the ratio of a benchmark's own time to it as an "x_<anchor>" counter, and
 // the peak memory of an operation as counters. Both sides of a ratio are
-// timed in the process's CPU time, so a busy machine (other processes
-// taking the cores) moves them alike.
+// timed by the same clock: the process's CPU time where all the work runs
+// on the calling thread, so a busy machine (other processes taking the
+// cores) moves them alike; the wall clock where the work runs on other
+// threads or in a server process, whose time the CPU clock would not see.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace benchAnchor {
 
@@ -24,6 +29,15 @@ inline double cpuNow()
 }
 
 inline double secondsSince(double start) { return cpuNow() - start; }
+
+inline double wallNow()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+enum class Clock { Cpu, Wall };
+
+inline double now(Clock clock) { return clock == Clock::Wall ? wallNow() : cpuNow(); }
 
 // The mean time of f, in seconds, after one run to warm up: f is run for
 // at least a fifth of a second and at least `runs` times, the way the
@@ -62,16 +76,17 @@ struct Interleaved {
     double ours = 0;
     double anchor = 0;
     size_t batches = 0;
+    Clock clock = Clock::Cpu;
 
     // ours(i) and anchor(i) for i in [first, first + count).
     template <class Ours, class Anchor>
     void batch(size_t first, size_t count, Ours&& oursSide, Anchor&& anchorSide)
     {
         const auto run = [&](auto& side) {
-            const double start = cpuNow();
+            const double start = now(clock);
             for (size_t i = first; i < first + count; ++i)
                 side(i);
-            return secondsSince(start);
+            return now(clock) - start;
         };
         if (batches++ % 2 == 0) {
             ours += run(oursSide);
@@ -85,15 +100,32 @@ struct Interleaved {
 
 inline void setRatio(benchmark::State& state, const std::string& anchor, double ours, double anchorSeconds);
 
+// One iteration's two sides, ours first on even n and the anchor first on
+// odd n; what ours returns.
+template <class Ours, class Anchor>
+auto inTurn(size_t n, Ours&& ours, Anchor&& anchor)
+{
+    if (n % 2 == 0) {
+        auto result = ours();
+        anchor();
+        return result;
+    }
+    anchor();
+    return ours();
+}
+
 // Both sides over `inputs` distinct inputs in batches of `batch` (a
 // divisor of inputs): a repeated run takes one batch per iteration, cycling
 // over the set; a first run (one iteration) goes once over all of them.
 // The benchmark's time is ours (manual time); x_<anchor> is the ratio.
+// Clock::Wall where either side's work runs on other threads or in a
+// server.
 template <class Ours, class Anchor>
 void runInterleaved(benchmark::State& state, const std::string& anchorName, size_t inputs, size_t batch, bool first,
-                    Ours&& ours, Anchor&& anchor)
+                    Ours&& ours, Anchor&& anchor, Clock clock = Clock::Cpu)
 {
     Interleaved sides;
+    sides.clock = clock;
     size_t next = 0, items = 0;
     for (auto _ : state) {
         const double before = sides.ours;
@@ -109,6 +141,25 @@ void runInterleaved(benchmark::State& state, const std::string& anchorName, size
         state.SetIterationTime(sides.ours - before);
     }
     state.SetItemsProcessed(static_cast<int64_t>(items));
+    setRatio(state, anchorName, sides.ours, sides.anchor);
+}
+
+// Both sides once per iteration, the side that goes first swapped from one
+// iteration to the next: ours(i) and anchor(i), i the iteration's number,
+// so each side can take the iteration's own input. The benchmark's time is
+// ours (manual time: register with UseManualTime); x_<anchor> the ratio.
+template <class Ours, class Anchor>
+void runPaired(benchmark::State& state, const std::string& anchorName, Ours&& ours, Anchor&& anchor,
+               Clock clock = Clock::Cpu)
+{
+    Interleaved sides;
+    sides.clock = clock;
+    size_t i = 0;
+    for (auto _ : state) {
+        const double before = sides.ours;
+        sides.batch(i++, 1, ours, anchor);
+        state.SetIterationTime(sides.ours - before);
+    }
     setRatio(state, anchorName, sides.ours, sides.anchor);
 }
 
@@ -163,6 +214,33 @@ inline void setPeak(benchmark::State& state, double peak, double textBytes)
     state.counters["peak_MB"] = peak / 1048576.0;
     if (textBytes > 0)
         state.counters["peak_per_text"] = peak / textBytes;
+}
+
+// The console report, counting the runs that ended with an error.
+class ErrorCountingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.error_occurred)
+                ++errors;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    int errors = 0;
+};
+
+// Runs the benchmarks the command line names; 1 when any of them ended
+// with an error (a failed job, a wrong result, a server that did not
+// start), so a script that runs them sees the failure.
+inline int runSpecified(int* argc, char** argv)
+{
+    benchmark::Initialize(argc, argv);
+    ErrorCountingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (reporter.errors)
+        std::fprintf(stderr, "%d benchmark run(s) ended with an error\n", reporter.errors);
+    return reporter.errors ? 1 : 0;
 }
 
 } // namespace benchAnchor

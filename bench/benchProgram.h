@@ -61,11 +61,9 @@ inline int runInProgram(int argc, char** argv, void (*registerProgram)() = modMa
         modMainCommon::shutdown(QString());
         return *child;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = benchAnchor::runSpecified(&argc, argv);
     modMainCommon::shutdown(QString());
-    return 0;
+    return result;
 }
 
 // A one-up CR80 card bound to the "Cardholders" table of the database.
@@ -102,10 +100,7 @@ inline int runAssembled(int argc, char** argv, const std::function<void()>& befo
         before();
     if (const auto child = benchGrowth::runChild())
         return *child;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchAnchor::runSpecified(&argc, argv);
 }
 
 } // namespace benchProgram

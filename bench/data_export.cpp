@@ -2,7 +2,9 @@
 // dates, formula guard), from rows in memory and from an SQLite recordset,
 // and reading the CSV back as a text data source. Each export prints its
 // ratio to the anchor: writing the same bytes to a file without any
-// formatting.
+// formatting, interleaved with the export run by run. Both are timed by
+// the wall clock: writing a file is the kernel's work as much as ours.
+#include "bench/benchAnchor.h"
 #include "data/session/modZDOExport.h"
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoCommand.h"
@@ -51,18 +53,38 @@ QTemporaryDir& dir()
     return d;
 }
 
-// Seconds to write the bytes of the finished export with no formatting.
-double anchorSeconds(const QString& path)
+// The bytes of a finished export, read back.
+QByteArray exported(const QString& path)
 {
     QFile in(path);
     in.open(QIODevice::ReadOnly);
-    const QByteArray bytes = in.readAll();
-    const auto start = std::chrono::steady_clock::now();
+    return in.readAll();
+}
+
+// The anchor: the same bytes written to a file with no formatting; false
+// when they were not all written.
+bool writeRaw(const QByteArray& bytes)
+{
     QFile out(dir().filePath(QStringLiteral("anchor.csv")));
-    out.open(QIODevice::WriteOnly);
-    out.write(bytes);
+    const bool ok = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
     out.close();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ok;
+}
+
+// The export against the raw write of its bytes, both in each iteration,
+// the first swapped between iterations.
+template <class Export>
+void againstRawWrite(benchmark::State& state, const QString& path, Export&& exportOnce)
+{
+    exportOnce();
+    const QByteArray bytes = exported(path);
+    bool ok = !bytes.isEmpty();
+    benchAnchor::runPaired(
+        state, "raw_write", [&](size_t) { ok = exportOnce() && ok; }, [&](size_t) { ok = writeRaw(bytes) && ok; },
+        benchAnchor::Clock::Wall);
+    if (!ok || exported(path) != bytes)
+        state.SkipWithError("the export failed or wrote other bytes than before");
+    state.SetItemsProcessed(state.iterations() * kRows);
 }
 
 } // namespace
@@ -71,16 +93,12 @@ static void BM_ExportRows100k(benchmark::State& state)
 {
     rows();
     const QString path = dir().filePath(QStringLiteral("rows.csv"));
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        modZDOExport::exportRows(path, columns(), rows(), QStringLiteral(","), QStringLiteral("\""), true, nullptr);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.counters["ratio_to_raw_write"] = seconds / state.iterations() / anchorSeconds(path);
-    state.SetItemsProcessed(state.iterations() * kRows);
+    againstRawWrite(state, path, [&] {
+        return modZDOExport::exportRows(path, columns(), rows(), QStringLiteral(","), QStringLiteral("\""), true,
+                                        nullptr);
+    });
 }
-BENCHMARK(BM_ExportRows100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportRows100k)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 static void BM_ExportRecordset100k(benchmark::State& state)
 {
@@ -104,16 +122,12 @@ static void BM_ExportRecordset100k(benchmark::State& state)
     ado::Recordset rs;
     rs.open(c, QStringLiteral("SELECT * FROM People"));
     const QString path = dir().filePath(QStringLiteral("recordset.csv"));
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        modZDOExport::exportRecordset(path, columns(), rs, QStringLiteral(","), QStringLiteral("\""), true, nullptr);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.counters["ratio_to_raw_write"] = seconds / state.iterations() / anchorSeconds(path);
-    state.SetItemsProcessed(state.iterations() * kRows);
+    againstRawWrite(state, path, [&] {
+        return modZDOExport::exportRecordset(path, columns(), rs, QStringLiteral(","), QStringLiteral("\""), true,
+                                             nullptr);
+    });
 }
-BENCHMARK(BM_ExportRecordset100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportRecordset100k)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 static void BM_ImportCsv100k(benchmark::State& state)
 {

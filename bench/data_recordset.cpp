@@ -60,9 +60,11 @@ QString database(int rows)
     return path;
 }
 
-double anchor(const QString& path, const QString& sql)
+// One run of the anchor, its CPU seconds.
+double anchorOnce(const QString& path, const QString& sql)
 {
-    return benchAnchor::meanSeconds([&] {
+    const double start = benchAnchor::cpuNow();
+    {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_anchor"));
             db.setDatabaseName(path);
@@ -77,7 +79,8 @@ double anchor(const QString& path, const QString& sql)
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("bench_anchor"));
-    }, 3);
+    }
+    return benchAnchor::secondsSince(start);
 }
 
 std::unique_ptr<clsZDOSession> session(const QString& path)
@@ -291,9 +294,16 @@ void BM_RecordsetFind(benchmark::State& state) { runFind(state, false); }
 void BM_RecordsetWalk(benchmark::State& state)
 {
     const QString path = database(int(state.range(0)));
-    const double reference = anchor(path, QStringLiteral("SELECT * FROM Cardholders ORDER BY Company DESC"));
+    const QString anchorSql = QStringLiteral("SELECT * FROM Cardholders ORDER BY Company DESC");
+    // The anchor runs in each iteration, before the walk in odd ones and
+    // after it in even ones.
+    double reference = 0;
     double total = 0;
+    int64_t iteration = 0;
     for (auto _ : state) {
+        const bool anchorFirst = iteration++ % 2 == 1;
+        if (anchorFirst)
+            reference += anchorOnce(path, anchorSql);
         auto s = session(path);
         setSort(*s);
         if (!s->synchronize(true)) {
@@ -314,8 +324,10 @@ void BM_RecordsetWalk(benchmark::State& state)
         }
         total += spent;
         state.SetIterationTime(spent);
+        if (!anchorFirst)
+            reference += anchorOnce(path, anchorSql);
     }
-    benchAnchor::setRatio(state, "qtsql", total / double(state.iterations()), reference);
+    benchAnchor::setRatio(state, "qtsql", total, reference);
 }
 
 } // namespace

@@ -146,10 +146,13 @@ static void BM_OpenCardToFirstFrame(benchmark::State& state)
     };
     double oursTotal = 0;
     double anchorTotal = 0;
+    size_t round = 0;
     for (auto _ : state) {
-        // Interleaved, so both sides share the machine's state.
-        oursTotal += benchAnchor::meanSeconds(ours, 3);
-        anchorTotal += benchAnchor::meanSeconds(anchor, 3);
+        // Interleaved, so both sides share the machine's state, the side
+        // that goes first swapped from one iteration to the next.
+        oursTotal += benchAnchor::inTurn(
+            round++, [&] { return benchAnchor::meanSeconds(ours, 3); },
+            [&] { anchorTotal += benchAnchor::meanSeconds(anchor, 3); });
     }
     benchAnchor::setRatio(state, "qpainter", oursTotal, anchorTotal);
     state.counters["open_ms"] = oursTotal / static_cast<double>(state.iterations()) * 1000.0;
@@ -193,9 +196,12 @@ static void BM_MainWindowStart(benchmark::State& state)
     };
     double oursTotal = 0;
     double anchorTotal = 0;
+    size_t round = 0;
     for (auto _ : state) {
-        oursTotal += benchAnchor::meanSeconds(ours, 3);
-        anchorTotal += benchAnchor::meanSeconds(anchor, 3);
+        // The side that goes first swapped from one iteration to the next.
+        oursTotal += benchAnchor::inTurn(
+            round++, [&] { return benchAnchor::meanSeconds(ours, 3); },
+            [&] { anchorTotal += benchAnchor::meanSeconds(anchor, 3); });
     }
     benchAnchor::setRatio(state, "qmainwindow", oursTotal, anchorTotal);
     state.counters["start_ms"] = oursTotal / static_cast<double>(state.iterations()) * 1000.0;

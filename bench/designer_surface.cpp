@@ -1,8 +1,13 @@
 // The design surface at work on a card with two sides, two 5-megapixel
 // photographs and ten selected objects:
 // - the repaint of one mouse move while the selection is dragged, against
-//   QPainter alone painting the same exposed area of the same card (the
-//   photographs scaled from their pixels, the shapes, the outlines);
+//   QPainter alone repainting the same exposed area of the same card the
+//   way ours does it: the surface keeps the card drawn in its buffer while
+//   the ghost moves, so the anchor draws the card (photographs scaled from
+//   their pixels, the shapes) once into an image of its own, and each move
+//   copies the exposed area from it and draws the ten outlines at the
+//   ghost's place. Each move goes to another place; the moves of both sides
+//   are interleaved in batches, the first side swapped between batches;
 // - the memory 25 undo levels of whole-layer steps take, against the
 //   memory of the document itself.
 #include "app/modAppRoot.h"
@@ -101,8 +106,8 @@ void move(QWidget* widget, QPointF at, Qt::MouseButtons buttons)
 }
 
 // The card painted by QPainter alone: white page, the photographs scaled
-// from their pixels, the shapes and the ten outlines at the ghost's offset.
-void paintWithQPainter(QPainter& p, const QImage& a, const QImage& b, double ppm, QPointF offset, QPointF ghost)
+// from their pixels and the shapes.
+void paintCard(QPainter& p, const QImage& a, const QImage& b, double ppm, QPointF offset)
 {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     auto rect = [&](double x, double y, double w, double h) {
@@ -120,6 +125,14 @@ void paintWithQPainter(QPainter& p, const QImage& a, const QImage& b, double ppm
         else
             p.drawRect(rect(s.x, s.y, s.w, s.h));
     }
+}
+
+// The ten outlines of the dragged selection at the ghost's offset.
+void paintOutlines(QPainter& p, double ppm, QPointF offset, QPointF ghost)
+{
+    auto rect = [&](double x, double y, double w, double h) {
+        return QRectF(offset.x() + x * ppm, offset.y() + y * ppm, w * ppm, h * ppm);
+    };
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::blue, 1, Qt::DashLine));
     for (const Shape& s : kShapes)
@@ -128,14 +141,19 @@ void paintWithQPainter(QPainter& p, const QImage& a, const QImage& b, double ppm
     p.drawRect(rect(1000, 800, 800, 600).translated(ghost));
 }
 
-// The anchor: a plain widget of the canvas's size that paints the card
-// with QPainter alone in whatever area it is asked to repaint.
+// The anchor: a plain widget of the canvas's size that draws the card
+// once into an image it keeps, and in whatever area it is asked to repaint
+// copies that image and draws the outlines at the ghost's place.
 class PlainCard : public QWidget {
 public:
-    PlainCard(const QImage& a, const QImage& b, double ppm, QPointF offset)
-        : m_a(a), m_b(b), m_ppm(ppm), m_offset(offset)
+    PlainCard(const QImage& a, const QImage& b, double ppm, QPointF offset, QSize size)
+        : m_cache(size, QImage::Format_ARGB32_Premultiplied), m_ppm(ppm), m_offset(offset)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(size);
+        m_cache.fill(QColor(0x80, 0x80, 0x80));
+        QPainter p(&m_cache);
+        paintCard(p, a, b, ppm, offset);
     }
     QPointF ghost;
 
@@ -143,16 +161,20 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter p(this);
+        p.drawImage(event->rect(), m_cache, event->rect());
         p.setClipRect(event->rect());
-        paintWithQPainter(p, m_a, m_b, m_ppm, m_offset, ghost);
+        paintOutlines(p, m_ppm, m_offset, ghost);
     }
 
 private:
-    const QImage& m_a;
-    const QImage& m_b;
+    QImage m_cache;
     double m_ppm;
     QPointF m_offset;
 };
+
+// The ghost's shift of move i, in pixels: 1 to 40 to the right, so that
+// consecutive moves go to other places.
+double shiftOf(size_t i) { return static_cast<double>(i % 40 + 1); }
 
 } // namespace
 
@@ -174,52 +196,51 @@ static void BM_DragRepaintPerMouseMove(benchmark::State& state)
     QMouseEvent press(QEvent::MouseButtonPress, start, surface->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(surface, &press);
-    // Each mouse move shifts the ghost by 40 mils and is painted at once.
-    int step = 0;
-    auto ours = [&] {
-        ++step;
-        move(surface, start + QPointF((step % 2) * 4.0, 0), Qt::LeftButton);
+    // Each mouse move takes the ghost to another place and is painted at
+    // once.
+    auto ours = [&](size_t i) {
+        move(surface, start + QPointF(shiftOf(i), 0), Qt::LeftButton);
         QApplication::sendPostedEvents();
         QApplication::processEvents();
     };
 
-    // The anchor repaints the area one move exposes (the ten outlines
-    // before and after it) the same way: asked by update, painted by the
-    // event loop into the window's backing store.
+    // The anchor repaints the area moves expose (the ten outlines wherever
+    // they go) the same way: asked by update, painted by the event loop
+    // into the window's backing store.
     const double ppm = surface->pixelsPerMil();
     const QPointF offset = surface->milsToPixels(0, 0);
     QRectF outlines;
     for (const Shape& s : kShapes)
         outlines = outlines.united(QRectF(offset.x() + s.x * ppm, offset.y() + s.y * ppm, s.w * ppm, s.h * ppm));
     outlines = outlines.united(QRectF(offset.x() + 150 * ppm, offset.y() + 150 * ppm, 1650 * ppm, 1250 * ppm));
-    const QRect exposed = outlines.adjusted(-3, -3, 7, 3).toAlignedRect();
-    PlainCard plain(a, b, ppm, offset);
-    plain.resize(surface->size());
+    const QRect exposed = outlines.adjusted(-3, -3, 44, 3).toAlignedRect();
+    PlainCard plain(a, b, ppm, offset, surface->size());
     plain.show();
     QApplication::processEvents();
-    int anchorStep = 0;
-    auto anchor = [&] {
-        ++anchorStep;
-        plain.ghost = QPointF((anchorStep % 2) * 4.0, 0);
+    auto anchor = [&](size_t i) {
+        plain.ghost = QPointF(shiftOf(i), 0);
         plain.update(exposed);
         QApplication::sendPostedEvents();
         QApplication::processEvents();
     };
 
-    double oursTotal = 0;
-    double anchorTotal = 0;
+    // All the work runs on this thread: CPU time on both sides.
+    benchAnchor::Interleaved sides;
+    size_t next = 0, moves = 0;
     for (auto _ : state) {
-        // Interleaved, so both sides share the machine's state.
-        oursTotal += benchAnchor::meanSeconds(ours, 5);
-        anchorTotal += benchAnchor::meanSeconds(anchor, 5);
+        const double before = sides.ours;
+        sides.batch(next, 10, ours, anchor);
+        next += 10;
+        moves += 10;
+        state.SetIterationTime(sides.ours - before);
     }
-    benchAnchor::setRatio(state, "qpainter", oursTotal, anchorTotal);
-    state.counters["move_ms"] = oursTotal / static_cast<double>(state.iterations()) * 1000.0;
+    benchAnchor::setRatio(state, "qpainter", sides.ours, sides.anchor);
+    state.counters["move_ms"] = moves ? sides.ours / static_cast<double>(moves) * 1000.0 : 0.0;
     QMouseEvent release(QEvent::MouseButtonRelease, start, surface->mapToGlobal(start), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &release);
 }
-BENCHMARK(BM_DragRepaintPerMouseMove)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DragRepaintPerMouseMove)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseManualTime();
 
 static void BM_UndoLevelsMemory(benchmark::State& state)
 {

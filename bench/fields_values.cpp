@@ -3,7 +3,8 @@
 // wrapping in its range), a date and a time, valued label by label. The
 // anchor is the plain work of the same texts (a number padded with
 // QString::arg, the date and time written by Qt's formatter); the counter
-// "x_qt_format" is the fields' time over the anchor's.
+// "x_qt_format" is the fields' time over the anchor's, the two interleaved
+// run by run in one process.
 #include "bench/benchAnchor.h"
 #include "fields/kinds/clsVFDate.h"
 #include "fields/kinds/clsVFSerialNumber.h"
@@ -39,9 +40,9 @@ clsCompositeField makeField()
     return composite;
 }
 
-double anchorSeconds()
+void anchorValues()
 {
-    return benchAnchor::meanSeconds([] {
+    {
         const QDate date = QDate::currentDate();
         const QTime time = QTime::currentTime();
         qsizetype total = 0;
@@ -53,7 +54,7 @@ double anchorSeconds()
             total += text.size();
         }
         benchmark::DoNotOptimize(total);
-    });
+    }
 }
 
 } // namespace
@@ -64,16 +65,17 @@ static void BM_FieldValuesOf10000Labels(benchmark::State& state)
     modFieldsRegistration::registerClasses();
     clsCompositeField composite = makeField();
     clsDrawContext context;
-    const double anchor = anchorSeconds();
-    const benchAnchor::LoopTimer timer;
-    for (auto _ : state) {
-        qsizetype total = 0;
-        for (int32_t label = 1; label <= kLabels; ++label) {
-            context.getPrintContext().getLabelCounter().setNowPrinting(label);
-            total += composite.getFieldValue(context).size();
-        }
-        benchmark::DoNotOptimize(total);
-    }
-    benchAnchor::setRatio(state, "qt_format", timer.perIteration(state), anchor);
+    // Both sides in each iteration, the first swapped between iterations.
+    benchAnchor::runPaired(
+        state, "qt_format",
+        [&](size_t) {
+            qsizetype total = 0;
+            for (int32_t label = 1; label <= kLabels; ++label) {
+                context.getPrintContext().getLabelCounter().setNowPrinting(label);
+                total += composite.getFieldValue(context).size();
+            }
+            benchmark::DoNotOptimize(total);
+        },
+        [](size_t) { anchorValues(); });
 }
-BENCHMARK(BM_FieldValuesOf10000Labels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldValuesOf10000Labels)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -3,7 +3,8 @@
 // 100 shapes (rectangles, rounded rectangles, ellipses, pies and lines with
 // solid and hatched fills), all through the drawing procedures in mils.
 // Reports frames per second and the ratio to QPainter drawing the same
-// content on the same surface directly.
+// content on the same surface directly, the two sides interleaved frame by
+// frame in one run.
 #include "bench/benchAnchor.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/clsStdPicture.h"
@@ -136,15 +137,18 @@ void qpainterShapes(QPainter& p)
     }
 }
 
-// The mean time of QPainter drawing the card on an image like the target.
-template <class Draw>
-double qpainterSeconds(Draw&& draw)
+// Our drawing on the target against QPainter drawing the same card on an
+// image like it, both in each iteration (the first swapped between
+// iterations), in CPU time: all of it runs on this thread.
+template <class Ours, class Draw>
+void againstQPainter(benchmark::State& state, Ours&& ours, Draw&& draw)
 {
     QImage img = cardImage();
-    return benchAnchor::meanSeconds([&] {
+    benchAnchor::runPaired(state, "qpainter", [&](size_t) { ours(); }, [&](size_t) {
         QPainter p(&img);
         draw(p);
     });
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 } // namespace
@@ -152,36 +156,30 @@ double qpainterSeconds(Draw&& draw)
 static void BM_CardGradientAndShapes(benchmark::State& state)
 {
     const auto type = static_cast<int32_t>(state.range(0));
-    const double anchor = qpainterSeconds([&](QPainter& p) {
-        qpainterGradient(p, type);
-        qpainterShapes(p);
-    });
     QImage img = cardImage();
     clsDrawTarget target(&img);
-    benchAnchor::LoopTimer timer;
-    for (auto _ : state) {
-        modGraphics::kvqDrawGradientRect(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0xFFF0E0, 0x804000,
-                                         type, 125, 125);
-        drawShapes(&target);
-    }
-    benchAnchor::setRatio(state, "qpainter", timer.perIteration(state), anchor);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    againstQPainter(
+        state,
+        [&] {
+            modGraphics::kvqDrawGradientRect(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0xFFF0E0,
+                                             0x804000, type, 125, 125);
+            drawShapes(&target);
+        },
+        [&](QPainter& p) {
+            qpainterGradient(p, type);
+            qpainterShapes(p);
+        });
 }
 // range(0): gradient type (1 vertical, 2 centred horizontal bands, 4 radial).
-BENCHMARK(BM_CardGradientAndShapes)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardGradientAndShapes)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 static void BM_CardShapesOnly(benchmark::State& state)
 {
-    const double anchor = qpainterSeconds([](QPainter& p) { qpainterShapes(p); });
     QImage img = cardImage();
     clsDrawTarget target(&img);
-    benchAnchor::LoopTimer timer;
-    for (auto _ : state)
-        drawShapes(&target);
-    benchAnchor::setRatio(state, "qpainter", timer.perIteration(state), anchor);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    againstQPainter(state, [&] { drawShapes(&target); }, [](QPainter& p) { qpainterShapes(p); });
 }
-BENCHMARK(BM_CardShapesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardShapesOnly)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The whole card of a badge: a 12-megapixel photo scaled into its box, the
 // gradient background and the 100 shapes, one frame per iteration.
@@ -194,23 +192,22 @@ static void BM_CardPhotoGradientAndShapes(benchmark::State& state)
             row[x] = qRgb(x * 255 / 4000, y * 255 / 3000, ((x ^ y) & 0x3F) * 4);
     }
     const PicturePtr picture = makePicture(photo, 300.0, 300.0);
-    const double anchor = qpainterSeconds([&](QPainter& p) {
-        qpainterGradient(p, 4);
-        // 4000 x 3000 at 300 dpi kept in proportion in (125, 125)-(1625, 2000)
-        // mils: 1500 mils wide, 1125 high, centred vertically.
-        p.drawImage(QRectF(px(125), px(125) + px(375), px(1500), px(1125)), photo);
-        qpainterShapes(p);
-    });
     QImage img = cardImage();
     clsDrawTarget target(&img);
-    benchAnchor::LoopTimer timer;
-    for (auto _ : state) {
-        modGraphics::kvqDrawGradientRect(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0xFFF0E0, 0x804000,
-                                         4, 125, 125);
-        modPictureBox::paintMaintainingAspectRatio(&target, picture, 125, 125, 1500, 1875);
-        drawShapes(&target);
-    }
-    benchAnchor::setRatio(state, "qpainter", timer.perIteration(state), anchor);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    againstQPainter(
+        state,
+        [&] {
+            modGraphics::kvqDrawGradientRect(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0xFFF0E0,
+                                             0x804000, 4, 125, 125);
+            modPictureBox::paintMaintainingAspectRatio(&target, picture, 125, 125, 1500, 1875);
+            drawShapes(&target);
+        },
+        [&](QPainter& p) {
+            qpainterGradient(p, 4);
+            // 4000 x 3000 at 300 dpi kept in proportion in (125, 125)-(1625,
+            // 2000) mils: 1500 mils wide, 1125 high, centred vertically.
+            p.drawImage(QRectF(px(125), px(125) + px(375), px(1500), px(1125)), photo);
+            qpainterShapes(p);
+        });
 }
-BENCHMARK(BM_CardPhotoGradientAndShapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardPhotoGradientAndShapes)->Unit(benchmark::kMillisecond)->UseManualTime();

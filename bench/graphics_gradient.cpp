@@ -31,10 +31,8 @@ QImage cardImage(int dpi)
 
 // QPainter's nearest gradient to each type: 0 left to right, 2 out from the
 // vertical centre line, 4 out from the centre.
-double qpainterSeconds(int dpi, int type)
+QBrush qpainterBrush(const QRectF& r, int type)
 {
-    QImage img = cardImage(dpi);
-    const QRectF r = img.rect();
     const QColor c1(0xFF, 0, 0), c2(0, 0x80, 0xFF);
     QBrush brush;
     if (type == 4) {
@@ -50,10 +48,7 @@ double qpainterSeconds(int dpi, int type)
         g.setColorAt(1, type == 2 ? c1 : c2);
         brush = QBrush(g);
     }
-    return benchAnchor::meanSeconds([&] {
-        QPainter p(&img);
-        p.fillRect(r, brush);
-    });
+    return brush;
 }
 
 } // namespace
@@ -64,17 +59,27 @@ static void BM_CardGradient(benchmark::State& state)
     QImage img = cardImage(static_cast<int>(state.range(0)));
     clsDrawTarget target(&img);
     const auto type = static_cast<int32_t>(state.range(1));
-    const double anchor = qpainterSeconds(static_cast<int>(state.range(0)), type);
-    benchAnchor::LoopTimer timer;
-    for (auto _ : state)
-        modColorGraphics::drawGradient(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0x0000FF, 0xFF8000, type);
-    benchAnchor::setRatio(state, "qpainter", timer.perIteration(state), anchor);
+    // The anchor fills an image of its own, alike, with QPainter's gradient;
+    // both sides in each iteration, the first swapped between iterations.
+    QImage plain = cardImage(static_cast<int>(state.range(0)));
+    const QBrush brush = qpainterBrush(plain.rect(), type);
+    benchAnchor::runPaired(
+        state, "qpainter",
+        [&](size_t) {
+            modColorGraphics::drawGradient(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0x0000FF, 0xFF8000,
+                                           type);
+        },
+        [&](size_t) {
+            QPainter p(&plain);
+            p.fillRect(plain.rect(), brush);
+        });
     state.SetItemsProcessed(state.iterations() * img.width() * img.height());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CardGradient)
     ->ArgsProduct({{96, 300, 600}, {0, 2, 4}})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 static void BM_CardFrameWithShapes(benchmark::State& state)
 {

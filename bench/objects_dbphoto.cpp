@@ -1,8 +1,9 @@
 // A card drawn with a database image whose 12-megapixel JPEG photo is read
 // from a SQLite BLOB column, decoded and fitted into its box, as a print
 // draws each record. The anchor is painting the same photo already decoded
-// (the image object's part alone); the counter "ratio" is this card's time
-// over the anchor's.
+// (the image object's part alone), interleaved with the card run by run;
+// the counter "x_decoded_paint" is this card's time over the anchor's.
+#include "bench/benchAnchor.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modPictureBox.h"
@@ -76,19 +77,13 @@ static void BM_CardWithDatabasePhoto(benchmark::State& state)
     object.setDBText(QStringLiteral("<<Photo>>"));
     object.reshape(125, 125, 1500, 1875);
 
+    // Both sides in each iteration, the first swapped between iterations,
+    // by the wall clock as before (the picture may be decoded on other
+    // threads).
     const PicturePtr decoded = makePicture(image, 300.0, 300.0);
-    const auto anchorStart = std::chrono::steady_clock::now();
-    constexpr int kAnchorRounds = 5;
-    for (int i = 0; i < kAnchorRounds; ++i)
-        modPictureBox::paintMaintainingAspectRatio(target.get(), decoded, 125, 125, 1500, 1875);
-    const double anchor =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - anchorStart).count() / kAnchorRounds;
-
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        object.draw(context);
-    const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                        static_cast<double>(std::max<int64_t>(1, state.iterations()));
-    state.counters["ratio"] = anchor > 0.0 ? each / anchor : 0.0;
+    benchAnchor::runPaired(
+        state, "decoded_paint", [&](size_t) { object.draw(context); },
+        [&](size_t) { modPictureBox::paintMaintainingAspectRatio(target.get(), decoded, 125, 125, 1500, 1875); },
+        benchAnchor::Clock::Wall);
 }
-BENCHMARK(BM_CardWithDatabasePhoto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardWithDatabasePhoto)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -94,17 +94,23 @@ void benchChange(benchmark::State& state, const char* box, void (frmPrint::*vali
         state.SkipWithError("the dialog has no such box");
         return;
     }
-    const double anchor = benchAnchor::meanSeconds([&] { b.session->synchronizeDBQuantity(); });
-    int value = 2;
-    const benchAnchor::LoopTimer timer;
-    for (auto _ : state) {
-        value = value == 2 ? 3 : 2;
-        spin->setValue(value);
-        (dialog.*validate)();
-    }
-    benchAnchor::setRatio(state, "read_quantities", timer.perIteration(state), anchor);
+    // Both sides in each iteration, the first swapped between iterations.
+    double anchor = 0;
+    benchAnchor::runPaired(
+        state, "read_quantities",
+        [&](size_t i) {
+            spin->setValue(i % 2 == 0 ? 3 : 2);
+            (dialog.*validate)();
+        },
+        [&](size_t) {
+            const double start = benchAnchor::cpuNow();
+            b.session->synchronizeDBQuantity();
+            anchor += benchAnchor::secondsSince(start);
+        });
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const double ratio = state.counters["x_read_quantities"].value;
     std::printf("%s: %.3g ms per change, reading the quantities %.3g ms\n", box,
-                timer.perIteration(state) * 1000, anchor * 1000);
+                ratio * anchor / n * 1000, anchor / n * 1000);
 }
 
 } // namespace
@@ -113,12 +119,12 @@ static void BM_PrintDialogCopiesChange(benchmark::State& state)
 {
     benchChange(state, "jSpinText_Copies", &frmPrint::jSpinText_Copies_Validate);
 }
-BENCHMARK(BM_PrintDialogCopiesChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintDialogCopiesChange)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
 
 static void BM_PrintDialogStartCellChange(benchmark::State& state)
 {
     benchChange(state, "jSpinText_StartPrintingAt", &frmPrint::jSpinText_StartPrintingAt_Validate);
 }
-BENCHMARK(BM_PrintDialogStartCellChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintDialogStartCellChange)->Unit(benchmark::kMillisecond)->Iterations(300)->UseManualTime();
 
 int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }

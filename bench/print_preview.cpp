@@ -1,7 +1,12 @@
 // Page changes in the print preview of a 30-up sheet bound to cardholders
-// with a photo each (every record's photo is its own), against the print
-// engine drawing the same page into an image of the same size (the anchor),
-// the two interleaved in one run over pages neither has drawn before.
+// with a photo each (every record's photo is its own), against an anchor
+// that shares nothing with our engine: the page's 30 records read through
+// Qt SQL, each photo decoded by QImage and drawn by QPainter, scaled into
+// its label's place, into an image of the preview's size. That is the work
+// a page of the preview has to do (read, decode, scale, draw), done by the
+// plain libraries. The two are interleaved in one run over pages neither
+// has drawn before, and timed by the wall clock, since the preview may
+// draw on other threads than this one.
 #include "bench/benchAnchor.h"
 #include "bench/benchProgram.h"
 #include "core/collections/clsSelectionList.h"
@@ -13,13 +18,12 @@
 #include "document/clsObject.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
-#include "graphics/clsDrawTarget.h"
 #include "objects/images/clsDBImage.h"
 #include "operator/print/jPrintPreview.h"
-#include "print/engine/clsPrintEngine.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -98,6 +102,7 @@ struct Sheet {
     std::shared_ptr<clsDocument> document;
     jPrintPreview* preview = nullptr;
     QSize size;
+    QSqlDatabase anchor;
 };
 
 Sheet& sheet()
@@ -105,7 +110,11 @@ Sheet& sheet()
     static QTemporaryDir dir;
     static Sheet* s = [] {
         auto* made = new Sheet;
-        made->document = makeSheet(makeDatabase(dir.path()));
+        const QString database = makeDatabase(dir.path());
+        made->document = makeSheet(database);
+        made->anchor = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("benchSheetAnchor"));
+        made->anchor.setDatabaseName(database);
+        made->anchor.open();
         made->preview = new jPrintPreview;
         made->preview->setDocument(made->document);
         made->size = made->preview->pageImage().size();
@@ -114,22 +123,38 @@ Sheet& sheet()
     return *s;
 }
 
-// The engine alone on page i + 1, with a job of its own (nothing decoded
-// before).
-bool enginePage(size_t i)
+// Page i + 1 drawn by Qt alone: its records' photos read, decoded and
+// drawn, scaled, into the labels' places of an image of the preview's
+// size (the sheet's layout: 3 columns 125 mils apart from 187 mils, 10
+// rows from 500 mils, the photo 700 by 900 mils at 50, 50 in its label).
+bool qtPage(size_t i)
 {
     Sheet& s = sheet();
     QImage page(s.size, QImage::Format_RGB32);
     page.fill(Qt::white);
-    page.setDotsPerMeterX(3937);
-    page.setDotsPerMeterY(3937);
-    auto target = std::make_shared<clsDrawTarget>(&page);
-    clsPrintEngine engine;
-    const bool ok = engine.previewCurrentPage(target, s.document, s.document->getSessionRecordset(),
-                                              static_cast<int32_t>(i) + 1, PrintSide::front, false, false);
-    target->hdc()->end();
+    const double pixelsPerMil = static_cast<double>(s.size.width()) / 8500.0;
+    QSqlQuery q(s.anchor);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT Photo FROM Cardholders WHERE ID BETWEEN ? AND ? ORDER BY ID"));
+    const int firstRecord = static_cast<int>(i) * kPerSheet + 1;
+    q.addBindValue(firstRecord);
+    q.addBindValue(firstRecord + kPerSheet - 1);
+    if (!q.exec())
+        return false;
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    int label = 0;
+    for (; q.next(); ++label) {
+        const QImage photo = QImage::fromData(q.value(0).toByteArray(), "JPEG");
+        if (photo.isNull())
+            return false;
+        const double x = 187 + (label % 3) * (2625 + 125) + 50;
+        const double y = 500 + (label / 3) * 1000 + 50;
+        painter.drawImage(QRectF(x * pixelsPerMil, y * pixelsPerMil, 700 * pixelsPerMil, 900 * pixelsPerMil), photo);
+    }
+    painter.end();
     benchmark::DoNotOptimize(page.constBits());
-    return ok;
+    return label == kPerSheet;
 }
 
 void previewPageChange(benchmark::State& state, bool first)
@@ -139,17 +164,23 @@ void previewPageChange(benchmark::State& state, bool first)
         state.SkipWithError("the sheet does not have the expected pages");
         return;
     }
-    bool ok = true;
+    if (!s.anchor.isOpen()) {
+        state.SkipWithError("the anchor's connection did not open");
+        return;
+    }
+    bool ok = true, anchorOk = true;
     // The preview shows page 1 already: it starts on the second page, the
     // anchor with it.
     benchAnchor::runInterleaved(
-        state, "engine_page", kPages - 1, 11, first,
+        state, "qt_page", kPages - 1, 11, first,
         [&](size_t i) { ok = s.preview->goToPage(static_cast<int32_t>(i) + 2) && !s.preview->isPageFailed() && ok; },
-        [&](size_t i) { ok = enginePage(i + 1) && ok; });
-    if (!ok)
-        state.SkipWithError("a page failed to render");
-    std::printf("%s: %d-up sheet, %d pages, a photo per label: preview / engine alone = %.2f\n",
-                first ? "first" : "again", kPerSheet, kPages, state.counters["x_engine_page"].value);
+        [&](size_t i) { anchorOk = qtPage(i + 1) && anchorOk; }, benchAnchor::Clock::Wall);
+    if (!ok || !anchorOk) {
+        state.SkipWithError(ok ? "the anchor did not draw a page" : "a page failed to render");
+        return;
+    }
+    std::printf("%s: %d-up sheet, %d pages, a photo per label: preview / Qt alone = %.2f\n",
+                first ? "first" : "again", kPerSheet, kPages, state.counters["x_qt_page"].value);
 }
 
 const bool registered =

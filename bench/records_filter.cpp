@@ -5,6 +5,11 @@
 // choice written. Anchor: the trial query, the filter's SELECT that can
 // return no row ("... AND (1 = 0)"), run alone through Qt SQL over the same
 // table with the same threshold, interleaved with the dialog in one run.
+// The PostgreSQL server runs as a company runs it (fsync and
+// synchronous_commit on, reached over TCP on localhost), and its runs are
+// timed by the wall clock, since the server's work is the most of both
+// sides; the SQLite runs, all on this thread, in CPU time. A refused Ok or
+// a failed anchor query ends the program with an error.
 #include "bench/benchAnchor.h"
 #include "bench/benchProgram.h"
 #include "data/command/clsZDOCommand.h"
@@ -165,7 +170,7 @@ Setup* postgresSetup(QString* why)
 {
     // The server is stopped when the process ends; Qt's SQL connections
     // are gone by then.
-    static TempPostgres server;
+    static TempPostgres server(TempPostgres::Setup::AsDeployed);
     static QString failure;
     static Setup* made = [] {
         if (!server.start(&failure))
@@ -201,16 +206,18 @@ bool okOnThreshold(Setup& s, size_t i)
     return s.dialog->getExitStatus();
 }
 
-void anchorOnThreshold(Setup& s, size_t i)
+bool anchorOnThreshold(Setup& s, size_t i)
 {
     QSqlQuery q(s.anchor);
     q.prepare(QStringLiteral("SELECT * FROM people WHERE (visits >= ?) AND (1 = 0)"));
     q.addBindValue(int(i + 1));
-    q.exec();
+    if (!q.exec())
+        return false;
     benchmark::DoNotOptimize(q.next());
+    return true;
 }
 
-void selectFilterOk(benchmark::State& state, Setup* (*setupOf)(QString*), bool first)
+void selectFilterOk(benchmark::State& state, Setup* (*setupOf)(QString*), bool first, benchAnchor::Clock clock)
 {
     QString why;
     Setup* s = setupOf(&why);
@@ -218,22 +225,24 @@ void selectFilterOk(benchmark::State& state, Setup* (*setupOf)(QString*), bool f
         state.SkipWithError(why.toStdString().c_str());
         return;
     }
-    bool ok = true;
+    bool ok = true, anchorOk = true;
     benchAnchor::runInterleaved(
         state, "trial_query", kThresholds, 10, first, [&](size_t i) { ok = okOnThreshold(*s, i) && ok; },
-        [&](size_t i) { anchorOnThreshold(*s, i); });
-    if (!ok)
-        state.SkipWithError("Ok did not accept the filter");
+        [&](size_t i) { anchorOk = anchorOnThreshold(*s, i) && anchorOk; }, clock);
+    if (!ok || !anchorOk) {
+        state.SkipWithError(ok ? "the anchor's query failed" : "Ok did not accept the filter");
+        return;
+    }
     std::printf("%s: Ok in Select Filter / the trial query alone = %.2f\n", first ? "first" : "again",
                 state.counters["x_trial_query"].value);
 }
 
 const bool registered = (benchAnchor::registerFirstAndRepeated(
                              "SelectFilterOk", "100k_rows",
-                             [](benchmark::State& state, bool first) { selectFilterOk(state, sqliteSetup, first); }),
+                             [](benchmark::State& state, bool first) { selectFilterOk(state, sqliteSetup, first, benchAnchor::Clock::Cpu); }),
                          benchAnchor::registerFirstAndRepeated(
                              "SelectFilterOk", "100k_rows_postgres",
-                             [](benchmark::State& state, bool first) { selectFilterOk(state, postgresSetup, first); }),
+                             [](benchmark::State& state, bool first) { selectFilterOk(state, postgresSetup, first, benchAnchor::Clock::Wall); }),
                          true);
 
 } // namespace

@@ -39,10 +39,12 @@ std::shared_ptr<ado::Connection> connection()
 
 clsKeyedTable& table()
 {
-    static clsKeyedTable t(connection(), QStringLiteral("people"));
-    if (!t.isOpen())
-        t.open();
-    return t;
+    // Kept to the end of the process: destroyed among the static objects,
+    // after Qt's SQL connections are gone, it would crash the exit.
+    static clsKeyedTable* t = new clsKeyedTable(connection(), QStringLiteral("people"));
+    if (!t->isOpen())
+        t->open();
+    return *t;
 }
 
 // The page's rows read by the keyset query alone, from its start key.
@@ -67,30 +69,32 @@ void BM_RecordPage(benchmark::State& state)
     const int page = state.range(0) == 0 ? 0 : state.range(0) == 1 ? 10000 - 1 : pages - 1;
     t.page(page, kPageSize); // the editor has shown the table once
     const int64_t startKey = int64_t(page) * kPageSize + 1;
-    const double anchor = benchAnchor::meanSeconds([&] { benchmark::DoNotOptimize(anchorPage(startKey)); });
-    benchAnchor::LoopTimer timer;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(t.page(page, kPageSize));
-    benchAnchor::setRatio(state, "keyset_query", timer.perIteration(state), anchor);
+    // Both sides in each iteration, the first swapped between iterations.
+    benchAnchor::runPaired(
+        state, "keyset_query", [&](size_t) { benchmark::DoNotOptimize(t.page(page, kPageSize)); },
+        [&](size_t) { benchmark::DoNotOptimize(anchorPage(startKey)); });
 }
-BENCHMARK(BM_RecordPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_FindSwipedId(benchmark::State& state)
 {
     clsKeyedTable& t = table();
-    int i = 0;
-    const double anchor = benchAnchor::meanSeconds([&] {
-        QSqlQuery q(connection()->database());
-        q.prepare(QStringLiteral("SELECT id FROM people WHERE badge = ? LIMIT 1"));
-        q.addBindValue(QStringLiteral("B%1").arg(1 + (i++ * 7919) % kRows));
-        q.exec();
-        benchmark::DoNotOptimize(q.next());
-    });
-    benchAnchor::LoopTimer timer;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(t.findEqual(QStringLiteral("badge"), QStringLiteral("B%1").arg(1 + (i++ * 7919) % kRows)));
-    benchAnchor::setRatio(state, "indexed_select", timer.perIteration(state), anchor);
+    // Both sides in each iteration on badges of their own, the first
+    // swapped between iterations.
+    benchAnchor::runPaired(
+        state, "indexed_select",
+        [&](size_t i) {
+            benchmark::DoNotOptimize(
+                t.findEqual(QStringLiteral("badge"), QStringLiteral("B%1").arg(1 + (2 * i * 7919) % kRows)));
+        },
+        [&](size_t i) {
+            QSqlQuery q(connection()->database());
+            q.prepare(QStringLiteral("SELECT id FROM people WHERE badge = ? LIMIT 1"));
+            q.addBindValue(QStringLiteral("B%1").arg(1 + ((2 * i + 1) * 7919) % kRows));
+            q.exec();
+            benchmark::DoNotOptimize(q.next());
+        });
 }
-BENCHMARK(BM_FindSwipedId)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindSwipedId)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace

@@ -84,8 +84,10 @@ static void BM_FindTemplateWhileTyping(benchmark::State& state)
                     rows << query.value(1).toString();
             }
         };
-        oursTotal += benchAnchor::meanSeconds(ours, 3);
-        anchorTotal += benchAnchor::meanSeconds(anchor, 3);
+        // The side that goes first swapped from one iteration to the next.
+        oursTotal += benchAnchor::inTurn(
+            round, [&] { return benchAnchor::meanSeconds(ours, 3); },
+            [&] { anchorTotal += benchAnchor::meanSeconds(anchor, 3); });
     }
     benchAnchor::setRatio(state, "sqlite_query", oursTotal, anchorTotal);
     state.counters["products_found"] = double(found);

@@ -99,14 +99,28 @@ static void BM_PageSetupPreviewOf30UpSheet(benchmark::State& state)
     for (auto _ : state) {
         const clsTemplateInfo t = sheet(10.0 * (round++ % 8));
         control.setTemplateInfo(&t);
-        oursTotal += benchAnchor::meanSeconds([&] { control.refreshPreview(); }, 5);
-        size = control.jTemplatePreview1->pixmap().size();
-        anchorTotal += benchAnchor::meanSeconds(
+        // The anchor draws at the preview's size: known after our first
+        // drawing; from then on the side that goes first is swapped from
+        // one iteration to the next.
+        if (size.isEmpty()) {
+            control.refreshPreview();
+            size = control.jTemplatePreview1->pixmap().size();
+        }
+        oursTotal += benchAnchor::inTurn(
+            static_cast<size_t>(round),
             [&] {
-                const QImage image = anchorDrawing(t, size);
-                control.jTemplatePreview1->setPixmap(QPixmap::fromImage(image));
+                const double seconds = benchAnchor::meanSeconds([&] { control.refreshPreview(); }, 5);
+                size = control.jTemplatePreview1->pixmap().size();
+                return seconds;
             },
-            5);
+            [&] {
+                anchorTotal += benchAnchor::meanSeconds(
+                    [&] {
+                        const QImage image = anchorDrawing(t, size);
+                        control.jTemplatePreview1->setPixmap(QPixmap::fromImage(image));
+                    },
+                    5);
+            });
     }
     benchAnchor::setRatio(state, "qpainter", oursTotal, anchorTotal);
     state.counters["preview_width"] = size.width();

@@ -83,29 +83,31 @@ void BM_WriteZplLabels(benchmark::State& state)
     const QString path = dir.filePath(QStringLiteral("labels.zpl"));
     int64_t bytes = 0;
     int64_t barcodeFields = 0;
-    const double start = benchAnchor::cpuNow();
-    int runs = 0;
-    for (auto _ : state) {
-        barcodeFields = 0;
-        bytes = writeLabels(path, barcodeFields);
-        ++runs;
-    }
-    const double ours = benchAnchor::secondsSince(start) / std::max(1, runs);
+    // The job's size, for the anchor's block: one run before the loop.
+    bytes = writeLabels(path, barcodeFields);
     const QByteArray block(static_cast<qsizetype>(bytes), 'A');
     const std::string anchorPath = dir.filePath(QStringLiteral("anchor.bin")).toStdString();
-    const double anchor = benchAnchor::meanSeconds([&] {
-        FILE* f = std::fopen(anchorPath.c_str(), "wb");
-        std::fwrite(block.constData(), 1, static_cast<size_t>(block.size()), f);
-        std::fclose(f);
-    });
-    benchAnchor::setRatio(state, "fwrite", ours, anchor);
+    // Both sides in each iteration, the first swapped between iterations.
+    benchAnchor::runPaired(
+        state, "fwrite",
+        [&](size_t) {
+            barcodeFields = 0;
+            bytes = writeLabels(path, barcodeFields);
+        },
+        [&](size_t) {
+            FILE* f = std::fopen(anchorPath.c_str(), "wb");
+            if (f) {
+                std::fwrite(block.constData(), 1, static_cast<size_t>(block.size()), f);
+                std::fclose(f);
+            }
+        });
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["barcode_fields"] = static_cast<double>(barcodeFields);
     if (barcodeFields != 4 * kLabels)
         state.SkipWithError("a barcode field was not written");
 }
 
-BENCHMARK(BM_WriteZplLabels)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WriteZplLabels)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace
 
@@ -116,8 +118,5 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     modBarcode::initializeBarcodeTables();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchAnchor::runSpecified(&argc, argv);
 }

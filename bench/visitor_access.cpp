@@ -7,9 +7,15 @@
 // log entry written as the desk writes it (in its own transaction); anchor:
 // the same five queries and the same insert in a transaction, alone. The
 // denying rules ran out in 2021, so they are read and weighed but every
-// cardholder is let in and each side runs every query. And the login check of one of 500 users; anchor: one indexed
-// lookup of the stored password plus one PBKDF2 verification. Both sides
-// run interleaved in the same loop, each on its own cardholder or user.
+// cardholder is let in and each side runs every query. And the login check
+// of one of 500 users; anchor: one indexed lookup of the stored password
+// plus one PBKDF2 verification. Both sides run interleaved in the same
+// loop, each on its own cardholder or user, the first swapped from one
+// iteration to the next. The PostgreSQL server runs as a company runs it:
+// fsync and synchronous_commit on, reached over TCP on localhost; its
+// benchmarks are timed by the wall clock (the server's work counts), the
+// SQLite ones in CPU time (all on this thread). A failed query or a refused
+// login ends the program with an error.
 #include "bench/benchAnchor.h"
 
 #include "platform/ado/adoConnection.h"
@@ -126,7 +132,7 @@ struct Company {
 
     // The decision's queries, alone: the open check-in, the group's and the
     // person's deny rules, whether allow rules exist, the allow rules.
-    void anchorDecision(const QString& holderID)
+    bool anchorDecision(const QString& holderID)
     {
         const bool sqlite = plain.driverName() == QLatin1String("QSQLITE");
         const QVariant no = sqlite ? QVariant(0) : QVariant(false);
@@ -134,35 +140,45 @@ struct Company {
         const auto run = [this](const QString& sql, const QVariantList& values) {
             QSqlQuery q(plain);
             q.setForwardOnly(true);
-            q.prepare(sql);
+            if (!q.prepare(sql))
+                return false;
             for (const QVariant& v : values)
                 q.addBindValue(v);
-            q.exec();
+            if (!q.exec())
+                return false;
             const int columns = q.record().count();
             while (q.next())
                 for (int c = 0; c < columns; ++c)
                     benchmark::DoNotOptimize(q.value(c));
+            return true;
         };
-        run(QStringLiteral("SELECT ID, ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, CardHolderID, "
+        return run(QStringLiteral("SELECT ID, ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, CardHolderID, "
                            "RF1, RF2, RF3, RF4, RF5, RF6, RF7, RF8, Comments, FlagID FROM logPerson "
                            "WHERE CardSourceID = ? AND CardHolderID = ? AND FlagID = ?"),
-            {1, holderID, 1});
+            {1, holderID, 1})
+            && runRules(run, holderID, no, yes);
+    }
+
+    template <class Run>
+    static bool runRules(const Run& run, const QString& holderID, const QVariant& no, const QVariant& yes)
+    {
         const QString rules = QStringLiteral("SELECT r.ID, r.Contents FROM resAccessRule r WHERE r.AllowAccess = ? AND EXISTS "
                                              "(SELECT 1 FROM resAccessRuleScope s WHERE s.AccessRuleID = r.ID AND s.CardSourceID = ? "
                                              "AND %1 AND (s.LocationID = 0 OR s.LocationID = ?)) ORDER BY r.ID");
-        run(rules.arg(QStringLiteral("s.CardHolderID IS NULL")), {no, 1, 1});
-        run(rules.arg(QStringLiteral("s.CardHolderID = ?")), {no, 1, holderID, 1});
-        run(QStringLiteral("SELECT COUNT(*) FROM resAccessRule r INNER JOIN resAccessRuleScope s ON s.AccessRuleID = r.ID "
+        return run(rules.arg(QStringLiteral("s.CardHolderID IS NULL")), {no, 1, 1})
+            && run(rules.arg(QStringLiteral("s.CardHolderID = ?")), {no, 1, holderID, 1})
+            && run(QStringLiteral("SELECT COUNT(*) FROM resAccessRule r INNER JOIN resAccessRuleScope s ON s.AccessRuleID = r.ID "
                            "WHERE r.AllowAccess = ? AND s.CardSourceID = ? AND (s.CardHolderID IS NULL OR s.CardHolderID = ?)"),
-            {yes, 1, holderID});
-        run(rules.arg(QStringLiteral("(s.CardHolderID IS NULL OR s.CardHolderID = ?)")), {yes, 1, holderID, 1});
+            {yes, 1, holderID})
+            && run(rules.arg(QStringLiteral("(s.CardHolderID IS NULL OR s.CardHolderID = ?)")), {yes, 1, holderID, 1});
     }
 
     // The check-in's log entry alone: one insert in its own transaction.
-    void anchorLogInsert(const QString& holderID, const QDateTime& when)
+    bool anchorLogInsert(const QString& holderID, const QDateTime& when)
     {
         const bool sqlite = plain.driverName() == QLatin1String("QSQLITE");
-        plain.transaction();
+        if (!plain.transaction())
+            return false;
         QSqlQuery q(plain);
         q.prepare(QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, "
                                  "CardHolderID, RF1, RF2, RF3, RF4, RF5, RF6, RF7, RF8, Comments, FlagID) "
@@ -175,18 +191,20 @@ struct Company {
                                   holderID, none, none, none, none, none, none, none, none, none, 0};
         for (const QVariant& v : values)
             q.addBindValue(v);
-        q.exec();
-        benchmark::DoNotOptimize(sqlite ? q.lastInsertId() : (q.next() ? q.value(0) : QVariant()));
-        plain.commit();
+        if (!q.exec()) {
+            plain.rollback();
+            return false;
+        }
+        const QVariant id = sqlite ? q.lastInsertId() : (q.next() ? q.value(0) : QVariant());
+        return plain.commit() && id.isValid();
     }
 
-    void anchorLogin(const QString& user, const QString& password)
+    bool anchorLogin(const QString& user, const QString& password)
     {
         QSqlQuery q(plain);
         q.prepare(QStringLiteral(R"(SELECT "Password" FROM accUser WHERE lower(UserName) = lower(?))"));
         q.addBindValue(user);
-        q.exec();
-        benchmark::DoNotOptimize(q.next() && modPasswordHash::verifyPassword(password, q.value(0).toString()));
+        return q.exec() && q.next() && modPasswordHash::verifyPassword(password, q.value(0).toString());
     }
 };
 
@@ -227,7 +245,7 @@ Company* sqliteCompany(QString* why)
 Company* postgresCompany(QString* why)
 {
     app();
-    static TempPostgres server;
+    static TempPostgres server(TempPostgres::Setup::AsDeployed);
     // Kept to the end of the process: Qt's SQL connections are gone by the
     // time static objects are destroyed.
     static Company* company = nullptr;
@@ -238,8 +256,11 @@ Company* postgresCompany(QString* why)
             return nullptr;
         }
         auto admin = std::make_shared<ado::Connection>();
-        admin->open(server.connectionString());
-        QSqlQuery(admin->database()).exec(QStringLiteral("CREATE DATABASE bench"));
+        if (!admin->open(server.connectionString())
+            || !QSqlQuery(admin->database()).exec(QStringLiteral("CREATE DATABASE bench"))) {
+            *why = failure = QStringLiteral("the company database could not be made");
+            return nullptr;
+        }
         const QString cs = server.connectionString().replace(QStringLiteral("Database=postgres"), QStringLiteral("Database=bench"));
         auto session = std::make_shared<clsDBSession>();
         session->setConnectionString(cs);
@@ -265,7 +286,11 @@ Company* postgresCompany(QString* why)
 // The access decision at a check-in; with logEntry, the swipe at the desk
 // (check-out not recorded, its default): the decision and, granted, the
 // "Check In Only" entry in the log, against the same queries and insert.
-void checkIn(benchmark::State& state, Company* (*companyOf)(QString*), bool logEntry)
+// Each iteration runs both sides, each on its own cardholder, the side that
+// goes first swapped from one iteration to the next. On PostgreSQL the work
+// is the server's as much as ours, so both sides are timed by the wall
+// clock; on SQLite it all runs on this thread, timed in CPU time.
+void checkIn(benchmark::State& state, Company* (*companyOf)(QString*), bool logEntry, benchAnchor::Clock clock)
 {
     QString why;
     Company* c = companyOf(&why);
@@ -278,39 +303,52 @@ void checkIn(benchmark::State& state, Company* (*companyOf)(QString*), bool logE
     double anchor = 0;
     int n = 0;
     int granted = 0;
+    bool failed = false;
     for (auto _ : state) {
         // Distinct cardholders for both sides, some with personal rules.
         const QString mine = QStringLiteral("C%1").arg(n * 997 % kCardholders);
         const QString theirs = QStringLiteral("C%1").arg((n * 997 + 499) % kCardholders);
+        const auto oursSide = [&] {
+            const double start = benchAnchor::now(clock);
+            const auto open = c->log->getCurrentCheckIn(1, mine);
+            failed |= !open;
+            modAdminResAccessRule::CheckInRequest request;
+            request.cardSourceID = 1;
+            request.cardHolderID = mine;
+            request.locationID = 1;
+            const auto decision = modAdminResAccessRule::decideCheckIn(*c->res, request, now);
+            benchmark::DoNotOptimize(decision);
+            if (logEntry) {
+                clsAdminLogPerson entry;
+                entry.action = decision.granted ? LogAction::CheckInOnly : LogAction::CheckIn;
+                entry.result = decision.granted ? LogResult::Succeeded : LogResult::Failed;
+                entry.dateOfEvent = now;
+                entry.userID = 1;
+                entry.locationID = 1;
+                entry.cardSourceID = 1;
+                entry.cardHolderID = mine;
+                if (c->log->inTransaction([&] { return c->log->addPersonLogEntry(entry); }) && decision.granted)
+                    ++granted;
+            }
+            const double seconds = benchAnchor::now(clock) - start;
+            ours += seconds;
+            return seconds;
+        };
+        const auto anchorSide = [&] {
+            const double start = benchAnchor::now(clock);
+            failed |= !c->anchorDecision(theirs);
+            if (logEntry)
+                failed |= !c->anchorLogInsert(theirs, now);
+            anchor += benchAnchor::now(clock) - start;
+        };
+        state.SetIterationTime(benchAnchor::inTurn(static_cast<size_t>(n), oursSide, anchorSide));
         ++n;
-        double start = benchAnchor::cpuNow();
-        benchmark::DoNotOptimize(c->log->getCurrentCheckIn(1, mine));
-        modAdminResAccessRule::CheckInRequest request;
-        request.cardSourceID = 1;
-        request.cardHolderID = mine;
-        request.locationID = 1;
-        const auto decision = modAdminResAccessRule::decideCheckIn(*c->res, request, now);
-        benchmark::DoNotOptimize(decision);
-        if (logEntry) {
-            clsAdminLogPerson entry;
-            entry.action = decision.granted ? LogAction::CheckInOnly : LogAction::CheckIn;
-            entry.result = decision.granted ? LogResult::Succeeded : LogResult::Failed;
-            entry.dateOfEvent = now;
-            entry.userID = 1;
-            entry.locationID = 1;
-            entry.cardSourceID = 1;
-            entry.cardHolderID = mine;
-            if (c->log->inTransaction([&] { return c->log->addPersonLogEntry(entry); }) && decision.granted)
-                ++granted;
-        }
-        ours += benchAnchor::secondsSince(start);
-        state.PauseTiming();
-        start = benchAnchor::cpuNow();
-        c->anchorDecision(theirs);
-        if (logEntry)
-            c->anchorLogInsert(theirs, now);
-        anchor += benchAnchor::secondsSince(start);
-        state.ResumeTiming();
+        if (failed)
+            break;
+    }
+    if (failed) {
+        state.SkipWithError("a query failed");
+        return;
     }
     if (logEntry && granted != n) {
         state.SkipWithError("a swipe was not granted and logged");
@@ -319,6 +357,8 @@ void checkIn(benchmark::State& state, Company* (*companyOf)(QString*), bool logE
     benchAnchor::setRatio(state, logEntry ? "qtsql_queries_and_insert" : "qtsql_queries", ours, anchor);
 }
 
+// The login check: all on this thread (SQLite and the hash), in CPU time,
+// both sides in each iteration, the first swapped between iterations.
 void login(benchmark::State& state)
 {
     QString why;
@@ -330,33 +370,47 @@ void login(benchmark::State& state)
     double ours = 0;
     double anchor = 0;
     int n = 0;
+    bool failed = false;
     for (auto _ : state) {
         const int mine = n * 7 % kUsers;
         const int theirs = (n * 7 + 250) % kUsers;
+        const auto oursSide = [&] {
+            const double start = benchAnchor::cpuNow();
+            failed |= !c->acc->verifyUserPassword(QStringLiteral("USER%1").arg(mine), QStringLiteral("pass%1").arg(mine));
+            const double seconds = benchAnchor::secondsSince(start);
+            ours += seconds;
+            return seconds;
+        };
+        const auto anchorSide = [&] {
+            const double start = benchAnchor::cpuNow();
+            failed |= !c->anchorLogin(QStringLiteral("USER%1").arg(theirs), QStringLiteral("pass%1").arg(theirs));
+            anchor += benchAnchor::secondsSince(start);
+        };
+        state.SetIterationTime(benchAnchor::inTurn(static_cast<size_t>(n), oursSide, anchorSide));
         ++n;
-        double start = benchAnchor::cpuNow();
-        benchmark::DoNotOptimize(
-            c->acc->verifyUserPassword(QStringLiteral("USER%1").arg(mine), QStringLiteral("pass%1").arg(mine)));
-        ours += benchAnchor::secondsSince(start);
-        state.PauseTiming();
-        start = benchAnchor::cpuNow();
-        c->anchorLogin(QStringLiteral("USER%1").arg(theirs), QStringLiteral("pass%1").arg(theirs));
-        anchor += benchAnchor::secondsSince(start);
-        state.ResumeTiming();
+        if (failed)
+            break;
+    }
+    if (failed) {
+        state.SkipWithError("a login of a known user and password was refused");
+        return;
     }
     benchAnchor::setRatio(state, "lookup_plus_pbkdf2", ours, anchor);
 }
 
-void BM_AccessDecisionSQLite(benchmark::State& state) { checkIn(state, sqliteCompany, false); }
-void BM_AccessDecisionPostgreSQL(benchmark::State& state) { checkIn(state, postgresCompany, false); }
+using benchAnchor::Clock;
+void BM_AccessDecisionSQLite(benchmark::State& state) { checkIn(state, sqliteCompany, false, Clock::Cpu); }
+void BM_AccessDecisionPostgreSQL(benchmark::State& state) { checkIn(state, postgresCompany, false, Clock::Wall); }
 void BM_LoginOf500Users(benchmark::State& state) { login(state); }
-void BM_SwipeToAccessGrantedSQLite(benchmark::State& state) { checkIn(state, sqliteCompany, true); }
-void BM_SwipeToAccessGrantedPostgreSQL(benchmark::State& state) { checkIn(state, postgresCompany, true); }
+void BM_SwipeToAccessGrantedSQLite(benchmark::State& state) { checkIn(state, sqliteCompany, true, Clock::Cpu); }
+void BM_SwipeToAccessGrantedPostgreSQL(benchmark::State& state) { checkIn(state, postgresCompany, true, Clock::Wall); }
 
-BENCHMARK(BM_AccessDecisionSQLite)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_AccessDecisionPostgreSQL)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_SwipeToAccessGrantedSQLite)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_SwipeToAccessGrantedPostgreSQL)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_LoginOf500Users)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_AccessDecisionSQLite)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseManualTime();
+BENCHMARK(BM_AccessDecisionPostgreSQL)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseManualTime();
+BENCHMARK(BM_SwipeToAccessGrantedSQLite)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseManualTime();
+BENCHMARK(BM_SwipeToAccessGrantedPostgreSQL)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseManualTime();
+BENCHMARK(BM_LoginOf500Users)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
 
 } // namespace
+
+int main(int argc, char** argv) { return benchAnchor::runSpecified(&argc, argv); }

@@ -5,7 +5,12 @@
 // serves its own cardholders, so every visit must succeed. Reports the
 // visits per second of all desks together and then checks the log: every
 // visit has exactly one check-in and one check-out row, and nobody is
-// left inside.
+// left inside. The server is set up as a company runs it: every commit
+// flushed to disk before it is acknowledged (fsync and synchronous_commit
+// on), the desks reaching it over TCP on localhost; the time is the wall
+// clock around all desks' work, the server's included. A desk that fails,
+// or a log that lost or doubled rows, ends the program with an error.
+#include "bench/benchAnchor.h"
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsAdminDB.h"
 #include "shell/databases/clsDBSession.h"
@@ -62,7 +67,7 @@ struct Desk {
 QString company(QString* why)
 {
     app();
-    static TempPostgres server;
+    static TempPostgres server(TempPostgres::Setup::AsDeployed);
     static QString cs;
     static QString failure;
     if (cs.isEmpty() && failure.isEmpty()) {
@@ -71,8 +76,11 @@ QString company(QString* why)
             return QString();
         }
         auto admin = std::make_shared<ado::Connection>();
-        admin->open(server.connectionString());
-        QSqlQuery(admin->database()).exec(QStringLiteral("CREATE DATABASE desks"));
+        if (!admin->open(server.connectionString())
+            || !QSqlQuery(admin->database()).exec(QStringLiteral("CREATE DATABASE desks"))) {
+            *why = failure = QStringLiteral("the company database could not be made");
+            return QString();
+        }
         const QString address =
             server.connectionString().replace(QStringLiteral("Database=postgres"), QStringLiteral("Database=desks"));
         auto session = std::make_shared<clsDBSession>();
@@ -193,4 +201,6 @@ void BM_EightDesksCheckInAndOut(benchmark::State& state)
 BENCHMARK(BM_EightDesksCheckInAndOut)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
+
+int main(int argc, char** argv) { return benchAnchor::runSpecified(&argc, argv); }
 

@@ -3,7 +3,8 @@
 //
 // Export: 100,000 rows of a log report written to a CSV file in the
 // window's batches; anchor: the same query run alone through Qt SQL in one
-// pass, reading every value.
+// pass, reading every value; both in each iteration, the first swapped
+// between iterations.
 //
 // Cull: the company keeps its newest entries and the oldest go; 50,000 and
 // then 100,000 of 1,000,000 rows removed from a fresh copy of the file each
@@ -105,33 +106,39 @@ void BM_LogExport100kRowsToCsv(benchmark::State& state)
     }
     const QString csv = folder().filePath(QStringLiteral("export.csv"));
 
+    bool anchorFailed = false;
     const auto anchor = [&] {
         QSqlQuery q(connection->database());
         q.setForwardOnly(true);
         q.prepare(query.orderedSql());
         for (const QVariant& v : query.values)
             q.addBindValue(v);
-        q.exec();
+        if (!q.exec()) {
+            anchorFailed = true;
+            return;
+        }
         const int width = q.record().count();
         while (q.next())
             for (int c = 0; c < width; ++c)
                 benchmark::DoNotOptimize(q.value(c));
     };
-    const double anchorSeconds = benchAnchor::meanSeconds(anchor);
-    qint64 written = 0;
-    benchAnchor::LoopTimer timer;
-    for (auto _ : state) {
-        clsLogExport out(query, connection, kept);
-        QString error;
-        out.open(csv, columns, &error);
-        while (!out.atEnd() && out.step(2000, &error)) {
-        }
-        out.commit(&error);
-        written = out.written();
-    }
-    if (written != kRows)
-        state.SkipWithError("not every row was exported");
-    benchAnchor::setRatio(state, "qtsql_query", timer.perIteration(state), anchorSeconds);
+    // Both sides in each iteration, the first swapped between iterations.
+    qint64 written = kRows;
+    benchAnchor::runPaired(
+        state, "qtsql_query",
+        [&](size_t) {
+            clsLogExport out(query, connection, kept);
+            QString error;
+            out.open(csv, columns, &error);
+            while (!out.atEnd() && out.step(2000, &error)) {
+            }
+            out.commit(&error);
+            if (out.written() != kRows)
+                written = out.written();
+        },
+        [&](size_t) { anchor(); });
+    if (written != kRows || anchorFailed)
+        state.SkipWithError(anchorFailed ? "the anchor's query failed" : "not every row was exported");
 }
 
 // The shut-down cull keeping the newest (1,000,000 - removed) entries.
@@ -184,5 +191,5 @@ void BM_LogCullAtShutDown(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LogExport100kRowsToCsv)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LogExport100kRowsToCsv)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseManualTime();
 BENCHMARK(BM_LogCullAtShutDown)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,7 +1,9 @@
 #pragma once
 // A throwaway PostgreSQL server in a temporary folder, for tests that need
 // a real one: initdb and pg_ctl from the installed server, listening only
-// on a Unix socket in that folder. As root (CI) the server runs as the
+// on a Unix socket in that folder (or, set up as deployed, on a free TCP
+// port of localhost with every commit flushed to disk, as benchmarks that
+// time the server need it). As root (CI) the server runs as the
 // user "nobody", since initdb refuses root. start() says why it could not
 // start; the server is stopped and its folder removed with the object.
 #include <QDir>
@@ -10,7 +12,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 class TempPostgres {
@@ -19,6 +24,12 @@ public:
     // stop (immediate, as a crash) loses none; by default commits are
     // acknowledged first, which is faster and enough for most tests.
     explicit TempPostgres(bool durableCommits = false) : m_durable(durableCommits) {}
+
+    // AsDeployed: the server's own defaults for durability (fsync and
+    // synchronous_commit on, full page writes), reached over TCP on
+    // localhost at a free port, as a company server is reached.
+    enum class Setup { AsDeployed };
+    explicit TempPostgres(Setup) : m_durable(true), m_deployed(true) {}
     ~TempPostgres() { stop(); }
 
     bool start(QString* why)
@@ -52,11 +63,15 @@ public:
         if (m_running)
             return true;
         QString out;
-        const QString options = QStringLiteral("-c listen_addresses='' -c unix_socket_directories='%1' -c fsync=off "
-                                               "-c full_page_writes=off -c synchronous_commit=%3 -p %2")
-                                    .arg(m_dir.path())
-                                    .arg(port())
-                                    .arg(m_durable ? QStringLiteral("on") : QStringLiteral("off"));
+        if (m_deployed && m_port == 0 && (m_port = freePort()) == 0)
+            return fail(why, QStringLiteral("no free TCP port on localhost"));
+        const QString options = m_deployed
+            ? QStringLiteral("-c listen_addresses='127.0.0.1' -c unix_socket_directories='' -p %1").arg(port())
+            : QStringLiteral("-c listen_addresses='' -c unix_socket_directories='%1' -c fsync=off "
+                             "-c full_page_writes=off -c synchronous_commit=%3 -p %2")
+                  .arg(m_dir.path())
+                  .arg(port())
+                  .arg(m_durable ? QStringLiteral("on") : QStringLiteral("off"));
         if (!run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dataDir(), QStringLiteral("-o"), options, QStringLiteral("-l"),
                                             m_dir.filePath(QStringLiteral("log")), QStringLiteral("-w"), QStringLiteral("start")},
                  &out))
@@ -81,12 +96,32 @@ public:
     QString connectionString() const
     {
         return QStringLiteral("Provider=PostgreSQL;Host=%1;Port=%2;Database=postgres;User ID=postgres")
-            .arg(m_dir.path())
+            .arg(m_deployed ? QStringLiteral("127.0.0.1") : m_dir.path())
             .arg(port());
     }
 
 private:
-    static int port() { return 5433; }
+    int port() const { return m_deployed ? m_port : 5433; }
+
+    // A TCP port of localhost nobody listens on now: the kernel's choice
+    // for a socket bound to port 0; 0 when none.
+    static int freePort()
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0)
+            return 0;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        socklen_t length = sizeof address;
+        int port = 0;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+            && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+        ::close(fd);
+        return port;
+    }
     QString dataDir() const { return m_dir.filePath(QStringLiteral("data")); }
 
     static QString findBinDir()
@@ -127,4 +162,6 @@ private:
     bool m_root = false;
     bool m_running = false;
     bool m_durable = false;
+    bool m_deployed = false;
+    int m_port = 0;
 };

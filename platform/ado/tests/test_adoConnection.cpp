@@ -1,7 +1,9 @@
 #include "adoTestDatabase.h"
 
+#include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/runtime/rtError.h"
+#include "testsupport/tempPostgres.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -133,4 +135,32 @@ TEST(AdoConnection, TransactionsCommitAndRollBack)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 1);
     EXPECT_FALSE(c->beginTransaction());
     EXPECT_EQ(c->lastErrorNumber(), ado::errNotOpen);
+}
+
+// A server set up as deployed flushes every commit and is reached over TCP
+// on localhost; two of them run side by side, each on its own free port.
+TEST(AdoConnection, AServerSetUpAsDeployedIsDurableAndReachedOverTcp)
+{
+    TempPostgres first(TempPostgres::Setup::AsDeployed);
+    TempPostgres second(TempPostgres::Setup::AsDeployed);
+    QString why;
+    if (!first.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(second.start(&why)) << why.toStdString();
+    EXPECT_NE(first.connectionString(), second.connectionString());
+    for (TempPostgres* server : {&first, &second}) {
+        auto c = std::make_shared<ado::Connection>();
+        ASSERT_TRUE(c->open(server->connectionString())) << c->lastError().toStdString();
+        const auto value = [&](const QString& sql) {
+            ado::Command cmd(c, sql);
+            ado::QueryResult r;
+            EXPECT_TRUE(cmd.executeQuery(r)) << sql.toStdString() << ": " << cmd.lastError().toStdString();
+            return r.rows.isEmpty() ? QString() : r.rows.first().value(0).toString();
+        };
+        EXPECT_EQ(value(QStringLiteral("SHOW fsync")), QStringLiteral("on"));
+        EXPECT_EQ(value(QStringLiteral("SHOW synchronous_commit")), QStringLiteral("on"));
+        EXPECT_EQ(value(QStringLiteral("SHOW full_page_writes")), QStringLiteral("on"));
+        // NULL over a Unix socket.
+        EXPECT_EQ(value(QStringLiteral("SELECT host(inet_server_addr())")), QStringLiteral("127.0.0.1"));
+    }
 }
