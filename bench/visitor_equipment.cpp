@@ -3,6 +3,9 @@
 // visitor program started headless on its sample company; anchor: the one
 // joined query of items, location names and loan states run alone through
 // Qt SQL, reading every value. Both sides run in turn in the same loop.
+// The tab's list makes a cell's text when its view asks for it: here the
+// rows the column widths are measured on, on screen the rows in sight, so
+// the refresh is the store's query and reading its rows, as the anchor is.
 #include "bench/benchAnchor.h"
 #include "bench/benchProgram.h"
 
@@ -95,7 +98,7 @@ void BM_EquipmentTabListing(benchmark::State& state)
     }
     jEquipmentManager manager;
     manager.refreshLocationBox();
-    if (manager.msgEquipment->rowCount() != kItems) {
+    if (manager.equipmentList()->rowCount() != kItems) {
         state.SkipWithError("the equipment tab does not list the items");
         return;
     }
@@ -112,9 +115,12 @@ void BM_EquipmentTabListing(benchmark::State& state)
             const double start = benchAnchor::cpuNow();
             QSqlQuery q(plain);
             q.exec(QString::fromLatin1(kJoined));
+            // The width read once: QSqlQuery::record() copies the current
+            // row's values each time it is called.
+            const int columns = q.record().count();
             int rows = 0;
             while (q.next()) {
-                for (int c = 0; c < q.record().count(); ++c)
+                for (int c = 0; c < columns; ++c)
                     benchmark::DoNotOptimize(q.value(c));
                 ++rows;
             }

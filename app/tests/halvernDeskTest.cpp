@@ -2030,8 +2030,8 @@ TEST_F(EquipmentDesk, AVisitorBorrowsTwoItemsBringsAPhoneAndReturnsEverything)
     // The Equipment tab's History lists the radio's two moves, newest first.
     w->selectTab(frmHalvern::EquipmentRecords);
     jEquipmentManager* m = w->jEquipmentManager1;
-    for (int row = 1; row <= m->msgEquipment->rowCount(); ++row)
-        if (m->msgEquipment->item(row - 1, jEquipmentManager::ColTag)->text() == QLatin1String("R-2"))
+    for (int row = 1; row <= m->equipmentList()->rowCount(); ++row)
+        if (m->equipmentList()->index(row - 1, jEquipmentManager::ColTag).data().toString() == QLatin1String("R-2"))
             m->setCurrentRow(row);
     ASSERT_TRUE(m->cmdHistory->isEnabled());
     QStringList moves;
@@ -2108,9 +2108,9 @@ TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
     EXPECT_FALSE(tags->getAllowOverwrite());
     w->selectTab(frmHalvern::EquipmentRecords);
     jEquipmentManager* m = w->jEquipmentManager1;
-    EXPECT_EQ(m->msgEquipment->rowCount(), 3);
-    EXPECT_EQ(m->msgEquipment->item(1, jEquipmentManager::ColLocation)->text(), QStringLiteral("Dock"));
-    EXPECT_EQ(m->msgEquipment->item(0, jEquipmentManager::ColLoanPeriod)->text(), QStringLiteral("3 Days"));
+    EXPECT_EQ(m->equipmentList()->rowCount(), 3);
+    EXPECT_EQ(m->equipmentList()->index(1, jEquipmentManager::ColLocation).data().toString(), QStringLiteral("Dock"));
+    EXPECT_EQ(m->equipmentList()->index(0, jEquipmentManager::ColLoanPeriod).data().toString(), QStringLiteral("3 Days"));
 
     struct Case {
         const char* location;
@@ -2124,12 +2124,12 @@ TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
         emit m->cboLocations->activated(m->cboLocations->currentIndex());
         m->chkInternalEquipment->setChecked(c.company);
         m->chkExternalEquipment->setChecked(c.holder);
-        EXPECT_EQ(m->msgEquipment->rowCount(), c.rows);
+        EXPECT_EQ(m->equipmentList()->rowCount(), c.rows);
         EXPECT_EQ(m->cmdEdit->isEnabled(), c.rows > 0);
     }
     m->chkInternalEquipment->setChecked(true);
     m->chkExternalEquipment->setChecked(true);
-    ASSERT_EQ(m->msgEquipment->rowCount(), 3);
+    ASSERT_EQ(m->equipmentList()->rowCount(), 3);
     // A click on the header row makes row 1 current.
     m->setCurrentRow(3);
     QTest::mouseClick(m->msgEquipment->horizontalHeader()->viewport(), Qt::LeftButton, {},
@@ -2156,8 +2156,8 @@ TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
     });
     QTest::mouseClick(m->cmdAdd, Qt::LeftButton);
     EXPECT_EQ(tags->getAssetTag(), QStringLiteral("EQ7"));
-    EXPECT_EQ(m->msgEquipment->rowCount(), 5);
-    EXPECT_EQ(m->msgEquipment->item(4, jEquipmentManager::ColTag)->text(), QStringLiteral("EQ6"));
+    EXPECT_EQ(m->equipmentList()->rowCount(), 5);
+    EXPECT_EQ(m->equipmentList()->index(4, jEquipmentManager::ColTag).data().toString(), QStringLiteral("EQ6"));
 
     // The laptop is out on loan: it cannot be deleted until it is back.
     runSql(company, {QStringLiteral("INSERT INTO logPerson (ID, ActionID, CardSourceID, CardHolderID) VALUES (40, 10, 3, '7')"),
@@ -2165,22 +2165,74 @@ TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
     // The tab shows it as soon as the receptionist comes back to it.
     w->selectTab(frmHalvern::EquipmentInOut);
     w->selectTab(frmHalvern::EquipmentRecords);
-    EXPECT_EQ(m->msgEquipment->item(0, jEquipmentManager::ColStatus)->text(), QStringLiteral("Checked Out"));
-    EXPECT_FALSE(m->msgEquipment->item(0, jEquipmentManager::ColDueDate)->text().isEmpty());
+    EXPECT_EQ(m->equipmentList()->index(0, jEquipmentManager::ColStatus).data().toString(), QStringLiteral("Checked Out"));
+    EXPECT_FALSE(m->equipmentList()->index(0, jEquipmentManager::ColDueDate).data().toString().isEmpty());
     m->setCurrentRow(1);
     modMessageBox::recorder().clear();
     modMessageBox::recorder().queueReply(mb::Yes);
     QTest::mouseClick(m->cmdDelete, Qt::LeftButton);
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_TRUE(shown()[1].text.contains(QStringLiteral("out on loan"))) << shown()[1].text.toStdString();
-    EXPECT_EQ(m->msgEquipment->rowCount(), 5);
+    EXPECT_EQ(m->equipmentList()->rowCount(), 5);
     // The radio is not: it goes, and the row above becomes current.
     m->setCurrentRow(2);
     modMessageBox::recorder().queueReply(mb::Yes);
     QTest::mouseClick(m->cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(m->msgEquipment->rowCount(), 4);
+    EXPECT_EQ(m->equipmentList()->rowCount(), 4);
     EXPECT_EQ(m->getCurrentRow(), 1);
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT group_concat(AssetID) FROM (SELECT AssetID FROM resEquipment ORDER BY ID)")), "L-1,K-3,EQ5,EQ6");
+}
+
+TEST_F(EquipmentDesk, TheListTicksWhatAppliesToEachKindAndOpensTheItemClickedTwice)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    runSql(company, {QStringLiteral("INSERT INTO resEquipment (ID, AssetID, LocationID, IsInternal, Name, LoanPeriod, "
+                                    "AllowCheckOut, DeleteOnCheckOut, Owner) VALUES (4, 'P-4', 5, 0, 'Phone', 2, 0, 1, 'Ann')")});
+    w->selectTab(frmHalvern::EquipmentRecords);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    m->refreshEquipmentList();
+    const QAbstractItemModel* list = m->equipmentList();
+    ASSERT_EQ(list->rowCount(), 4);
+    // Allow Check Out applies to company items only (a cardholder's item
+    // always leaves with its owner); Delete After Check Out to cardholders'.
+    struct Case {
+        int row;
+        const char* tag;
+        const char* period;
+        Qt::CheckState allow;
+        bool allowApplies;
+        Qt::CheckState remove;
+        bool removeApplies;
+    } cases[] = {{0, "L-1", "3 Days", Qt::Checked, true, Qt::Unchecked, false},
+                 {1, "R-2", "1 Day", Qt::Checked, true, Qt::Unchecked, false},
+                 {2, "K-3", "1 Day", Qt::Unchecked, true, Qt::Unchecked, false},
+                 {3, "P-4", "2 Days", Qt::Checked, false, Qt::Checked, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const auto at = [&](int column) { return list->index(c.row, column); };
+        EXPECT_EQ(at(jEquipmentManager::ColTag).data().toString(), QString::fromLatin1(c.tag));
+        EXPECT_EQ(at(jEquipmentManager::ColLoanPeriod).data().toString(), QString::fromLatin1(c.period));
+        EXPECT_EQ(at(jEquipmentManager::ColAllowCheckOut).data(Qt::CheckStateRole).toInt(), c.allow);
+        EXPECT_EQ(at(jEquipmentManager::ColAllowCheckOut).flags().testFlag(Qt::ItemIsEnabled), c.allowApplies);
+        EXPECT_EQ(at(jEquipmentManager::ColDeleteAfterCheckOut).data(Qt::CheckStateRole).toInt(), c.remove);
+        EXPECT_EQ(at(jEquipmentManager::ColDeleteAfterCheckOut).flags().testFlag(Qt::ItemIsEnabled), c.removeApplies);
+        EXPECT_EQ(m->rowEquipmentID(c.row + 1), c.row + 1);
+    }
+    EXPECT_EQ(list->index(3, jEquipmentManager::ColOwnersName).data().toString(), QStringLiteral("Ann"));
+
+    // The radio's row made current and double clicked opens the radio.
+    QString opened;
+    onDialog<frmAdminResEquipment>([&opened](frmAdminResEquipment* d) {
+        opened = d->txtAssetID->text();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    const QModelIndex radio = list->index(1, jEquipmentManager::ColName);
+    m->msgEquipment->setCurrentIndex(radio);
+    EXPECT_EQ(m->getCurrentRow(), 2);
+    emit m->msgEquipment->doubleClicked(radio);
+    EXPECT_EQ(opened, QStringLiteral("R-2"));
+    EXPECT_TRUE(m->msgEquipment->selectionModel()->isRowSelected(1, QModelIndex()));
 }
 
 TEST_F(EquipmentDesk, AnItemWhoseLocationIsGoneKeepsItUntilAnotherIsChosen)
@@ -2191,7 +2243,7 @@ TEST_F(EquipmentDesk, AnItemWhoseLocationIsGoneKeepsItUntilAnotherIsChosen)
     w->selectTab(frmHalvern::EquipmentRecords);
     jEquipmentManager* m = w->jEquipmentManager1;
     m->refreshEquipmentList();
-    EXPECT_EQ(m->msgEquipment->item(2, jEquipmentManager::ColLocation)->text(), QStringLiteral("<Location Not Found>"));
+    EXPECT_EQ(m->equipmentList()->index(2, jEquipmentManager::ColLocation).data().toString(), QStringLiteral("<Location Not Found>"));
     m->setCurrentRow(3);
     onDialog<frmAdminResEquipment>([](frmAdminResEquipment* d) {
         EXPECT_EQ(d->cboLocation->currentText(), QStringLiteral("<Location Not Found>"));
@@ -2266,7 +2318,7 @@ TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
 
     m->cboLocations->setCurrentText(QStringLiteral("Dock"));
     emit m->cboLocations->activated(m->cboLocations->currentIndex());
-    ASSERT_EQ(m->msgEquipment->rowCount(), 1);
+    ASSERT_EQ(m->equipmentList()->rowCount(), 1);
     m->setCurrentRow(1);
     // With no print queue (libcups pointed at a port nothing listens on) the
     // user is told to add a printer and no Print dialog opens.
@@ -2428,7 +2480,7 @@ TEST_F(EquipmentDesk, TheEquipmentDialogRefusesBlankAndTakenTagsAndTrims)
     QTest::mouseClick(m->cmdEdit, Qt::LeftButton);
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT AssetID FROM resEquipment WHERE ID = 1")), "l-1");
-    EXPECT_EQ(m->msgEquipment->item(0, jEquipmentManager::ColTag)->text(), QStringLiteral("l-1"));
+    EXPECT_EQ(m->equipmentList()->index(0, jEquipmentManager::ColTag).data().toString(), QStringLiteral("l-1"));
 }
 
 // Company Setup lists the equipment with the selected item's description

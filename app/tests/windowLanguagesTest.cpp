@@ -172,6 +172,7 @@
 #include "desk/equipment/frmAdminResEquipment.h"
 #include "desk/equipment/frmEquipmentMigrator.h"
 #include "desk/equipment/jAdminResEquipmentList.h"
+#include "desk/equipment/clsEquipmentListModel.h"
 #include "desk/equipment/jEquipmentManager.h"
 #include "desk/equipment/jEquipmentTagOptions.h"
 #include "desk/equipment/jEquipmentTracker.h"
@@ -260,6 +261,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextBoundaryFinder>
 #include <QTextDocumentFragment>
@@ -390,6 +392,13 @@ private:
             for (int i = 0; i < t->columnCount(); ++i)
                 if (t->horizontalHeaderItem(i))
                     add(at + QStringLiteral(" heading ") + QString::number(i), t->horizontalHeaderItem(i)->text());
+        } else if (auto* t = qobject_cast<QTableView*>(w);
+                   t && dynamic_cast<const clsEquipmentListModel*>(t->model()) && !t->horizontalHeader()->isHidden()) {
+            // The equipment list's headings come from its model (the record
+            // lists' headings are the database's field names).
+            for (int i = 0; i < t->model()->columnCount(); ++i)
+                add(at + QStringLiteral(" heading ") + QString::number(i),
+                    t->model()->headerData(i, Qt::Horizontal).toString());
         } else if (auto* m = qobject_cast<QMenuBar*>(w)) {
             actions(at, m->actions());
         } else if (auto* t = qobject_cast<QToolBar*>(w)) {

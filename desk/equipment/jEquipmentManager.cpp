@@ -31,7 +31,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,15 +41,6 @@ QPushButton* button(QWidget* parent, const char* name, const char* text)
     auto* b = new QPushButton(QString::fromUtf8(text), parent);
     b->setObjectName(QString::fromLatin1(name));
     return b;
-}
-
-// A check box picture: ticked or not, and greyed where it does not apply.
-QTableWidgetItem* tickItem(bool ticked, bool applies)
-{
-    auto* item = new QTableWidgetItem;
-    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    item->setFlags(applies ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsSelectable);
-    return item;
 }
 
 std::shared_ptr<clsItemDescList> labelList()
@@ -92,19 +83,14 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     labels->addWidget(cmdManageLabels);
     labels->addWidget(cmdPrintLabel);
 
-    msgEquipment = new QTableWidget(0, ColumnCount, this);
+    msgEquipment = new QTableView(this);
     msgEquipment->setObjectName(QStringLiteral("msgEquipment"));
+    m_list = new clsEquipmentListModel(this);
+    msgEquipment->setModel(m_list);
     msgEquipment->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgEquipment->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgEquipment->setSelectionMode(QAbstractItemView::SingleSelection);
     msgEquipment->verticalHeader()->hide();
-    msgEquipment->setHorizontalHeaderLabels(
-        {modCaptionsCommon::getCaptionIDTag(), modL10::getLocalizedString(QStringLiteral("Name")),
-         modL10::getLocalizedString(QStringLiteral("Description")), modCaptionsCommon::getLogColumnCaption(4),
-         modCaptionsCommon::getCaptionOwner(), modCaptionsCommon::getCaptionLoanPeriod(),
-         modCaptionsCommon::getCaptionAllowCheckOut(), modCaptionsCommon::getCaptionOwnersName(),
-         modCaptionsCommon::getCaptionDeleteAfterCheckOut(), modCaptionsCommon::getCaptionStatus(),
-         modCaptionsCommon::getCaptionCheckOutDate(), modCaptionsCommon::getCaptionDueDate()});
     msgEquipment->horizontalHeader()->setStretchLastSection(true);
     modListControls::fitColumnsToHeadings(msgEquipment);
 
@@ -141,11 +127,11 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     });
     connect(chkInternalEquipment, &QCheckBox::toggled, this, [this] { kindClicked(true); });
     connect(chkExternalEquipment, &QCheckBox::toggled, this, [this] { kindClicked(false); });
-    connect(msgEquipment, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row >= 0)
-            m_currentRow = row + 1;
+    connect(msgEquipment->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid())
+            m_currentRow = current.row() + 1;
     });
-    connect(msgEquipment, &QTableWidget::cellDoubleClicked, this, [this] { editSelectedEquipment(); });
+    connect(msgEquipment, &QAbstractItemView::doubleClicked, this, [this] { editSelectedEquipment(); });
     // A click on the header row makes the first row current.
     connect(msgEquipment->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
         m_currentRow = 1;
@@ -158,17 +144,16 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     connect(cmdManageLabels, &QPushButton::clicked, this, &jEquipmentManager::manageEquipmentLabels);
     connect(cmdPrintLabel, &QPushButton::clicked, this, &jEquipmentManager::printSelectedLabel);
     modL10::localizeForm(this);
-    m_days = modCaptionsCommon::getCaptionDays();
     refreshLabelChoice();
     refreshCommandState();
 }
 
-int jEquipmentManager::dataRows() const { return msgEquipment->rowCount(); }
+int jEquipmentManager::dataRows() const { return m_list->rowCount(); }
 
 int32_t jEquipmentManager::rowEquipmentID(int row) const
 {
-    const QTableWidgetItem* cell = row >= 1 ? msgEquipment->item(row - 1, ColTag) : nullptr;
-    return cell ? cell->data(Qt::UserRole).toInt() : 0;
+    const clsAdminDBIRes::EquipmentListing* entry = m_list->entry(row - 1);
+    return entry ? entry->item->id : 0;
 }
 
 std::optional<QList<clsAdminDBIRes::EquipmentListing>> jEquipmentManager::getFilteredEquipmentList()
@@ -192,13 +177,10 @@ std::optional<QList<clsAdminDBIRes::EquipmentListing>> jEquipmentManager::getFil
 void jEquipmentManager::refreshEquipmentList()
 {
     try {
-        const auto list = getFilteredEquipmentList();
+        auto list = getFilteredEquipmentList();
         msgEquipment->setUpdatesEnabled(false);
-        msgEquipment->setRowCount(0);
-        if (list) {
-            msgEquipment->setRowCount(static_cast<int>(list->size()));
-            for (int row = 0; row < list->size(); ++row)
-                fillEquipmentRow(row + 1, list->at(row));
+        m_list->setEntries(list ? std::move(*list) : QList<clsAdminDBIRes::EquipmentListing>());
+        if (m_list->rowCount() > 0) {
             // Widths from the first rows only, as a long list would take long.
             msgEquipment->horizontalHeader()->setResizeContentsPrecision(25);
             msgEquipment->resizeColumnsToContents();
@@ -224,32 +206,6 @@ clsAdminDBIRes::EquipmentListing jEquipmentManager::listingOf(const clsAdminResE
             entry.dueDate = status->dueDate;
         }
     return entry;
-}
-
-void jEquipmentManager::fillEquipmentRow(int row, const clsAdminDBIRes::EquipmentListing& entry)
-{
-    if (row < 1 || !entry.item)
-        return;
-    const clsAdminResEquipment& item = *entry.item;
-    const int r = row - 1;
-    const auto text = [&](int column, const QString& value) { msgEquipment->setItem(r, column, new QTableWidgetItem(value)); };
-    text(ColTag, item.assetID);
-    msgEquipment->item(r, ColTag)->setData(Qt::UserRole, item.id);
-    text(ColName, item.name);
-    text(ColDescription, item.description);
-    text(ColLocation, entry.locationFound ? entry.locationName : modCaptionsCommon::getCaptionLocationNotFound());
-    text(ColOwner, modEquipmentDesk::kindText(item.isInternal));
-    // One day is written in the singular ("1 Dag", not "1 Dagen").
-    text(ColLoanPeriod, QString::number(item.loanPeriod) + QLatin1Char(' ') +
-                            (item.loanPeriod == 1 ? modL10::getLocalizedString(QStringLiteral("Day")) : m_days));
-    msgEquipment->setItem(r, ColAllowCheckOut, tickItem(!item.isInternal || item.allowCheckOut, item.isInternal));
-    text(ColOwnersName, item.owner);
-    msgEquipment->setItem(r, ColDeleteAfterCheckOut, tickItem(!item.isInternal && item.deleteOnCheckOut, !item.isInternal));
-    text(ColStatus, modEquipmentDesk::statusText(entry.checkedIn));
-    const bool lent = item.isInternal && !entry.checkedIn && entry.dueDate.isValid();
-    const QLocale locale = modL10::getLocale();
-    text(ColCheckOutDate, lent ? locale.toString(entry.dueDate.date().addDays(-item.loanPeriod), QLocale::ShortFormat) : QString());
-    text(ColDueDate, lent ? locale.toString(entry.dueDate.date(), QLocale::ShortFormat) : QString());
 }
 
 void jEquipmentManager::refreshCommandState()
@@ -323,7 +279,7 @@ void jEquipmentManager::selectCurrentRow()
         return;
     setCurrentRow(m_currentRow);
     msgEquipment->setFocus();
-    msgEquipment->setCurrentCell(m_currentRow - 1, ColName);
+    msgEquipment->setCurrentIndex(m_list->index(m_currentRow - 1, ColName));
     msgEquipment->selectRow(m_currentRow - 1);
 }
 
@@ -350,9 +306,8 @@ void jEquipmentManager::createNewEquipment()
     }
     clsAdminResEquipment item;
     if (modDialogs::showAddEquipmentDialog(item, false, QString(), this)) {
-        const int row = dataRows() + 1;
-        msgEquipment->insertRow(row - 1);
-        fillEquipmentRow(row, listingOf(item));
+        m_list->appendEntry(listingOf(item));
+        const int row = dataRows();
         refreshCommandState();
         refreshPrintLabelState();
         m_currentRow = row;
@@ -381,7 +336,7 @@ void jEquipmentManager::editSelectedEquipment()
     bool asked = false;
     const AdminResEquipmentPtr item = currentItemToChange(asked);
     if (item && modDialogs::showAddEquipmentDialog(*item, true, QString(), this))
-        fillEquipmentRow(m_currentRow, listingOf(*item));
+        m_list->setEntry(m_currentRow - 1, listingOf(*item));
     if (asked)
         selectCurrentRow();
 }
@@ -402,7 +357,7 @@ void jEquipmentManager::deleteSelectedEquipment()
         selectCurrentRow();
         return;
     }
-    msgEquipment->removeRow(m_currentRow - 1);
+    m_list->removeEntry(m_currentRow - 1);
     refreshCommandState();
     refreshPrintLabelState();
     if (dataRows() > 0) {

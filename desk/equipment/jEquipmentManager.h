@@ -5,6 +5,7 @@
 // label designs with a button that prints the chosen label for the
 // selected item. The main window's Equipment menu runs the same commands
 // and follows the three refresh signals.
+#include "desk/equipment/clsEquipmentListModel.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 
 #include <QWidget>
@@ -14,15 +15,18 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 class jEquipmentManager : public QWidget {
     Q_OBJECT
 public:
+    // The list's columns, in the order of its model.
     enum Column {
         ColTag, ColName, ColDescription, ColLocation, ColOwner, ColLoanPeriod, ColAllowCheckOut, ColOwnersName,
         ColDeleteAfterCheckOut, ColStatus, ColCheckOutDate, ColDueDate, ColumnCount
     };
+    static_assert(int(ColumnCount) == int(clsEquipmentListModel::ColumnCount) &&
+                  int(ColDueDate) == int(clsEquipmentListModel::ColDueDate));
 
     explicit jEquipmentManager(QWidget* parent = nullptr);
 
@@ -44,7 +48,9 @@ public:
     QComboBox* cboLocations = nullptr;
     QCheckBox* chkInternalEquipment = nullptr;
     QCheckBox* chkExternalEquipment = nullptr;
-    QTableWidget* msgEquipment = nullptr;
+    // The list: its rows are those of equipmentList().
+    QTableView* msgEquipment = nullptr;
+    clsEquipmentListModel* equipmentList() const { return m_list; }
     QGroupBox* fraLabels = nullptr;
     QLabel* lblLabels = nullptr;
     QComboBox* cboLabelChoice = nullptr;
@@ -72,7 +78,6 @@ private:
     std::optional<QList<clsAdminDBIRes::EquipmentListing>> getFilteredEquipmentList();
     // What the list shows of one item added or edited here.
     clsAdminDBIRes::EquipmentListing listingOf(const clsAdminResEquipment& item) const;
-    void fillEquipmentRow(int row, const clsAdminDBIRes::EquipmentListing& entry);
     void refreshCommandState();
     void refreshPrintLabelState();
     void kindClicked(bool isInternal);
@@ -81,10 +86,10 @@ private:
     // asked is false when there was nothing to change.
     AdminResEquipmentPtr currentItemToChange(bool& asked);
 
+    clsEquipmentListModel* m_list = nullptr;
     int32_t m_locationFilter = 0;
     int32_t m_terminalLocationID = 0;
     int32_t m_cardSourceID = 0;
     int m_currentRow = 0;
     bool m_kindLocked = false;
-    QString m_days;
 };
