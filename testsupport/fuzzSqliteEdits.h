@@ -66,6 +66,12 @@ public:
         auto c = connect(path);
         if (!c)
             return true;
+        // The edits make one transaction on a scratch file: no journal file
+        // is made and removed, and nothing is flushed, for each of them. A
+        // statement that fails is undone alone, as it was in its own.
+        run(c, QStringLiteral("PRAGMA synchronous = OFF"));
+        run(c, QStringLiteral("PRAGMA journal_mode = MEMORY"));
+        check(run(c, QStringLiteral("BEGIN")));
         size_t at = 0;
         for (int edits = 0; at + 4 <= size && edits < 32; ++edits) {
             const uint8_t op = data[at] % 9;
@@ -94,6 +100,7 @@ public:
             case 8: run(c, QStringLiteral("UPDATE %1 SET %2 = NULL").arg(t, column)); break;
             }
         }
+        check(run(c, QStringLiteral("COMMIT")));
         return true;
     }
 
@@ -120,12 +127,12 @@ private:
             return nullptr;
         return c;
     }
-    static void run(const std::shared_ptr<ado::Connection>& c, const QString& sql, const QVariant& value = QVariant())
+    static bool run(const std::shared_ptr<ado::Connection>& c, const QString& sql, const QVariant& value = QVariant())
     {
         ado::Command command(c, sql);
         if (value.isValid())
             command.addParameter(value);
-        command.execute();
+        return command.execute();
     }
 
     QByteArray m_master;

@@ -39,7 +39,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     testfakes::installTextsFakes();
     server();
     clsWebRequest::Limits limits;
-    limits.timeoutMs = 5000;
+    // The server is in this process and answers at once; what runs into the
+    // deadline is a reply the network layer never ends (a broken chunked
+    // body the server hung up on), and a long deadline made those few
+    // inputs take nearly all of the time.
+    limits.timeoutMs = 100;
     limits.maxBodyBytes = kCap;
     limits.maxRedirects = 2;
     clsWebRequest::setDefaultLimits(limits);

@@ -12,6 +12,8 @@
 // took reads back as written.
 #include "barcode/identifiers/clsUccAIDB.h"
 #include "core/files/modFilePathsCommon.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
 #include "document/clsTemplateInfo.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/modSeedDatabase.h"
@@ -45,6 +47,36 @@ QString masterPath(int kind)
     return scratchPath(QStringLiteral("master%1.dat").arg(kind));
 }
 
+// The shipped catalogue holds well over a thousand products, and every run
+// read each of them several times over (and copied the whole file first).
+// The readers treat every row alike, so the master keeps every group and
+// category with its first three products, one product of each shape and
+// combine mode and of each region count up to three, and one product in no
+// category; the rest goes.
+void trimCatalogue(const QString& path)
+{
+    auto c = std::make_shared<ado::Connection>();
+    check(c->open(QStringLiteral("Data Source=") + path));
+    for (const char* sql : {
+             "CREATE TEMP TABLE Kept AS"
+             " SELECT ProductId FROM CategorizedProducts AS c WHERE (SELECT count(*) FROM CategorizedProducts AS d"
+             "  WHERE d.CategoryId = c.CategoryId AND d.ProductId < c.ProductId) < 3"
+             " UNION SELECT min(ProductId) FROM Region GROUP BY ShapeType, CombineMode"
+             " UNION SELECT min(ProductId) FROM (SELECT ProductId, min(count(*), 3) AS n FROM Region GROUP BY ProductId)"
+             "  GROUP BY n"
+             " UNION SELECT min(ProductId) FROM Product WHERE ProductId NOT IN (SELECT ProductId FROM CategorizedProducts)",
+             "DELETE FROM CategorizedProducts WHERE ProductId NOT IN (SELECT ProductId FROM Kept WHERE ProductId IS NOT NULL)",
+             "DELETE FROM Region WHERE ProductId NOT IN (SELECT ProductId FROM Kept WHERE ProductId IS NOT NULL)",
+             "DELETE FROM Product WHERE ProductId NOT IN (SELECT ProductId FROM Kept WHERE ProductId IS NOT NULL)",
+             "DROP TABLE Kept",
+             "VACUUM",
+         })
+        check(ado::Command(c, QString::fromLatin1(sql)).execute());
+    ado::QueryResult count;
+    check(ado::Command(c, QStringLiteral("SELECT count(*) FROM Product")).executeQuery(count));
+    check(!count.rows.isEmpty() && count.rows.first().value(0).toInt() >= 32);
+}
+
 // Current files of each kind, made as the programs make them.
 const std::array<std::unique_ptr<SqliteEdits>, 4>& masters()
 {
@@ -55,6 +87,7 @@ const std::array<std::unique_ptr<SqliteEdits>, 4>& masters()
         check(modLanguageDatabase::createLanguageDatabase(masterPath(Language)));
         check(modSeedDatabase::createDatabaseFromSeed(
             masterPath(Catalogue), modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelLabelTemplates.sql"))));
+        trimCatalogue(masterPath(Catalogue));
         check(clsUccAIDB::createDatabaseFile(masterPath(BarcodeTable)));
         for (int kind = 0; kind < 4; ++kind)
             made[kind] = std::make_unique<SqliteEdits>(masterPath(kind));

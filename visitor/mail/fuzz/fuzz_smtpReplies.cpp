@@ -100,7 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mail.setSubject(QStringLiteral("Visitor arrived"));
     mail.setMessageText(QStringLiteral("A visitor is waiting.\r\n.\r\nSecond line."));
     // A server that stays silent ends the conversation by the step time-out.
-    mail.setStepTimeoutMs(25);
+    // Client and server share this process and answer within a millisecond,
+    // so a short step keeps the silent conversations (nearly half of all
+    // inputs: an answer cut short, an empty one) from dominating the run.
+    mail.setStepTimeoutMs(5);
 
     int ends = 0;
     QString failure;
