@@ -10,22 +10,22 @@
 #include "objects/text/clsVFDatabase.h"
 #include "platform/rtf/rtfWriter.h"
 
-// The card shows the record's name.
-inline void designNameCard(clsDocument& document)
+// The card shows the record's name (or the column named).
+inline void designNameCard(clsDocument& document, const QString& column = QStringLiteral("Name"))
 {
     rtf::CharFormat f;
     f.fontName = QStringLiteral("Arial");
     f.points = 12;
     clsTextField text;
     clsText& properties = text.getTextProperties();
-    properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(QStringLiteral("<<Name>>"), f, rtf::alignLeft)));
+    properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(QStringLiteral("<<%1>>").arg(column), f, rtf::alignLeft)));
     properties.getTextBoxProperties().setFitToBox(false);
     properties.getTextBoxProperties().setBoxWidth(2000);
     properties.getTextBoxProperties().setBoxHeight(300);
     properties.setCoordinates(1250, 125, 2000, 300);
-    auto column = std::make_shared<clsVFDatabase>();
-    column->setFieldName(QStringLiteral("Name"));
-    text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Name"), column);
+    auto field = std::make_shared<clsVFDatabase>();
+    field->setFieldName(column);
+    text.getCompositeField().getVFList()->addVariableField(column, field);
     auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otTextField, &text);

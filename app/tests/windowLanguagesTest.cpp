@@ -16,6 +16,7 @@
 // Each window's picture, per language and tab page, goes to the folder
 // named by QUILLORY_WINDOW_PICTURES (default: window-pictures beside the
 // test program) for review.
+#include "app/tests/nameCard.h"
 #include "desk/logs/frmAdminLogDefinition.h"
 #include "desk/logs/frmAdminLogView.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
@@ -1221,8 +1222,8 @@ std::shared_ptr<clsDocument> linkedDocument()
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
-        q.exec(QStringLiteral("CREATE TABLE Badges (ID INTEGER PRIMARY KEY, Name TEXT, Qty INTEGER)"));
-        q.exec(QStringLiteral("INSERT INTO Badges (Name, Qty) VALUES ('Ann', 1), ('Raj', 2), ('Li', 1)"));
+        q.exec(QStringLiteral("CREATE TABLE Badges (BadgeNo INTEGER PRIMARY KEY, Holder TEXT, Qty INTEGER)"));
+        q.exec(QStringLiteral("INSERT INTO Badges (Holder, Qty) VALUES ('Ann', 1), ('Raj', 2), ('Li', 1)"));
         q.finish();
         db.close();
     }
@@ -1236,6 +1237,11 @@ std::shared_ptr<clsDocument> linkedDocument()
             .arg(path));
     session->getCommand()->setLinkedTable(QStringLiteral("Badges"));
     session->synchronize(true);
+    // A field of the table on the card: the Print dialog then offers its
+    // record choices instead of saying the card has none. The columns are
+    // named unlike any text of the program: they are data, shown as they
+    // stand in every language.
+    designNameCard(*document, QStringLiteral("Holder"));
     document->getSessionRecordset()->getSelectionList()->addRange(1, 3);
     document->setCaption(QStringLiteral("Badges"));
     return document;
