@@ -12,37 +12,13 @@
 namespace modSaveDialogs {
 namespace {
 
-// The picture formats a picture is written in, in the order the save
-// dialogs list them: the four every release offered (so a remembered
-// filter index keeps its format), then the other formats of the picture
-// table that have a writer here. CUT, DDS, IFF/LBM, KOALA, MNG, PCD, PCX and
-// RAS are only read; a name with one of their extensions is refused when
-// the picture is written.
-struct PictureFormat {
-    const char* extension;
-    const char* filter;
-};
-constexpr PictureFormat kPictureFormats[] = {
-    {".bmp", "BMP File (*.bmp)|*.bmp|"},   {".jpg", "JPEG File (*.jpg)|*.jpg|"}, {".png", "PNG File (*.png)|*.png|"},
-    {".tif", "TIFF File (*.tif)|*.tif|"},  {".gif", "GIF File (*.gif)|*.gif|"},  {".ico", "ICO File (*.ico)|*.ico|"},
-    {".jng", "JNG File (*.jng)|*.jng|"},   {".pbm", "PBM File (*.pbm)|*.pbm|"},  {".pgm", "PGM File (*.pgm)|*.pgm|"},
-    {".ppm", "PPM File (*.ppm)|*.ppm|"},   {".psd", "PSD File (*.psd)|*.psd|"},  {".tga", "TGA File (*.tga)|*.tga|"},
-    {".wbmp", "WBMP File (*.wbmp)|*.wbmp|"}, {".xbm", "XBM File (*.xbm)|*.xbm|"}, {".xpm", "XPM File (*.xpm)|*.xpm|"},
-};
-
-QStringList pictureExtensions()
-{
-    QStringList list;
-    for (const PictureFormat& f : kPictureFormats)
-        list << QString::fromLatin1(f.extension);
-    return list;
-}
-
 const QStringList& extensionsOf(int32_t type)
 {
     static const QStringList design = {QStringLiteral(".kvq")};
-    static const QStringList designOrPicture = QStringList{QStringLiteral(".kvq")} + pictureExtensions();
-    static const QStringList picture = pictureExtensions();
+    static const QStringList designOrPicture = {QStringLiteral(".kvq"), QStringLiteral(".bmp"), QStringLiteral(".jpg"),
+                                                QStringLiteral(".png"), QStringLiteral(".tif")};
+    static const QStringList picture = {QStringLiteral(".bmp"), QStringLiteral(".jpg"), QStringLiteral(".png"),
+                                        QStringLiteral(".tif")};
     static const QStringList database = {QStringLiteral(".mdb")};
     static const QStringList text = {QStringLiteral(".csv"), QStringLiteral(".txt")};
     static const QStringList none;
@@ -64,11 +40,10 @@ const QStringList& extensionsOf(int32_t type)
 
 QString pictureFilters()
 {
-    QString filters;
-    for (const PictureFormat& f : kPictureFormats)
-        filters += modL10::tr(QString::fromLatin1(f.filter));
-    return filters;
+    return modL10::tr(QStringLiteral("BMP File (*.bmp)|*.bmp|")) + modL10::tr(QStringLiteral("JPEG File (*.jpg)|*.jpg|")) +
+           modL10::tr(QStringLiteral("PNG File (*.png)|*.png|")) + modL10::tr(QStringLiteral("TIFF File (*.tif)|*.tif|"));
 }
+
 
 QString withExtension(int32_t type, int32_t filterIndex, const QString& chosen)
 {
@@ -122,8 +97,7 @@ void prepareSaveDialog(clsCommonDialogControl& dialog, int32_t type, int32_t ima
     switch (type) {
     case sdtPicture:
         dialog.DialogTitle = modL10::tr(QStringLiteral("Save Image as..."));
-        dialog.FilterIndex =
-            imageFilterIndex >= 1 && imageFilterIndex <= std::ssize(kPictureFormats) ? imageFilterIndex : 1;
+        dialog.FilterIndex = imageFilterIndex >= 1 && imageFilterIndex <= 4 ? imageFilterIndex : 1;
         dialog.DefaultExt = QStringLiteral("bmp");
         break;
     case sdtDatabase:

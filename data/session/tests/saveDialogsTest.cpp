@@ -16,13 +16,6 @@ namespace {
 
 using namespace modSaveDialogs;
 
-// Every picture format written here, the four of every release first.
-constexpr const char* kPictures =
-    "BMP File (*.bmp)|*.bmp|JPEG File (*.jpg)|*.jpg|PNG File (*.png)|*.png|TIFF File (*.tif)|*.tif|"
-    "GIF File (*.gif)|*.gif|ICO File (*.ico)|*.ico|JNG File (*.jng)|*.jng|PBM File (*.pbm)|*.pbm|"
-    "PGM File (*.pgm)|*.pgm|PPM File (*.ppm)|*.ppm|PSD File (*.psd)|*.psd|TGA File (*.tga)|*.tga|"
-    "WBMP File (*.wbmp)|*.wbmp|XBM File (*.xbm)|*.xbm|XPM File (*.xpm)|*.xpm|";
-
 TEST(SaveDialogs, EachKindOfFileHasItsTitleFiltersAndExtension)
 {
     testfakes::shellHost().workingDirectory = QStringLiteral("/tmp");
@@ -30,17 +23,20 @@ TEST(SaveDialogs, EachKindOfFileHasItsTitleFiltersAndExtension)
         int32_t type;
         int32_t imageIndex;
         const char* title;
-        std::string filter;
+        const char* filter;
         int32_t firstFilter;
         const char* extension;
     } cases[] = {
         {sdtDesign, 1, "Save file as...", "Tarvel Quillory (*.kvq)|*.kvq", 1, "kvq"},
         {sdtDesignOrPicture, 1, "Save file as...",
-         "Tarvel Quillory (*.kvq)|*.kvq|" + std::string(kPictures), 1, "kvq"},
+         "Tarvel Quillory (*.kvq)|*.kvq|BMP File (*.bmp)|*.bmp|JPEG File (*.jpg)|*.jpg|PNG File (*.png)|*.png|"
+         "TIFF File (*.tif)|*.tif|",
+         1, "kvq"},
         // A picture starts on the format chosen last.
-        {sdtPicture, 3, "Save Image as...", kPictures, 3, "bmp"},
-        {sdtPicture, 15, "Save Image as...", kPictures, 15, "bmp"},
-        {sdtPicture, 16, "Save Image as...", kPictures, 1, "bmp"},
+        {sdtPicture, 3, "Save Image as...",
+         "BMP File (*.bmp)|*.bmp|JPEG File (*.jpg)|*.jpg|PNG File (*.png)|*.png|TIFF File (*.tif)|*.tif|", 3, "bmp"},
+        {sdtPicture, 9, "Save Image as...",
+         "BMP File (*.bmp)|*.bmp|JPEG File (*.jpg)|*.jpg|PNG File (*.png)|*.png|TIFF File (*.tif)|*.tif|", 1, "bmp"},
         {sdtDatabase, 1, "Save As...", "Database File (SQLite, *.mdb)|*.mdb", 1, "mdb"},
         {sdtTextExport, 1, "Save As...", "CSV (Comma delimited) (*.csv)|*.csv|Text (Tab delimited) (*.txt)|*.txt|", 1,
          "csv"},
@@ -51,7 +47,7 @@ TEST(SaveDialogs, EachKindOfFileHasItsTitleFiltersAndExtension)
         dialog.FileName = QStringLiteral("left over");
         prepareSaveDialog(dialog, c.type, c.imageIndex);
         EXPECT_EQ(dialog.DialogTitle, QString::fromLatin1(c.title));
-        EXPECT_EQ(dialog.Filter, QString::fromStdString(c.filter));
+        EXPECT_EQ(dialog.Filter, QString::fromLatin1(c.filter));
         EXPECT_EQ(dialog.FilterIndex, c.firstFilter);
         EXPECT_EQ(dialog.DefaultExt, QString::fromLatin1(c.extension));
         EXPECT_EQ(dialog.InitDir, QStringLiteral("/tmp"));
@@ -72,12 +68,10 @@ TEST(SaveDialogs, AChosenNameGetsTheExtensionOfItsFilter)
         {sdtDesign, 4, "card", "card.kvq"},
         {sdtDesignOrPicture, 3, "card.jpeg", "card.jpeg.jpg"},
         {sdtDesignOrPicture, 5, "card.TIF ", "card.TIF "},
-        {sdtDesignOrPicture, 6, "card", "card.gif"},
-        {sdtDesignOrPicture, 17, "card", "card"},
+        {sdtDesignOrPicture, 6, "card", "card"},
         {sdtPicture, 1, "photo", "photo.bmp"},
         {sdtPicture, 4, "photo", "photo.tif"},
-        {sdtPicture, 5, "photo", "photo.gif"},
-        {sdtPicture, 16, "photo", "photo"},
+        {sdtPicture, 5, "photo", "photo"},
         {sdtDatabase, 7, "people", "people.mdb"},
         {sdtTextExport, 1, "log", "log.csv"},
         {sdtTextExport, 2, "log", "log.txt"},

@@ -1,8 +1,6 @@
 // The designer's files: a blank card saved and opened again, a picture
 // exported at a resolution.
 #include "designer/files/modDesignerFiles.h"
-#include "data/session/modSaveDialogs.h"
-#include "shell/filedialogs/clsCommonDialogControl.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
@@ -24,8 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <FreeImage.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,89 +60,6 @@ TEST_F(DesignerFiles, BlankCardSavesOpensAndExportsAtItsResolution)
     box.clear();
     EXPECT_FALSE(modDesignerFiles::exportPicture(picture, dir.filePath(QStringLiteral("missing/card.png")), 90));
     ASSERT_EQ(box.shown().size(), 1u);
-}
-
-// FreeImage as a reader of written pictures: the size of the picture in the
-// file, or an empty size when the library does not read it.
-QSize sizeAsFreeImageReadsIt(const QString& path)
-{
-    static void* library = dlopen("libfreeimage.so.3", RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return {};
-    using GetFileType = FREE_IMAGE_FORMAT (*)(const char*, int);
-    using FromName = FREE_IMAGE_FORMAT (*)(const char*);
-    using Load = FIBITMAP* (*)(FREE_IMAGE_FORMAT, const char*, int);
-    using Dimension = unsigned (*)(FIBITMAP*);
-    using Unload = void (*)(FIBITMAP*);
-    const auto fileType = reinterpret_cast<GetFileType>(dlsym(library, "FreeImage_GetFileType"));
-    const auto fromName = reinterpret_cast<FromName>(dlsym(library, "FreeImage_GetFIFFromFilename"));
-    const auto load = reinterpret_cast<Load>(dlsym(library, "FreeImage_Load"));
-    const auto width = reinterpret_cast<Dimension>(dlsym(library, "FreeImage_GetWidth"));
-    const auto height = reinterpret_cast<Dimension>(dlsym(library, "FreeImage_GetHeight"));
-    const auto unload = reinterpret_cast<Unload>(dlsym(library, "FreeImage_Unload"));
-    if (!fileType || !fromName || !load || !width || !height || !unload)
-        return {};
-    const QByteArray name = QFile::encodeName(path);
-    FREE_IMAGE_FORMAT format = fileType(name.constData(), 0);
-    if (format == FIF_UNKNOWN)
-        format = fromName(name.constData());
-    FIBITMAP* bitmap = format == FIF_UNKNOWN ? nullptr : load(format, name.constData(), 0);
-    if (!bitmap)
-        return {};
-    const QSize size(int(width(bitmap)), int(height(bitmap)));
-    unload(bitmap);
-    return size;
-}
-
-// Save As of a design offers the design and every picture format written
-// here, each with its extension; each writes the card's picture in a file
-// Qt's or FreeImage's reader opens at the picture's size. The formats only
-// read are not offered and a name asking for one is refused.
-TEST_F(DesignerFiles, SaveAsOffersEveryWritablePictureFormatAndEachIsReadBack)
-{
-    QTemporaryDir dir;
-    auto document = std::make_shared<clsDocument>();
-    ASSERT_TRUE(modDesignerFiles::makeBlankCard(*document));
-    const QImage picture = modDesignerFiles::renderDesign(document, 100);
-    ASSERT_FALSE(picture.isNull());
-
-    clsCommonDialogControl dialog;
-    modSaveDialogs::prepareSaveDialog(dialog, modSaveDialogs::sdtDesignOrPicture);
-    const QStringList parts = dialog.Filter.split(u'|', Qt::SkipEmptyParts);
-    ASSERT_EQ(parts.size() % 2, 0);
-    QStringList offered;
-    for (qsizetype i = 1; i < parts.size(); i += 2)
-        offered << parts[i];
-    EXPECT_EQ(offered, (QStringList{"*.kvq", "*.bmp", "*.jpg", "*.png", "*.tif", "*.gif", "*.ico", "*.jng", "*.pbm",
-                                    "*.pgm", "*.ppm", "*.psd", "*.tga", "*.wbmp", "*.xbm", "*.xpm"}));
-    for (qsizetype index = 2; index <= offered.size(); ++index) {
-        const QString pattern = offered[index - 1];
-        SCOPED_TRACE(pattern.toStdString());
-        const QString path = modSaveDialogs::addDesignOrImageExtension(int32_t(index), dir.filePath("card"));
-        EXPECT_TRUE(path.endsWith(pattern.mid(1)));
-        ASSERT_TRUE(modDesignerFiles::exportPicture(picture, path, 90));
-        QImageReader reader(path);
-        const QImage read = reader.canRead() ? reader.read() : QImage();
-        const QSize size = read.isNull() ? sizeAsFreeImageReadsIt(path) : read.size();
-        // An icon holds at most 256 pixels a side: the card is made to fit.
-        const bool tooBigForAnIcon = picture.width() > 256 || picture.height() > 256;
-        const QSize expected = pattern == QStringLiteral("*.ico") && tooBigForAnIcon
-                                   ? picture.size().scaled(256, 256, Qt::KeepAspectRatio)
-                                   : picture.size();
-        EXPECT_LE(std::abs(size.width() - expected.width()) + std::abs(size.height() - expected.height()), 1)
-            << "no reader opens it at its size";
-    }
-
-    auto& box = modMessageBox::recorder();
-    for (const char* onlyRead : {"cut", "dds", "iff", "lbm", "koa", "mng", "pcd", "pcx", "ras"}) {
-        SCOPED_TRACE(onlyRead);
-        EXPECT_FALSE(offered.contains(QStringLiteral("*.") + QLatin1String(onlyRead)));
-        box.clear();
-        const QString path = dir.filePath(QStringLiteral("card.") + QLatin1String(onlyRead));
-        EXPECT_FALSE(modDesignerFiles::exportPicture(picture, path, 90));
-        EXPECT_FALSE(QFile::exists(path));
-        EXPECT_EQ(box.shown().size(), 1u);
-    }
 }
 
 TEST_F(DesignerFiles, ASignedDesignOpensOnlyWithTheCompanysExactKey)
