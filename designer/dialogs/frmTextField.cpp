@@ -76,6 +76,8 @@ void frmTextField::writeValuesToUI(const clsObject& object)
     jDimensions1->setValues(displayUnit(), field->getBoundingBox().get());
     // A flexible text takes its size from its content.
     jDimensions1->enableSize(properties.getTextStyle() != 0);
+    // The dialog opens on its text, ready for typing.
+    jRTF1->jCompositeText1->getRtbBox()->setFocus();
 }
 
 void frmTextField::readValuesFromUI(clsObject& object)

@@ -105,7 +105,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     setModal(true);
 
     fraPrinter = named(new QGroupBox(QStringLiteral("Printer"), this), "fraPrinter");
-    auto* lblPrinter = named(new QLabel(QStringLiteral("Printer:"), fraPrinter), "lblPrinter");
+    auto* lblPrinter = named(new QLabel(QStringLiteral("Pr&inter:"), fraPrinter), "lblPrinter");
     cboPrinter = named(new QComboBox(fraPrinter), "cboPrinter");
     cboPrinter->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     lblPrinter->setBuddy(cboPrinter);

@@ -378,6 +378,16 @@ bool jRichTextBox::roomFor(int32_t added) const
 
 void jRichTextBox::keyPressEvent(QKeyEvent* event)
 {
+    // Tab types a tab in the text: Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab
+    // leave the box for the previous or next control, the keyboard's way
+    // out (QTextEdit refuses to move the focus while Tab types).
+    const bool tab = event->key() == Qt::Key_Tab;
+    const bool back = event->key() == Qt::Key_Backtab || (tab && (event->modifiers() & Qt::ShiftModifier));
+    if (back || (tab && (event->modifiers() & Qt::ControlModifier))) {
+        QWidget::focusNextPrevChild(!back);
+        event->accept();
+        return;
+    }
     int16_t code = keyCodeOf(event->key());
     int16_t shift = shiftStateOf(event->modifiers());
     if (code != 0) {

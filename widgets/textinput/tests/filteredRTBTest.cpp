@@ -6,6 +6,7 @@
 #include "core/collections/clsEventLock.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
@@ -321,3 +322,49 @@ TEST_F(FilteredRTB, AClosingDialogHearsNothingFromTheBoxWithTheFocus)
         QApplication::processEvents();
     }
 }
+
+namespace {
+
+// Tab types a tab in rich text; Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab leave
+// the box for the control before or after it, so the keyboard is never
+// trapped in the text.
+TEST_F(FilteredRTB, TabTypesWhileShiftOrCtrlTabLeaveTheBox)
+{
+    struct Case {
+        Qt::KeyboardModifiers modifiers;
+        int goesTo; // -1 the control before, 0 the box, 1 the one after
+        const char* text;
+    };
+    const Case cases[] = {
+        {Qt::NoModifier, 0, "ab\t"},
+        {Qt::ShiftModifier, -1, "ab"},
+        {Qt::ControlModifier, 1, "ab"},
+        {Qt::ControlModifier | Qt::ShiftModifier, -1, "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.modifiers));
+        QDialog dialog;
+        auto* before = new QLineEdit(&dialog);
+        auto* box = new jFilteredRTB(&dialog);
+        box->setKvqIsRTF(true);
+        auto* after = new QLineEdit(&dialog);
+        auto* layout = new QVBoxLayout(&dialog);
+        for (QWidget* w : std::initializer_list<QWidget*>{before, box, after})
+            layout->addWidget(w);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        box->rtbFilter->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(box->rtbFilter->hasFocus());
+        QTest::keyClicks(box->rtbFilter, QStringLiteral("ab"));
+        QTest::keyClick(box->rtbFilter, Qt::Key_Tab, c.modifiers);
+        QWidget* expected = c.goesTo < 0 ? static_cast<QWidget*>(before)
+                           : c.goesTo > 0 ? static_cast<QWidget*>(after)
+                                          : static_cast<QWidget*>(box->rtbFilter);
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+        EXPECT_EQ(box->rtbFilter->text(), QString::fromLatin1(c.text));
+    }
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// Tessary by keyboard alone: a new card design, a text added from the Add
+// menu and typed in its dialog, and the card printed to a PDF file through
+// File > Print, with nothing but access keys, Tab, arrows, Enter and typing.
+// The PDF is read back with poppler.
+#include "app/tests/designerWindowFixture.h"
+#include "document/clsCollObj.h"
+#include "document/clsLayer.h"
+#include "templates/welcome/frmWelcome.h"
+#include "testsupport/pdfPages.h"
+#include "testsupport/waitFor.h"
+
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+
+class TessaryByKeyboard : public DesignerWindowFixture {
+protected:
+    // The widget that takes keys now: the open menu, else the focus.
+    static QWidget* keysGoTo()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup;
+        if (QWidget* focus = QApplication::focusWidget())
+            return focus;
+        if (QWidget* modal = QApplication::activeModalWidget())
+            return modal;
+        return QApplication::activeWindow();
+    }
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = keysGoTo();
+        ASSERT_TRUE(target) << "no window takes keys";
+        QTest::keyClick(target, k, modifiers);
+    }
+    // A window a user is looking at is the active one, as the window
+    // manager makes it (the offscreen platform activates nothing itself).
+    static void activate(QWidget* window)
+    {
+        QApplication::setActiveWindow(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString() << " never became active";
+    }
+    // A menu of the active window's menu bar by its access key, then its
+    // item by its key.
+    static void menu(Qt::Key title, Qt::Key item)
+    {
+        key(title, Qt::AltModifier);
+        ASSERT_TRUE(qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            << "Alt+" << QKeySequence(title).toString().toStdString() << " opens no menu";
+        key(item);
+    }
+    // Tab until the widget has the focus (a focus trap fails here).
+    static void tabTo(QWidget* wanted)
+    {
+        for (int i = 0; i < 60 && QApplication::focusWidget() != wanted; ++i)
+            key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), wanted) << "Tab never reaches " << wanted->objectName().toStdString();
+    }
+    // Drives the next dialog of that kind by keys once it shows; a dialog
+    // the keys did not close is a failure, and is closed so the test ends.
+    template <typename Dialog>
+    static void byKeys(bool& done, std::function<void(Dialog*)> keys)
+    {
+        whenDialogShows<Dialog>([&done, keys](Dialog* d) {
+            [&] {
+                activate(d);
+                keys(d);
+            }();
+            // A button's access key clicks it a moment later, as a user sees
+            // it pressed.
+            if (!QTest::qWaitFor([d] { return !d->isVisible(); }, kWaitForDefaultMs)) {
+                ADD_FAILURE() << d->objectName().toStdString() << " stayed open after its keys; focus on "
+                              << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                              : std::string("nothing"));
+                d->reject();
+            }
+            done = true;
+        });
+    }
+};
+
+TEST_F(TessaryByKeyboard, ACardWithATypedTextIsDesignedAndPrintedToAPdf)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("keyboard.pdf"));
+    main->show();
+    main->resize(1200, 900);
+    activate(main);
+    ASSERT_FALSE(QApplication::activeModalWidget());
+    const int windowsBefore = static_cast<int>(main->documentWindows().size());
+
+    // File > New; Alt+F finishes the wizard with its default stock.
+    bool wizard = false;
+    byKeys<frmWelcome>(wizard, [](frmWelcome*) { key(Qt::Key_F, Qt::AltModifier); });
+    menu(Qt::Key_F, Qt::Key_N);
+    WAIT_FOR_TRUE(wizard);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    ASSERT_EQ(static_cast<int>(main->documentWindows().size()), windowsBefore + 1) << "no new design";
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    activate(main);
+    const int32_t before = w->getCurrentLayer()->getObjects()->getNumberOfObjects();
+
+    // Add > Text places a text in the middle of the page and opens its
+    // dialog, whose text box takes the typed words.
+    bool typed = false;
+    byKeys<frmTextField>(typed, [](frmTextField* d) {
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_TRUE(box && d->isAncestorOf(box)) << "the text dialog has no focus";
+        QTest::keyClicks(box, QStringLiteral("Typed by keys"));
+        // Shift+Tab leaves the text box; back through the dialog to Ok.
+        for (int i = 0; i < 60 && QApplication::focusWidget() != d->cmdOk; ++i)
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), d->cmdOk) << "Shift+Tab never reaches Ok";
+        key(Qt::Key_Return);
+    });
+    menu(Qt::Key_A, Qt::Key_T);
+    WAIT_FOR_TRUE(typed);
+    ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), before + 1);
+    activate(main);
+
+    // File > Print: Alt+I to the printers, End picks the PDF printer (the
+    // last), Enter prints and the file's name is typed into the file dialog.
+    bool printed = false;
+    bool named = false;
+    byKeys<QDialog>(printed, [&](QDialog* print) {
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        ASSERT_TRUE(printers) << "File > Print opened " << print->objectName().toStdString();
+        key(Qt::Key_I, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), printers) << "Alt+I does not reach the printers";
+        key(Qt::Key_End);
+        ASSERT_EQ(printers->currentText(), clsPrinter::pdfPrinterName());
+        byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
+            QWidget* name = QApplication::focusWidget();
+            ASSERT_TRUE(name && files->isAncestorOf(name)) << "the file dialog has no focus";
+            key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, pdf);
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_Return);
+    });
+    menu(Qt::Key_F, Qt::Key_P);
+    WAIT_FOR_TRUE(printed);
+    EXPECT_TRUE(named) << "Print asked for no file name";
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("Typed by keys"))) << pages.first().toStdString();
+}
+
+} // namespace
