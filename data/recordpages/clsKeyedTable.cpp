@@ -875,25 +875,15 @@ int32_t clsKeyedTable::update(const QList<QVariant>& keys, const QHash<QString, 
 
 int32_t clsKeyedTable::runForKeys(const QString& sql, const QVariantList& binds, const QList<QVariant>& keys)
 {
-    int32_t rows = 0;
-    const bool ok = inWriteTransaction([&] {
-        QSqlQuery q(m_connection->database());
-        if (!q.prepare(sql))
-            return fail(q.lastError().text());
-        for (const QVariant& key : keys) {
-            for (int i = 0; i < binds.size(); ++i)
-                q.bindValue(i, binds.at(i));
-            q.bindValue(int(binds.size()), key);
-            if (!q.exec())
-                return fail(q.lastError().text());
-            rows += std::max(0, q.numRowsAffected());
-        }
-        return true;
-    });
-    if (!ok)
-        return -1;
-    refresh();
-    return rows;
+    // One statement, the key bound after the values.
+    std::vector<Statement> statements;
+    statements.reserve(size_t(keys.size()));
+    for (const QVariant& key : keys) {
+        QVariantList values = binds;
+        values << key;
+        statements.push_back({sql, values});
+    }
+    return runEach(statements);
 }
 
 int32_t clsKeyedTable::runEach(const std::vector<Statement>& statements)

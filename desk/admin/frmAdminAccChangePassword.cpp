@@ -5,6 +5,7 @@
 #include "desk/admin/modAdminWindows.h"
 #include "shell/databases/modPasswordHash.h"
 #include "shell/startup/modApp.h"
+#include "shell/startup/modEntryBoxes.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
@@ -12,12 +13,10 @@
 #include "texts/modMessages.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 
-#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 frmAdminAccChangePassword::frmAdminAccChangePassword(QWidget* parent) : QDialog(parent)
@@ -33,7 +32,7 @@ frmAdminAccChangePassword::frmAdminAccChangePassword(QWidget* parent) : QDialog(
         edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setEchoMode(QLineEdit::Password);
-        edit->installEventFilter(this);
+        modEntryBoxes::selectTextOnFocus(edit);
         label->setBuddy(edit);
         form->addRow(label, edit);
     };
@@ -64,15 +63,6 @@ void frmAdminAccChangePassword::initializeData(const clsAdminAccUser* user)
     setWindowTitle(modL10::tr(QStringLiteral("Change Password - [{%s}]"), m_user.getUserName()));
     txtOldPassword->clear();
     txtOldPassword->setFocus();
-}
-
-bool frmAdminAccChangePassword::eventFilter(QObject* watched, QEvent* event)
-{
-    // Each box selects its whole text when it gets the focus.
-    if (event->type() == QEvent::FocusIn)
-        if (auto* edit = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-    return QDialog::eventFilter(watched, event);
 }
 
 bool frmAdminAccChangePassword::isOldPasswordMatched()

@@ -41,9 +41,6 @@ public slots:
     void cmdCancel_Click();
     void cmdHelp_Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     bool isOldPasswordMatched();
     bool isConfirmPasswordMatched();
