@@ -1,8 +1,8 @@
 #include "app/clsDesignerHost.h"
-#include "desk/admin/frmAdminAccChangePassword.h"
+#include "windows/admin/frmAdminAccChangePassword.h"
 
 #include "designer/surface/jDesignSurface.h"
-#include "dialogs/launcher/modDialogs.h"
+#include "windows/launcher/modWindowDialogs.h"
 
 #include "app/modMainCommon.h"
 #include "designer/docwindow/frmOUDoc.h"

@@ -1,12 +1,13 @@
 #include "app/modAppRoot.h"
 
+#include "windows/desk/clsCompanyDialogs.h"
+
 #include "app/clsAccessRights.h"
 #include "app/clsPendingLayers.h"
 #include "app/frmDatabasePassword.h"
 #include "app/clsZDOConnectPrompt.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
 #include "app/clsDesignerHost.h"
-#include "app/clsDeskWindows.h"
 #include "document/clsObjectWithDataMaker.h"
 #include "document/clsOldDocumentUpgrade.h"
 
@@ -17,7 +18,7 @@
 #include "data/modDataRegistration.h"
 #include "designer/panels/infDataFieldDialogs.h"
 #include "designer/panels/clsFavoriteSymbols.h"
-#include "dialogs/launcher/clsDialogLauncher.h"
+#include "windows/launcher/clsDialogLauncher.h"
 #include "templates/managers/infTemplateDialogs.h"
 #include "texts/modTextsDialogs.h"
 #include "dialogs/launcher/modDialogs.h"
@@ -34,9 +35,8 @@
 #include "objects/text/modTextRegistration.h"
 #include "shell/startup/infCompanyFileChooser.h"
 #include "print/modPrintRegistration.h"
-#include "app/modUpperForms.h"
 #include "records/query/clsConditionFilterDialog.h"
-#include "operator/window/clsOptionsHistory.h"
+#include "windows/operator/clsOptionsHistory.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "visitor/company/modCompanyClasses.h"
 #include "images/idscan/modScanner.h"
@@ -158,10 +158,9 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infDialogLauncher>::install(launcher);
     Service<infTemplateDialogs>::install(launcher);
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
-    Service<infDeskWindows>::install(std::make_shared<clsDeskWindows>());
+    Service<infCompanyDialogs>::install(std::make_shared<clsCompanyDialogs>());
     modDialogs::installObjectDialogs();
     modTextsDialogs::setReplaceFilesDialog(modDialogs::showReplaceFilesDialog);
-    modUpperForms::install();
     // Number, date and time boxes take typed values in every window.
     clsEntryBoxKeys::install(QCoreApplication::instance());
 }
@@ -207,7 +206,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infConditionFilterDialog>(),
         check<infDesignerHost>(),
         check<infPrintDialogs>(),
-        check<infDeskWindows>(),
+        check<infCompanyDialogs>(),
     };
 }
 

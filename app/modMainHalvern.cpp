@@ -1,11 +1,8 @@
 #include "app/modMainHalvern.h"
 
 #include "platform/runtime/rtError.h"
-#include "desk/admin/frmAdminAccChangePassword.h"
-#include "dialogs/launcher/modDialogs.h"
-#include "desk/frmHalvern.h"
-#include "visitor/company/modCompanyForm.h"
-#include "visitor/windows/modVisitorWindows.h"
+#include "windows/launcher/modWindowDialogs.h"
+#include "windows/desk/frmHalvern.h"
 #include "app/modMainCommon.h"
 #include "shell/startup/modProductBuildHalvern.h"
 #include "texts/modCLShare.h"
@@ -34,24 +31,6 @@ void registerProgram()
     h.getMainWindow = getMainWindow;
     h.getAppSpecificRequiredFiles = [] { return QStringList(); };
     modMainCommon::setBuildHooks(std::move(h));
-    installCompanyDialogs(getMainWindow);
-}
-
-void installCompanyDialogs(QWidget* (*owner)())
-{
-    modCompanyForm::Dialogs dialogs;
-    dialogs.companySetup = [owner] { return modDialogs::showCompanySetupDialog(owner()); };
-    dialogs.localSettings = [owner] { return modDialogs::showLocalSettingsDialog(owner()); };
-    dialogs.userAccounts = [owner](int32_t userID) { modDialogs::showUserListDialog(userID, owner()); };
-    dialogs.changePassword = [owner] { return frmAdminAccChangePassword::changeLoggedInUserPassword(owner()); };
-    dialogs.cardSourceList = [owner](int32_t cardSourceID) {
-        return modDialogs::showCardSourceListDialog(cardSourceID, owner());
-    };
-    dialogs.login = [] { return modDialogs::showLoginDialog(); };
-    dialogs.accountSetup = [owner](std::function<void(bool)> done) {
-        return owner() && modVisitorWindows::offerAccountSetupLater(owner(), std::move(done));
-    };
-    modCompanyForm::setDialogs(std::move(dialogs));
 }
 
 bool initializeAppSpecific() { return true; }

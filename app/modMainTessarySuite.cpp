@@ -3,7 +3,7 @@
 #include "barcode/encoders/modBarcode.h"
 #include "core/files/modFilePathsCommon.h"
 #include "shell/databases/clsAppDatabases.h"
-#include "operator/window/frmOperator.h"
+#include "windows/operator/frmOperator.h"
 #include "app/modMainHalvern.h"
 #include "designer/main/frmMain.h"
 #include "designer/main/infDesignerHost.h"
@@ -60,9 +60,6 @@ void registerProgram()
     h.getMainWindow = getMainWindow;
     h.getAppSpecificRequiredFiles = getAppSpecificRequiredFiles;
     modMainCommon::setBuildHooks(std::move(h));
-    // The operator window's company commands open the visitor program's
-    // dialogs.
-    modMainHalvern::installCompanyDialogs(getMainWindow);
 }
 
 bool initializeAppSpecific()

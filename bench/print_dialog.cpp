@@ -14,7 +14,7 @@
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
-#include "operator/print/frmPrint.h"
+#include "windows/print/frmPrint.h"
 
 #include <QApplication>
 #include <QSpinBox>

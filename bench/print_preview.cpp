@@ -19,7 +19,7 @@
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
 #include "objects/images/clsDBImage.h"
-#include "operator/print/jPrintPreview.h"
+#include "windows/print/jPrintPreview.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -10,8 +10,8 @@
 // rows as well, and must still not grow with them.
 #include "bench/benchAnchor.h"
 #include "bench/benchProgram.h"
-#include "desk/logs/clsLogReportRows.h"
-#include "operator/report/clsReportPrint.h"
+#include "windows/logs/clsLogReportRows.h"
+#include "windows/report/clsReportPrint.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoRecordset.h"
 

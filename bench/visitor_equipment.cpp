@@ -11,7 +11,7 @@
 
 #include "app/modMainHalvern.h"
 #include "shell/startup/modFilePathsProgram.h"
-#include "desk/equipment/jEquipmentManager.h"
+#include "windows/equipment/jEquipmentManager.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

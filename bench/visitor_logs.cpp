@@ -6,7 +6,7 @@
 #include "bench/benchAnchor.h"
 #include "bench/benchCompany.h"
 
-#include "desk/logs/clsLogReportModel.h"
+#include "windows/logs/clsLogReportModel.h"
 #include "shell/databases/clsAdminDB.h"
 #include "shell/databases/clsDBSession.h"
 #include "visitor/logs/clsAdminLogDefinition.h"

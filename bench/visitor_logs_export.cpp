@@ -12,7 +12,7 @@
 #include "bench/benchAnchor.h"
 #include "bench/benchCompany.h"
 
-#include "desk/logs/clsLogExport.h"
+#include "windows/logs/clsLogExport.h"
 #include "shell/databases/clsAdminDB.h"
 #include "shell/databases/clsDBSession.h"
 #include "visitor/logs/clsAdminDBILog.h"

@@ -10,10 +10,10 @@
 #include "shell/tests/shellTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
-#include "visitor/windows/frmAdminAccGroupSetup.h"
-#include "visitor/windows/jAdminAccRoles.h"
-#include "visitor/windows/jAdminAccRolesTable.h"
-#include "visitor/windows/modVisitorWindows.h"
+#include "windows/accounts/frmAdminAccGroupSetup.h"
+#include "windows/accounts/jAdminAccRoles.h"
+#include "windows/accounts/jAdminAccRolesTable.h"
+#include "windows/accounts/modVisitorWindows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

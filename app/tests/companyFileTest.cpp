@@ -6,11 +6,11 @@
 #include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 
-#include "desk/jCompanyForm.h"
+#include "windows/desk/jCompanyForm.h"
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsDBSession.h"
 #include "visitor/company/modCompanyForm.h"
-#include "visitor/windows/frmAuthorizationSetupInvitation.h"
+#include "windows/accounts/frmAuthorizationSetupInvitation.h"
 
 #include <QDir>
 

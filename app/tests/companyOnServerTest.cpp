@@ -9,7 +9,7 @@
 #include "app/tests/halvernTestSupport.h"
 
 #include "app/frmDatabasePassword.h"
-#include "desk/modDeskTexts.h"
+#include "windows/desk/modDeskTexts.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoConnectionString.h"
@@ -19,8 +19,8 @@
 #include "testsupport/tempPostgres.h"
 #include "visitor/company/modCompanyForm.h"
 #include "visitor/store/modCompanyServerFile.h"
-#include "visitor/windows/frmAuthorizationSetupInvitation.h"
-#include "visitor/windows/frmCompanyServer.h"
+#include "windows/accounts/frmAuthorizationSetupInvitation.h"
+#include "windows/accounts/frmCompanyServer.h"
 
 #include <QElapsedTimer>
 #include <QSpinBox>

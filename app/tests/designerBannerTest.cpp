@@ -7,8 +7,8 @@
 #include "testsupport/waitFor.h"
 #include "app/tests/designerWindowFixture.h"
 
-#include "desk/frmCompanyLocalSettings.h"
-#include "desk/frmCompanySetup.h"
+#include "windows/desk/frmCompanyLocalSettings.h"
+#include "windows/desk/frmCompanySetup.h"
 #include "designer/files/modDesignerFiles.h"
 #include "document/clsDocument.h"
 #include "shell/startup/modFirstUseDialogs.h"

@@ -6,8 +6,8 @@
 
 #include "core/files/modFilePathsCommon.h"
 #include "shell/startup/modFilePathsProgram.h"
-#include "desk/frmCompanySetup.h"
-#include "desk/frmCompanyLocalSettings.h"
+#include "windows/desk/frmCompanySetup.h"
+#include "windows/desk/frmCompanyLocalSettings.h"
 #include "document/clsDocument.h"
 #include "designer/files/modDesignerFiles.h"
 #include "shell/databases/clsRegistryDB.h"
@@ -17,7 +17,7 @@
 #include "texts/infMessageBox.h"
 #include "texts/modServices.h"
 #include "visitor/company/modFileCompany.h"
-#include "visitor/windows/frmAuthorizationSetupInvitation.h"
+#include "windows/accounts/frmAuthorizationSetupInvitation.h"
 
 #include <QComboBox>
 #include <QLineEdit>

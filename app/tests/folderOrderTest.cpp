@@ -14,8 +14,7 @@ const QStringList kFolders = {
     QStringLiteral("data"),     QStringLiteral("graphics"), QStringLiteral("document"), QStringLiteral("objects"),
     QStringLiteral("barcode"),  QStringLiteral("fields"),   QStringLiteral("print"),    QStringLiteral("widgets"),
     QStringLiteral("visitor"),  QStringLiteral("images"),   QStringLiteral("designer"), QStringLiteral("templates"),
-    QStringLiteral("records"),  QStringLiteral("dialogs"),  QStringLiteral("operator"), QStringLiteral("desk"),
-    QStringLiteral("app"),
+    QStringLiteral("records"),  QStringLiteral("dialogs"),  QStringLiteral("windows"), QStringLiteral("app"),
 };
 
 // The model: it draws on the painter it is handed and returns data, and the

@@ -5,9 +5,9 @@
 // The log is read back with the sqlite3 shell.
 #include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
-#include "desk/frmCardholderGroup.h"
-#include "desk/equipment/frmAdminResEquipment.h"
-#include "desk/equipment/jAdminResEquipmentList.h"
+#include "windows/desk/frmCardholderGroup.h"
+#include "windows/equipment/frmAdminResEquipment.h"
+#include "windows/equipment/jAdminResEquipmentList.h"
 #include "widgets/lists/jItemDescList.h"
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <QGroupBox>
 #include <QTreeWidget>
-#include "desk/equipment/frmAdminPrdEquipmentLabels.h"
-#include "operator/print/frmPrint.h"
+#include "windows/equipment/frmAdminPrdEquipmentLabels.h"
+#include "windows/print/frmPrint.h"
 #include "print/tests/cupsTestSupport.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
@@ -25,18 +25,18 @@
 #include "core/collections/clsItemDesc.h"
 #include "core/collections/clsItemDescList.h"
 #include "visitor/rules/modAdminDBIRes.h"
-#include "desk/equipment/frmEquipmentMigrator.h"
-#include "desk/equipment/jEquipmentManager.h"
-#include "desk/equipment/jEquipmentTagOptions.h"
+#include "windows/equipment/frmEquipmentMigrator.h"
+#include "windows/equipment/jEquipmentManager.h"
+#include "windows/equipment/jEquipmentTagOptions.h"
 #include "widgets/fields/jVFSerialNumber.h"
-#include "desk/equipment/jEquipmentTracker.h"
-#include "desk/equipment/modEquipmentDesk.h"
+#include "windows/equipment/jEquipmentTracker.h"
+#include "windows/equipment/modEquipmentDesk.h"
 #include <QRadioButton>
-#include "desk/frmCompanySetup.h"
-#include "desk/admin/frmAdminResLocation.h"
-#include "desk/admin/jFieldMapping.h"
-#include "desk/admin/jAdminResCardSourceList.h"
-#include "desk/admin/jAdminResLocationList.h"
+#include "windows/desk/frmCompanySetup.h"
+#include "windows/admin/frmAdminResLocation.h"
+#include "windows/admin/jFieldMapping.h"
+#include "windows/admin/jAdminResCardSourceList.h"
+#include "windows/admin/jAdminResLocationList.h"
 #include "widgets/lists/jItemDescList.h"
 #include <QTreeWidget>
 #include "visitor/mail/jSmtpMail.h"
@@ -44,30 +44,30 @@
 #include "shell/startup/modApp.h"
 #include <QCheckBox>
 #include <QLineEdit>
-#include "desk/frmCompanyLocalSettings.h"
+#include "windows/desk/frmCompanyLocalSettings.h"
 #include "shell/filedialogs/frmCommonDialog.h"
-#include "dialogs/launcher/modDialogs.h"
-#include "desk/frmLookupRecord.h"
-#include "desk/frmWatchListResults.h"
-#include "desk/frmManageWatchList.h"
+#include "windows/launcher/modWindowDialogs.h"
+#include "windows/desk/frmLookupRecord.h"
+#include "windows/desk/frmWatchListResults.h"
+#include "windows/desk/frmManageWatchList.h"
 #include "records/source/frmDBSetup.h"
-#include "desk/frmWatchListSettings.h"
-#include "desk/jWatchListSettings.h"
-#include "operator/report/frmReportPrint.h"
-#include "operator/window/frmHistory.h"
+#include "windows/desk/frmWatchListSettings.h"
+#include "windows/desk/jWatchListSettings.h"
+#include "windows/report/frmReportPrint.h"
+#include "windows/operator/frmHistory.h"
 #include "records/editor/jDBNavigator.h"
-#include "desk/jHVMessenger.h"
+#include "windows/desk/jHVMessenger.h"
 #include <QMenu>
 #include <QStatusBar>
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
-#include "desk/logs/clsLogReportModel.h"
-#include "desk/logs/frmAdminLogDefinition.h"
-#include "desk/logs/jAdminLogDefinitionList.h"
-#include "desk/logs/jLogDateRange.h"
-#include "desk/logs/jLogView.h"
-#include "desk/logs/jWeekdaySettings.h"
+#include "windows/logs/clsLogReportModel.h"
+#include "windows/logs/frmAdminLogDefinition.h"
+#include "windows/logs/jAdminLogDefinitionList.h"
+#include "windows/logs/jLogDateRange.h"
+#include "windows/logs/jLogView.h"
+#include "windows/logs/jWeekdaySettings.h"
 #include "records/forms/frmZDORecordViewCustomization.h"
 #include "records/forms/jRecordCustomize.h"
 #include "templates/preview/jDocumentPreview.h"
@@ -76,18 +76,18 @@
 #include "records/forms/jRecordFrame.h"
 #include "records/forms/modRecordFormLayout.h"
 #include "data/session/clsZDORecordView.h"
-#include "desk/clsCardholderGroupBinding.h"
-#include "desk/modDeskOptions.h"
-#include "desk/modCardholderFiles.h"
+#include "windows/desk/clsCardholderGroupBinding.h"
+#include "windows/desk/modDeskOptions.h"
+#include "windows/desk/modCardholderFiles.h"
 #include "data/tests/odbcEnvironment.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
-#include "visitor/windows/frmAuthorizationSetupInvitation.h"
-#include "visitor/windows/jAdminAccFGSelector.h"
+#include "windows/accounts/frmAuthorizationSetupInvitation.h"
+#include "windows/accounts/jAdminAccFGSelector.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "visitor/company/clsWatchListSettings.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/settings/clsOptionsCalendar.h"
-#include "visitor/windows/frmAdminAccUserList.h"
+#include "windows/accounts/frmAdminAccUserList.h"
 #include "visitor/company/modCompanyForm.h"
 #include <QListWidget>
 #include <QSpinBox>
@@ -826,10 +826,7 @@ TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
         EXPECT_EQ(a->toolTip(), QStringLiteral("This window is not yet available.")) << a->objectName().toStdString();
     }
     EXPECT_TRUE(pending.isEmpty()) << pending.join(QStringLiteral(", ")).toStdString();
-    EXPECT_TRUE(modCompanyForm::hasChangePasswordDialog());
-    EXPECT_TRUE(modCompanyForm::hasCompanySetupDialog());
-    EXPECT_TRUE(modCompanyForm::hasLocalSettingsDialog());
-    EXPECT_TRUE(modCompanyForm::hasUserAccountsDialog());
+    EXPECT_TRUE(modCompanyForm::hasCompanyDialogs());
     // The administrator manages the accounts; everybody else changes their
     // own password.
     for (QAction* a : {w->mnuCompanySetup, w->mnuLocalSettings, w->mnuUserAccounts})

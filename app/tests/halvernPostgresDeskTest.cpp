@@ -7,9 +7,9 @@
 #include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 
-#include "desk/equipment/jEquipmentTracker.h"
-#include "desk/jHVMessenger.h"
-#include "desk/modDeskOptions.h"
+#include "windows/equipment/jEquipmentTracker.h"
+#include "windows/desk/jHVMessenger.h"
+#include "windows/desk/modDeskOptions.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "testsupport/tempPostgres.h"
@@ -19,7 +19,7 @@
 #include "visitor/company/modCompanyResources.h"
 #include "visitor/store/modCompanySchema.h"
 #include "visitor/store/modCompanyServerFile.h"
-#include "visitor/windows/frmAuthorizationSetupInvitation.h"
+#include "windows/accounts/frmAuthorizationSetupInvitation.h"
 
 #include <tuple>
 

@@ -3,10 +3,10 @@
 // company file, how stored delays show, the location change, and that
 // opening, cancelling, a refused or a failed Save store nothing.
 #include "app/tests/halvernTestSupport.h"
-#include "desk/frmCompanyLocalSettings.h"
-#include "desk/logs/frmAdminLogDefinition.h"
-#include "desk/logs/jLogDateRange.h"
-#include "desk/logs/jWeekdaySettings.h"
+#include "windows/desk/frmCompanyLocalSettings.h"
+#include "windows/logs/frmAdminLogDefinition.h"
+#include "windows/logs/jLogDateRange.h"
+#include "windows/logs/jWeekdaySettings.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
 #include "shell/databases/clsAdminDBIPrd.h"
 #include "visitor/settings/clsOptionsCalendar.h"

@@ -18,7 +18,7 @@
 #include "document/clsObject.h"
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFDatabase.h"
-#include "operator/print/frmZDOSelectRecords.h"
+#include "windows/print/frmZDOSelectRecords.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/rtf/rtfWriter.h"

@@ -3,11 +3,12 @@
 // reaches the layers that use it.
 #include "texts/clsRecordingMessageBox.h"
 #include "designer/panels/infDataFieldDialogs.h"
-#include "dialogs/launcher/clsDialogLauncher.h"
+#include "windows/launcher/clsDialogLauncher.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "texts/modCatalogue.h"
 #include "texts/modPropertyDialogsKeys.h"
+#include "windows/launcher/modWindowDialogs.h"
 #include "app/tests/headlessProgram.h"
 #include "document/modObjectKinds.h"
 #include "app/modAppRoot.h"
@@ -37,10 +38,9 @@
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "designer/layers/frmPrintability.h"
-#include "operator/window/frmOperator.h"
-#include "app/clsDeskWindows.h"
-#include "desk/logs/frmAdminLogView.h"
-#include "desk/scan/jIDScanPanel.h"
+#include "windows/operator/frmOperator.h"
+#include "windows/logs/frmAdminLogView.h"
+#include "windows/scan/jIDScanPanel.h"
 #include "widgets/printability/jPrintability.h"
 #include "records/clsRecordsWindow.h"
 #include <QPlainTextEdit>
@@ -93,8 +93,8 @@
 #include "graphics/modColor.h"
 #include "app/clsDesignerHost.h"
 #include "app/clsPendingLayers.h"
-#include "desk/frmCompanyLocalSettings.h"
-#include "desk/frmCompanySetup.h"
+#include "windows/desk/frmCompanyLocalSettings.h"
+#include "windows/desk/frmCompanySetup.h"
 #include "widgets/controls/jMessage.h"
 #include "records/source/frmDBSource.h"
 #include "designer/files/modDesignerFiles.h"
@@ -1198,13 +1198,11 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
         << modServices::missingReported().join(QStringLiteral(", ")).toStdString();
 }
 
-// The operator window reaches the visitor desk's Logs window and scanner
-// frame, which sit above it, through the windows the program installs.
+// The operator window opens the visitor desk's Logs window and holds its
+// scanner frame.
 TEST_F(ProgramWiring, TheOperatorWindowOpensTheDesksLogsAndScannerFrame)
 {
     start(modMainTessarySuite::registerProgram);
-    infDeskWindows* desk = modServices::Service<infDeskWindows>::get("test");
-    ASSERT_NE(dynamic_cast<clsDeskWindows*>(desk), nullptr);
     frmOperator window;
     EXPECT_NE(dynamic_cast<jIDScanPanel*>(window.fraScanner), nullptr);
     bool shown = false;
@@ -1215,7 +1213,7 @@ TEST_F(ProgramWiring, TheOperatorWindowOpensTheDesksLogsAndScannerFrame)
             logs->cmdClose->click();
     });
     bool recordAsked = false;
-    desk->showLogView(&window, 0, 0, [&](int32_t, const QString&) { recordAsked = true; });
+    modDialogs::showLogViewDialog(0, 0, [&](int32_t, const QString&) { recordAsked = true; }, &window);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(recordAsked) << "closed without choosing a person";
     EXPECT_TRUE(modServices::missingReported().isEmpty())

@@ -3,8 +3,8 @@
 // "Page n of m" with m the pages the PDF holds, every record on the pages
 // of every column range, binary columns blank.
 #include "app/tests/headlessTessary.h"
-#include "operator/report/clsReportPrint.h"
-#include "operator/report/frmReportPrint.h"
+#include "windows/report/clsReportPrint.h"
+#include "windows/report/frmReportPrint.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsPrinter.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Drives Scanner Configuration as a user does: the processing type and the
 // field mapping grid's cell editors.
-#include "desk/scan/frmScanner.h"
+#include "windows/scan/frmScanner.h"
 
 #include <QComboBox>
 #include <QTabWidget>

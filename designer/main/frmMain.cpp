@@ -870,9 +870,9 @@ DesignerUIState frmMain::currentState() const
     for (const QString& c : hostedCommands())
         if (!available.contains(c))
             s.pending.insert(c);
-    if (!modCompanyForm::hasCompanySetupDialog())
+    if (!modCompanyForm::hasCompanyDialogs())
         s.pending.insert(QStringLiteral("mnuAdminSetup"));
-    if (!modCompanyForm::hasLocalSettingsDialog())
+    if (!modCompanyForm::hasCompanyDialogs())
         s.pending.insert(QStringLiteral("mnuAdminLocalSettings"));
 
     s.openWindowCount = openDocumentWindowCount();

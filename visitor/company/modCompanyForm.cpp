@@ -1,5 +1,8 @@
 #include "visitor/company/modCompanyForm.h"
 
+#include "visitor/company/infCompanyDialogs.h"
+#include "texts/modServices.h"
+
 #include "core/helpers/clsMousePointer.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "shell/help/modHelp.h"
@@ -43,11 +46,7 @@ QAction* addCommand(QMenu* menu, QWidget* window, const char* name, const char* 
     return a;
 }
 
-Dialogs& dialogs()
-{
-    static Dialogs d;
-    return d;
-}
+infCompanyDialogs* dialogs() { return modServices::Service<infCompanyDialogs>::find(); }
 
 bool defaultLogin()
 {
@@ -58,7 +57,7 @@ bool defaultLogin()
 
 bool runLogin()
 {
-    return dialogs().login ? dialogs().login() : defaultLogin();
+    return dialogs() ? dialogs()->login() : defaultLogin();
 }
 
 class WaitCursor {
@@ -102,12 +101,7 @@ bool adoptAccount(infCompanyForm& form, bool sameAccounts)
 
 } // namespace
 
-void setDialogs(Dialogs d) { dialogs() = std::move(d); }
-bool hasCompanySetupDialog() { return static_cast<bool>(dialogs().companySetup); }
-bool hasLocalSettingsDialog() { return static_cast<bool>(dialogs().localSettings); }
-bool hasUserAccountsDialog() { return static_cast<bool>(dialogs().userAccounts); }
-bool hasChangePasswordDialog() { return static_cast<bool>(dialogs().changePassword); }
-bool hasCardSourceListDialog() { return static_cast<bool>(dialogs().cardSourceList); }
+bool hasCompanyDialogs() { return dialogs() != nullptr; }
 
 bool logInAgain(infCompanyForm& form)
 {
@@ -218,9 +212,9 @@ bool saveCompanyAs(infCompanyForm& form)
 
 bool showCompanySetup(infCompanyForm& form)
 {
-    if (!dialogs().companySetup || !isAllowedOrSayUnreachable(modCompanyRights::Right::CompanySetup))
+    if (!dialogs() || !isAllowedOrSayUnreachable(modCompanyRights::Right::CompanySetup))
         return false;
-    if (!form.saveData() || !dialogs().companySetup())
+    if (!form.saveData() || !dialogs()->companySetup())
         return false;
     form.reloadUI();
     return true;
@@ -228,9 +222,9 @@ bool showCompanySetup(infCompanyForm& form)
 
 bool showLocalSettings(infCompanyForm& form)
 {
-    if (!dialogs().localSettings || !isAllowedOrSayUnreachable(modCompanyRights::Right::LocalSettings))
+    if (!dialogs() || !isAllowedOrSayUnreachable(modCompanyRights::Right::LocalSettings))
         return false;
-    if (!form.saveData() || !dialogs().localSettings())
+    if (!form.saveData() || !dialogs()->localSettings())
         return false;
     form.reloadUI();
     return true;
@@ -238,9 +232,9 @@ bool showLocalSettings(infCompanyForm& form)
 
 bool offerAccountSetup(infCompanyForm& form)
 {
-    if (!dialogs().accountSetup || !modFileCompany::isCompanyLoaded())
+    if (!dialogs() || !modFileCompany::isCompanyLoaded())
         return false;
-    return dialogs().accountSetup([&form](bool changed) {
+    return dialogs()->offerAccountSetup([&form](bool changed) {
         if (!changed)
             return;
         // Changed roles or a removed account take effect at once.
@@ -254,12 +248,12 @@ bool offerAccountSetup(infCompanyForm& form)
 
 bool showUserAccounts(infCompanyForm& form)
 {
-    if (!dialogs().userAccounts || !isAllowedOrSayUnreachable(modCompanyRights::Right::UserAccounts))
+    if (!dialogs() || !isAllowedOrSayUnreachable(modCompanyRights::Right::UserAccounts))
         return false;
     if (!form.saveData())
         return false;
     const AdminAccUserPtr user = modApp::getAdminAccUser();
-    dialogs().userAccounts(user ? user->getUserID() : 0);
+    dialogs()->userAccounts(user ? user->getUserID() : 0);
     // Changed roles or a removed account take effect at once.
     if (!modAdminAccRoles::reloadLoggedInUser() && !logInAgain(form)) {
         closeCompany(form);
@@ -271,14 +265,14 @@ bool showUserAccounts(infCompanyForm& form)
 
 bool changePassword(infCompanyForm&)
 {
-    return dialogs().changePassword && modCompanyRights::isUserLoggedIn() && dialogs().changePassword();
+    return dialogs() && modCompanyRights::isUserLoggedIn() && dialogs()->changePassword();
 }
 
 bool showCardSourceList(infCompanyForm& form, int32_t cardSourceID)
 {
-    if (!dialogs().cardSourceList || !isAllowedOrSayUnreachable(modCompanyRights::Right::CompanySetup))
+    if (!dialogs() || !isAllowedOrSayUnreachable(modCompanyRights::Right::CompanySetup))
         return false;
-    if (!form.saveData() || !dialogs().cardSourceList(cardSourceID))
+    if (!form.saveData() || !dialogs()->cardSourceList(cardSourceID))
         return false;
     form.reloadUI();
     return true;

@@ -21,28 +21,10 @@ class jMessage;
 
 namespace modCompanyForm {
 
-// The dialogs the commands open. The program installs them; login defaults
-// to the login dialog. A command whose dialog is missing is not available.
-struct Dialogs {
-    std::function<bool()> login;
-    std::function<bool()> companySetup;
-    std::function<bool()> localSettings;
-    std::function<void(int32_t userID)> userAccounts;
-    std::function<bool()> changePassword;
-    // Manage Cardholder Groups, with the group to select first; true when a
-    // group was added, changed or deleted.
-    std::function<bool(int32_t cardSourceID)> cardSourceList;
-    // Invites to set up user accounts while the company has none, without
-    // waiting; runs done(changed) when it was shown and closed. False when
-    // not shown.
-    std::function<bool(std::function<void(bool changed)> done)> accountSetup;
-};
-void setDialogs(Dialogs dialogs);
-bool hasCompanySetupDialog();
-bool hasLocalSettingsDialog();
-bool hasUserAccountsDialog();
-bool hasChangePasswordDialog();
-bool hasCardSourceListDialog();
+// Whether the program installed the dialogs the commands open (the
+// company dialogs service); a command whose dialog is missing is not
+// available.
+bool hasCompanyDialogs();
 
 bool logOut(infCompanyForm& form);
 bool logInAgain(infCompanyForm& form);

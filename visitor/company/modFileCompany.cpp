@@ -23,7 +23,8 @@
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoSchema.h"
 #include "shell/databases/clsAdminDB.h"
-#include "visitor/windows/frmCompanyServer.h"
+#include "visitor/company/infCompanyDialogs.h"
+#include "texts/modServices.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -373,7 +374,9 @@ bool createCompanyOnServer(const QString& source, const QString& target)
     server.database = QFileInfo(target).completeBaseName().toLower().replace(QRegularExpression(QStringLiteral("[^a-z0-9_]+")),
                                                                              QStringLiteral("_"));
     for (;;) {
-        const bool chosen = browser().askCompanyServer ? browser().askCompanyServer(server) : frmCompanyServer::ask(server);
+        auto* dialogs = modServices::Service<infCompanyDialogs>::get("modFileCompany.createCompanyOnServer");
+        const bool chosen = browser().askCompanyServer ? browser().askCompanyServer(server)
+                                                       : dialogs && dialogs->askCompanyServer(server);
         if (!chosen)
             return false;
         last = server;

@@ -1,0 +1,83 @@
+#include "windows/accounts/frmSecurityLog.h"
+
+#include "shell/help/modHelp.h"
+#include "shell/startup/modApp.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "windows/accounts/modVisitorWindows.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString eventText(const clsAdminDBILog::SecurityEntry& entry)
+{
+    switch (entry.event) {
+    case clsAdminDBILog::SecurityEvent::FailedLogon:
+        return modL10::getLocalizedString(QStringLiteral("Failed log-on"));
+    case clsAdminDBILog::SecurityEvent::LockedLogon:
+        return modL10::getLocalizedString(QStringLiteral("Log-on refused: the account is locked"));
+    case clsAdminDBILog::SecurityEvent::LockoutCleared:
+        return modL10::getLocalizedString(QStringLiteral("Lock-out cleared by {%s}"), {entry.comments});
+    }
+    return QString::number(static_cast<int32_t>(entry.event));
+}
+
+} // namespace
+
+frmSecurityLog::frmSecurityLog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSecurityLog"));
+    setWindowTitle(QStringLiteral("Security Log"));
+    msgSecurityLog = modVisitorWindows::makeListGrid(
+        this, "msgSecurityLog",
+        {modCaptionsCommon::getCaptionDate(), modCaptionsCommon::getCaptionUserName(),
+         modL10::getLocalizedString(QStringLiteral("Workstation")), modL10::getLocalizedString(QStringLiteral("Event"))});
+    // Names as typed and workstation names are data.
+    modL10::setDoNotTranslate(msgSecurityLog);
+    msgSecurityLog->setMinimumSize(560, 260);
+    cmdClose = modVisitorWindows::makeButton(this, "cmdClose", "Close");
+    cmdClose->setDefault(true);
+    cmdHelp = modVisitorWindows::makeButton(this, "cmdHelp", "Help");
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    buttons->addWidget(cmdHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(msgSecurityLog, 1);
+    layout->addLayout(buttons);
+    modL10::localizeForm(this);
+}
+
+bool frmSecurityLog::initializeUI()
+{
+    const AdminDBPtr holder = modApp::getAdminDB();
+    const auto log = holder ? std::dynamic_pointer_cast<clsAdminDBILog>(holder->getDBILog()) : nullptr;
+    const auto entries = log ? log->getSecurityLog(kShownEntries) : std::nullopt;
+    if (!entries) {
+        modVisitorWindows::showError(log && !log->lastError().isEmpty()
+                                         ? log->lastError()
+                                         : modL10::getLocalizedString(QStringLiteral("No company file is open.")));
+        return false;
+    }
+    msgSecurityLog->setRowCount(0);
+    const QLocale locale;
+    for (const auto& entry : *entries) {
+        const int row = msgSecurityLog->rowCount();
+        msgSecurityLog->insertRow(row);
+        const QStringList cells{locale.toString(entry.dateOfEvent, QLocale::ShortFormat), entry.userName,
+                                entry.workstation, eventText(entry)};
+        for (int c = 0; c < cells.size(); ++c)
+            msgSecurityLog->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+    msgSecurityLog->resizeColumnsToContents();
+    return true;
+}

@@ -1,0 +1,52 @@
+#include "windows/admin/frmReportFields.h"
+
+#include "windows/admin/jReportFields.h"
+#include "windows/admin/modAdminWindows.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/startup/modApp.h"
+#include "texts/modL10.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmReportFields::frmReportFields(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmReportFields"));
+    setWindowTitle(QStringLiteral("Report Fields"));
+    auto* layout = new QVBoxLayout(this);
+    jReportFields1 = new jReportFields(this);
+    jReportFields1->setObjectName(QStringLiteral("jReportFields1"));
+    layout->addWidget(jReportFields1, 1);
+    const auto buttons =
+        modAdminWindows::addButtonRow(this, layout, {{"cmdClose", "Close"}, {"cmdOk", "Ok"}, {"cmdHelp", "Help"}});
+    cmdClose = buttons[0];
+    cmdOk = buttons[1];
+    cmdHelp = buttons[2];
+    cmdOk->setDefault(true);
+    connect(cmdOk, &QPushButton::clicked, this, &frmReportFields::cmdOK_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmReportFields::cmdClose_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmReportFields::cmdHelp_Click);
+    modL10::localizeForm(this);
+}
+
+void frmReportFields::initializeReportFields(const clsReportFields* fields)
+{
+    jReportFields1->initializeReportFields(fields);
+}
+
+bool frmReportFields::getExitStatus() const { return jReportFields1->isSetupChanged(); }
+
+ReportFieldsPtr frmReportFields::getReportFields() const { return jReportFields1->getReportFields(); }
+
+void frmReportFields::cmdOK_Click() { accept(); }
+
+void frmReportFields::cmdClose_Click() { reject(); }
+
+void frmReportFields::cmdHelp_Click() { modAdminWindows::showHelp(this); }
+
+void frmReportFields::reject()
+{
+    jReportFields1->clearSetupChangedFlag();
+    QDialog::reject();
+}
+

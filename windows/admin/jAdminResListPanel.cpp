@@ -1,0 +1,85 @@
+#include "windows/admin/jAdminResListPanel.h"
+
+#include "core/collections/clsEventLock.h"
+#include "core/collections/clsEventQueue.h"
+#include "core/collections/clsItemDescList.h"
+#include "core/helpers/clsMousePointer.h"
+#include "windows/admin/modAdminWindows.h"
+#include "texts/modL10.h"
+#include "visitor/rules/clsAdminDBIRes.h"
+#include "widgets/lists/jItemDescList.h"
+
+#include <QHBoxLayout>
+#include <QTreeWidget>
+
+jAdminResListPanel::jAdminResListPanel(QWidget* parent)
+    : QWidget(parent), m_eventQueue(std::make_shared<clsEventQueue>())
+{
+    m_layout = new QHBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    jItemDescList1 = new jItemDescList(this);
+    jItemDescList1->setObjectName(QStringLiteral("jItemDescList1"));
+    modL10::setDoNotTranslate(jItemDescList1->lsvItemDescs);
+    m_layout->addWidget(jItemDescList1);
+    // The design's smallest size (3000 x 2000 twips).
+    setMinimumSize(200, 133);
+    connectList();
+}
+
+void jAdminResListPanel::connectList()
+{
+    connect(jItemDescList1, &jItemDescList::selectItem, this, [this](ItemDescPtr& item) {
+        if (item && !m_eventQueue->areEventsLocked())
+            setUIForSelectedItem(item);
+    });
+    connect(jItemDescList1, &jItemDescList::emptyList, this, [this] { setUIForSelectedItem(nullptr); });
+    connect(jItemDescList1, &jItemDescList::addItem, this,
+            [this](ItemDescPtr& item, bool& succeeded) { jItemDesc1_addItem(item, succeeded); });
+    connect(jItemDescList1, &jItemDescList::editItem, this,
+            [this](ItemDescPtr& item, bool& succeeded) { jItemDesc1_editItem(item, succeeded); });
+    connect(jItemDescList1, &jItemDescList::deleteItem, this,
+            [this](ItemDescPtr& item, bool& succeeded) { jItemDesc1_deleteItem(item, succeeded); });
+}
+
+void jAdminResListPanel::fillPanel(const Captions& captions, const clsItemDescList* entries, int32_t selectID)
+{
+    if (m_eventQueue->areEventsLocked())
+        return;
+    clsMousePointer pointer;
+    pointer.showWaitingState();
+    {
+        clsEventLock lock(m_eventQueue);
+        jItemDescList1->setColumnHeaderText(captions.header);
+        jItemDescList1->setAddTooltip(captions.addTip);
+        jItemDescList1->setEditTooltip(captions.editTip);
+        jItemDescList1->setDeleteTooltip(captions.deleteTip);
+        if (entries && entries->getNumberOfItemDescs() > 0)
+            jItemDescList1->setItemDescList(entries);
+        jItemDescList1->setSelectedFromID(selectID);
+        setUIForSelectedItem(jItemDescList1->getSelectedItem());
+    }
+    pointer.restorePreviousState();
+}
+
+void jAdminResListPanel::markChanged()
+{
+    m_setupChanged = true;
+    if (!m_eventQueue->areEventsLocked())
+        emit setupChanged();
+}
+
+bool jAdminResListPanel::removeFromStore(const std::function<bool(clsAdminDBIRes&)>& remove, const QString& fallback)
+{
+    if (!modAdminWindows::mayChangeCompanySetup())
+        return false;
+    const auto store = modAdminWindows::resourceStore();
+    if (!store) {
+        modAdminWindows::showStoreError(QString(), modL10::tr(QStringLiteral("No company file is open.")));
+        return false;
+    }
+    if (!remove(*store)) {
+        modAdminWindows::showStoreError(store->lastError(), fallback);
+        return false;
+    }
+    return true;
+}

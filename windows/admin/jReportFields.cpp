@@ -1,0 +1,173 @@
+#include "windows/admin/jReportFields.h"
+
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modMessages.h"
+#include "texts/modTextsDialogs.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSlotRole = Qt::UserRole;
+
+int32_t slotOf(const QListWidgetItem* item) { return item ? item->data(kSlotRole).toInt() : 0; }
+
+} // namespace
+
+jReportFields::jReportFields(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("jReportFields"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    fraTopButtons = new QFrame(this);
+    fraTopButtons->setObjectName(QStringLiteral("fraTopButtons"));
+    auto* buttons = new QHBoxLayout(fraTopButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    const auto button = [this, buttons](const char* name, const char* text) {
+        auto* b = new QPushButton(QString::fromUtf8(text), fraTopButtons);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    cmdAdd = button("cmdAdd", "&Add");
+    cmdRename = button("cmdRename", "&Rename");
+    cmdDelete = button("cmdDelete", "&Delete");
+    buttons->addStretch(1);
+    layout->addWidget(fraTopButtons);
+    lstCaptions = new QListWidget(this);
+    lstCaptions->setObjectName(QStringLiteral("lstCaptions"));
+    modL10::setDoNotTranslate(lstCaptions);
+    layout->addWidget(lstCaptions, 1);
+    // The design's smallest size (3480 x 3255 twips).
+    setMinimumSize(232, 217);
+    connect(cmdAdd, &QPushButton::clicked, this, &jReportFields::cmdAdd_Click);
+    connect(cmdRename, &QPushButton::clicked, this, &jReportFields::cmdRename_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &jReportFields::cmdDelete_Click);
+    connect(lstCaptions, &QListWidget::itemDoubleClicked, this, &jReportFields::lstCaptions_DblClick);
+    updateCaptionButtons();
+}
+
+void jReportFields::initializeReportFields(const clsReportFields* fields)
+{
+    m_changed = false;
+    fillCaptionList(fields);
+}
+
+void jReportFields::fillCaptionList(const clsReportFields* fields)
+{
+    lstCaptions->clear();
+    if (fields)
+        for (int32_t slot = 1; slot <= clsReportFields::kFieldCount; ++slot) {
+            const QString caption = fields->getField(slot);
+            if (caption.isEmpty())
+                continue;
+            auto* item = new QListWidgetItem(caption, lstCaptions);
+            item->setData(kSlotRole, slot);
+        }
+    if (lstCaptions->count() > 0)
+        lstCaptions->setCurrentRow(0);
+    updateCaptionButtons();
+}
+
+ReportFieldsPtr jReportFields::getReportFields() const
+{
+    auto fields = std::make_shared<clsReportFields>();
+    for (int i = 0; i < lstCaptions->count(); ++i)
+        fields->setField(slotOf(lstCaptions->item(i)), lstCaptions->item(i)->text());
+    return fields;
+}
+
+void jReportFields::updateCaptionButtons()
+{
+    const int count = lstCaptions->count();
+    cmdAdd->setEnabled(count < clsReportFields::kFieldCount);
+    cmdRename->setEnabled(count > 0);
+    cmdDelete->setEnabled(count > 0);
+}
+
+bool jReportFields::isCaptionListed(const QString& caption) const
+{
+    for (int i = 0; i < lstCaptions->count(); ++i)
+        if (lstCaptions->item(i)->text().compare(caption, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString jReportFields::askCaption(const QString& prompt, const QString& proposed) const
+{
+    QString answer;
+    if (!modTextsDialogs::showInputBox(prompt, modCaptionsCommon::getCaptionCaptionForLogField(), proposed, answer))
+        return QString();
+    return answer.trimmed();
+}
+
+void jReportFields::cmdAdd_Click()
+{
+    const QString caption = askCaption(modL10::tr(QStringLiteral("Please enter a caption")), QString());
+    if (caption.isEmpty())
+        return;
+    if (isCaptionListed(caption)) {
+        modMessages::showReportFieldExistsMessage(caption);
+        return;
+    }
+    // The first slot no caption holds; the list stays in slot order.
+    QList<int32_t> used;
+    for (int i = 0; i < lstCaptions->count(); ++i)
+        used.append(slotOf(lstCaptions->item(i)));
+    int32_t slot = 1;
+    while (slot <= clsReportFields::kFieldCount && used.contains(slot))
+        ++slot;
+    if (slot > clsReportFields::kFieldCount)
+        return;
+    int row = 0;
+    while (row < lstCaptions->count() && slotOf(lstCaptions->item(row)) < slot)
+        ++row;
+    auto* item = new QListWidgetItem(caption);
+    item->setData(kSlotRole, slot);
+    lstCaptions->insertItem(row, item);
+    lstCaptions->setCurrentItem(item);
+    m_changed = true;
+    updateCaptionButtons();
+}
+
+void jReportFields::cmdRename_Click()
+{
+    QListWidgetItem* item = lstCaptions->currentItem();
+    if (!item)
+        return;
+    const QString old = item->text().trimmed();
+    if (old.isEmpty())
+        return;
+    const QString answer = askCaption(modCaptionsCommon::getMessageEnterNewCaption(), old);
+    if (answer.isEmpty())
+        return;
+    if (answer.compare(old, Qt::CaseInsensitive) != 0 && isCaptionListed(answer)) {
+        modMessages::showReportFieldExistsMessage(answer);
+        return;
+    }
+    if (answer == old)
+        return;
+    item->setText(answer);
+    lstCaptions->setCurrentItem(item);
+    m_changed = true;
+}
+
+void jReportFields::cmdDelete_Click()
+{
+    const int row = lstCaptions->currentRow();
+    if (row < 0 || lstCaptions->count() == 0)
+        return;
+    if (!modMessages::confirmDeleteCardholderInformation(lstCaptions->item(row)->text()))
+        return;
+    delete lstCaptions->takeItem(row);
+    if (lstCaptions->count() > 0)
+        lstCaptions->setCurrentRow(std::min(row, lstCaptions->count() - 1));
+    m_changed = true;
+    updateCaptionButtons();
+}

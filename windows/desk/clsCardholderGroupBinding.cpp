@@ -1,0 +1,338 @@
+#include "windows/desk/clsCardholderGroupBinding.h"
+
+#include "windows/desk/modCardholderFiles.h"
+
+#include "core/taggedtext/modBufferIO.h"
+#include "data/attributes/modColumnRules.h"
+#include "data/attributes/modZDOAutoUpdateField.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/recordpages/clsKeyedTable.h"
+#include "data/session/clsZDOConnection.h"
+#include "data/session/infZDORecordView.h"
+#include "document/clsDocument.h"
+#include "document/modDocumentFile.h"
+#include "shell/databases/clsDBSession.h"
+#include "visitor/company/modCompanyQueries.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "texts/modL10.h"
+#include "platform/ado/adoConnectionString.h"
+#include "texts/modMSGDB.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <QFile>
+#include <QTemporaryFile>
+
+namespace {
+
+// The stored badge document; nullptr with the reason when there is none or
+// it cannot be read.
+std::shared_ptr<clsDocument> readDocument(const QByteArray& stored, QString& error)
+{
+    if (stored.isEmpty()) {
+        error = QStringLiteral("no badge document");
+        return nullptr;
+    }
+    // The document reader takes files; the stored document passes through
+    // a private temporary one.
+    QTemporaryFile file;
+    if (!file.open() || file.write(stored) != stored.size()) {
+        error = file.errorString();
+        return nullptr;
+    }
+    file.close();
+    auto document = std::make_shared<clsDocument>();
+    if (!modDocumentFile::openDocument(*document, file.fileName())) {
+        error = QStringLiteral("damaged badge document");
+        return nullptr;
+    }
+    return document;
+}
+
+} // namespace
+
+std::optional<clsOptionsPGAutoSelect> clsCardholderGroupBinding::readAutoSelect(int32_t cardSourceID)
+{
+    clsDBSession* company = modCompanyQueries::companySession();
+    if (!company || cardSourceID <= 0)
+        return std::nullopt;
+    ado::QueryResult result;
+    if (!company->executeQuery(QStringLiteral("SELECT Contents FROM resCardSource WHERE ID = ?"), {cardSourceID},
+                               result)) {
+        company->readErrorMessage();
+        return std::nullopt;
+    }
+    if (result.rows.isEmpty())
+        return std::nullopt;
+    const QString contents = QString::fromUtf8(result.rows.first().value(0).toByteArray());
+    clsOptionsPGAutoSelect rule;
+    rule.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGAutoSelect").toString());
+    return rule;
+}
+
+std::shared_ptr<clsDocument> clsCardholderGroupBinding::loadBadgeDocument(int32_t cardSourceID)
+{
+    clsDBSession* company = modCompanyQueries::companySession();
+    if (!company || cardSourceID <= 0)
+        return nullptr;
+    ado::QueryResult result;
+    if (!company->executeQuery(QStringLiteral("SELECT Document FROM resCardSource WHERE ID = ?"), {cardSourceID},
+                               result)) {
+        company->readErrorMessage();
+        return nullptr;
+    }
+    if (result.rows.isEmpty())
+        return nullptr;
+    QString error;
+    return readDocument(result.rows.first().value(0).toByteArray(), error);
+}
+
+std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32_t cardSourceID)
+{
+    clsDBSession* company = modCompanyQueries::companySession();
+    if (!company || cardSourceID <= 0)
+        return nullptr;
+    ado::QueryResult result;
+    if (!company->executeQuery(QStringLiteral("SELECT ID, Name, Contents, Document FROM resCardSource WHERE ID = ?"),
+                               {cardSourceID}, result)) {
+        company->readErrorMessage();
+        return nullptr;
+    }
+    if (result.rows.isEmpty())
+        return nullptr;
+    const auto& row = result.rows.first();
+    auto group = std::make_shared<clsCardholderGroupBinding>();
+    group->m_id = row[0].toInt();
+    group->m_name = row[1].toString();
+    const QString contents = QString::fromUtf8(row[2].toByteArray());
+    group->m_keys.readObject(modBufferIO::getElementWithTags(contents, u"PGKeyFields").toString());
+    group->m_lookup.readObject(modBufferIO::getElementWithTags(contents, u"LookupSettings").toString());
+    group->m_reportFields.readObject(modBufferIO::getElementWithTags(contents, u"ReportFields").toString());
+    group->m_autoSelect.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGAutoSelect").toString());
+    group->m_logOptions.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGLog").toString());
+    group->m_cardType = static_cast<int32_t>(modBufferIO::readValue(contents, u"CardType", 0));
+
+    group->m_document = readDocument(row[3].toByteArray(), group->m_error);
+    if (!group->m_document)
+        return group;
+    group->m_session = std::dynamic_pointer_cast<clsZDOSession>(group->m_document->getZDOSession());
+    // The group's data source is the company's own configuration, set up in
+    // Company Setup by a user with that right, not a session that came with
+    // an outside file: its cardholders are read and written like any table
+    // of the desk's (the record editor adds and changes them).
+    if (group->m_session)
+        group->m_session->setStoredOrigin(false);
+    if (!group->m_session || !group->m_session->synchronize(true))
+        group->m_error = group->m_session ? group->m_session->readErrorMessage() : QStringLiteral("no data session");
+    return group;
+}
+
+QByteArray clsCardholderGroupBinding::makeBadgeDocument(const QString& databasePath, const QString& table,
+                                                      QString& error)
+{
+    clsDocument document;
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    const QString block = modCardholderFiles::sessionBlock(databasePath, table);
+    if (!session || !session->readObject(block)) {
+        error = QStringLiteral("no data session");
+        return {};
+    }
+    return writeBadgeDocument(document, error);
+}
+
+QByteArray clsCardholderGroupBinding::writeBadgeDocument(const clsDocument& document, QString& error)
+{
+    QTemporaryFile file;
+    if (!file.open()) {
+        error = file.errorString();
+        return {};
+    }
+    file.close();
+    if (!modDocumentFile::saveDocument(document, file.fileName())) {
+        error = QStringLiteral("the badge document cannot be written");
+        return {};
+    }
+    QFile saved(file.fileName());
+    if (!saved.open(QIODevice::ReadOnly)) {
+        error = saved.errorString();
+        return {};
+    }
+    return saved.readAll();
+}
+
+QString clsCardholderGroupBinding::writeKeyFields(const QString& idField, const QString& activeField,
+                                                  const QString& expirationField)
+{
+    clsPGKeyFields keys;
+    keys.setKeyField(clsPGKeyFields::ID, idField);
+    keys.setKeyField(clsPGKeyFields::Active, activeField);
+    keys.setKeyField(clsPGKeyFields::Expiration, expirationField);
+    return writeKeyFields(keys);
+}
+
+QString clsCardholderGroupBinding::writeKeyFields(const clsPGKeyFields& keys)
+{
+    return modBufferIO::writeElement(u"CardSource", keys.writeObject());
+}
+
+QString clsCardholderGroupBinding::writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup,
+                                                 const clsReportFields* reportFields,
+                                                 const clsOptionsPGAutoSelect& autoSelect,
+                                                 const clsOptionsPGLog& logOptions, int32_t cardType)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    QString content = keys.writeObject() + lineEnd + lookup.writeObject();
+    if (reportFields)
+        content += lineEnd + reportFields->writeObject();
+    content += lineEnd + autoSelect.writeObject() + lineEnd + logOptions.writeObject();
+    content += lineEnd + modBufferIO::writeValue(u"CardType", cardType);
+    return modBufferIO::writeElement(u"CardSource", content);
+}
+
+std::array<QString, 8> clsCardholderGroupBinding::readReportFieldValues(const QString& cardHolderID)
+{
+    std::array<QString, 8> values;
+    if (m_reportFields.extractCollection().isEmpty() || !findCardholder(cardHolderID))
+        return values;
+    for (int32_t k = 1; k <= 8; ++k)
+        values[static_cast<size_t>(k - 1)] = getFieldText(m_reportFields.getField(k));
+    return values;
+}
+
+QString clsCardholderGroupBinding::describeSourceProblem() const
+{
+    const clsZDOAddress* address = m_session ? m_session->getAddress() : nullptr;
+    QString file = address ? address->getFilePath() : QString();
+    // A connection string naming an SQLite file (the form Company Setup
+    // stores).
+    ado::ConnectionString cs;
+    if (file.isEmpty() && address && ado::ConnectionString::parse(address->getConnectionSettings(), cs, nullptr)
+        && cs.value({"Provider"}).compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0)
+        file = cs.value({"Data Source", "Database"});
+    // A file moved away while the desk had it open still reads (the
+    // system keeps it for us); a card not found in it is told as the
+    // missing file too.
+    if (!file.isEmpty() && !QFileInfo::exists(file))
+        return modL10::getLocalizedString(
+            QStringLiteral("The cardholder database {%s} of the group \"{%s}\" cannot be found: it has been moved, "
+                           "renamed or deleted. Put it back, or choose its new place in Company Setup."),
+            {QDir::toNativeSeparators(file), m_name});
+    if (isLinked())
+        return QString();
+    return modL10::getLocalizedString(QStringLiteral("The cardholder database of the group \"{%s}\" cannot be opened: {%s}"),
+                                      {m_name, m_error.isEmpty() ? modMSGDB::getMessageRecordsetNotOpen() : m_error});
+}
+
+bool clsCardholderGroupBinding::isLinked() const
+{
+    return m_session && m_session->getRecordset() && m_session->getRecordset()->isRecordsetOpen();
+}
+
+infZDORecordset* clsCardholderGroupBinding::getRecordset() const
+{
+    return m_session ? m_session->getRecordset() : nullptr;
+}
+
+bool clsCardholderGroupBinding::findCardholder(const QString& cardHolderID)
+{
+    infZDORecordset* rs = getRecordset();
+    if (!rs || !isLinked() || getIDField().isEmpty() || cardHolderID.isEmpty() || !rs->containsRecords())
+        return false;
+    // Compared as text, so "007" never finds "7".
+    for (bool more = rs->moveToFirstRecord(); more && rs->isPointingToValidRecord(); more = rs->moveToNextRecord())
+        if (getFieldText(getIDField()) == cardHolderID)
+            return true;
+    return false;
+}
+
+QString clsCardholderGroupBinding::getFieldText(const QString& column) const
+{
+    const infZDORecordset* rs = getRecordset();
+    if (!rs || column.isEmpty() || !rs->isPointingToValidRecord())
+        return QString();
+    const QVariant v = rs->getFieldValue(column);
+    return v.isNull() ? QString() : v.toString();
+}
+
+bool clsCardholderGroupBinding::applyAutoUpdateFields(int32_t action, const QString& cardHolderID, const QDateTime& now,
+                                                      QString& error)
+{
+    if (!m_session || !m_session->getRecordView() || cardHolderID.isEmpty() || getIDField().isEmpty())
+        return true;
+    const auto rules = modColumnRules::autoUpdateRulesOf(m_session->getRecordView()->writeObject());
+    if (rules.empty())
+        return true;
+    clsZDOConnection* connection = m_session->getConnection();
+    clsZDOCommand* command = m_session->getCommand();
+    if (!connection || !command)
+        return true;
+    // The design's own session only reads: the row is written through the
+    // session's writable connection to its table, named by its key. A
+    // command that names a table (rather than a query) is that table.
+    QString tableName = command->getLinkedTable();
+    if (tableName.isEmpty() && command->getCommandType() == 0)
+        tableName = command->getCommandString().trimmed();
+    const auto writable = connection->getWritableConnection();
+    if (!writable || tableName.isEmpty())
+        return true;
+    clsKeyedTable table(writable, tableName);
+    if (!table.open()) {
+        error = table.lastError();
+        return false;
+    }
+    if (modZDOAutoUpdateField::buildUpdate(table, rules, action, nullptr, now).sql.isEmpty())
+        return true;
+    const QVariant key = table.findEqual(getIDField(), cardHolderID);
+    if (!key.isValid() || key.isNull()) {
+        // A lookup that failed says so; a row that is gone has nothing to update.
+        error = table.lastError();
+        return error.isEmpty();
+    }
+    if (!modZDOAutoUpdateField::updateAutoUpdateFields(table, {key}, rules, action, nullptr, now)) {
+        error = table.lastError();
+        return false;
+    }
+    // The desk's records show what was written.
+    if (infZDORecordset* rs = getRecordset())
+        rs->requeryRecordset();
+    findCardholder(cardHolderID);
+    return true;
+}
+
+PersistentPtr clsCardholderGroupBinding::getScanner() const
+{
+    return m_document ? m_document->getScanner() : nullptr;
+}
+
+bool clsCardholderGroupBinding::saveDocument()
+{
+    clsDBSession* company = modCompanyQueries::companySession();
+    if (!company || !m_document) {
+        m_error = QStringLiteral("no badge document");
+        return false;
+    }
+    QTemporaryFile file;
+    if (!file.open()) {
+        m_error = file.errorString();
+        return false;
+    }
+    file.close();
+    // The save replaces the file: it is read back by name.
+    QFile written(file.fileName());
+    if (!modDocumentFile::saveDocument(*m_document, file.fileName()) || !written.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("the badge document could not be written");
+        return false;
+    }
+    const QByteArray bytes = written.readAll();
+    if (bytes.isEmpty()) {
+        m_error = QStringLiteral("the badge document could not be written");
+        return false;
+    }
+    if (!company->execute(QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = ?"), {bytes, m_id})) {
+        m_error = company->readErrorMessage();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,406 @@
+#include "windows/desk/frmCompanySetup.h"
+
+#include "windows/equipment/jAdminResEquipmentList.h"
+#include "windows/equipment/jEquipmentTagOptions.h"
+#include "windows/equipment/modEquipmentDesk.h"
+
+#include "visitor/settings/clsOptionsHVGlobal.h"
+
+#include "windows/launcher/modWindowDialogs.h"
+#include "dialogs/preferences/jSecurityPolicy.h"
+#include "shell/preferences/clsSecurityPolicy.h"
+#include "windows/admin/jAdminResCardSourceList.h"
+#include "windows/admin/jAdminResLocationList.h"
+#include "windows/desk/frmCardholderGroup.h"
+#include "shell/databases/clsRegistryDB.h"
+#include "shell/databases/clsRegistryDBIApp.h"
+#include "windows/scan/jAdminScanScreenLayout.h"
+#include "windows/desk/modCardholderFiles.h"
+#include "data/session/clsZDOSession.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "visitor/company/clsWatchListSettings.h"
+#include "windows/desk/jWatchListSettings.h"
+#include "visitor/mail/jSmtpMail.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modMessages.h"
+#include "visitor/company/modCompanyQueries.h"
+#include "visitor/company/modCompanyResources.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "core/helpers/clsMousePointer.h"
+#include "shell/help/modHelp.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "texts/infMessageBox.h"
+#include "visitor/company/modCompanyRights.h"
+#include "texts/modCLShare.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QSpinBox>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* note(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The location this terminal is assigned to; 0 when none.
+int32_t terminalLocationID()
+{
+    const auto registry = modApp::getRegistryDB();
+    const auto app = registry ? registry->getDBIApp() : nullptr;
+    return app ? app->readLocationID() : 0;
+}
+
+} // namespace
+
+frmCompanySetup::frmCompanySetup(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCompanySetup"));
+    setWindowTitle(QStringLiteral("Company Setup"));
+    auto* layout = new QVBoxLayout(this);
+    auto* body = new QHBoxLayout;
+    lsvCategories = new QListWidget(this);
+    lsvCategories->setObjectName(QStringLiteral("lsvCategories"));
+    // As wide as its longest category in the language shown.
+    lsvCategories->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    lsvCategories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lsvCategories->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    body->addWidget(lsvCategories);
+    auto* right = new QVBoxLayout;
+    stkCategories = new QStackedWidget(this);
+
+    auto* groups = new QWidget;
+    auto* groupsLayout = new QVBoxLayout(groups);
+    jarcslGroups = new jAdminResCardSourceList(groups);
+    jarcslGroups->setObjectName(QStringLiteral("jarcslGroups"));
+    groupsLayout->addWidget(jarcslGroups, 1);
+    stkCategories->addWidget(groups);
+
+    auto* locations = new QWidget;
+    auto* locationsLayout = new QVBoxLayout(locations);
+    jarllLocations = new jAdminResLocationList(locations);
+    jarllLocations->setObjectName(QStringLiteral("jarllLocations"));
+    locationsLayout->addWidget(jarllLocations, 1);
+    stkCategories->addWidget(locations);
+
+    auto* logs = new QWidget;
+    auto* logsLayout = new QVBoxLayout(logs);
+    auto* fraCull = new QGroupBox(QStringLiteral("Automatic Log Deletion"), logs);
+    fraCull->setObjectName(QStringLiteral("fraCull"));
+    auto* cull = new QGridLayout(fraCull);
+    chkLogCullByAge = new QCheckBox(QStringLiteral("&Delete log entries after"), fraCull);
+    chkLogCullByAge->setObjectName(QStringLiteral("chkLogCullByAge"));
+    jstLogCullMaxAge = new QSpinBox(fraCull);
+    jstLogCullMaxAge->setObjectName(QStringLiteral("jstLogCullMaxAge"));
+    jstLogCullMaxAge->setRange(0, 36500);
+    jstLogCullMaxAge->setValue(1000);
+    chkLogCullByTotalEntries = new QCheckBox(QStringLiteral("&Maximum log entries"), fraCull);
+    chkLogCullByTotalEntries->setObjectName(QStringLiteral("chkLogCullByTotalEntries"));
+    jstLogCullMaxEntries = new QSpinBox(fraCull);
+    jstLogCullMaxEntries->setObjectName(QStringLiteral("jstLogCullMaxEntries"));
+    jstLogCullMaxEntries->setRange(0, 1000000000);
+    jstLogCullMaxEntries->setValue(10000);
+    cull->addWidget(chkLogCullByAge, 0, 0);
+    cull->addWidget(jstLogCullMaxAge, 0, 1);
+    cull->addWidget(new QLabel(QStringLiteral("days"), fraCull), 0, 2);
+    cull->addWidget(chkLogCullByTotalEntries, 1, 0);
+    cull->addWidget(jstLogCullMaxEntries, 1, 1);
+    cmdCullLogs = new QPushButton(QStringLiteral("&Clean Up Logs Now..."), fraCull);
+    cmdCullLogs->setObjectName(QStringLiteral("cmdCullLogs"));
+    cull->addWidget(cmdCullLogs, 2, 0, 1, 3, Qt::AlignLeft);
+    lblCullLogsCaption = note(modCaptionsCommon::getMessageLogsCleanedUpOnClose(), fraCull);
+    lblCullLogsCaption->setObjectName(QStringLiteral("lblCullLogsCaption"));
+    modL10::setDoNotTranslate(lblCullLogsCaption);
+    cull->addWidget(lblCullLogsCaption, 3, 0, 1, 4);
+    cull->setColumnStretch(3, 1);
+    jstLogCullMaxAge->setEnabled(false);
+    jstLogCullMaxEntries->setEnabled(false);
+    connect(chkLogCullByAge, &QCheckBox::toggled, this, &frmCompanySetup::chkLogCullByAge_Click);
+    connect(chkLogCullByTotalEntries, &QCheckBox::toggled, this, &frmCompanySetup::chkLogCullByTotalEntries_Click);
+    logsLayout->addWidget(fraCull);
+    cmdReportFields = new QPushButton(QStringLiteral("R&eport Fields..."), logs);
+    cmdReportFields->setObjectName(QStringLiteral("cmdReportFields"));
+    connect(cmdReportFields, &QPushButton::clicked, this, [this] { modDialogs::showReportFieldsDialog(this); });
+    logsLayout->addWidget(cmdReportFields, 0, Qt::AlignLeft);
+    logsLayout->addStretch(1);
+    stkCategories->addWidget(logs);
+
+    jWatchListSettings1 = new jWatchListSettings;
+    chkEnableWatchList = jWatchListSettings1->chkEnableWatchList;
+    txtWatchListFile = jWatchListSettings1->txtWatchListFile;
+    cmdWatchListSource = jWatchListSettings1->cmdWatchListSource;
+    stkCategories->addWidget(jWatchListSettings1);
+    ctlSmtpMail = new jSmtpMail;
+    stkCategories->addWidget(ctlSmtpMail);
+    jSecurityPolicy1 = new jSecurityPolicy;
+    jSecurityPolicy1->setObjectName(QStringLiteral("jSecurityPolicy1"));
+    stkCategories->addWidget(jSecurityPolicy1);
+    ctlEquipmentTags = new jEquipmentTagOptions;
+    stkCategories->addWidget(ctlEquipmentTags);
+    ctlEquipment = new jAdminResEquipmentList;
+    stkCategories->addWidget(ctlEquipment);
+    ctlScanScreenLayout = new jAdminScanScreenLayout;
+    stkCategories->addWidget(ctlScanScreenLayout);
+    addCategories(right);
+    right->addWidget(stkCategories, 1);
+    body->addLayout(right, 1);
+    layout->addLayout(body, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    buttons->addWidget(cmdClose);
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setAutoDefault(false);
+    buttons->addWidget(cmdHelp);
+    layout->addLayout(buttons);
+
+    connect(lsvCategories, &QListWidget::currentRowChanged, this, [this](int row) { showCategoryRow(row); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
+    connect(cmdCullLogs, &QPushButton::clicked, this, &frmCompanySetup::cmdCullLogs_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmCompanySetup::cmdClose_Click);
+    lsvCategories->setCurrentRow(0);
+    showCategoryRow(0);
+    resize(640, 420);
+    modL10::localizeForm(this);
+    jarcslGroups->initializeUI(0);
+    jarllLocations->initializeUI(terminalLocationID());
+    if (auto settings = watchList())
+        jWatchListSettings1->intializeControl(settings);
+    showCullOptions();
+    if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal())) {
+        ctlSmtpMail->initializeUI(dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()));
+        if (const auto held = global->getSecurityPolicy()) {
+            m_policy = std::make_shared<clsSecurityPolicy>();
+            m_policy->assignObject(held.get());
+        }
+    }
+    jSecurityPolicy1->setSecurityPolicy(m_policy);
+    jSecurityPolicy1->setEnabled(m_policy != nullptr);
+    ctlEquipmentTags->initializeUI(modEquipmentDesk::companyTagGenerator().get());
+    ctlEquipment->initializeUI(0);
+    if (auto options = visitorOptions())
+        ctlScanScreenLayout->initializeUI(options);
+    else
+        ctlScanScreenLayout->setEnabled(false);
+}
+
+std::shared_ptr<clsOptionsHVGlobal> frmCompanySetup::visitorOptions() const
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    return global ? std::dynamic_pointer_cast<clsOptionsHVGlobal>(global->getMember(clsAdminPrdGlobal::OptionsHVGlobal))
+                  : nullptr;
+}
+
+void frmCompanySetup::showCullOptions()
+{
+    const auto options = visitorOptions();
+    if (!options)
+        return;
+    chkLogCullByAge->setChecked(options->getCullLogsByAge());
+    chkLogCullByTotalEntries->setChecked(options->getCullLogsByTotalEntries());
+    jstLogCullMaxAge->setValue(options->getCullLogsMaxAge());
+    jstLogCullMaxEntries->setValue(options->getCullLogsMaxEntries());
+    jstLogCullMaxAge->setEnabled(chkLogCullByAge->isChecked());
+    jstLogCullMaxEntries->setEnabled(chkLogCullByTotalEntries->isChecked());
+}
+
+std::shared_ptr<clsWatchListSettings> frmCompanySetup::watchList() const
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    return global ? std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings))
+                  : nullptr;
+}
+
+void frmCompanySetup::cmdClose_Click()
+{
+    // Locations first, then cardholder groups, the equipment ID tag and the
+    // e-mail settings; the first that fails is shown (when it is listed).
+    const std::pair<bool (*)(frmCompanySetup*), QWidget*> checks[] = {
+        {[](frmCompanySetup* d) { return d->jarllLocations->isInputValid(); }, m_locationsPage},
+        {[](frmCompanySetup* d) { return d->jarcslGroups->isInputValid(); }, m_groupsPage},
+        {[](frmCompanySetup* d) { return d->ctlEquipmentTags->isInputValid(); }, ctlEquipmentTags},
+        {[](frmCompanySetup* d) { return d->ctlSmtpMail->isInputValid(); }, ctlSmtpMail},
+    };
+    for (const auto& [valid, page] : checks)
+        if (!valid(this)) {
+            if (const int row = categoryRow(page); row >= 0)
+                lsvCategories->setCurrentRow(row);
+            return;
+        }
+    if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal())) {
+        global->setMember(clsAdminPrdGlobal::SerialAssetTag, ctlEquipmentTags->getSerialAssetTag().get());
+        const auto mail = ctlSmtpMail->getSmtpSettings();
+        global->setMember(clsAdminPrdGlobal::SmtpSettings, mail.get());
+        ctlSmtpMail->keepPassword();
+        // The policy is the built-in administrators' alone, whoever closes.
+        if (const auto policy = m_policy && mayEditSecurityPolicy() ? jSecurityPolicy1->getSecurityPolicy() : nullptr)
+            global->setMember(clsAdminPrdGlobal::SecurityPolicy, policy.get());
+    }
+    if (auto options = visitorOptions()) {
+        ctlScanScreenLayout->getOptions(options);
+        options->setCullLogsByAge(chkLogCullByAge->isChecked());
+        options->setCullLogsByTotalEntries(chkLogCullByTotalEntries->isChecked());
+        options->setCullLogsMaxAge(jstLogCullMaxAge->value());
+        options->setCullLogsMaxEntries(jstLogCullMaxEntries->value());
+    }
+    if (const auto settings = watchList())
+        settings->assignObject(*jWatchListSettings1->getWatchListSettings());
+    accept();
+}
+
+void frmCompanySetup::reject()
+{
+    // The close box (and Escape) close as Close does: validated and stored.
+    cmdClose_Click();
+}
+
+bool frmCompanySetup::mayEditSecurityPolicy()
+{
+    return modCompanyRights::isAllowed(modCompanyRights::Right::SecurityPolicy);
+}
+
+void frmCompanySetup::addCategories(QVBoxLayout* notes)
+{
+    m_groupsPage = stkCategories->widget(0);
+    m_locationsPage = stkCategories->widget(1);
+    QWidget* logsPage = stkCategories->widget(2);
+    const bool visitor = modProductBuildCommon::isVisitorBuild();
+    struct Category {
+        QString text;
+        QWidget* page;
+        bool listed;
+        const char* noteName;
+        QString note;
+    };
+    const Category categories[] = {
+        {QStringLiteral("Cardholder Groups"), m_groupsPage, true, "lblCardholderGroupsSetupNote",
+         modCaptionsCommon::getMessageCardholderGroupsHelp()},
+        {QStringLiteral("Locations"), m_locationsPage, true, "lblLocationsSetupNote",
+         modCaptionsCommon::getMessageLocationsHelp()},
+        {QStringLiteral("Logs And Reports"), logsPage, true, "lblLogFieldCaptionsNote",
+         modCaptionsCommon::getMessageAdditionalReportFieldsHelp()},
+        {QStringLiteral("Scan Screen Layout"), ctlScanScreenLayout, visitor, "lblScanScreenLayoutNote",
+         modCaptionsCommon::getMessageCheckInOutScreenHelp()},
+        {QStringLiteral("Equipment ID Tag"), ctlEquipmentTags, visitor, "lblEquipmentIDTagSetupNote",
+         modCaptionsCommon::getMessageEquipmentIDTagHelp()},
+        {QStringLiteral("Equipment"), ctlEquipment, visitor, nullptr, QString()},
+        {QStringLiteral("Security Policy"), jSecurityPolicy1, mayEditSecurityPolicy(), "lblSecurityPolicySetupNote",
+         modCaptionsCommon::getMessageSecurityPolicyHelp()},
+        {QStringLiteral("E-mail Notifications"), ctlSmtpMail, visitor, "lblEmailNotificationSetupNote",
+         modCaptionsCommon::getMessageEmailNotificationsHelp()},
+        {QStringLiteral("Watch List"), jWatchListSettings1, visitor, "lblWatchListSetupNote",
+         modCaptionsCommon::getMessageWatchListHelp()},
+    };
+    for (const Category& c : categories) {
+        if (c.noteName) {
+            QLabel* label = note(c.note, this);
+            label->setObjectName(QString::fromLatin1(c.noteName));
+            modL10::setDoNotTranslate(label);
+            label->hide();
+            notes->addWidget(label);
+            m_notes.insert(c.page, label);
+        }
+        if (!c.listed)
+            continue;
+        auto* item = new QListWidgetItem(c.text, lsvCategories);
+        item->setData(Qt::UserRole, stkCategories->indexOf(c.page));
+    }
+}
+
+int frmCompanySetup::categoryRow(const QWidget* page) const
+{
+    const int index = stkCategories->indexOf(const_cast<QWidget*>(page));
+    for (int row = 0; row < lsvCategories->count(); ++row)
+        if (lsvCategories->item(row)->data(Qt::UserRole).toInt() == index)
+            return row;
+    return -1;
+}
+
+void frmCompanySetup::showCategoryRow(int row)
+{
+    const QListWidgetItem* item = lsvCategories->item(row);
+    if (!item || m_changingCategory)
+        return;
+    const int page = item->data(Qt::UserRole).toInt();
+    // E-mail settings that cannot work keep their category until mended
+    // (the control says what is missing).
+    if (stkCategories->currentWidget() == ctlSmtpMail && stkCategories->widget(page) != ctlSmtpMail
+        && !ctlSmtpMail->isInputValid()) {
+        m_changingCategory = true;
+        lsvCategories->setCurrentRow(categoryRow(ctlSmtpMail));
+        m_changingCategory = false;
+        return;
+    }
+    stkCategories->setCurrentIndex(page);
+    for (auto it = m_notes.constBegin(); it != m_notes.constEnd(); ++it)
+        it.value()->setVisible(it.key() == stkCategories->currentWidget());
+}
+
+void frmCompanySetup::chkLogCullByAge_Click()
+{
+    jstLogCullMaxAge->setEnabled(chkLogCullByAge->isChecked());
+}
+
+void frmCompanySetup::chkLogCullByTotalEntries_Click()
+{
+    jstLogCullMaxEntries->setEnabled(chkLogCullByTotalEntries->isChecked());
+}
+
+void frmCompanySetup::cmdCullLogs_Click()
+{
+    const bool byAge = chkLogCullByAge->isChecked();
+    const bool byCount = chkLogCullByTotalEntries->isChecked();
+    const int32_t days = jstLogCullMaxAge->value();
+    const int32_t entries = jstLogCullMaxEntries->value();
+    if (byAge || byCount) {
+        if (!modMessages::confirmCleanUpLogs(byAge, byCount, days, entries))
+            return;
+    } else if (modCLShare::showMessage(QStringLiteral("No limit is set: every log entry will be deleted, except open "
+                                                      "check-ins and loans.\r\nDelete all log entries?"),
+                                       mb::YesNo | mb::DefaultButton2 | mb::Exclamation, QStringLiteral("Clean Up Logs"),
+                                       true)
+               != mb::Yes) {
+        return;
+    }
+    const auto logs = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+    if (!logs) {
+        modCaptionsCommon::showDataErrorText(modL10::getLocalizedString(QStringLiteral("The company's log cannot be written.")));
+        return;
+    }
+    clsMousePointer pointer;
+    pointer.showWaitingState();
+    bool ok = true;
+    if (!byAge && !byCount)
+        ok = logs->deleteAllLogs();
+    if (ok && byAge)
+        ok = logs->deleteLogEntriesBasedOnMaximumAge(days, QDate::currentDate());
+    if (ok && byCount)
+        ok = logs->deleteLogEntriesBeyond(entries);
+    pointer.restorePreviousState();
+    if (!ok)
+        modCaptionsCommon::showDataErrorText(logs->lastError());
+}

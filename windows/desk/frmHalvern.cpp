@@ -1,0 +1,2143 @@
+#include "windows/desk/frmHalvern.h"
+#include "data/recordpages/modReportFieldValues.h"
+#include "windows/scan/jHVScanScreen.h"
+#include "windows/scan/jIDScanPanel.h"
+
+#include "windows/desk/clsCheckInOut.h"
+#include "windows/equipment/jEquipmentManager.h"
+#include "windows/equipment/jEquipmentTracker.h"
+#include "windows/desk/frmHalvernWizard.h"
+#include "windows/desk/frmLookupRecord.h"
+#include "data/session/clsZDORecordView.h"
+#include "windows/desk/frmManageWatchList.h"
+#include "windows/desk/frmWatchListResults.h"
+#include "records/editor/infRecordEditorHost.h"
+#include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
+#include "records/source/modDataSourceDialogs.h"
+#include "records/forms/jRecordItem.h"
+#include "windows/desk/jCompanyForm.h"
+#include "windows/logs/jLogView.h"
+#include "windows/desk/jHVMessenger.h"
+#include "windows/desk/modDeskOptions.h"
+#include "windows/desk/modDeskTexts.h"
+#include "windows/print/modPrintSelection.h"
+#include "windows/operator/frmHistory.h"
+#include "shell/databases/clsRegistryDB.h"
+#include "shell/databases/clsRegistryDBIApp.h"
+#include "windows/launcher/modWindowDialogs.h"
+#include "shell/help/modHelp.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsOptionsDialogs.h"
+#include "shell/preferences/clsOptionsHVLocal.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modFirstUseDialogs.h"
+#include "shell/startup/modProductLabelCommon.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modMSGDB.h"
+#include "texts/modMessages.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+#include "data/attributes/modColumnRules.h"
+#include "records/clsRecordsWindow.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jDBFind.h"
+#include "records/editor/jDBNavigator.h"
+#include "records/query/dOZFilterChoiceSelection.h"
+#include "records/query/modRecordsQuery.h"
+#include "core/files/modBasicFileOperations.h"
+#include "visitor/company/modCompanyForm.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/rules/clsAdminDBIRes.h"
+#include "shell/databases/clsAdminAccUser.h"
+#include "visitor/logs/modAdminDBILog.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
+#include "visitor/company/modCompanyQueries.h"
+#include "shell/databases/clsDBSession.h"
+#include <QApplication>
+#include "visitor/company/modCompanyRights.h"
+#include "visitor/company/modFileCompany.h"
+#include "widgets/controls/jMessage.h"
+#include "widgets/controls/modTwips.h"
+
+#include <QAction>
+#include <iterator>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QStatusBar>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QStyle>
+#include <QIcon>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int32_t kMinimumWidthTwips = 12000;
+constexpr int32_t kMinimumHeightTwips = 7500;
+const QString kAutoCheckOutKey = QStringLiteral("AutoCheckOutLastRun");
+
+const char* const kTabCaptions[] = {"Check In/Out", "Records", "Logs", "Equipment In/Out", "Equipment",
+                                    "Equipment Logs"};
+// The tabs' keys, which name them whatever the language.
+const char* const kTabKeys[] = {"PERSON_IN_OUT",     "PERSON_RECORDS",    "PERSON_LOGS",
+                                "EQUIPMENT_IN_OUT", "EQUIPMENT_RECORDS", "EQUIPMENT_LOGS"};
+// The View menu's items for the tabs, in the same order.
+struct ViewItem {
+    const char* name;
+    const char* caption;
+    const char* keys;
+};
+const ViewItem kViewItems[] = {{"mnuViewPersonInOut", "&Check In/Out", "Ctrl+C"},
+                               {"mnuViewPersonRecords", "&Records", "Ctrl+R"},
+                               {"mnuViewPersonLogs", "&Logs", "Ctrl+L"},
+                               {"mnuViewEquipmentInOut", "&Track Equipment", "Ctrl+T"},
+                               {"mnuViewEquipmentRecords", "Equip&ment", "Ctrl+M"},
+                               {"mnuViewEquipmentLogs", "Equipment Lo&gs", "Ctrl+G"}};
+
+using modDeskOptions::hvLocal;
+using modDeskOptions::prdLocal;
+
+} // namespace
+
+frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* parent)
+    : QMainWindow(parent)
+    , m_onClosed(std::move(onClosed))
+{
+    setObjectName(QStringLiteral("frmHalvern"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    stkMain = new QStackedWidget(this);
+    stkMain->setObjectName(QStringLiteral("stkMain"));
+    // The designed smallest size holds the work area; the window's own
+    // minimum follows its layout, so it grows with what a language needs.
+    stkMain->setMinimumHeight(modTwips::toPixels(kMinimumHeightTwips));
+    setCentralWidget(stkMain);
+
+    fraWork = new QWidget(stkMain);
+    fraWork->setObjectName(QStringLiteral("fraWork"));
+    auto* work = new QVBoxLayout(fraWork);
+    work->addStrut(modTwips::toPixels(kMinimumWidthTwips));
+    auto* band = new QHBoxLayout;
+    jHVTabs1 = new QTabBar(fraWork);
+    jHVTabs1->setObjectName(QStringLiteral("jHVTabs1"));
+    // Every tab stays in sight in every language: the window grows rather
+    // than hiding tabs behind scroll arrows.
+    jHVTabs1->setUsesScrollButtons(false);
+    jHVTabs1->setElideMode(Qt::ElideNone);
+    for (int tab = 0; tab < int(std::size(kTabCaptions)); ++tab) {
+        jHVTabs1->addTab(modL10::getLocalizedString(QString::fromLatin1(kTabCaptions[tab])));
+        jHVTabs1->setTabData(tab, QString::fromLatin1(kTabKeys[tab]));
+    }
+    band->addWidget(jHVTabs1);
+    band->addStretch(1);
+    // The group selector, in a frame of its own that shows only when there
+    // is a choice to make (getCardholderGroupSelectionVisibility).
+    fraCardSource = new QWidget(fraWork);
+    fraCardSource->setObjectName(QStringLiteral("fraCardSource"));
+    auto* cardSourceLayout = new QHBoxLayout(fraCardSource);
+    cardSourceLayout->setContentsMargins(0, 0, 0, 0);
+    auto* lblCardSource = new QLabel(QStringLiteral("Cardholder &Group:"), fraCardSource);
+    lblCardSource->setObjectName(QStringLiteral("lblCardSource"));
+    cboCardSource = new QComboBox(fraCardSource);
+    cboCardSource->setObjectName(QStringLiteral("cboCardSource"));
+    cboCardSource->setMinimumContentsLength(20);
+    lblCardSource->setBuddy(cboCardSource);
+    cardSourceLayout->addWidget(lblCardSource);
+    cardSourceLayout->addWidget(cboCardSource);
+    band->addWidget(fraCardSource);
+    // Closes the company from the strip's right end, for those who may set
+    // the company up or configure this desk.
+    cmdCloseCompany = new QToolButton(fraWork);
+    cmdCloseCompany->setObjectName(QStringLiteral("cmdCloseCompany"));
+    cmdCloseCompany->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
+                                              style()->standardIcon(QStyle::SP_DialogCloseButton)));
+    cmdCloseCompany->setToolTip(QStringLiteral("Close Company"));
+    cmdCloseCompany->setAutoRaise(true);
+    band->addWidget(cmdCloseCompany);
+    work->addLayout(band);
+    stkViews = new QStackedWidget(fraWork);
+    stkViews->setObjectName(QStringLiteral("stkViews"));
+    stkViews->addWidget(buildCheckInView());
+    stkViews->addWidget(buildRecordsView());
+    jLogViewPerson = new jLogView;
+    jLogViewPerson->setObjectName(QStringLiteral("jLogViewPerson"));
+    stkViews->addWidget(jLogViewPerson);
+    jEquipmentTracker1 = new jEquipmentTracker(stkViews);
+    stkViews->addWidget(jEquipmentTracker1);
+    jEquipmentManager1 = new jEquipmentManager(stkViews);
+    stkViews->addWidget(jEquipmentManager1);
+    jLogViewEquipment = new jLogView;
+    jLogViewEquipment->setObjectName(QStringLiteral("jLogViewEquipment"));
+    stkViews->addWidget(jLogViewEquipment);
+    connect(jLogViewPerson, &jLogView::viewRecord, this, &frmHalvern::viewLoggedRecord);
+    connect(jEquipmentTracker1, &jEquipmentTracker::CarrierScanSubmit, this, [this](const QString& carrierID) {
+        // The group in use before a carrier's ID first chose another.
+        if (!m_groupBeforeCarrierLookup)
+            m_groupBeforeCarrierLookup = m_group ? m_group->getID() : 0;
+        autoSelectCardSource(carrierID);
+    });
+    connect(jEquipmentTracker1, &jEquipmentTracker::ReleaseCardSource, this, &frmHalvern::restoreCarrierCardSource);
+    work->addWidget(stkViews, 1);
+    stkMain->addWidget(fraWork);
+
+    jMessage1 = new jMessage(stkMain);
+    jMessage1->setObjectName(QStringLiteral("jMessage1"));
+    modL10::setDoNotTranslate(jMessage1->lblMsg);
+    modL10::setDoNotTranslate(jMessage1->cmdButton);
+    modL10::setDoNotTranslate(jMessage1->lblTitle);
+    stkMain->addWidget(jMessage1);
+
+    jCompanyForm1 = new jCompanyForm(stkMain);
+    stkMain->addWidget(jCompanyForm1);
+
+    buildMenus();
+    // The status line is there from the start: its first message does not
+    // make the window taller.
+    statusBar();
+
+    // While the company is on a server, the desk asks it every second
+    // whether it answers: the status line says when it does not, and the
+    // desk comes back by itself as soon as it does.
+    lblConnection = new QLabel(this);
+    lblConnection->setObjectName(QStringLiteral("lblConnection"));
+    lblConnection->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
+    lblConnection->setVisible(false);
+    statusBar()->addPermanentWidget(lblConnection, 1);
+    tmrConnection = new QTimer(this);
+    tmrConnection->setObjectName(QStringLiteral("tmrConnection"));
+    tmrConnection->setInterval(1000);
+    connect(tmrConnection, &QTimer::timeout, this, &frmHalvern::tmrConnection_Timer);
+    tmrConnection->start();
+
+    tmrAutoCheckOut = new QTimer(this);
+    tmrAutoCheckOut->setObjectName(QStringLiteral("tmrAutoCheckOut"));
+    tmrAutoCheckOut->setInterval(60000);
+    tmrAutoCheckInOut = new QTimer(this);
+    tmrAutoCheckInOut->setObjectName(QStringLiteral("tmrAutoCheckInOut"));
+    tmrAutoCheckInOut->setSingleShot(true);
+    m_autoCheckOut.setLastRunStore(
+        [] {
+            const auto registry = modApp::getRegistryDB();
+            return registry ? QDate::fromString(registry->getValue(kAutoCheckOutKey), Qt::ISODate) : QDate();
+        },
+        [](const QDate& date) {
+            if (const auto registry = modApp::getRegistryDB())
+                registry->setValue(kAutoCheckOutKey, date.toString(Qt::ISODate));
+        });
+
+    connect(jHVTabs1, &QTabBar::currentChanged, this, &frmHalvern::jHVTabs1_tabClicked);
+    // A click on the tab already shown shows its view afresh.
+    connect(jHVTabs1, &QTabBar::tabBarClicked, this, [this](int tab) {
+        if (tab >= 0 && tab == jHVTabs1->currentIndex())
+            jHVTabs1_tabClicked(tab);
+    });
+    connect(cmdCloseCompany, &QToolButton::clicked, this, [this] { modCompanyForm::closeCompanyCommand(*this); });
+    connect(cboCardSource, &QComboBox::activated, this, [this] {
+        // A group the user chooses is the one to come back to.
+        m_groupBeforeCarrierLookup.reset();
+        cboCardSource_Click();
+    });
+    connect(jHVScanScreen1, &jHVScanScreen::ScanSubmit, this, &frmHalvern::txtScan_Submit);
+    connect(cmdCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
+    connect(cmdCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
+    connect(cmdCancelCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCancelCheckIn_Click);
+    connect(tmrAutoCheckOut, &QTimer::timeout, this, &frmHalvern::tmrAutoCheckOut_Timer);
+    connect(tmrAutoCheckInOut, &QTimer::timeout, this, &frmHalvern::tmrAutoCheckInOut_Timer);
+    connect(jMessage1, &jMessage::buttonClicked, this, [this] { modCompanyForm::processMessageAction(*this); });
+
+    modL10::localizeForm(this);
+    resize(minimumSizeHint());
+    jCompanyForm1->initializeControl(this);
+    reloadUI();
+}
+
+frmHalvern::~frmHalvern() = default;
+
+void frmHalvern::buildMenus()
+{
+    const auto add = [this](QMenu* menu, const char* name, const char* text, auto slot, const char* keys = nullptr) {
+        QAction* a = menu->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        if (keys)
+            a->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    const auto separator = [](QMenu* menu, const char* name) {
+        QAction* a = menu->addSeparator();
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    const auto named = [](QMenu* menu, const char* name) {
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    jDBEditor* e = edtRecords;
+    // A command of a menu not shown (another tab's) or switched off does
+    // nothing, whichever way it comes: its shortcut still reaches it.
+    const auto when = [](QMenu* menu, auto command) {
+        return [menu, command] {
+            if (menu->menuAction()->isVisible() && menu->menuAction()->isEnabled())
+                command();
+        };
+    };
+
+    const modCompanyForm::FileMenu fileMenu = modCompanyForm::addFileMenu(menuBar(), *this, this);
+    mnuLogOut = fileMenu.logOut;
+    mnuExit = fileMenu.exit;
+    mnuFile = named(qobject_cast<QMenu*>(mnuExit->parent()), "mnuFile");
+    mnuLogOut->setObjectName(QStringLiteral("mnuFileLogOut"));
+    mnuExit->setObjectName(QStringLiteral("mnuFileExit"));
+    for (QAction* a : mnuFile->actions())
+        if (a->isSeparator())
+            mnuFileSepExit = a;
+    mnuFileSepExit->setObjectName(QStringLiteral("mnuFileSepExit"));
+
+    mnuRecords = named(menuBar()->addMenu(QStringLiteral("&Records")), "mnuRecords");
+    const auto onRecords = [&when, this](auto command) { return when(mnuRecords, command); };
+    mnuRecordsFind = add(mnuRecords, "mnuRecordsFind", "Find", onRecords([e] { e->jDBFind1->setFocusToFindBox(); }),
+                         "Ctrl+F");
+    mnuRecordsFindPrevious =
+        add(mnuRecords, "mnuRecordsFindPrevious", "Find Previous", onRecords([e] { e->findRecord(1); }), "Shift+F3");
+    mnuRecordsFindNext = add(mnuRecords, "mnuRecordsFindNext", "Find Next", onRecords([e] { e->findRecord(0); }), "F3");
+    mnuRecords->addSeparator();
+    mnuRecordsFilter = add(mnuRecords, "mnuRecordsFilter", "Select Filter...",
+                           onRecords([e] { e->dOZFilterChoiceSelection1->showFilterSelection(); }));
+    mnuRecords->addSeparator();
+    mnuRecordsAdd = add(mnuRecords, "mnuRecordsAdd", "New Record...", onRecords([e] { e->executeAdd(); }), "Ctrl+N");
+    mnuRecordsModify =
+        add(mnuRecords, "mnuRecordsModify", "Edit Record...", onRecords([e] { e->executeModify(); }), "Ctrl+E");
+    mnuRecordsDelete =
+        add(mnuRecords, "mnuRecordsDelete", "Delete Record", onRecords([e] { e->executeDelete(); }), "Ctrl+D");
+    mnuRecordsPrint =
+        add(mnuRecords, "mnuRecordsPrint", "Print Record...", onRecords([e] { e->executePrint(); }), "Ctrl+P");
+    mnuRecordsSave = add(mnuRecords, "mnuRecordsSave", "Save", onRecords([this] { mnuRecordsSave_Click(); }), "Ctrl+S");
+    mnuRecordsCancel = add(mnuRecords, "mnuRecordsCancel", "Cancel", onRecords([e] { e->executeCancel(); }), "Ctrl+Z");
+
+    mnuView = named(menuBar()->addMenu(QStringLiteral("&View")), "mnuView");
+    for (int i = 0; i < 6; ++i) {
+        QAction* a = add(mnuView, kViewItems[i].name, kViewItems[i].caption, [this, i] { selectTab(i); },
+                         kViewItems[i].keys);
+        mnuViews.append(a);
+    }
+    // The record items act only while they are shown (the Records tab).
+    const auto onRecordView = [this, &when](auto command) {
+        return when(mnuView, [this, command] {
+            if (mnuViewSingleRecord->isVisible())
+                command();
+        });
+    };
+    mnuViewSep1 = separator(mnuView, "mnuViewSep1");
+    mnuViewSingleRecord = add(mnuView, "mnuViewSingleRecord", "Single Record View",
+                              onRecordView([e] { e->setRecordViewMode(0); }));
+    mnuViewSpreadsheet = add(mnuView, "mnuViewSpreadsheet", "Spreadsheet View",
+                             onRecordView([e] { e->setRecordViewMode(1); }));
+    mnuViewSep2 = separator(mnuView, "mnuViewSep2");
+    mnuViewFirstRecord = add(mnuView, "mnuViewFirstRecord", "First Record", onRecordView([e] { e->moveToFirst(); }));
+    mnuViewPreviousRecord =
+        add(mnuView, "mnuViewPreviousRecord", "Previous Record", onRecordView([e] { e->moveToPrevious(); }));
+    mnuViewNextRecord = add(mnuView, "mnuViewNextRecord", "Next Record", onRecordView([e] { e->moveToNext(); }));
+    mnuViewLastRecord = add(mnuView, "mnuViewLastRecord", "Last Record", onRecordView([e] { e->moveToLast(); }));
+    // Their captions follow the record view, already in the user's language.
+    for (QAction* a : {mnuViewFirstRecord, mnuViewPreviousRecord, mnuViewNextRecord, mnuViewLastRecord})
+        modL10::setDoNotTranslate(a);
+
+    mnuPerson = named(menuBar()->addMenu(QStringLiteral("&Person")), "mnuPerson");
+    mnuPersonHistory = add(mnuPerson, "mnuPersonHistory", "History...", &frmHalvern::mnuPersonHistory_Click, "Ctrl+H");
+    mnuPersonAlerts = add(mnuPerson, "mnuPersonAlerts", "Alerts...", &frmHalvern::mnuPersonAlerts_Click);
+    mnuPersonAccess = add(mnuPerson, "mnuPersonAccess", "Access...", &frmHalvern::mnuPersonAccess_Click);
+    mnuPersonCheckInSep = separator(mnuPerson, "mnuPersonCheckInSep");
+    mnuPersonCheckIn = add(mnuPerson, "mnuPersonCheckIn", "Check In", &frmHalvern::cmdCheckIn_Click, "Ctrl+I");
+    mnuPersonCheckOut = add(mnuPerson, "mnuPersonCheckOut", "Check Out", &frmHalvern::cmdCheckOut_Click, "Ctrl+O");
+
+    mnuData = named(menuBar()->addMenu(QStringLiteral("&Data")), "mnuData");
+    mnuDataLookup = add(mnuData, "mnuDataLookup", "Lookup...", when(mnuData, [this] { cmdLookup_Click(); }));
+    mnuDataScan = add(mnuData, "mnuDataScan", "Scan", when(mnuData, [this] { jIDScanPanel1->cmdScanDocument_Click(); }));
+    mnuDataConfigScanner = add(mnuData, "mnuDataConfigScanner", "Configure Scanner...",
+                               when(mnuData, [this] { jIDScanPanel1->cmdScannerSetup_Click(); }));
+
+    mnuLogs = named(menuBar()->addMenu(QStringLiteral("&Logs")), "mnuLogs");
+    const auto onLog = [this](void (jLogView::*command)()) {
+        return [this, command] {
+            if (jLogView* view = currentLogView())
+                (view->*command)();
+        };
+    };
+    mnuLogsDisplay = add(mnuLogs, "mnuLogsDisplay", "Display", onLog(&jLogView::refreshLog));
+    mnuLogsPrint = add(mnuLogs, "mnuLogsPrint", "Print...", onLog(&jLogView::printDisplayedLog));
+    mnuLogsExport = add(mnuLogs, "mnuLogsExport", "Export...", onLog(&jLogView::exportDisplayedLog));
+    mnulogsAddSep = separator(mnuLogs, "mnulogsAddSep");
+    mnuLogsAdd = add(mnuLogs, "mnuLogsAdd", "New Log...", onLog(&jLogView::createNewLogDefintion));
+    mnuLogsEdit = add(mnuLogs, "mnuLogsEdit", "Edit Log...", onLog(&jLogView::editSelectedLogDefinition));
+    mnuLogsDelete = add(mnuLogs, "mnuLogsDelete", "Delete Log", onLog(&jLogView::deleteSelectedLogDefinition));
+    for (jLogView* view : {jLogViewPerson, jLogViewEquipment})
+        connect(view, &jLogView::eveRefreshLogMenu, this, &frmHalvern::refreshLogMenuItems);
+
+    buildEquipmentMenu();
+
+    mnuTools = named(menuBar()->addMenu(QStringLiteral("&Tools")), "mnuTools");
+    mnuToolsAutoCheckOut =
+        add(mnuTools, "mnuToolsAutoCheckOut", "Auto Check &Out...", &frmHalvern::mnuToolsAutoCheckOut_Click);
+    mnuToolsManageWatchListSeparator = separator(mnuTools, "mnuToolsManageWatchListSeparator");
+    mnuToolsManageWatchList = add(mnuTools, "mnuToolsManageWatchList", "Manage &Watch List...",
+                                  [this] { modManageWatchList::showManageWatchListDialog(this); });
+    mnuToolsCustomizeLayoutSeparator = separator(mnuTools, "mnuToolsCustomizeLayoutSeparator");
+    mnuToolsCustomizeLayout = add(mnuTools, "mnuToolsCustomizeLayout", "Customize &Layout...",
+                                  &frmHalvern::mnuToolsCustomizeLayout_Click);
+    // The Logs window over the person log, as the Logs tab shows it.
+    mnuToolsLogReportsSeparator = separator(mnuTools, "mnuToolsLogReportsSeparator");
+    mnuLogReports = add(mnuTools, "mnuLogReports", "Log &Reports...", &frmHalvern::mnuLogReports_Click);
+
+    const modCompanyForm::AdminMenu admin = modCompanyForm::addAdminMenu(menuBar(), *this, this);
+    mnuNewCompany = admin.newCompany;
+    mnuOpenCompany = admin.openCompany;
+    mnuOpenSample = admin.openSample;
+    mnuOpenLast = admin.openLast;
+    mnuCloseCompany = admin.closeCompany;
+    mnuSaveCompanyAs = admin.saveCompanyAs;
+    mnuCompanySetup = admin.companySetup;
+    mnuLocalSettings = admin.localSettings;
+    mnuUserAccounts = admin.userAccounts;
+    mnuChangePassword = admin.changePassword;
+    mnuAdmin = named(qobject_cast<QMenu*>(mnuNewCompany->parent()), "mnuAdmin");
+    const std::pair<QAction*, const char*> adminNames[] = {
+        {mnuNewCompany, "mnuAdminNew"},          {mnuOpenCompany, "mnuAdminOpen"},
+        {mnuOpenSample, "mnuAdminOpenSample"},   {mnuOpenLast, "mnuAdminOpenLast"},
+        {mnuCloseCompany, "mnuAdminClose"},      {mnuSaveCompanyAs, "mnuAdminSaveAs"},
+        {mnuCompanySetup, "mnuAdminSetup"},      {mnuLocalSettings, "mnuAdminLocalSettings"},
+        {mnuUserAccounts, "mnuAdminUserAccounts"}, {mnuChangePassword, "mnuAdminChangePassword"}};
+    for (const auto& [action, name] : adminNames)
+        action->setObjectName(QString::fromLatin1(name));
+    // The open and close commands stand apart from Save As and the setup
+    // commands.
+    mnuAdminSepSaveAs = new QAction(mnuAdmin);
+    mnuAdminSepSaveAs->setSeparator(true);
+    mnuAdminSepSaveAs->setObjectName(QStringLiteral("mnuAdminSepSaveAs"));
+    mnuAdmin->insertAction(mnuSaveCompanyAs, mnuAdminSepSaveAs);
+    for (QAction* a : mnuAdmin->actions())
+        if (a->isSeparator() && a != mnuAdminSepSaveAs)
+            mnuAdminSepSetup = a;
+    mnuAdminSepSetup->setObjectName(QStringLiteral("mnuAdminSepSetup"));
+
+    mnuHelp = named(modCompanyForm::addHelpMenu(menuBar(), this), "mnuHelp");
+    mnuHelpSearch = add(mnuHelp, "mnuHelpSearch", "&Search...", [] { modHelp::F1Search(); });
+    mnuHelp->addSeparator();
+    // The user's mail program starts a message to the support address.
+    mnuHelpContactUs = add(mnuHelp, "mnuHelpContactUs", "C&ontact Us...", [this] {
+        const QString address = QStringLiteral("mailto:") + modProductLabelCommon::getSupportEmailAddress();
+        modBasicFileOperations::shellExecute(static_cast<int64_t>(winId()), QString(), address, QString(), 1);
+    });
+    mnuHelpUpdates = add(mnuHelp, "mnuHelpUpdates", "Check for &Updates...",
+                         [this] { modDialogs::showSoftwareUpdateDialog(this); });
+    mnuHelp->addSeparator();
+    mnuHelpAbout = add(mnuHelp, "mnuHelpAbout", "About Halvern...", [this] { modDialogs::showAboutDialog(this); });
+}
+
+void frmHalvern::buildEquipmentMenu()
+{
+    jEquipmentManager* m = jEquipmentManager1;
+    mnuEquipment = menuBar()->addMenu(QStringLiteral("&Equipment"));
+    mnuEquipment->setObjectName(QStringLiteral("mnuEquipment"));
+    mnuEquipment->menuAction()->setObjectName(QStringLiteral("mnuEquipment"));
+    const auto add = [this, m](const char* name, const char* text, void (jEquipmentManager::*slot)()) {
+        QAction* a = mnuEquipment->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, m, slot);
+        return a;
+    };
+    // The manager sets its check box and reports it back (eveRefreshChecked),
+    // which sets the item's check mark; the item itself does not.
+    const auto show = [this, m](const char* name, const char* text, bool internal) {
+        QAction* a = mnuEquipment->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [a, m, internal](bool toggled) {
+            const bool wasChecked = !toggled;
+            a->setChecked(wasChecked);
+            m->setEquipmentChecked(!wasChecked, internal);
+        });
+        return a;
+    };
+    mnuEquipmentShowCompany = show("mnuEquipmentShowCompany", "Show Company Equipment", true);
+    mnuEquipmentShowCardHolder = show("mnuEquipmentShowCardHolder", "Show Card Holder Equipment", false);
+    mnuEquipmentShowCompany->setChecked(m->chkInternalEquipment->isChecked());
+    mnuEquipmentShowCardHolder->setChecked(m->chkExternalEquipment->isChecked());
+    mnuEquipment->addSeparator();
+    mnuEquipmentAdd = add("mnuEquipmentAdd", "Add Equipment...", &jEquipmentManager::createNewEquipment);
+    mnuEquipmentEdit = add("mnuEquipmentEdit", "Edit Equipment...", &jEquipmentManager::editSelectedEquipment);
+    mnuEquipmentDelete = add("mnuEquipmentDelete", "Delete Equipment", &jEquipmentManager::deleteSelectedEquipment);
+    mnuEquipmentHistory = add("mnuEquipmentHistory", "History...", &jEquipmentManager::viewSelectedEquipmentHistory);
+    mnuEquipment->addSeparator();
+    mnuEquipmentManageLabels =
+        add("mnuEquipmentManageLabels", "Manage Labels...", &jEquipmentManager::manageEquipmentLabels);
+    mnuEquipmentPrintLabel = add("mnuEquipmentPrintLabel", "Print Label...", &jEquipmentManager::printSelectedLabel);
+    connect(m, &jEquipmentManager::eveRefreshChecked, this, [this](bool checked, bool internal) {
+        (internal ? mnuEquipmentShowCompany : mnuEquipmentShowCardHolder)->setChecked(checked);
+    });
+    connect(m, &jEquipmentManager::eveRefreshControlMenu, this, [this](bool enabled) {
+        for (QAction* a : {mnuEquipmentEdit, mnuEquipmentDelete, mnuEquipmentHistory})
+            a->setEnabled(enabled);
+    });
+    connect(m, &jEquipmentManager::eveRefreshPrintLabels, mnuEquipmentPrintLabel, &QAction::setEnabled);
+}
+
+QWidget* frmHalvern::buildCheckInView()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("fraCheckIn"));
+    auto* layout = new QVBoxLayout(page);
+    jHVScanScreen1 = new jHVScanScreen(page);
+    txtScan = jHVScanScreen1->txtKeyFieldValueScan;
+    lblScanMessage = jHVScanScreen1->lblScanMessage;
+    layout->addWidget(jHVScanScreen1, 1);
+    QFont big = txtScan->font();
+    lblCardholder = new QLabel(page);
+    lblCardholder->setObjectName(QStringLiteral("lblCardholder"));
+    lblCardholder->setFont(big);
+    // A long value of the record never widens the window.
+    lblCardholder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    modL10::setDoNotTranslate(lblCardholder);
+    layout->addWidget(lblCardholder);
+
+    // The Comments box and the three buttons of a presented cardholder.
+    fraCheckInOutButtons = new QWidget(page);
+    fraCheckInOutButtons->setObjectName(QStringLiteral("fraCheckInOutButtons"));
+    auto* lower = new QHBoxLayout(fraCheckInOutButtons);
+    lower->setContentsMargins(0, 0, 0, 0);
+    fraComments = new QGroupBox(QStringLiteral("Co&mments"), fraCheckInOutButtons);
+    fraComments->setObjectName(QStringLiteral("fraComments"));
+    auto* commentsLayout = new QVBoxLayout(fraComments);
+    txtComments = new QLineEdit(fraComments);
+    txtComments->setObjectName(QStringLiteral("txtComments"));
+    commentsLayout->addWidget(txtComments);
+    lower->addWidget(fraComments, 1);
+    auto* buttons = new QVBoxLayout;
+    cmdCheckIn = new QPushButton(QStringLiteral("Check &In"), fraCheckInOutButtons);
+    cmdCheckIn->setObjectName(QStringLiteral("cmdCheckIn"));
+    cmdCheckOut = new QPushButton(QStringLiteral("Check O&ut"), fraCheckInOutButtons);
+    cmdCheckOut->setObjectName(QStringLiteral("cmdCheckOut"));
+    cmdCancelCheckIn = new QPushButton(QStringLiteral("Cancel"), fraCheckInOutButtons);
+    cmdCancelCheckIn->setObjectName(QStringLiteral("cmdCancelCheckIn"));
+    for (QPushButton* b : {cmdCheckIn, cmdCheckOut, cmdCancelCheckIn})
+        buttons->addWidget(b);
+    lower->addLayout(buttons);
+    layout->addWidget(fraCheckInOutButtons);
+    jHVMessenger1 = new jHVMessenger(page);
+    // The message area keeps its place while hidden: a message coming and
+    // going never moves the panel nor changes the window's size.
+    QSizePolicy keep = jHVMessenger1->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    jHVMessenger1->setSizePolicy(keep);
+    layout->addWidget(jHVMessenger1);
+    connect(jHVMessenger1, &jHVMessenger::alertsFinished, this, &frmHalvern::alertsFinished);
+    // A refusal or a stopped action, acknowledged: the attempt is logged.
+    connect(jHVMessenger1, &jHVMessenger::noticeFinished, this, [this] {
+        if (m_busy)
+            completeCheck(false);
+    });
+    connect(jHVMessenger1, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
+    return page;
+}
+
+void frmHalvern::reportMailProblem(const QString& text, bool givenUp)
+{
+    if (givenUp)
+        modCLShare::showMessage(text, mb::OKOnly | mb::Exclamation, QString(), false);
+    else
+        statusBar()->showMessage(text);
+}
+
+namespace {
+
+// The main window's part in the Records tab's actions. An action with
+// alerts is refused at first while the messenger waits (a state of the
+// panel, not a loop); once every alert is acknowledged the editor runs the
+// same action again, which then goes through for the same records.
+class DeskRecordHost : public infRecordEditorHost {
+public:
+    DeskRecordHost(QMainWindow* window, jDBEditor* editor, jHVMessenger* messenger,
+                   std::function<CardholderGroupPtr()> group, std::function<clsCheckInOut()> desk)
+        : m_window(window), m_editor(editor), m_messenger(messenger), m_group(std::move(group)),
+          m_desk(std::move(desk))
+    {
+        QObject::connect(messenger, &jHVMessenger::alertsFinished, window,
+                         [this](bool acknowledged) { alertsFinished(acknowledged); });
+    }
+    bool requestActionPermission(int32_t actionType) override
+    {
+        // Nothing else goes while alerts wait for the receptionist.
+        // (A notice left from an earlier action gives way.)
+        if (m_pending >= 0 || (m_messenger->isWaiting() && !m_messenger->isNoticeWaiting()))
+            return false;
+        const QList<QVariant> keys = m_editor->getActionSelection();
+        if (m_granted == actionType && m_grantedKeys == keys) {
+            m_granted = -1;
+            return true;
+        }
+        m_granted = -1;
+        const CardholderGroupPtr group = m_group();
+        if (!group)
+            return true;
+        const QHash<QString, QVariant> values = m_editor->jRecordData1->jrmRecordsControl->values(false);
+        if (actionType == ActionAdd) {
+            const auto text = [&](int32_t key) { return values.value(group->getKeyFields().getKeyField(key)).toString(); };
+            if (!modWatchListCheck::mayAddPerson(m_window, text(clsPGKeyFields::FirstName),
+                                                 text(clsPGKeyFields::LastName)))
+                return false;
+        }
+        const QString id = actionType == ActionAdd ? QString() : cardholderID();
+        const auto alerts = m_desk().recordActionAlerts(*group, id, actionType);
+        if (!alerts) {
+            // Unread alerts are no permission.
+            modCaptionsCommon::showDataErrorText(modL10::getLocalizedString(QStringLiteral("The alerts could not be read.")));
+            return false;
+        }
+        if (alerts->isEmpty())
+            return true;
+        m_pending = actionType;
+        m_pendingKeys = keys;
+        m_pendingTable = m_editor->table();
+        m_finishedAtOnce = -1;
+        m_editor->setEnabled(false);
+        m_inRequest = true;
+        m_messenger->showAlerts(*alerts);
+        m_inRequest = false;
+        // Alerts that all went out by mail finish at once.
+        if (m_finishedAtOnce >= 0) {
+            const bool ok = m_finishedAtOnce == 1;
+            m_finishedAtOnce = -1;
+            return ok;
+        }
+        return false;
+    }
+    void actionCompleted(int32_t actionType, const QList<QVariant>&) override
+    {
+        m_messenger->showActionCompletedMessage(actionType);
+        // The deleted people's own rules and alerts go with them.
+        const CardholderGroupPtr group = m_group();
+        if (actionType != ActionDelete || !group)
+            return;
+        QStringList ids;
+        for (const QString& id : std::as_const(m_deletedIDs))
+            if (!id.isEmpty())
+                ids << id;
+        const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+        if (res && !ids.isEmpty() && !res->deletePersonalScopes(group->getID(), ids))
+            modCLShare::showMessage(res->lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
+    }
+    // Each record added, changed, deleted or printed is a person log entry
+    // of the group at this desk's location.
+    void logRecords(int32_t logAction, const QList<QVariant>& keys) override
+    {
+        const auto log = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+        const CardholderGroupPtr group = m_group();
+        const auto* desk = qobject_cast<frmHalvern*>(m_window);
+        if (!log || !group)
+            return;
+        const auto user = modApp::getAdminAccUser();
+        for (const QVariant& key : keys) {
+            clsAdminLogPerson entry;
+            entry.action = static_cast<::LogAction>(logAction);
+            entry.dateOfEvent = QDateTime::currentDateTime();
+            entry.userID = user ? user->getUserID() : 0;
+            entry.locationID = desk ? desk->getCurrentLocationID() : 0;
+            entry.cardSourceID = group->getID();
+            entry.cardHolderID =
+                logAction == LogDelete ? m_deletedIDs.value(key.toString()) : cardholderID(key);
+            entry.reportFields = logAction == LogDelete ? m_deletedReportFields.value(key.toString()) : reportFields(key);
+            if (!log->addPersonLogEntry(entry)) {
+                modCLShare::showMessage(log->lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
+                return;
+            }
+        }
+    }
+    // Read while the rows still exist: the log and the personal scopes use
+    // the card IDs once the deletion went through.
+    bool removeRecordDependants(const QList<QVariant>& keys) override
+    {
+        m_deletedIDs.clear();
+        m_deletedReportFields.clear();
+        for (const QVariant& key : keys) {
+            m_deletedIDs.insert(key.toString(), cardholderID(key));
+            m_deletedReportFields.insert(key.toString(), reportFields(key));
+        }
+        return true;
+    }
+    // The group's badge design prints the chosen records: they become its
+    // print selection, found by the table's key column or by the card ID.
+    bool printRecords(const QList<QVariant>& keys) override
+    {
+        const CardholderGroupPtr group = m_group();
+        clsZDOSession* session = group ? group->getZDOSession() : nullptr;
+        clsKeyedTable* table = m_editor->table();
+        if (!session || !table || !group->getDocument())
+            return false;
+        const QString column = table->keyIsColumn() ? table->keyColumn() : group->getIDField();
+        if (column.isEmpty())
+            return false;
+        QList<QVariant> values;
+        for (const QVariant& key : keys)
+            values << (table->keyIsColumn() ? key : QVariant(cardholderID(key)));
+        return modPrintSelection::printRecords(group->getDocument(), *session, column, values, m_window).printed;
+    }
+
+private:
+    // The ID column's value of the current record, without blanks around.
+    QString cardholderID() const { return cardholderID(m_editor->currentKey()); }
+    // The ID column's value of the record of that key.
+    QString cardholderID(const QVariant& key) const
+    {
+        const CardholderGroupPtr group = m_group();
+        clsKeyedTable* table = m_editor->table();
+        if (!group || !table)
+            return QString();
+        const QVariant v = table->readValue(key, group->getIDField());
+        return v.isNull() ? QString() : v.toString().trimmed();
+    }
+    // The group's report fields of the record of that key, as the log
+    // keeps them (empty where a field is not mapped).
+    std::array<QString, 8> reportFields(const QVariant& key) const
+    {
+        const CardholderGroupPtr group = m_group();
+        clsKeyedTable* table = m_editor->table();
+        return group && table ? modReportFieldValues::read(*table, group->getReportFields(), key) : std::array<QString, 8>{};
+    }
+    void alertsFinished(bool acknowledged)
+    {
+        const int32_t action = m_pending;
+        if (action < 0)
+            return;
+        m_pending = -1;
+        m_editor->setEnabled(true);
+        // The records acknowledged are the ones the action takes, in the
+        // same table (not another company's after a switch).
+        if (m_editor->table() != m_pendingTable || m_editor->getActionSelection() != m_pendingKeys)
+            acknowledged = false;
+        if (!acknowledged)
+            m_messenger->showActionTerminatedMessage(action);
+        // Still inside the request: it answers for itself.
+        if (m_inRequest) {
+            m_finishedAtOnce = acknowledged ? 1 : 0;
+            return;
+        }
+        if (!acknowledged)
+            return;
+        m_granted = action;
+        m_grantedKeys = m_pendingKeys;
+        if (action == ActionDelete)
+            m_editor->executeDelete();
+        else if (action == ActionPrint)
+            m_editor->executePrint();
+        else
+            m_editor->executeSave();
+        m_granted = -1;
+    }
+
+    QMainWindow* m_window;
+    jDBEditor* m_editor;
+    jHVMessenger* m_messenger;
+    std::function<CardholderGroupPtr()> m_group;
+    std::function<clsCheckInOut()> m_desk;
+    // The action waiting for its alerts, and its records.
+    int32_t m_pending = -1;
+    QList<QVariant> m_pendingKeys;
+    const clsKeyedTable* m_pendingTable = nullptr;
+    // The action whose alerts were acknowledged, while it runs again.
+    int32_t m_granted = -1;
+    QList<QVariant> m_grantedKeys;
+    bool m_inRequest = false;
+    int32_t m_finishedAtOnce = -1;
+    QHash<QString, QString> m_deletedIDs;
+    QHash<QString, std::array<QString, 8>> m_deletedReportFields;
+};
+
+} // namespace
+
+QWidget* frmHalvern::buildRecordsView()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("fraRecords"));
+    auto* layout = new QVBoxLayout(page);
+    cmdLookup = new QPushButton(QStringLiteral("Look&up..."), page);
+    cmdLookup->setObjectName(QStringLiteral("cmdLookup"));
+    connect(cmdLookup, &QPushButton::clicked, this, &frmHalvern::cmdLookup_Click);
+    edtRecords = new jDBEditor(page);
+    edtRecords->setObjectName(QStringLiteral("jDBEditor1"));
+    auto* tools = new QHBoxLayout;
+    // The record tools: look-up and the ID-document scan.
+    auto* fraRecordButtons = new QWidget(page);
+    fraRecordButtons->setObjectName(QStringLiteral("fraRecordButtons"));
+    auto* recordTools = new QHBoxLayout(fraRecordButtons);
+    recordTools->setContentsMargins(0, 0, 0, 0);
+    cmdLookup->setParent(fraRecordButtons);
+    recordTools->addWidget(cmdLookup);
+    jIDScanPanel1 = new jIDScanPanel(edtRecords, fraRecordButtons);
+    recordTools->addWidget(jIDScanPanel1);
+    tools->addWidget(fraRecordButtons);
+    tools->addStretch(1);
+    fraCardHolderButtons = new QWidget(page);
+    fraCardHolderButtons->setObjectName(QStringLiteral("fraCardHolderButtons"));
+    auto* person = new QHBoxLayout(fraCardHolderButtons);
+    person->setContentsMargins(0, 0, 0, 0);
+    const auto button = [&](QPushButton*& b, const char* name, const char* caption, void (frmHalvern::*click)()) {
+        b = new QPushButton(QString::fromUtf8(caption), fraCardHolderButtons);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, click);
+        person->addWidget(b);
+    };
+    button(cmdPersonHistory, "cmdPersonHistory", "&History...", &frmHalvern::cmdPersonHistory_Click);
+    button(cmdPersonalAlerts, "cmdPersonalAlerts", "Alerts...", &frmHalvern::cmdPersonalAlerts_Click);
+    button(cmdAccessRules, "cmdAccessRules", "Access...", &frmHalvern::cmdAccessRules_Click);
+    tools->addWidget(fraCardHolderButtons);
+    // Check In and Check Out of the record browsed, where the desk allows
+    // them from the Records screen (as Person > Check In and Check Out).
+    fraRecordsCheckInOut = new QWidget(page);
+    fraRecordsCheckInOut->setObjectName(QStringLiteral("fraRecordsCheckInOut"));
+    auto* checkInOut = new QHBoxLayout(fraRecordsCheckInOut);
+    checkInOut->setContentsMargins(0, 0, 0, 0);
+    cmdRecordsCheckIn = new QPushButton(QStringLiteral("Check &In"), fraRecordsCheckInOut);
+    cmdRecordsCheckIn->setObjectName(QStringLiteral("cmdRecordsCheckIn"));
+    cmdRecordsCheckOut = new QPushButton(QStringLiteral("Check O&ut"), fraRecordsCheckInOut);
+    cmdRecordsCheckOut->setObjectName(QStringLiteral("cmdRecordsCheckOut"));
+    checkInOut->addWidget(cmdRecordsCheckIn);
+    checkInOut->addWidget(cmdRecordsCheckOut);
+    connect(cmdRecordsCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
+    connect(cmdRecordsCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
+    fraRecordsCheckInOut->hide();
+    tools->addWidget(fraRecordsCheckInOut);
+    layout->addLayout(tools);
+    connect(jIDScanPanel1, &jIDScanPanel::recordViewChanged, this, &frmHalvern::loadRecords);
+    // The tab order follows the row: Lookup, Scan, its settings, then the editor.
+    QWidget::setTabOrder(cmdLookup, jIDScanPanel1->cmdScanDocument);
+    QWidget::setTabOrder(jIDScanPanel1->cmdScanDocument, jIDScanPanel1->cmdScannerSetup);
+    layout->addWidget(edtRecords, 1);
+    // A record added, changed or deleted here is what the next card ID finds.
+    connect(edtRecords, &jDBEditor::recordActionChanged, this, [this] {
+        m_recordsEdited = true;
+        refreshLookupButton();
+    });
+    // The Records, View, Person and Data menus follow the editor.
+    connect(edtRecords, &jDBEditor::stateChanged, this, [this] {
+        if (getSelectedTab() == PersonRecords)
+            refreshMenuState();
+    });
+    connect(edtRecords->jDBNavigator1, &jDBNavigator::valuesChanged, this, [this] {
+        if (getSelectedTab() == PersonRecords)
+            refreshMenuState();
+    });
+    edtRecords->installEventFilter(this);
+    // The filter of the group's query, chosen from Records > Select Filter.
+    connect(edtRecords->dOZFilterChoiceSelection1, &dOZFilterChoiceSelection::filterChoiceChanged, this,
+            [this](const clsZDOSelectFilterChoice* choice) {
+                clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
+                if (session && modRecordsQuery::applyFilterChoice(session->getCommand(), edtRecords->table(), choice))
+                    edtRecords->refreshRecordset();
+            });
+    jHVMessengerRecords = new jHVMessenger(page);
+    jHVMessengerRecords->setObjectName(QStringLiteral("jHVMessengerRecords"));
+    layout->addWidget(jHVMessengerRecords);
+    connect(jHVMessengerRecords, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
+    m_recordHost = std::make_unique<DeskRecordHost>(
+        this, edtRecords, jHVMessengerRecords, [this] { return m_group; }, [this] { return makeDesk(); });
+    return page;
+}
+
+void frmHalvern::setClock(std::function<QDateTime()> clock)
+{
+    m_clock = clock;
+    jEquipmentTracker1->setClock(clock);
+    m_autoCheckOut.setClock(std::move(clock));
+}
+
+// --- company form --------------------------------------------------------
+
+bool frmHalvern::getCardholderGroupSelectionVisibility() const
+{
+    return cboCardSource->count() > 1 || modAdminAccRoles::getAllowCompanySetup();
+}
+
+bool frmHalvern::getHVTabsVisibility() const
+{
+    const auto options = hvLocal();
+    if (!options)
+        return false;
+    const int32_t shown = int32_t(options->getShowPersonInOut()) + int32_t(options->getShowPersonRecords())
+        + int32_t(options->getShowPersonLogs()) + int32_t(options->getShowEquipmentInOut())
+        + int32_t(options->getShowEquipmentRecords()) + int32_t(options->getShowEquipmentLogs());
+    return shown > 1;
+}
+
+void frmHalvern::hideUI()
+{
+    m_startupTabApplied = false;
+    tmrAutoCheckOut->stop();
+    tmrAutoCheckInOut->stop();
+    m_group.reset();
+    clearCardholder();
+    refreshWindowCaption();
+    jCompanyForm1->refreshUI();
+    stkMain->setCurrentWidget(jCompanyForm1);
+    enableCommands();
+}
+
+void frmHalvern::reloadForm() { reloadUI(); }
+
+// A record being added or changed in the Records tab is saved or
+// discarded after asking; false when saving it failed (the caller stops).
+bool frmHalvern::saveData()
+{
+    return !edtRecords || edtRecords->executePendingAction();
+}
+
+void frmHalvern::reloadUI()
+{
+    // A server that does not answer leaves the desk as it is (its rights
+    // cannot be read again); the status line says so and the desk reloads
+    // once the server answers.
+    if (modFileCompany::isCompanyLoaded() && modCompanyRights::isCompanyUnreachable() && stkMain->currentWidget() == fraWork) {
+        showConnectionState();
+        enableCommands();
+        return;
+    }
+    if (!modFileCompany::isCompanyLoaded() || !modCompanyRights::isUserLoggedIn()) {
+        m_locationID = 0;
+        m_locationName.clear();
+        hideUI();
+        return;
+    }
+    loadCurrentLocation();
+    refreshWindowCaption();
+    jEquipmentManager1->setCurrentLocationID(m_locationID);
+    jEquipmentManager1->refreshLocationBox();
+    jEquipmentManager1->refreshLabelChoice();
+    jEquipmentManager1->showHideUIControls();
+    if (const auto options = hvLocal())
+        jEquipmentTracker1->setSubmitTimerInterval(options->getAutoSubmitDelay());
+    loadCardSources();
+    fraCardSource->setVisible(getCardholderGroupSelectionVisibility());
+    refreshTabs();
+    // The workstation's start tab when the desk comes up with a company.
+    if (!m_startupTabApplied) {
+        const auto options = hvLocal();
+        const int32_t wanted = options ? options->getStartupTab() : 0;
+        if (isTabAvailable(wanted)) {
+            m_startupTabApplied = true;
+            selectTab(wanted);
+        }
+    }
+    jHVTabs1->setVisible(getHVTabsVisibility());
+    bool anyTab = false;
+    for (int32_t tab = 0; tab < jHVTabs1->count(); ++tab)
+        anyTab = anyTab || isTabAvailable(tab);
+    const bool ready = modCompanyForm::refreshCompanyStatusMessage(*this);
+    // A user who may use none of the views sees the company panel.
+    if (ready && !anyTab) {
+        stkMain->setCurrentWidget(jCompanyForm1);
+        jCompanyForm1->refreshUI();
+    }
+    if (ready) {
+        const auto options = hvLocal();
+        if (options) {
+            jHVScanScreen1->setScanTimerInterval(options->getAutoSubmitDelay());
+            jHVScanScreen1->setIsPasswordField(options->getMaskScanInput());
+        }
+        jHVScanScreen1->refreshScanScreen();
+        if (options)
+            m_autoCheckOut.setTimeOfDay(options->getAutoCheckOutTime().toDateTime().time());
+        // The timed check-out runs only while the desk shows its Check
+        // In/Out tab and records check-outs.
+        if (options && options->getShowPersonInOut() && options->getEnableAutoCheckOut() && options->getEnableCheckOut())
+            tmrAutoCheckOut->start();
+        else
+            tmrAutoCheckOut->stop();
+    } else {
+        tmrAutoCheckOut->stop();
+    }
+    enableCommands();
+    // Back from Company Setup or Local Settings, the card box takes the
+    // next swipe (once the dialog's window has gone).
+    QTimer::singleShot(0, this, [this] {
+        if (getSelectedTab() == PersonInOut && txtScan->isEnabled() && txtScan->isVisible() && !m_busy)
+            jHVScanScreen1->setTextFocus();
+    });
+}
+
+void frmHalvern::showMessageUI(bool show)
+{
+    stkMain->setCurrentWidget(show ? static_cast<QWidget*>(jMessage1) : fraWork);
+}
+
+void frmHalvern::exitForm() { close(); }
+
+// --- state ---------------------------------------------------------------
+
+void frmHalvern::refreshWindowCaption()
+{
+    const QString program = modProductLabelCommon::getProgramName();
+    setWindowTitle(modFileCompany::isCompanyLoaded() && !m_locationName.isEmpty()
+                       ? program + QStringLiteral(" - ") + m_locationName
+                       : program);
+}
+
+void frmHalvern::loadCurrentLocation()
+{
+    m_locationID = 0;
+    m_locationName.clear();
+    int32_t stored = 0;
+    if (const auto registry = modApp::getRegistryDB())
+        if (const auto app = registry->getDBIApp())
+            stored = app->readLocationID();
+    const auto locations = modCompanyQueries::getAllLocations();
+    if (!locations)
+        return;
+    // A stored location that no longer exists leaves this desk without one:
+    // check-ins stop with the setup message instead of being logged for
+    // another location.
+    for (const auto& row : *locations)
+        if (row.id == stored) {
+            m_locationID = row.id;
+            m_locationName = row.name;
+        }
+}
+
+void frmHalvern::loadCardSources()
+{
+    const int32_t previous = m_group ? m_group->getID() : cboCardSource->currentData().toInt();
+    // A full refresh reads the groups afresh: another company, or a group
+    // changed in Company Setup, may hold the same ID.
+    m_group.reset();
+    cboCardSource->clear();
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    const auto groups = modCompanyQueries::getCardSourcesForUser(user ? user->getUserID() : 0);
+    m_autoSelect.clear();
+    if (groups)
+        for (const auto& row : *groups) {
+            cboCardSource->addItem(row.name, row.id);
+            if (const auto rule = clsCardholderGroupBinding::readAutoSelect(row.id))
+                m_autoSelect.append({row.id, *rule});
+        }
+    int index = cboCardSource->findData(previous);
+    if (index < 0 && prdLocal())
+        index = cboCardSource->findData(prdLocal()->getLastCardSourceID());
+    cboCardSource->setCurrentIndex(index >= 0 ? index : (cboCardSource->count() > 0 ? 0 : -1));
+    cboCardSource_Click();
+}
+
+void frmHalvern::cboCardSource_Click()
+{
+    const int32_t id = cboCardSource->currentData().toInt();
+    if (!m_group || m_group->getID() != id)
+        m_group = id > 0 ? clsCardholderGroupBinding::load(id) : nullptr;
+    // The desk comes back to the group it last worked with.
+    if (id > 0 && prdLocal())
+        prdLocal()->setLastCardSourceID(id);
+    clearCardholder();
+    loadRecords();
+    jEquipmentTracker1->initializeEquipmentTracker(m_group, m_locationID);
+    jEquipmentManager1->setCurrentCardsourceID(id);
+    enableCommands();
+    for (jLogView* view : {jLogViewPerson, jLogViewEquipment})
+        view->updateData(m_group ? m_group->getID() : -1, m_locationID);
+}
+
+namespace {
+
+// The logged-in user's roles for a cardholder group: the union of the roles
+// of the user's groups that may use it. Roles that cannot be read grant
+// nothing.
+clsAdminAccRoles groupRoles(int32_t cardSourceID)
+{
+    clsAdminAccRoles roles;
+    roles.denyAll();
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    if (!acc || !user || cardSourceID <= 0)
+        return roles;
+    if (const auto read = acc->getRolesForUserIDAndCardSourceID(user->getUserID(), cardSourceID))
+        roles = *read;
+    return roles;
+}
+
+} // namespace
+
+void frmHalvern::loadRecords()
+{
+    clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
+    const auto table = session ? clsRecordsWindow::sessionTable(session) : nullptr;
+    // The editor checks these rights again inside each action. They are the
+    // user's roles for this group: those of the user groups that may use
+    // it, and nothing when they cannot be read.
+    const clsAdminAccRoles roles = groupRoles(m_group ? m_group->getID() : 0);
+    jDBEditor::Rights rights;
+    rights.allowAdd = modAdminAccRoles::getAllowAdd() && roles.isAllowed(Role::Add);
+    rights.allowModify = modAdminAccRoles::getAllowModify() && roles.isAllowed(Role::Modify);
+    rights.allowDelete = modAdminAccRoles::getAllowDelete() && roles.isAllowed(Role::Delete);
+    rights.allowPrint = modAdminAccRoles::getAllowPrint() && roles.isAllowed(Role::Print);
+    const auto attributes = session && session->getRecordView()
+        ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
+        : std::vector<clsZDOColumnAttributes>{};
+    // The form places its fields as the group's layout says.
+    edtRecords->setFormLayout(session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView()) : nullptr);
+    edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
+    if (m_group && !table)
+        edtRecords->lblFootnote->setText(m_group->describeSourceProblem());
+    // Records > Select Filter chooses the filter of the group's query.
+    clsZDOCommand* command = session ? session->getCommand() : nullptr;
+    const auto* select = command ? command->getSelectStatement() : nullptr;
+    edtRecords->dOZFilterChoiceSelection1->setUIData(command, select ? select->getSelectFilterChoice() : nullptr);
+    edtRecords->dOZFilterChoiceSelection1->setTrial([this](const clsZDOFilter& f, QString* error) {
+        clsZDOSession* s = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
+        return modRecordsQuery::tableTrial(s ? s->getCommand() : nullptr, edtRecords->table())(f, error);
+    });
+    // A group without records shows its badge design instead.
+    edtRecords->setDocument(m_group ? m_group->getDocument() : nullptr);
+    jIDScanPanel1->setGroup(m_group);
+    refreshLookupButton();
+}
+
+void frmHalvern::mnuToolsCustomizeLayout_Click()
+{
+    // The layout belongs to the group's setup: the right is checked here,
+    // whatever started the command.
+    if (!modDataSourceDialogs::maySetUpDataSource()) {
+        modDataSourceDialogs::refuse();
+        return;
+    }
+    clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
+    auto* view = session ? dynamic_cast<clsZDORecordView*>(session->getRecordView()) : nullptr;
+    if (!view)
+        return;
+    // On the check-in tabs nobody checks in while the form is arranged.
+    if (const int tab = jHVTabs1->currentIndex(); tab == 0 || tab == 3) {
+        cmdCheckIn->setEnabled(false);
+        cmdCheckOut->setEnabled(false);
+    }
+    if (edtRecords->customizeLayout(view)) {
+        if (!m_group->saveDocument())
+            modCaptionsCommon::showDataErrorText(m_group->getError());
+        loadRecords();
+    }
+    enableCommands();
+}
+
+void frmHalvern::refreshLookupButton()
+{
+    // Lookup and the ID-document scan fill a record being added or changed:
+    // they are offered to the users who may add or change records.
+    const bool records = modAdminAccRoles::getAllowAdd() || modAdminAccRoles::getAllowModify();
+    jIDScanPanel1->setVisible(records);
+    const bool lookup = records && m_group && m_group->getLookupSettings().getEnableLookup();
+    const int32_t action = edtRecords->getRecordAction();
+    cmdLookup->setVisible(records);
+    cmdLookup->setEnabled(lookup && (action == jDBEditor::ActionAdd || action == jDBEditor::ActionModify));
+}
+
+void frmHalvern::cmdLookup_Click()
+{
+    refreshLookupButton();
+    if (!cmdLookup->isEnabled())
+        return;
+    const auto values = modDataLookup::pickRecord(this, m_group->getLookupSettings());
+    if (!values)
+        return;
+    // Taken as if typed: a value a column cannot hold is refused at its
+    // field, and what is taken is saved with a change of the record.
+    for (const auto& [column, value] : *values)
+        if (jRecordItem* item = edtRecords->jRecordData1->jrmRecordsControl->item(column))
+            item->setText(value.toString());
+}
+
+namespace {
+
+bool mayViewLogs() { return modAdminAccRoles::getAllowViewAllLogs() || modAdminAccRoles::getAllowViewLocalLog(); }
+
+} // namespace
+
+void frmHalvern::enableCommands()
+{
+    const bool company = modFileCompany::isCompanyLoaded();
+    const bool working = company && stkMain->currentWidget() == fraWork;
+    const bool haveCardholder = working && !m_busy && !m_cardHolderID.isEmpty();
+    cmdCheckIn->setEnabled(haveCardholder && modCompanyRights::isOffered(modCompanyRights::Right::CheckIn));
+    const auto options = hvLocal();
+    const bool checkOut = !options || options->getEnableCheckOut();
+    cmdCheckOut->setEnabled(haveCardholder && checkOut && modCompanyRights::isOffered(modCompanyRights::Right::CheckOut));
+    cmdCancelCheckIn->setEnabled(working && !m_busy);
+    // Scans go on arriving while an attempt waits; they are queued.
+    txtScan->setEnabled(working);
+    refreshMenuState();
+}
+
+// --- menus ---------------------------------------------------------------
+
+namespace {
+
+bool rolesPresent() { return modApp::getAdminAccUser() != nullptr; }
+
+// A workstation option; without local preferences every option is off.
+bool option(bool (clsOptionsHVLocal::*get)() const)
+{
+    const auto options = hvLocal();
+    return options && (options.get()->*get)();
+}
+
+} // namespace
+
+void frmHalvern::refreshMenuState()
+{
+    const bool loaded = modFileCompany::isCompanyLoaded();
+    const bool ready = loaded && stkMain->currentWidget() == fraWork;
+    refreshMenus();
+    enableCompanyCommands(ready);
+    mnuLogOut->setEnabled(loaded);
+    setMenusForTab(ready ? getSelectedTab() : -1);
+    if (ready && getSelectedTab() == PersonRecords) {
+        refreshRecordMenus();
+        refreshPersonDataMenus();
+    }
+    if (ready && (getSelectedTab() == PersonLogs || getSelectedTab() == EquipmentLogs))
+        refreshLogMenuItems();
+    setNavigationEnabled(isNavigationEnabled());
+}
+
+void frmHalvern::refreshMenus()
+{
+    refreshFileMenu();
+    refreshViewMenu();
+    refreshEquipmentMenu();
+    refreshLogsMenu();
+    refreshToolsMenu();
+    refreshAdminMenu();
+}
+
+void frmHalvern::refreshFileMenu()
+{
+    mnuLogOut->setVisible(true);
+    mnuFileSepExit->setVisible(true);
+}
+
+void frmHalvern::refreshViewMenu()
+{
+    int32_t available = 0;
+    for (int32_t tab = 0; tab < jHVTabs1->count(); ++tab)
+        available += isTabAvailable(tab) ? 1 : 0;
+    // A single tab needs no menu to reach it.
+    if (available > 1 && modFileCompany::isCompanyLoaded()) {
+        mnuView->menuAction()->setVisible(true);
+        for (int32_t tab = 0; tab < mnuViews.size(); ++tab)
+            mnuViews[tab]->setVisible(isTabAvailable(tab));
+    } else {
+        mnuView->menuAction()->setVisible(false);
+    }
+}
+
+void frmHalvern::refreshEquipmentMenu()
+{
+    if (!rolesPresent())
+        return;
+    mnuEquipmentManageLabels->setVisible(modAdminAccRoles::getAllowDesign());
+    mnuEquipmentPrintLabel->setVisible(modAdminAccRoles::getAllowPrint());
+}
+
+void frmHalvern::refreshLogsMenu()
+{
+    const bool define = rolesPresent() && modAdminAccRoles::getAllowDefineLogDefinitions();
+    for (QAction* a : {mnulogsAddSep, mnuLogsAdd, mnuLogsEdit, mnuLogsDelete})
+        a->setVisible(define);
+}
+
+void frmHalvern::refreshToolsMenu()
+{
+    const bool loaded = modFileCompany::isCompanyLoaded();
+    const bool roles = rolesPresent();
+    const bool autoCheckOut = loaded && roles && isTabAvailable(PersonInOut);
+    const bool layout = loaded && roles && modAdminAccRoles::isAllowed(Role::SetupDBSource);
+    const bool watch = roles && modAdminAccRoles::isAllowed(Role::ManageWatchList);
+    const bool logs = loaded && roles && mayViewLogs();
+    mnuTools->menuAction()->setVisible(autoCheckOut || layout || watch || logs);
+    mnuToolsAutoCheckOut->setVisible(autoCheckOut);
+    mnuToolsManageWatchList->setVisible(watch);
+    mnuToolsManageWatchListSeparator->setVisible(autoCheckOut && watch);
+    mnuToolsCustomizeLayout->setVisible(layout);
+    mnuToolsCustomizeLayoutSeparator->setVisible((autoCheckOut || watch) && layout);
+    mnuLogReports->setVisible(logs);
+    mnuToolsLogReportsSeparator->setVisible((autoCheckOut || watch || layout) && logs);
+}
+
+void frmHalvern::refreshAdminMenu()
+{
+    const bool loaded = modFileCompany::isCompanyLoaded();
+    bool setup = false;
+    bool local = false;
+    bool admin = false;
+    if (rolesPresent() && loaded) {
+        setup = modAdminAccRoles::getAllowCompanySetup();
+        local = modAdminAccRoles::isAllowed(Role::ConfigureLocalSettings);
+        admin = modCompanyRights::isAllowed(modCompanyRights::Right::UserAccounts);
+    }
+    // Everybody may open a company while none is open.
+    const bool openClose = modFileCompany::canConfigureCompany() || !loaded;
+    mnuAdmin->menuAction()->setVisible(true);
+    mnuNewCompany->setVisible(setup);
+    for (QAction* a : {mnuOpenCompany, mnuOpenSample, mnuOpenLast, mnuCloseCompany})
+        a->setVisible(openClose);
+    for (QAction* a : {mnuAdminSepSaveAs, mnuSaveCompanyAs, mnuCompanySetup})
+        a->setVisible(setup);
+    mnuLocalSettings->setVisible(setup || local);
+    mnuUserAccounts->setVisible(admin);
+    mnuChangePassword->setVisible(!admin);
+    mnuAdminSepSetup->setVisible(openClose);
+    cmdCloseCompany->setVisible(modFileCompany::canConfigureCompany());
+}
+
+void frmHalvern::enableCompanyCommands(bool enabled)
+{
+    mnuLogOut->setEnabled(modFileCompany::isCompanyLoaded());
+    for (QAction* a : std::as_const(mnuViews))
+        a->setEnabled(enabled);
+    mnuToolsAutoCheckOut->setEnabled(enabled);
+    mnuToolsCustomizeLayout->setEnabled(enabled);
+    refreshAdminMenuEnabled();
+}
+
+void frmHalvern::refreshAdminMenuEnabled()
+{
+    const bool loaded = modFileCompany::isCompanyLoaded();
+    mnuOpenLast->setEnabled(!loaded);
+    for (QAction* a : {mnuCloseCompany, mnuSaveCompanyAs})
+        a->setEnabled(loaded);
+    // A dialog the program did not install is a command still to come.
+    const auto available = [loaded](QAction* a, bool installed) {
+        a->setEnabled(installed && loaded);
+        a->setToolTip(installed ? QString() : modDeskTexts::notYetAvailable());
+    };
+    available(mnuCompanySetup, modCompanyForm::hasCompanyDialogs());
+    available(mnuLocalSettings, modCompanyForm::hasCompanyDialogs());
+    available(mnuUserAccounts, modCompanyForm::hasCompanyDialogs());
+    available(mnuChangePassword, modCompanyForm::hasCompanyDialogs());
+}
+
+void frmHalvern::setMenusForTab(int32_t tab)
+{
+    setRecordMenusVisible(tab == PersonRecords);
+    mnuPerson->menuAction()->setVisible(tab == PersonRecords);
+    mnuData->menuAction()->setVisible(tab == PersonRecords);
+    mnuEquipment->menuAction()->setVisible(tab == EquipmentRecords);
+    mnuLogs->menuAction()->setVisible(tab == PersonLogs || tab == EquipmentLogs);
+}
+
+void frmHalvern::setRecordMenusVisible(bool visible)
+{
+    mnuRecords->menuAction()->setVisible(visible);
+    for (QAction* a : {mnuViewSep1, mnuViewSingleRecord, mnuViewSpreadsheet, mnuViewSep2, mnuViewFirstRecord,
+                       mnuViewPreviousRecord, mnuViewNextRecord, mnuViewLastRecord})
+        a->setVisible(visible);
+}
+
+void frmHalvern::refreshRecordMenus()
+{
+    const int32_t view = edtRecords->getRecordViewMode();
+    const int32_t action = edtRecords->getRecordAction();
+    const bool browsing = action == jDBEditor::ActionView;
+    const bool bound = edtRecords->table() && edtRecords->table()->isOpen();
+    setNavigationCaptions(view);
+    setNavigationMenusEnabled(bound ? action : -1, edtRecords->jDBNavigator1->currentItem(),
+                              edtRecords->jDBNavigator1->totalItems());
+    mnuViewSingleRecord->setEnabled(browsing && view != 0);
+    mnuViewSpreadsheet->setEnabled(browsing && view != 1);
+    reconfigureRecordActionMenus(action);
+    for (QAction* a : {mnuRecordsFind, mnuRecordsFindNext, mnuRecordsFindPrevious})
+        a->setEnabled(bound && browsing);
+    mnuRecordsFilter->setEnabled(bound && browsing && m_group && m_group->getZDOSession()
+                                 && m_group->getZDOSession()->getCommand());
+}
+
+void frmHalvern::setNavigationCaptions(int32_t recordView)
+{
+    if (recordView == 0) {
+        mnuViewFirstRecord->setText(modCaptionsCommon::getCaptionFirstRecord());
+        mnuViewPreviousRecord->setText(modCaptionsCommon::getCaptionPreviousRecord());
+        mnuViewNextRecord->setText(modCaptionsCommon::getCaptionNextRecord());
+        mnuViewLastRecord->setText(modCaptionsCommon::getCaptionLastRecord());
+    } else if (recordView == 1) {
+        mnuViewFirstRecord->setText(modCaptionsCommon::getCaptionFirstPage());
+        mnuViewPreviousRecord->setText(modCaptionsCommon::getCaptionPreviousPage());
+        mnuViewNextRecord->setText(modCaptionsCommon::getCaptionNextPage());
+        mnuViewLastRecord->setText(modCaptionsCommon::getCaptionLastPage());
+    }
+}
+
+void frmHalvern::setNavigationMenusEnabled(int32_t recordAction, int32_t position, int32_t count)
+{
+    // A position past the end is the last; none at all is both ends.
+    const int32_t p = std::min(position, count);
+    const bool none = p <= 0 || count <= 0;
+    const bool first = none || p == 1;
+    const bool last = none || p == count;
+    const bool browsing = recordAction == jDBEditor::ActionView;
+    mnuViewFirstRecord->setEnabled(browsing && !first);
+    mnuViewPreviousRecord->setEnabled(browsing && !first);
+    mnuViewNextRecord->setEnabled(browsing && !last);
+    mnuViewLastRecord->setEnabled(browsing && !last);
+}
+
+// While browsing the commands the editor's buttons offer; while a record
+// is entered only Save and Cancel.
+void frmHalvern::reconfigureRecordActionMenus(int32_t recordAction)
+{
+    const bool browsing = recordAction == jDBEditor::ActionView;
+    const bool bound = edtRecords->table() && edtRecords->table()->isOpen();
+    const auto mirror = [browsing](QAction* a, QPushButton* button) {
+        a->setVisible(browsing && !button->isHidden());
+        a->setEnabled(browsing && button->isEnabled());
+    };
+    mirror(mnuRecordsModify, edtRecords->cmdModify);
+    mirror(mnuRecordsAdd, edtRecords->cmdAdd);
+    mirror(mnuRecordsDelete, edtRecords->cmdDelete);
+    mirror(mnuRecordsPrint, edtRecords->cmdPrint);
+    for (QAction* a : {mnuRecordsSave, mnuRecordsCancel}) {
+        a->setVisible(!browsing);
+        a->setEnabled(!browsing && bound);
+    }
+}
+
+// The person commands stand beside the single record being browsed; the
+// data commands fill the single record being entered or changed.
+void frmHalvern::refreshPersonDataMenus()
+{
+    const bool single = edtRecords->getRecordViewMode() == 0;
+    const bool browsing = edtRecords->getRecordAction() == jDBEditor::ActionView;
+    mnuPerson->menuAction()->setVisible(single && browsing);
+    mnuData->menuAction()->setVisible(single);
+
+    const bool roles = rolesPresent();
+    const bool enabled = isNavigationEnabled();
+    namespace r = modAdminAccRoles;
+    mnuPersonHistory->setVisible(roles);
+    mnuPersonAlerts->setVisible(roles && r::getAllowManagePersonalAlerts());
+    mnuPersonAccess->setVisible(roles && r::getAllowManagePersonalAccess());
+    mnuPersonHistory->setEnabled(enabled && roles && mayViewLogs());
+    mnuPersonAlerts->setEnabled(enabled && roles && r::getAllowManagePersonalAlerts());
+    mnuPersonAccess->setEnabled(enabled && roles && r::getAllowManagePersonalAccess());
+    // The buttons beside the record do what their menu items do, shown
+    // and enabled alike.
+    fraCardHolderButtons->setVisible(single && browsing);
+    for (const auto& [b, a] : {std::pair{cmdPersonHistory, mnuPersonHistory}, std::pair{cmdPersonalAlerts, mnuPersonAlerts},
+                               std::pair{cmdAccessRules, mnuPersonAccess}}) {
+        b->setVisible(a->isVisible());
+        b->setEnabled(a->isEnabled());
+    }
+    // Checked in or out by hand from the record, where the desk allows it.
+    const bool checkIn = roles && r::getAllowTrackPeople() && option(&clsOptionsHVLocal::getEnableManualCheckIn)
+        && single && browsing;
+    mnuPersonCheckInSep->setVisible(checkIn);
+    mnuPersonCheckIn->setVisible(checkIn);
+    mnuPersonCheckOut->setVisible(checkIn && option(&clsOptionsHVLocal::getEnableCheckOut));
+    fraRecordsCheckInOut->setVisible(checkIn);
+    cmdRecordsCheckOut->setVisible(mnuPersonCheckOut->isVisible());
+    const bool record = enabled && !currentRecordCardholderID().isEmpty();
+    cmdRecordsCheckIn->setEnabled(record && modCompanyRights::isOffered(modCompanyRights::Right::CheckIn));
+    cmdRecordsCheckOut->setEnabled(record && modCompanyRights::isOffered(modCompanyRights::Right::CheckOut));
+
+    refreshLookupButton();
+    mnuDataLookup->setEnabled(cmdLookup->isEnabled());
+    mnuDataScan->setEnabled(jIDScanPanel1->cmdScanDocument->isEnabled());
+}
+
+void frmHalvern::refreshLogMenuItems()
+{
+    const bool define = rolesPresent() && modAdminAccRoles::getAllowDefineLogDefinitions();
+    bool builtIn = true;
+    if (jLogView* view = currentLogView()) {
+        builtIn = view->getIsSelectedLogBuiltIn();
+        mnuLogsPrint->setEnabled(view->getIsPrintEnabled());
+        mnuLogsExport->setEnabled(view->getIsExportEnabled());
+    }
+    mnuLogsAdd->setEnabled(define);
+    mnuLogsEdit->setEnabled(define && !builtIn);
+    mnuLogsDelete->setEnabled(define && !builtIn);
+}
+
+jLogView* frmHalvern::currentLogView() const
+{
+    switch (getSelectedTab()) {
+    case PersonLogs:
+        return jLogViewPerson;
+    case EquipmentLogs:
+        return jLogViewEquipment;
+    default:
+        return nullptr;
+    }
+}
+
+bool frmHalvern::isNavigationEnabled() const { return !m_busy && edtRecords->isEnabled(); }
+
+void frmHalvern::setNavigationEnabled(bool enabled)
+{
+    const bool working = modFileCompany::isCompanyLoaded() && stkMain->currentWidget() == fraWork;
+    cboCardSource->setEnabled(working && enabled);
+    jHVTabs1->setEnabled(enabled);
+    for (QMenu* m : {mnuView, mnuFile, mnuTools, mnuAdmin, mnuRecords, mnuPerson, mnuData})
+        m->menuAction()->setEnabled(enabled);
+    // A cardholder presented for check-in is checked in, out or cancelled
+    // first: the tools (the timed check-out among them) wait.
+    if (getSelectedTab() == PersonInOut && !m_cardHolderID.isEmpty())
+        mnuTools->menuAction()->setEnabled(false);
+}
+
+QString frmHalvern::presentedCardholderID() const
+{
+    return getSelectedTab() == PersonRecords ? currentRecordCardholderID() : m_cardHolderID;
+}
+
+QString frmHalvern::currentRecordCardholderID() const
+{
+    clsKeyedTable* table = edtRecords->table();
+    if (!m_group || !table)
+        return QString();
+    const QVariant v = table->readValue(edtRecords->currentKey(), m_group->getIDField());
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+bool frmHalvern::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edtRecords && event->type() == QEvent::EnabledChange)
+        QTimer::singleShot(0, this, [this] { refreshMenuState(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmHalvern::mnuRecordsSave_Click()
+{
+    if (edtRecords->confirmApplyChanges())
+        edtRecords->executeSave();
+}
+
+bool frmHalvern::isTabAvailable(int32_t tab) const
+{
+    // While the server does not answer, the views stay as the user's roles
+    // made them.
+    if (!modCompanyRights::isUserLoggedIn()
+        && !(modCompanyRights::isCompanyUnreachable() && modApp::getAdminAccUser()))
+        return false;
+    const auto options = hvLocal();
+    namespace roles = modAdminAccRoles;
+    const bool logs = roles::getAllowViewAllLogs() || roles::getAllowViewLocalLog();
+    switch (tab) {
+    case PersonInOut:
+        return (!options || options->getShowPersonInOut()) && roles::getAllowTrackPeople();
+    case PersonRecords:
+        return (!options || options->getShowPersonRecords())
+            && (roles::getAllowAdd() || roles::getAllowModify() || roles::getAllowDelete() || roles::getAllowTrackPeople()
+                || roles::getAllowPrint() || roles::getAllowManagePersonalAccess()
+                || roles::getAllowManagePersonalAlerts());
+    case PersonLogs:
+        return (!options || options->getShowPersonLogs()) && logs && roles::getAllowTrackPeople();
+    case EquipmentInOut:
+        return (!options || options->getShowEquipmentInOut()) && roles::getAllowTrackEquipment();
+    case EquipmentRecords:
+        return (!options || options->getShowEquipmentRecords()) && roles::getAllowTrackEquipment();
+    case EquipmentLogs:
+        return (!options || options->getShowEquipmentLogs()) && logs && roles::getAllowTrackEquipment();
+    default:
+        return false;
+    }
+}
+
+void frmHalvern::refreshTabs()
+{
+    int32_t first = -1;
+    for (int32_t tab = 0; tab < jHVTabs1->count(); ++tab) {
+        const bool available = isTabAvailable(tab);
+        jHVTabs1->setTabVisible(tab, available);
+        if (available && first < 0)
+            first = tab;
+    }
+    if (first >= 0 && !isTabAvailable(getSelectedTab())) {
+        const auto options = hvLocal();
+        const int32_t wanted = options ? options->getStartupTab() : 0;
+        selectTab(isTabAvailable(wanted) ? wanted : first);
+    }
+}
+
+void frmHalvern::jHVTabs1_tabClicked(int32_t tab)
+{
+    // A click on a tab while a check-in or a record action runs does nothing
+    // (selectTab refuses it): the strip goes back to the tab shown.
+    selectTab(tab);
+    if (getSelectedTab() != tab) {
+        const QSignalBlocker quiet(jHVTabs1);
+        jHVTabs1->setCurrentIndex(getSelectedTab());
+    }
+}
+
+void frmHalvern::selectTab(int32_t tab)
+{
+    if (tab < 0 || tab >= stkViews->count() || m_busy || !isTabAvailable(tab))
+        return;
+    jHVTabs1->blockSignals(true);
+    jHVTabs1->setCurrentIndex(tab);
+    jHVTabs1->blockSignals(false);
+    stkViews->setCurrentIndex(tab);
+    if (tab == PersonInOut)
+        txtScan->setFocus();
+    if (tab == PersonLogs || tab == EquipmentLogs)
+        (tab == PersonLogs ? jLogViewPerson : jLogViewEquipment)
+            ->initializeUI(m_group ? m_group->getID() : -1, m_locationID, tab == PersonLogs ? 0 : 1,
+                           isTabAvailable(PersonRecords));
+    else if (tab == EquipmentRecords) {
+        // Loans and returns made meanwhile (here or at another desk) show.
+        jEquipmentManager1->refreshEquipmentList();
+        jEquipmentManager1->selectCurrentRow();
+    }
+    // The menus of the tab shown.
+    refreshMenuState();
+}
+
+void frmHalvern::mnuLogReports_Click()
+{
+    if (!modAdminAccRoles::getAllowViewAllLogs() && !modAdminAccRoles::getAllowViewLocalLog()) {
+        modMessages::showNoLogViewPermissionMessage();
+        return;
+    }
+    modDialogs::showLogViewDialog(m_group ? m_group->getID() : -1, m_locationID,
+                                  [this](int32_t cardSourceID, const QString& cardHolderID) {
+                                      viewLoggedRecord(cardSourceID, cardHolderID);
+                                  },
+                                  this);
+}
+
+void frmHalvern::viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID)
+{
+    // A record being entered is finished or cancelled first.
+    if (m_busy || !isTabAvailable(PersonRecords) || edtRecords->getRecordAction() != jDBEditor::ActionView)
+        return;
+    // A group the user may not work with is not opened, and nothing is
+    // said: the row names a group this desk does not offer.
+    const int index = cboCardSource->findData(cardSourceID);
+    if (index < 0)
+        return;
+    if (index != cboCardSource->currentIndex() || !m_group) {
+        cboCardSource->setCurrentIndex(index);
+        cboCardSource_Click();
+    }
+    selectTab(PersonRecords);
+    const QString column = m_group && m_group->isLinked() ? m_group->getIDField() : QString();
+    if (column.isEmpty() || cardHolderID.isEmpty() || !edtRecords->findMatchingRecord(column, cardHolderID, true))
+        modMessages::showInvalidCardholderIDMessage();
+}
+
+int32_t frmHalvern::getSelectedTab() const { return stkViews->currentIndex(); }
+
+void frmHalvern::showScanMessage(const QString& text) { jHVScanScreen1->setScanMessage(text); }
+
+void frmHalvern::clearCardholder()
+{
+    m_cardHolderID.clear();
+    lblCardholder->clear();
+    enableCommands();
+}
+
+// --- check-in and check-out ----------------------------------------------
+
+void frmHalvern::refuseScan(const QString& message)
+{
+    showScanMessage(message);
+    txtScan->clear();
+    if (getSelectedTab() == PersonInOut)
+        jHVScanScreen1->setTextFocus();
+}
+
+void frmHalvern::restoreCarrierCardSource()
+{
+    const std::optional<int32_t> before = std::exchange(m_groupBeforeCarrierLookup, std::nullopt);
+    if (!before || (m_group && m_group->getID() == *before))
+        return;
+    const int index = cboCardSource->findData(*before);
+    if (index < 0)
+        return;
+    cboCardSource->setCurrentIndex(index);
+    cboCardSource_Click();
+}
+
+bool frmHalvern::autoSelectCardSource(const QString& cardID)
+{
+    for (const auto& [id, rule] : std::as_const(m_autoSelect)) {
+        if (!rule.meetsAutoSelection(cardID))
+            continue;
+        const int index = cboCardSource->findData(id);
+        if (index < 0)
+            continue;
+        if (index != cboCardSource->currentIndex() || !m_group || m_group->getID() != id) {
+            cboCardSource->setCurrentIndex(index);
+            cboCardSource_Click();
+        }
+        return m_group && m_group->getID() == id;
+    }
+    return false;
+}
+
+void frmHalvern::showCardholderStatus(bool checkedIn)
+{
+    // Out for who is in, when this desk records check-outs.
+    const bool out = checkedIn && cmdCheckOut->isEnabled();
+    QPushButton* chosen = out ? cmdCheckOut : cmdCheckIn;
+    QPushButton* other = out ? cmdCheckIn : cmdCheckOut;
+    other->setDefault(false);
+    chosen->setDefault(true);
+    QFont bold = chosen->font();
+    bold.setBold(true);
+    chosen->setFont(bold);
+    QFont plain = other->font();
+    plain.setBold(false);
+    other->setFont(plain);
+    if (chosen->isEnabled() && getSelectedTab() == PersonInOut)
+        chosen->setFocus();
+}
+
+void frmHalvern::txtScan_Submit()
+{
+    const QString id = txtScan->text().trimmed();
+    if (m_busy) {
+        if (!id.isEmpty())
+            m_queuedScans.append(id);
+        txtScan->clear();
+        return;
+    }
+    tmrAutoCheckInOut->stop();
+    clearCardholder();
+    showScanMessage(QString());
+    if (id.isEmpty()) {
+        refuseScan(modL10::getLocalizedString(QStringLiteral("Please enter a card ID.")));
+        return;
+    }
+    // The card ID chooses its group where a group's rule claims it; an ID
+    // that is not found gives the group back that was chosen before.
+    const int32_t before = cboCardSource->currentIndex();
+    const bool chosen = autoSelectCardSource(id);
+    if (!m_group) {
+        refuseScan(modL10::getLocalizedString(QStringLiteral("Please select a Card Holder Group.")));
+        return;
+    }
+    if (!m_group->isLinked()) {
+        // Which database is missing, not that the card is unknown.
+        modCLShare::showMessage(m_group->describeSourceProblem(), mb::OKOnly | mb::Exclamation,
+                                modMSGDB::getCaptionConnectionError(), false);
+        txtScan->clear();
+        return;
+    }
+    if (m_recordsEdited && m_group->getRecordset()) {
+        m_group->getRecordset()->requeryRecordset();
+        m_recordsEdited = false;
+    }
+    if (!m_group->findCardholder(id)) {
+        const QString problem = m_group->describeSourceProblem();
+        if (!problem.isEmpty()) {
+            modCLShare::showMessage(problem, mb::OKOnly | mb::Exclamation, modMSGDB::getCaptionConnectionError(), false);
+            txtScan->clear();
+            return;
+        }
+        if (chosen && before >= 0 && before != cboCardSource->currentIndex()) {
+            cboCardSource->setCurrentIndex(before);
+            cboCardSource_Click();
+        }
+        refuseScan(modL10::getLocalizedString(QStringLiteral("Not a valid Cardholder ID.")));
+        return;
+    }
+    m_cardHolderID = id;
+    QStringList shown{id};
+    // A few columns name the person; a picture or other bytes are no text.
+    for (const QString& column : m_group->getRecordset()->getFieldNames())
+        if (column != m_group->getIDField() && shown.size() < 4
+            && m_group->getRecordset()->getFieldValue(column).typeId() != QMetaType::QByteArray)
+            shown << m_group->getFieldText(column);
+    lblCardholder->setText(shown.join(QStringLiteral("  ")));
+    enableCommands();
+    clsCheckInOut desk;
+    const bool inside = desk.getCardHolderStatus(m_group->getID(), id).value_or(0) == 1;
+    showCardholderStatus(inside);
+
+    const auto options = hvLocal();
+    const int32_t action = options ? options->getTimeoutAction() : 0;
+    const int32_t delay = options ? options->getAutoCheckInOutDelay() : 0;
+    if (action == 0)
+        return;
+    if (delay > 0) {
+        tmrAutoCheckInOut->start(delay);
+    } else if (action == 1) {
+        runCheck(!(inside && cmdCheckOut->isEnabled()));
+    } else {
+        cmdCancelCheckIn_Click();
+    }
+}
+
+void frmHalvern::tmrAutoCheckInOut_Timer()
+{
+    tmrAutoCheckInOut->stop();
+    // The receptionist finished or cancelled meanwhile.
+    if (m_busy || m_cardHolderID.isEmpty())
+        return;
+    const auto options = hvLocal();
+    if (options && options->getTimeoutAction() == 1)
+        runCheck(cmdCheckIn->isDefault());
+    else
+        cmdCancelCheckIn_Click();
+}
+
+bool frmHalvern::checkCommandAllowed(bool checkIn)
+{
+    if (m_busy || !m_group || m_cardHolderID.isEmpty())
+        return false;
+    if (!modCompanyRights::isAllowed(checkIn ? modCompanyRights::Right::CheckIn : modCompanyRights::Right::CheckOut)) {
+        // Refused outright while the server does not answer: the rules
+        // that decide cannot be read, and a visit the log does not hold
+        // would let the person in unrecorded.
+        modDeskTexts::showNotPermitted();
+        showConnectionState();
+        return false;
+    }
+    if (m_locationID <= 0) {
+        modDeskTexts::showNoLocation();
+        return false;
+    }
+    return true;
+}
+
+void frmHalvern::beginCheckInOut()
+{
+    m_busy = true;
+    // The last outcome is not this one's.
+    statusBar()->clearMessage();
+    enableCommands();
+}
+
+void frmHalvern::endCheckInOut(const QString& result)
+{
+    m_busy = false;
+    m_attempt = {};
+    m_pendingComments.clear();
+    txtComments->clear();
+    txtScan->clear();
+    clearCardholder();
+    showScanMessage(result);
+    // From the Records tab the result shows in the status bar.
+    if (getSelectedTab() == PersonRecords && !result.isEmpty())
+        statusBar()->showMessage(result);
+    enableCommands();
+    if (getSelectedTab() == PersonInOut)
+        txtScan->setFocus();
+    if (!m_queuedScans.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (m_busy || m_queuedScans.isEmpty())
+                return;
+            txtScan->setText(m_queuedScans.takeFirst());
+            txtScan_Submit();
+        });
+}
+
+clsCheckInOut frmHalvern::makeDesk() const
+{
+    clsCheckInOut desk;
+    desk.setLocationID(m_locationID);
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    desk.setUserID(user ? user->getUserID() : 0);
+    const auto options = hvLocal();
+    desk.setEnableCheckOut(!options || options->getEnableCheckOut());
+    if (m_clock)
+        desk.setClock(m_clock);
+    return desk;
+}
+
+void frmHalvern::runCheck(bool checkIn)
+{
+    tmrAutoCheckInOut->stop();
+    // On the Records tab the current record is the one checked in or out,
+    // as the group's records now stand.
+    if (!m_busy && getSelectedTab() == PersonRecords) {
+        m_cardHolderID = currentRecordCardholderID();
+        if (m_recordsEdited && m_group && m_group->getRecordset()) {
+            m_group->getRecordset()->requeryRecordset();
+            m_recordsEdited = false;
+        }
+    }
+    if (!checkCommandAllowed(checkIn))
+        return;
+    m_pendingComments = txtComments->text();
+    beginCheckInOut();
+    try {
+        clsCheckInOut desk = makeDesk();
+        m_attempt = checkIn ? desk.prepareCheckIn(*m_group, m_cardHolderID) : desk.prepareCheckOut(*m_group, m_cardHolderID);
+        if (m_attempt.granted && !m_attempt.alerts.isEmpty()) {
+            jHVMessenger1->showAlerts(m_attempt.alerts);
+            return;
+        }
+        // A refused check-in is explained until acknowledged, then logged.
+        if (!m_attempt.granted && checkIn) {
+            using Denial = clsCheckInOut::Denial;
+            if (m_attempt.denial == Denial::Personal)
+                jHVMessenger1->showAccessDeniedMessage(1, m_attempt.ruleName);
+            else if (m_attempt.denial == Denial::Group || m_attempt.denial == Denial::NoRule)
+                jHVMessenger1->showAccessDeniedMessage(0, m_attempt.ruleName);
+            else
+                jHVMessenger1->showAccessDeniedText(m_attempt.refusal);
+            return;
+        }
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(checkIn ? QStringLiteral("frmHalvern.cmdCheckIn_Click")
+                                         : QStringLiteral("frmHalvern.cmdCheckOut_Click"),
+                                 &e);
+        endCheckInOut(QString());
+        return;
+    }
+    completeCheck(false);
+}
+
+void frmHalvern::completeCheck(bool alertsAcknowledged)
+{
+    if (!m_busy || !m_group)
+        return;
+    QString result;
+    try {
+        const bool checkIn = m_attempt.checkIn;
+        const clsCheckInOut::Result r =
+            makeDesk().finish(*m_group, m_cardHolderID, m_attempt, alertsAcknowledged, m_pendingComments);
+        switch (r.outcome) {
+        case clsCheckInOut::Outcome::Granted:
+            result = checkIn ? modDeskTexts::accessGranted() : modDeskTexts::checkOutSuccessful();
+            if (!r.autoUpdateError.isEmpty())
+                modCaptionsCommon::showDataErrorText(r.autoUpdateError);
+            else if (m_group->getRecordset())
+                m_recordsEdited = true;
+            jHVMessenger1->showActionCompletedMessage(checkIn ? 4 : 5);
+            break;
+        case clsCheckInOut::Outcome::Refused:
+            result = checkIn ? modDeskTexts::accessDenied() : modDeskTexts::checkOutFailed();
+            // Why a check-out failed without alerts (they could not be read).
+            if (!checkIn && !m_attempt.granted && !m_attempt.refusal.isEmpty())
+                statusBar()->showMessage(m_attempt.refusal);
+            break;
+        case clsCheckInOut::Outcome::LogFailed:
+            // Not logged means not done: the receptionist sees why.
+            modCaptionsCommon::showDataErrorText(r.error);
+            result = checkIn ? modDeskTexts::checkInNotDone() : modDeskTexts::checkOutFailed();
+            break;
+        }
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("frmHalvern.completeCheck"), &e);
+    }
+    endCheckInOut(result);
+}
+
+void frmHalvern::alertsFinished(bool acknowledged)
+{
+    if (!m_busy)
+        return;
+    if (acknowledged) {
+        completeCheck(true);
+        return;
+    }
+    // Not every alert acknowledged: the notice first, then the log.
+    jHVMessenger1->showActionTerminatedMessage(m_attempt.checkIn ? 4 : 5);
+}
+
+void frmHalvern::cmdCheckIn_Click() { runCheck(true); }
+
+void frmHalvern::mnuPersonAccess_Click() { showPersonalList(false); }
+
+void frmHalvern::cmdAccessRules_Click() { mnuPersonAccess_Click(); }
+
+void frmHalvern::cmdPersonalAlerts_Click() { mnuPersonAlerts_Click(); }
+
+void frmHalvern::cmdPersonHistory_Click() { mnuPersonHistory_Click(); }
+
+void frmHalvern::mnuPersonAlerts_Click() { showPersonalList(true); }
+
+void frmHalvern::mnuPersonHistory_Click()
+{
+    const QString cardHolderID = presentedCardholderID();
+    if (m_busy || !m_group || cardHolderID.isEmpty())
+        return;
+    if (!mayViewLogs()) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
+    const frmHistory::Query query = frmHistory::personHistory(m_group->getID(), cardHolderID);
+    modDialogs::showHistoryDialog(m_locationID, m_group->getID(), query.sql, query.values, false, this);
+}
+
+void frmHalvern::showPersonalList(bool alerts)
+{
+    const QString cardHolderID = presentedCardholderID();
+    if (m_busy || !m_group || cardHolderID.isEmpty())
+        return;
+    if (!(alerts ? modAdminAccRoles::getAllowManagePersonalAlerts() : modAdminAccRoles::getAllowManagePersonalAccess())) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
+    if (alerts)
+        modDialogs::showAlertListDialog(1, 1, m_group->getID(), cardHolderID, this);
+    else
+        modDialogs::showAccessRuleListDialog(1, 1, m_group->getID(), cardHolderID, this);
+}
+
+void frmHalvern::cmdCheckOut_Click() { runCheck(false); }
+
+void frmHalvern::cmdCancelCheckIn_Click()
+{
+    tmrAutoCheckInOut->stop();
+    if (m_busy)
+        return;
+    txtScan->clear();
+    txtComments->clear();
+    showScanMessage(QString());
+    clearCardholder();
+    selectTab(PersonInOut);
+}
+
+void frmHalvern::tmrAutoCheckOut_Timer()
+{
+    if (m_busy || !modFileCompany::isCompanyLoaded() || m_locationID <= 0)
+        return;
+    const auto options = hvLocal();
+    if (!options || !options->getShowPersonInOut() || !options->getEnableAutoCheckOut() || !options->getEnableCheckOut())
+        return;
+    m_autoCheckOut.setTimeOfDay(options->getAutoCheckOutTime().toDateTime().time());
+    if (!m_autoCheckOut.isDue())
+        return;
+    // The timer acts for the logged-in user and needs the same right as
+    // the Check Out button.
+    if (!modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut))
+        return;
+    clsCheckInOut desk = makeDesk();
+    bool ok = true;
+    for (int i = 0; i < cboCardSource->count(); ++i) {
+        QString error;
+        if (desk.checkOutEverybody(cboCardSource->itemData(i).toInt(), error) < 0) {
+            ok = false;
+            modCaptionsCommon::showDataErrorText(error);
+            break;
+        }
+    }
+    if (ok)
+        m_autoCheckOut.markDone();
+    // The logs on screen show the check-outs.
+    jLogViewPerson->reloadShownLog();
+    jLogViewEquipment->reloadShownLog();
+}
+
+// --- window events -------------------------------------------------------
+
+void frmHalvern::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_activatedOnce)
+        return;
+    m_activatedOnce = true;
+    if (getSelectedTab() == PersonInOut)
+        txtScan->setFocus();
+    // The welcome dialog first; the account setup invitation after it
+    // (neither in the headless check of the window).
+    if (!modFirstUseDialogs::areWanted())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (frmHalvernWizard* wizard = modHalvernWizard::showIfWanted(this, this))
+            connect(wizard, &QDialog::finished, this,
+                    [this] { QTimer::singleShot(0, this, [this] { modCompanyForm::offerAccountSetup(*this); }); });
+        else
+            modCompanyForm::offerAccountSetup(*this);
+    });
+}
+
+void frmHalvern::closeEvent(QCloseEvent* event)
+{
+    saveData();
+    tmrAutoCheckOut->stop();
+    // Old log entries go as the company's options ask; a failure keeps them
+    // for the next close.
+    const auto logs = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+    if (const clsOptionsHVGlobal* options = modAdminDBILog::companyOptions(); logs && options && modFileCompany::isCompanyLoaded())
+        modAdminDBILog::cullLogs(*logs, *options, QDateTime::currentDateTime());
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted() && m_onClosed)
+        m_onClosed(objectName());
+}
+
+void frmHalvern::tmrConnection_Timer()
+{
+    clsDBSession* session = modCompanyQueries::companySession();
+    if (!session || !session->isServer()) {
+        if (!lblConnection->isHidden())
+            lblConnection->setVisible(false);
+        return;
+    }
+    // Not in the middle of an attempt or a dialog: they find out for
+    // themselves, and a reload would pull the window from under them.
+    if (m_busy || QApplication::activeModalWidget())
+        return;
+    ado::QueryResult answer;
+    if (!session->executeQuery(QStringLiteral("SELECT 1"), {}, answer)) {
+        const bool unreachable = session->isUnreachable();
+        session->readErrorMessage();
+        if (unreachable) {
+            m_companyUnreachable = true;
+            showConnectionState();
+        }
+        return;
+    }
+    if (m_companyUnreachable) {
+        m_companyUnreachable = false;
+        showConnectionState();
+        // A record being typed in the Records tab is kept: the desk then
+        // only offers its commands again.
+        if (edtRecords->getRecordAction() == jDBEditor::ActionView)
+            reloadUI();
+        else
+            enableCommands();
+    }
+}
+
+void frmHalvern::showConnectionState()
+{
+    const QString text = modCompanyRights::companyUnreachableText();
+    m_companyUnreachable = m_companyUnreachable || !text.isEmpty();
+    lblConnection->setText(text);
+    lblConnection->setToolTip(text);
+    lblConnection->setVisible(!text.isEmpty());
+}
+
+void frmHalvern::mnuToolsAutoCheckOut_Click()
+{
+    if (m_busy || !m_group)
+        return;
+    if (!modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut)) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
+    if (m_locationID <= 0) {
+        modDeskTexts::showNoLocation();
+        return;
+    }
+    if (!modMessages::confirmAutoCheckOutGroup(m_group->getName(), m_locationName))
+        return;
+    QString error;
+    if (makeDesk().checkOutEverybody(m_group->getID(), error) < 0)
+        modCaptionsCommon::showDataErrorText(error);
+    // The logs on screen show the check-outs.
+    jLogViewPerson->reloadShownLog();
+    jLogViewEquipment->reloadShownLog();
+}

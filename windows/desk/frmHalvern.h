@@ -1,0 +1,377 @@
+#pragma once
+// The visitor program's main window: the tab strip of its six views with
+// the cardholder-group selector, the Check In/Out view, the record view,
+// the company status banner and, while no usable company is open, the
+// no-company panel over everything. Closing it ends the program. Its menus
+// show the commands of the tab shown, as the user's roles, the workstation's
+// options and the record editor allow.
+#include "windows/desk/clsAutoCheckOut.h"
+#include "windows/desk/clsCardholderGroupBinding.h"
+#include "windows/desk/clsCheckInOut.h"
+#include "visitor/company/infCompanyForm.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+class jDBEditor;
+class jLogView;
+class jEquipmentManager;
+class jEquipmentTracker;
+class QTimer;
+class jCompanyForm;
+class jHVMessenger;
+class jHVScanScreen;
+class jIDScanPanel;
+class jMessage;
+class infRecordEditorHost;
+
+class frmHalvern : public QMainWindow, public infCompanyForm {
+    Q_OBJECT
+public:
+    enum Tab { PersonInOut = 0, PersonRecords, PersonLogs, EquipmentInOut, EquipmentRecords, EquipmentLogs };
+    // What closing the window does after the window is gone (the program's
+    // shut-down); nothing when unset.
+    explicit frmHalvern(std::function<void(const QString&)> onClosed = {}, QWidget* parent = nullptr);
+    ~frmHalvern() override;
+
+    // infCompanyForm
+    void hideUI() override;
+    void reloadForm() override;
+    bool saveData() override;
+    void reloadUI() override;
+    void exitForm() override;
+    jMessage* getMessageX() override { return jMessage1; }
+    void showMessageUI(bool show) override;
+
+    // The clock of the timed check-out and of the log entries.
+    void setClock(std::function<QDateTime()> clock);
+    int32_t getCurrentLocationID() const { return m_locationID; }
+    CardholderGroupPtr getSelectedCardSource() const { return m_group; }
+    void selectTab(int32_t tab);
+    // Shown by the workstation's options and allowed by the user's roles.
+    bool isTabAvailable(int32_t tab) const;
+    // The group selector shows with more than one group, or for a user who
+    // may set the groups up; the tab strip with more than one tab shown by
+    // the workstation's options.
+    bool getCardholderGroupSelectionVisibility() const;
+    bool getHVTabsVisibility() const;
+    int32_t getSelectedTab() const;
+
+    QStackedWidget* stkMain = nullptr;
+    QWidget* fraWork = nullptr;
+    jMessage* jMessage1 = nullptr;
+    jCompanyForm* jCompanyForm1 = nullptr;
+    QTabBar* jHVTabs1 = nullptr;
+    QToolButton* cmdCloseCompany = nullptr;
+    QWidget* fraCardSource = nullptr;
+    QComboBox* cboCardSource = nullptr;
+    QStackedWidget* stkViews = nullptr;
+    jHVScanScreen* jHVScanScreen1 = nullptr;
+    // The scan screen's card-ID box.
+    QLineEdit* txtScan = nullptr;
+    QLabel* lblCardholder = nullptr;
+    QWidget* fraCheckInOutButtons = nullptr;
+    QGroupBox* fraComments = nullptr;
+    QLineEdit* txtComments = nullptr;
+    QPushButton* cmdCheckIn = nullptr;
+    QPushButton* cmdCheckOut = nullptr;
+    QPushButton* cmdCancelCheckIn = nullptr;
+    QLabel* lblScanMessage = nullptr;
+    jHVMessenger* jHVMessenger1 = nullptr;
+    // The Records tab's alerts on adding, changing, deleting and printing.
+    jHVMessenger* jHVMessengerRecords = nullptr;
+    jDBEditor* edtRecords = nullptr;
+    jEquipmentTracker* jEquipmentTracker1 = nullptr;
+    jEquipmentManager* jEquipmentManager1 = nullptr;
+    // Fills the record being added or changed from the group's lookup
+    // database (enabled while the group has its data lookup on).
+    QPushButton* cmdLookup = nullptr;
+    // The cardholder's buttons beside the record: History, Alerts, Access,
+    // left to right with no gap for a hidden one.
+    QWidget* fraCardHolderButtons = nullptr;
+    QPushButton* cmdPersonHistory = nullptr;
+    QPushButton* cmdPersonalAlerts = nullptr;
+    QPushButton* cmdAccessRules = nullptr;
+    // Check In and Check Out beside the record browsed (Local Settings:
+    // check in / out from the Records screen).
+    QWidget* fraRecordsCheckInOut = nullptr;
+    QPushButton* cmdRecordsCheckIn = nullptr;
+    QPushButton* cmdRecordsCheckOut = nullptr;
+    // Scan ID and the scanner configuration of the group.
+    jIDScanPanel* jIDScanPanel1 = nullptr;
+    QTimer* tmrAutoCheckOut = nullptr;
+    // Asks a company server every second whether it answers.
+    QTimer* tmrConnection = nullptr;
+    // Shown while the company's server does not answer.
+    QLabel* lblConnection = nullptr;
+    // One tick after a scan: the desk's timeout action (check in or out by
+    // the cardholder's state, or cancel).
+    QTimer* tmrAutoCheckInOut = nullptr;
+
+    // The menus. Which of them and of their items show, and which are
+    // enabled, follows the company, the tab, the user's roles and what the
+    // record editor is doing (refreshMenuState).
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuRecords = nullptr;
+    QMenu* mnuView = nullptr;
+    QMenu* mnuPerson = nullptr;
+    QMenu* mnuData = nullptr;
+    QMenu* mnuLogs = nullptr;
+    QMenu* mnuEquipment = nullptr;
+    QMenu* mnuTools = nullptr;
+    QMenu* mnuAdmin = nullptr;
+    QMenu* mnuHelp = nullptr;
+
+    QAction* mnuLogOut = nullptr;
+    QAction* mnuFileSepExit = nullptr;
+    QAction* mnuExit = nullptr;
+
+    // Records: the record editor's commands for the Records tab.
+    QAction* mnuRecordsFind = nullptr;
+    QAction* mnuRecordsFindPrevious = nullptr;
+    QAction* mnuRecordsFindNext = nullptr;
+    QAction* mnuRecordsFilter = nullptr;
+    QAction* mnuRecordsAdd = nullptr;
+    QAction* mnuRecordsModify = nullptr;
+    QAction* mnuRecordsDelete = nullptr;
+    QAction* mnuRecordsPrint = nullptr;
+    QAction* mnuRecordsSave = nullptr;
+    QAction* mnuRecordsCancel = nullptr;
+
+    // View: the six tabs (Ctrl+C, R, L, T, M, G), then on the Records tab
+    // the two record views and the navigation.
+    QList<QAction*> mnuViews;
+    QAction* mnuViewSep1 = nullptr;
+    QAction* mnuViewSingleRecord = nullptr;
+    QAction* mnuViewSpreadsheet = nullptr;
+    QAction* mnuViewSep2 = nullptr;
+    QAction* mnuViewFirstRecord = nullptr;
+    QAction* mnuViewPreviousRecord = nullptr;
+    QAction* mnuViewNextRecord = nullptr;
+    QAction* mnuViewLastRecord = nullptr;
+
+    // Person: the cardholder shown (the scanned one, or the current record
+    // of the Records tab).
+    QAction* mnuPersonHistory = nullptr;
+    QAction* mnuPersonAlerts = nullptr;
+    QAction* mnuPersonAccess = nullptr;
+    QAction* mnuPersonCheckInSep = nullptr;
+    QAction* mnuPersonCheckIn = nullptr;
+    QAction* mnuPersonCheckOut = nullptr;
+
+    // Data: filling the record being entered.
+    QAction* mnuDataLookup = nullptr;
+    QAction* mnuDataScan = nullptr;
+    QAction* mnuDataConfigScanner = nullptr;
+
+    // Logs: the log view of the Logs or Equipment Logs tab.
+    QAction* mnuLogsDisplay = nullptr;
+    QAction* mnuLogsPrint = nullptr;
+    QAction* mnuLogsExport = nullptr;
+    QAction* mnulogsAddSep = nullptr;
+    QAction* mnuLogsAdd = nullptr;
+    QAction* mnuLogsEdit = nullptr;
+    QAction* mnuLogsDelete = nullptr;
+
+    // Equipment: the equipment manager of the Equipment tab.
+    QAction* mnuEquipmentShowCompany = nullptr;
+    QAction* mnuEquipmentShowCardHolder = nullptr;
+    QAction* mnuEquipmentAdd = nullptr;
+    QAction* mnuEquipmentEdit = nullptr;
+    QAction* mnuEquipmentDelete = nullptr;
+    QAction* mnuEquipmentHistory = nullptr;
+    QAction* mnuEquipmentManageLabels = nullptr;
+    QAction* mnuEquipmentPrintLabel = nullptr;
+
+    QAction* mnuToolsAutoCheckOut = nullptr;
+    QAction* mnuToolsManageWatchListSeparator = nullptr;
+    QAction* mnuToolsManageWatchList = nullptr;
+    QAction* mnuToolsCustomizeLayoutSeparator = nullptr;
+    QAction* mnuToolsCustomizeLayout = nullptr;
+    QAction* mnuToolsLogReportsSeparator = nullptr;
+    QAction* mnuLogReports = nullptr;
+
+    QAction* mnuNewCompany = nullptr;
+    QAction* mnuOpenCompany = nullptr;
+    QAction* mnuOpenSample = nullptr;
+    QAction* mnuOpenLast = nullptr;
+    QAction* mnuCloseCompany = nullptr;
+    QAction* mnuAdminSepSaveAs = nullptr;
+    QAction* mnuSaveCompanyAs = nullptr;
+    QAction* mnuAdminSepSetup = nullptr;
+    QAction* mnuCompanySetup = nullptr;
+    QAction* mnuLocalSettings = nullptr;
+    QAction* mnuUserAccounts = nullptr;
+    QAction* mnuChangePassword = nullptr;
+
+    QAction* mnuHelpSearch = nullptr;
+    QAction* mnuHelpContactUs = nullptr;
+    QAction* mnuHelpUpdates = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // The viewers of the Logs and Equipment Logs tabs.
+    jLogView* jLogViewPerson = nullptr;
+    jLogView* jLogViewEquipment = nullptr;
+    // Commands of windows still to come: shown disabled with a tip.
+    QList<QAction*> mnuPending;
+
+public slots:
+    void txtScan_Submit();
+    void cmdCheckIn_Click();
+    void cmdCheckOut_Click();
+    void cmdCancelCheckIn_Click();
+    void mnuPersonAccess_Click();
+    void mnuPersonAlerts_Click();
+    void mnuPersonHistory_Click();
+    // The cardholder's buttons beside the record, as their Person items.
+    void cmdAccessRules_Click();
+    void cmdPersonalAlerts_Click();
+    void cmdPersonHistory_Click();
+    void tmrAutoCheckOut_Timer();
+    void tmrConnection_Timer();
+    // The status line's connection message, from the company session.
+    void showConnectionState();
+    void tmrAutoCheckInOut_Timer();
+    void cboCardSource_Click();
+    void jHVTabs1_tabClicked(int32_t tab);
+    // Checks out, after asking, everybody of the selected group still in
+    // at this desk's location.
+    void mnuToolsAutoCheckOut_Click();
+    // The Logs window over the person log, for a user who may view logs.
+    void mnuLogReports_Click();
+    // A person chosen in a log: their group becomes current and the Records
+    // tab shows their record ("Not a valid Cardholder ID." when it is gone).
+    void viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID);
+    // Arranges the record form of the selected cardholder group and stores
+    // it with the group's badge design.
+    void mnuToolsCustomizeLayout_Click();
+    // Records > Save: the entry is confirmed, then saved (the record alerts
+    // run inside the save).
+    void mnuRecordsSave_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // The record editor switched on or off (alerts waiting for a record
+    // action): the menus follow.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildEquipmentMenu();
+    // Every menu's visibility and enabled state from the window's state.
+    void refreshMenuState();
+    // Visibility by company, tabs and the user's roles, in six steps.
+    void refreshMenus();
+    void refreshFileMenu();
+    void refreshViewMenu();
+    void refreshEquipmentMenu();
+    void refreshLogsMenu();
+    void refreshToolsMenu();
+    void refreshAdminMenu();
+    // The enabled state of the company commands.
+    void enableCompanyCommands(bool enabled);
+    void refreshAdminMenuEnabled();
+    // The menus of one tab; the Records tab's record menus.
+    void setMenusForTab(int32_t tab);
+    void setRecordMenusVisible(bool visible);
+    // The Records menu and the View menu's record items follow the record
+    // editor: its action, its view, its position and its buttons.
+    void refreshRecordMenus();
+    void setNavigationCaptions(int32_t recordView);
+    void setNavigationMenusEnabled(int32_t recordAction, int32_t position, int32_t count);
+    void reconfigureRecordActionMenus(int32_t recordAction);
+    // The Person and Data menus of the Records tab.
+    void refreshPersonDataMenus();
+    // The Logs menu's items by the log shown.
+    void refreshLogMenuItems();
+    // The group selector, the tabs and the menus, off while a check-in or
+    // a record action runs.
+    void setNavigationEnabled(bool enabled);
+    bool isNavigationEnabled() const;
+    // The log view the Logs commands work on: the tab's, else none.
+    jLogView* currentLogView() const;
+    // The cardholder the Person commands work on.
+    QString presentedCardholderID() const;
+    QString currentRecordCardholderID() const;
+    QWidget* buildCheckInView();
+    QWidget* buildRecordsView();
+    void refreshWindowCaption();
+    void loadCurrentLocation();
+    void loadCardSources();
+    void loadRecords();
+    void cmdLookup_Click();
+    void refreshLookupButton();
+    void enableCommands();
+    // Shows the available tabs and moves off a tab that is not.
+    void refreshTabs();
+    void showScanMessage(const QString& text);
+    // A card ID refused on the scan screen: the message, an empty box with
+    // the focus for the next swipe.
+    void refuseScan(const QString& message);
+    // Selects the first group of the selector, in its order, whose
+    // auto-select rule takes the card ID; false when none does.
+    bool autoSelectCardSource(const QString& cardID);
+    void restoreCarrierCardSource();
+    // The cardholder's state shown by the default button, which takes the
+    // focus (Enter presses it).
+    void showCardholderStatus(bool checkedIn);
+    // The alerts of an attempt ended: on to the log, or first the notice
+    // that the action stopped.
+    void alertsFinished(bool acknowledged);
+    void clearCardholder();
+    // A check-in or check-out in progress: the buttons and menus that start
+    // another are off until it ends, whatever way it ends.
+    void beginCheckInOut();
+    void endCheckInOut(const QString& result);
+    bool checkCommandAllowed(bool checkIn);
+    // Starts a check-in or check-out; with alerts to acknowledge it waits
+    // in the messenger and completeCheck ends it.
+    void runCheck(bool checkIn);
+    void completeCheck(bool alertsAcknowledged);
+    // An alert mail that failed: retried later (status bar) or given up (a message).
+    void reportMailProblem(const QString& text, bool givenUp);
+    // The personal access rules or alerts of the cardholder shown, for a
+    // user with the right.
+    void showPersonalList(bool alerts);
+    clsCheckInOut makeDesk() const;
+
+    std::function<void(const QString&)> m_onClosed;
+    std::function<QDateTime()> m_clock;
+    CardholderGroupPtr m_group;
+    // The Records tab changed the group's records: re-read before the next lookup.
+    bool m_recordsEdited = false;
+    QString m_cardHolderID;
+    QString m_locationName;
+    int32_t m_locationID = 0;
+    bool m_busy = false;
+    // The company server did not answer the last probe.
+    bool m_companyUnreachable = false;
+    clsCheckInOut::Attempt m_attempt;
+    QString m_pendingComments;
+    // Cards scanned while an attempt waits: taken in turn afterwards.
+    QStringList m_queuedScans;
+    bool m_activatedOnce = false;
+    // The workstation's start tab is shown once the company is up.
+    bool m_startupTabApplied = false;
+    // The groups' auto-select rules, in the selector's order.
+    QList<std::pair<int32_t, clsOptionsPGAutoSelect>> m_autoSelect;
+    // The group to go back to when an equipment carrier's transaction ends.
+    std::optional<int32_t> m_groupBeforeCarrierLookup;
+    clsAutoCheckOut m_autoCheckOut;
+    // Asked by the Records tab before each action: a new person is checked
+    // against the company's watch list.
+    std::unique_ptr<infRecordEditorHost> m_recordHost;
+};

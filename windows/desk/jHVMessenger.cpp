@@ -1,0 +1,392 @@
+#include "windows/desk/jHVMessenger.h"
+
+#include "windows/desk/modDeskOptions.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modMessages.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/startup/modApp.h"
+#include "visitor/mail/clsSmtpMail.h"
+
+#include <QRegularExpression>
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QIcon>
+#include <QStyle>
+#include <QEventLoop>
+#include <QTimer>
+#include <QVBoxLayout>
+
+jHVMessenger::jHVMessenger(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("jHVMessenger1"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    fraMessages = new QGroupBox(QStringLiteral("Messages"), this);
+    fraMessages->setObjectName(QStringLiteral("fraMessages"));
+    auto* grid = new QGridLayout(fraMessages);
+    lblAccessStatus = new QLabel(fraMessages);
+    lblAccessStatus->setObjectName(QStringLiteral("lblAccessStatus"));
+    QFont header = lblAccessStatus->font();
+    header.setBold(true);
+    header.setPointSizeF(header.pointSizeF() * 1.6);
+    lblAccessStatus->setFont(header);
+    lblAccessStatus->setAlignment(Qt::AlignCenter);
+    modL10::setDoNotTranslate(lblAccessStatus);
+    // The warning sign beside an alert or a notice to acknowledge.
+    picAlert = new QLabel(fraMessages);
+    picAlert->setObjectName(QStringLiteral("picAlert"));
+    picAlert->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                                         style()->standardIcon(QStyle::SP_MessageBoxWarning))
+                            .pixmap(QSize(49, 43)));
+    picAlert->hide();
+    lblMessages = new QLabel(fraMessages);
+    lblMessages->setObjectName(QStringLiteral("lblMessages"));
+    lblMessages->setWordWrap(true);
+    modL10::setDoNotTranslate(lblMessages);
+    lblMailFailure = new QLabel(fraMessages);
+    lblMailFailure->setObjectName(QStringLiteral("lblMailFailure"));
+    lblMailFailure->setWordWrap(true);
+    lblMailFailure->hide();
+    modL10::setDoNotTranslate(lblMailFailure);
+    lblClearanceCode = new QLabel(QStringLiteral("&Enter clearance code:"), fraMessages);
+    lblClearanceCode->setObjectName(QStringLiteral("lblClearanceCode"));
+    txtClearanceCode = new QLineEdit(fraMessages);
+    txtClearanceCode->setObjectName(QStringLiteral("txtClearanceCode"));
+    // A clearance code is a secret: never shown as typed.
+    txtClearanceCode->setEchoMode(QLineEdit::Password);
+    lblClearanceCode->setBuddy(txtClearanceCode);
+    cmdAlertAck = new QPushButton(QStringLiteral("Ac&knowledge"), fraMessages);
+    cmdAlertAck->setObjectName(QStringLiteral("cmdAlertAck"));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), fraMessages);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    // The two answers stand out in bold.
+    for (QPushButton* b : {cmdAlertAck, cmdCancel}) {
+        QFont bold = b->font();
+        bold.setBold(true);
+        b->setFont(bold);
+    }
+    grid->addWidget(lblAccessStatus, 0, 0, 1, 4);
+    grid->addWidget(picAlert, 1, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(lblMessages, 1, 1, 2, 1);
+    grid->addWidget(cmdAlertAck, 1, 2);
+    grid->addWidget(cmdCancel, 1, 3);
+    grid->addWidget(lblClearanceCode, 2, 2, Qt::AlignRight);
+    grid->addWidget(txtClearanceCode, 2, 3);
+    grid->addWidget(lblMailFailure, 3, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    outer->addWidget(fraMessages);
+    connect(cmdAlertAck, &QPushButton::clicked, this, &jHVMessenger::cmdAlertAck_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &jHVMessenger::cmdCancel_Click);
+    tmrPause = new QTimer(this);
+    tmrPause->setObjectName(QStringLiteral("tmrPause"));
+    tmrPause->setSingleShot(true);
+    tmrPause->setInterval(2000);
+    connect(tmrPause, &QTimer::timeout, this, &jHVMessenger::tmrPause_Timer);
+    connect(txtClearanceCode, &QLineEdit::returnPressed, this, &jHVMessenger::cmdAlertAck_Click);
+    connect(&m_mailQueue, &clsMailQueue::mailSent, this, [this](int id) { m_mailNames.remove(id); });
+    connect(&m_mailQueue, &clsMailQueue::mailRetrying, this,
+            [this](int id, int, const QString& error) { reportMail(id, error, false); });
+    connect(&m_mailQueue, &clsMailQueue::mailFailed, this,
+            [this](int id, const QString& error) { reportMail(id, error, true); });
+    setColors(Scheme::Idle);
+    hide();
+}
+
+void jHVMessenger::setColors(Scheme scheme)
+{
+    m_scheme = scheme;
+    // Background of the frame and its labels, text colour of the labels.
+    QString background = QStringLiteral("palette(button)");
+    QString text = QStringLiteral("palette(button-text)");
+    switch (scheme) {
+    case Scheme::AlertRun:
+        background = QStringLiteral("rgb(242, 225, 13)");
+        break;
+    case Scheme::Completed:
+        background = QStringLiteral("rgb(0, 192, 0)");
+        text = QStringLiteral("rgb(255, 255, 255)");
+        break;
+    case Scheme::Notice:
+        background = QStringLiteral("rgb(192, 0, 0)");
+        text = QStringLiteral("rgb(255, 255, 255)");
+        break;
+    case Scheme::Idle:
+        break;
+    }
+    fraMessages->setStyleSheet(QStringLiteral("QGroupBox#fraMessages { background: %1; } "
+                                              "QGroupBox#fraMessages QLabel { background: %1; color: %2; }")
+                                   .arg(background, text));
+}
+
+bool jHVMessenger::isAutoAcknowledgeOn(int32_t action)
+{
+    const auto options = modDeskOptions::hvLocal();
+    return options && options->getEnableAutoAcknowledge() && (action == 4 || action == 5);
+}
+
+void jHVMessenger::displayMessage(int32_t action, const QString& header, const QString& text, bool needsAcknowledge)
+{
+    // A new message takes the place of one still shown.
+    tmrPause->stop();
+    m_current = -1;
+    m_alerts.clear();
+    m_mailFailures.clear();
+    lblMailFailure->hide();
+    lblClearanceCode->hide();
+    txtClearanceCode->hide();
+    txtClearanceCode->clear();
+    cmdCancel->hide();
+    cmdAlertAck->setVisible(needsAcknowledge);
+    picAlert->setVisible(needsAcknowledge);
+    m_notice = needsAcknowledge;
+    lblAccessStatus->setText(header);
+    lblMessages->setText(text);
+    show();
+    if (needsAcknowledge) {
+        setColors(Scheme::Notice);
+        cmdAlertAck->setFocus();
+        const auto options = modDeskOptions::hvLocal();
+        const int32_t delay = options ? options->getAutoAcknowledgeDelay() : 0;
+        // A delay of 0 never ends a wait by time.
+        if (isAutoAcknowledgeOn(action) && delay > 0)
+            tmrPause->start(delay);
+    } else {
+        setColors(Scheme::Completed);
+        tmrPause->start(2000);
+    }
+}
+
+void jHVMessenger::showActionCompletedMessage(int32_t action)
+{
+    displayMessage(action, modCaptionsCommon::getActionCompletedCaption(action), QString(), false);
+}
+
+void jHVMessenger::showActionTerminatedMessage(int32_t action)
+{
+    displayMessage(action, modCaptionsCommon::getActionCancelledCaption(action),
+                   modCaptionsCommon::getMessageAcknowledgeAllMessages(), true);
+}
+
+void jHVMessenger::showAccessDeniedMessage(int32_t kind, const QString& ruleName)
+{
+    const QString text = kind == 1   ? modCaptionsCommon::getCaptionPersonalAccessRuleName(ruleName)
+        : ruleName.isEmpty()          ? modCaptionsCommon::getCaptionNoRuleAllowsAccess()
+                                      : modCaptionsCommon::getCaptionGroupAccessRuleName(ruleName);
+    showAccessDeniedText(text);
+}
+
+void jHVMessenger::showAccessDeniedText(const QString& text)
+{
+    displayMessage(4, modCaptionsCommon::getCaptionAccessDenied(), text, true);
+}
+
+void jHVMessenger::showCannotCheckOutEquipmentMessage(const QString& assetID)
+{
+    displayMessage(7, modCaptionsCommon::getCaptionEquipmentCannotBeCheckedOut(),
+                   modCaptionsCommon::getMessageEquipmentCannotBeCheckedOut(assetID), true);
+}
+
+void jHVMessenger::waitForNotice()
+{
+    if (!m_notice)
+        return;
+    QEventLoop loop;
+    connect(this, &jHVMessenger::noticeFinished, &loop, &QEventLoop::quit);
+    // A panel closed with its window ends the wait too.
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void jHVMessenger::clearMessage()
+{
+    tmrPause->stop();
+    if (m_current >= 0)
+        return;
+    m_notice = false;
+    lblAccessStatus->clear();
+    lblMessages->clear();
+    cmdAlertAck->hide();
+    picAlert->hide();
+    setColors(Scheme::Idle);
+    hide();
+}
+
+void jHVMessenger::tmrPause_Timer()
+{
+    tmrPause->stop();
+    // An alert or a notice acknowledged by time; a completed message ends.
+    if (m_current >= 0 || m_notice) {
+        cmdAlertAck_Click();
+        return;
+    }
+    clearMessage();
+}
+
+AdminResAlertPtr jHVMessenger::currentAlert() const
+{
+    return m_current >= 0 && m_current < m_alerts.size() ? m_alerts[m_current] : nullptr;
+}
+
+void jHVMessenger::showAlerts(const QList<AdminResAlertPtr>& alerts)
+{
+    m_alerts.clear();
+    m_mailFailures.clear();
+    for (const AdminResAlertPtr& alert : alerts) {
+        if (!alert)
+            continue;
+        QString failure;
+        if (alert->notifyByEmail) {
+            failure = queueMail(*alert);
+            if (failure.isEmpty())
+                continue;
+        }
+        m_alerts.append(alert);
+        m_mailFailures.append(failure);
+    }
+    m_current = m_alerts.isEmpty() ? -1 : 0;
+    if (m_current < 0) {
+        emit alertsFinished(true);
+        return;
+    }
+    tmrPause->stop();
+    m_notice = false;
+    setColors(Scheme::AlertRun);
+    cmdAlertAck->show();
+    cmdCancel->show();
+    show();
+    showCurrent();
+}
+
+void jHVMessenger::showCurrent()
+{
+    const AdminResAlertPtr alert = currentAlert();
+    if (!alert)
+        return;
+    lblAccessStatus->setText(alert->header.isEmpty() ? modL10::getLocalizedString(QStringLiteral("Message"))
+                                                     : alert->header);
+    lblMessages->setText(alert->message);
+    picAlert->show();
+    const QString failure = m_mailFailures.value(m_current);
+    lblMailFailure->setText(failure);
+    lblMailFailure->setVisible(!failure.isEmpty());
+    const bool code = alert->clearanceRequired && alert->hasClearanceCode();
+    lblClearanceCode->setVisible(code);
+    txtClearanceCode->setVisible(code);
+    txtClearanceCode->clear();
+    if (code)
+        txtClearanceCode->setFocus();
+    else
+        cmdAlertAck->setFocus();
+    // Auto-acknowledge ends an alert of a check-in or check-out that needs
+    // no clearance code; a delay of 0 never ends it.
+    tmrPause->stop();
+    const auto options = modDeskOptions::hvLocal();
+    const int32_t delay = options ? options->getAutoAcknowledgeDelay() : 0;
+    if (!alert->clearanceRequired && isAutoAcknowledgeOn(alert->showOnAction) && delay > 0)
+        tmrPause->start(delay);
+}
+
+void jHVMessenger::cmdAlertAck_Click()
+{
+    if (m_notice) {
+        m_notice = false;
+        clearMessage();
+        emit noticeFinished();
+        return;
+    }
+    const AdminResAlertPtr alert = currentAlert();
+    if (!alert)
+        return;
+    if (!txtClearanceCode->isHidden() && !alert->doesClearanceCodeMatch(txtClearanceCode->text())) {
+        modMessages::showInvalidClearanceCodeMessage();
+        txtClearanceCode->setFocus();
+        return;
+    }
+    if (++m_current >= m_alerts.size()) {
+        finish(true);
+        return;
+    }
+    showCurrent();
+}
+
+void jHVMessenger::cmdCancel_Click()
+{
+    if (isWaiting())
+        finish(false);
+}
+
+void jHVMessenger::finish(bool acknowledged)
+{
+    tmrPause->stop();
+    m_current = -1;
+    setColors(Scheme::Idle);
+    m_alerts.clear();
+    m_mailFailures.clear();
+    txtClearanceCode->clear();
+    lblMailFailure->clear();
+    lblMailFailure->hide();
+    hide();
+    emit alertsFinished(acknowledged);
+}
+
+QString jHVMessenger::queueMail(const clsAdminResAlert& alert)
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto* settings =
+        global ? dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()) : nullptr;
+    if (!settings || !settings->getEnabled())
+        return modL10::getLocalizedString(QStringLiteral("E-mail notifications are switched off, so this alert is shown here."));
+    // Several recipients may be given, separated by commas or semicolons.
+    const QStringList recipients =
+        alert.emailAddress.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
+    QStringList addresses;
+    for (const QString& r : recipients)
+        if (!r.trimmed().isEmpty())
+            addresses << r.trimmed();
+    if (addresses.isEmpty())
+        return modL10::getLocalizedString(QStringLiteral("This alert names no e-mail recipient, so it is shown here."));
+    // Everything is checked before anything is queued, so an alert is
+    // either mailed to all its recipients or shown.
+    QList<std::shared_ptr<clsSmtpMail>> mails;
+    for (const QString& address : addresses) {
+        auto mail = std::make_shared<clsSmtpMail>();
+        mail->assignObject(*settings);
+        mail->setRecipientName(QString());
+        mail->setRecipientAddress(address);
+        mail->setSubject(alert.header.isEmpty() ? alert.name : alert.header);
+        mail->setMessageText(alert.message);
+        QString why;
+        if (mail->getHostName().trimmed().isEmpty() || mail->buildMessage(&why).isEmpty())
+            return modL10::getLocalizedString(QStringLiteral("The e-mail of this alert cannot be sent ({%s}), so it is shown here."),
+                                              {why.isEmpty() ? modL10::getLocalizedString(QStringLiteral("no SMTP server is set up"))
+                                                             : why});
+        mails.append(mail);
+    }
+    for (const auto& mail : mails) {
+        const QString name = alert.name + QStringLiteral(" (") + mail->getRecipientAddress() + QLatin1Char(')');
+        const int id = m_mailQueue.enqueue(*mail, name);
+        if (id != 0)
+            m_mailNames.insert(id, name);
+    }
+    return QString();
+}
+
+void jHVMessenger::reportMail(int id, const QString& error, bool givenUp)
+{
+    // A mail another run or desk queued is known by what it was queued as.
+    const QString what = m_mailNames.value(id, m_mailQueue.description(id));
+    if (givenUp)
+        m_mailNames.remove(id);
+    emit mailProblem(givenUp ? modL10::getLocalizedString(QStringLiteral("The e-mail of the alert {%s} could not be sent: {%s}"),
+                                                          {what, error})
+                             : modL10::getLocalizedString(
+                                   QStringLiteral("The e-mail of the alert {%s} could not be sent yet and will be tried again: {%s}"),
+                                   {what, error}),
+                     givenUp);
+}

@@ -1,0 +1,55 @@
+#include "windows/desk/modDeskTexts.h"
+
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
+#include "texts/modMessages.h"
+#include "visitor/company/modCompanyRights.h"
+
+namespace modDeskTexts {
+namespace {
+
+QString text(const char* english) { return modL10::getLocalizedString(QString::fromUtf8(english)); }
+
+} // namespace
+
+QString accessGranted() { return text("Access Granted"); }
+QString accessDenied() { return text("Access Denied"); }
+QString checkOutSuccessful() { return text("Check Out Successful"); }
+QString checkOutFailed() { return text("Check Out Failed"); }
+QString checkInNotDone() { return text("Check In Failed"); }
+
+QString actionCancelled(bool checkIn)
+{
+    return text(checkIn ? "Check In Cancelled" : "Check Out Cancelled") + QLatin1Char('\n')
+        + text("All messages need to be acknowledged to complete the action.");
+}
+QString notYetAvailable() { return text("This window is not yet available."); }
+
+void showNotPermitted()
+{
+    // Rights cannot be read from a server that does not answer: that is
+    // what the user is told, not that a right is missing.
+    if (showCompanyUnreachable())
+        return;
+    modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
+                            QString(), true);
+}
+
+bool showCompanyUnreachable()
+{
+    const QString text = modCompanyRights::companyUnreachableText();
+    if (text.isEmpty())
+        return false;
+    modCLShare::showMessage(text, mb::OKOnly | mb::Exclamation, QString(), false);
+    return true;
+}
+
+void showNoLocation()
+{
+    modCLShare::showMessage(modMessages::getMessageInvalidTerminalLocation(
+                                modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup)),
+                            mb::OKOnly | mb::Exclamation, QString(), false);
+}
+
+} // namespace modDeskTexts

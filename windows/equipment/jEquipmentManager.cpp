@@ -1,0 +1,435 @@
+#include "windows/equipment/jEquipmentManager.h"
+
+#include "core/collections/clsItemDescList.h"
+#include "widgets/lists/modListControls.h"
+#include "core/collections/clsSelectionList.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/infZDORecordset.h"
+#include "windows/launcher/modWindowDialogs.h"
+#include "windows/equipment/modEquipmentDesk.h"
+#include "windows/desk/modDeskTexts.h"
+#include "document/clsDocument.h"
+#include "print/printers/modKVH.h"
+#include "designer/main/infPrintDialogs.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/startup/modApp.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modCLShare.h"
+#include "texts/infMessageBox.h"
+#include "texts/modL10.h"
+#include "texts/modMessages.h"
+#include "texts/modServices.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/rules/modAdminDBIRes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const char* text)
+{
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+std::shared_ptr<clsItemDescList> labelList()
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    return global ? std::dynamic_pointer_cast<clsItemDescList>(global->getMember(clsAdminPrdGlobal::EquipmentLabelList))
+                  : nullptr;
+}
+
+} // namespace
+
+jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("jEquipmentManager1"));
+    cboLocations = new QComboBox(this);
+    cboLocations->setObjectName(QStringLiteral("cboLocations"));
+    cboLocations->setMinimumContentsLength(16);
+    chkInternalEquipment = new QCheckBox(QStringLiteral("Show &Company Equipment"), this);
+    chkInternalEquipment->setObjectName(QStringLiteral("chkInternalEquipment"));
+    chkInternalEquipment->setChecked(true);
+    chkExternalEquipment = new QCheckBox(QStringLiteral("Show Card H&older Equipment"), this);
+    chkExternalEquipment->setObjectName(QStringLiteral("chkExternalEquipment"));
+    chkExternalEquipment->setChecked(true);
+
+    fraLabels = new QGroupBox(this);
+    fraLabels->setObjectName(QStringLiteral("fraLabels"));
+    fraLabels->setFlat(true);
+    auto* labels = new QHBoxLayout(fraLabels);
+    labels->setContentsMargins(0, 0, 0, 0);
+    lblLabels = new QLabel(QStringLiteral("&Label:"), fraLabels);
+    lblLabels->setObjectName(QStringLiteral("lblLabels"));
+    cboLabelChoice = new QComboBox(fraLabels);
+    cboLabelChoice->setObjectName(QStringLiteral("cboLabelChoice"));
+    cboLabelChoice->setMinimumContentsLength(14);
+    lblLabels->setBuddy(cboLabelChoice);
+    cmdManageLabels = button(fraLabels, "cmdManageLabels", "...");
+    cmdPrintLabel = button(fraLabels, "cmdPrintLabel", "&Print...");
+    labels->addWidget(lblLabels);
+    labels->addWidget(cboLabelChoice);
+    labels->addWidget(cmdManageLabels);
+    labels->addWidget(cmdPrintLabel);
+
+    msgEquipment = new QTableView(this);
+    msgEquipment->setObjectName(QStringLiteral("msgEquipment"));
+    m_list = new clsEquipmentListModel(this);
+    msgEquipment->setModel(m_list);
+    msgEquipment->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msgEquipment->setSelectionBehavior(QAbstractItemView::SelectRows);
+    msgEquipment->setSelectionMode(QAbstractItemView::SingleSelection);
+    msgEquipment->verticalHeader()->hide();
+    msgEquipment->horizontalHeader()->setStretchLastSection(true);
+    modListControls::fitColumnsToHeadings(msgEquipment);
+
+    cmdAdd = button(this, "cmdAdd", "&Add...");
+    cmdEdit = button(this, "cmdEdit", "&Edit...");
+    cmdDelete = button(this, "cmdDelete", "&Delete");
+    cmdHistory = button(this, "cmdHistory", "&History...");
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(cboLocations);
+    top->addWidget(chkInternalEquipment);
+    top->addWidget(chkExternalEquipment);
+    top->addStretch(1);
+    top->addWidget(fraLabels);
+    auto* fraControlButtons = new QHBoxLayout;
+    fraControlButtons->addWidget(cmdAdd);
+    fraControlButtons->addWidget(cmdEdit);
+    fraControlButtons->addWidget(cmdDelete);
+    auto* fraSeperator = new QFrame(this);
+    fraSeperator->setObjectName(QStringLiteral("fraSeperator"));
+    fraSeperator->setFrameShape(QFrame::VLine);
+    fraSeperator->setFrameShadow(QFrame::Sunken);
+    fraControlButtons->addWidget(fraSeperator);
+    fraControlButtons->addWidget(cmdHistory);
+    fraControlButtons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(msgEquipment, 1);
+    layout->addLayout(fraControlButtons);
+
+    connect(cboLocations, &QComboBox::activated, this, [this] {
+        m_locationFilter = cboLocations->currentData().toInt();
+        refreshEquipmentList();
+    });
+    connect(chkInternalEquipment, &QCheckBox::toggled, this, [this] { kindClicked(true); });
+    connect(chkExternalEquipment, &QCheckBox::toggled, this, [this] { kindClicked(false); });
+    connect(msgEquipment->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid())
+            m_currentRow = current.row() + 1;
+    });
+    connect(msgEquipment, &QAbstractItemView::doubleClicked, this, [this] { editSelectedEquipment(); });
+    // A click on the header row makes the first row current.
+    connect(msgEquipment->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        m_currentRow = 1;
+        selectCurrentRow();
+    });
+    connect(cmdAdd, &QPushButton::clicked, this, &jEquipmentManager::createNewEquipment);
+    connect(cmdEdit, &QPushButton::clicked, this, &jEquipmentManager::editSelectedEquipment);
+    connect(cmdDelete, &QPushButton::clicked, this, &jEquipmentManager::deleteSelectedEquipment);
+    connect(cmdHistory, &QPushButton::clicked, this, &jEquipmentManager::viewSelectedEquipmentHistory);
+    connect(cmdManageLabels, &QPushButton::clicked, this, &jEquipmentManager::manageEquipmentLabels);
+    connect(cmdPrintLabel, &QPushButton::clicked, this, &jEquipmentManager::printSelectedLabel);
+    modL10::localizeForm(this);
+    refreshLabelChoice();
+    refreshCommandState();
+}
+
+int jEquipmentManager::dataRows() const { return m_list->rowCount(); }
+
+int32_t jEquipmentManager::rowEquipmentID(int row) const
+{
+    const clsAdminDBIRes::EquipmentListing* entry = m_list->entry(row - 1);
+    return entry ? entry->item->id : 0;
+}
+
+std::optional<QList<clsAdminDBIRes::EquipmentListing>> jEquipmentManager::getFilteredEquipmentList()
+{
+    const auto store = modEquipmentDesk::resources();
+    const bool company = chkInternalEquipment->isChecked();
+    const bool holder = chkExternalEquipment->isChecked();
+    if (!store || (!company && !holder))
+        return std::nullopt;
+    // Before the location box is filled, location 0 counts as a location.
+    const bool all = cboLocations->count() > 0 && cboLocations->currentIndex() == 0;
+    if (!all && m_locationFilter <= 0 && company && holder)
+        return std::nullopt;
+    const auto list = store->getEquipmentListing(all ? std::nullopt : std::optional<int32_t>(m_locationFilter),
+                                                 company && holder ? std::nullopt : std::optional<bool>(company));
+    if (!list)
+        modEquipmentDesk::showStoreError(store.get());
+    return list;
+}
+
+void jEquipmentManager::refreshEquipmentList()
+{
+    try {
+        auto list = getFilteredEquipmentList();
+        msgEquipment->setUpdatesEnabled(false);
+        m_list->setEntries(list ? std::move(*list) : QList<clsAdminDBIRes::EquipmentListing>());
+        if (m_list->rowCount() > 0) {
+            // Widths from the first rows only, as a long list would take long.
+            msgEquipment->horizontalHeader()->setResizeContentsPrecision(25);
+            msgEquipment->resizeColumnsToContents();
+        }
+        msgEquipment->setUpdatesEnabled(true);
+    } catch (const std::exception& e) {
+        msgEquipment->setUpdatesEnabled(true);
+        modCLShare::reportCaught(QStringLiteral("jEquipmentManager.refreshEquipmentList"), &e);
+    }
+    refreshCommandState();
+    refreshPrintLabelState();
+}
+
+clsAdminDBIRes::EquipmentListing jEquipmentManager::listingOf(const clsAdminResEquipment& item) const
+{
+    clsAdminDBIRes::EquipmentListing entry;
+    entry.item = std::make_shared<clsAdminResEquipment>(item);
+    entry.locationName = modAdminDBIRes::getLocationName(item.locationID);
+    entry.locationFound = !entry.locationName.isEmpty();
+    if (const auto logs = modEquipmentDesk::logs())
+        if (const auto status = logs->getEquipmentStatus(item.id, item.isInternal)) {
+            entry.checkedIn = status->checkedIn;
+            entry.dueDate = status->dueDate;
+        }
+    return entry;
+}
+
+void jEquipmentManager::refreshCommandState()
+{
+    const bool rows = dataRows() > 0;
+    cmdEdit->setEnabled(rows);
+    cmdDelete->setEnabled(rows);
+    cmdHistory->setEnabled(rows && modEquipmentDesk::historyOpener());
+    emit eveRefreshControlMenu(rows);
+}
+
+void jEquipmentManager::refreshPrintLabelState()
+{
+    const bool available = cboLabelChoice->count() > 0 && dataRows() > 0;
+    cmdPrintLabel->setEnabled(available);
+    emit eveRefreshPrintLabels(available);
+}
+
+void jEquipmentManager::refreshLabelChoice()
+{
+    cboLabelChoice->clear();
+    if (const auto list = labelList())
+        for (int32_t i = 1; i <= list->getNumberOfItemDescs(); ++i)
+            if (const auto desc = list->getItemDescAtPosition(i))
+                cboLabelChoice->addItem(desc->getName());
+    cboLabelChoice->setCurrentIndex(cboLabelChoice->count() > 0 ? 0 : -1);
+    refreshPrintLabelState();
+}
+
+void jEquipmentManager::refreshLocationBox()
+{
+    modAdminDBIRes::fillBoxWithResLocationsForLoggedInUser(cboLocations, true);
+    int index = 0;
+    if (m_locationFilter > 0) {
+        const QString name = modAdminDBIRes::getLocationName(m_locationFilter);
+        index = -1;
+        for (int i = 1; i < cboLocations->count() && index < 0 && !name.isEmpty(); ++i)
+            if (cboLocations->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
+                index = i;
+        if (index < 0)
+            index = 0;
+    }
+    cboLocations->setCurrentIndex(cboLocations->count() > 0 ? index : -1);
+    m_locationFilter = cboLocations->count() > 0 ? cboLocations->currentData().toInt() : 0;
+    refreshEquipmentList();
+}
+
+void jEquipmentManager::showHideUIControls()
+{
+    const bool design = modAdminAccRoles::getAllowDesign();
+    const bool print = modAdminAccRoles::getAllowPrint();
+    cmdManageLabels->setVisible(design);
+    cmdPrintLabel->setVisible(print);
+    cboLabelChoice->setVisible(design || print);
+    lblLabels->setVisible(design || print);
+    refreshPrintLabelState();
+}
+
+void jEquipmentManager::setCurrentRow(int row)
+{
+    if (row >= dataRows() + 1)
+        row = dataRows();
+    if (row < 1)
+        row = 1;
+    m_currentRow = row;
+}
+
+void jEquipmentManager::selectCurrentRow()
+{
+    if (dataRows() < 1)
+        return;
+    setCurrentRow(m_currentRow);
+    msgEquipment->setFocus();
+    msgEquipment->setCurrentIndex(m_list->index(m_currentRow - 1, ColName));
+    msgEquipment->selectRow(m_currentRow - 1);
+}
+
+void jEquipmentManager::setEquipmentChecked(bool checked, bool isInternal)
+{
+    (isInternal ? chkInternalEquipment : chkExternalEquipment)->setChecked(checked);
+}
+
+void jEquipmentManager::kindClicked(bool isInternal)
+{
+    if (m_kindLocked)
+        return;
+    m_kindLocked = true;
+    emit eveRefreshChecked((isInternal ? chkInternalEquipment : chkExternalEquipment)->isChecked(), isInternal);
+    refreshEquipmentList();
+    m_kindLocked = false;
+}
+
+void jEquipmentManager::createNewEquipment()
+{
+    if (!modAdminAccRoles::getAllowTrackEquipment()) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
+    clsAdminResEquipment item;
+    if (modDialogs::showAddEquipmentDialog(item, false, QString(), this)) {
+        m_list->appendEntry(listingOf(item));
+        const int row = dataRows();
+        refreshCommandState();
+        refreshPrintLabelState();
+        m_currentRow = row;
+    }
+    selectCurrentRow();
+}
+
+AdminResEquipmentPtr jEquipmentManager::currentItemToChange(bool& asked)
+{
+    asked = false;
+    const int32_t id = rowEquipmentID(m_currentRow);
+    const auto store = modEquipmentDesk::resources();
+    if (!id || !store)
+        return nullptr;
+    asked = true;
+    if (!modAdminAccRoles::getAllowTrackEquipment()) {
+        modDeskTexts::showNotPermitted();
+        return nullptr;
+    }
+    // Another desk may have deleted it meanwhile.
+    return store->getEquipmentFromID(id);
+}
+
+void jEquipmentManager::editSelectedEquipment()
+{
+    bool asked = false;
+    const AdminResEquipmentPtr item = currentItemToChange(asked);
+    if (item && modDialogs::showAddEquipmentDialog(*item, true, QString(), this))
+        m_list->setEntry(m_currentRow - 1, listingOf(*item));
+    if (asked)
+        selectCurrentRow();
+}
+
+void jEquipmentManager::deleteSelectedEquipment()
+{
+    bool asked = false;
+    const AdminResEquipmentPtr item = currentItemToChange(asked);
+    const auto store = modEquipmentDesk::resources();
+    if (!asked)
+        return;
+    if (!item || !store || !modMessages::confirmDeleteEquipment(item->name)) {
+        selectCurrentRow();
+        return;
+    }
+    if (!store->deleteEquipment(item->id)) {
+        modEquipmentDesk::showStoreError(store.get());
+        selectCurrentRow();
+        return;
+    }
+    m_list->removeEntry(m_currentRow - 1);
+    refreshCommandState();
+    refreshPrintLabelState();
+    if (dataRows() > 0) {
+        if (m_currentRow > 1)
+            --m_currentRow;
+        selectCurrentRow();
+    }
+}
+
+void jEquipmentManager::viewSelectedEquipmentHistory()
+{
+    const int32_t id = rowEquipmentID(m_currentRow);
+    if (id && modEquipmentDesk::historyOpener())
+        modEquipmentDesk::historyOpener()(this, id, m_terminalLocationID, m_cardSourceID);
+}
+
+void jEquipmentManager::manageEquipmentLabels()
+{
+    if (!modAdminAccRoles::getAllowDesign()) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
+    if (modDialogs::showEquipmentLabelListDialog(cboLabelChoice->currentText(), this))
+        refreshLabelChoice();
+    selectCurrentRow();
+}
+
+void jEquipmentManager::printSelectedLabel()
+{
+    try {
+        if (!modAdminAccRoles::getAllowPrint()) {
+            modDeskTexts::showNotPermitted();
+            return;
+        }
+        const auto list = labelList();
+        // With no row chosen yet the label is for the first one.
+        const int32_t id = rowEquipmentID(m_currentRow >= 1 ? m_currentRow : 1);
+        const auto desc = list && cboLabelChoice->currentIndex() >= 0
+            ? list->getItemDescAtPosition(cboLabelChoice->currentIndex() + 1)
+            : nullptr;
+        const auto document = desc ? std::dynamic_pointer_cast<clsDocument>(desc->getItem()) : nullptr;
+        const auto session = document ? std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession()) : nullptr;
+        if (!session || !id)
+            return;
+        // The item's own record, found by its ID whatever the grid's filter,
+        // among the rows as they are now (the item may be new).
+        session->synchronize(true);
+        infZDORecordset* records = session->getRecordset();
+        int32_t position = 0;
+        if (records)
+            for (int32_t i = 1; i <= records->getRecordCount() && position == 0; ++i)
+                if (records->setAbsolutePosition(i) && records->getFieldValue(QStringLiteral("ID")).toInt() == id)
+                    position = i;
+        if (position == 0) {
+            modCLShare::showMessage(
+                modL10::getLocalizedString(QStringLiteral("The label design does not hold the record of this item.")),
+                mb::Exclamation | mb::OKOnly, QString(), false);
+            return;
+        }
+        clsSelectionList selection;
+        selection.setLimits(1, records->getRecordCount());
+        selection.addRange(position, position);
+        session->setPrintSelection(&selection);
+        // A label goes to a label printer: the PDF file printer that every
+        // Print dialog offers does not count, so without a print queue
+        // the user is told to add one instead.
+        if (!modKVH::arePrintersInstalled())
+            modCaptionsCommon::showNoPrintersInstalledMessage();
+        else
+            modDialogs::showPrintDialog(document, true, this);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("jEquipmentManager.cmdPrintLabel_Click"), &e);
+    }
+    selectCurrentRow();
+}

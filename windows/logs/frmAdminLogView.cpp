@@ -1,0 +1,50 @@
+#include "windows/logs/frmAdminLogView.h"
+
+#include "windows/logs/jLogView.h"
+#include "shell/help/modHelp.h"
+#include "texts/modL10.h"
+#include "windows/accounts/modVisitorWindows.h"
+#include "widgets/controls/modTwips.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+frmAdminLogView::frmAdminLogView(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAdminLogView"));
+    setWindowTitle(QStringLiteral("Logs"));
+    setMinimumSize(modTwips::toPixels(11055), modTwips::toPixels(9150));
+    auto* layout = new QVBoxLayout(this);
+    jLogView1 = new jLogView(this);
+    layout->addWidget(jLogView1, 1);
+    auto* fraSeparator = new QFrame(this);
+    fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
+    fraSeparator->setFrameShape(QFrame::HLine);
+    layout->addWidget(fraSeparator);
+    auto* buttons = new QHBoxLayout;
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    // Failed log-ons, for the administrators (the command checks again).
+    cmdSecurityLog = new QPushButton(QStringLiteral("Securi&ty Log..."), this);
+    cmdSecurityLog->setObjectName(QStringLiteral("cmdSecurityLog"));
+    cmdSecurityLog->setAutoDefault(false);
+    cmdSecurityLog->setVisible(modVisitorWindows::maySeeSecurityLog());
+    connect(cmdSecurityLog, &QPushButton::clicked, this, [this] { modVisitorWindows::showSecurityLog(this); });
+    buttons->addWidget(cmdSecurityLog);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdHelp);
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, [] { modHelp::showHelpTopic(0); });
+    connect(jLogView1, &jLogView::viewRecord, this, &frmAdminLogView::viewRecord);
+    modL10::localizeForm(this);
+}
+
+void frmAdminLogView::initializeLogView(int32_t cardSourceID, int32_t locationID)
+{
+    jLogView1->initializeUI(cardSourceID, locationID, 0, true);
+}

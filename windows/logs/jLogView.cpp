@@ -1,0 +1,466 @@
+#include "windows/logs/jLogView.h"
+
+#include "data/session/modZDOExport.h"
+#include "windows/logs/clsLogExport.h"
+#include "windows/logs/clsLogReportModel.h"
+#include "windows/logs/clsLogReportRows.h"
+#include "windows/logs/jAdminLogDefinitionList.h"
+#include "windows/logs/jLogDateRange.h"
+#include "windows/launcher/modWindowDialogs.h"
+#include "windows/logs/jLogFilterLists.h"
+#include "data/session/modSaveDialogs.h"
+#include "shell/filedialogs/clsCommonDialogControl.h"
+#include "shell/databases/clsAdminAccUser.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
+#include "texts/modMSGDB.h"
+#include "texts/modMessages.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/logs/modAdminDBILog.h"
+#include "visitor/logs/modLogColumnsTable.h"
+#include "visitor/logs/modLogDefinitions.h"
+#include "widgets/controls/modTwips.h"
+#include "widgets/progress/frmProcessProgress.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+std::shared_ptr<clsAdminDBILog> logStore() { return std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog()); }
+
+// A panel of the parameter area: its label (the access key goes to the
+// panel's first box) over its control.
+QGroupBox* panel(const char* name, const char* labelName, const char* caption, QWidget* content, QWidget* buddy,
+                 QWidget* parent)
+{
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(box);
+    auto* label = new QLabel(QString::fromLatin1(caption), box);
+    label->setObjectName(QString::fromLatin1(labelName));
+    label->setBuddy(buddy);
+    layout->addWidget(label);
+    layout->addWidget(content);
+    return box;
+}
+
+int32_t columnType(int32_t column)
+{
+    if (column == 1 || column == 22)
+        return 135;
+    if (column == 0 || column == 19 || column == 7)
+        return 3;
+    return 202;
+}
+
+bool hiddenColumn(int32_t column)
+{
+    return column == modLogColumnsTable::kCardSourceColumn || column == modLogColumnsTable::kCardHolderColumn;
+}
+
+} // namespace
+
+jLogView::jLogView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("jLogView"));
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    jAdminLogDefinitionList1 = new jAdminLogDefinitionList(this);
+    left->addWidget(jAdminLogDefinitionList1, 1);
+    jLogDateRange1 = new jLogDateRange;
+    jLogLocations1 = new jLogLocations;
+    jLogCardholderGroups1 = new jLogCardholderGroups;
+    fraDateRange = panel("fraDateRange", "lblDateRange", "Date &Range", jLogDateRange1, jLogDateRange1->cboDateRangeOption,
+                         this);
+    fraLocation = panel("fraLocation", "lblLocation", "&Location", jLogLocations1, jLogLocations1->cboOption, this);
+    fraCardholderGroup = panel("fraCardholderGroup", "lblCardholderGroup", "Cardholder &Group", jLogCardholderGroups1,
+                               jLogCardholderGroups1->cboOption, this);
+    // The viewer narrows a report here; whether others may is the
+    // definition's business.
+    jLogDateRange1->chkAllowOverride->hide();
+    jLogLocations1->chkAllowOverride->hide();
+    jLogCardholderGroups1->chkAllowOverride->hide();
+    // The panels the viewer may change before the log is shown.
+    auto* fraLogParameters = new QWidget(this);
+    fraLogParameters->setObjectName(QStringLiteral("fraLogParameters"));
+    auto* parameters = new QVBoxLayout(fraLogParameters);
+    parameters->setContentsMargins(0, 0, 0, 0);
+    for (QGroupBox* box : {fraDateRange, fraLocation, fraCardholderGroup}) {
+        box->setParent(fraLogParameters);
+        parameters->addWidget(box);
+        box->hide();
+    }
+    left->addWidget(fraLogParameters);
+    layout->addLayout(left);
+
+    auto* right = new QVBoxLayout;
+    auto* commands = new QHBoxLayout;
+    cmdDisplayLog = new QPushButton(QStringLiteral("D&isplay"), this);
+    cmdDisplayLog->setObjectName(QStringLiteral("cmdDisplayLog"));
+    cmdExport = new QPushButton(QStringLiteral("E&xport..."), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdPrint = new QPushButton(QStringLiteral("&Print..."), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    lblLastUpdated = new QLabel(this);
+    lblLastUpdated->setObjectName(QStringLiteral("lblLastUpdated"));
+    lblLastUpdated->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Filled with the translated caption and the time by the code.
+    modL10::setDoNotTranslate(lblLastUpdated);
+    commands->addWidget(cmdDisplayLog);
+    commands->addWidget(cmdExport);
+    commands->addWidget(cmdPrint);
+    commands->addStretch(1);
+    auto* fraCommandButtons = new QWidget(this);
+    fraCommandButtons->setObjectName(QStringLiteral("fraCommandButtons"));
+    auto* commandRows = new QVBoxLayout(fraCommandButtons);
+    commandRows->setContentsMargins(0, 0, 0, 0);
+    commandRows->addLayout(commands);
+    // On a row of its own: the date and time take all the width they need.
+    commandRows->addWidget(lblLastUpdated);
+    right->addWidget(fraCommandButtons);
+    stkLog = new QStackedWidget(this);
+    stkLog->setObjectName(QStringLiteral("stkLog"));
+    msgNoRecords = new QWidget(stkLog);
+    msgNoRecords->setObjectName(QStringLiteral("msgNoRecords"));
+    jrsLog = new QTableView(stkLog);
+    jrsLog->setObjectName(QStringLiteral("jrsLog"));
+    jrsLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    jrsLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    jrsLog->horizontalHeader()->setSectionsMovable(true);
+    m_model = new clsLogReportModel(this);
+    jrsLog->setModel(m_model);
+    stkLog->addWidget(msgNoRecords);
+    stkLog->addWidget(jrsLog);
+    right->addWidget(stkLog, 1);
+    layout->addLayout(right, 1);
+    cmdExport->setEnabled(false);
+    cmdPrint->setEnabled(false);
+
+    connect(cmdDisplayLog, &QPushButton::clicked, this, &jLogView::refreshLog);
+    connect(cmdExport, &QPushButton::clicked, this, &jLogView::exportDisplayedLog);
+    connect(cmdPrint, &QPushButton::clicked, this, &jLogView::printDisplayedLog);
+    connect(jrsLog, &QTableView::activated, this, &jLogView::rowOpened);
+    m_layoutChanged = new QTimer(this);
+    m_layoutChanged->setSingleShot(true);
+    m_layoutChanged->setInterval(500);
+    connect(m_layoutChanged, &QTimer::timeout, this, &jLogView::saveColumnLayout);
+    const auto layoutChanged = [this] {
+        if (!m_applyingLayout && m_model->hasRows() && m_definition)
+            m_layoutChanged->start();
+    };
+    connect(jrsLog->horizontalHeader(), &QHeaderView::sectionResized, this, layoutChanged);
+    connect(jrsLog->horizontalHeader(), &QHeaderView::sectionMoved, this, layoutChanged);
+    connect(jAdminLogDefinitionList1, &jAdminLogDefinitionList::selectLog, this, [this](AdminLogDefinitionPtr d) {
+        if (!d)
+            return;
+        if (m_definition && m_definition->getID() == d->getID()) {
+            // The log already chosen (the list was filled again): the
+            // report on screen stays; the list's object is the one kept.
+            m_definition = d;
+            return;
+        }
+        setDefinition(d);
+        enableCommands(false);
+    });
+    connect(jAdminLogDefinitionList1, &jAdminLogDefinitionList::modifiedLog, this,
+            [this](AdminLogDefinitionPtr d) { setDefinition(d); });
+    connect(jAdminLogDefinitionList1, &jAdminLogDefinitionList::eveRefreshMenu, this, &jLogView::eveRefreshLogMenu);
+}
+
+void jLogView::initializeUI(int32_t cardSourceID, int32_t locationID, int32_t logType, bool allowDetailViewing)
+{
+    if (!m_initialized || cardSourceID != m_cardSourceID || locationID != m_locationID || logType != m_logType
+        || allowDetailViewing != m_allowDetailViewing) {
+        m_initialized = true;
+        m_cardSourceID = cardSourceID;
+        m_locationID = locationID;
+        m_logType = logType;
+        m_allowDetailViewing = allowDetailViewing;
+        lblLastUpdated->clear();
+        hideGrid();
+    }
+    jAdminLogDefinitionList1->initializeUI(m_cardSourceID, m_locationID, m_logType);
+    // A log the user can no longer see is not kept for the next Display.
+    if (!jAdminLogDefinitionList1->selectedDefinition()) {
+        m_definition.reset();
+        hideGrid();
+        enableCommands(false);
+    }
+    showOverrides();
+}
+
+void jLogView::updateData(int32_t cardSourceID, int32_t locationID)
+{
+    hideGrid();
+    m_cardSourceID = cardSourceID;
+    m_locationID = locationID;
+    jAdminLogDefinitionList1->updateData(cardSourceID, locationID);
+    showOverrides();
+}
+
+void jLogView::hideGrid()
+{
+    stkLog->setCurrentWidget(msgNoRecords);
+}
+
+void jLogView::setDefinition(const AdminLogDefinitionPtr& definition)
+{
+    hideGrid();
+    m_definition = definition;
+    showOverrides();
+}
+
+void jLogView::showOverrides()
+{
+    const bool date = m_definition && m_definition->getDateChoice().getAllowOverride();
+    const bool location = m_definition && m_definition->getLocationChoice().getAllowOverride();
+    const bool group = m_definition && m_definition->getCardSourceChoice().getAllowOverride();
+    fraDateRange->setVisible(date);
+    fraLocation->setVisible(location);
+    fraCardholderGroup->setVisible(group);
+    if (date)
+        jLogDateRange1->writeValuesToUI(m_definition->getDateChoice());
+    if (location)
+        jLogLocations1->writeValuesToUI(m_definition->getLocationChoice(), m_locationID,
+                                        modAdminAccRoles::getAllowViewAllLogs());
+    if (group)
+        jLogCardholderGroups1->writeValuesToUI(m_definition->getCardSourceChoice(), m_cardSourceID);
+}
+
+void jLogView::readOverrides()
+{
+    if (!m_definition)
+        return;
+    if (fraDateRange->isVisibleTo(this))
+        jLogDateRange1->readValuesFromUI(m_definition->getDateChoice());
+    if (fraLocation->isVisibleTo(this))
+        jLogLocations1->readValuesFromUI(m_definition->getLocationChoice());
+    if (fraCardholderGroup->isVisibleTo(this))
+        jLogCardholderGroups1->readValuesFromUI(m_definition->getCardSourceChoice());
+}
+
+bool jLogView::mayView(const clsAdminLogDefinition& definition) const
+{
+    if (modAdminAccRoles::getAllowViewAllLogs())
+        return true;
+    return modAdminAccRoles::getAllowViewLocalLog() && definition.isLocalLog(m_locationID);
+}
+
+bool jLogView::showLog(const QString& cardHolderID)
+{
+    hideGrid();
+    const auto store = logStore();
+    if (!store || !m_definition || !store->isConnected() || !mayView(*m_definition))
+        return false;
+    m_cardHolderID = cardHolderID;
+    const auto connection = store->session()->connection();
+    LogQueryContext context;
+    context.locationID = m_locationID;
+    context.cardSourceID = m_cardSourceID;
+    if (const auto user = modApp::getAdminAccUser())
+        context.userID = user->getUserID();
+    context.idCardProgram = modProductBuildCommon::isIDCardBuild();
+    context.reportFieldNames = modAdminDBILog::companyReportFieldNames();
+    const LogReportQuery query =
+        modAdminQueriesLog::eventLogQuery(*m_definition, context, cardHolderID, ado::Dialect(connection->driver()));
+    QStringList captions;
+    for (int32_t column : query.columns)
+        captions.append(modAdminDBILog::getLogColumnCaption(column, context.reportFieldNames));
+    if (!m_model->setReport(query, connection, captions)) {
+        modCLShare::showMessage(m_model->lastError(), mb::OKOnly | mb::Critical, QString(), false);
+        return false;
+    }
+    applyColumnLayout();
+    stkLog->setCurrentWidget(jrsLog);
+    lblLastUpdated->setText(modL10::getLocalizedString(QStringLiteral("Last Updated")) + QStringLiteral(": ")
+                            + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    return true;
+}
+
+void jLogView::applyColumnLayout()
+{
+    m_applyingLayout = true;
+    QHeaderView* header = jrsLog->horizontalHeader();
+    const LogReportQuery& query = m_model->query();
+    for (int i = 0; i < query.columns.size(); ++i)
+        jrsLog->setColumnHidden(i, hiddenColumn(query.columns[i]));
+    const clsZDOColumnAttributesList& stored = m_definition->getZDORecordView().getColumnAttributesList();
+    int place = 0;
+    for (int32_t k = 1; k <= stored.getNumberOfItems(); ++k) {
+        const auto attributes = stored.getColumnAttriubtesAtIndex(k);
+        const int logical = attributes ? static_cast<int>(query.names.indexOf(attributes->getColumnName())) : -1;
+        if (logical < 0)
+            continue;
+        header->moveSection(header->visualIndex(logical), place++);
+        if (attributes->getFlexGridColumnWidth() > 0)
+            header->resizeSection(logical, modTwips::toPixels(attributes->getFlexGridColumnWidth()));
+    }
+    m_applyingLayout = false;
+}
+
+void jLogView::saveColumnLayout()
+{
+    m_layoutChanged->stop();
+    if (!m_definition || !m_model->hasRows() || m_definition->getID() < 1)
+        return;
+    QHeaderView* header = jrsLog->horizontalHeader();
+    const LogReportQuery& query = m_model->query();
+    clsZDOColumnAttributesList& layout = m_definition->getZDORecordView().getColumnAttributesList();
+    layout.clearAttributesList();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (logical < 0 || logical >= query.names.size())
+            continue;
+        clsZDOColumnAttributes attributes;
+        attributes.setColumnInfo(query.names[logical], QString::number(columnType(query.columns[logical])), false);
+        attributes.setFlexGridColumnWidth(modTwips::toTwips(header->sectionSize(logical)));
+        attributes.setIsVisible(!header->isSectionHidden(logical));
+        layout.add(&attributes);
+    }
+    QString error;
+    if (!modLogDefinitions::modifyLogDefinition(m_logType, *m_definition, &error))
+        modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
+}
+
+void jLogView::refreshLog()
+{
+    readOverrides();
+    const bool shown = showLog(m_cardHolderID);
+    enableCommands(shown && m_model->hasRows());
+}
+
+void jLogView::reloadShownLog()
+{
+    if (stkLog->currentWidget() == jrsLog)
+        refreshLog();
+}
+
+void jLogView::enableCommands(bool enabled)
+{
+    cmdExport->setEnabled(enabled);
+    cmdPrint->setEnabled(enabled);
+    emit eveRefreshLogMenu();
+}
+
+bool jLogView::getIsSelectedLogBuiltIn() const { return jAdminLogDefinitionList1->getIsSelectedLogBuiltIn(); }
+
+void jLogView::rowOpened(const QModelIndex& index)
+{
+    if (!m_allowDetailViewing || !index.isValid())
+        return;
+    emit viewRecord(m_model->value(index.row(), QStringLiteral("logPerson.CardSourceID")).toInt(),
+                    m_model->value(index.row(), QStringLiteral("logPerson.CardHolderID")).toString());
+}
+
+void jLogView::printDisplayedLog()
+{
+    const auto store = logStore();
+    if (!store || !m_definition || !mayView(*m_definition) || !m_model->connection() || m_model->query().isEmpty()) {
+        modMessages::showNoRecordsToPrintMessage();
+        return;
+    }
+    // A copy: the model may be given another report while the dialog is up.
+    const LogReportQuery query = m_model->query();
+    QList<modZDOExport::Column> columns;
+    QList<int> kept;
+    for (int i = 0; i < query.columns.size(); ++i)
+        if (!hiddenColumn(query.columns[i])) {
+            kept.append(i);
+            columns.append({query.names[i], m_model->headerData(i, Qt::Horizontal).toString(), columnType(query.columns[i])});
+        }
+    clsLogReportRows rows(query, m_model->connection(), kept, kPrintPageRows);
+    QVariantList first;
+    QString error;
+    if (!rows.rewind(&error) || !rows.next(first, &error)) {
+        if (!error.isEmpty())
+            modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
+        else
+            modMessages::showNoRecordsToPrintMessage();
+        return;
+    }
+    if (m_locationID <= 0)
+        return;
+    modDialogs::showPrintReportDialog(&rows, columns, m_locationID, m_cardSourceID, this);
+}
+
+bool jLogView::exportDisplayedLogTo(const QString& path)
+{
+    if (!m_definition || !mayView(*m_definition) || !m_model->hasRows() || !m_model->connection()) {
+        modMessages::showNoLogEntriesToSaveMessage();
+        return false;
+    }
+    // A copy: the model may be given another report while the export runs.
+    const LogReportQuery query = m_model->query();
+    const auto connection = m_model->connection();
+    QList<modZDOExport::Column> columns;
+    QList<int> kept;
+    for (int i = 0; i < query.columns.size(); ++i)
+        if (!hiddenColumn(query.columns[i])) {
+            kept.append(i);
+            columns.append({query.names[i], m_model->headerData(i, Qt::Horizontal).toString(), columnType(query.columns[i])});
+        }
+    QString error;
+    clsLogExport writer(query, connection, kept);
+    if (!writer.open(path, columns, &error)) {
+        modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
+        return false;
+    }
+    bool failed = false;
+    bool finished = false;
+    frmProcessProgress dialog(this);
+    connect(&dialog, &frmProcessProgress::startProcess, &dialog, [&] {
+        while (!writer.atEnd() && !dialog.wasCancelled()) {
+            if (!writer.step(kExportBatch, &error)) {
+                failed = true;
+                break;
+            }
+            emit exportProgress(writer.written());
+            // Lets the window repaint and Cancel be pressed between batches.
+            QCoreApplication::processEvents();
+        }
+        finished = !failed && !dialog.wasCancelled();
+        dialog.hideForm();
+    });
+    modDialogs::showProcessProgressDialog(dialog, modL10::getLocalizedString(QStringLiteral("Export")),
+                                          modL10::getLocalizedString(QStringLiteral("Exporting the log...")),
+                                          QString());
+    if (!finished) {
+        writer.cancel();
+        if (failed)
+            modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
+        return false;
+    }
+    if (!writer.commit(&error)) {
+        modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
+        return false;
+    }
+    return true;
+}
+
+void jLogView::exportDisplayedLog()
+{
+    if (!m_model->hasRows()) {
+        modMessages::showNoLogEntriesToSaveMessage();
+        return;
+    }
+    clsCommonDialogControl& dialog = modCommonDialog::getCommonDialogControl();
+    dialog.Owner = this;
+    const QString path = modSaveDialogs::browseForTextExportSaveAs(dialog);
+    dialog.Owner = nullptr;
+    if (!path.isEmpty())
+        exportDisplayedLogTo(path);
+}
+
+void jLogView::createNewLogDefintion() { jAdminLogDefinitionList1->createNewLogDefinition(); }
+void jLogView::editSelectedLogDefinition() { jAdminLogDefinitionList1->editSelectedLogDefinition(); }
+void jLogView::deleteSelectedLogDefinition() { jAdminLogDefinitionList1->deleteSelectedLogDefinition(); }

@@ -1,0 +1,159 @@
+// A log report printed in steps: the rows come a page at a time by the
+// report's key, in the report's order (entries without a date first), the
+// same rows on every pass, never more than a page held; printed to PDF the
+// pages read "Page n of m" with m the pages the file holds and every entry
+// on them once.
+#include "windows/logs/clsLogReportRows.h"
+#include "windows/report/clsReportPrint.h"
+#include "print/printers/clsPrinter.h"
+#include "testsupport/pdfPages.h"
+#include "shell/databases/clsDBSession.h"
+#include "visitor/logs/clsAdminLogDefinition.h"
+#include "visitor/logs/modAdminQueriesLog.h"
+#include "visitor/store/modCompanySchema.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LogReportRows : public ::testing::Test {
+protected:
+    // A company of `rows` person-log entries, every seventh without a date.
+    void makeCompany(int rows)
+    {
+        const QString path = dir.filePath(QStringLiteral("company.kvn"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        session = std::make_shared<clsDBSession>();
+        session->setFilePath(path);
+        QString failure;
+        ASSERT_TRUE(session->synchronize());
+        ASSERT_TRUE(modCompanySchema::createCompanyTables(*session, &failure)) << failure.toStdString();
+        ASSERT_TRUE(session->execute(QStringLiteral("INSERT INTO resCardSource (Name) VALUES ('Visitors')")));
+        ASSERT_TRUE(session->execute(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby')")));
+        const QString insert = QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+            "INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, CardHolderID, "
+            "RF1, FlagID) SELECT 1, 1, CASE WHEN i % 7 = 0 THEN NULL ELSE "
+            "strftime('%Y-%m-%dT%H:%M:%S.000', '2026-01-01', '+' || ((%1 - i) * 60 % 3600) || ' seconds') END, "
+            "1, 1, 1, 'C' || i, 'Visitor' || i, 0 FROM n");
+        ASSERT_TRUE(session->execute(insert.arg(rows))) << session->readErrorMessage().toStdString();
+        LogQueryContext context;
+        context.locationID = 1;
+        context.cardSourceID = 1;
+        context.userID = 1;
+        context.reportFieldNames = {QStringLiteral("Name"), QString(), QString(), QString(),
+                                    QString(),              QString(), QString(), QString()};
+        clsAdminLogDefinition definition;
+        definition.setID(1);
+        definition.getDateChoice().setDateOption(clsAdminLogChoiceDate::All);
+        query = modAdminQueriesLog::eventLogQuery(definition, context, QString(),
+                                                  ado::Dialect(session->connection()->driver()));
+        ASSERT_FALSE(query.isEmpty());
+        for (int i = 0; i < query.names.size(); ++i)
+            kept << i;
+    }
+
+    // The whole report in one query, the cells handed out.
+    QList<QVariantList> wholeReport() const
+    {
+        QList<QVariantList> out;
+        QSqlQuery q(session->connection()->database());
+        q.prepare(query.orderedSql());
+        for (const QVariant& v : query.values)
+            q.addBindValue(v);
+        EXPECT_TRUE(q.exec());
+        while (q.next()) {
+            QVariantList row;
+            for (int k : kept)
+                row << q.value(k);
+            out << row;
+        }
+        return out;
+    }
+
+    QTemporaryDir dir;
+    DBSessionPtr session;
+    LogReportQuery query;
+    QList<int> kept;
+};
+
+TEST_F(LogReportRows, EveryPassReadsTheWholeReportInOrderAPageAtATime)
+{
+    makeCompany(53);
+    const QList<QVariantList> expected = wholeReport();
+    ASSERT_EQ(expected.size(), 53);
+    clsLogReportRows rows(query, session->connection(), kept, 5);
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        QString error;
+        ASSERT_TRUE(rows.rewind(&error));
+        QList<QVariantList> read;
+        QVariantList cells;
+        while (rows.next(cells, &error))
+            read << cells;
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_EQ(read, expected);
+    }
+    EXPECT_EQ(rows.mostRowsHeld(), 5);
+
+    // A report whose query fails says why and gives no row.
+    LogReportQuery broken = query;
+    broken.sql.replace(QStringLiteral("logPerson"), QStringLiteral("noSuchTable"));
+    clsLogReportRows failing(broken, session->connection(), kept, 5);
+    QString error;
+    QVariantList cells;
+    ASSERT_TRUE(failing.rewind(&error));
+    EXPECT_FALSE(failing.next(cells, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(LogReportRows, ThePrintedReportNumbersItsPagesAndHoldsEveryEntryOnce)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
+    constexpr int kEntries = 260;
+    makeCompany(kEntries);
+    QList<modZDOExport::Column> columns;
+    for (int i = 0; i < query.names.size(); ++i)
+        columns.append({query.names[i], query.names[i], 202});
+    clsLogReportRows rows(query, session->connection(), kept, 40);
+    const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    clsReportPrint report;
+    report.initializePrint(&rows, printer, columns);
+    clsReportPrint::Options options;
+    options.repeatFirstColumn = false;
+    report.setOptions(options);
+    ASSERT_TRUE(report.printReport()) << report.lastError().toStdString();
+    EXPECT_LE(rows.mostRowsHeld(), 40);
+
+    const QStringList pages = pdfPageTexts(pdf);
+    const int32_t total = report.plan().pagesPerCopy();
+    ASSERT_GT(report.plan().pagesDown, 1) << "the fixture spans pages";
+    ASSERT_EQ(pages.size(), total);
+    const QRegularExpression pageOf(QStringLiteral("Page (\\d+) of (\\d+)"));
+    const QRegularExpression visitor(QStringLiteral("\\bVisitor(\\d+)\\b"));
+    QList<int> seen(kEntries + 1, 0);
+    for (int i = 0; i < pages.size(); ++i) {
+        const auto m = pageOf.match(pages[i]);
+        ASSERT_TRUE(m.hasMatch()) << "page " << i + 1;
+        EXPECT_EQ(m.captured(1).toInt(), i + 1);
+        EXPECT_EQ(m.captured(2).toInt(), total);
+        for (auto it = visitor.globalMatch(pages[i]); it.hasNext();)
+            ++seen[it.next().captured(1).toInt()];
+    }
+    for (int id = 1; id <= kEntries; ++id)
+        ASSERT_EQ(seen[id], 1) << "entry " << id;
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "windows/operator/clsOperatorCardSource.h"
+
+#include "core/taggedtext/modBufferIO.h"
+#include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
+#include "document/modDocumentFile.h"
+#include "shell/databases/clsDBSession.h"
+#include "shell/startup/modApp.h"
+#include "texts/modCaptionsCommon.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/company/modCompanyQueries.h"
+#include "visitor/rules/clsAdminDBIRes.h"
+
+#include <QFile>
+#include <QTemporaryFile>
+
+namespace {
+
+// The document reader and writer take files: the stored bytes pass through
+// a private temporary file.
+bool documentFromBytes(clsDocument& document, const QByteArray& bytes, QString& error)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(bytes) != bytes.size()) {
+        error = file.errorString();
+        return false;
+    }
+    file.close();
+    if (!modDocumentFile::openDocument(document, file.fileName())) {
+        error = QStringLiteral("damaged badge document");
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> documentBytes(const clsDocument& document)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return std::nullopt;
+    file.close();
+    if (!modDocumentFile::saveDocument(document, file.fileName()))
+        return std::nullopt;
+    QFile saved(file.fileName());
+    if (!saved.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return saved.readAll();
+}
+
+} // namespace
+
+std::shared_ptr<clsOperatorCardSource> clsOperatorCardSource::load(int32_t cardSourceID)
+{
+    clsDBSession* company = modCompanyQueries::companySession();
+    ado::QueryResult result;
+    if (!company || cardSourceID <= 0
+        || !company->executeQuery(QStringLiteral("SELECT Name, Contents, Document FROM resCardSource WHERE ID = ?"),
+                                  {cardSourceID}, result)
+        || result.rows.isEmpty())
+        return nullptr;
+    const auto& row = result.rows.first();
+    auto group = std::make_shared<clsOperatorCardSource>();
+    group->m_id = cardSourceID;
+    group->m_name = row[0].toString();
+    group->m_contents = QString::fromUtf8(row[1].toByteArray());
+    group->m_keys.readObject(modBufferIO::getElementWithTags(group->m_contents, u"PGKeyFields").toString());
+    group->m_reportFields.readObject(modBufferIO::getElementWithTags(group->m_contents, u"ReportFields").toString());
+    const QByteArray stored = row[2].toByteArray();
+    if (stored.isEmpty()) {
+        group->m_error = QStringLiteral("no badge document");
+        return group;
+    }
+    auto document = std::make_shared<clsDocument>();
+    if (!documentFromBytes(*document, stored, group->m_error))
+        return group;
+    group->m_document = document;
+    // The group's database is the company's own configuration (Company
+    // Setup, by a user with that right), not a session from an outside
+    // file: its records are read and written like the desk's own tables.
+    clsZDOSession* session = group->getZDOSession();
+    if (session)
+        session->setStoredOrigin(false);
+    if (!session || !session->synchronize(true))
+        group->m_error = session ? session->readErrorMessage() : QStringLiteral("no data session");
+    return group;
+}
+
+clsZDOSession* clsOperatorCardSource::getZDOSession() const
+{
+    return m_document ? dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
+}
+
+bool clsOperatorCardSource::saveDesign()
+{
+    if (!m_designChanged || !m_document)
+        return true;
+    const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    const auto bytes = documentBytes(*m_document);
+    // The group keeps the user groups it is open to.
+    const auto groups = acc ? acc->getFunctionalGroupIDsForCardSource(m_id) : std::nullopt;
+    if (!res || !bytes || !groups
+        || !res->modifyCardSource(m_id, m_name, m_contents.toUtf8(), *bytes, *groups)) {
+        modCaptionsCommon::showDataErrorText(res ? res->lastError() : QString());
+        return false;
+    }
+    m_designChanged = false;
+    return true;
+}

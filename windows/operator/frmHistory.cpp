@@ -1,0 +1,267 @@
+#include "windows/operator/frmHistory.h"
+
+#include "data/session/modZDOMisc.h"
+#include "widgets/lists/modListControls.h"
+#include "texts/modZDOTextsKeys.h"
+#include "data/types/modADORecordset.h"
+#include "windows/report/clsReportPrint.h"
+#include "windows/launcher/modWindowDialogs.h"
+#include "data/session/modSaveDialogs.h"
+#include "shell/filedialogs/clsCommonDialogControl.h"
+#include "windows/operator/clsOptionsHistory.h"
+#include "shell/databases/clsDBSession.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "shell/help/modHelp.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/startup/modApp.h"
+#include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
+#include "texts/modL10.h"
+#include "texts/modMessages.h"
+#include "visitor/company/modCompanyQueries.h"
+#include "widgets/controls/modTwips.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int32_t kMinimumWidthTwips = 6000;
+constexpr int32_t kMinimumHeightTwips = 3000;
+constexpr int32_t kHelpContextID = 0;
+
+// The query's columns and their captions.
+// The query's columns, their captions and their types (ADO codes: 3 whole
+// number, 135 date and time, 202 text).
+struct HistoryColumn {
+    const char* field;
+    const char* caption;
+    int32_t adoType;
+};
+constexpr HistoryColumn kRecordHistoryColumns[] = {
+    {"LogID", "Log ID", 3},
+    {"EventDate", "Date", 135},
+    {"ActionName", "Action", 202},
+    {"ResultName", "Result", 202},
+    {"LocationName", "Location", 202},
+    {"OperatorUserName", "Operator User Name", 202},
+    {"OperatorName", "Operator", 202},
+    {"GroupName", "Group", 202},
+};
+
+// An equipment history's own columns, before the person entry's.
+constexpr HistoryColumn kEquipmentHistoryColumns[] = {
+    {"AssetTag", "ID Tag", 202},
+    {"CardHolderID", "Card Holder", 202},
+    {"DueDate", "Due Date", 135},
+};
+
+std::shared_ptr<clsOptionsHistory> userHistoryOptions()
+{
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    return user ? std::dynamic_pointer_cast<clsOptionsHistory>(user->getOptionsHistory()) : nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The person log of one cardholder of one group, newest first; the ID is
+// bound, never written into the text.
+frmHistory::Query personLog(int32_t cardSourceID, const QString& cardHolderID, const QString& actionFilter)
+{
+    return {QStringLiteral(
+                "SELECT p.ID AS LogID, p.DateOfEvent AS EventDate, a.Action AS ActionName, r.Result AS ResultName, "
+                "l.Name AS LocationName, u.UserName AS OperatorUserName, u.FullName AS OperatorName, "
+                "c.Name AS GroupName FROM logPerson p LEFT JOIN defAction a ON a.ID = p.ActionID "
+                "LEFT JOIN defResult r ON r.ID = p.ResultID LEFT JOIN resLocation l ON l.ID = p.LocationID "
+                "LEFT JOIN accUser u ON u.ID = p.UserID LEFT JOIN resCardSource c ON c.ID = p.CardSourceID "
+                "WHERE p.CardSourceID = ? AND p.CardHolderID = ? ")
+                + actionFilter + QStringLiteral("ORDER BY p.DateOfEvent DESC, p.ID DESC"),
+            {cardSourceID, cardHolderID}};
+}
+
+} // namespace
+
+frmHistory::Query frmHistory::equipmentHistory(int32_t equipmentID)
+{
+    return {QStringLiteral(
+                "SELECT e.AssetID AS AssetTag, p.CardHolderID AS CardHolderID, e.DueDate AS DueDate, "
+                "p.ID AS LogID, p.DateOfEvent AS EventDate, a.Action AS ActionName, r.Result AS ResultName, "
+                "l.Name AS LocationName, u.UserName AS OperatorUserName, u.FullName AS OperatorName, "
+                "c.Name AS GroupName FROM logEquipment e JOIN logPerson p ON p.ID = e.PersonLogID "
+                "LEFT JOIN defAction a ON a.ID = p.ActionID LEFT JOIN defResult r ON r.ID = p.ResultID "
+                "LEFT JOIN resLocation l ON l.ID = p.LocationID LEFT JOIN accUser u ON u.ID = p.UserID "
+                "LEFT JOIN resCardSource c ON c.ID = p.CardSourceID "
+                "WHERE e.EquipmentID = ? ORDER BY p.DateOfEvent DESC, e.ID DESC"),
+            {equipmentID}};
+}
+
+frmHistory::Query frmHistory::recordHistory(int32_t cardSourceID, const QString& cardHolderID)
+{
+    return personLog(cardSourceID, cardHolderID, QStringLiteral("AND p.ActionID IN (0, 1, 2, 3, 11) "));
+}
+
+frmHistory::Query frmHistory::personHistory(int32_t cardSourceID, const QString& cardHolderID)
+{
+    return personLog(cardSourceID, cardHolderID, QString());
+}
+
+frmHistory::frmHistory(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmHistory"));
+    setWindowTitle(QStringLiteral("History"));
+    setMinimumSize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips));
+    resize(modTwips::toPixels(9000), modTwips::toPixels(5000));
+    jrsLogs = new QTableWidget(this);
+    jrsLogs->setObjectName(QStringLiteral("jrsLogs"));
+    jrsLogs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    jrsLogs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    jrsLogs->verticalHeader()->hide();
+    cmdSave = new QPushButton(QStringLiteral("&Export..."), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdPrint = new QPushButton(QStringLiteral("Print..."), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->setDefault(true);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    for (QPushButton* b : {cmdSave, cmdClose, cmdHelp})
+        b->setAutoDefault(false);
+    // Export and Print at the left, Close and Help at the right.
+    const auto frame = [this](const char* name, std::initializer_list<QPushButton*> members) {
+        auto* f = new QWidget(this);
+        f->setObjectName(QLatin1String(name));
+        auto* row = new QHBoxLayout(f);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (QPushButton* b : members)
+            row->addWidget(b);
+        return f;
+    };
+    QWidget* fraActionButtons = frame("fraActionButtons", {cmdSave, cmdPrint});
+    QWidget* fraCloseButtons = frame("fraCloseButtons", {cmdClose, cmdHelp});
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(fraActionButtons);
+    buttons->addStretch(1);
+    buttons->addWidget(fraCloseButtons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(jrsLogs, 1);
+    layout->addLayout(buttons);
+    connect(cmdSave, &QPushButton::clicked, this, &frmHistory::cmdSave_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmHistory::cmdPrint_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmHistory::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, [] { modHelp::showHelpTopic(kHelpContextID); });
+    cmdSave->setEnabled(false);
+    cmdPrint->setEnabled(false);
+    modL10::localizeForm(this);
+}
+
+void frmHistory::initializeDialog(int32_t locationID, int32_t cardSourceID, const Query& query)
+{
+    showQuery(locationID, cardSourceID, query, false);
+}
+
+void frmHistory::initializeEquipmentDialog(int32_t locationID, int32_t cardSourceID, const Query& query)
+{
+    showQuery(locationID, cardSourceID, query, true);
+}
+
+void frmHistory::showQuery(int32_t locationID, int32_t cardSourceID, const Query& query, bool equipment)
+{
+    m_locationID = locationID;
+    m_cardSourceID = cardSourceID;
+    m_columns.clear();
+    if (equipment)
+        for (const HistoryColumn& c : kEquipmentHistoryColumns)
+            m_columns.append(
+                {QString::fromLatin1(c.field), modL10::getLocalizedString(QString::fromUtf8(c.caption)), c.adoType});
+    for (const HistoryColumn& c : kRecordHistoryColumns)
+        m_columns.append({QString::fromLatin1(c.field), modL10::getLocalizedString(QString::fromUtf8(c.caption)), c.adoType});
+    QStringList captions;
+    for (const auto& c : std::as_const(m_columns))
+        captions << c.caption;
+    jrsLogs->setColumnCount(static_cast<int>(captions.size()));
+    jrsLogs->setHorizontalHeaderLabels(captions);
+    modListControls::fitColumnsToHeadings(jrsLogs);
+    applyColumnWidths();
+
+    clsDBSession* company = modCompanyQueries::companySession();
+    if (!company || !company->connection())
+        return;
+    if (!m_records.open(company->connection(), query.sql, query.values)) {
+        modCLShare::showMessage(m_records.lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
+        return;
+    }
+    jrsLogs->setRowCount(m_records.recordCount());
+    int row = 0;
+    for (bool more = m_records.moveFirst(); more && m_records.hasCurrentRecord(); more = m_records.moveNext(), ++row)
+        for (int col = 0; col < m_columns.size(); ++col) {
+            const QString text = clsReportPrint::cellText(m_records.value(m_columns[col].name), m_columns[col].type);
+            jrsLogs->setItem(row, col, new QTableWidgetItem(text));
+        }
+    m_records.moveFirst();
+    const bool any = m_records.recordCount() > 0;
+    cmdSave->setEnabled(any);
+    cmdPrint->setEnabled(any);
+}
+
+int32_t frmHistory::rowCount() const { return jrsLogs->rowCount(); }
+
+void frmHistory::applyColumnWidths()
+{
+    const auto options = userHistoryOptions();
+    for (int col = 0; options && col < m_columns.size(); ++col) {
+        const int32_t twips = options->getColumnWidth(m_columns[col].caption);
+        if (twips > 0)
+            jrsLogs->setColumnWidth(col, modTwips::toPixels(twips));
+    }
+}
+
+void frmHistory::saveColumnWidths()
+{
+    const auto options = userHistoryOptions();
+    for (int col = 0; options && col < m_columns.size(); ++col)
+        options->setColumnWidth(m_columns[col].caption, modTwips::toTwips(jrsLogs->columnWidth(col)));
+}
+
+void frmHistory::cmdSave_Click()
+{
+    if (!m_records.isOpen()) {
+        modMessages::showNoLogEntriesToSaveMessage();
+        return;
+    }
+    clsCommonDialogControl& dialog = modCommonDialog::getCommonDialogControl();
+    dialog.Owner = this;
+    const QString path = modSaveDialogs::browseForTextExportSaveAs(dialog);
+    dialog.Owner = nullptr;
+    if (path.isEmpty())
+        return;
+    QString separator;
+    QString quote;
+    modZDOExport::choosePunctuation(path, separator, quote);
+    QString error;
+    if (!modZDOExport::exportRecordset(path, m_columns, m_records, separator, quote, true, &error))
+        modCLShare::showMessage(error, mb::OKOnly | mb::Exclamation, QString(), false);
+}
+
+void frmHistory::cmdPrint_Click()
+{
+    ado::Recordset* records = m_records.isOpen() ? &m_records : nullptr;
+    if (!modADORecordset::hasRecords(records)) {
+        modMessages::showNoRecordsToPrintMessage();
+        return;
+    }
+    if (m_locationID <= 0)
+        return;
+    modDialogs::showPrintReportDialog(records, m_columns, m_locationID, m_cardSourceID, this);
+}
+
+void frmHistory::done(int result)
+{
+    saveColumnWidths();
+    QDialog::done(result);
+}

@@ -1,0 +1,220 @@
+#include "windows/rules/jAdminResAlertList.h"
+
+#include "core/collections/clsEventLock.h"
+#include "windows/rules/clsScopedItems.h"
+#include "windows/launcher/modWindowDialogs.h"
+#include "visitor/rules/clsAdminResAccessRule.h"
+#include "visitor/rules/clsAdminResAlert.h"
+#include "windows/rules/modRuleWindows.h"
+#include "texts/modL10.h"
+#include "texts/modMessages.h"
+#include "widgets/lists/jItemDescList.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString actionName(int32_t code)
+{
+    static const char* const names[] = {"Add Record", "Delete Record",      "Modify Record",      "Print Record",
+                                        "Check In",   "Check Out",          "Check In Equipment", "Check Out Equipment"};
+    return code >= 0 && code < 8 ? modL10::getLocalizedString(QString::fromLatin1(names[code])) : QString();
+}
+
+QString loc(const char* text)
+{
+    return modL10::getLocalizedString(QString::fromLatin1(text));
+}
+
+} // namespace
+
+jAdminResAlertList::jAdminResAlertList(QWidget* parent) : QWidget(parent), m_events(std::make_shared<clsEventQueue>())
+{
+    setObjectName(QStringLiteral("jAdminResAlertList1"));
+    fraAlerts = new QGroupBox(this);
+    fraAlerts->setObjectName(QStringLiteral("fraAlerts"));
+    jItemDescList1 = new jItemDescList(fraAlerts);
+    jItemDescList1->setObjectName(QStringLiteral("jItemDescList1"));
+    fraAlertInfo = new QGroupBox(fraAlerts);
+    fraAlertInfo->setObjectName(QStringLiteral("fraAlertInfo"));
+    modL10::setDoNotTranslate(fraAlertInfo);
+    const auto value = [this](QWidget* parent, const char* name) {
+        auto* l = new QLabel(parent);
+        l->setObjectName(QString::fromLatin1(name));
+        modL10::setDoNotTranslate(l);
+        return l;
+    };
+    auto* info = new QVBoxLayout(fraAlertInfo);
+    auto* top = new QFormLayout;
+    auto* lblNotification = new QLabel(QStringLiteral("Notification Type:"), fraAlertInfo);
+    lblNotification->setObjectName(QStringLiteral("lblNotificationType"));
+    lblType = value(fraAlertInfo, "lblType");
+    top->addRow(lblNotification, lblType);
+    lblShowBefore = value(fraAlertInfo, "lblShowBefore");
+    lblShowBeforeAction = value(fraAlertInfo, "lblShowBeforeAction");
+    top->addRow(lblShowBefore, lblShowBeforeAction);
+    lblTitle = value(fraAlertInfo, "lblTitle");
+    lblTitleValue = value(fraAlertInfo, "lblTitleValue");
+    top->addRow(lblTitle, lblTitleValue);
+    info->addLayout(top);
+    fraEmailAddress = new QGroupBox(fraAlertInfo);
+    fraEmailAddress->setObjectName(QStringLiteral("fraEmailAddress"));
+    fraEmailAddress->setFlat(true);
+    auto* mail = new QFormLayout(fraEmailAddress);
+    mail->setContentsMargins(0, 0, 0, 0);
+    lblEmailAddress = value(fraEmailAddress, "lblEmailAddress");
+    mail->addRow(new QLabel(QStringLiteral("To:"), fraEmailAddress), lblEmailAddress);
+    info->addWidget(fraEmailAddress);
+    fraClearance = new QGroupBox(fraAlertInfo);
+    fraClearance->setObjectName(QStringLiteral("fraClearance"));
+    fraClearance->setFlat(true);
+    auto* clearance = new QFormLayout(fraClearance);
+    clearance->setContentsMargins(0, 0, 0, 0);
+    lblClearanceRequired = value(fraClearance, "lblClearanceRequired");
+    clearance->addRow(new QLabel(QStringLiteral("Clearance Code:"), fraClearance), lblClearanceRequired);
+    info->addWidget(fraClearance);
+    fraMessage = new QGroupBox(QStringLiteral("Message"), fraAlertInfo);
+    fraMessage->setObjectName(QStringLiteral("fraMessage"));
+    auto* messageLayout = new QVBoxLayout(fraMessage);
+    lblMessage = value(fraMessage, "lblMessage");
+    lblMessage->setWordWrap(true);
+    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    messageLayout->addWidget(lblMessage, 1);
+    info->addWidget(fraMessage, 1);
+    auto* inner = new QHBoxLayout(fraAlerts);
+    inner->addWidget(jItemDescList1);
+    inner->addSpacing(10);
+    inner->addWidget(fraAlertInfo, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(fraAlerts);
+    // 3000 by 3135 twips at the least.
+    setMinimumSize(200, 209);
+    connect(jItemDescList1, &jItemDescList::selectItem, this, &jAdminResAlertList::jItemDescList1_selectItem);
+    connect(jItemDescList1, &jItemDescList::addItem, this, &jAdminResAlertList::jItemDescList1_addItem);
+    connect(jItemDescList1, &jItemDescList::editItem, this, &jAdminResAlertList::jItemDescList1_editItem);
+    connect(jItemDescList1, &jItemDescList::deleteItem, this, &jAdminResAlertList::jItemDescList1_deleteItem);
+    connect(jItemDescList1, &jItemDescList::emptyList, this, [this] { fillAlertInfo(nullptr); });
+    // Moving through the list with the keys shows each alert too.
+    connect(jItemDescList1->lsvItemDescs, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!m_events->areEventsLocked())
+            fillAlertInfo(jItemDescList1->getSelectedItem());
+    });
+    fillAlertInfo(nullptr);
+}
+
+jAdminResAlertList::~jAdminResAlertList() = default;
+
+void jAdminResAlertList::initializeUI(int32_t selectedAlertID, int32_t listType, int32_t cardSourceID,
+                                      const QString& cardHolderID, clsZDOSession* session)
+{
+    if (m_events->areEventsLocked())
+        return;
+    {
+        clsEventLock lock(m_events);
+        m_type = listType;
+        m_cardSourceID = cardSourceID;
+        m_cardHolderID = cardHolderID;
+        m_session = session;
+        modRuleWindows::setUpList(jItemDescList1, "Alerts", "Add Alert", "Edit Alert", "Delete Alert", "Alert");
+        fillListWithAlerts(selectedAlertID);
+    }
+    fillAlertInfo(jItemDescList1->getSelectedItem());
+}
+
+void jAdminResAlertList::refreshUI()
+{
+    const ItemDescPtr selected = jItemDescList1->getSelectedItem();
+    {
+        clsEventLock lock(m_events);
+        fillListWithAlerts(selected ? selected->getID() : 0);
+    }
+    fillAlertInfo(jItemDescList1->getSelectedItem());
+}
+
+void jAdminResAlertList::fillListWithAlerts(int32_t selectID)
+{
+    clsScopedItems<clsAdminResAlert>::Reader read;
+    if (m_type == modRuleWindows::GroupStyle)
+        read = [this](clsAdminDBIRes& res) { return res.getGroupSpecificAlerts(m_cardSourceID); };
+    else if (m_type == modRuleWindows::PersonalStyle)
+        read = [this](clsAdminDBIRes& res) { return res.getAllPersonalAlerts(m_cardSourceID, m_cardHolderID); };
+    m_alerts.reload(jItemDescList1, selectID, read, loc("The alerts could not be read."));
+}
+
+void jAdminResAlertList::fillAlertInfo(const ItemDescPtr& item)
+{
+    fraAlertInfo->setTitle(item ? item->getName() : QString());
+    const AdminResAlertPtr alert = m_alerts.of(item);
+    if (!alert) {
+        for (QLabel* l : {lblType, lblTitleValue, lblShowBeforeAction, lblClearanceRequired, lblMessage, lblEmailAddress})
+            l->clear();
+        lblShowBefore->setText(loc("Display Before:"));
+        lblTitle->setText(loc("Title:"));
+        fraEmailAddress->hide();
+        fraClearance->hide();
+        return;
+    }
+    const bool mail = alert->notifyByEmail;
+    lblType->setText(mail ? loc("Send E-mail") : loc("Display On-screen"));
+    lblShowBefore->setText(mail ? loc("Send During:") : loc("Display Before:"));
+    lblTitle->setText(mail ? loc("Subject:") : loc("Title:"));
+    fraEmailAddress->setVisible(mail);
+    lblEmailAddress->setText(mail ? alert->emailAddress : QString());
+    fraClearance->setVisible(!mail);
+    lblClearanceRequired->setText(alert->clearanceRequired ? loc("Yes") : loc("No"));
+    lblTitleValue->setText(alert->header);
+    lblMessage->setText(alert->message);
+    lblShowBeforeAction->setText(actionName(alert->showOnAction));
+}
+
+QList<AdminResAlertPtr> jAdminResAlertList::getAlertList() const
+{
+    return m_alerts.inListOrder(jItemDescList1);
+}
+
+bool jAdminResAlertList::runDialog(clsAdminResAlert& alert, bool isEdit)
+{
+    return modDialogs::showAlertDialog(alert, isEdit, m_type, m_cardSourceID, m_cardHolderID,
+                                           jItemDescList1->getItemDescList().get(), m_session, this);
+}
+
+void jAdminResAlertList::jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded)
+{
+    // A personal alert needs its cardholder: without one its scopes would
+    // read as the whole group's.
+    if (!item || (m_type == modRuleWindows::PersonalStyle && m_cardHolderID.trimmed().isEmpty())
+        || !modRuleWindows::mayChangeAlerts(m_type))
+        return;
+    succeeded = m_alerts.add(item, [this](clsAdminResAlert& alert) { return runDialog(alert, false); });
+    m_changed = m_changed || succeeded;
+}
+
+void jAdminResAlertList::jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded)
+{
+    if (!m_alerts.of(item) || !modRuleWindows::mayChangeAlerts(m_type))
+        return;
+    succeeded = m_alerts.edit(item, [this](clsAdminResAlert& alert) { return runDialog(alert, true); });
+    m_changed = m_changed || succeeded;
+}
+
+void jAdminResAlertList::jItemDescList1_deleteItem(ItemDescPtr& item, bool& succeeded)
+{
+    if (!item || !modRuleWindows::mayChangeAlerts(m_type) || !modMessages::confirmDeleteAlert(item->getName()))
+        return;
+    succeeded = m_alerts.remove(
+        item, [](clsAdminDBIRes& res, int32_t id) { return res.deleteAlert(id); }, loc("The alert could not be deleted."));
+    m_changed = m_changed || succeeded;
+}
+
+void jAdminResAlertList::jItemDescList1_selectItem(ItemDescPtr& item)
+{
+    if (m_events->areEventsLocked())
+        return;
+    fillAlertInfo(item);
+}

@@ -1,0 +1,230 @@
+#include "windows/rules/modRuleWindows.h"
+
+#include "data/filter/clsZDOFilter.h"
+#include "data/session/clsZDOSession.h"
+#include "records/query/frmZDOFilter.h"
+#include "shell/startup/modApp.h"
+#include "texts/infMessageBox.h"
+#include "texts/modL10.h"
+#include "texts/modMSGDB.h"
+#include "texts/modTextsHost.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/rules/modAdminDBIRes.h"
+#include "windows/accounts/modVisitorWindows.h"
+#include "widgets/lists/jItemDescList.h"
+
+#include "shell/help/modHelp.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace modRuleWindows {
+
+std::shared_ptr<clsAdminDBIRes> resources()
+{
+    return std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+}
+
+namespace {
+
+bool allowedOrSay(bool allowed)
+{
+    if (!allowed)
+        showError(modL10::getLocalizedString(QStringLiteral("You do not have permission to do this.")));
+    return allowed;
+}
+
+} // namespace
+
+bool mayChangeAccessRules(int32_t style)
+{
+    return allowedOrSay(style == PersonalStyle ? modAdminAccRoles::getAllowManagePersonalAccess()
+                                               : modAdminAccRoles::getAllowCompanySetup());
+}
+
+bool mayChangeAlerts(int32_t style)
+{
+    return allowedOrSay(style == PersonalStyle ? modAdminAccRoles::getAllowManagePersonalAlerts()
+                                               : modAdminAccRoles::getAllowCompanySetup());
+}
+
+void setUpList(jItemDescList* list, const char* header, const char* add, const char* edit, const char* remove,
+               const char* baseName)
+{
+    const auto loc = [](const char* text) { return modL10::getLocalizedString(QString::fromLatin1(text)); };
+    list->setColumnHeaderText(loc(header));
+    list->setAddTooltip(loc(add));
+    list->setEditTooltip(loc(edit));
+    list->setDeleteTooltip(loc(remove));
+    list->setBaseName(loc(baseName));
+}
+
+void showError(const QString& text, const QString& title)
+{
+    modMessageBox::service().show(text, mb::OKOnly | mb::Exclamation,
+                                  title.isEmpty() ? modTextsHost::programName() : title);
+}
+
+void showInformation(const QString& text, const QString& title)
+{
+    modMessageBox::service().show(text, mb::OKOnly | mb::Information,
+                                  title.isEmpty() ? modTextsHost::programName() : title);
+}
+
+bool askYesNoDefaultNo(const QString& text, const QString& title)
+{
+    return modMessageBox::service().show(text, mb::YesNo | mb::Question | mb::DefaultButton2, title) == mb::Yes;
+}
+
+void showStoreError(const clsAdminDBIRes* store, const QString& fallback)
+{
+    showError(store && !store->lastError().isEmpty() ? store->lastError() : fallback);
+}
+
+bool editCardHolderFilter(QWidget* parent, clsZDOSession* session, clsZDOFilter& filter, const QString& title)
+{
+    if (!session || !session->isLinked()) {
+        modMSGDB::showConnectionErrorMessage();
+        return false;
+    }
+    clsZDOFilter copy;
+    copy.assignObject(filter);
+    session->synchronize(false);
+    frmZDOFilter dialog(parent);
+    dialog.initializeFilterData(session->getCommand(), nullptr, title, &copy, 0, modAdminAccRoles::getAllowCompanySetup());
+    dialog.exec();
+    if (!dialog.getExitStatus())
+        return false;
+    filter.assignObject(copy);
+    return true;
+}
+
+DialogButtons addButtons(QDialog* dialog, QBoxLayout* layout, const char* okName, bool withCancel)
+{
+    DialogButtons b;
+    auto* box = new QDialogButtonBox(dialog);
+    box->setObjectName(QStringLiteral("fraButtons"));
+    const bool closes = okName == nullptr;
+    b.ok = box->addButton(closes ? QStringLiteral("Close") : QStringLiteral("Ok"),
+                          closes ? QDialogButtonBox::RejectRole : QDialogButtonBox::AcceptRole);
+    b.ok->setObjectName(closes ? QStringLiteral("cmdClose") : QString::fromLatin1(okName));
+    b.ok->setDefault(!closes);
+    if (closes)
+        QObject::connect(b.ok, &QPushButton::clicked, dialog, &QDialog::reject);
+    if (withCancel) {
+        b.cancel = box->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+        b.cancel->setObjectName(QStringLiteral("cmdCancel"));
+        QObject::connect(b.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    }
+    b.help = box->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    b.help->setObjectName(QStringLiteral("cmdHelp"));
+    QObject::connect(b.help, &QPushButton::clicked, dialog,
+                     [dialog] { modHelp::showHelpTopic(dialog->property(modL10::kHelpContextProperty).toInt()); });
+    layout->addWidget(box);
+    return b;
+}
+
+DialogButtons layOutListDialog(QDialog* dialog, QWidget* list)
+{
+    auto* separator = new QFrame(dialog);
+    separator->setObjectName(QStringLiteral("fraSeparator"));
+    separator->setFrameShape(QFrame::HLine);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(list, 1);
+    layout->addWidget(separator);
+    return addButtons(dialog, layout, nullptr, false);
+}
+
+bool store(const std::function<bool(clsAdminDBIRes&)>& write, const QString& fallback)
+{
+    const auto res = resources();
+    if (res && write(*res))
+        return true;
+    showStoreError(res.get(), fallback);
+    return false;
+}
+
+} // namespace modRuleWindows
+
+jRuleLocations::jRuleLocations(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("jLogLocations1"));
+    cboLocationOption = new QComboBox(this);
+    cboLocationOption->setObjectName(QStringLiteral("cboLocationOption"));
+    cboLocationOption->addItem(modL10::getLocalizedString(QStringLiteral("All Locations")), AllLocations);
+    cboLocationOption->addItem(modL10::getLocalizedString(QStringLiteral("Selected Locations")), SelectedLocations);
+    lstLocations = new QListWidget(this);
+    lstLocations->setObjectName(QStringLiteral("lstLocations"));
+    // The company's own names.
+    modL10::setDoNotTranslate(lstLocations);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(cboLocationOption);
+    layout->addWidget(lstLocations);
+    lstLocations->setMinimumHeight(60);
+    connect(cboLocationOption, &QComboBox::activated, this, [this] { applyOption(); });
+}
+
+void jRuleLocations::applyOption()
+{
+    const bool all = getOption() == AllLocations;
+    lstLocations->setEnabled(!all);
+    if (all)
+        for (int i = 0; i < lstLocations->count(); ++i)
+            lstLocations->item(i)->setCheckState(Qt::Checked);
+}
+
+void jRuleLocations::writeValuesToUI(int32_t option, const QList<int32_t>& locationIDs)
+{
+    lstLocations->clear();
+    const auto res = modRuleWindows::resources();
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    const auto visible = res ? res->getLocationsForUserID(user ? user->getUserID() : 0) : std::nullopt;
+    QList<int32_t> shown;
+    for (const auto& location : visible.value_or(QList<clsAdminDBIRes::NamedID>())) {
+        modVisitorWindows::addCheckItem(lstLocations, location.name, location.id,
+                                        option == AllLocations || locationIDs.contains(location.id));
+        shown.append(location.id);
+    }
+    m_hidden.clear();
+    if (option != AllLocations)
+        for (int32_t id : locationIDs)
+            if (id > 0 && !shown.contains(id) && !m_hidden.contains(id))
+                m_hidden.append(id);
+    {
+        const QSignalBlocker quiet(cboLocationOption);
+        cboLocationOption->setCurrentIndex(option == AllLocations ? 0 : 1);
+    }
+    applyOption();
+}
+
+int32_t jRuleLocations::getOption() const
+{
+    return cboLocationOption->currentData().toInt();
+}
+
+QList<int32_t> jRuleLocations::getLocationIDs() const
+{
+    if (getOption() == AllLocations)
+        return {0};
+    return modVisitorWindows::checkedIDs(lstLocations) + m_hidden;
+}
+
+QList<clsAdminResScope> jRuleLocations::makeScopes(int32_t cardSourceID, const QString& cardHolderID) const
+{
+    QList<clsAdminResScope> scopes;
+    for (int32_t id : getLocationIDs()) {
+        clsAdminResScope scope;
+        scope.locationID = id;
+        scope.cardSourceID = cardSourceID;
+        scope.cardHolderID = cardHolderID;
+        scopes.append(scope);
+    }
+    return scopes;
+}

@@ -1,0 +1,290 @@
+#include "windows/scan/jHVScanScreen.h"
+
+#include "platform/gdi/gdiColor.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/startup/modApp.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+std::shared_ptr<clsOptionsHVGlobal> companyOptions()
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    return global ? std::dynamic_pointer_cast<clsOptionsHVGlobal>(global->getMember(clsAdminPrdGlobal::OptionsHVGlobal))
+                  : nullptr;
+}
+
+QLabel* hint(const char* name, const char* text, bool title, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    if (title) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    return label;
+}
+
+} // namespace
+
+jHVScanScreen::jHVScanScreen(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("jHVScanScreen1"));
+    auto* outer = new QVBoxLayout(this);
+    outer->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    fraSubmitScanIn = new QFrame(this);
+    fraSubmitScanIn->setObjectName(QStringLiteral("fraSubmitScanIn"));
+    fraSubmitScanIn->setFrameShape(QFrame::StyledPanel);
+    fraSubmitScanIn->setAutoFillBackground(true);
+    row->addWidget(fraSubmitScanIn, 0);
+    row->addStretch(1);
+    outer->addLayout(row);
+    outer->addStretch(1);
+
+    // The prompt, the entry and the hints, inside the outer frame.
+    auto* frame = new QVBoxLayout(fraSubmitScanIn);
+    frame->setContentsMargins(0, 0, 0, 0);
+    auto* fraSwipeCard = new QWidget(fraSubmitScanIn);
+    fraSwipeCard->setObjectName(QStringLiteral("fraSwipeCard"));
+    frame->addWidget(fraSwipeCard);
+    auto* inner = new QVBoxLayout(fraSwipeCard);
+    lblSwipeCard = new QLabel(QStringLiteral("Please swipe your card"), fraSubmitScanIn);
+    lblSwipeCard->setObjectName(QStringLiteral("lblSwipeCard"));
+    lblSwipeCard->setAlignment(Qt::AlignCenter);
+    lblSwipeCard->setWordWrap(true);
+    QFont prompt = lblSwipeCard->font();
+    prompt.setPointSizeF(prompt.pointSizeF() * 1.8);
+    prompt.setBold(true);
+    lblSwipeCard->setFont(prompt);
+    lblSwipeCard->setText(modL10::getLocalizedString(lblSwipeCard->text()));
+    modL10::setDoNotTranslate(lblSwipeCard);
+    inner->addWidget(lblSwipeCard);
+
+    auto* entry = new QHBoxLayout;
+    txtKeyFieldValueScan = new QLineEdit(fraSubmitScanIn);
+    txtKeyFieldValueScan->setObjectName(QStringLiteral("txtKeyFieldValueScan"));
+    txtKeyFieldValueScan->setMinimumWidth(260);
+    QFont big = txtKeyFieldValueScan->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    txtKeyFieldValueScan->setFont(big);
+    txtKeyFieldValueScan->installEventFilter(this);
+    cmdSubmitScan = new QPushButton(QStringLiteral("&Submit"), fraSubmitScanIn);
+    cmdSubmitScan->setObjectName(QStringLiteral("cmdSubmitScan"));
+    entry->addWidget(txtKeyFieldValueScan, 1);
+    entry->addWidget(cmdSubmitScan);
+    inner->addLayout(entry);
+
+    lblScanMessage = new QLabel(fraSubmitScanIn);
+    lblScanMessage->setObjectName(QStringLiteral("lblScanMessage"));
+    lblScanMessage->setAlignment(Qt::AlignCenter);
+    lblScanMessage->setWordWrap(true);
+    QFont result = lblScanMessage->font();
+    result.setPointSizeF(result.pointSizeF() * 2);
+    result.setBold(true);
+    lblScanMessage->setFont(result);
+    modL10::setDoNotTranslate(lblScanMessage);
+    lblScanMessage->hide();
+    inner->addWidget(lblScanMessage);
+
+    jHLDoNotHaveACard = new QPushButton(QStringLiteral("Do not have a card?"), fraSubmitScanIn);
+    jHLDoNotHaveACard->setObjectName(QStringLiteral("jHLDoNotHaveACard"));
+    jHLDoNotHaveACard->setFlat(true);
+    jHLDoNotHaveACard->setCursor(Qt::PointingHandCursor);
+    QFont link = jHLDoNotHaveACard->font();
+    link.setUnderline(true);
+    jHLDoNotHaveACard->setFont(link);
+    inner->addWidget(jHLDoNotHaveACard, 0, Qt::AlignLeft);
+
+    fraDoNotHaveACardNotes = new QFrame(fraSubmitScanIn);
+    fraDoNotHaveACardNotes->setObjectName(QStringLiteral("fraDoNotHaveACardNotes"));
+    auto* notes = new QVBoxLayout(fraDoNotHaveACardNotes);
+    notes->addWidget(hint("lblManualMethodTitle", "1. Manual Check In", true, fraDoNotHaveACardNotes));
+    notes->addWidget(hint("lblManualMethodNotes",
+                          "Type the card ID in the above text box and click on the Submit button.", false,
+                          fraDoNotHaveACardNotes));
+    notes->addWidget(hint("lblLocateRecordTitle", "2. Look-up Person's Record", true, fraDoNotHaveACardNotes));
+    notes->addWidget(hint("lblLocateRecordNotes",
+                          "Go to the Records screen and locate the Person's record. You may then check them in / out "
+                          "or print a new card.",
+                          false, fraDoNotHaveACardNotes));
+    notes->addWidget(hint("lblRegisterNewPersonTitle", "3. Register New Person", true, fraDoNotHaveACardNotes));
+    notes->addWidget(hint("lblRegisterNewPersonNotes",
+                          "Go to the Records screen and click on New to register the person. You may then check "
+                          "them in / out or print a new card.",
+                          false, fraDoNotHaveACardNotes));
+    fraDoNotHaveACardNotes->hide();
+    inner->addWidget(fraDoNotHaveACardNotes);
+    fraSubmitScanIn->setMaximumWidth(560);
+
+    tmrScan = new QTimer(this);
+    tmrScan->setObjectName(QStringLiteral("tmrScan"));
+    tmrScan->setInterval(2000);
+    tmrScan->setSingleShot(true);
+    tmrScanMessage = new QTimer(this);
+    tmrScanMessage->setObjectName(QStringLiteral("tmrScanMessage"));
+    tmrScanMessage->setInterval(3000);
+    tmrScanMessage->setSingleShot(true);
+
+    connect(cmdSubmitScan, &QPushButton::clicked, this, &jHVScanScreen::cmdSubmitScan_Click);
+    connect(txtKeyFieldValueScan, &QLineEdit::returnPressed, this, &jHVScanScreen::cmdSubmitScan_Click);
+    connect(jHLDoNotHaveACard, &QPushButton::clicked, this, [this] { showHints(!areHintsShown()); });
+    connect(tmrScan, &QTimer::timeout, this, &jHVScanScreen::tmrScan_Timer);
+    connect(tmrScanMessage, &QTimer::timeout, this, [this] { setScanMessage(QString()); });
+
+    modL10::localizeForm(this);
+    setAutoFillBackground(false);
+    if (const auto options = companyOptions())
+        m_background = gdi::toQColor(gdi::ColorRef(options->getBackgroundColor()));
+}
+
+bool jHVScanScreen::areHintsShown() const { return !fraDoNotHaveACardNotes->isHidden(); }
+
+void jHVScanScreen::showHints(bool show) { fraDoNotHaveACardNotes->setVisible(show); }
+
+void jHVScanScreen::refreshScanScreen()
+{
+    showHints(false);
+    try {
+        const auto options = companyOptions();
+        if (!options)
+            return;
+        const modPictureFile::Picture picture = options->getScanScreenGraphic();
+        if (picture && !picture->isNull() && options->getShowScanScreenGraphic()) {
+            m_graphic = *picture;
+            refreshGraphic(options->getScanScreenGraphicPosition());
+        } else {
+            m_graphic = QImage();
+        }
+        m_background = gdi::toQColor(gdi::ColorRef(options->getBackgroundColor()));
+        // The built-in prompt in the desk's language; the company's own as typed.
+        const QString prompt = options->getScanScreenText();
+        lblSwipeCard->setText(prompt == QLatin1String("Please swipe your card") ? modL10::getLocalizedString(prompt)
+                                                                                 : prompt);
+        update();
+    } catch (...) {
+        modCLShare::reportError(QStringLiteral("jHVScanScreen.refreshScanScreen"), 5);
+    }
+}
+
+QRect jHVScanScreen::placeGraphic(int32_t position, QSize control, QSize picture, QRect current)
+{
+    const int W = control.width(), H = control.height();
+    const int w = picture.width(), h = picture.height();
+    switch (position) {
+    case 0: return QRect(0, 0, W, H);
+    case 1: return QRect(W / 2 - w / 2, H / 2 - h / 2, w, h);
+    case 2: return QRect(0, 0, w, h);
+    case 3: return QRect(W / 2 - w / 2, 0, w, h);
+    case 4: return QRect(W - w, 0, w, h);
+    case 5: return QRect(0, H - h, w, h);
+    case 6: return QRect(W / 2 - w / 2, H - h, w, h);
+    case 7: return QRect(W - w, H - h, w, h);
+    default: current.setSize(picture); return current;
+    }
+}
+
+void jHVScanScreen::refreshGraphic(int32_t position)
+{
+    m_position = position;
+    m_graphicRect = placeGraphic(position, size(), m_graphic.size(), m_graphicRect);
+}
+
+void jHVScanScreen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_background);
+    if (!m_graphic.isNull())
+        p.drawImage(m_graphicRect, m_graphic);
+}
+
+void jHVScanScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_graphic.isNull())
+        refreshGraphic(m_position);
+}
+
+bool jHVScanScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every key released restarts the automatic-submit interval.
+    if (watched == txtKeyFieldValueScan && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            tmrScan->start();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool jHVScanScreen::isTextVisible() const { return txtKeyFieldValueScan->isVisible(); }
+
+void jHVScanScreen::setTextFocus()
+{
+    txtKeyFieldValueScan->selectAll();
+    txtKeyFieldValueScan->setFocus();
+}
+
+QString jHVScanScreen::getText() const { return txtKeyFieldValueScan->text(); }
+void jHVScanScreen::setText(const QString& text) { txtKeyFieldValueScan->setText(text); }
+
+void jHVScanScreen::setIsPasswordField(bool masked)
+{
+    txtKeyFieldValueScan->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    // A masked card ID shows one "*" a character, whatever the style's own
+    // password character.
+    txtKeyFieldValueScan->setStyleSheet(masked ? QStringLiteral("QLineEdit { lineedit-password-character: 42; }")
+                                               : QString());
+}
+
+void jHVScanScreen::enableTimer(bool on)
+{
+    if (on)
+        tmrScan->start();
+    else
+        tmrScan->stop();
+}
+
+void jHVScanScreen::setScanTimerInterval(int32_t milliseconds) { tmrScan->setInterval(qMax(1, milliseconds)); }
+
+void jHVScanScreen::setScanMessage(const QString& text)
+{
+    lblScanMessage->setText(text);
+    lblScanMessage->setVisible(!text.isEmpty());
+    if (text.isEmpty())
+        tmrScanMessage->stop();
+    else
+        tmrScanMessage->start();
+}
+
+void jHVScanScreen::tmrScan_Timer()
+{
+    tmrScan->stop();
+    if (!txtKeyFieldValueScan->text().trimmed().isEmpty())
+        cmdSubmitScan_Click();
+}
+
+void jHVScanScreen::cmdSubmitScan_Click()
+{
+    const QString id = txtKeyFieldValueScan->text();
+    setScanMessage(QString());
+    tmrScan->stop();
+    showHints(false);
+    emit ScanSubmit(id);
+}
