@@ -2,6 +2,7 @@
 #include "windows/admin/frmAdminAccChangePassword.h"
 
 #include "designer/surface/jDesignSurface.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "windows/launcher/modWindowDialogs.h"
 
 #include "app/modMainCommon.h"

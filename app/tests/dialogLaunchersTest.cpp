@@ -12,6 +12,7 @@
 #include "templates/catalogue/clsTemplateDB.h"
 #include "visitor/accounts/clsAdminAccFunctionalGroup.h"
 #include "app/tests/halvernTestSupport.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/desk/frmCompanySetup.h"
 #include "windows/logs/frmAdminLogView.h"

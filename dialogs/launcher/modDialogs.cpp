@@ -59,29 +59,6 @@ void showNotAvailableYet()
     modCatalogue::show(modPropertyDialogs::key::dialogNotAvailable, mb::Information);
 }
 
-namespace {
-
-std::function<void(QDialog&)>& beforeShow()
-{
-    static std::function<void(QDialog&)> hook;
-    return hook;
-}
-
-} // namespace
-
-int showModal(QDialog& dialog)
-{
-    if (beforeShow())
-        beforeShow()(dialog);
-    return dialog.exec();
-}
-
-void setBeforeShow(std::function<void(QDialog&)> hook)
-{
-    beforeShow() = std::move(hook);
-}
-
-
 QVariant showImagePreviewDialog(const QVariant& image, QWidget* owner)
 {
     // The caller keeps the field's value on an empty answer.

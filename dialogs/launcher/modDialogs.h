@@ -1,16 +1,15 @@
 #pragma once
-// The dialog launcher: the one place that opens the modal dialogs the lower
-// layers and the windows ask for. Every launcher follows one protocol: a
-// fresh dialog per call, handed its data before it shows, shown modally,
-// read back only when accepted (edits are copied into the caller's object,
-// which keeps its identity), then destroyed before the launcher returns.
-// A failure in any step is reported under the launcher's name and the
-// caller gets the launcher's neutral result; nothing of the dialog remains.
+// The dialog launcher: the launchers of the dialogs of the layers below the
+// window tier (preferences, fields, barcode identifiers, templates, images,
+// the designer's dialogs). Each follows the protocol of
+// widgets/launch/modLaunch.h; an edited record is copied into the caller's
+// object, which keeps its identity.
 #include "graphics/clsStdPicture.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 
 #include "dialogs/launcher/modDialogTypes.h"
+#include "widgets/launch/modLaunch.h"
 
 #include <exception>
 #include <optional>
@@ -32,42 +31,10 @@ class clsTemplateDB;
 
 namespace modDialogs {
 
-// Runs one launch; an exception escaping it is reported at the location
-// and the neutral result returned.
-template <class Result, class Body>
-Result launch(const char* location, Result neutral, Body body)
-{
-    try {
-        return body();
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QString::fromLatin1(location), &e);
-        return neutral;
-    }
-}
-
-// The quiet launchers fail without a word: the caller takes the neutral
-// result as nothing chosen (nothing captured, nothing edited).
-template <class Result, class Body>
-Result quietly(Result neutral, Body body)
-{
-    try {
-        return body();
-    } catch (const std::exception&) {
-        rt::clearError();
-        return neutral;
-    }
-}
-
 // Tells the user that the dialog another part of the program brings is
 // not there yet.
 void showNotAvailableYet();
 
-// Shows a loaded form modally and answers its exec code; every launcher
-// shows its form through here.
-int showModal(QDialog& dialog);
-// For tests: runs just before each form shows. A throw from it stands for
-// a form that fails while it is being shown.
-void setBeforeShow(std::function<void(QDialog&)> hook);
 
 // Image Preview of a picture value: the new value when a changed picture
 // was accepted, else an empty text.

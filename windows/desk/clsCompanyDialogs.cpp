@@ -4,6 +4,7 @@
 #include "windows/accounts/frmCompanyServer.h"
 #include "windows/accounts/modVisitorWindows.h"
 #include "windows/admin/frmAdminAccChangePassword.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "windows/launcher/modWindowDialogs.h"
 
 bool clsCompanyDialogs::login() { return modDialogs::showLoginDialog(); }

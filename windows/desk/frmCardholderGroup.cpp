@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <optional>
 
+#include "dialogs/launcher/modDialogs.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/admin/jFieldMapping.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"

@@ -1,5 +1,6 @@
 #include "windows/launcher/clsDialogLauncher.h"
 
+#include "dialogs/launcher/modDialogs.h"
 #include "windows/launcher/modWindowDialogs.h"
 
 #include "shell/startup/modShellUiHost.h"

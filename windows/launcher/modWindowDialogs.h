@@ -2,13 +2,40 @@
 // The launchers of the windows of this tier: Print, Print Options, Preview
 // and Print Report; the visitor desk's administration, company, watch-list,
 // scanner and log windows; User Accounts and its setup dialogs. Each keeps
-// the launcher's protocol (see dialogs/launcher/modDialogs.h): a fresh
-// window per call, its data handed in, its result read back, a failure
-// reported under the launcher's name.
-#include "dialogs/launcher/modDialogs.h"
+// the launcher's protocol (widgets/launch/modLaunch.h): a fresh window per
+// call, its data handed in, its result read back, a failure reported under
+// the launcher's name.
+#include "core/collections/clsItemDescList.h"
+#include "data/session/modZDOExport.h"
+#include "designer/main/infPrintDialogs.h"
+#include "images/idscan/infScanner.h"
+#include "widgets/launch/modLaunch.h"
 
-class infReportRows;
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QWidget;
 class clsAdminAccFunctionalGroup;
+class clsAdminAccUser;
+class clsAdminLogDefinition;
+class clsAdminResAccessRule;
+class clsAdminResAlert;
+class clsAdminResEquipment;
+class clsAdminResLocation;
+class clsDocument;
+class clsZDORecordView;
+class clsZDOSession;
+class infReportRows;
+
+namespace ado {
+class Recordset;
+}
 
 namespace modDialogs {
 

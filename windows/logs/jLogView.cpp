@@ -6,6 +6,7 @@
 #include "windows/logs/clsLogReportRows.h"
 #include "windows/logs/jAdminLogDefinitionList.h"
 #include "windows/logs/jLogDateRange.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/logs/jLogFilterLists.h"
 #include "data/session/modSaveDialogs.h"

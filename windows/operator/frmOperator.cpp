@@ -6,6 +6,7 @@
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/print/modPrintSelection.h"
 #include "windows/operator/frmHistory.h"

@@ -1,6 +1,7 @@
 #include "windows/report/frmReportPrint.h"
 
 #include "document/clsDocument.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "platform/ado/adoRecordset.h"
 #include "print/printers/clsPrinterSettings.h"
