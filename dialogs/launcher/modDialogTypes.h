@@ -1,5 +1,5 @@
 #pragma once
-// What the launchers and the form table of the dialog launcher take and
+// What the launchers of the dialog launcher take and
 // hand back: the types their arguments name.
 #include "core/collections/clsItemDescList.h"
 #include "data/session/modZDOExport.h"
