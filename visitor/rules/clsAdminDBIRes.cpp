@@ -6,6 +6,8 @@
 
 #include "texts/modL10.h"
 
+#include <QSqlQuery>
+
 namespace {
 
 // A scope's cardholder: NULL for the whole group.
@@ -755,7 +757,9 @@ bool clsAdminDBIRes::deleteEquipment(int32_t equipmentID)
 
 namespace {
 
-AdminResEquipmentPtr equipmentFromRow(const QList<QVariant>& row)
+// From a row of values or straight from the query's current row.
+template <class Row>
+AdminResEquipmentPtr equipmentFromRow(const Row& row)
 {
     auto item = std::make_shared<clsAdminResEquipment>();
     item->id = row.value(0).toInt();
@@ -794,7 +798,8 @@ std::optional<QList<clsAdminDBIRes::EquipmentListing>> clsAdminDBIRes::getEquipm
     for (const QString& column : kEquipmentColumns)
         columns << QStringLiteral("r.") + column;
     QStringList conditions{QStringLiteral("1 = 1")};
-    QVariantList values{modLogFlags::kInternalOut, modLogFlags::kInternalOut, modLogFlags::kExternalInside};
+    QVariantList values{modLogFlags::kInternalOut, modLogFlags::kInternalOut, modLogFlags::kExternalInside,
+                        modLogFlags::kInternalOut, modLogFlags::kExternalInside};
     if (locationID) {
         conditions << QStringLiteral("r.LocationID = ?");
         values << *locationID;
@@ -803,18 +808,8 @@ std::optional<QList<clsAdminDBIRes::EquipmentListing>> clsAdminDBIRes::getEquipm
         conditions << QStringLiteral("r.IsInternal = ?");
         values << *internal;
     }
-    Rows rows;
-    if (!query(QStringLiteral("SELECT r.ID, %1, l.Name, l.ID, "
-                              "(SELECT COUNT(*) FROM logEquipment e WHERE e.EquipmentID = r.ID AND e.FlagID = ?), "
-                              "(SELECT MAX(e.DueDate) FROM logEquipment e WHERE e.EquipmentID = r.ID AND e.FlagID = ?), "
-                              "(SELECT COUNT(*) FROM logEquipment e WHERE e.EquipmentID = r.ID AND e.FlagID = ?) "
-                              "FROM resEquipment r LEFT JOIN resLocation l ON l.ID = r.LocationID WHERE %2 ORDER BY r.ID")
-                   .arg(columns.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND "))),
-               values, rows))
-        return std::nullopt;
     QList<EquipmentListing> listing;
-    listing.reserve(rows.size());
-    for (const auto& row : rows) {
+    const auto read = [&listing](const QSqlQuery& row) {
         EquipmentListing entry;
         entry.item = equipmentFromRow(row);
         entry.locationName = row.value(10).toString();
@@ -826,8 +821,24 @@ std::optional<QList<clsAdminDBIRes::EquipmentListing>> clsAdminDBIRes::getEquipm
         } else {
             entry.checkedIn = row.value(14).toInt() > 0;
         }
-        listing.append(entry);
-    }
+        listing.append(std::move(entry));
+    };
+    // The rows are read straight into the listing: a list of thousands of
+    // items is not copied into rows of values first.
+    // The open loans and visits of every item in one pass over the open
+    // log rows (the closed ones, most of the log, are not read), joined to
+    // the items: one lookup per item instead of one per figure.
+    if (!forEachRow(QStringLiteral("SELECT r.ID, %1, l.Name, l.ID, e.OutCount, e.DueDate, e.InsideCount "
+                                   "FROM resEquipment r LEFT JOIN resLocation l ON l.ID = r.LocationID "
+                                   "LEFT JOIN (SELECT EquipmentID, "
+                                   "SUM(CASE WHEN FlagID = ? THEN 1 ELSE 0 END) AS OutCount, "
+                                   "MAX(CASE WHEN FlagID = ? THEN DueDate END) AS DueDate, "
+                                   "SUM(CASE WHEN FlagID = ? THEN 1 ELSE 0 END) AS InsideCount "
+                                   "FROM logEquipment WHERE FlagID IN (?, ?) GROUP BY EquipmentID) e "
+                                   "ON e.EquipmentID = r.ID WHERE %2 ORDER BY r.ID")
+                        .arg(columns.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND "))),
+                    values, read))
+        return std::nullopt;
     return listing;
 }
 

@@ -100,7 +100,8 @@ bool clsCompanyStore::fail(const QString& text) const
 // command asks PostgreSQL for lastval() after every statement, which fails
 // (and so aborts the open transaction) before the session has used a
 // sequence.
-bool clsCompanyStore::run(const QString& sql, const QVariantList& values, Rows* rows, int* rowsAffected) const
+bool clsCompanyStore::run(const QString& sql, const QVariantList& values,
+                          const std::function<void(const QSqlQuery&)>* row, int* rowsAffected) const
 {
     const DBSessionPtr s = session();
     if (!s)
@@ -112,15 +113,9 @@ bool clsCompanyStore::run(const QString& sql, const QVariantList& values, Rows* 
     bindValues(q, values);
     if (!q.exec())
         return failEngine(ado::sqlErrorText(q.lastError()));
-    if (rows) {
-        const int columns = q.record().count();
-        while (q.next()) {
-            QList<QVariant> row;
-            row.reserve(columns);
-            for (int i = 0; i < columns; ++i)
-                row.append(q.value(i));
-            rows->append(std::move(row));
-        }
+    if (row) {
+        while (q.next())
+            (*row)(q);
         if (q.lastError().isValid())
             return failEngine(ado::sqlErrorText(q.lastError()));
     }
@@ -133,7 +128,23 @@ bool clsCompanyStore::run(const QString& sql, const QVariantList& values, Rows* 
 bool clsCompanyStore::query(const QString& sql, const QVariantList& values, Rows& rows) const
 {
     rows.clear();
-    return run(sql, values, &rows, nullptr);
+    int columns = -1;
+    const std::function<void(const QSqlQuery&)> copy = [&](const QSqlQuery& q) {
+        if (columns < 0)
+            columns = q.record().count();
+        QList<QVariant> values;
+        values.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            values.append(q.value(i));
+        rows.append(std::move(values));
+    };
+    return run(sql, values, &copy, nullptr);
+}
+
+bool clsCompanyStore::forEachRow(const QString& sql, const QVariantList& values,
+                                 const std::function<void(const QSqlQuery&)>& row) const
+{
+    return run(sql, values, &row, nullptr);
 }
 
 bool clsCompanyStore::exec(const QString& sql, const QVariantList& values, int* rowsAffected) const
@@ -152,11 +163,11 @@ bool clsCompanyStore::insert(const QString& table, const QStringList& columns, c
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u", "), marks.join(u", "));
     QVariant id;
     if (driver() == ado::Driver::PostgreSQL) {
-        Rows rows;
-        if (!run(sql + QStringLiteral(" RETURNING ID"), values, &rows, nullptr))
+        if (!forEachRow(sql + QStringLiteral(" RETURNING ID"), values, [&id](const QSqlQuery& q) {
+                if (id.isNull())
+                    id = q.value(0);
+            }))
             return false;
-        if (!rows.isEmpty() && !rows.first().isEmpty())
-            id = rows.first().first();
     } else {
         const DBSessionPtr s = session();
         if (!s)

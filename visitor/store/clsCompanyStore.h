@@ -15,6 +15,8 @@
 #include <QVariantList>
 #include <functional>
 
+class QSqlQuery;
+
 class clsCompanyStore : public clsAdminDBPart {
 public:
     using Rows = QList<QList<QVariant>>;
@@ -38,6 +40,10 @@ public:
 protected:
     // A statement that returns rows; false (with lastError) on failure.
     bool query(const QString& sql, const QVariantList& values, Rows& rows) const;
+    // A statement that returns rows, each handed to row as it is read (no
+    // copy of the whole result); false (with lastError) on failure.
+    bool forEachRow(const QString& sql, const QVariantList& values,
+                    const std::function<void(const QSqlQuery&)>& row) const;
     // A statement without rows; *rowsAffected when asked.
     bool exec(const QString& sql, const QVariantList& values, int* rowsAffected = nullptr) const;
     // INSERT of one row into table; newID is the row's ID. A row whose ID
@@ -60,7 +66,8 @@ protected:
     bool lastFailureWasDuplicate() const { return m_duplicate; }
 
 private:
-    bool run(const QString& sql, const QVariantList& values, Rows* rows, int* rowsAffected) const;
+    bool run(const QString& sql, const QVariantList& values, const std::function<void(const QSqlQuery&)>* row,
+             int* rowsAffected) const;
 
     mutable QString m_lastError;
     mutable bool m_duplicate = false;
