@@ -36,14 +36,18 @@ namespace modCupsLibrary {
     X(cupsWriteRequestData)        \
     X(httpClose)                   \
     X(httpConnect2)                \
+    X(ippDelete)                   \
     X(ippEnumString)               \
+    X(ippFindAttribute)            \
     X(ippGetCount)                 \
     X(ippGetInteger)               \
     X(ippGetRange)                 \
     X(ippGetResolution)            \
     X(ippGetString)                \
     X(ippGetValueTag)              \
-    X(ippPort)
+    X(ippNew)                      \
+    X(ippPort)                     \
+    X(ippReadIO)
 
 struct Functions {
     QUILLORY_CUPS_FUNCTIONS(QUILLORY_FUNCTION_MEMBER)

@@ -4,6 +4,10 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
 namespace modCups {
 namespace {
 
@@ -282,23 +286,26 @@ QString shownText(const char* shown, const QString& keyword)
 
 } // namespace
 
-QList<QueueOption> queueOptions(const QString& name)
+namespace {
+
+// Where the options of a queue are read from: the scheduler's description
+// of the destination, or the printer attributes of an IPP message.
+struct OptionSource {
+    std::function<ipp_attribute_t*(const char* attribute)> supported;
+    std::function<ipp_attribute_t*(const char* attribute)> defaultValue;
+    // The scheduler's texts for an attribute and for one of its keywords;
+    // null where it has none.
+    std::function<const char*(const char* attribute)> optionText;
+    std::function<const char*(const char* attribute, const char* keyword)> valueText;
+};
+
+QList<QueueOption> readOptions(const modCupsLibrary::Functions* cups, const OptionSource& source)
 {
     QList<QueueOption> list;
-    const modCupsLibrary::Functions* cups = runningScheduler();
-    if (!cups)
-        return list;
-    Dests dests(*cups);
-    cups_dest_t* dest = dests.find(name);
-    if (!dest)
-        return list;
-    cups_dinfo_t* info = cups->cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
-    if (!info)
-        return list;
     // The attributes a job may carry, with the paper source and type, which
     // are members of the paper's collection and so not listed on their own.
     QList<QByteArray> attributes;
-    if (ipp_attribute_t* a = cups->cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, "job-creation-attributes")) {
+    if (ipp_attribute_t* a = source.supported("job-creation-attributes")) {
         for (int i = 0; i < cups->ippGetCount(a); ++i)
             if (const char* v = cups->ippGetString(a, i, nullptr))
                 attributes << QByteArray(v);
@@ -309,33 +316,98 @@ QList<QueueOption> queueOptions(const QString& name)
     for (const QByteArray& attribute : attributes) {
         if (isJobBookkeeping(attribute))
             continue;
-        ipp_attribute_t* supported = cups->cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, attribute.constData());
+        ipp_attribute_t* supported = source.supported(attribute.constData());
         if (!supported)
             continue;
         QueueOption option;
         option.attribute = attribute;
-        const char* shownName = cups->cupsLocalizeDestOption(CUPS_HTTP_DEFAULT, dest, info, attribute.constData());
-        option.name = shownText(shownName, QString::fromLatin1(attribute));
+        option.name = shownText(source.optionText(attribute.constData()), QString::fromLatin1(attribute));
         for (int i = 0; i < cups->ippGetCount(supported); ++i) {
             QString keyword;
             const QString value = valueText(cups, attribute.constData(), supported, i, &keyword);
             if (value.isEmpty())
                 continue;
             const QByteArray k = keyword.toUtf8();
-            const char* shown = k.isEmpty() ? nullptr
-                                            : cups->cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest, info,
-                                                                          attribute.constData(), k.constData());
+            const char* shown = k.isEmpty() ? nullptr : source.valueText(attribute.constData(), k.constData());
             option.choices << Choice{value, shownText(shown, k.isEmpty() ? value : keyword)};
         }
         if (option.choices.size() < 2)
             continue;
-        if (ipp_attribute_t* d = cups->cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, attribute.constData())) {
+        if (ipp_attribute_t* d = source.defaultValue(attribute.constData())) {
             QString keyword;
             option.defaultValue = valueText(cups, attribute.constData(), d, 0, &keyword);
         }
         list << option;
     }
+    return list;
+}
+
+// An IPP message held in memory, read by libcups a piece at a time.
+struct MessageReader {
+    const QByteArray& bytes;
+    qsizetype at = 0;
+};
+
+ssize_t readMessage(void* context, ipp_uchar_t* buffer, size_t bytes)
+{
+    auto* reader = static_cast<MessageReader*>(context);
+    const qsizetype n = std::min<qsizetype>(static_cast<qsizetype>(bytes), reader->bytes.size() - reader->at);
+    std::memcpy(buffer, reader->bytes.constData() + reader->at, static_cast<size_t>(n));
+    reader->at += n;
+    return n;
+}
+
+} // namespace
+
+QList<QueueOption> queueOptions(const QString& name)
+{
+    const modCupsLibrary::Functions* cups = runningScheduler();
+    if (!cups)
+        return {};
+    Dests dests(*cups);
+    cups_dest_t* dest = dests.find(name);
+    if (!dest)
+        return {};
+    cups_dinfo_t* info = cups->cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    if (!info)
+        return {};
+    OptionSource source;
+    source.supported = [&](const char* a) { return cups->cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, a); };
+    source.defaultValue = [&](const char* a) { return cups->cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, a); };
+    source.optionText = [&](const char* a) { return cups->cupsLocalizeDestOption(CUPS_HTTP_DEFAULT, dest, info, a); };
+    source.valueText = [&](const char* a, const char* k) {
+        return cups->cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest, info, a, k);
+    };
+    const QList<QueueOption> list = readOptions(cups, source);
     cups->cupsFreeDestInfo(info);
+    return list;
+}
+
+QList<QueueOption> queueOptionsOfMessage(const QByteArray& message)
+{
+    const modCupsLibrary::Functions* cups = modCupsLibrary::functions();
+    if (!cups)
+        return {};
+    ipp_t* ipp = cups->ippNew();
+    if (!ipp)
+        return {};
+    MessageReader reader{message};
+    QList<QueueOption> list;
+    if (cups->ippReadIO(&reader, readMessage, 1, nullptr, ipp) == IPP_STATE_DATA) {
+        // The attributes as the scheduler names them for a destination:
+        // "<attribute>-supported" and "<attribute>-default".
+        const auto find = [&](const char* attribute, const char* suffix) {
+            const QByteArray name = QByteArray(attribute) + suffix;
+            return cups->ippFindAttribute(ipp, name.constData(), IPP_TAG_ZERO);
+        };
+        OptionSource source;
+        source.supported = [&](const char* a) { return find(a, "-supported"); };
+        source.defaultValue = [&](const char* a) { return find(a, "-default"); };
+        source.optionText = [](const char*) -> const char* { return nullptr; };
+        source.valueText = [](const char*, const char*) -> const char* { return nullptr; };
+        list = readOptions(cups, source);
+    }
+    cups->ippDelete(ipp);
     return list;
 }
 

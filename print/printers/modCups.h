@@ -74,6 +74,10 @@ struct QueueOption {
 // scheduler's order; empty without a scheduler or for a queue that offers
 // none. Job bookkeeping (copies, page ranges, holds, banners) is left out.
 QList<QueueOption> queueOptions(const QString& name);
+// The same options read from a printer's attributes in an IPP message (a
+// Get-Printer-Attributes reply as the scheduler sends it); empty for a
+// message that does not read whole.
+QList<QueueOption> queueOptionsOfMessage(const QByteArray& message);
 
 using JobOptions = QList<QPair<QByteArray, QByteArray>>;
 // Sends a PDF file to the queue as one job carrying the options (this job

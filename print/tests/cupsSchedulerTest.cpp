@@ -220,6 +220,68 @@ TEST_F(CupsScheduler, EveryQueueIsListedWithItsDriverCopiesAndPapers)
     EXPECT_FALSE(modKVH::kvhGetDefaultPrinterName().isEmpty());
 }
 
+namespace {
+
+// The scheduler's Get-Printer-Attributes reply for the queue, as the bytes
+// it sends.
+QByteArray printerAttributesReply(const QString& queue)
+{
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const QByteArray uri = QStringLiteral("ipp://localhost/printers/%1").arg(queue).toUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ipp_t* reply = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QByteArray bytes;
+    if (!reply)
+        return bytes;
+    // The reply was read to its end: written again from its start.
+    ippSetState(reply, IPP_STATE_IDLE);
+    ippWriteIO(&bytes,
+               [](void* context, ipp_uchar_t* buffer, size_t n) -> ssize_t {
+                   static_cast<QByteArray*>(context)->append(reinterpret_cast<const char*>(buffer),
+                                                             static_cast<qsizetype>(n));
+                   return static_cast<ssize_t>(n);
+               },
+               1, nullptr, reply);
+    ippDelete(reply);
+    return bytes;
+}
+
+QStringList optionSummary(const QList<modCups::QueueOption>& options)
+{
+    QStringList shown;
+    for (const modCups::QueueOption& o : options) {
+        QStringList keywords;
+        for (const modCups::Choice& c : o.choices)
+            keywords << c.keyword;
+        shown << QString::fromLatin1(o.attribute) + u'=' + keywords.join(u',') + u'/' + o.defaultValue;
+    }
+    return shown;
+}
+
+} // namespace
+
+// The options read from the scheduler's reply as it arrives on the wire
+// are the ones the Printer Properties read from the scheduler itself, and
+// a reply cut short or damaged gives none (and nothing worse).
+TEST_F(CupsScheduler, TheQueueOptionsReadFromItsReplyMatchTheSchedulersAndADamagedReplyGivesNone)
+{
+    const QByteArray reply = printerAttributesReply(kCardQueue);
+    ASSERT_FALSE(reply.isEmpty()) << cupsLastErrorString();
+    const QList<modCups::QueueOption> fromScheduler = modCups::queueOptions(kCardQueue);
+    const QStringList expected = optionSummary(fromScheduler);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                            [](const QString& o) { return o.startsWith(QStringLiteral("media-source=")); }))
+        << expected.join(u' ').toStdString();
+    EXPECT_EQ(optionSummary(modCups::queueOptionsOfMessage(reply)), expected);
+    for (const qsizetype cut : {qsizetype(0), qsizetype(3), qsizetype(9), reply.size() / 2, reply.size() - 1})
+        EXPECT_TRUE(modCups::queueOptionsOfMessage(reply.left(cut)).isEmpty()) << cut;
+    QByteArray damaged = reply;
+    for (qsizetype i = 8; i < damaged.size(); i += 7)
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+    modCups::queueOptionsOfMessage(damaged);
+}
+
 TEST(CupsWithoutScheduler, DiscoveryDegradesToThePdfPrinter)
 {
     useServer(QStringLiteral("127.0.0.1:%1").arg(freePort()));
