@@ -186,7 +186,8 @@ const bool growthRegistered = (benchGrowth::add("csv_preview", 25000, "line",
                                                      return makeFile(dir.filePath(QStringLiteral("growth%1").arg(lines)),
                                                                      kFiles + int(lines / 25000), int(lines));
                                                  },
-                                                 [](const QString& path, int64_t lines) { return previewFile(path, lines); }}),
+                                                 [](const QString& path, int64_t lines) { return previewFile(path, lines); },
+                                                 {}}),
                                true);
 
 } // namespace

@@ -100,27 +100,6 @@ const ShapelibApi* shapelib(QString* reason)
     return loaded.get(reason);
 }
 
-// Text of the file by its character set; a byte-order mark decides first.
-QString decodeText(const QByteArray& bytes, const clsTextSchema& schema)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || schema.getCharacterSet() == 2) {
-        QStringDecoder d(QStringDecoder::Utf16, QStringDecoder::Flag::ConvertInitialBom);
-        return d.decode(bytes);
-    }
-    if (schema.getCharacterSet() == 3) {
-        const QString cp = schema.getCharacterSetCodePage().trimmed();
-        if (cp == QLatin1String("65001"))
-            return QString::fromUtf8(bytes);
-        if (cp == QLatin1String("1200"))
-            return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
-        if (cp == QLatin1String("28591"))
-            return QString::fromLatin1(bytes);
-    }
-    return rt::cp1252::decode(bytes);
-}
-
 // A date written yyyy-MM-dd and nothing else, the commonest form in
 // files; an invalid date when the text is not of that form.
 QDate isoDateOnly(QStringView t)
@@ -238,60 +217,6 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
     return raw;
 }
 
-// The type the text driver gives a field no column entry describes, from
-// the first MaxScanRows records (every record for 0): Long when each value
-// it scans is a whole number that fits, Double when each is a number,
-// DateTime when each is a date, Text otherwise or when all are empty.
-int32_t guessColumnType(const QList<QStringList>& records, qsizetype field, const clsTextSchema& schema)
-{
-    const qsizetype limit = schema.getMaxScanRows() > 0 ? qsizetype(schema.getMaxScanRows()) : records.size();
-    clsZDOXColumn number, date;
-    number.setColumnType(ado::adDouble);
-    date.setColumnType(ado::adDate);
-    bool any = false, whole = true, numeric = true, dated = true;
-    for (qsizetype r = 0; r < records.size() && r < limit && (numeric || dated); ++r) {
-        const QString raw = records[r].value(field);
-        if (raw.trimmed().isEmpty())
-            continue;
-        any = true;
-        if (numeric) {
-            const QVariant v = textCell(raw, number, schema);
-            numeric = !rt::isNull(v);
-            const double d = v.toDouble();
-            whole = whole && numeric && wholeNumber(d).has_value() && d >= -2147483648.0 && d <= 2147483647.0;
-        }
-        if (dated)
-            dated = !rt::isNull(textCell(raw, date, schema));
-    }
-    if (!any)
-        return ado::adVarWChar;
-    if (numeric)
-        return whole ? ado::adInteger : ado::adDouble;
-    return dated ? ado::adDate : ado::adVarWChar;
-}
-
-QList<QStringList> splitFixed(QStringView text, const clsZDOXColumnList& columns, qsizetype maxRecords)
-{
-    QList<QStringList> out;
-    for (QStringView line : text.tokenize(u'\n')) {
-        if (maxRecords >= 0 && out.size() >= maxRecords)
-            break;
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
-        QStringList fields;
-        qsizetype at = 0;
-        for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i) {
-            const qsizetype w = std::max(1, columns.getColumnAtIndex(i)->getColumnSize());
-            fields << line.mid(std::min(at, line.size()), w).toString().trimmed();
-            at += w;
-        }
-        out << fields;
-    }
-    return out;
-}
-
 // One cell as the decoder writes it: its kind, then its value.
 QVariant readDecodedCell(QDataStream& in)
 {
@@ -338,72 +263,221 @@ int32_t typeOfValues(const QList<QVariantList>& rows, int col)
 
 } // namespace
 
+namespace {
+
+// Splits delimited text into records as the text arrives, a piece at a
+// time: fields between qualifiers may hold the delimiter, line breaks and
+// the qualifier doubled. A piece may end anywhere (inside a quoted field,
+// between a qualifier and its double, between CR and LF).
+class DelimitedSplitter {
+public:
+    using Emit = std::function<bool(QStringList&&)>;
+
+    DelimitedSplitter(QChar delimiter, QChar qualifier, bool hasQualifier)
+        : m_delimiter(delimiter), m_qualifier(qualifier), m_hasQualifier(hasQualifier)
+    {
+    }
+
+    // False when sink asked to stop (then nothing more is split).
+    bool feed(QStringView text, const Emit& sink)
+    {
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = text[i];
+            if (m_afterCR) {
+                m_afterCR = false;
+                if (c == u'\n')
+                    continue;
+            }
+            if (m_afterQualifier) {
+                // A qualifier inside a quoted field: doubled it stands for
+                // itself, else it closed the field and c is read as usual.
+                m_afterQualifier = false;
+                if (c == m_qualifier) {
+                    m_field += c;
+                    continue;
+                }
+                m_quoted = false;
+            }
+            if (m_quoted) {
+                if (c == m_qualifier)
+                    m_afterQualifier = true;
+                else
+                    m_field += c;
+                continue;
+            }
+            if (m_hasQualifier && c == m_qualifier && !m_fieldStarted) {
+                m_quoted = true;
+                m_fieldStarted = true;
+                m_any = true;
+            } else if (c == m_delimiter) {
+                endField();
+                m_fieldStarted = false;
+                m_any = true;
+            } else if (c == u'\n' || c == u'\r') {
+                m_afterCR = c == u'\r';
+                const bool record = m_any || !m_field.isEmpty();
+                if (record && !endRecord(sink))
+                    return false;
+                m_fields.clear();
+                m_field.resize(0);
+                m_fieldStarted = false;
+                m_any = false;
+            } else {
+                m_field += c;
+                m_fieldStarted = true;
+                m_any = true;
+            }
+        }
+        return true;
+    }
+
+    // The last record, when the text does not end with a line break.
+    bool finish(const Emit& sink)
+    {
+        m_afterQualifier = false;
+        if (m_any || !m_field.isEmpty())
+            return endRecord(sink);
+        return true;
+    }
+
+private:
+    void endField()
+    {
+        m_fields << (m_field.isEmpty() ? QString() : QString(m_field.constData(), m_field.size()));
+        m_field.resize(0);
+    }
+    bool endRecord(const Emit& sink)
+    {
+        endField();
+        m_width = std::max(m_width, m_fields.size());
+        m_fields.squeeze();
+        const bool more = sink(std::move(m_fields));
+        m_fields = QStringList();
+        m_fields.reserve(m_width);
+        return more;
+    }
+
+    const QChar m_delimiter;
+    const QChar m_qualifier;
+    const bool m_hasQualifier;
+    QStringList m_fields;
+    QString m_field;
+    qsizetype m_width = 0;
+    bool m_quoted = false, m_fieldStarted = false, m_any = false;
+    bool m_afterCR = false, m_afterQualifier = false;
+};
+
+} // namespace
+
 QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar qualifier, bool hasQualifier,
                                   qsizetype maxRecords)
 {
     QList<QStringList> records;
-    QStringList fields;
-    QString field;
+    if (maxRecords == 0)
+        return records;
     // A large file's records are all held at once: each field is kept at
-    // its own length (the one being read grows as it is read and is used
-    // again for the next), and each record's list at its number of fields.
-    qsizetype width = 0;
-    const auto endField = [&] {
-        fields << (field.isEmpty() ? QString() : QString(field.constData(), field.size()));
-        field.resize(0);
+    // its own length, and each record's list at its number of fields.
+    DelimitedSplitter splitter(delimiter, qualifier, hasQualifier);
+    const DelimitedSplitter::Emit keep = [&](QStringList&& record) {
+        records << std::move(record);
+        return maxRecords < 0 || records.size() < maxRecords;
     };
-    const auto endRecord = [&] {
-        endField();
-        width = std::max(width, fields.size());
-        fields.squeeze();
-        records << std::move(fields);
-        fields = QStringList();
-        fields.reserve(width);
-    };
-    bool quoted = false, fieldStarted = false, any = false;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n && (maxRecords < 0 || records.size() < maxRecords); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == qualifier) {
-                if (i + 1 < n && text[i + 1] == qualifier) {
-                    field += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field += c;
-            }
-            continue;
-        }
-        if (hasQualifier && c == qualifier && !fieldStarted) {
-            quoted = true;
-            fieldStarted = true;
-            any = true;
-        } else if (c == delimiter) {
-            endField();
-            fieldStarted = false;
-            any = true;
-        } else if (c == u'\n' || c == u'\r') {
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            if (any || !field.isEmpty())
-                endRecord();
-            fields.clear();
-            field.resize(0);
-            fieldStarted = false;
-            any = false;
-        } else {
-            field += c;
-            fieldStarted = true;
-            any = true;
-        }
-    }
-    if ((any || !field.isEmpty()) && (maxRecords < 0 || records.size() < maxRecords))
-        endRecord();
+    if (splitter.feed(text, keep))
+        splitter.finish(keep);
     return records;
 }
+
+namespace {
+
+// A table made with the columns' types and filled one row at a time in one
+// transaction: nothing of it is kept unless every row was written.
+class TableWriter {
+public:
+    TableWriter(ado::Connection& target, const QString& table, const clsZDOXColumnList& columns)
+        : m_target(target), m_table(table), m_columns(columns), m_db(target.database()), m_query(m_db)
+    {
+    }
+    ~TableWriter()
+    {
+        if (m_open)
+            m_db.rollback();
+    }
+
+    bool start(QString* error)
+    {
+        const ado::Dialect& d = m_target.dialect();
+        QStringList defs, marks;
+        for (int32_t i = 1; i <= m_columns.getNumberOfColumns(); ++i) {
+            clsZDOXColumn c = *m_columns.getColumnAtIndex(i);
+            if (ado::sqlTypeFor(d.driver(), c.getColumnType(), c.getColumnSize(), false).isEmpty())
+                c.setColumnType(ado::adVarWChar);
+            defs << c.getColumnDefinitionSQL(d, false);
+            marks << QStringLiteral("?");
+        }
+        if (!m_query.exec(QStringLiteral("CREATE TABLE ") + d.quote(m_table) + QStringLiteral(" (")
+                          + defs.join(QStringLiteral(", ")) + u')'))
+            return failed(error);
+        m_db.transaction();
+        m_open = true;
+        if (!m_query.prepare(QStringLiteral("INSERT INTO ") + d.quote(m_table) + QStringLiteral(" VALUES (")
+                             + marks.join(QStringLiteral(", ")) + u')'))
+            return failed(error);
+        return true;
+    }
+
+    // False when the row was refused; the reason is kept for finish.
+    bool write(const QVariantList& row)
+    {
+        const int32_t n = m_columns.getNumberOfColumns();
+        for (int32_t i = 0; i < n; ++i) {
+            const QVariant v = row.value(i);
+            m_query.bindValue(i, rt::isNull(v) || rt::isEmpty(v) ? QVariant(QMetaType(QMetaType::QString)) : v);
+        }
+        if (m_query.exec())
+            return true;
+        m_refusal = ado::sqlErrorText(m_query.lastError());
+        return false;
+    }
+
+    bool finish(QString* error)
+    {
+        if (!m_refusal.isEmpty()) {
+            abandon();
+            if (error)
+                *error = m_refusal;
+            return false;
+        }
+        m_open = false;
+        return m_db.commit();
+    }
+
+    void abandon()
+    {
+        if (m_open)
+            m_db.rollback();
+        m_open = false;
+    }
+
+private:
+    bool failed(QString* error)
+    {
+        abandon();
+        if (error)
+            *error = ado::sqlErrorText(m_query.lastError());
+        return false;
+    }
+
+    ado::Connection& m_target;
+    const QString m_table;
+    const clsZDOXColumnList& m_columns;
+    QSqlDatabase m_db;
+    QSqlQuery m_query;
+    bool m_open = false;
+    QString m_refusal;
+};
+
+} // namespace
 
 bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColumnList& columns,
                const QList<QVariantList>& rows, QString* error)
@@ -414,89 +488,257 @@ bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColum
 bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColumnList& columns, qsizetype count,
                const std::function<QVariantList(qsizetype)>& rowAt, QString* error)
 {
-    const ado::Dialect& d = target.dialect();
-    QStringList defs, marks;
-    for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i) {
-        clsZDOXColumn c = *columns.getColumnAtIndex(i);
-        if (ado::sqlTypeFor(d.driver(), c.getColumnType(), c.getColumnSize(), false).isEmpty())
-            c.setColumnType(ado::adVarWChar);
-        defs << c.getColumnDefinitionSQL(d, false);
-        marks << QStringLiteral("?");
-    }
-    QSqlDatabase db = target.database();
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("CREATE TABLE ") + d.quote(table) + QStringLiteral(" (") + defs.join(QStringLiteral(", "))
-                + u')')) {
-        if (error)
-            *error = ado::sqlErrorText(q.lastError());
+    TableWriter writer(target, table, columns);
+    if (!writer.start(error))
         return false;
-    }
-    db.transaction();
-    if (!q.prepare(QStringLiteral("INSERT INTO ") + d.quote(table) + QStringLiteral(" VALUES (")
-                   + marks.join(QStringLiteral(", ")) + u')')) {
-        db.rollback();
-        if (error)
-            *error = ado::sqlErrorText(q.lastError());
-        return false;
-    }
-    const int32_t n = columns.getNumberOfColumns();
-    for (qsizetype at = 0; at < count; ++at) {
-        const QVariantList r = rowAt(at);
-        for (int32_t i = 0; i < n; ++i) {
-            const QVariant v = r.value(i);
-            q.bindValue(i, rt::isNull(v) || rt::isEmpty(v) ? QVariant(QMetaType(QMetaType::QString)) : v);
-        }
-        if (!q.exec()) {
-            db.rollback();
-            if (error)
-                *error = ado::sqlErrorText(q.lastError());
-            return false;
-        }
-    }
-    return db.commit();
+    for (qsizetype at = 0; at < count; ++at)
+        if (!writer.write(rowAt(at)))
+            break;
+    return writer.finish(error);
 }
 
 namespace {
 
-// A text file read through its schema.ini: the columns it describes, then
-// those guessed from the rows, and the rows as text.
-struct TextFileRead {
-    clsTextSchema schema;
-    clsZDOXColumnList columns;
-    QList<QStringList> records;
+// A text file's records as they are read from the file, a piece at a time
+// (the whole file is never held, as bytes, text or records): decoded by its
+// character set, a byte-order mark deciding first, and split by its
+// schema.ini format (delimited or fixed width).
+class TextRecords {
+public:
+    TextRecords(const clsTextSchema& schema, const clsZDOXColumnList& columns) : m_schema(schema), m_columns(columns)
+    {
+        const QChar delimiter = schema.getTextFormatType() == 1 ? QChar(u'\t')
+            : schema.getTextFormatType() == 2
+                ? (schema.getDelimiterCharacter().isEmpty() ? QChar(u' ') : schema.getDelimiterCharacter().at(0))
+                : QChar(u',');
+        const QString qualifier = schema.getTextIdentifier();
+        const bool hasQualifier =
+            !qualifier.isEmpty() && qualifier.compare(QLatin1String("None"), Qt::CaseInsensitive) != 0;
+        if (schema.getTextFormatType() != 3)
+            m_splitter.emplace(delimiter, hasQualifier ? qualifier[0] : QChar(), hasQualifier);
+    }
+
+    // Reads the file at path from its start, handing each record to sink
+    // until it asks to stop; false (with the reason) when the file cannot be
+    // read whole.
+    bool read(const QString& path, const DelimitedSplitter::Emit& sink, QString* error)
+    {
+        QFile file;
+        const modRegularFile::Status status = modRegularFile::open(file, path);
+        if (status == modRegularFile::Status::Missing || status == modRegularFile::Status::Unreadable)
+            return fail(error, key::fileCannotBeRead, {path});
+        if (status != modRegularFile::Status::Opened) {
+            if (error)
+                *error = modRegularFile::message(status, path, kMaxSourceFileBytes);
+            return false;
+        }
+        if (file.size() > kMaxSourceFileBytes) {
+            if (error)
+                *error = modRegularFile::message(modRegularFile::Status::TooLarge, path, kMaxSourceFileBytes);
+            return false;
+        }
+        constexpr qint64 kPiece = 256 * 1024;
+        QByteArray bytes;
+        qint64 total = 0;
+        bool first = true;
+        bool more = true;
+        while (more) {
+            bytes.resize(kPiece);
+            const qint64 got = file.read(bytes.data(), kPiece);
+            if (got < 0)
+                return fail(error, key::fileCannotBeRead, {path});
+            if (got == 0)
+                break;
+            total += got;
+            if (total > kMaxSourceFileBytes) {
+                if (error)
+                    *error = modRegularFile::message(modRegularFile::Status::TooLarge, path, kMaxSourceFileBytes);
+                return false;
+            }
+            bytes.resize(got);
+            QByteArrayView piece(bytes);
+            if (first) {
+                // The byte-order mark may be cut by a piece as short as the
+                // file: the first piece holds at least three bytes of a
+                // longer file.
+                while (piece.size() < 3 && !file.atEnd()) {
+                    const QByteArray rest = file.read(3 - piece.size());
+                    if (rest.isEmpty())
+                        break;
+                    bytes += rest;
+                    total += rest.size();
+                    piece = QByteArrayView(bytes);
+                }
+                startDecoding(piece);
+                first = false;
+            }
+            more = feed(decode(piece), sink);
+        }
+        if (more)
+            finish(sink);
+        return true;
+    }
+
+private:
+    // The decoder of the file's character set, from its first bytes;
+    // piece loses the byte-order mark of UTF-8.
+    void startDecoding(QByteArrayView& piece)
+    {
+        if (piece.startsWith("\xEF\xBB\xBF")) {
+            piece = piece.sliced(3);
+            m_decoder.emplace(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+            return;
+        }
+        if (piece.startsWith("\xFF\xFE") || piece.startsWith("\xFE\xFF") || m_schema.getCharacterSet() == 2) {
+            m_decoder.emplace(QStringDecoder::Utf16, QStringDecoder::Flag::ConvertInitialBom);
+            return;
+        }
+        if (m_schema.getCharacterSet() == 3) {
+            const QString cp = m_schema.getCharacterSetCodePage().trimmed();
+            if (cp == QLatin1String("65001")) {
+                m_decoder.emplace(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+                return;
+            }
+            if (cp == QLatin1String("1200")) {
+                m_decoder.emplace(QStringDecoder::Utf16LE);
+                return;
+            }
+            if (cp == QLatin1String("28591")) {
+                m_decoder.emplace(QStringDecoder::Latin1);
+                return;
+            }
+        }
+        // Windows-1252 takes one byte per character: each piece on its own.
+    }
+
+    QString decode(QByteArrayView piece)
+    {
+        if (m_decoder)
+            return m_decoder->decode(piece);
+        return rt::cp1252::decode(piece.toByteArray());
+    }
+
+    bool feed(const QString& text, const DelimitedSplitter::Emit& sink)
+    {
+        if (m_splitter)
+            return m_splitter->feed(text, sink);
+        // Fixed width: whole lines, the last one kept until its end arrives.
+        m_line += text;
+        qsizetype start = 0;
+        for (qsizetype end = m_line.indexOf(u'\n'); end >= 0; end = m_line.indexOf(u'\n', start)) {
+            const bool more = fixedLine(QStringView(m_line).sliced(start, end - start), sink);
+            start = end + 1;
+            if (!more)
+                return false;
+        }
+        m_line.remove(0, start);
+        return true;
+    }
+
+    void finish(const DelimitedSplitter::Emit& sink)
+    {
+        if (m_splitter)
+            m_splitter->finish(sink);
+        else if (!m_line.isEmpty())
+            fixedLine(m_line, sink);
+    }
+
+    bool fixedLine(QStringView line, const DelimitedSplitter::Emit& sink)
+    {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            return true;
+        QStringList fields;
+        qsizetype at = 0;
+        for (int32_t i = 1; i <= m_columns.getNumberOfColumns(); ++i) {
+            const qsizetype w = std::max(1, m_columns.getColumnAtIndex(i)->getColumnSize());
+            fields << line.mid(std::min(at, line.size()), w).toString().trimmed();
+            at += w;
+        }
+        return sink(std::move(fields));
+    }
+
+    const clsTextSchema& m_schema;
+    const clsZDOXColumnList& m_columns;
+    std::optional<DelimitedSplitter> m_splitter;
+    std::optional<QStringDecoder> m_decoder;
+    QString m_line;
 };
 
-// With sample, only the records the types are guessed from are read.
-bool readTextFile(const QString& path, TextFileRead& read, QString* error, bool sample = false)
-{
-    QByteArray bytes;
-    if (!readSourceFile(path, bytes, error))
-        return false;
-    clsTextSchema& schema = read.schema;
-    schema.readSchemaAsRead(path);
-    const QString text = decodeText(bytes, schema);
-    QList<QStringList>& records = read.records;
-    clsZDOXColumnList& columns = read.columns;
-    columns.assignObject(schema.getColumnList());
-    const qsizetype maxRecords = sample && schema.getMaxScanRows() > 0
-        ? qsizetype(schema.getMaxScanRows()) + (schema.getColumnHeadersPresent() ? 1 : 0)
-        : -1;
-    if (schema.getTextFormatType() == 3) {
-        records = splitFixed(text, columns, maxRecords);
-    } else {
-        const QChar delimiter = schema.getTextFormatType() == 1 ? QChar(u'\t')
-            : schema.getTextFormatType() == 2                   ? (schema.getDelimiterCharacter().isEmpty() ? QChar(u' ') : schema.getDelimiterCharacter().at(0))
-                                                                : QChar(u',');
-        const QString qualifier = schema.getTextIdentifier();
-        const bool hasQualifier = !qualifier.isEmpty() && qualifier.compare(QLatin1String("None"), Qt::CaseInsensitive) != 0;
-        records = splitDelimited(text, delimiter, hasQualifier ? qualifier[0] : QChar(), hasQualifier, maxRecords);
+// What the text driver guesses a field no column entry describes from the
+// records it scans, one record at a time: Long when each value is a whole
+// number that fits, Double when each is a number, DateTime when each is a
+// date, Text otherwise or when all are empty.
+class FieldGuess {
+public:
+    void take(const QString& raw, const clsTextSchema& schema)
+    {
+        if ((!m_numeric && !m_dated) || raw.trimmed().isEmpty())
+            return;
+        m_any = true;
+        if (m_numeric) {
+            clsZDOXColumn number;
+            number.setColumnType(ado::adDouble);
+            const QVariant v = textCell(raw, number, schema);
+            m_numeric = !rt::isNull(v);
+            const double d = v.toDouble();
+            m_whole = m_whole && m_numeric && wholeNumber(d).has_value() && d >= -2147483648.0 && d <= 2147483647.0;
+        }
+        if (m_dated) {
+            clsZDOXColumn date;
+            date.setColumnType(ado::adDate);
+            m_dated = !rt::isNull(textCell(raw, date, schema));
+        }
     }
+    int32_t type() const
+    {
+        if (!m_any)
+            return ado::adVarWChar;
+        if (m_numeric)
+            return m_whole ? ado::adInteger : ado::adDouble;
+        return m_dated ? ado::adDate : ado::adVarWChar;
+    }
+
+private:
+    bool m_any = false, m_whole = true, m_numeric = true, m_dated = true;
+};
+
+// A text file's columns as its schema.ini describes them, then those
+// guessed from its records (every record counts for the number of fields;
+// the first MaxScanRows, or all for 0, for their types). With sample, only
+// the records the types are guessed from are read.
+bool readTextColumns(const QString& path, const clsTextSchema& schema, clsZDOXColumnList& columns, QString* error,
+                     bool sample)
+{
+    columns.assignObject(schema.getColumnList());
+    const bool headers = schema.getColumnHeadersPresent();
+    const qsizetype scanned = schema.getMaxScanRows() > 0 ? qsizetype(schema.getMaxScanRows()) : -1;
     QStringList header;
-    if (schema.getColumnHeadersPresent() && !records.isEmpty())
-        header = records.takeFirst();
-    qsizetype width = std::max<qsizetype>(header.size(), columns.getNumberOfColumns());
-    for (const QStringList& r : records)
-        width = std::max(width, r.size());
+    QList<FieldGuess> guesses;
+    qsizetype width = 0, records = 0;
+    bool first = true;
+    TextRecords text(schema, columns);
+    const DelimitedSplitter::Emit take = [&](QStringList&& record) {
+        if (first && headers) {
+            first = false;
+            header = std::move(record);
+            return true;
+        }
+        first = false;
+        width = std::max(width, record.size());
+        if (scanned < 0 || records < scanned) {
+            if (guesses.size() < record.size())
+                guesses.resize(record.size());
+            for (qsizetype i = 0; i < record.size(); ++i)
+                guesses[i].take(record[i], schema);
+        }
+        ++records;
+        return !(sample && scanned >= 0 && records >= scanned);
+    };
+    if (!text.read(path, take, error))
+        return false;
+    width = std::max<qsizetype>({width, header.size(), columns.getNumberOfColumns()});
     // Fields no column entry describes get their type from the rows, as the
     // text driver guesses it; names are checked against a set, so a file of
     // thousands of fields is read in linear time.
@@ -511,7 +753,7 @@ bool readTextFile(const QString& path, TextFileRead& read, QString* error, bool 
             name = QStringLiteral("F%1").arg(i + 1);
         names.insert(name.toCaseFolded());
         c.setColumnName(name);
-        c.setColumnType(guessColumnType(records, i, schema));
+        c.setColumnType(i < guesses.size() ? guesses[i].type() : int32_t(ado::adVarWChar));
         c.setColumnSize(clsTextSchema::getDefaultColumnWidth(c.getColumnType()));
         guessed << c;
     }
@@ -528,40 +770,49 @@ bool readTextFile(const QString& path, TextFileRead& read, QString* error, bool 
 
 bool scanTextFileColumns(const QString& path, clsZDOXColumnList& columns, QString* error)
 {
-    TextFileRead read;
-    if (!readTextFile(path, read, error, true))
-        return false;
-    columns.assignObject(&read.columns);
-    return true;
+    clsTextSchema schema;
+    schema.readSchemaAsRead(path);
+    return readTextColumns(path, schema, columns, error, true);
 }
 
 bool importTextFile(const QString& path, ado::Connection& target, QString* error)
 {
-    TextFileRead read;
-    if (!readTextFile(path, read, error))
+    // Two passes over the file: its columns from every record first, then
+    // each record typed and written as it is read, so the memory a file
+    // takes does not grow with its length.
+    clsTextSchema schema;
+    schema.readSchemaAsRead(path);
+    clsZDOXColumnList columns;
+    if (!readTextColumns(path, schema, columns, error, false))
         return false;
-    const clsTextSchema& schema = read.schema;
-    QList<QStringList>& records = read.records;
-    clsZDOXColumnList& columns = read.columns;
-    // The cells are typed as they are written and each record's text let go
-    // once written: a large file is never held as text and as values at once.
     clsZDOXColumnList typed;
     typed.assignObject(&columns);
     DateCells dates;
     dates.asStoredText = target.dialect().driver() == ado::Driver::SQLite;
-    const auto rowAt = [&](qsizetype at) {
-        QVariantList row;
-        const QStringList r = std::exchange(records[at], QStringList());
-        row.reserve(typed.getNumberOfColumns());
-        for (int32_t i = 1; i <= typed.getNumberOfColumns(); ++i)
-            row << (i - 1 < r.size() ? textCell(r[i - 1], *typed.getColumnAtIndex(i), schema, &dates) : rt::Null());
-        return row;
-    };
     // Text columns hold what the file holds, whatever their declared width.
     for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i)
         if (modADODataTypes::isTextDataType(columns.getColumnAtIndex(i)->getColumnType()))
             columns.getColumnAtIndex(i)->setColumnType(ado::adLongVarWChar);
-    return loadTable(target, fileNameOf(path), columns, records.size(), rowAt, error);
+    TableWriter writer(target, fileNameOf(path), columns);
+    if (!writer.start(error))
+        return false;
+    TextRecords text(schema, typed);
+    bool skipHeader = schema.getColumnHeadersPresent();
+    QVariantList row;
+    const DelimitedSplitter::Emit write = [&](QStringList&& r) {
+        if (std::exchange(skipHeader, false))
+            return true;
+        row.clear();
+        row.reserve(typed.getNumberOfColumns());
+        for (int32_t i = 1; i <= typed.getNumberOfColumns(); ++i)
+            row << (i - 1 < r.size() ? textCell(r[i - 1], *typed.getColumnAtIndex(i), schema, &dates) : rt::Null());
+        return writer.write(row);
+    };
+    if (!text.read(path, write, error)) {
+        writer.abandon();
+        return false;
+    }
+    return writer.finish(error);
 }
 
 bool importDbfFile(const QString& path, ado::Connection& target, QString* error)

@@ -697,3 +697,58 @@ TEST(FileSourceCatalog, CsvDateCellsAreStoredAsTheyAlwaysWere)
                   std::string(k.stored) + "|" + k.stored);
     }
 }
+
+// A text file is read in pieces of 256 KiB: a record whose doubled
+// qualifier, CR LF, quoted line break, closing qualifier or two-byte
+// character is cut by a piece's end reads as the same record, and so do the
+// records after it.
+TEST(FileSourceCatalog, CsvRecordsCutByTheReadersPiecesReadWhole)
+{
+    constexpr qsizetype kPiece = 256 * 1024;
+    struct Case {
+        const char* name;
+        QByteArray before; // the record's bytes up to the cut
+        QByteArray after;  // its bytes from the cut on
+        QString a;
+        qint64 b;
+    };
+    const Case cases[] = {
+        {"doubled qualifier", "\"a\"", "\"b\",2\r\n", QStringLiteral("a\"b"), 2},
+        {"CR LF", "c,3\r", "\nz,9\r\n", QStringLiteral("c"), 3},
+        {"quoted line break", "\"d\r", "\ne\",4\r\n", QStringLiteral("d\r\ne"), 4},
+        {"closing qualifier", "\"f\"", ",6\r\n", QStringLiteral("f"), 6},
+        {"two-byte character", "\xC3", "\xA9,5\r\n", QStringLiteral("\u00e9"), 5},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.csv"));
+    writeFile(dir.filePath(QStringLiteral("schema.ini")),
+              "[cut.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\nCharacterSet=65001\r\n");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        // A byte-order mark, the header, one padding record, then the
+        // record cut at the piece's end and one more.
+        const QByteArray head = "\xEF\xBB\xBF" "A,B\r\n";
+        const QByteArray padEnd = ",1\r\n";
+        const qsizetype pad = kPiece - head.size() - padEnd.size() - k.before.size();
+        QByteArray bytes = head + QByteArray(pad, 'x') + padEnd + k.before;
+        ASSERT_EQ(bytes.size(), kPiece);
+        bytes += k.after;
+        if (!k.after.contains("z,9"))
+            bytes += "z,9\r\n";
+        writeFile(path, bytes);
+        ado::Connection target;
+        ASSERT_TRUE(target.open(QStringLiteral("Data Source=:memory:")));
+        QString error;
+        ASSERT_TRUE(modZDOFileImport::importTextFile(path, target, &error)) << error.toStdString();
+        ado::QueryResult r;
+        ado::Command cmd(std::shared_ptr<ado::Connection>(&target, [](ado::Connection*) {}),
+                         QStringLiteral("SELECT \"A\", \"B\" FROM \"cut.csv\""));
+        ASSERT_TRUE(cmd.executeQuery(r)) << cmd.lastError().toStdString();
+        ASSERT_EQ(r.rows.size(), 3);
+        EXPECT_EQ(r.rows[0][0].toString(), QString(pad, u'x'));
+        EXPECT_EQ(r.rows[1][0].toString(), k.a);
+        EXPECT_EQ(r.rows[1][1].toLongLong(), k.b);
+        EXPECT_EQ(r.rows[2][0].toString(), QStringLiteral("z"));
+        EXPECT_EQ(r.rows[2][1].toLongLong(), 9);
+    }
+}
