@@ -15,7 +15,7 @@
 // asks whether to save.
 #include "shell/preferences/clsReportFields.h"
 #include "visitor/company/clsLookupSettings.h"
-#include "windows/desk/clsCardholderGroupBinding.h"
+#include "visitor/groups/clsCardholderGroupBinding.h"
 #include "windows/desk/modCardholderFiles.h"
 
 #include <QDialog>
@@ -166,8 +166,6 @@ private:
     // False, on the Key Fields tab with the reason shown, when the rule
     // cannot be stored.
     bool readAutoSelectAndLogOptions();
-    // The rules and alerts added while the group was new move to its ID.
-    void claimRulesAndAlerts();
 
     int32_t m_groupID = 0;
     // The name stored with the group, which it may keep or re-case.
