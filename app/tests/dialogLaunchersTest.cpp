@@ -21,6 +21,7 @@
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsAdminAccUser.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
+#include "visitor/logs/clsHistoryQuery.h"
 #include "platform/ado/adoRecordset.h"
 #include "platform/runtime/rtDate.h"
 #include "shell/startup/frmLaunchProcess.h"
@@ -212,7 +213,7 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         {"showWatchListSettingsDialog", "frmWatchListSettings",
          [&] { return modDialogs::showWatchListSettingsDialog(w); }, false, true},
         {"showHistoryDialog", "frmHistory",
-         [&] { return modDialogs::showHistoryDialog(1, 1, QStringLiteral("SELECT 1"), {}, false, w); }, false, true},
+         [&] { return modDialogs::showHistoryDialog(1, 1, clsHistoryQuery::ofPerson(1, QStringLiteral("1")), w); }, false, true},
         {"showWatchListResultsDialog", "frmWatchListResults",
          [&] {
              return modDialogs::showWatchListResultsDialog({QStringLiteral("First")}, {{QStringLiteral("Anna")}}, w);

@@ -76,7 +76,7 @@
 #include "records/forms/jRecordFrame.h"
 #include "records/forms/modRecordFormLayout.h"
 #include "data/session/clsZDORecordView.h"
-#include "windows/desk/clsCardholderGroupBinding.h"
+#include "visitor/groups/clsCardholderGroupBinding.h"
 #include "windows/desk/modDeskOptions.h"
 #include "windows/desk/modCardholderFiles.h"
 #include "data/tests/odbcEnvironment.h"
@@ -1080,7 +1080,7 @@ TEST_F(FrontDesk, PrintInTheHistoryOpensTheReportOnlyOverEntries)
     ASSERT_TRUE(w);
     {
         frmHistory none;
-        none.initializeDialog(1, 1, frmHistory::personHistory(1, QStringLiteral("nobody")));
+        none.initializeDialog(1, 1, clsHistoryQuery::ofPerson(1, QStringLiteral("nobody")));
         ASSERT_EQ(none.rowCount(), 0);
         EXPECT_FALSE(none.cmdPrint->isEnabled());
         modMessageBox::recorder().clear();

@@ -17,6 +17,9 @@
 #include "app/frmDatabasePassword.h"
 #include "shell/databases/modDatabaseSecrets.h"
 #include "visitor/company/modCompanyResources.h"
+#include "visitor/groups/modCardholderGroupStore.h"
+#include "visitor/groups/modGroupStores.h"
+#include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/store/modCompanySchema.h"
 #include "visitor/store/modCompanyServerFile.h"
 #include "windows/accounts/frmAuthorizationSetupInvitation.h"
@@ -217,6 +220,73 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
               "4|1|7\n4|2|8\n5|1|7\n9|1|7");
     EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT ID || ':' || Name FROM resLocation")), QStringLiteral("%1:Lobby").arg(lobby).toStdString());
     EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT COUNT(*) FROM accUser")), "1");
+    closeSharedCompany();
+}
+
+// On the shared database too a cardholder group is stored in one
+// transaction: a permission row the server refuses leaves no new group and
+// no moved rule scope, and an existing group keeps its name and
+// permissions.
+TEST_F(PostgresDesk, AGroupTheServerRefusesIsNotHalfStored)
+{
+    TempPostgres server;
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openSharedCompany(server, session, serverFile);
+    ASSERT_TRUE(w);
+    const auto res = modGroupStores::resources();
+    ASSERT_TRUE(res);
+    clsAdminResAccessRule rule;
+    rule.name = QStringLiteral("Staff door");
+    clsAdminResScope unstored;
+    unstored.cardSourceID = -1;
+    ASSERT_TRUE(res->addAccessRule(rule, {unstored})) << res->lastError().toStdString();
+    modCardholderGroupStore::GroupChange existing;
+    existing.name = QStringLiteral("Visitors");
+    existing.contents = clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString());
+    existing.document = QByteArray();
+    existing.id = modCardholderGroupStore::storeGroup(existing, why);
+    ASSERT_GT(existing.id, 0) << why.toStdString();
+
+    const auto refuse = [&session](bool on) {
+        const QStringList statements =
+            on ? QStringList{QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                                            "'refused by the database'; END $$ LANGUAGE plpgsql"),
+                             QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON accCardSourcePermission "
+                                            "FOR EACH ROW EXECUTE FUNCTION refuse()")}
+               : QStringList{QStringLiteral("DROP TRIGGER refuse ON accCardSourcePermission"),
+                             QStringLiteral("DROP FUNCTION refuse()")};
+        for (const QString& sql : statements)
+            EXPECT_TRUE(session->execute(sql)) << sql.toStdString() << ": " << session->readErrorMessage().toStdString();
+    };
+    refuse(true);
+    modCardholderGroupStore::GroupChange staff;
+    staff.name = QStringLiteral("Staff");
+    staff.contents = existing.contents;
+    staff.document = QByteArray();
+    staff.newRuleIDs = {rule.id};
+    EXPECT_EQ(modCardholderGroupStore::storeGroup(staff, why), 0);
+    EXPECT_TRUE(why.contains(QStringLiteral("refused by the database"))) << why.toStdString();
+    EXPECT_EQ(lines(*session, QStringLiteral("SELECT COUNT(*) FROM resCardSource WHERE Name = 'Staff'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(lines(*session, QStringLiteral("SELECT CardSourceID FROM resAccessRuleScope")), QStringList{QStringLiteral("-1")});
+
+    modCardholderGroupStore::GroupChange renamed = existing;
+    renamed.name = QStringLiteral("Guests");
+    EXPECT_EQ(modCardholderGroupStore::storeGroup(renamed, why), 0);
+    EXPECT_EQ(lines(*session, QStringLiteral("SELECT c.Name, p.FunctionalGroupID FROM resCardSource c "
+                                             "JOIN accCardSourcePermission p ON p.CardSourceID = c.ID")),
+              QStringList{QStringLiteral("Visitors|-1")});
+    refuse(false);
+
+    // Taken once the server takes it: the rule belongs to the new group.
+    staff.id = modCardholderGroupStore::storeGroup(staff, why);
+    ASSERT_GT(staff.id, 0) << why.toStdString();
+    EXPECT_EQ(lines(*session, QStringLiteral("SELECT CardSourceID FROM resAccessRuleScope")),
+              QStringList{QString::number(staff.id)});
     closeSharedCompany();
 }
 

@@ -7,7 +7,8 @@
 #include "app/modMainHalvern.h"
 #include "core/files/modFilePathsCommon.h"
 #include "shell/startup/modFilePathsProgram.h"
-#include "windows/desk/clsCardholderGroupBinding.h"
+#include "visitor/groups/clsCardholderGroupBinding.h"
+#include "windows/desk/modCardholderFiles.h"
 #include "windows/desk/frmHalvern.h"
 #include "windows/desk/frmHalvernWizard.h"
 #include "windows/desk/jHVMessenger.h"
@@ -394,7 +395,7 @@ protected:
             rule.setCompareMethod(12); // starts with
             rule.setCompareValue(prefix);
             QString why;
-            const QByteArray document = clsCardholderGroupBinding::makeBadgeDocument(file, table, why);
+            const QByteArray document = clsCardholderGroupBinding::makeBadgeDocument(modCardholderFiles::sessionBlock(file, table), why);
             EXPECT_FALSE(document.isEmpty()) << why.toStdString();
             const int32_t id = modCompanyResources::addCardholderGroup(
                 name, clsCardholderGroupBinding::writeContents(keys, clsLookupSettings(), &report, rule), document, why);

@@ -566,7 +566,7 @@ TEST_F(OperatorWindow, TheHistoryQueryBindsTheCardholderID)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         frmHistory history(w);
-        history.initializeDialog(w->getLocationID(), group, frmHistory::recordHistory(group, c.id));
+        history.initializeDialog(w->getLocationID(), group, clsHistoryQuery::ofRecord(group, c.id));
         EXPECT_EQ(history.rowCount(), c.rows);
         EXPECT_EQ(history.cmdSave->isEnabled(), c.rows > 0);
     }

@@ -574,4 +574,161 @@ TEST_F(RuleWindows, AnAlertMailQueuedWhileTheServerIsDownIsSentAfterARestart)
     WAIT_FOR_EQ_WITH_TIMEOUT(query(QStringLiteral("SELECT COUNT(*) FROM sysMailQueue")), "0", 60000);
 }
 
+// OK stores a new group, its permissions and the rules and alerts made on
+// its tabs in one transaction: whichever step the database refuses, nothing
+// of the group is left and the dialog stays open with the database's text;
+// once the database takes it, all of it is there. Cancel after a refused OK
+// drops what the dialog made and keeps a rule stored before it opened.
+TEST_F(RuleWindows, ANewGroupThatCannotBeStoredLeavesNothingAndCancelKeepsWhatWasBefore)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    // Another desk's group still being made has a rule waiting for it.
+    clsAdminResAccessRule waiting;
+    waiting.name = QStringLiteral("Waiting");
+    clsAdminResScope unstored;
+    unstored.cardSourceID = -1;
+    ASSERT_TRUE(store()->addAccessRule(waiting, {unstored})) << store()->lastError().toStdString();
+    const std::string permissionsBefore = query(QStringLiteral("SELECT COUNT(*) FROM accCardSourcePermission"));
+    struct Case {
+        const char* step;
+        const char* trigger;
+    };
+    const Case cases[] = {
+        {"the permissions", "BEFORE INSERT ON accCardSourcePermission"},
+        {"the rule's scope", "BEFORE UPDATE ON resAccessRuleScope"},
+        {"the alert's scope", "BEFORE UPDATE ON resAlertScope"},
+    };
+    const QString cards = appData() + QStringLiteral("/cards.db");
+    // The new group "Staff" of the cards' table, with the rule "Staff door"
+    // made on its tab.
+    const auto fillStaff = [&](frmCardholderGroup* g) {
+        QTest::keyClicks(g->txtCardSourceName, QStringLiteral("Staff"));
+        chooseDatabaseSource(g->cmdDatabaseSource, cards, QStringLiteral("Visitors"));
+        g->tabMain->setCurrentIndex(frmCardholderGroup::AccessRulesTab);
+        onDialog<frmAdminResAccessRule>([](frmAdminResAccessRule* d) {
+            d->txtAccessRuleName->setText(QStringLiteral("Staff door"));
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(g->jAdminResAccessRuleList1->jItemDescList1->cmdAdd, Qt::LeftButton);
+    };
+    const auto nothingOfStaff = [&] {
+        EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM resCardSource WHERE Name = 'Staff'")), "0");
+        EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM accCardSourcePermission")), permissionsBefore);
+        EXPECT_EQ(query(QStringLiteral("SELECT r.Name, s.CardSourceID FROM resAccessRule r JOIN resAccessRuleScope s "
+                                       "ON s.AccessRuleID = r.ID WHERE r.Name <> 'Waiting'")),
+                  "Staff door|-1");
+        EXPECT_EQ(query(QStringLiteral("SELECT CardSourceID FROM resAlertScope")), "-1");
+    };
+    onDialog<frmCompanySetup>([&](frmCompanySetup* setup) {
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            fillStaff(g);
+            g->tabMain->setCurrentIndex(frmCardholderGroup::AlertsTab);
+            onDialog<frmAdminResAlert>([](frmAdminResAlert* d) {
+                d->txtAlertName->setText(QStringLiteral("Staff welcome"));
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            });
+            QTest::mouseClick(g->jAdminResAlertList1->jItemDescList1->cmdAdd, Qt::LeftButton);
+            ASSERT_EQ(g->jAdminResAccessRuleList1->getAccessRuleList().size(), 1);
+            ASSERT_EQ(g->jAdminResAlertList1->getAlertList().size(), 1);
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.step);
+                runSql(company, {QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused by the "
+                                                "database'); END")
+                                     .arg(QString::fromLatin1(c.trigger))});
+                modMessageBox::recorder().clear();
+                QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+                EXPECT_TRUE(g->isVisible());
+                EXPECT_TRUE(lastShown().contains(QStringLiteral("refused by the database")))
+                    << lastShown().toStdString();
+                nothingOfStaff();
+                runSql(company, {QStringLiteral("DROP TRIGGER refuse")});
+            }
+            // A refused OK, then Cancel: only what this dialog made goes.
+            QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+            EXPECT_FALSE(g->isVisible());
+        });
+        QTest::mouseClick(setup->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM resCardSource WHERE Name = 'Staff'")), "0");
+    EXPECT_EQ(query(QStringLiteral("SELECT r.Name, s.CardSourceID FROM resAccessRule r JOIN resAccessRuleScope s "
+                                   "ON s.AccessRuleID = r.ID")),
+              "Waiting|-1");
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM resAlert")), "0");
+
+    // Stored at last: the group with its permission, its rule and alert.
+    onDialog<frmCompanySetup>([&](frmCompanySetup* setup) {
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            fillStaff(g);
+            modMessageBox::recorder().clear();
+            QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+            EXPECT_FALSE(g->isVisible()) << lastShown().toStdString();
+        });
+        QTest::mouseClick(setup->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    const std::string staff = query(QStringLiteral("SELECT ID FROM resCardSource WHERE Name = 'Staff'"));
+    ASSERT_FALSE(staff.empty());
+    EXPECT_EQ(query(QStringLiteral("SELECT FunctionalGroupID FROM accCardSourcePermission WHERE CardSourceID = ") +
+                    QString::fromStdString(staff)),
+              "-1");
+    EXPECT_EQ(query(QStringLiteral("SELECT r.Name, s.CardSourceID FROM resAccessRule r JOIN resAccessRuleScope s "
+                                   "ON s.AccessRuleID = r.ID ORDER BY r.ID")),
+              "Waiting|-1\nStaff door|" + staff);
+}
+
+// An edited group whose OK the database refuses keeps its stored name,
+// block and permissions; a rule added on its tab was stored at once and
+// stays after Cancel, as do the rules it had.
+TEST_F(RuleWindows, AnEditedGroupThatCannotBeStoredStaysAsItWasAndCancelKeepsItsRules)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    clsAdminResAccessRule before;
+    before.name = QStringLiteral("Before");
+    clsAdminResScope scope;
+    scope.cardSourceID = group;
+    ASSERT_TRUE(store()->addAccessRule(before, {scope})) << store()->lastError().toStdString();
+    const QString stored = QStringLiteral("SELECT Name, Contents FROM resCardSource WHERE ID = %1").arg(group);
+    const QString permissions =
+        QStringLiteral("SELECT FunctionalGroupID FROM accCardSourcePermission WHERE CardSourceID = %1").arg(group);
+    const std::string groupBefore = query(stored);
+    const std::string permissionsBefore = query(permissions);
+    ASSERT_EQ(permissionsBefore, "-1");
+    onDialog<frmCompanySetup>([&](frmCompanySetup* setup) {
+        setup->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("Visitors"));
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            g->txtCardSourceName->setText(QStringLiteral("Guests"));
+            g->cboCardType->setCurrentIndex(1);
+            g->tabMain->setCurrentIndex(frmCardholderGroup::AccessRulesTab);
+            onDialog<frmAdminResAccessRule>([](frmAdminResAccessRule* d) {
+                d->txtAccessRuleName->setText(QStringLiteral("Added"));
+                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(g->jAdminResAccessRuleList1->jItemDescList1->cmdAdd, Qt::LeftButton);
+            runSql(company, {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON accCardSourcePermission BEGIN "
+                                            "SELECT RAISE(ABORT, 'refused by the database'); END")});
+            modMessageBox::recorder().clear();
+            QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+            EXPECT_TRUE(g->isVisible());
+            EXPECT_TRUE(lastShown().contains(QStringLiteral("refused by the database"))) << lastShown().toStdString();
+            EXPECT_EQ(query(stored), groupBefore);
+            EXPECT_EQ(query(permissions), permissionsBefore);
+            runSql(company, {QStringLiteral("DROP TRIGGER refuse")});
+            QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(setup->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_EQ(query(stored), groupBefore);
+    EXPECT_EQ(query(permissions), permissionsBefore);
+    EXPECT_EQ(query(QStringLiteral("SELECT r.Name, s.CardSourceID FROM resAccessRule r JOIN resAccessRuleScope s "
+                                   "ON s.AccessRuleID = r.ID ORDER BY r.ID")),
+              "Before|" + std::to_string(group) + "\nAdded|" + std::to_string(group));
+}
+
 } // namespace

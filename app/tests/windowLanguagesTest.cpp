@@ -1526,7 +1526,7 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmHistory", [] {
              auto* f = new frmHistory;
-             f->initializeDialog(0, 0, frmHistory::recordHistory(0, QString()));
+             f->initializeDialog(0, 0, clsHistoryQuery::ofRecord(0, QString()));
              return f;
          }},
         {"frmReportPrint", [] { return new frmReportPrint; }},

@@ -2,7 +2,7 @@
 
 #include "core/collections/clsItemDescList.h"
 #include "windows/admin/modAdminWindows.h"
-#include "windows/desk/clsCardholderGroupBinding.h"
+#include "visitor/groups/clsCardholderGroupBinding.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "images/controls/jDocumentSnapshot.h"
 #include "texts/modCaptionsCommon.h"

@@ -21,7 +21,7 @@
 #include "windows/admin/jFieldMapping.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
-#include "windows/desk/clsCardholderGroupBinding.h"
+#include "visitor/groups/clsCardholderGroupBinding.h"
 #include "windows/desk/modCardholderFiles.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "texts/modCLShare.h"
@@ -29,10 +29,8 @@
 #include "texts/infMessageBox.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
-#include "visitor/company/modCompanyResources.h"
 #include "windows/rules/jAdminResAccessRuleList.h"
 #include "windows/rules/jAdminResAlertList.h"
-#include "visitor/rules/clsAdminDBIRes.h"
 #include "shell/startup/modApp.h"
 
 #include <QComboBox>
@@ -63,7 +61,7 @@
 #include "shell/startup/modFilePathsProgram.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "visitor/accounts/modAdminAccRoles.h"
-#include "visitor/company/modCompanyQueries.h"
+#include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/rules/modAdminDBIRes.h"
 
 using modCardholderFiles::fill;
@@ -676,12 +674,7 @@ bool frmCardholderGroup::isCardSourceNameValid()
     } else if (name.compare(m_storedName, Qt::CaseInsensitive) != 0) {
         // The store refuses a name another group has; asking first keeps
         // the dialog on the name.
-        clsDBSession* company = modCompanyQueries::companySession();
-        ado::QueryResult result;
-        if (company
-            && company->executeQuery(QStringLiteral("SELECT ID FROM resCardSource WHERE LOWER(Name) = LOWER(?)"),
-                                     {name}, result)
-            && !result.rows.isEmpty()) {
+        if (modCardholderGroupStore::isNamePresent(name).value_or(false)) {
             modMessages::showCardholderGroupExistsMessage(name);
             valid = false;
         }
@@ -727,6 +720,18 @@ bool frmCardholderGroup::isInputValid()
     return true;
 }
 
+namespace {
+
+QList<int32_t> idsOf(const auto& items)
+{
+    QList<int32_t> ids;
+    for (const auto& item : items)
+        ids.append(item->id);
+    return ids;
+}
+
+} // namespace
+
 void frmCardholderGroup::cmdOk_Click()
 {
     if (!isInputValid())
@@ -737,7 +742,6 @@ void frmCardholderGroup::cmdOk_Click()
     QByteArray document;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     document = clsCardholderGroupBinding::writeBadgeDocument(*m_document, error);
-    QApplication::restoreOverrideCursor();
     if (error.isEmpty()) {
         clsPGKeyFields keys;
         keys.assignObject(m_keys);
@@ -758,15 +762,23 @@ void frmCardholderGroup::cmdOk_Click()
         const int32_t cardType = cboCardType->currentIndex() < 0 ? 0 : cboCardType->currentData().toInt();
         const QString contents = clsCardholderGroupBinding::writeContents(keys, m_lookup, &reportFields, m_autoSelect,
                                                                           m_logOptions, cardType);
-        const QList<int32_t> userGroups = jAdminAccFGSelector1->permissionGroupIDs();
-        if (m_groupID > 0) {
-            modCompanyResources::modifyCardholderGroup(m_groupID, name, contents, document, error, userGroups);
-        } else {
-            m_groupID = modCompanyResources::addCardholderGroup(name, contents, document, error, userGroups);
-            if (error.isEmpty() && m_groupID > 0)
-                claimRulesAndAlerts();
+        modCardholderGroupStore::GroupChange change;
+        change.id = m_groupID;
+        change.name = name;
+        change.contents = contents;
+        change.document = document;
+        change.userGroupIDs = jAdminAccFGSelector1->permissionGroupIDs();
+        if (m_groupID <= 0) {
+            change.newRuleIDs = idsOf(jAdminResAccessRuleList1->getAccessRuleList());
+            change.newAlertIDs = idsOf(jAdminResAlertList1->getAlertList());
         }
+        // One transaction: the group, its permissions and the rules and
+        // alerts made for it are stored together or not at all.
+        const int32_t stored = modCardholderGroupStore::storeGroup(change, error);
+        if (stored > 0)
+            m_groupID = stored;
     }
+    QApplication::restoreOverrideCursor();
     // Nothing was stored: the dialog stays open with the reason.
     if (!error.isEmpty()) {
         modCaptionsCommon::showDataErrorText(error);
@@ -784,38 +796,14 @@ void frmCardholderGroup::closeEvent(QCloseEvent* event)
         reject();
 }
 
-namespace {
-
-QList<int32_t> idsOf(const auto& items)
-{
-    QList<int32_t> ids;
-    for (const auto& item : items)
-        ids.append(item->id);
-    return ids;
-}
-
-} // namespace
-
-void frmCardholderGroup::claimRulesAndAlerts()
-{
-    const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
-    const QList<int32_t> rules = idsOf(jAdminResAccessRuleList1->getAccessRuleList());
-    const QList<int32_t> alerts = idsOf(jAdminResAlertList1->getAlertList());
-    if ((rules.isEmpty() && alerts.isEmpty()) || !res)
-        return;
-    if (!res->claimScopesForNewCardSource(m_groupID, rules, alerts))
-        modCaptionsCommon::showDataErrorText(res->lastError());
-}
-
 void frmCardholderGroup::reject()
 {
     // Rules and alerts added for a group that is not stored go with it.
-    if (m_groupID <= 0)
-        if (const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes())) {
-            for (int32_t id : idsOf(jAdminResAccessRuleList1->getAccessRuleList()))
-                res->deleteAccessRule(id);
-            for (int32_t id : idsOf(jAdminResAlertList1->getAlertList()))
-                res->deleteAlert(id);
-        }
+    if (m_groupID <= 0) {
+        QString error;
+        if (!modCardholderGroupStore::discardNewGroupRulesAndAlerts(
+                idsOf(jAdminResAccessRuleList1->getAccessRuleList()), idsOf(jAdminResAlertList1->getAlertList()), error))
+            modCaptionsCommon::showDataErrorText(error);
+    }
     QDialog::reject();
 }

@@ -10,12 +10,13 @@
 // not stored are deleted again); on its Report Fields tab, the column logged
 // as each report field. OK checks the name, the design's database and the
 // report-field mapping, the auto-select rule and the user groups in turn,
-// then stores the group with its permissions in one transaction; a store
-// that fails keeps the dialog open with the database's text. The close box
-// asks whether to save.
+// then stores the group with its permissions (and, for a new group, the
+// rules and alerts made on its tabs) in one transaction; a store that
+// fails keeps the dialog open with the database's text and nothing of it
+// stored. The close box asks whether to save.
 #include "shell/preferences/clsReportFields.h"
 #include "visitor/company/clsLookupSettings.h"
-#include "windows/desk/clsCardholderGroupBinding.h"
+#include "visitor/groups/clsCardholderGroupBinding.h"
 #include "windows/desk/modCardholderFiles.h"
 
 #include <QDialog>
@@ -166,8 +167,6 @@ private:
     // False, on the Key Fields tab with the reason shown, when the rule
     // cannot be stored.
     bool readAutoSelectAndLogOptions();
-    // The rules and alerts added while the group was new move to its ID.
-    void claimRulesAndAlerts();
 
     int32_t m_groupID = 0;
     // The name stored with the group, which it may keep or re-case.

@@ -3,7 +3,7 @@
 #include "windows/scan/jHVScanScreen.h"
 #include "windows/scan/jIDScanPanel.h"
 
-#include "windows/desk/clsCheckInOut.h"
+#include "visitor/checkin/clsCheckInOut.h"
 #include "windows/equipment/jEquipmentManager.h"
 #include "windows/equipment/jEquipmentTracker.h"
 #include "windows/desk/frmHalvernWizard.h"
@@ -22,7 +22,8 @@
 #include "windows/desk/modDeskOptions.h"
 #include "windows/desk/modDeskTexts.h"
 #include "windows/print/modPrintSelection.h"
-#include "windows/operator/frmHistory.h"
+#include "visitor/logs/clsHistoryQuery.h"
+#include "visitor/company/modCompanyConnection.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
 #include "dialogs/launcher/modDialogs.h"
@@ -1977,8 +1978,8 @@ void frmHalvern::mnuPersonHistory_Click()
         modDeskTexts::showNotPermitted();
         return;
     }
-    const frmHistory::Query query = frmHistory::personHistory(m_group->getID(), cardHolderID);
-    modDialogs::showHistoryDialog(m_locationID, m_group->getID(), query.sql, query.values, false, this);
+    modDialogs::showHistoryDialog(m_locationID, m_group->getID(), clsHistoryQuery::ofPerson(m_group->getID(), cardHolderID),
+                                  this);
 }
 
 void frmHalvern::showPersonalList(bool alerts)
@@ -2090,8 +2091,7 @@ void frmHalvern::tmrConnection_Timer()
     // themselves, and a reload would pull the window from under them.
     if (m_busy || QApplication::activeModalWidget())
         return;
-    ado::QueryResult answer;
-    if (!session->executeQuery(QStringLiteral("SELECT 1"), {}, answer)) {
+    if (!modCompanyConnection::probe(*session)) {
         const bool unreachable = session->isUnreachable();
         session->readErrorMessage();
         if (unreachable) {

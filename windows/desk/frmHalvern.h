@@ -6,8 +6,8 @@
 // show the commands of the tab shown, as the user's roles, the workstation's
 // options and the record editor allow.
 #include "windows/desk/clsAutoCheckOut.h"
-#include "windows/desk/clsCardholderGroupBinding.h"
-#include "windows/desk/clsCheckInOut.h"
+#include "visitor/groups/clsCardholderGroupBinding.h"
+#include "visitor/checkin/clsCheckInOut.h"
 #include "visitor/company/infCompanyForm.h"
 
 #include <QMainWindow>

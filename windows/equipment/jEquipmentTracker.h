@@ -5,7 +5,7 @@
 // the carrier and the items, and Check In or Check Out runs the company's
 // alerts for the carrier, then writes one person log entry with one
 // equipment entry per item (all in one transaction) and shows the outcome.
-#include "windows/desk/clsCardholderGroupBinding.h"
+#include "visitor/groups/clsCardholderGroupBinding.h"
 #include "windows/equipment/jEquipmentTrackList.h"
 #include "visitor/rules/clsAdminResAlert.h"
 

@@ -1,7 +1,7 @@
 #include "windows/equipment/modEquipmentDesk.h"
 
 #include "windows/desk/modDeskTexts.h"
-#include "windows/operator/frmHistory.h"
+#include "visitor/logs/clsHistoryQuery.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 
@@ -78,8 +78,7 @@ void showEquipmentHistory(QWidget* owner, int32_t equipmentID, int32_t locationI
         modDeskTexts::showNotPermitted();
         return;
     }
-    const frmHistory::Query query = frmHistory::equipmentHistory(equipmentID);
-    modDialogs::showHistoryDialog(locationID, cardSourceID, query.sql, query.values, true, owner);
+    modDialogs::showHistoryDialog(locationID, cardSourceID, clsHistoryQuery::ofEquipment(equipmentID), owner);
 }
 
 HistoryOpener& opener()

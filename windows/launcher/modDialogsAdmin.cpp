@@ -320,15 +320,11 @@ void showLogViewDialog(int32_t cardSourceID, int32_t locationID,
         viewRecord(opened->first, opened->second);
 }
 
-bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const QString& sql, const QVariantList& values,
-                       bool equipment, QWidget* owner)
+bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const clsHistoryQuery& query, QWidget* owner)
 {
     launch("modDialogs.showHistoryDialog", false, [&] {
         frmHistory dialog(owner);
-        if (equipment)
-            dialog.initializeEquipmentDialog(locationID, cardSourceID, {sql, values});
-        else
-            dialog.initializeDialog(locationID, cardSourceID, {sql, values});
+        dialog.initializeDialog(locationID, cardSourceID, query);
         showModal(dialog);
         return true;
     });

@@ -21,6 +21,7 @@
 #include <memory>
 
 class QWidget;
+class clsHistoryQuery;
 class clsAdminAccFunctionalGroup;
 class clsAdminAccUser;
 class clsAdminLogDefinition;
@@ -114,8 +115,7 @@ void showLogViewDialog(int32_t cardSourceID, int32_t locationID,
                        const std::function<void(int32_t cardSourceID, const QString& cardHolderID)>& viewRecord,
                        QWidget* owner);
 // History of a person, a record or an equipment item; false in every case.
-bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const QString& sql, const QVariantList& values,
-                       bool equipment, QWidget* owner);
+bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const clsHistoryQuery& query, QWidget* owner);
 
 // Print Report over the report's rows (a recordset, or rows read a page at
 // a time): true once the dialog has closed.

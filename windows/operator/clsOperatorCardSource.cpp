@@ -4,11 +4,10 @@
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
-#include "shell/databases/clsDBSession.h"
-#include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommon.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
-#include "visitor/company/modCompanyQueries.h"
+#include "visitor/groups/modCardholderGroupStore.h"
+#include "visitor/groups/modGroupStores.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 
 #include <QFile>
@@ -51,21 +50,16 @@ std::optional<QByteArray> documentBytes(const clsDocument& document)
 
 std::shared_ptr<clsOperatorCardSource> clsOperatorCardSource::load(int32_t cardSourceID)
 {
-    clsDBSession* company = modCompanyQueries::companySession();
-    ado::QueryResult result;
-    if (!company || cardSourceID <= 0
-        || !company->executeQuery(QStringLiteral("SELECT Name, Contents, Document FROM resCardSource WHERE ID = ?"),
-                                  {cardSourceID}, result)
-        || result.rows.isEmpty())
+    const auto row = modCardholderGroupStore::readGroup(cardSourceID);
+    if (!row)
         return nullptr;
-    const auto& row = result.rows.first();
     auto group = std::make_shared<clsOperatorCardSource>();
     group->m_id = cardSourceID;
-    group->m_name = row[0].toString();
-    group->m_contents = QString::fromUtf8(row[1].toByteArray());
+    group->m_name = row->name;
+    group->m_contents = row->contents;
     group->m_keys.readObject(modBufferIO::getElementWithTags(group->m_contents, u"PGKeyFields").toString());
     group->m_reportFields.readObject(modBufferIO::getElementWithTags(group->m_contents, u"ReportFields").toString());
-    const QByteArray stored = row[2].toByteArray();
+    const QByteArray& stored = row->document;
     if (stored.isEmpty()) {
         group->m_error = QStringLiteral("no badge document");
         return group;
@@ -94,8 +88,8 @@ bool clsOperatorCardSource::saveDesign()
 {
     if (!m_designChanged || !m_document)
         return true;
-    const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
-    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    const auto res = modGroupStores::resources();
+    const auto acc = modGroupStores::accounts();
     const auto bytes = documentBytes(*m_document);
     // The group keeps the user groups it is open to.
     const auto groups = acc ? acc->getFunctionalGroupIDsForCardSource(m_id) : std::nullopt;

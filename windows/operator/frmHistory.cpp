@@ -9,7 +9,6 @@
 #include "data/session/modSaveDialogs.h"
 #include "shell/filedialogs/clsCommonDialogControl.h"
 #include "windows/operator/clsOptionsHistory.h"
-#include "shell/databases/clsDBSession.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdUser.h"
@@ -18,7 +17,6 @@
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
-#include "visitor/company/modCompanyQueries.h"
 #include "widgets/controls/modTwips.h"
 
 #include <QHBoxLayout>
@@ -66,49 +64,6 @@ std::shared_ptr<clsOptionsHistory> userHistoryOptions()
 }
 
 } // namespace
-
-namespace {
-
-// The person log of one cardholder of one group, newest first; the ID is
-// bound, never written into the text.
-frmHistory::Query personLog(int32_t cardSourceID, const QString& cardHolderID, const QString& actionFilter)
-{
-    return {QStringLiteral(
-                "SELECT p.ID AS LogID, p.DateOfEvent AS EventDate, a.Action AS ActionName, r.Result AS ResultName, "
-                "l.Name AS LocationName, u.UserName AS OperatorUserName, u.FullName AS OperatorName, "
-                "c.Name AS GroupName FROM logPerson p LEFT JOIN defAction a ON a.ID = p.ActionID "
-                "LEFT JOIN defResult r ON r.ID = p.ResultID LEFT JOIN resLocation l ON l.ID = p.LocationID "
-                "LEFT JOIN accUser u ON u.ID = p.UserID LEFT JOIN resCardSource c ON c.ID = p.CardSourceID "
-                "WHERE p.CardSourceID = ? AND p.CardHolderID = ? ")
-                + actionFilter + QStringLiteral("ORDER BY p.DateOfEvent DESC, p.ID DESC"),
-            {cardSourceID, cardHolderID}};
-}
-
-} // namespace
-
-frmHistory::Query frmHistory::equipmentHistory(int32_t equipmentID)
-{
-    return {QStringLiteral(
-                "SELECT e.AssetID AS AssetTag, p.CardHolderID AS CardHolderID, e.DueDate AS DueDate, "
-                "p.ID AS LogID, p.DateOfEvent AS EventDate, a.Action AS ActionName, r.Result AS ResultName, "
-                "l.Name AS LocationName, u.UserName AS OperatorUserName, u.FullName AS OperatorName, "
-                "c.Name AS GroupName FROM logEquipment e JOIN logPerson p ON p.ID = e.PersonLogID "
-                "LEFT JOIN defAction a ON a.ID = p.ActionID LEFT JOIN defResult r ON r.ID = p.ResultID "
-                "LEFT JOIN resLocation l ON l.ID = p.LocationID LEFT JOIN accUser u ON u.ID = p.UserID "
-                "LEFT JOIN resCardSource c ON c.ID = p.CardSourceID "
-                "WHERE e.EquipmentID = ? ORDER BY p.DateOfEvent DESC, e.ID DESC"),
-            {equipmentID}};
-}
-
-frmHistory::Query frmHistory::recordHistory(int32_t cardSourceID, const QString& cardHolderID)
-{
-    return personLog(cardSourceID, cardHolderID, QStringLiteral("AND p.ActionID IN (0, 1, 2, 3, 11) "));
-}
-
-frmHistory::Query frmHistory::personHistory(int32_t cardSourceID, const QString& cardHolderID)
-{
-    return personLog(cardSourceID, cardHolderID, QString());
-}
 
 frmHistory::frmHistory(QWidget* parent) : QDialog(parent)
 {
@@ -160,18 +115,9 @@ frmHistory::frmHistory(QWidget* parent) : QDialog(parent)
     modL10::localizeForm(this);
 }
 
-void frmHistory::initializeDialog(int32_t locationID, int32_t cardSourceID, const Query& query)
+void frmHistory::initializeDialog(int32_t locationID, int32_t cardSourceID, const clsHistoryQuery& query)
 {
-    showQuery(locationID, cardSourceID, query, false);
-}
-
-void frmHistory::initializeEquipmentDialog(int32_t locationID, int32_t cardSourceID, const Query& query)
-{
-    showQuery(locationID, cardSourceID, query, true);
-}
-
-void frmHistory::showQuery(int32_t locationID, int32_t cardSourceID, const Query& query, bool equipment)
-{
+    const bool equipment = query.isEquipment();
     m_locationID = locationID;
     m_cardSourceID = cardSourceID;
     m_columns.clear();
@@ -189,11 +135,10 @@ void frmHistory::showQuery(int32_t locationID, int32_t cardSourceID, const Query
     modListControls::fitColumnsToHeadings(jrsLogs);
     applyColumnWidths();
 
-    clsDBSession* company = modCompanyQueries::companySession();
-    if (!company || !company->connection())
-        return;
-    if (!m_records.open(company->connection(), query.sql, query.values)) {
-        modCLShare::showMessage(m_records.lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
+    QString error;
+    if (!query.open(m_records, error)) {
+        if (!error.isEmpty())
+            modCLShare::showMessage(error, mb::OKOnly | mb::Exclamation, QString(), false);
         return;
     }
     jrsLogs->setRowCount(m_records.recordCount());

@@ -5,9 +5,9 @@
 // history list with the same captions.
 #include "data/session/modZDOExport.h"
 #include "platform/ado/adoRecordset.h"
+#include "visitor/logs/clsHistoryQuery.h"
 
 #include <QDialog>
-#include <QVariantList>
 #include <cstdint>
 
 class QPushButton;
@@ -16,28 +16,11 @@ class QTableWidget;
 class frmHistory : public QDialog {
     Q_OBJECT
 public:
-    // A query and the values bound to its placeholders, in order.
-    struct Query {
-        QString sql;
-        QVariantList values;
-    };
-    // The entries of a cardholder of a group that added, changed, deleted or
-    // printed its record or printed a report, newest first.
-    static Query recordHistory(int32_t cardSourceID, const QString& cardHolderID);
-    // Every entry of the cardholder: check-ins, check-outs, refusals and
-    // the record's changes and prints, newest first.
-    static Query personHistory(int32_t cardSourceID, const QString& cardHolderID);
-    // Every move of one equipment item: who took or brought it back, its
-    // due date and the person entry's date, action, place and operator,
-    // newest first.
-    static Query equipmentHistory(int32_t equipmentID);
-
     explicit frmHistory(QWidget* parent = nullptr);
-    // Runs the query on the open company's log; without one the list stays
-    // empty.
-    void initializeDialog(int32_t locationID, int32_t cardSourceID, const Query& query);
-    // The same for an equipment history, with its item's columns.
-    void initializeEquipmentDialog(int32_t locationID, int32_t cardSourceID, const Query& query);
+    // Opens the query on the open company's log, with the item's own
+    // columns first for an equipment history; without a company the list
+    // stays empty.
+    void initializeDialog(int32_t locationID, int32_t cardSourceID, const clsHistoryQuery& query);
     int32_t rowCount() const;
 
     QTableWidget* jrsLogs = nullptr;
@@ -54,7 +37,6 @@ protected:
     void done(int result) override;
 
 private:
-    void showQuery(int32_t locationID, int32_t cardSourceID, const Query& query, bool equipment);
     void applyColumnWidths();
     void saveColumnWidths();
 

@@ -9,7 +9,7 @@
 #include "dialogs/launcher/modDialogs.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/print/modPrintSelection.h"
-#include "windows/operator/frmHistory.h"
+#include "visitor/logs/clsHistoryQuery.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/scan/jIDScanPanel.h"
 #include "windows/operator/jAdminResCardSourceCombo.h"
@@ -757,8 +757,7 @@ void frmOperator::cmdHistory_Click()
         showNotPermitted();
         return;
     }
-    const frmHistory::Query query = frmHistory::recordHistory(group, currentCardholderID());
-    modDialogs::showHistoryDialog(m_locationID, group, query.sql, query.values, false, this);
+    modDialogs::showHistoryDialog(m_locationID, group, clsHistoryQuery::ofRecord(group, currentCardholderID()), this);
 }
 
 void frmOperator::mnuToolsLogs_Click()

@@ -4,7 +4,7 @@
 // the group's scanner configuration, and while the scanner is loaded with
 // automatic feed on, a document fed while a record is being added or
 // changed is scanned into it without a button press.
-#include "windows/desk/clsCardholderGroupBinding.h"
+#include "visitor/groups/clsCardholderGroupBinding.h"
 #include <functional>
 #include <memory>
 

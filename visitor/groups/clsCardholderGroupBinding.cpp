@@ -1,6 +1,4 @@
-#include "windows/desk/clsCardholderGroupBinding.h"
-
-#include "windows/desk/modCardholderFiles.h"
+#include "visitor/groups/clsCardholderGroupBinding.h"
 
 #include "core/taggedtext/modBufferIO.h"
 #include "data/attributes/modColumnRules.h"
@@ -11,8 +9,7 @@
 #include "data/session/infZDORecordView.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
-#include "shell/databases/clsDBSession.h"
-#include "visitor/company/modCompanyQueries.h"
+#include "visitor/groups/modCardholderGroupStore.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "texts/modL10.h"
@@ -55,58 +52,32 @@ std::shared_ptr<clsDocument> readDocument(const QByteArray& stored, QString& err
 
 std::optional<clsOptionsPGAutoSelect> clsCardholderGroupBinding::readAutoSelect(int32_t cardSourceID)
 {
-    clsDBSession* company = modCompanyQueries::companySession();
-    if (!company || cardSourceID <= 0)
+    const auto contents = modCardholderGroupStore::readContents(cardSourceID);
+    if (!contents)
         return std::nullopt;
-    ado::QueryResult result;
-    if (!company->executeQuery(QStringLiteral("SELECT Contents FROM resCardSource WHERE ID = ?"), {cardSourceID},
-                               result)) {
-        company->readErrorMessage();
-        return std::nullopt;
-    }
-    if (result.rows.isEmpty())
-        return std::nullopt;
-    const QString contents = QString::fromUtf8(result.rows.first().value(0).toByteArray());
     clsOptionsPGAutoSelect rule;
-    rule.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGAutoSelect").toString());
+    rule.readObject(modBufferIO::getElementWithTags(*contents, u"OptionsPGAutoSelect").toString());
     return rule;
 }
 
 std::shared_ptr<clsDocument> clsCardholderGroupBinding::loadBadgeDocument(int32_t cardSourceID)
 {
-    clsDBSession* company = modCompanyQueries::companySession();
-    if (!company || cardSourceID <= 0)
-        return nullptr;
-    ado::QueryResult result;
-    if (!company->executeQuery(QStringLiteral("SELECT Document FROM resCardSource WHERE ID = ?"), {cardSourceID},
-                               result)) {
-        company->readErrorMessage();
-        return nullptr;
-    }
-    if (result.rows.isEmpty())
+    const auto row = modCardholderGroupStore::readGroup(cardSourceID);
+    if (!row)
         return nullptr;
     QString error;
-    return readDocument(result.rows.first().value(0).toByteArray(), error);
+    return readDocument(row->document, error);
 }
 
 std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32_t cardSourceID)
 {
-    clsDBSession* company = modCompanyQueries::companySession();
-    if (!company || cardSourceID <= 0)
+    const auto row = modCardholderGroupStore::readGroup(cardSourceID);
+    if (!row)
         return nullptr;
-    ado::QueryResult result;
-    if (!company->executeQuery(QStringLiteral("SELECT ID, Name, Contents, Document FROM resCardSource WHERE ID = ?"),
-                               {cardSourceID}, result)) {
-        company->readErrorMessage();
-        return nullptr;
-    }
-    if (result.rows.isEmpty())
-        return nullptr;
-    const auto& row = result.rows.first();
     auto group = std::make_shared<clsCardholderGroupBinding>();
-    group->m_id = row[0].toInt();
-    group->m_name = row[1].toString();
-    const QString contents = QString::fromUtf8(row[2].toByteArray());
+    group->m_id = row->id;
+    group->m_name = row->name;
+    const QString& contents = row->contents;
     group->m_keys.readObject(modBufferIO::getElementWithTags(contents, u"PGKeyFields").toString());
     group->m_lookup.readObject(modBufferIO::getElementWithTags(contents, u"LookupSettings").toString());
     group->m_reportFields.readObject(modBufferIO::getElementWithTags(contents, u"ReportFields").toString());
@@ -114,10 +85,10 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
     group->m_logOptions.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGLog").toString());
     group->m_cardType = static_cast<int32_t>(modBufferIO::readValue(contents, u"CardType", 0));
 
-    group->m_document = readDocument(row[3].toByteArray(), group->m_error);
+    group->m_document = readDocument(row->document, group->m_error);
     if (!group->m_document)
         return group;
-    group->m_session = std::dynamic_pointer_cast<clsZDOSession>(group->m_document->getZDOSession());
+    group->m_session = group->m_document->getZDOSession();
     // The group's data source is the company's own configuration, set up in
     // Company Setup by a user with that right, not a session that came with
     // an outside file: its cardholders are read and written like any table
@@ -129,13 +100,11 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
     return group;
 }
 
-QByteArray clsCardholderGroupBinding::makeBadgeDocument(const QString& databasePath, const QString& table,
-                                                      QString& error)
+QByteArray clsCardholderGroupBinding::makeBadgeDocument(const QString& sessionBlock, QString& error)
 {
     clsDocument document;
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
-    const QString block = modCardholderFiles::sessionBlock(databasePath, table);
-    if (!session || !session->readObject(block)) {
+    const auto session = document.getZDOSession();
+    if (!session || !session->readObject(sessionBlock)) {
         error = QStringLiteral("no data session");
         return {};
     }
@@ -308,31 +277,17 @@ PersistentPtr clsCardholderGroupBinding::getScanner() const
 
 bool clsCardholderGroupBinding::saveDocument()
 {
-    clsDBSession* company = modCompanyQueries::companySession();
-    if (!company || !m_document) {
+    if (!m_document) {
         m_error = QStringLiteral("no badge document");
         return false;
     }
-    QTemporaryFile file;
-    if (!file.open()) {
-        m_error = file.errorString();
-        return false;
-    }
-    file.close();
-    // The save replaces the file: it is read back by name.
-    QFile written(file.fileName());
-    if (!modDocumentFile::saveDocument(*m_document, file.fileName()) || !written.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("the badge document could not be written");
-        return false;
-    }
-    const QByteArray bytes = written.readAll();
+    QString error;
+    const QByteArray bytes = writeBadgeDocument(*m_document, error);
     if (bytes.isEmpty()) {
-        m_error = QStringLiteral("the badge document could not be written");
+        m_error = error.isEmpty() ? QStringLiteral("the badge document could not be written") : error;
         return false;
     }
-    if (!company->execute(QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = ?"), {bytes, m_id})) {
-        m_error = company->readErrorMessage();
+    if (!modCardholderGroupStore::writeDocument(m_id, bytes, m_error))
         return false;
-    }
     return true;
 }

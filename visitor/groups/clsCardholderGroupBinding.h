@@ -31,9 +31,9 @@ public:
     // The group's badge design alone, its data session not opened (for a
     // preview); nullptr when the group has none or it cannot be read.
     static std::shared_ptr<clsDocument> loadBadgeDocument(int32_t cardSourceID);
-    // A badge document whose data session reads the table of an SQLite
-    // cardholder file; empty with the reason in error when it cannot be made.
-    static QByteArray makeBadgeDocument(const QString& databasePath, const QString& table, QString& error);
+    // The stored form of a badge document with that data session block;
+    // empty with the reason in error when it cannot be made.
+    static QByteArray makeBadgeDocument(const QString& sessionBlock, QString& error);
     // The stored form of a badge design; empty with the reason in error
     // when it cannot be written.
     static QByteArray writeBadgeDocument(const clsDocument& document, QString& error);

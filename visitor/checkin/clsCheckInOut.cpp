@@ -1,25 +1,22 @@
-#include "windows/desk/clsCheckInOut.h"
+#include "visitor/checkin/clsCheckInOut.h"
 
-#include "shell/databases/clsDBSession.h"
-#include "shell/startup/modApp.h"
-#include "visitor/company/modCompanyQueries.h"
 #include "texts/modL10.h"
+#include "visitor/checkin/modCheckInQueries.h"
+#include "visitor/groups/modGroupStores.h"
 #include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/rules/modAdminResAccessRule.h"
 
 namespace {
 
-std::shared_ptr<clsAdminDBILog> logStore()
-{
-    return std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
-}
+std::shared_ptr<clsAdminDBILog> logStore() { return modGroupStores::logs(); }
 
 } // namespace
 
 QString clsCheckInOut::verifyAccess(clsCardholderGroupBinding& group, const QString& cardHolderID,
                                    QList<AdminResAccessRulePtr>* startedRules, Attempt* attempt)
 {
-    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto resources = modGroupStores::resources();
     if (!resources) {
         if (attempt)
             attempt->denial = Denial::Error;
@@ -60,7 +57,7 @@ bool clsCheckInOut::log(clsCardholderGroupBinding& group, const QString& cardHol
                         const QString& comments, QString& error, const QList<AdminResAccessRulePtr>& startedRules)
 {
     const auto store = logStore();
-    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto resources = modGroupStores::resources();
     if (!store || (!startedRules.isEmpty() && !resources)) {
         error = modL10::getLocalizedString(QStringLiteral("The company's log cannot be written."));
         return false;
@@ -98,7 +95,7 @@ namespace {
 std::optional<QList<AdminResAlertPtr>> alertsFor(int32_t locationID, const clsCardholderGroupBinding& group,
                                                  const QString& cardHolderID, int32_t action)
 {
-    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto resources = modGroupStores::resources();
     if (!resources)
         return std::nullopt;
     auto alerts = resources->getAllAlertsApplyingToCardHolderForAction(locationID, group.getID(), cardHolderID, action);
@@ -119,7 +116,7 @@ std::optional<QList<AdminResAlertPtr>> clsCheckInOut::recordActionAlerts(clsCard
                                                                          int32_t action) const
 {
     const QString id = cardHolderID.trimmed();
-    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto resources = modGroupStores::resources();
     if (!resources)
         return std::nullopt;
     if (id.isEmpty())
@@ -137,27 +134,14 @@ std::optional<QList<AdminResAlertPtr>> clsCheckInOut::recordActionAlerts(clsCard
 bool clsCheckInOut::addOverdueEquipmentAlert(QList<AdminResAlertPtr>& alerts, int32_t cardSourceID,
                                              const QString& cardHolderID)
 {
-    clsDBSession* company = modCompanyQueries::companySession();
-    if (!company)
+    const auto loans = modCheckInQueries::getOpenLoans(cardSourceID, cardHolderID);
+    if (!loans)
         return false;
-    // The cardholder's loans still out; the ID is compared as the text it
-    // is, so "007" is not "7".
-    ado::QueryResult loans;
-    if (!company->executeQuery(
-            QStringLiteral("SELECT COALESCE(r.Name, e.Name), e.DueDate FROM logEquipment e "
-                           "JOIN logPerson p ON p.ID = e.PersonLogID LEFT JOIN resEquipment r ON r.ID = e.EquipmentID "
-                           "WHERE e.FlagID = ? AND p.CardSourceID = ? AND p.CardHolderID = ? ORDER BY e.ID"),
-            {modLogFlags::kInternalOut, cardSourceID, cardHolderID}, loans)) {
-        company->readErrorMessage();
-        return false;
-    }
     QStringList overdue;
     const QDate today = now().date();
-    for (const auto& row : loans.rows) {
-        const QDateTime due = row.value(1).toDateTime();
-        if (due.isValid() && due.date() < today)
-            overdue << row.value(0).toString();
-    }
+    for (const auto& loan : *loans)
+        if (loan.dueDate.isValid() && loan.dueDate.date() < today)
+            overdue << loan.name;
     if (overdue.isEmpty())
         return true;
     auto alert = std::make_shared<clsAdminResAlert>();

@@ -4,7 +4,7 @@
 // of the group or the person, an allowing rule where any exist) and one
 // person log entry per attempt. An attempt whose log entry cannot be
 // written is not done: its outcome is LogFailed with the database's text.
-#include "windows/desk/clsCardholderGroupBinding.h"
+#include "visitor/groups/clsCardholderGroupBinding.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
 #include "visitor/rules/modAdminResAccessRule.h"
 #include "visitor/rules/clsAdminResAlert.h"
