@@ -1,5 +1,7 @@
 #include "visitor/store/clsCompanyStore.h"
 
+#include "texts/modL10.h"
+
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/runtime/rtError.h"
@@ -64,7 +66,7 @@ bool clsCompanyStore::failNotConnected() const
     const DBSessionPtr s = holder ? holder->getZDOSession() : nullptr;
     if (s && !s->peekErrorMessage().isEmpty())
         return fail(s->readErrorMessage());
-    return fail(QStringLiteral("The company file is not open."));
+    return fail(modL10::getLocalizedString(QStringLiteral("The company file is not open.")));
 }
 
 bool clsCompanyStore::failEngine(const QString& engineText) const
