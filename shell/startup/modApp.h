@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <memory>
 
+class clsAdminDBIPrd;
+class clsAdminPrdGlobal;
+class clsAdminPrdLocal;
+class clsAdminPrdUser;
+
 namespace modApp {
 
 // Creates the application object (releasing an earlier one) and loads it:
@@ -26,16 +31,29 @@ std::shared_ptr<clsAppStartup> getAppStartup();
 AdminDBPtr getAdminDB();
 AdminDBPartPtr getDBIAcc();
 AdminDBPartPtr getDBILog();
-AdminDBPartPtr getDBIPrd();
+std::shared_ptr<clsAdminDBIPrd> getDBIPrd();
 AdminDBPartPtr getDBIRes();
 std::shared_ptr<clsRegistryDB> getRegistryDB();
 ProgramDatabasePtr getBarcodeDB();
 ProgramDatabasePtr getLabelsDB();
 
+// The preference holder the application was made with: clsAppPrds, or a
+// test's stand-in.
 AppPrdsPtr getAppPrds();
-KvqObjectPtr getPrdGlobal();
-KvqObjectPtr getPrdLocal();
-KvqObjectPtr getPrdUser();
+// The holder that reads the records from the company file and saves them;
+// nullptr while a stand-in holds the records.
+std::shared_ptr<clsAppPrds> getStoredPrds();
+// Its three records (the company's, the workstation location's and the
+// logged-in user's); nullptr without them.
+std::shared_ptr<clsAdminPrdGlobal> getPrdGlobal();
+std::shared_ptr<clsAdminPrdLocal> getPrdLocal();
+std::shared_ptr<clsAdminPrdUser> getPrdUser();
+// What the preference dialogs edit of the records, and the holder's resets,
+// whichever holder holds them; nullptr where it offers none.
+std::shared_ptr<infGlobalPreferenceEditing> getPrdGlobalEditing();
+std::shared_ptr<infLocalPreferenceEditing> getPrdLocalEditing();
+std::shared_ptr<infUserPreferenceEditing> getPrdUserEditing();
+std::shared_ptr<infPreferenceResets> getPrdResets();
 std::shared_ptr<infAppClipboard> getClipboard();
 
 // The start-up record's interface (0 design, 1 operator) and design mode
