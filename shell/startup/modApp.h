@@ -29,13 +29,18 @@ void setAdminAccUser(AdminAccUserPtr user);
 std::shared_ptr<clsAppStartup> getAppStartup();
 
 AdminDBPtr getAdminDB();
+// The company database's parts whose classes the visitor store makes, and
+// the databases made by a higher layer's class: each layer hands them out
+// as its own types (modVisitorStores, clsUccAIDB::getApplicationTable,
+// clsTemplateDB::getApplicationCatalogue).
 AdminDBPartPtr getDBIAcc();
 AdminDBPartPtr getDBILog();
-std::shared_ptr<clsAdminDBIPrd> getDBIPrd();
 AdminDBPartPtr getDBIRes();
-std::shared_ptr<clsRegistryDB> getRegistryDB();
 ProgramDatabasePtr getBarcodeDB();
 ProgramDatabasePtr getLabelsDB();
+// The shell's own preference store.
+std::shared_ptr<clsAdminDBIPrd> getDBIPrd();
+std::shared_ptr<clsRegistryDB> getRegistryDB();
 
 // The preference holder the application was made with: clsAppPrds, or a
 // test's stand-in.
