@@ -331,7 +331,8 @@ void shutdown(const QString& formToKeep)
 
 bool arePreferencesLoaded()
 {
-    return modApp::getPrdGlobal() && modApp::getPrdLocal() && modApp::getPrdUser();
+    const AppPrdsPtr prds = modApp::getAppPrds();
+    return prds && prds->getPrdGlobal() && prds->getPrdLocal() && prds->getPrdUser();
 }
 
 } // namespace modMainCommon

@@ -100,7 +100,7 @@ void drawStretched(clsDrawTarget& target, const clsDrawContext& context, const Q
 clsCollLayers::ServerMark clsCollLayers::companyServerMark()
 {
     ServerMark mark;
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto global = modApp::getPrdGlobal();
     const auto policy = global ? global->getSecurityPolicy() : nullptr;
     if (!policy)
         return mark;

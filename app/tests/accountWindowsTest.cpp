@@ -669,7 +669,7 @@ TEST_F(AccountWindows, TheSetupInvitationKeepsItsShowAtStartupChoiceByAnswer)
         if (!c.shownAfter) {
             EXPECT_FALSE(modVisitorWindows::offerAccountSetup(main));
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-            auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+            auto local = modApp::getPrdLocal();
             clsOptionsDialogs shown;
             shown.assignObject(local->getOptionsShowDialogs().get());
             shown.setShowAuthorizationSetupDialog(true);

@@ -30,6 +30,7 @@
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "windows/accounts/jAdminAccFGSelector.h"
 #include "widgets/lists/jItemDescList.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -269,9 +270,8 @@ TEST_F(AdminWindows, ADeletedReportFieldCaptionEmptiesItsSlotAndLeavesTheOthersI
     frmHalvern* w = start();
     ASSERT_TRUE(w);
     const auto held = [] {
-        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-        return global ? std::dynamic_pointer_cast<clsReportFields>(global->getMember(clsAdminPrdGlobal::ReportFields))
-                      : nullptr;
+        const auto global = modApp::getPrdGlobal();
+        return global ? global->getReportFields() : nullptr;
     };
     ASSERT_TRUE(held());
     EXPECT_EQ(held()->extractCollection(), (QStringList{QStringLiteral("First Name"), QStringLiteral("Last Name"),
@@ -339,7 +339,7 @@ TEST_F(AdminWindows, ADeletedReportFieldCaptionEmptiesItsSlotAndLeavesTheOthersI
 
     // The captions reach the company file with the preferences and come
     // back with them.
-    const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    const auto prds = modApp::getStoredPrds();
     ASSERT_TRUE(prds);
     ASSERT_TRUE(prds->savePrdGlobal());
     held()->clearReportFields();
@@ -357,7 +357,7 @@ TEST_F(AdminWindows, TheSecurityPolicyIsSetInCompanySetupAndSignsSavedDesigns)
     frmHalvern* w = start();
     ASSERT_TRUE(w);
     const auto policy = [] {
-        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        const auto global = modApp::getPrdGlobal();
         return global ? global->getSecurityPolicy() : nullptr;
     };
     ASSERT_TRUE(policy());
@@ -389,7 +389,7 @@ TEST_F(AdminWindows, TheSecurityPolicyIsSetInCompanySetupAndSignsSavedDesigns)
     clsDocument older;
     EXPECT_FALSE(modDesignerFiles::openDesign(older, plainPath)) << "a company that signs refuses unsigned designs";
 
-    const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    const auto prds = modApp::getStoredPrds();
     ASSERT_TRUE(prds && prds->savePrdGlobal());
     policy()->setSignWithServerKey(false);
     ASSERT_TRUE(prds->loadPrdGlobal());
@@ -454,7 +454,7 @@ TEST_F(AdminWindows, CompanySetupListsSecurityPolicyToAdministratorsOnly)
     frmHalvern* w = start();
     ASSERT_TRUE(w);
     const auto policy = [] {
-        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        const auto global = modApp::getPrdGlobal();
         return global ? global->getSecurityPolicy() : nullptr;
     };
     ASSERT_TRUE(policy());
@@ -494,8 +494,7 @@ TEST_F(AdminWindows, CompanySetupListsSecurityPolicyToAdministratorsOnly)
     });
     w->mnuCompanySetup->trigger();
     ASSERT_TRUE(shown);
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    const auto options = std::dynamic_pointer_cast<clsOptionsHVGlobal>(global->getMember(clsAdminPrdGlobal::OptionsHVGlobal));
+    const auto options = modVisitorStores::optionsHVGlobal();
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->getCullLogsByAge());
 

@@ -44,7 +44,7 @@ protected:
 
     static std::shared_ptr<clsAdminPrdUser> user()
     {
-        return std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+        return modApp::getPrdUser();
     }
 
     // Picks the symbol at a cell of the open dialog and presses Insert.
@@ -195,7 +195,7 @@ TEST_F(PanelDialogs, InsertSymbolPutsTheCharacterInItsFontAndRemembersIt)
 
 TEST_F(PanelDialogs, FavouriteSymbolsAreAddedOnceAndRemovedFromTheUsersRecord)
 {
-    const auto favorites = std::dynamic_pointer_cast<clsFavoriteSymbols>(user()->getFavoriteSymbols());
+    const auto favorites = clsFavoriteSymbols::ofLoggedInUser();
     ASSERT_TRUE(favorites);
     frmSymbols dialog;
     dialog.msgSymbols->setCurrentCell(4, 1); // "A"

@@ -99,7 +99,7 @@ protected:
 
     static void setLanguage(int32_t code)
     {
-        auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+        auto local = modApp::getPrdLocal();
         ASSERT_TRUE(local);
         local->setL10Language(code);
     }
@@ -412,7 +412,7 @@ void deskAt(frmHalvern* w, int32_t location)
 {
     ASSERT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(location));
     modDeskOptions::hvLocal()->setEnableCheckOut(true);
-    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    auto local = modApp::getPrdLocal();
     ASSERT_TRUE(local);
     local->setL10Language(kFrench);
     modL10::openLanguageDatabase(kFrench);

@@ -170,7 +170,7 @@ TEST_F(DatabaseSource, BindsANewDesignToATableAndATextFileAndAddsARecordThroughD
     QApplication::processEvents();
     EXPECT_EQ(session->getAddress()->getDBType(), 3);
     // The user's next design starts from the source chosen last.
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     ASSERT_TRUE(user && user->getOptionsDatabase());
     EXPECT_EQ(user->getOptionsDatabase()->getZDOAddress()->getDBType(), 3);
     EXPECT_EQ(user->getOptionsDatabase()->getZDOAddress()->getConnectionSettings(), csv);

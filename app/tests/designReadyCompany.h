@@ -57,7 +57,7 @@ inline void makeReady()
     EXPECT_TRUE(registry->getDBIApp()->writeLocationID(kLocationID));
     // The workstation's preferences are those of its new location, as
     // after Local Settings.
-    if (const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds()))
+    if (const auto prds = modApp::getStoredPrds())
         prds->loadPrdLocal();
 }
 

@@ -201,7 +201,7 @@ protected:
         hooks.loadAppSpecificComponents = [ready, open = hooks.loadAppSpecificComponents] {
             if (ready)
                 designReadyCompany::makeReady();
-            if (auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal())) {
+            if (auto local = modApp::getPrdLocal()) {
                 local->getOptionsShowDialogs()->setShowTipsDialog(false);
                 local->getOptionsShowDialogs()->setShowWelcomeDialog(true);
             }

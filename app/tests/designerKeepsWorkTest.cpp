@@ -460,7 +460,7 @@ TEST_F(DesignerKeepsWork, TheLayersWindowHandsKeysOnAndStaysClosedWhenEscaped)
              layers()->grdLayerList->setFocus();
              QTest::keyClick(layers()->grdLayerList, Qt::Key_Escape);
              EXPECT_FALSE(layers() && layers()->isVisible());
-             const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+             const auto local = modApp::getPrdLocal();
              ASSERT_TRUE(local);
              EXPECT_FALSE(local->getOptionsShowDialogs()->getShowLayersDialog());
              main->refreshUIControls();

@@ -88,7 +88,7 @@ TEST_F(DesignerLaunchers, EachCommandOpensItsDialogAndClosingItChangesNothing)
 
 TEST_F(DesignerLaunchers, OptionsOpenFilledAndGiveTheOpenDocumentTheUsersGrid)
 {
-    auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    auto prds = modApp::getStoredPrds();
     ASSERT_TRUE(prds);
     main->show();
     clickNew();
@@ -118,7 +118,7 @@ TEST_F(DesignerLaunchers, OptionsOpenFilledAndGiveTheOpenDocumentTheUsersGrid)
 // marked changed.
 TEST_F(DesignerLaunchers, GridPropertiesSetTheGridTheCanvasDraws)
 {
-    auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    auto prds = modApp::getStoredPrds();
     ASSERT_TRUE(prds);
     main->show();
     main->resize(1200, 900);

@@ -252,7 +252,7 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
 
     // Live data turns the user's draw mode on and off.
     click("tlbMenuOptions", "LIVE DATA");
-    auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    auto user = modApp::getPrdUser();
     ASSERT_TRUE(user);
     EXPECT_EQ(user->getDrawMode(), 1);
     EXPECT_TRUE(main->action(QStringLiteral("mnuLiveData"))->isChecked());
@@ -286,7 +286,7 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
 // starts at the workstation's save-as resolution, which only Ok changes.
 TEST_F(DesignerUser, SaveOptionsBoundsTheResolutionByTheDesignsSize)
 {
-    const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    const auto local = modApp::getPrdLocal();
     ASSERT_TRUE(local);
     struct Case {
         double width, height;
@@ -341,7 +341,7 @@ TEST_F(DesignerUser, TheBarcodeDialogsOkKeepsItsChoicesForTheNextBarcode)
 {
     frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
-    auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    auto user = modApp::getPrdUser();
     ASSERT_TRUE(user && user->getOptionsBarcode());
     auto choose = [](frmBarcode* d, int32_t code) {
         d->SSTab1->setCurrentIndex(1);
@@ -395,7 +395,7 @@ TEST_F(DesignerUser, AddImageAsksTheSourceFromTheUsersLastChoice)
 {
     frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
-    auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    auto user = modApp::getPrdUser();
     ASSERT_TRUE(user);
     auto objects = [w] { return w->getCurrentLayer()->getObjects()->getNumberOfObjects(); };
 
@@ -545,7 +545,7 @@ TEST_F(DesignerUser, OpenTakesTemplatesAsNewDesignsAndRefusesOtherFiles)
         EXPECT_EQ(w->getDocumentData()->getCaption(), QStringLiteral("Oval Badge 3x2 - 1"));
         EXPECT_EQ(w->getDocumentData()->getPageSettings()->getTemplateInfo()->getProductName(),
                   QStringLiteral("Oval Badge 3x2"));
-        auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+        auto user = modApp::getPrdUser();
         ASSERT_TRUE(user);
         for (const QString& recent : user->getRecentFiles())
             EXPECT_FALSE(recent.endsWith(QStringLiteral(".kvr")));
@@ -557,7 +557,7 @@ TEST_F(DesignerUser, OpenTakesTemplatesAsNewDesignsAndRefusesOtherFiles)
 // once its text was changed or under another company's key.
 TEST_F(DesignerUser, SignedDesignsOpenOnlyUnchangedAndUnderTheCompanysKey)
 {
-    auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    auto global = modApp::getPrdGlobal();
     ASSERT_TRUE(global && global->getSecurityPolicy());
     auto policy = global->getSecurityPolicy();
     policy->setSignWithServerKey(true);
@@ -1075,7 +1075,7 @@ TEST_F(DesignerUser, PopupMenuFollowsTheSelection)
 // workstation asks for it.
 TEST_F(DesignerUser, TheFirstActivationShowsTheTipOfTheDay)
 {
-    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    auto local = modApp::getPrdLocal();
     ASSERT_TRUE(local);
     local->getOptionsShowDialogs()->setShowTipsDialog(true);
     int shownTips = 0;
@@ -1304,7 +1304,7 @@ TEST_F(DesignerUser, OpensASampleAsAnUntitledCopy)
     EXPECT_TRUE(w->getDocumentData()->getFilePath().isEmpty());
     EXPECT_EQ(w->getDocumentData()->getCaption(), QStringLiteral("Visitor Badge - 1"));
     EXPECT_GT(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 3);
-    auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    auto user = modApp::getPrdUser();
     ASSERT_TRUE(user);
     EXPECT_FALSE(user->getRecentFiles().contains(sample));
 

@@ -29,6 +29,7 @@
 #include "shell/tests/shellTestSupport.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "widgets/controls/jMessage.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,7 +63,7 @@ protected:
         ASSERT_FALSE(main->isBannerShown()) << main->getMessageX()->getMessage().toStdString();
         // The Tip of the Day and the welcome screen would open at the first
         // activation.
-        if (auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal())) {
+        if (auto local = modApp::getPrdLocal()) {
             local->getOptionsShowDialogs()->setShowTipsDialog(false);
             local->getOptionsShowDialogs()->setShowWelcomeDialog(false);
         }
@@ -169,7 +170,7 @@ protected:
     static AdminAccUserPtr addUser(const QString& userName, const QString& password, const QString& groupName,
                                    std::initializer_list<Role> roles)
     {
-        const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+        const auto acc = modVisitorStores::accounts();
         EXPECT_TRUE(acc);
         if (!acc)
             return nullptr;

@@ -8,15 +8,15 @@
 #include "shell/startup/modApp.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/rules/modAdminDBIRes.h"
+#include "visitor/store/modVisitorStores.h"
 
 class EquipmentLabelSource : public HalvernProgram {};
 
 TEST_F(EquipmentLabelSource, ASessionLinkedToTheEquipmentTableReadsTheCompanysItems)
 {
     ASSERT_TRUE(start());
-    const AdminDBPtr holder = modApp::getAdminDB();
-    ASSERT_TRUE(holder);
-    auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(holder->getDBIRes());
+    ASSERT_TRUE(modApp::getAdminDB());
+    auto res = modVisitorStores::resources();
     ASSERT_TRUE(res);
     for (const char* tag : {"L-1", "R-2"}) {
         clsAdminResEquipment item;
@@ -44,7 +44,7 @@ TEST_F(EquipmentLabelSource, ASessionLinkedToTheEquipmentTableReadsTheCompanysIt
 TEST_F(EquipmentLabelSource, TheIDsOfTheSelectedRecordsAreCollectedInSelectionOrder)
 {
     ASSERT_TRUE(start());
-    auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getAdminDB()->getDBIRes());
+    auto res = modVisitorStores::resources();
     for (const char* tag : {"L-1", "R-2", "P-3"}) {
         clsAdminResEquipment item;
         item.assetID = QString::fromLatin1(tag);

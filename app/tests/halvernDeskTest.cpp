@@ -89,6 +89,7 @@
 #include "visitor/settings/clsOptionsCalendar.h"
 #include "windows/accounts/frmAdminAccUserList.h"
 #include "visitor/company/modCompanyForm.h"
+#include "visitor/store/modVisitorStores.h"
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -167,8 +168,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
     });
     QTest::mouseClick(w->jMessage1->cmdButton, Qt::LeftButton);
     {
-        const auto calendar =
-            std::dynamic_pointer_cast<clsOptionsCalendar>(modDeskOptions::prdLocal()->getOptionsCalendar());
+        const auto calendar = modVisitorStores::optionsCalendar(*modDeskOptions::prdLocal());
         ASSERT_TRUE(calendar);
         EXPECT_EQ(calendar->getWeekends(), (QVariantList{QStringLiteral("6"), QStringLiteral("7")}));
         // Rules for the weekend or the working days now go by this week.
@@ -211,7 +211,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
     expectRefusal(w, "Group Access Rule: Card is expired.");
 
     // A rule that keeps this cardholder out, as the rule windows store it.
-    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto resources = modVisitorStores::resources();
     ASSERT_TRUE(resources);
     clsAdminResAccessRule banned;
     banned.name = QStringLiteral("Banned");
@@ -232,7 +232,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
     // Back in, then the desk's timed check-out at six in the evening.
     scan(w, QStringLiteral("1001"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
-    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    auto local = modApp::getPrdLocal();
     ASSERT_TRUE(local);
     local->getOptionsHVLocal()->setEnableAutoCheckOut(true);
     local->getOptionsHVLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
@@ -527,7 +527,7 @@ TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
-    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto resources = modVisitorStores::resources();
     ASSERT_TRUE(resources);
     clsAdminResAccessRule pass;
     pass.name = QStringLiteral("Week pass");
@@ -589,7 +589,7 @@ TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
-    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto resources = modVisitorStores::resources();
     ASSERT_TRUE(resources);
     clsAdminResAlert keep;
     keep.name = QStringLiteral("Keep");
@@ -660,7 +660,7 @@ TEST_F(FrontDesk, ANewRecordIsSavedOnlyAfterTheGroupsAlertIsAcknowledged)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
-    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto resources = modVisitorStores::resources();
     ASSERT_TRUE(resources);
     for (const auto& [header, location] : {std::pair{"Ask for an ID document", 0}, std::pair{"Elsewhere", 99}}) {
         clsAdminResAlert alert;
@@ -948,9 +948,9 @@ TEST_F(FrontDesk, CompanySetupKeepsTheEmailSettingsWithoutThePassword)
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown().front().text, QStringLiteral("Please enter the name of the SMTP server."));
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto global = modApp::getPrdGlobal();
     ASSERT_TRUE(global);
-    const auto* mail = dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get());
+    const auto mail = modVisitorStores::smtpMail(*global);
     ASSERT_TRUE(mail);
     EXPECT_TRUE(mail->getEnabled());
     EXPECT_EQ(mail->getHostName(), QStringLiteral("smtp.example.org:587"));
@@ -1151,7 +1151,7 @@ TEST_F(FrontDesk, AlertsWaitForAcknowledgementWhileScansQueue)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
-    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto resources = modVisitorStores::resources();
     ASSERT_TRUE(resources);
     clsAdminResAlert escort;
     escort.name = QStringLiteral("Escort");
@@ -1301,7 +1301,7 @@ TEST_F(FrontDesk, TheGroupsPermissionTabNamesWhichUserGroupsMayUseIt)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
-    const auto accounts = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    const auto accounts = modVisitorStores::accounts();
     clsAdminAccFunctionalGroup guards;
     guards.setName(QStringLiteral("Guards"));
     ASSERT_TRUE(accounts->addFunctionalGroup(guards)) << accounts->lastError().toStdString();
@@ -1781,17 +1781,16 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
     });
     w->mnuCompanySetup->trigger();
 
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto global = modApp::getPrdGlobal();
     ASSERT_TRUE(global);
-    const auto settings =
-        std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings));
+    const auto settings = modVisitorStores::watchListSettings(*global);
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Ann"), QStringLiteral("Lee")),
               clsWatchListSettings::Match::Listed);
     ASSERT_TRUE(modApp::getAppPrds()->savePrds());
     clsAdminPrdGlobal reread;
     ASSERT_TRUE(reread.readObject(global->writeObject()));
-    const auto kept = std::dynamic_pointer_cast<clsWatchListSettings>(reread.getMember(clsAdminPrdGlobal::WatchListSettings));
+    const auto kept = modVisitorStores::watchListSettings(reread);
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->getEnableWatchList());
     EXPECT_EQ(kept->getKeyFields().getKeyField(clsPGKeyFields::LastName), QStringLiteral("Family"));
@@ -2047,7 +2046,7 @@ TEST_F(EquipmentDesk, UnacknowledgedAlertsAndAFailedLogWriteMoveNothing)
     ASSERT_TRUE(w);
     w->selectTab(frmHalvern::EquipmentInOut);
     jEquipmentTracker* t = w->jEquipmentTracker1;
-    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto resources = modVisitorStores::resources();
     clsAdminResAlert alert;
     alert.name = QStringLiteral("Ask first");
     alert.header = QStringLiteral("Ask first");
@@ -2346,8 +2345,8 @@ TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
               QString());
     int32_t printedID = 0;
     onDialog<frmPrint>([&printedID](frmPrint* d) {
-        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-        const auto list = std::dynamic_pointer_cast<clsItemDescList>(global->getMember(clsAdminPrdGlobal::EquipmentLabelList));
+        const auto global = modApp::getPrdGlobal();
+        const auto list = global->getEquipmentLabelList();
         const auto design = std::dynamic_pointer_cast<clsDocument>(list->getItemDescAtPosition(1)->getItem());
         const auto session = std::dynamic_pointer_cast<clsZDOSession>(design->getZDOSession());
         const auto selection = session->getPrintSelection();
@@ -2369,7 +2368,7 @@ TEST_F(EquipmentDesk, ABuiltInLabelShowsOnlyAddAndStaysBuiltInWhenRenamed)
     frmHalvern* w = openEquipmentDesk();
     ASSERT_TRUE(w);
     w->selectTab(frmHalvern::EquipmentRecords);
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto global = modApp::getPrdGlobal();
     ASSERT_TRUE(global);
     clsItemDescList labels;
     for (const auto& [name, editable] : {std::pair{"Stock label", false}, std::pair{"Mine", true}}) {
@@ -2407,8 +2406,7 @@ TEST_F(EquipmentDesk, ABuiltInLabelShowsOnlyAddAndStaysBuiltInWhenRenamed)
     QTest::mouseClick(m->cmdManageLabels, Qt::LeftButton);
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].title, QStringLiteral("Remove Equipment Label"));
-    const auto stored =
-        std::dynamic_pointer_cast<clsItemDescList>(global->getMember(clsAdminPrdGlobal::EquipmentLabelList));
+    const auto stored = global->getEquipmentLabelList();
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->getNumberOfItemDescs(), 1);
     EXPECT_EQ(stored->getItemDescAtPosition(1)->getName(), QStringLiteral("STOCK LABEL"));

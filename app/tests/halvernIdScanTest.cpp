@@ -26,6 +26,7 @@
 #include "visitor/accounts/clsAdminAccFunctionalGroup.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "widgets/controls/jColorLabel.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QListWidget>
 #include <QMenu>
@@ -132,10 +133,9 @@ TEST_F(ScanningDesk, CompanySetupSetsTheLookOfTheScanScreen)
     });
     w->mnuCompanySetup->trigger();
     EXPECT_TRUE(screen->getGraphicRect().isEmpty());
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto global = modApp::getPrdGlobal();
     ASSERT_TRUE(global);
-    const auto options =
-        std::dynamic_pointer_cast<clsOptionsHVGlobal>(global->getMember(clsAdminPrdGlobal::OptionsHVGlobal));
+    const auto options = modVisitorStores::optionsHVGlobal(*global);
     ASSERT_TRUE(options);
     EXPECT_FALSE(options->getShowScanScreenGraphic());
     EXPECT_EQ(options->getScanScreenGraphicPosition(), 0);

@@ -66,9 +66,8 @@ protected:
                                "VALUES (4, 1, ?, 'T1', 'Laptop', 2)")},
                {{}, {}, {}, {}, {}, {now, now, now.addYears(-1), now, now}, {now.addDays(7)}});
         EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(5));
-        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-        if (auto* fields = global ? dynamic_cast<clsReportFields*>(global->getMember(clsAdminPrdGlobal::ReportFields).get())
-                                  : nullptr)
+        const auto global = modApp::getPrdGlobal();
+        if (const auto fields = global ? global->getReportFields() : nullptr)
             fields->setDefaultReportFields();
         w->reloadUI();
         return w;
@@ -114,7 +113,7 @@ protected:
     static QStringList storedNames(int32_t logType)
     {
         modLogDefinitions::getLogDefinitions(logType)->clearList();
-        const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+        const auto prds = modApp::getStoredPrds();
         EXPECT_TRUE(prds && prds->loadPrdGlobal());
         QStringList names;
         for (const AdminLogDefinitionPtr& d : modLogDefinitions::definitions(logType))
@@ -731,8 +730,8 @@ TEST_F(HalvernLogs, ANewLogTakesTheNextNumberAndEachFilterTestsItsOwnField)
 {
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    auto* fields = global ? dynamic_cast<clsReportFields*>(global->getMember(clsAdminPrdGlobal::ReportFields).get()) : nullptr;
+    const auto global = modApp::getPrdGlobal();
+    const auto fields = global ? global->getReportFields() : nullptr;
     ASSERT_TRUE(fields);
     fields->setField(2, QString());
     const QDateTime now = QDateTime::currentDateTime();

@@ -17,6 +17,7 @@
 #include "visitor/logs/modLogDefinitions.h"
 #include "visitor/company/modFileCompany.h"
 #include "visitor/rules/clsAdminDBIRes.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -316,7 +317,7 @@ TEST_F(HalvernMenus, AnActionWaitingForItsAlertsSwitchesTheNavigationOff)
 {
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
-    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto resources = modVisitorStores::resources();
     ASSERT_TRUE(resources);
     clsAdminResScope group;
     group.cardSourceID = 3;
@@ -399,7 +400,7 @@ TEST_F(HalvernMenus, TheRecordCommandsFollowTheRolesOfTheUserGroupsAllowedTheGro
 {
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
-    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    const auto acc = modVisitorStores::accounts();
     ASSERT_TRUE(acc);
     const auto makeGroup = [&acc](const char* name, std::initializer_list<Role> roles) {
         clsAdminAccFunctionalGroup group;

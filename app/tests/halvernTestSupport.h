@@ -48,6 +48,7 @@
 #include "visitor/company/clsWatchListSettings.h"
 #include "visitor/company/modFileCompany.h"
 #include "widgets/controls/jMessage.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,7 +112,7 @@ protected:
     static void addUser(const QString& userName, const QString& groupName, std::initializer_list<Role> roles,
                         const QString& password)
     {
-        const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+        const auto acc = modVisitorStores::accounts();
         ASSERT_TRUE(acc);
         clsAdminAccFunctionalGroup group;
         group.setName(groupName);
@@ -221,10 +222,7 @@ protected:
     // has no watch-list settings.
     static std::shared_ptr<clsWatchListSettings> watchBannedList(const QString& file)
     {
-        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-        const auto settings =
-            global ? std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings))
-                   : nullptr;
+        const auto settings = modVisitorStores::watchListSettings();
         if (!settings)
             return nullptr;
         settings->setEnableWatchList(true);
@@ -458,7 +456,7 @@ protected:
         EXPECT_EQ(visitor("Visits || '|' || LastOut"), "1|out") << "stamped at the check-out";
 
         // A refusal by each kind of rule, in its own words.
-        const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+        const auto resources = modVisitorStores::resources();
         ASSERT_TRUE(resources);
         const auto rule = [&](const char* name, bool allow, int32_t location, const char* holder) {
             clsAdminResAccessRule r;

@@ -34,7 +34,7 @@ inline void stop()
 inline void chooseLanguage(void (*registerProgram)(), int32_t code)
 {
     ASSERT_TRUE(start(registerProgram));
-    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    auto local = modApp::getPrdLocal();
     ASSERT_TRUE(local);
     local->setL10Language(code);
     local->getOptionsShowDialogs()->setShowTipsDialog(false);

@@ -10,6 +10,7 @@
 #include "visitor/logs/clsAdminLogDefinition.h"
 #include "shell/databases/clsAdminDBIPrd.h"
 #include "visitor/settings/clsOptionsCalendar.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -50,7 +51,7 @@ protected:
 
     static std::shared_ptr<clsAdminPrdLocal> stored(int32_t locationID)
     {
-        const auto prd = std::dynamic_pointer_cast<clsAdminDBIPrd>(modApp::getDBIPrd());
+        const auto prd = modApp::getDBIPrd();
         return prd ? prd->getPrdLocalForLocationID(locationID) : nullptr;
     }
 
@@ -197,7 +198,7 @@ TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
              }
          },
          [](const clsAdminPrdLocal& r) {
-             const auto* calendar = dynamic_cast<const clsOptionsCalendar*>(r.getOptionsCalendar().get());
+             const auto calendar = modVisitorStores::optionsCalendar(r);
              ASSERT_TRUE(calendar);
              EXPECT_EQ(calendar->getWeekends(), QVariantList{QStringLiteral("6")});
          }},
@@ -265,7 +266,7 @@ TEST_F(LocalSettings, SavingAnotherLocationMovesTheDeskThereWithTheShownSettings
         clsAdminPrdLocal dock;
         dock.getOptionsHVLocal()->setAutoSubmitDelay(9000);
         dock.getOptionsHVLocal()->setStartupTab(4);
-        const auto prd = std::dynamic_pointer_cast<clsAdminDBIPrd>(modApp::getDBIPrd());
+        const auto prd = modApp::getDBIPrd();
         ASSERT_TRUE(prd->updatePrdLocalForLocationID(6, &dock));
     }
     useDialog([&](frmCompanyLocalSettings* d) {

@@ -113,7 +113,7 @@ void whenShown(std::function<void(Window*)> action)
 
 std::shared_ptr<clsOptionsDialogs> dialogOptions()
 {
-    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    auto local = modApp::getPrdLocal();
     return local ? local->getOptionsShowDialogs() : nullptr;
 }
 
@@ -517,7 +517,7 @@ TEST_F(NewDocumentWizard, TheSampleDatabaseIsTheUsersCopyAndTheShippedFileStaysA
     EXPECT_EQ(digest(copy), before) << "the copy starts as the shipped file";
     EXPECT_TRUE(QFileInfo(copy).isWritable());
     // The table the design was built on is the user's next default.
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     ASSERT_TRUE(user);
     EXPECT_EQ(user->getOptionsDatabase()->getLinkedTable(), QStringLiteral("Employees"));
     const auto stored = std::dynamic_pointer_cast<clsZDOAddress>(user->getOptionsDatabase()->getZDOAddress());
@@ -591,7 +591,7 @@ TEST_F(NewDocumentWizard, TheWelcomeScreenOpensAtStartUpUntilTheUserTurnsItOff)
 // last document built.
 TEST_F(NewDocumentWizard, OpeningADocumentKeepsTheStoredDatabaseChoice)
 {
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     ASSERT_TRUE(user);
     const auto wizardOptions = user->getOptionsWizard();
     ASSERT_TRUE(wizardOptions->getUseDatabase());
@@ -1197,7 +1197,7 @@ protected:
 
     static std::shared_ptr<clsAdminPrdUser> user()
     {
-        return std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+        return modApp::getPrdUser();
     }
 
     QString m_fileAnswer;
@@ -1509,7 +1509,7 @@ TEST_F(WizardGuidedPages, DoubleClickingAnAnswerMovesOnAndThePasswordPageSaysWha
 // recent choice needs a recent document.
 TEST_F(WizardGuidedPages, TheWelcomeScreenStartsOnTheStoredChoice)
 {
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     ASSERT_TRUE(user);
     const QStringList recent{appData() + QStringLiteral("/Badge.kvq")};
     const struct {
@@ -1545,7 +1545,7 @@ TEST_F(NewDocumentWizard, SelectATemplateKeepsTheChoosersMeasuringUnit)
 {
     frmOUDoc* w = newDefaultDocument();
     ASSERT_TRUE(w);
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     ASSERT_TRUE(user);
     user->getOptionsTemplates()->setMeasuringUnit(2);
     QStringList sizes;

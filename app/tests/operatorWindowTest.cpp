@@ -67,6 +67,7 @@
 #include "records/forms/jRecordFrame.h"
 #include "records/query/dOZFilter.h"
 #include "records/tests/criteriaGridDriver.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -207,8 +208,8 @@ protected:
         runSql(database, {QStringLiteral("CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, CardID TEXT, First TEXT, "
                                          "Last TEXT)"),
                           QStringLiteral("INSERT INTO Cardholders VALUES ") + rows.join(QLatin1Char(','))});
-        res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
-        acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+        res = modVisitorStores::resources();
+        acc = modVisitorStores::accounts();
         int32_t location = 0;
         EXPECT_TRUE(res && res->addLocation(QStringLiteral("Front Desk"), QString(), location));
         EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(location));
@@ -541,7 +542,7 @@ TEST_F(OperatorWindow, HistoryColumnWidthsAreKeptForTheUser)
     QTest::mouseClick(w->cmdHistory, Qt::LeftButton);
     EXPECT_GT(widthSet, 57);
     EXPECT_NEAR(widthShown, widthSet, 1);
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     ASSERT_TRUE(user);
     EXPECT_TRUE(user->getOptionsHistory()->writeObject().contains(QStringLiteral("Action")));
 }
@@ -663,7 +664,7 @@ TEST_F(OperatorWindow, ALoggedPersonOpensTheirGroupAndRecord)
     everything.getCardSourceChoice().setOption(clsAdminLogChoiceIDs::All);
     QString error;
     ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, everything, &error)) << error.toStdString();
-    const auto log = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+    const auto log = modVisitorStores::logs();
     ASSERT_TRUE(log);
     const auto logPerson = [&](int32_t cardSource, const QString& id) {
         clsAdminLogPerson entry;

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(PreferenceDialogsWiring, OptionsReachTheRecordsAndSurviveARestart)
 {
-    auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    auto prds = modApp::getStoredPrds();
     ASSERT_TRUE(prds);
     ASSERT_TRUE(prds->getAdminPrdGlobal()->getSecurityPolicy()) << "the global record holds a real policy";
 
@@ -59,7 +59,7 @@ TEST_F(PreferenceDialogsWiring, OptionsReachTheRecordsAndSurviveARestart)
 
     modApp::terminateApp(true);
     ASSERT_TRUE(modApp::initApp());
-    prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    prds = modApp::getStoredPrds();
     ASSERT_TRUE(prds);
     EXPECT_EQ(prds->getAdminPrdLocal()->getL10Language(), 3);
     EXPECT_EQ(prds->getAdminPrdLocal()->getUndoRedoLevel(), 17);

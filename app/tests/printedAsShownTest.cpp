@@ -555,7 +555,7 @@ TEST_F(PrintedAsShown, TheDesignWindowLaysTextOutAsThePrinterDoes)
     clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     ASSERT_TRUE(user && user->getUseWYSIWYG());
     const QRect box(200, 300, 2300, 700);
     for (const auto& [text, points] : {std::pair{"Property of Quillory Corporation. If found, please return it to "

@@ -118,6 +118,7 @@
 #include "shell/startup/modShellUiHost.h"
 #include "print/printers/modKVH.h"
 #include "print/stripe/clsMagStripe.h"
+#include "visitor/store/modVisitorStores.h"
 #include "dialogs/thermal/clsThermalDialogs.h"
 #include "dialogs/thermal/frmMagStripe.h"
 #include "dialogs/thermal/frmZPL2.h"
@@ -250,9 +251,9 @@ TEST_F(ProgramWiring, TheCompanyFilesAccountAndLogStoresServeTheLogin)
     start(modMainHalvern::registerProgram);
     const AdminDBPtr holder = modApp::getAdminDB();
     ASSERT_TRUE(holder);
-    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(holder->getDBIAcc());
+    const auto acc = modVisitorStores::accounts();
     ASSERT_TRUE(acc);
-    EXPECT_TRUE(std::dynamic_pointer_cast<clsAdminDBILog>(holder->getDBILog()));
+    EXPECT_TRUE(modVisitorStores::logs());
     // Accounts are not set up: the built-in administrator, read with its
     // group, may do everything.
     const AdminAccAccountPtr user = modAdminAccRoles::loggedInAccount();
@@ -311,7 +312,7 @@ TEST_F(ProgramWiring, StartupChoosesTheReservedColourAndNewDocumentsRecordIt)
 TEST_F(ProgramWiring, TheUsersAndTheWorkstationsPreferencesReachTheLayers)
 {
     start(modMainTessarySuite::registerProgram);
-    const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    const auto prds = modApp::getStoredPrds();
     ASSERT_TRUE(prds);
 
     // A new outline takes the pen colour and width of the user's drawing options.
@@ -360,7 +361,7 @@ TEST_F(ProgramWiring, ThePassPhraseComesFromTheSettingsStore)
 TEST_F(ProgramWiring, TheCompanysServerMarkIsDrawnOnASnapshot)
 {
     start(modMainTessarySuite::registerProgram);
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto global = modApp::getPrdGlobal();
     ASSERT_TRUE(global);
     const auto policy = global->getSecurityPolicy();
     ASSERT_TRUE(policy);
@@ -1244,7 +1245,7 @@ TEST_F(ProgramWiring, TheCatalogueOfLabelStockIsOpenedAndServesTheDocuments)
 TEST_F(ProgramWiring, DesignsAreSignedWithTheCompanysServerKey)
 {
     start(modMainTessarySuite::registerProgram);
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto global = modApp::getPrdGlobal();
     ASSERT_TRUE(global && global->getSecurityPolicy());
     const auto policy = global->getSecurityPolicy();
     policy->setSignWithServerKey(true);

@@ -27,6 +27,7 @@
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "windows/accounts/frmAdminAccUserList.h"
 #include "windows/accounts/frmAdminAccUserSetup.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QHeaderView>
 #include <QListWidget>
@@ -169,7 +170,7 @@ TEST_F(ReceptionistDay, TheBuiltInAdministratorKeepsItsNameAndGroupsWhenEdited)
     EXPECT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(), QStringLiteral("SELECT u.UserName, g.Name FROM accUser u JOIN accFunctionalGroupMembership m "
                                               "ON m.UserID = u.ID JOIN accFunctionalGroup g ON g.ID = m.FunctionalGroupID")),
               std::string("Administrator|Administrators"));
-    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    const auto acc = modVisitorStores::accounts();
     ASSERT_TRUE(acc);
     EXPECT_TRUE(acc->verifyUserPassword(QStringLiteral("Administrator"), QStringLiteral("front desk")));
 }

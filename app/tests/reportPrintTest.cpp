@@ -123,7 +123,7 @@ TEST_F(ReportPrint, FiftyThousandRowsNumberEveryPageOfTheWholeReport)
 // ones in the user's printer options and prints with them.
 TEST_F(ReportPrint, TheDialogKeepsTheUsersLayoutChoices)
 {
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     ASSERT_TRUE(user);
     const auto options = user->getOptionsPrinter();
     options->setGridLineOption(2);

@@ -29,6 +29,7 @@
 #include "windows/accounts/jDaysSelector.h"
 #include "widgets/controls/jSpinText.h"
 #include "widgets/lists/jItemDescList.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -80,8 +81,7 @@ protected:
     // The company's e-mail settings, as Company Setup keeps them.
     static clsSmtpMail* mailSettings()
     {
-        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-        return global ? dynamic_cast<clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()) : nullptr;
+        return modVisitorStores::smtpMail().get();
     }
 
     // Replaces the alerts of the group with this one (group-wide, every

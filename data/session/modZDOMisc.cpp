@@ -17,6 +17,7 @@
 #include "platform/ado/adoRecordset.h"
 #include "platform/runtime/rtError.h"
 #include "shell/filedialogs/modCommonDialog.h"
+#include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/infPreferenceSources.h"
 #include "shell/preferences/modDefaults.h"
 #include "shell/startup/modApp.h"
@@ -156,13 +157,13 @@ namespace {
 
 QString usersLinkedTable()
 {
-    const auto user = std::dynamic_pointer_cast<infUserPreferenceSource>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     const auto options = user ? user->getOptionsDatabase() : nullptr;
     return options ? options->getLinkedTable() : QString();
 }
 
 // The default address as the data layer's own address class.
-void giveAddress(clsZDOSession* session, const std::shared_ptr<clsDataSourceAddress>& address)
+void giveAddress(clsZDOSession* session, const DataSourceAddressPtr& address)
 {
     if (const auto* own = dynamic_cast<const clsZDOAddress*>(address.get())) {
         session->setAddress(own);
@@ -184,7 +185,7 @@ void linkSessionToDefaultDatabase(clsZDOSession* session)
     if (!session)
         return;
     if (!session->isLinked()) {
-        giveAddress(session, std::dynamic_pointer_cast<clsDataSourceAddress>(modDefaults::getDefaultDatabaseAddress()));
+        giveAddress(session, modDefaults::getDefaultDatabaseAddress());
         session->synchronize(false);
         if (session->isLinked()) {
             session->getCommand()->setLinkedTable(usersLinkedTable());

@@ -1073,7 +1073,7 @@ bool frmBarcode::valuesAreValid()
 
 void frmBarcode::savePanelPreferences()
 {
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     if (!user || !lstSymbology->currentItem())
         return;
     const std::shared_ptr<clsOptionsBarcode> barcode = user->getOptionsBarcode();

@@ -125,7 +125,7 @@ void frmGridProperties::cmdOk_Click()
     }
     m_exitStatus = true;
     // New documents start with this grid.
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     if (const auto options = user ? user->getOptionsGrid() : nullptr) {
         const clsGridSettings chosen = getGridSettings();
         options->setGridSize(jSize1->getSize());

@@ -134,7 +134,7 @@ int32_t frmSaveDPI::getSaveDPI() const { return jSpinTextDPI->getCurrentValue();
 
 void frmSaveDPI::savePreferences()
 {
-    if (const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal()))
+    if (const auto local = modApp::getPrdLocal())
         local->setSaveAsDPI(getSaveDPI());
 }
 

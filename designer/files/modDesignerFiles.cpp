@@ -52,7 +52,7 @@ void addLayerIfNone(const CollLayersPtr& layers)
 
 std::shared_ptr<clsSecurityPolicy> companyPolicy()
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto global = modApp::getPrdGlobal();
     return global ? global->getSecurityPolicy() : nullptr;
 }
 
@@ -231,7 +231,7 @@ bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& p
 
 void addToRecentFiles(const QString& path)
 {
-    if (auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser()))
+    if (auto user = modApp::getPrdUser())
         user->addFileToRecentFiles(QFileInfo(path).absoluteFilePath());
 }
 

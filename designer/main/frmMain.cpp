@@ -123,13 +123,13 @@ const QStringList& hostedCommands()
 
 std::shared_ptr<clsOptionsDialogs> dialogOptions()
 {
-    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    auto local = modApp::getPrdLocal();
     return local ? local->getOptionsShowDialogs() : nullptr;
 }
 
 std::shared_ptr<clsAdminPrdUser> userPreferences()
 {
-    return std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    return modApp::getPrdUser();
 }
 
 // A button's tip is set only where it is not the action's own text, so that

@@ -1,10 +1,19 @@
 #include "designer/panels/clsFavoriteSymbols.h"
 
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/startup/modApp.h"
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
+
+std::shared_ptr<clsFavoriteSymbols> clsFavoriteSymbols::ofLoggedInUser()
+{
+    const auto user = modApp::getPrdUser();
+    return user ? std::dynamic_pointer_cast<clsFavoriteSymbols>(user->getFavoriteSymbols()) : nullptr;
+}
 
 clsFavoriteSymbols::clsFavoriteSymbols() : m_list(std::make_shared<clsArrayList>()) {}
 

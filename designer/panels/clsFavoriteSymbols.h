@@ -14,6 +14,11 @@ public:
 
     clsFavoriteSymbols();
 
+    // The logged-in user's favourites (the object the user's record holds);
+    // nullptr without a record, or while the record keeps them as their
+    // stored block.
+    static std::shared_ptr<clsFavoriteSymbols> ofLoggedInUser();
+
     QString className() const override { return QStringLiteral("clsFavoriteSymbols"); }
     QString getSaveTag() const override { return QStringLiteral("FavoriteSymbols"); }
     QString writeObject() const override;

@@ -155,8 +155,7 @@ frmSymbols::~frmSymbols() = default;
 
 std::shared_ptr<clsFavoriteSymbols> frmSymbols::favorites() const
 {
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
-    return user ? std::dynamic_pointer_cast<clsFavoriteSymbols>(user->getFavoriteSymbols()) : nullptr;
+    return clsFavoriteSymbols::ofLoggedInUser();
 }
 
 void frmSymbols::fillSymbolGrid(const QString& fontName, const QString& select)
@@ -242,7 +241,7 @@ void frmSymbols::cmdInsert_Click()
     m_selectedFont = fontName;
     m_selectedChar = character;
     if (fromSymbols) {
-        if (const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser())) {
+        if (const auto user = modApp::getPrdUser()) {
             clsFontSymbol last;
             last.setFontName(fontName);
             last.setFontChar(character);

@@ -258,7 +258,7 @@ void jTextTransformation::readValuesFromUI(clsText& text) const
 
 void jTextTransformation::savePreferences() const
 {
-    if (const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser())) {
+    if (const auto user = modApp::getPrdUser()) {
         user->setTextStyle(getTextStyleFromUI());
         user->setFitToBox(chkFitToBox->isChecked());
     }

@@ -1,5 +1,6 @@
 #include "designer/panels/modPanelDefaults.h"
 
+#include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/infPreferenceSources.h"
 #include "shell/startup/modApp.h"
 
@@ -7,7 +8,7 @@ namespace modPanelDefaults {
 
 std::shared_ptr<clsOptionsDesign> drawingOptions()
 {
-    const auto user = std::dynamic_pointer_cast<infUserPreferenceSource>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     return user ? user->getOptionsDrawing() : nullptr;
 }
 

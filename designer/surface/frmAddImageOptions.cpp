@@ -22,7 +22,7 @@ constexpr int32_t kHelpContextAddImage = 1730;
 
 std::shared_ptr<clsAdminPrdUser> userPreferences()
 {
-    return std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    return modApp::getPrdUser();
 }
 
 QFrame* rule(QWidget* parent, const char* name)

@@ -90,7 +90,7 @@ void frmUccAIList::cmdOK_Click()
         return;
     m_ok = true;
     m_code = msgAI->item(row, 0)->text();
-    if (const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser()))
+    if (const auto user = modApp::getPrdUser())
         if (const auto options = user->getOptionsBarcode())
             options->setAI(m_code);
     accept();

@@ -4,6 +4,7 @@
 #include "data/filter/modZDOMatch.h"
 #include "data/session/clsZDORecordset.h"
 #include "shell/help/modHelp.h"
+#include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/infPreferenceSources.h"
 #include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommon.h"
@@ -141,7 +142,7 @@ void frmZDOFindCriteria::readValuesFromUI()
 
 void frmZDOFindCriteria::saveFindOptions() const
 {
-    const auto user = std::dynamic_pointer_cast<infUserPreferenceSource>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     const auto options = user ? user->getOptionsDatabase() : nullptr;
     if (!options)
         return;

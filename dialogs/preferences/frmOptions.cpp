@@ -35,12 +35,12 @@ bool mayConfigureLocalSettings()
 
 std::shared_ptr<infLocalPreferenceEditing> localRecord()
 {
-    return std::dynamic_pointer_cast<infLocalPreferenceEditing>(modApp::getPrdLocal());
+    return modApp::getPrdLocalEditing();
 }
 
 std::shared_ptr<infUserPreferenceEditing> userRecord()
 {
-    return std::dynamic_pointer_cast<infUserPreferenceEditing>(modApp::getPrdUser());
+    return modApp::getPrdUserEditing();
 }
 
 template <class W>
@@ -185,7 +185,7 @@ void frmOptions::cmdReset_Click()
     clsEventLock lock(m_events);
     if (!modMessages::confirmResetOptions())
         return;
-    if (auto resets = std::dynamic_pointer_cast<infPreferenceResets>(modApp::getAppPrds())) {
+    if (auto resets = modApp::getPrdResets()) {
         if (mayConfigureLocalSettings())
             resets->resetPrdLocal();
         resets->resetPrdUser();

@@ -30,7 +30,7 @@ QString categoryCaption(int32_t index)
 
 std::shared_ptr<infGlobalPreferenceEditing> globalRecord()
 {
-    return std::dynamic_pointer_cast<infGlobalPreferenceEditing>(modApp::getPrdGlobal());
+    return modApp::getPrdGlobalEditing();
 }
 
 template <class W>

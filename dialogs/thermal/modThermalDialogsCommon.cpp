@@ -48,7 +48,7 @@ std::optional<int32_t> wholeNumber(const QString& text)
 
 int32_t userMeasuringUnit()
 {
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     const auto templates = user ? user->getOptionsTemplates() : nullptr;
     return templates ? templates->getMeasuringUnit() : 0;
 }

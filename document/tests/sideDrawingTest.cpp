@@ -260,7 +260,7 @@ TEST_F(SideDrawing, ServerMarkIsBlendedWithItsOpacity)
     qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
     ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
     ASSERT_TRUE(modApp::initApp());
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto global = modApp::getPrdGlobal();
     ASSERT_TRUE(global);
     const auto policy = global->getSecurityPolicy();
     ASSERT_TRUE(policy);

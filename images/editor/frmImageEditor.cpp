@@ -215,9 +215,8 @@ void frmImageEditor::initializeDialog(PicturePtr& picture, bool enableCrop, cons
     picOriginalPreview->setPicture(m_source);
     if (attributes) {
         m_attributes = *attributes;
-    } else if (const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal())) {
-        if (const auto* last = dynamic_cast<const clsImageAttributes*>(local->getImageAttributes().get()))
-            m_attributes = *last;
+    } else if (const auto last = clsImageAttributes::ofWorkstation()) {
+        m_attributes = *last;
     }
     m_attributes.setCropEnabled(enableCrop);
     writeAttributesToUI(m_attributes);
@@ -386,7 +385,7 @@ void frmImageEditor::cmdOk_Click()
     refreshWorkingImage(true);
     applyChangesToFinalImage();
     writeUIToAttributes(m_attributes);
-    if (const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal()))
+    if (const auto local = modApp::getPrdLocal())
         local->setImageAttributes(&m_attributes);
     accept();
 }

@@ -65,8 +65,7 @@ QString captureImageToFile(const QString& path, const QString& device, bool show
 QString askPictureSavePath(const QString& proposedName, QWidget* parent)
 {
     namespace fo = modBasicFileOperations;
-    const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
-    auto* attributes = local ? dynamic_cast<clsImageAttributes*>(local->getImageAttributes().get()) : nullptr;
+    const auto attributes = clsImageAttributes::ofWorkstation();
     clsCommonDialogControl& dialog = modCommonDialog::getCommonDialogControl();
     modSaveDialogs::prepareSaveDialog(dialog, modSaveDialogs::sdtPicture,
                                       attributes ? attributes->getExtensionFilterIndex() : 1);

@@ -84,7 +84,7 @@ frmSignatureCapture::frmSignatureCapture(const char* objectName, const char* cap
 
 const clsOptionsSignaturePad* frmSignatureCapture::options() const
 {
-    const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    const auto local = modApp::getPrdLocal();
     return local ? local->getOptionsSignaturePad().get() : nullptr;
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 std::shared_ptr<clsOptionsSignaturePad> padOptions()
 {
-    const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    const auto local = modApp::getPrdLocal();
     return local ? local->getOptionsSignaturePad() : nullptr;
 }
 
@@ -142,7 +142,7 @@ void frmSignaturePadSettings::cmdOK_Click()
 
 void frmSignaturePadSettings::jHyperLabel_Reset_Click()
 {
-    const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    const auto local = modApp::getPrdLocal();
     if (!local)
         return;
     const clsOptionsSignaturePad defaults;

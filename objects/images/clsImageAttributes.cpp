@@ -5,10 +5,18 @@
 #include "graphics/modPictureBox.h"
 #include "objects/images/modImageTone.h"
 #include "platform/runtime/rtError.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/startup/modApp.h"
 #include "texts/modCLShare.h"
 
 namespace {
 const QString kLocation = QStringLiteral("clsImageAttributes.getProcessedImage");
+}
+
+std::shared_ptr<clsImageAttributes> clsImageAttributes::ofWorkstation()
+{
+    const auto local = modApp::getPrdLocal();
+    return local ? std::dynamic_pointer_cast<clsImageAttributes>(local->getImageAttributes()) : nullptr;
 }
 
 QString clsImageAttributes::writeObject() const

@@ -13,6 +13,11 @@ class clsImageAttributes : public infPersistent {
 public:
     clsImageAttributes() : m_crop(0, 0, 1000, 1000) {}
 
+    // The attributes the picture editor used last on this workstation (the
+    // object the local record holds); nullptr without a record, or while the
+    // record keeps them as their stored block.
+    static std::shared_ptr<clsImageAttributes> ofWorkstation();
+
     QString className() const override { return QStringLiteral("clsImageAttributes"); }
     QString getSaveTag() const override { return QStringLiteral("ImageAttributes"); }
     QString writeObject() const override;

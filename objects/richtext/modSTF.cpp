@@ -79,7 +79,7 @@ bool useWysiwyg()
 {
     if (t_wysiwygOverride)
         return *t_wysiwygOverride;
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     return user && user->getUseWYSIWYG();
 }
 

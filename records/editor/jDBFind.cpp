@@ -2,6 +2,7 @@
 
 #include "data/filter/infZDOFindDialogs.h"
 #include "shell/preferences/clsOptionsDatabase.h"
+#include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/infPreferenceSources.h"
 #include "shell/startup/modApp.h"
 #include "texts/modL10.h"
@@ -39,7 +40,7 @@ jDBFind::jDBFind(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("jDBFind1"));
     // The user's last choices of "Specify Criteria" (the match mode is the
     // criteria's own default).
-    const auto user = std::dynamic_pointer_cast<infUserPreferenceSource>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     if (const auto options = user ? user->getOptionsDatabase() : nullptr) {
         m_criteria.setLookIn(options->getMatchLookIn());
         m_criteria.setMatchCriteria(options->getMatchCriteria());

@@ -2,6 +2,7 @@
 
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsOptionsDatabase.h"
+#include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/infPreferenceSources.h"
 #include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommon.h"
@@ -126,7 +127,7 @@ void frmZDOFind::notifyClient(int32_t direction)
 {
     clsZDOFindCriteria c = getFindCriteria();
     c.setSearchDirection(direction);
-    const auto user = std::dynamic_pointer_cast<infUserPreferenceSource>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     if (const auto options = user ? user->getOptionsDatabase() : nullptr)
         options->setMatchCriteria(c.getMatchCriteria());
     emit find(c);

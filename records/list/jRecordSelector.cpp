@@ -5,6 +5,7 @@
 #include "core/collections/clsSelectionList.h"
 #include "records/list/clsRecordPageModel.h"
 #include "shell/preferences/clsOptionsDatabase.h"
+#include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/infPreferenceSources.h"
 #include "shell/preferences/modDefaults.h"
 #include "shell/startup/modApp.h"
@@ -114,7 +115,7 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
 
 jRecordSelector::~jRecordSelector()
 {
-    const auto user = std::dynamic_pointer_cast<infUserPreferenceSource>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     if (const auto options = user ? user->getOptionsDatabase() : nullptr)
         options->setRecordsPerPage(cboRecordsPerPage->currentData().toInt());
 }

@@ -107,7 +107,7 @@ QString fileNameOf(const QString& path)
 
 std::shared_ptr<clsAdminPrdUser> userPreferences()
 {
-    return std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    return modApp::getPrdUser();
 }
 
 void reportCaught(const char* where, const std::exception& e)

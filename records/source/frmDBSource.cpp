@@ -108,7 +108,7 @@ void frmDBSource::cmdOk_Click()
     }
     m_document->setZDOSession(session);
     m_document->getZDOSession()->synchronize(true);
-    if (const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser()))
+    if (const auto user = modApp::getPrdUser())
         if (const auto options = user->getOptionsDatabase()) {
             auto address = std::make_shared<clsZDOAddress>();
             address->assignObject(*session->getAddress());

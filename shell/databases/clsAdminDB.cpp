@@ -16,9 +16,6 @@ clsAdminDB::PartFactory& partFactory()
 
 AdminDBPartPtr makePart(clsAdminDBPart::Kind kind)
 {
-    // The preference interface is the shell's own.
-    if (kind == clsAdminDBPart::Preferences)
-        return std::make_shared<clsAdminDBIPrd>();
     AdminDBPartPtr part = partFactory() ? partFactory()(kind) : nullptr;
     return part ? part : std::make_shared<clsAdminDBPart>(kind);
 }
@@ -49,16 +46,17 @@ QStringList clsAdminDB::requiredTables()
 clsAdminDB::clsAdminDB()
     : m_acc(makePart(clsAdminDBPart::Accounts))
     , m_log(makePart(clsAdminDBPart::Logs))
-    , m_prd(makePart(clsAdminDBPart::Preferences))
     , m_res(makePart(clsAdminDBPart::Resources))
+    // The preference interface is the shell's own.
+    , m_prd(std::make_shared<clsAdminDBIPrd>())
 {
-    for (const auto& part : {m_acc, m_log, m_prd, m_res})
+    for (const AdminDBPartPtr& part : {m_acc, m_log, AdminDBPartPtr(m_prd), m_res})
         part->setOwnerQuery([this] { return this; });
 }
 
 clsAdminDB::~clsAdminDB()
 {
-    for (const auto& part : {m_acc, m_log, m_prd, m_res})
+    for (const AdminDBPartPtr& part : {m_acc, m_log, AdminDBPartPtr(m_prd), m_res})
         part->setOwnerQuery(nullptr);
 }
 

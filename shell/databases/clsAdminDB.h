@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class clsAdminDBIPrd;
+
 class clsAdminDB : public infKvqObject {
 public:
     using PartFactory = std::function<AdminDBPartPtr(clsAdminDBPart::Kind)>;
@@ -41,7 +43,7 @@ public:
     void assignObject(const clsAdminDB* other);
     AdminDBPartPtr getDBIAcc() const { return m_acc; }
     AdminDBPartPtr getDBILog() const { return m_log; }
-    AdminDBPartPtr getDBIPrd() const { return m_prd; }
+    std::shared_ptr<clsAdminDBIPrd> getDBIPrd() const { return m_prd; }
     AdminDBPartPtr getDBIRes() const { return m_res; }
 
     // A session is held (after any load, failed or not, until unloadDB).
@@ -66,7 +68,8 @@ private:
     DBSessionPtr m_session;
     bool m_busy = false;
     QString m_loadError;
-    AdminDBPartPtr m_acc, m_log, m_prd, m_res;
+    AdminDBPartPtr m_acc, m_log, m_res;
+    std::shared_ptr<clsAdminDBIPrd> m_prd;
 };
 
 using AdminDBPtr = std::shared_ptr<clsAdminDB>;

@@ -1,6 +1,7 @@
 #include "shell/preferences/clsAdminPrdGlobal.h"
 
 #include "platform/runtime/rtResumeNext.h"
+#include "core/collections/clsItemDescList.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtError.h"
 #include "shell/preferences/clsPreservedBlock.h"
@@ -48,8 +49,28 @@ clsAdminPrdGlobal::clsAdminPrdGlobal()
     }
     // A company starts with the default report field names until its stored
     // set is read.
-    if (const auto fields = std::dynamic_pointer_cast<clsReportFields>(getMember(ReportFields)))
+    if (const auto fields = getReportFields())
         fields->setDefaultReportFields();
+}
+
+std::shared_ptr<clsReportFields> clsAdminPrdGlobal::getReportFields() const
+{
+    return std::dynamic_pointer_cast<clsReportFields>(getMember(ReportFields));
+}
+
+std::shared_ptr<clsItemDescList> clsAdminPrdGlobal::getPersonLogs() const
+{
+    return std::dynamic_pointer_cast<clsItemDescList>(getMember(PersonLogs));
+}
+
+std::shared_ptr<clsItemDescList> clsAdminPrdGlobal::getEquipmentLogs() const
+{
+    return std::dynamic_pointer_cast<clsItemDescList>(getMember(EquipmentLogs));
+}
+
+std::shared_ptr<clsItemDescList> clsAdminPrdGlobal::getEquipmentLabelList() const
+{
+    return std::dynamic_pointer_cast<clsItemDescList>(getMember(EquipmentLabelList));
 }
 
 PersistentPtr clsAdminPrdGlobal::getMember(Member m) const

@@ -16,6 +16,9 @@
 #include <memory>
 #include <vector>
 
+class clsItemDescList;
+class clsReportFields;
+
 class clsAdminPrdGlobal : public infPersistent, public infGlobalPreferenceEditing {
 public:
     // The members in their stored order.
@@ -54,6 +57,12 @@ public:
         return std::dynamic_pointer_cast<clsSecurityPolicy>(getMember(SecurityPolicy));
     }
     void setSecurityPolicy(const clsSecurityPolicy* policy) override { setMember(SecurityPolicy, policy); }
+    // The held members of the shell's and the collections' classes;
+    // nullptr while a member is kept as its stored block.
+    std::shared_ptr<clsReportFields> getReportFields() const;
+    std::shared_ptr<clsItemDescList> getPersonLogs() const;
+    std::shared_ptr<clsItemDescList> getEquipmentLogs() const;
+    std::shared_ptr<clsItemDescList> getEquipmentLabelList() const;
 
 private:
     std::vector<PersistentPtr> m_members;

@@ -99,7 +99,7 @@ clsAdminDB* clsAppPrds::adminDB() const
 std::shared_ptr<clsAdminDBIPrd> clsAppPrds::dbiPrd() const
 {
     const clsAdminDB* db = adminDB();
-    return db ? std::dynamic_pointer_cast<clsAdminDBIPrd>(db->getDBIPrd()) : nullptr;
+    return db ? db->getDBIPrd() : nullptr;
 }
 
 clsRegistryDBIApp* clsAppPrds::registry() const

@@ -45,6 +45,10 @@ public:
     AdminPrdGlobalPtr getAdminPrdGlobal() const { return m_global; }
     AdminPrdLocalPtr getAdminPrdLocal() const { return m_local; }
     AdminPrdUserPtr getAdminPrdUser() const { return m_user; }
+    std::shared_ptr<infGlobalPreferenceEditing> getPrdGlobalEditing() const override { return m_global; }
+    std::shared_ptr<infLocalPreferenceEditing> getPrdLocalEditing() const override { return m_local; }
+    std::shared_ptr<infUserPreferenceEditing> getPrdUserEditing() const override { return m_user; }
+    infPreferenceResets* getPrdResets() override { return this; }
     int32_t getL10Language() const override;
 
     // Copy into the held record; nullptr copies a new record's values.

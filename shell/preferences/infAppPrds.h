@@ -9,6 +9,11 @@
 #include <functional>
 #include <memory>
 
+class infGlobalPreferenceEditing;
+class infLocalPreferenceEditing;
+class infPreferenceResets;
+class infUserPreferenceEditing;
+
 class infAppPrds : public infKvqObject {
 public:
     virtual bool loadPrds() = 0;
@@ -18,6 +23,13 @@ public:
     virtual KvqObjectPtr getPrdGlobal() const = 0;
     virtual KvqObjectPtr getPrdLocal() const = 0;
     virtual KvqObjectPtr getPrdUser() const = 0;
+    // What the preference dialogs edit of the three records, and the
+    // holder's resets; nullptr where the held records (or the holder) offer
+    // none.
+    virtual std::shared_ptr<infGlobalPreferenceEditing> getPrdGlobalEditing() const { return nullptr; }
+    virtual std::shared_ptr<infLocalPreferenceEditing> getPrdLocalEditing() const { return nullptr; }
+    virtual std::shared_ptr<infUserPreferenceEditing> getPrdUserEditing() const { return nullptr; }
+    virtual infPreferenceResets* getPrdResets() { return nullptr; }
     // The location record's language (0 English ... 4 Hindi).
     virtual int32_t getL10Language() const = 0;
     virtual void assignObject(const infAppPrds* other) = 0;

@@ -1,9 +1,8 @@
 #pragma once
 // What the preference dialogs edit of the live preference records. The
-// records reached through modApp::getPrdLocal, getPrdUser and getPrdGlobal
-// implement these, and the application's preference holder
-// (modApp::getAppPrds) implements infPreferenceResets. A record that does
-// not leaves the dialogs' controls as they are and stores nothing in it.
+// application's preference holder hands them out (modApp::getPrdLocalEditing,
+// getPrdUserEditing, getPrdGlobalEditing and getPrdResets). A holder that
+// offers none leaves the dialogs' controls as they are and stores nothing.
 #include "shell/preferences/clsOptionsPrinter.h"
 #include "shell/preferences/clsSecurityPolicy.h"
 

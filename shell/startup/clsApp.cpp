@@ -35,7 +35,12 @@ clsApp::clsApp()
         m_databases->setOwnerQuery(owner);
         m_info = std::make_shared<clsAppInfo>();
         m_info->setOwnerQuery(owner);
-        m_prds = makePrds();
+        if (factories().prds)
+            m_prds = factories().prds();
+        if (!m_prds) {
+            m_storedPrds = std::make_shared<clsAppPrds>();
+            m_prds = m_storedPrds;
+        }
         m_prds->setOwnerQuery(owner);
         if (factories().clipboard)
             m_clipboard = factories().clipboard();
@@ -57,6 +62,7 @@ clsApp::~clsApp()
     m_databases.reset();
     m_info.reset();
     m_prds.reset();
+    m_storedPrds.reset();
     m_clipboard.reset();
 }
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class clsAppPrds;
+
 // The internal clipboard belongs to the design surface, which registers it.
 class infAppClipboard : public infKvqObject {
 public:
@@ -40,6 +42,10 @@ public:
     std::shared_ptr<clsAppDatabases> getAppDatabases() const { return m_databases; }
     void setAppPrds(AppPrdsPtr& prds);
     AppPrdsPtr getAppPrds() const { return m_prds; }
+    // The same holder when it is the one that reads the records from the
+    // company file and saves them (clsAppPrds); nullptr while a test's
+    // stand-in holds the records.
+    std::shared_ptr<clsAppPrds> getStoredPrds() const { return m_storedPrds; }
     // nullptr leaves the clipboard as it is.
     void setClipboard(const std::shared_ptr<infAppClipboard>& clipboard);
     std::shared_ptr<infAppClipboard> getClipboard() const { return m_clipboard; }
@@ -53,5 +59,6 @@ private:
     std::shared_ptr<clsAppDatabases> m_databases;
     std::shared_ptr<clsAppInfo> m_info;
     AppPrdsPtr m_prds;
+    std::shared_ptr<clsAppPrds> m_storedPrds;
     std::shared_ptr<infAppClipboard> m_clipboard;
 };

@@ -62,7 +62,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
     connect(txtUserName, &QLineEdit::textChanged, this,
             [this](const QString& text) { cmdOk->setEnabled(!text.isEmpty()); });
     // The user who last logged in here, while that account exists.
-    if (const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal()))
+    if (const auto local = modApp::getPrdLocal())
         txtUserName->setText(modLoginAccounts::service().getUserNameFromID(local->getLastLoginID()));
     txtUserName->setFocus();
     txtUserName->selectAll();
@@ -87,7 +87,7 @@ void frmLogin::cmdOk_Click()
         return;
     }
     modApp::setAdminAccUser(account);
-    if (const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal()))
+    if (const auto local = modApp::getPrdLocal())
         local->setLastLoginID(account->getUserID());
     m_exitStatus = true;
     accept();

@@ -19,7 +19,7 @@ namespace {
 
 std::shared_ptr<infLocalPreferenceEditing> localRecord()
 {
-    return std::dynamic_pointer_cast<infLocalPreferenceEditing>(modApp::getPrdLocal());
+    return modApp::getPrdLocalEditing();
 }
 
 template <class W>

@@ -36,14 +36,8 @@ void registerProviders()
 {
     modShellClasses::registerClasses();
     modDefaults::setPreferenceProviders(
-        []() -> std::shared_ptr<infUserPreferenceSource> {
-            const auto prds = std::dynamic_pointer_cast<clsAppPrds>(getAppPrds());
-            return prds ? prds->getAdminPrdUser() : nullptr;
-        },
-        []() -> std::shared_ptr<infLocalPreferenceSource> {
-            const auto prds = std::dynamic_pointer_cast<clsAppPrds>(getAppPrds());
-            return prds ? prds->getAdminPrdLocal() : nullptr;
-        });
+        []() -> std::shared_ptr<infUserPreferenceSource> { return getPrdUser(); },
+        []() -> std::shared_ptr<infLocalPreferenceSource> { return getPrdLocal(); });
 }
 
 } // namespace
@@ -110,7 +104,7 @@ AdminDBPartPtr getDBILog()
     return db ? db->getDBILog() : nullptr;
 }
 
-AdminDBPartPtr getDBIPrd()
+std::shared_ptr<clsAdminDBIPrd> getDBIPrd()
 {
     const auto db = getAdminDB();
     return db ? db->getDBIPrd() : nullptr;
@@ -146,22 +140,54 @@ AppPrdsPtr getAppPrds()
     return app ? app->getAppPrds() : nullptr;
 }
 
-KvqObjectPtr getPrdGlobal()
+std::shared_ptr<clsAppPrds> getStoredPrds()
 {
-    const auto prds = getAppPrds();
-    return prds ? prds->getPrdGlobal() : nullptr;
+    const auto app = instance();
+    return app ? app->getStoredPrds() : nullptr;
 }
 
-KvqObjectPtr getPrdLocal()
+AdminPrdGlobalPtr getPrdGlobal()
 {
-    const auto prds = getAppPrds();
-    return prds ? prds->getPrdLocal() : nullptr;
+    const auto prds = getStoredPrds();
+    return prds ? prds->getAdminPrdGlobal() : nullptr;
 }
 
-KvqObjectPtr getPrdUser()
+AdminPrdLocalPtr getPrdLocal()
+{
+    const auto prds = getStoredPrds();
+    return prds ? prds->getAdminPrdLocal() : nullptr;
+}
+
+AdminPrdUserPtr getPrdUser()
+{
+    const auto prds = getStoredPrds();
+    return prds ? prds->getAdminPrdUser() : nullptr;
+}
+
+std::shared_ptr<infGlobalPreferenceEditing> getPrdGlobalEditing()
 {
     const auto prds = getAppPrds();
-    return prds ? prds->getPrdUser() : nullptr;
+    return prds ? prds->getPrdGlobalEditing() : nullptr;
+}
+
+std::shared_ptr<infLocalPreferenceEditing> getPrdLocalEditing()
+{
+    const auto prds = getAppPrds();
+    return prds ? prds->getPrdLocalEditing() : nullptr;
+}
+
+std::shared_ptr<infUserPreferenceEditing> getPrdUserEditing()
+{
+    const auto prds = getAppPrds();
+    return prds ? prds->getPrdUserEditing() : nullptr;
+}
+
+std::shared_ptr<infPreferenceResets> getPrdResets()
+{
+    const auto prds = getAppPrds();
+    infPreferenceResets* resets = prds ? prds->getPrdResets() : nullptr;
+    // Shares the holder's lifetime.
+    return resets ? std::shared_ptr<infPreferenceResets>(prds, resets) : nullptr;
 }
 
 std::shared_ptr<infAppClipboard> getClipboard()

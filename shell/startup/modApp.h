@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <memory>
 
+class clsAdminDBIPrd;
+class clsAdminPrdGlobal;
+class clsAdminPrdLocal;
+class clsAdminPrdUser;
+
 namespace modApp {
 
 // Creates the application object (releasing an earlier one) and loads it:
@@ -24,18 +29,36 @@ void setAdminAccUser(AdminAccUserPtr user);
 std::shared_ptr<clsAppStartup> getAppStartup();
 
 AdminDBPtr getAdminDB();
+// The company database's parts whose classes the visitor store makes, and
+// the databases made by a higher layer's class: each layer hands them out
+// as its own types (modVisitorStores, clsUccAIDB::getApplicationTable,
+// clsTemplateDB::getApplicationCatalogue).
 AdminDBPartPtr getDBIAcc();
 AdminDBPartPtr getDBILog();
-AdminDBPartPtr getDBIPrd();
 AdminDBPartPtr getDBIRes();
-std::shared_ptr<clsRegistryDB> getRegistryDB();
 ProgramDatabasePtr getBarcodeDB();
 ProgramDatabasePtr getLabelsDB();
+// The shell's own preference store.
+std::shared_ptr<clsAdminDBIPrd> getDBIPrd();
+std::shared_ptr<clsRegistryDB> getRegistryDB();
 
+// The preference holder the application was made with: clsAppPrds, or a
+// test's stand-in.
 AppPrdsPtr getAppPrds();
-KvqObjectPtr getPrdGlobal();
-KvqObjectPtr getPrdLocal();
-KvqObjectPtr getPrdUser();
+// The holder that reads the records from the company file and saves them;
+// nullptr while a stand-in holds the records.
+std::shared_ptr<clsAppPrds> getStoredPrds();
+// Its three records (the company's, the workstation location's and the
+// logged-in user's); nullptr without them.
+std::shared_ptr<clsAdminPrdGlobal> getPrdGlobal();
+std::shared_ptr<clsAdminPrdLocal> getPrdLocal();
+std::shared_ptr<clsAdminPrdUser> getPrdUser();
+// What the preference dialogs edit of the records, and the holder's resets,
+// whichever holder holds them; nullptr where it offers none.
+std::shared_ptr<infGlobalPreferenceEditing> getPrdGlobalEditing();
+std::shared_ptr<infLocalPreferenceEditing> getPrdLocalEditing();
+std::shared_ptr<infUserPreferenceEditing> getPrdUserEditing();
+std::shared_ptr<infPreferenceResets> getPrdResets();
 std::shared_ptr<infAppClipboard> getClipboard();
 
 // The start-up record's interface (0 design, 1 operator) and design mode

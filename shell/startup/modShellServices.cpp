@@ -17,8 +17,7 @@ namespace {
 
 std::shared_ptr<clsAdminPrdLocal> localRecord()
 {
-    const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
-    return prds ? prds->getAdminPrdLocal() : nullptr;
+    return modApp::getPrdLocal();
 }
 
 } // namespace

@@ -25,7 +25,7 @@ namespace {
 
 std::shared_ptr<clsAdminPrdLocal> local()
 {
-    return std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    return modApp::getPrdLocal();
 }
 
 QString workingFolder()

@@ -15,7 +15,7 @@ namespace {
 
 std::shared_ptr<clsOptionsTemplates> templateOptions()
 {
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     return user ? user->getOptionsTemplates() : nullptr;
 }
 

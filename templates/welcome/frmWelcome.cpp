@@ -107,7 +107,7 @@ std::optional<PageText> pageText(int page, bool guided)
 
 std::shared_ptr<clsAdminPrdUser> user()
 {
-    return std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    return modApp::getPrdUser();
 }
 
 // Equipment labels, designed for the visitor desk, take no database pages.
@@ -115,7 +115,7 @@ bool isEquipmentLabelMode() { return modProductBuildCommon::getAppDesignMode() =
 
 std::shared_ptr<clsOptionsDialogs> dialogOptions()
 {
-    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    auto local = modApp::getPrdLocal();
     return local ? local->getOptionsShowDialogs() : nullptr;
 }
 

@@ -83,7 +83,7 @@ void yesNo(QWidget* page, const char* question, QRadioButton*& yes, const char* 
 
 std::shared_ptr<clsAdminPrdUser> user()
 {
-    return std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    return modApp::getPrdUser();
 }
 
 // The names typed into a box, separated by commas; a trailing comma is
@@ -105,8 +105,7 @@ QStringList typedNames(const QString& text)
 clsZDOAddress defaultAddress()
 {
     clsZDOAddress address;
-    if (const auto stored =
-            std::dynamic_pointer_cast<clsDataSourceAddress>(modDefaults::getDefaultDatabaseAddress())) {
+    if (const DataSourceAddressPtr stored = modDefaults::getDefaultDatabaseAddress()) {
         address.setDBType(stored->getDBType());
         address.setConnectionSettings(stored->getConnectionSettings());
         address.setUserID(stored->getUserID());
@@ -528,7 +527,7 @@ void frmWelcome::saveWizardOptions(bool documentBuilt)
     if (m_history.value(0) == StartPage) {
         wizard->setStartOption(getSelection());
         if (m_showStartOption)
-            if (const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal()))
+            if (const auto local = modApp::getPrdLocal())
                 if (const auto dialogs = local->getOptionsShowDialogs())
                     dialogs->setShowWelcomeDialog(chkShowAtStartup->isChecked());
     }

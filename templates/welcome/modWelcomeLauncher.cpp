@@ -12,7 +12,7 @@ namespace {
 
 QStringList recentFiles()
 {
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     return user ? user->getRecentFiles() : QStringList();
 }
 

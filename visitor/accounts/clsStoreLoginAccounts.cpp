@@ -6,6 +6,7 @@
 #include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QEventLoop>
 #include <QSysInfo>
@@ -32,8 +33,7 @@ std::shared_ptr<clsAdminDBIAcc> clsStoreLoginAccounts::store() const
 {
     if (m_store)
         return m_store();
-    const AdminDBPtr holder = modApp::getAdminDB();
-    return holder ? std::dynamic_pointer_cast<clsAdminDBIAcc>(holder->getDBIAcc()) : nullptr;
+    return modVisitorStores::accounts();
 }
 
 infLoginAccounts::SetupState clsStoreLoginAccounts::getSetupState()
@@ -88,8 +88,8 @@ void clsStoreLoginAccounts::logFailure(const QString& userName, int32_t userID, 
     std::shared_ptr<clsAdminDBILog> log;
     if (m_log) {
         log = m_log();
-    } else if (const AdminDBPtr holder = modApp::getAdminDB()) {
-        log = std::dynamic_pointer_cast<clsAdminDBILog>(holder->getDBILog());
+    } else {
+        log = modVisitorStores::logs();
     }
     if (!log)
         return;

@@ -2,6 +2,7 @@
 
 #include "shell/startup/modApp.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/store/modVisitorStores.h"
 
 namespace modAdminAccRoles {
 
@@ -52,8 +53,7 @@ bool getAllowCompanySetup() { return isAllowed(Role::CompanySetup); }
 bool reloadLoggedInUser()
 {
     const AdminAccUserPtr current = modApp::getAdminAccUser();
-    const AdminDBPtr holder = modApp::getAdminDB();
-    const auto acc = holder ? std::dynamic_pointer_cast<clsAdminDBIAcc>(holder->getDBIAcc()) : nullptr;
+    const auto acc = modVisitorStores::accounts();
     AdminAccAccountPtr fresh;
     if (current && acc)
         fresh = acc->getUserFromID(current->getUserID(), true);

@@ -3,6 +3,7 @@
 #include "shell/databases/clsDBSession.h"
 #include "shell/startup/modApp.h"
 #include "visitor/rules/clsAdminDBIRes.h"
+#include "visitor/store/modVisitorStores.h"
 
 namespace modCompanyQueries {
 namespace {
@@ -28,7 +29,7 @@ std::optional<QList<NamedRow>> readNamed(const QString& sql, const QVariantList&
 using ForUser = std::optional<QList<clsAdminDBIRes::NamedID>> (clsAdminDBIRes::*)(int32_t);
 std::optional<QList<NamedRow>> forUser(int32_t userID, ForUser read)
 {
-    const auto store = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto store = modVisitorStores::resources();
     if (!store || !companySession())
         return std::nullopt;
     const auto rows = ((*store).*read)(userID);

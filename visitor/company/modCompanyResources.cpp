@@ -2,13 +2,14 @@
 
 #include "shell/startup/modApp.h"
 #include "visitor/rules/clsAdminDBIRes.h"
+#include "visitor/store/modVisitorStores.h"
 
 namespace modCompanyResources {
 namespace {
 
 std::shared_ptr<clsAdminDBIRes> resources(QString& error)
 {
-    auto store = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    auto store = modVisitorStores::resources();
     if (!store)
         error = QStringLiteral("No company is open.");
     return store;

@@ -10,6 +10,7 @@
 #include "shell/preferences/clsReportFields.h"
 #include "visitor/logs/modLogColumnsTable.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
+#include "visitor/store/modVisitorStores.h"
 
 namespace modAdminDBILog {
 
@@ -22,9 +23,7 @@ bool cullLogs(clsAdminDBILog& logs, const clsOptionsHVGlobal& options, const QDa
 
 const clsOptionsHVGlobal* companyOptions()
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    return global ? dynamic_cast<const clsOptionsHVGlobal*>(global->getMember(clsAdminPrdGlobal::OptionsHVGlobal).get())
-                  : nullptr;
+    return modVisitorStores::optionsHVGlobal().get();
 }
 
 QString getLogCaption() { return modL10::getLocalizedString(QStringLiteral("Log")); }
@@ -83,9 +82,8 @@ QList<int32_t> getAllColumnsUsedList(int32_t logType, const QStringList& reportF
 QStringList companyReportFieldNames()
 {
     QStringList names(8, QString());
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    const auto* fields =
-        global ? dynamic_cast<const clsReportFields*>(global->getMember(clsAdminPrdGlobal::ReportFields).get()) : nullptr;
+    const auto global = modApp::getPrdGlobal();
+    const auto fields = global ? global->getReportFields() : nullptr;
     if (fields)
         for (int i = 0; i < 8; ++i)
             names[i] = fields->getField(i + 1);

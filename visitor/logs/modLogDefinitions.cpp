@@ -46,7 +46,7 @@ bool changeAndSave(int32_t logType, QString* error, const std::function<bool(cls
     before.assignObject(*list);
     if (!change(*list))
         return false;
-    const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    const auto prds = modApp::getStoredPrds();
     if (prds && prds->savePrdGlobal())
         return true;
     list->assignObject(before);
@@ -59,11 +59,10 @@ namespace modLogDefinitions {
 
 clsItemDescList* getLogDefinitions(int32_t logType)
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto global = modApp::getPrdGlobal();
     if (!global)
         return nullptr;
-    return dynamic_cast<clsItemDescList*>(
-        global->getMember(logType == 1 ? clsAdminPrdGlobal::EquipmentLogs : clsAdminPrdGlobal::PersonLogs).get());
+    return (logType == 1 ? global->getEquipmentLogs() : global->getPersonLogs()).get();
 }
 
 QList<AdminLogDefinitionPtr> definitions(int32_t logType)

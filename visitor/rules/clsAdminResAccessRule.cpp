@@ -7,6 +7,7 @@
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/startup/modApp.h"
 #include "visitor/settings/clsOptionsCalendar.h"
+#include "visitor/store/modVisitorStores.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ const QList<int32_t> kWeekends{7, 1};
 // days; the default week while no location preferences are loaded.
 const clsOptionsCalendar* locationCalendar()
 {
-    const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
-    return local ? dynamic_cast<const clsOptionsCalendar*>(local->getOptionsCalendar().get()) : nullptr;
+    return modVisitorStores::optionsCalendar().get();
 }
 
 QList<int32_t> dayNumbers(const QVariantList& days)

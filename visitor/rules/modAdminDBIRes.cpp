@@ -12,6 +12,7 @@
 #include "shell/startup/modApp.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -25,8 +26,7 @@ std::shared_ptr<clsAdminDBIRes> resourceStore(clsAdminDBIRes* given)
 {
     if (given)
         return std::shared_ptr<clsAdminDBIRes>(std::shared_ptr<clsAdminDBIRes>(), given);
-    const AdminDBPtr holder = modApp::getAdminDB();
-    return holder ? std::dynamic_pointer_cast<clsAdminDBIRes>(holder->getDBIRes()) : nullptr;
+    return modVisitorStores::resources();
 }
 
 // Reports a failure at procedure.

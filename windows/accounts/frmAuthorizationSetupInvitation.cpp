@@ -18,7 +18,7 @@ namespace {
 
 std::shared_ptr<clsAdminPrdLocal> localRecord()
 {
-    return std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    return modApp::getPrdLocal();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "texts/modL10.h"
 #include "visitor/logs/clsAdminDBILog.h"
 #include "windows/accounts/modVisitorWindows.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -59,8 +60,7 @@ frmSecurityLog::frmSecurityLog(QWidget* parent) : QDialog(parent)
 
 bool frmSecurityLog::initializeUI()
 {
-    const AdminDBPtr holder = modApp::getAdminDB();
-    const auto log = holder ? std::dynamic_pointer_cast<clsAdminDBILog>(holder->getDBILog()) : nullptr;
+    const auto log = modVisitorStores::logs();
     const auto entries = log ? log->getSecurityLog(kShownEntries) : std::nullopt;
     if (!entries) {
         modVisitorWindows::showError(log && !log->lastError().isEmpty()

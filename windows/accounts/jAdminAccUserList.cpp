@@ -9,6 +9,7 @@
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/logs/clsAdminDBILog.h"
 #include "windows/accounts/modVisitorWindows.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -172,18 +173,17 @@ void jAdminAccUserList::cmdUnlock_Click()
         return;
     }
     // Who cleared whose lock-out goes to the security log.
-    if (const AdminDBPtr holder = modApp::getAdminDB())
-        if (const auto log = std::dynamic_pointer_cast<clsAdminDBILog>(holder->getDBILog())) {
-            clsAdminDBILog::SecurityEntry entry;
-            entry.dateOfEvent = QDateTime::currentDateTime();
-            entry.event = clsAdminDBILog::SecurityEvent::LockoutCleared;
-            entry.userName = user->getUserName();
-            entry.userID = id;
-            entry.workstation = QSysInfo::machineHostName();
-            const AdminAccUserPtr current = modApp::getAdminAccUser();
-            entry.comments = current ? current->getUserName() : QString();
-            log->addSecurityLogEntry(entry);
-        }
+    if (const auto log = modVisitorStores::logs()) {
+        clsAdminDBILog::SecurityEntry entry;
+        entry.dateOfEvent = QDateTime::currentDateTime();
+        entry.event = clsAdminDBILog::SecurityEvent::LockoutCleared;
+        entry.userName = user->getUserName();
+        entry.userID = id;
+        entry.workstation = QSysInfo::machineHostName();
+        const AdminAccUserPtr current = modApp::getAdminAccUser();
+        entry.comments = current ? current->getUserName() : QString();
+        log->addSecurityLogEntry(entry);
+    }
     m_changed = true;
     showLoginState();
 }

@@ -13,6 +13,7 @@
 #include "windows/accounts/frmAuthorizationSetupInvitation.h"
 #include "windows/accounts/frmSecurityLog.h"
 #include "visitor/company/modCompanyRights.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -27,8 +28,7 @@ namespace modVisitorWindows {
 
 std::shared_ptr<clsAdminDBIAcc> accountStore()
 {
-    const AdminDBPtr holder = modApp::getAdminDB();
-    return holder ? std::dynamic_pointer_cast<clsAdminDBIAcc>(holder->getDBIAcc()) : nullptr;
+    return modVisitorStores::accounts();
 }
 
 void showError(const QString& text)

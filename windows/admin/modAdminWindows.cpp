@@ -9,6 +9,7 @@
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/rules/clsAdminDBIRes.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -20,13 +21,13 @@ namespace modAdminWindows {
 
 std::shared_ptr<clsAdminDBIRes> resourceStore()
 {
-    const auto store = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto store = modVisitorStores::resources();
     return store && store->isConnected() ? store : nullptr;
 }
 
 std::shared_ptr<clsAdminDBIAcc> accountStore()
 {
-    const auto store = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    const auto store = modVisitorStores::accounts();
     return store && store->isConnected() ? store : nullptr;
 }
 

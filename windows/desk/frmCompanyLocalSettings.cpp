@@ -17,6 +17,7 @@
 #include "texts/modMessages.h"
 #include "visitor/rules/modAdminDBIRes.h"
 #include "visitor/settings/clsOptionsCalendar.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,11 +47,11 @@ std::shared_ptr<clsRegistryDBIApp> settingsStore()
     return registry ? registry->getDBIApp() : nullptr;
 }
 
-std::shared_ptr<clsAppPrds> appPrds() { return std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds()); }
+std::shared_ptr<clsAppPrds> appPrds() { return modApp::getStoredPrds(); }
 
 clsOptionsCalendar* calendarOf(const clsAdminPrdLocal& record)
 {
-    return dynamic_cast<clsOptionsCalendar*>(record.getOptionsCalendar().get());
+    return modVisitorStores::optionsCalendar(record).get();
 }
 
 // The preferences of a location: this workstation's are the ones in use
@@ -62,7 +63,7 @@ std::shared_ptr<clsAdminPrdLocal> preferencesOf(int32_t locationID)
     if (store && store->readLocationID() == locationID)
         if (const auto inUse = modDeskOptions::prdLocal())
             return inUse;
-    const auto prd = std::dynamic_pointer_cast<clsAdminDBIPrd>(modApp::getDBIPrd());
+    const auto prd = modApp::getDBIPrd();
     return prd ? prd->findPrdLocalForLocationID(locationID) : nullptr;
 }
 

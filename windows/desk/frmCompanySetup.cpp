@@ -39,6 +39,7 @@
 #include "texts/infMessageBox.h"
 #include "visitor/company/modCompanyRights.h"
 #include "texts/modCLShare.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -191,8 +192,8 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     if (auto settings = watchList())
         jWatchListSettings1->intializeControl(settings);
     showCullOptions();
-    if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal())) {
-        ctlSmtpMail->initializeUI(dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()));
+    if (const auto global = modApp::getPrdGlobal()) {
+        ctlSmtpMail->initializeUI(modVisitorStores::smtpMail().get());
         if (const auto held = global->getSecurityPolicy()) {
             m_policy = std::make_shared<clsSecurityPolicy>();
             m_policy->assignObject(held.get());
@@ -210,9 +211,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
 
 std::shared_ptr<clsOptionsHVGlobal> frmCompanySetup::visitorOptions() const
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    return global ? std::dynamic_pointer_cast<clsOptionsHVGlobal>(global->getMember(clsAdminPrdGlobal::OptionsHVGlobal))
-                  : nullptr;
+    return modVisitorStores::optionsHVGlobal();
 }
 
 void frmCompanySetup::showCullOptions()
@@ -230,9 +229,7 @@ void frmCompanySetup::showCullOptions()
 
 std::shared_ptr<clsWatchListSettings> frmCompanySetup::watchList() const
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    return global ? std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings))
-                  : nullptr;
+    return modVisitorStores::watchListSettings();
 }
 
 void frmCompanySetup::cmdClose_Click()
@@ -251,7 +248,7 @@ void frmCompanySetup::cmdClose_Click()
                 lsvCategories->setCurrentRow(row);
             return;
         }
-    if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal())) {
+    if (const auto global = modApp::getPrdGlobal()) {
         global->setMember(clsAdminPrdGlobal::SerialAssetTag, ctlEquipmentTags->getSerialAssetTag().get());
         const auto mail = ctlSmtpMail->getSmtpSettings();
         global->setMember(clsAdminPrdGlobal::SmtpSettings, mail.get());
@@ -386,7 +383,7 @@ void frmCompanySetup::cmdCullLogs_Click()
                != mb::Yes) {
         return;
     }
-    const auto logs = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+    const auto logs = modVisitorStores::logs();
     if (!logs) {
         modCaptionsCommon::showDataErrorText(modL10::getLocalizedString(QStringLiteral("The company's log cannot be written.")));
         return;

@@ -64,6 +64,7 @@
 #include "visitor/company/modFileCompany.h"
 #include "widgets/controls/jMessage.h"
 #include "widgets/controls/modTwips.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QAction>
 #include <iterator>
@@ -639,7 +640,7 @@ public:
         for (const QString& id : std::as_const(m_deletedIDs))
             if (!id.isEmpty())
                 ids << id;
-        const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+        const auto res = modVisitorStores::resources();
         if (res && !ids.isEmpty() && !res->deletePersonalScopes(group->getID(), ids))
             modCLShare::showMessage(res->lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
     }
@@ -647,7 +648,7 @@ public:
     // of the group at this desk's location.
     void logRecords(int32_t logAction, const QList<QVariant>& keys) override
     {
-        const auto log = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+        const auto log = modVisitorStores::logs();
         const CardholderGroupPtr group = m_group();
         const auto* desk = qobject_cast<frmHalvern*>(m_window);
         if (!log || !group)
@@ -1067,7 +1068,7 @@ clsAdminAccRoles groupRoles(int32_t cardSourceID)
 {
     clsAdminAccRoles roles;
     roles.denyAll();
-    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    const auto acc = modVisitorStores::accounts();
     const AdminAccUserPtr user = modApp::getAdminAccUser();
     if (!acc || !user || cardSourceID <= 0)
         return roles;
@@ -2071,7 +2072,7 @@ void frmHalvern::closeEvent(QCloseEvent* event)
     tmrAutoCheckOut->stop();
     // Old log entries go as the company's options ask; a failure keeps them
     // for the next close.
-    const auto logs = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+    const auto logs = modVisitorStores::logs();
     if (const clsOptionsHVGlobal* options = modAdminDBILog::companyOptions(); logs && options && modFileCompany::isCompanyLoaded())
         modAdminDBILog::cullLogs(*logs, *options, QDateTime::currentDateTime());
     QMainWindow::closeEvent(event);

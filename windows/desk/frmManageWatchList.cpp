@@ -12,6 +12,7 @@
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/company/clsWatchListSettings.h"
 #include "visitor/company/modFileCompany.h"
+#include "visitor/store/modVisitorStores.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ namespace modManageWatchList {
 
 std::shared_ptr<clsWatchListSettings> companyWatchList()
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    return global ? std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings))
-                  : nullptr;
+    return modVisitorStores::watchListSettings();
 }
 
 bool mayChangeRecords(int32_t action)

@@ -8,6 +8,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/company/clsWatchListSettings.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -130,10 +131,7 @@ namespace modWatchListCheck {
 
 bool mayAddPerson(QWidget* parent, const QString& firstName, const QString& lastName)
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    const auto settings = global
-        ? std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings))
-        : nullptr;
+    const auto settings = modVisitorStores::watchListSettings();
     if (!settings || !settings->getEnableWatchList())
         return true;
     QStringList columns;

@@ -7,6 +7,7 @@
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
 #include "visitor/mail/clsSmtpMail.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QRegularExpression>
 
@@ -337,9 +338,7 @@ void jHVMessenger::finish(bool acknowledged)
 
 QString jHVMessenger::queueMail(const clsAdminResAlert& alert)
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    const auto* settings =
-        global ? dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()) : nullptr;
+    const auto settings = modVisitorStores::smtpMail();
     if (!settings || !settings->getEnabled())
         return modL10::getLocalizedString(QStringLiteral("E-mail notifications are switched off, so this alert is shown here."));
     // Several recipients may be given, separated by commas or semicolons.

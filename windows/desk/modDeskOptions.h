@@ -10,7 +10,7 @@ namespace modDeskOptions {
 
 inline std::shared_ptr<clsAdminPrdLocal> prdLocal()
 {
-    return std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    return modApp::getPrdLocal();
 }
 
 inline std::shared_ptr<clsOptionsHVLocal> hvLocal()

@@ -42,9 +42,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* text)
 
 std::shared_ptr<clsItemDescList> companyList()
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    return global ? std::dynamic_pointer_cast<clsItemDescList>(global->getMember(clsAdminPrdGlobal::EquipmentLabelList))
-                  : nullptr;
+    const auto global = modApp::getPrdGlobal();
+    return global ? global->getEquipmentLabelList() : nullptr;
 }
 
 } // namespace
@@ -332,10 +331,10 @@ void frmAdminPrdEquipmentLabels::cmdClose_Click()
         return;
     }
     if (m_modified) {
-        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        const auto global = modApp::getPrdGlobal();
         if (global) {
             global->setMember(clsAdminPrdGlobal::EquipmentLabelList, &m_list);
-            const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+            const auto prds = modApp::getStoredPrds();
             if (prds && !prds->savePrdGlobal())
                 return;
         }

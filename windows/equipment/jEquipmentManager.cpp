@@ -45,9 +45,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* text)
 
 std::shared_ptr<clsItemDescList> labelList()
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    return global ? std::dynamic_pointer_cast<clsItemDescList>(global->getMember(clsAdminPrdGlobal::EquipmentLabelList))
-                  : nullptr;
+    const auto global = modApp::getPrdGlobal();
+    return global ? global->getEquipmentLabelList() : nullptr;
 }
 
 } // namespace

@@ -322,9 +322,8 @@ void jEquipmentTracker::showReportFields()
         return;
     // The company's report fields: each caption in use with the value of
     // the cardholder column the group maps to it.
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    const auto captions =
-        global ? std::dynamic_pointer_cast<clsReportFields>(global->getMember(clsAdminPrdGlobal::ReportFields)) : nullptr;
+    const auto global = modApp::getPrdGlobal();
+    const auto captions = global ? global->getReportFields() : nullptr;
     if (captions) {
         const clsReportFields& mapping = m_group->getReportFields();
         for (int32_t k = 1; k <= 8; ++k) {

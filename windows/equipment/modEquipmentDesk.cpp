@@ -12,35 +12,34 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/rules/modAdminDBIRes.h"
+#include "visitor/store/modVisitorStores.h"
 
 namespace modEquipmentDesk {
 
 std::shared_ptr<clsAdminDBIRes> resources()
 {
-    const auto store = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto store = modVisitorStores::resources();
     return store && store->isConnected() ? store : nullptr;
 }
 
 std::shared_ptr<clsAdminDBILog> logs()
 {
-    const auto store = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+    const auto store = modVisitorStores::logs();
     return store && store->isConnected() ? store : nullptr;
 }
 
 std::shared_ptr<clsSerialAssetTag> companyTagGenerator()
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    return global ? std::dynamic_pointer_cast<clsSerialAssetTag>(global->getMember(clsAdminPrdGlobal::SerialAssetTag))
-                  : nullptr;
+    return modVisitorStores::serialAssetTag();
 }
 
 bool storeCompanyTagGenerator(const clsSerialAssetTag& generator)
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto global = modApp::getPrdGlobal();
     if (!global)
         return false;
     global->setMember(clsAdminPrdGlobal::SerialAssetTag, &generator);
-    const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    const auto prds = modApp::getStoredPrds();
     return prds && prds->savePrdGlobal();
 }
 

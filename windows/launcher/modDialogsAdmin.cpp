@@ -138,11 +138,10 @@ bool showReportFieldsDialog(QWidget* owner)
     // The company-wide captions; changed ones are taken only from a user who
     // may change the company setup.
     return launch("modDialogs.showReportFieldsDialog", false, [&] {
-        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        const auto global = modApp::getPrdGlobal();
         if (!global)
             return false;
-        const auto held =
-            std::dynamic_pointer_cast<clsReportFields>(global->getMember(clsAdminPrdGlobal::ReportFields));
+        const auto held = global->getReportFields();
         frmReportFields dialog(owner);
         dialog.initializeReportFields(held.get());
         showModal(dialog);

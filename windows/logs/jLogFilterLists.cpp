@@ -9,6 +9,7 @@
 #include "visitor/logs/clsAdminLogChoiceList.h"
 #include "visitor/logs/modAdminDBILog.h"
 #include "visitor/rules/clsAdminDBIRes.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QVBoxLayout>
 
@@ -19,7 +20,7 @@ using Rows = QList<QPair<QString, int32_t>>;
 
 QString t(const char* english) { return modL10::getLocalizedString(QString::fromLatin1(english)); }
 
-std::shared_ptr<clsAdminDBIRes> res() { return std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes()); }
+std::shared_ptr<clsAdminDBIRes> res() { return modVisitorStores::resources(); }
 
 int32_t loggedInUserID()
 {
@@ -163,7 +164,7 @@ jLogUsers::jLogUsers(QWidget* parent)
 void jLogUsers::writeValuesToUI(const clsAdminLogChoiceUser& choice)
 {
     Rows rows;
-    if (const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc()))
+    if (const auto acc = modVisitorStores::accounts())
         if (const auto users = acc->getUsers())
             for (const auto& u : *users)
                 rows.append({u->getUserName(), u->getUserID()});

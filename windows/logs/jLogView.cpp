@@ -27,6 +27,7 @@
 #include "visitor/logs/modLogDefinitions.h"
 #include "widgets/controls/modTwips.h"
 #include "widgets/progress/frmProcessProgress.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -37,7 +38,7 @@
 
 namespace {
 
-std::shared_ptr<clsAdminDBILog> logStore() { return std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog()); }
+std::shared_ptr<clsAdminDBILog> logStore() { return modVisitorStores::logs(); }
 
 // A panel of the parameter area: its label (the access key goes to the
 // panel's first box) over its control.

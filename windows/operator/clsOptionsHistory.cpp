@@ -1,6 +1,14 @@
 #include "windows/operator/clsOptionsHistory.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/startup/modApp.h"
+
+std::shared_ptr<clsOptionsHistory> clsOptionsHistory::ofLoggedInUser()
+{
+    const auto user = modApp::getPrdUser();
+    return user ? std::dynamic_pointer_cast<clsOptionsHistory>(user->getOptionsHistory()) : nullptr;
+}
 
 QString clsOptionsHistory::writeObject() const
 {

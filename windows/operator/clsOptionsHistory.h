@@ -10,6 +10,11 @@
 
 class clsOptionsHistory : public infPersistent {
 public:
+    // The logged-in user's column widths (the object the user's record
+    // holds); nullptr without a record, or while the record keeps them as
+    // their stored block.
+    static std::shared_ptr<clsOptionsHistory> ofLoggedInUser();
+
     QString className() const override { return QStringLiteral("clsOptionsHistory"); }
     QString getSaveTag() const override { return QStringLiteral("OptionsHistory"); }
     QString writeObject() const override;

@@ -46,6 +46,7 @@
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "widgets/controls/jMessage.h"
 #include "widgets/controls/modTwips.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -392,7 +393,7 @@ void frmOperator::loadTerminalLocation()
 {
     m_locationID = 0;
     m_locationName.clear();
-    const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto res = modVisitorStores::resources();
     if (!res)
         return;
     int32_t stored = 0;
@@ -618,7 +619,7 @@ OperatorCardSourcePtr frmOperator::getSelectedCardSource() const
 clsAdminAccRoles frmOperator::rolesForSelectedGroup() const
 {
     clsAdminAccRoles roles;
-    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    const auto acc = modVisitorStores::accounts();
     const auto user = modApp::getAdminAccUser();
     const int32_t group = jAdminResCardSourceCombo1->getSelectedID();
     if (!acc || !user || group <= 0)
@@ -682,14 +683,14 @@ void frmOperator::actionCompleted(int32_t actionType, const QList<QVariant>&)
     for (const QString& id : std::as_const(m_deletedIDs))
         if (!id.isEmpty())
             ids << id;
-    const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto res = modVisitorStores::resources();
     if (res && !ids.isEmpty() && !res->deletePersonalScopes(jAdminResCardSourceCombo1->getSelectedID(), ids))
         modCLShare::showMessage(res->lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
 }
 
 void frmOperator::logRecords(int32_t logAction, const QList<QVariant>& keys)
 {
-    const auto log = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+    const auto log = modVisitorStores::logs();
     const auto user = modApp::getAdminAccUser();
     if (!log)
         return;
@@ -808,7 +809,7 @@ void frmOperator::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    if (const auto local = modApp::getPrdLocal();
         local && jAdminResCardSourceCombo1->getSelectedID() > 0)
         local->setLastCardSourceID(jAdminResCardSourceCombo1->getSelectedID());
     QMainWindow::closeEvent(event);

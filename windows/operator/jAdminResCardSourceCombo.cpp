@@ -8,6 +8,7 @@
 #include "texts/modCLShare.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/rules/clsAdminDBIRes.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,7 +19,7 @@ namespace {
 
 std::shared_ptr<clsAdminPrdLocal> prdLocal()
 {
-    return std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    return modApp::getPrdLocal();
 }
 
 } // namespace
@@ -57,7 +58,7 @@ bool jAdminResCardSourceCombo::loadCardSources()
     // IDs); the current group's pending design was written by the command
     // that changed the company.
     m_current.reset();
-    const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const auto res = modVisitorStores::resources();
     const auto user = modApp::getAdminAccUser();
     const auto groups = res ? res->getCardSourcesForUserID(user ? user->getUserID() : 0) : std::nullopt;
     setUIForRoles();

@@ -186,7 +186,7 @@ void clsReportPrint::reportProgress(Stage stage, int32_t done, int32_t total)
 
 void clsReportPrint::loadPrinterOptions()
 {
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     const auto stored = user ? user->getOptionsPrinter() : nullptr;
     const clsOptionsPrinter defaults;
     const clsOptionsPrinter& o = stored ? *stored : defaults;

@@ -19,6 +19,7 @@
 #include "texts/modCLShare.h"
 #include "widgets/controls/jFontSize.h"
 #include "widgets/progress/frmProcessProgress.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -36,7 +37,7 @@ namespace {
 
 std::shared_ptr<clsOptionsPrinter> userPrinterOptions()
 {
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto user = modApp::getPrdUser();
     return user ? user->getOptionsPrinter() : nullptr;
 }
 
@@ -232,7 +233,7 @@ void frmReportPrint::cmdPrint_Click()
     entry.locationID = m_locationID;
     const auto user = modApp::getAdminAccUser();
     entry.userID = user ? user->getUserID() : 0;
-    if (const auto log = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog()))
+    if (const auto log = modVisitorStores::logs())
         log->addPersonLogEntry(entry);
     if (report.wasCancelled())
         modCLShare::showMessage(modCatalogue::text(modPrintDialogTexts::key::reportPrintCancelled),

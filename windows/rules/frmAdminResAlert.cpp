@@ -8,6 +8,7 @@
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "visitor/mail/clsSmtpMail.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,9 +38,7 @@ constexpr ActionEntry kActions[] = {{4, "Check In"},           {5, "Check Out"},
 
 bool isCompanyMailEnabled()
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    const auto* mail = global ? dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get())
-                              : nullptr;
+    const auto mail = modVisitorStores::smtpMail();
     return mail && mail->getEnabled();
 }
 

@@ -14,6 +14,7 @@
 #include "widgets/lists/jItemDescList.h"
 
 #include "shell/help/modHelp.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -28,7 +29,7 @@ namespace modRuleWindows {
 
 std::shared_ptr<clsAdminDBIRes> resources()
 {
-    return std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    return modVisitorStores::resources();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -22,9 +23,7 @@ namespace {
 
 std::shared_ptr<clsOptionsHVGlobal> companyOptions()
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    return global ? std::dynamic_pointer_cast<clsOptionsHVGlobal>(global->getMember(clsAdminPrdGlobal::OptionsHVGlobal))
-                  : nullptr;
+    return modVisitorStores::optionsHVGlobal();
 }
 
 QLabel* hint(const char* name, const char* text, bool title, QWidget* parent)

@@ -56,7 +56,7 @@ struct Desk {
         app->getAppDatabases()->getAdminDB()->setZDOSession(session);
         EXPECT_TRUE(app->getAppDatabases()->getRegistryDB()->loadDB());
     }
-    std::shared_ptr<clsAppPrds> prds() const { return std::dynamic_pointer_cast<clsAppPrds>(app->getAppPrds()); }
+    std::shared_ptr<clsAppPrds> prds() const { return app->getStoredPrds(); }
     std::shared_ptr<clsRegistryDB> store() const { return app->getAppDatabases()->getRegistryDB(); }
 };
 

@@ -61,6 +61,10 @@ public:
     KvqObjectPtr getPrdGlobal() const override { return global; }
     KvqObjectPtr getPrdLocal() const override { return local; }
     KvqObjectPtr getPrdUser() const override { return user; }
+    std::shared_ptr<infGlobalPreferenceEditing> getPrdGlobalEditing() const override { return global; }
+    std::shared_ptr<infLocalPreferenceEditing> getPrdLocalEditing() const override { return local; }
+    std::shared_ptr<infUserPreferenceEditing> getPrdUserEditing() const override { return user; }
+    infPreferenceResets* getPrdResets() override { return this; }
     int32_t getL10Language() const override { return local ? local->language : 0; }
     void assignObject(const infAppPrds*) override {}
     void resetPrdLocal() override { local = std::make_shared<FakeLocalRecord>(); }

@@ -26,10 +26,10 @@ struct Desk {
         app->getAppDatabases()->getAdminDB()->setZDOSession(session);
         EXPECT_TRUE(app->getAppDatabases()->getRegistryDB()->loadDB());
     }
-    std::shared_ptr<clsAppPrds> prds() const { return std::dynamic_pointer_cast<clsAppPrds>(app->getAppPrds()); }
+    std::shared_ptr<clsAppPrds> prds() const { return app->getStoredPrds(); }
     std::shared_ptr<clsAdminDBIPrd> dbi() const
     {
-        return std::dynamic_pointer_cast<clsAdminDBIPrd>(app->getAppDatabases()->getAdminDB()->getDBIPrd());
+        return app->getAppDatabases()->getAdminDB()->getDBIPrd();
     }
     void setLocation(int32_t id) const { app->getAppDatabases()->getRegistryDB()->getDBIApp()->writeLocationID(id); }
     void logIn(int32_t userID) const
