@@ -18,7 +18,7 @@
 #include "shell/databases/modDatabaseSecrets.h"
 #include "visitor/company/modCompanyResources.h"
 #include "visitor/groups/modCardholderGroupStore.h"
-#include "visitor/groups/modGroupStores.h"
+#include "visitor/store/modVisitorStores.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/store/modCompanySchema.h"
 #include "visitor/store/modCompanyServerFile.h"
@@ -237,7 +237,7 @@ TEST_F(PostgresDesk, AGroupTheServerRefusesIsNotHalfStored)
     QString serverFile;
     frmHalvern* w = openSharedCompany(server, session, serverFile);
     ASSERT_TRUE(w);
-    const auto res = modGroupStores::resources();
+    const auto res = modVisitorStores::resources();
     ASSERT_TRUE(res);
     clsAdminResAccessRule rule;
     rule.name = QStringLiteral("Staff door");

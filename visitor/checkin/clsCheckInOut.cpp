@@ -2,21 +2,21 @@
 
 #include "texts/modL10.h"
 #include "visitor/checkin/modCheckInQueries.h"
-#include "visitor/groups/modGroupStores.h"
+#include "visitor/store/modVisitorStores.h"
 #include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/rules/modAdminResAccessRule.h"
 
 namespace {
 
-std::shared_ptr<clsAdminDBILog> logStore() { return modGroupStores::logs(); }
+std::shared_ptr<clsAdminDBILog> logStore() { return modVisitorStores::logs(); }
 
 } // namespace
 
 QString clsCheckInOut::verifyAccess(clsCardholderGroupBinding& group, const QString& cardHolderID,
                                    QList<AdminResAccessRulePtr>* startedRules, Attempt* attempt)
 {
-    const auto resources = modGroupStores::resources();
+    const auto resources = modVisitorStores::resources();
     if (!resources) {
         if (attempt)
             attempt->denial = Denial::Error;
@@ -57,7 +57,7 @@ bool clsCheckInOut::log(clsCardholderGroupBinding& group, const QString& cardHol
                         const QString& comments, QString& error, const QList<AdminResAccessRulePtr>& startedRules)
 {
     const auto store = logStore();
-    const auto resources = modGroupStores::resources();
+    const auto resources = modVisitorStores::resources();
     if (!store || (!startedRules.isEmpty() && !resources)) {
         error = modL10::getLocalizedString(QStringLiteral("The company's log cannot be written."));
         return false;
@@ -95,7 +95,7 @@ namespace {
 std::optional<QList<AdminResAlertPtr>> alertsFor(int32_t locationID, const clsCardholderGroupBinding& group,
                                                  const QString& cardHolderID, int32_t action)
 {
-    const auto resources = modGroupStores::resources();
+    const auto resources = modVisitorStores::resources();
     if (!resources)
         return std::nullopt;
     auto alerts = resources->getAllAlertsApplyingToCardHolderForAction(locationID, group.getID(), cardHolderID, action);
@@ -116,7 +116,7 @@ std::optional<QList<AdminResAlertPtr>> clsCheckInOut::recordActionAlerts(clsCard
                                                                          int32_t action) const
 {
     const QString id = cardHolderID.trimmed();
-    const auto resources = modGroupStores::resources();
+    const auto resources = modVisitorStores::resources();
     if (!resources)
         return std::nullopt;
     if (id.isEmpty())

@@ -3,7 +3,7 @@
 #include "shell/databases/clsDBSession.h"
 #include "texts/modL10.h"
 #include "visitor/company/modCompanyQueries.h"
-#include "visitor/groups/modGroupStores.h"
+#include "visitor/store/modVisitorStores.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 
 #include <algorithm>
@@ -75,7 +75,7 @@ std::optional<bool> isNamePresent(const QString& name)
 int32_t storeGroup(const GroupChange& change, QString& error)
 {
     error.clear();
-    const auto store = modGroupStores::resources();
+    const auto store = modVisitorStores::resources();
     if (!store) {
         error = noCompany();
         return 0;
@@ -118,7 +118,7 @@ bool discardNewGroupRulesAndAlerts(const QList<int32_t>& ruleIDs, const QList<in
     error.clear();
     if (ruleIDs.isEmpty() && alertIDs.isEmpty())
         return true;
-    const auto store = modGroupStores::resources();
+    const auto store = modVisitorStores::resources();
     if (!store) {
         error = noCompany();
         return false;

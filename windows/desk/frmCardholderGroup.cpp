@@ -403,9 +403,8 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
 
 void frmCardholderGroup::writeValuesToReportFieldsUI(bool autoMap)
 {
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    const auto captions =
-        global ? std::dynamic_pointer_cast<clsReportFields>(global->getMember(clsAdminPrdGlobal::ReportFields)) : nullptr;
+    const auto global = modApp::getPrdGlobal();
+    const auto captions = global ? global->getReportFields() : nullptr;
     clsTokenValuePairList rows;
     m_reportFieldRows.clear();
     for (int32_t k = 1; captions && k <= clsReportFields::kFieldCount; ++k) {
@@ -433,10 +432,10 @@ void frmCardholderGroup::cmdLookupDBSource_Click()
     // The database source dialog works on a document: a scratch one carries
     // the lookup session there and back.
     auto scratch = std::make_shared<clsDocument>();
-    if (const auto session = std::dynamic_pointer_cast<clsZDOSession>(scratch->getZDOSession()))
+    if (const auto session = scratch->getZDOSession())
         session->assignObject(m_lookup.getZDOSession());
     if (modDialogs::showDatabaseSourceDialog(scratch, this)) {
-        m_lookup.setZDOSession(dynamic_cast<const clsZDOSession*>(scratch->getZDOSession().get()));
+        m_lookup.setZDOSession(scratch->getZDOSession().get());
         txtDBLookupFile->setText(modCardholderFiles::sessionDisplayName(m_lookup.getZDOSession()));
         // The new database's columns are proposed for the cardholder's.
         initializeLookupMapping(true);
@@ -466,7 +465,7 @@ void frmCardholderGroup::enableLookupUI()
 
 const clsZDOSession* frmCardholderGroup::designSession() const
 {
-    return m_document ? dynamic_cast<const clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
+    return m_document ? m_document->getZDOSession().get() : nullptr;
 }
 
 void frmCardholderGroup::useDesign(const std::shared_ptr<clsDocument>& design)
@@ -477,7 +476,7 @@ void frmCardholderGroup::useDesign(const std::shared_ptr<clsDocument>& design)
     jDocumentSnapshot1->setSnapshotFromDocument(m_document);
     txtDatabaseName->setText(modCardholderFiles::sessionDisplayName(designSession()));
     // The rules' and alerts' filters read the design's database.
-    if (const auto session = std::dynamic_pointer_cast<clsZDOSession>(m_document->getZDOSession())) {
+    if (const auto session = m_document->getZDOSession()) {
         jAdminResAccessRuleList1->setZDOSession(session.get());
         jAdminResAlertList1->setZDOSession(session.get());
     }

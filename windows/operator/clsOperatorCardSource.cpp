@@ -7,7 +7,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/groups/modCardholderGroupStore.h"
-#include "visitor/groups/modGroupStores.h"
+#include "visitor/store/modVisitorStores.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 
 #include <QFile>
@@ -81,15 +81,15 @@ std::shared_ptr<clsOperatorCardSource> clsOperatorCardSource::load(int32_t cardS
 
 clsZDOSession* clsOperatorCardSource::getZDOSession() const
 {
-    return m_document ? dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
+    return m_document ? m_document->getZDOSession().get() : nullptr;
 }
 
 bool clsOperatorCardSource::saveDesign()
 {
     if (!m_designChanged || !m_document)
         return true;
-    const auto res = modGroupStores::resources();
-    const auto acc = modGroupStores::accounts();
+    const auto res = modVisitorStores::resources();
+    const auto acc = modVisitorStores::accounts();
     const auto bytes = documentBytes(*m_document);
     // The group keeps the user groups it is open to.
     const auto groups = acc ? acc->getFunctionalGroupIDsForCardSource(m_id) : std::nullopt;

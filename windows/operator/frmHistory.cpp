@@ -59,8 +59,7 @@ constexpr HistoryColumn kEquipmentHistoryColumns[] = {
 
 std::shared_ptr<clsOptionsHistory> userHistoryOptions()
 {
-    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
-    return user ? std::dynamic_pointer_cast<clsOptionsHistory>(user->getOptionsHistory()) : nullptr;
+    return clsOptionsHistory::ofLoggedInUser();
 }
 
 } // namespace
