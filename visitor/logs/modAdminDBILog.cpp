@@ -21,11 +21,6 @@ bool cullLogs(clsAdminDBILog& logs, const clsOptionsHVGlobal& options, const QDa
     return !options.getCullLogsByTotalEntries() || logs.deleteLogEntriesBeyond(options.getCullLogsMaxEntries());
 }
 
-const clsOptionsHVGlobal* companyOptions()
-{
-    return modVisitorStores::optionsHVGlobal().get();
-}
-
 QString getLogCaption() { return modL10::getLocalizedString(QStringLiteral("Log")); }
 
 QString getLogActionName(int32_t action)

@@ -22,8 +22,6 @@ namespace modAdminDBILog {
 // Runs the deletions the options switch on; a failing one ends the cull
 // (false, the store's lastError says why). Nothing switched on: true.
 bool cullLogs(clsAdminDBILog& logs, const clsOptionsHVGlobal& options, const QDateTime& now);
-// The company's options of the open company, nullptr when none is loaded.
-const clsOptionsHVGlobal* companyOptions();
 
 // The translated "Log".
 QString getLogCaption();

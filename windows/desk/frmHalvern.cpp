@@ -2073,7 +2073,7 @@ void frmHalvern::closeEvent(QCloseEvent* event)
     // Old log entries go as the company's options ask; a failure keeps them
     // for the next close.
     const auto logs = modVisitorStores::logs();
-    if (const clsOptionsHVGlobal* options = modAdminDBILog::companyOptions(); logs && options && modFileCompany::isCompanyLoaded())
+    if (const auto options = modVisitorStores::optionsHVGlobal(); logs && options && modFileCompany::isCompanyLoaded())
         modAdminDBILog::cullLogs(*logs, *options, QDateTime::currentDateTime());
     QMainWindow::closeEvent(event);
     if (event->isAccepted() && m_onClosed)

@@ -21,11 +21,6 @@
 
 namespace {
 
-std::shared_ptr<clsOptionsHVGlobal> companyOptions()
-{
-    return modVisitorStores::optionsHVGlobal();
-}
-
 QLabel* hint(const char* name, const char* text, bool title, QWidget* parent)
 {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -150,7 +145,7 @@ jHVScanScreen::jHVScanScreen(QWidget* parent)
 
     modL10::localizeForm(this);
     setAutoFillBackground(false);
-    if (const auto options = companyOptions())
+    if (const auto options = modVisitorStores::optionsHVGlobal())
         m_background = gdi::toQColor(gdi::ColorRef(options->getBackgroundColor()));
 }
 
@@ -162,7 +157,7 @@ void jHVScanScreen::refreshScanScreen()
 {
     showHints(false);
     try {
-        const auto options = companyOptions();
+        const auto options = modVisitorStores::optionsHVGlobal();
         if (!options)
             return;
         const modPictureFile::Picture picture = options->getScanScreenGraphic();
