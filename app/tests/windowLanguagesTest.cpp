@@ -1589,6 +1589,18 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
+        // The titles a run shows while it previews a page and while it reads
+        // the printer's settings.
+        {"frmPrintProgress preview", [] {
+             auto* f = new frmPrintProgress;
+             f->setWindowTitle(modL10::tr(QStringLiteral("Preview Progress")));
+             return f;
+         }},
+        {"frmPrintProgress synchronizing", [] {
+             auto* f = new frmPrintProgress;
+             f->setWindowTitle(modL10::tr(QStringLiteral("Synchronizing Printer")));
+             return f;
+         }},
         {"frmPreview", [] {
              auto* f = new frmPreview;
              f->setDocument(std::make_shared<clsDocument>());

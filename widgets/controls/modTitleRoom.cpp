@@ -22,7 +22,11 @@ constexpr int kButtonRoom = 28;
 
 int widthFor(const QWidget& window)
 {
-    QString title = window.windowTitle();
+    return widthFor(window, window.windowTitle());
+}
+
+int widthFor(const QWidget& window, QString title)
+{
     title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
     if (title.isEmpty())
         return 0;
