@@ -12,7 +12,7 @@
 // where the word has the letter and in the "(&X)" form after the text
 // where it has not. A translated window shows no English text but the
 // words its language writes alike, fits a 1366 x 768 screen and shows
-// its column headings whole.
+// its column headings whole, and its title whole in a title bar.
 // Each window's picture, per language and tab page, goes to the folder
 // named by QUILLORY_WINDOW_PICTURES (default: window-pictures beside the
 // test program) for review.
@@ -222,7 +222,11 @@
 #include "texts/modTextsHost.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QMainWindow>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -269,6 +273,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -580,6 +585,7 @@ public:
     void page(QWidget* form)
     {
         screen(form);
+        title(form);
         actions(form, form->actions());
         for (QWidget* w : form->findChildren<QWidget*>()) {
             // Texts the code sets as they stand must fit as well; only
@@ -663,6 +669,47 @@ private:
                     actions(a->menu(), a->menu()->actions());
             }
         }
+    }
+
+    // A window's title must show whole in the title bars of the two common
+    // desktops' default themes at 96 dpi. Both centre the title and move it
+    // aside only where it would run into a button, so a title is cut exactly
+    // when it is wider than the room the bar leaves it:
+    // - one draws it in the interface font, bold, with a close button alone
+    //   on the bar: the bar's padding (6 px a side), the 32-px button and
+    //   6 px between button and title leave the window's width less 50 px;
+    // - the other draws it in the interface font as it stands, with the
+    //   window's icon on the left and the buttons the window has on the
+    //   right: 8-px margins at both ends and the 24-px icon take 40 px, each
+    //   button 28 px (24 and the spacing), so a dialog's close button leaves
+    //   the width less 68 px and a main window's minimise, maximise and
+    //   close less 124 px.
+    // A title either bar cuts is cut for the users of that desktop.
+    void title(const QWidget* form)
+    {
+        const Qt::WindowType type = form->windowType();
+        if (form->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+            (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool && type != Qt::Sheet))
+            return;
+        QString shown = form->windowTitle();
+        shown.replace(QStringLiteral("[*]"), form->isWindowModified() ? QStringLiteral("*") : QString());
+        if (shown.isEmpty())
+            return;
+        int buttons = 0;
+        for (const Qt::WindowType button :
+             {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+            if (form->windowFlags().testFlag(button))
+                ++buttons;
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int needs = std::max(QFontMetrics(bold).horizontalAdvance(shown) + 50,
+                                   QFontMetrics(QApplication::font()).horizontalAdvance(shown) + 40 + 28 * buttons);
+        // Neither theme draws side borders: the bar is as wide as the window.
+        const int has = form->width();
+        const QString fault = m_window + QStringLiteral(" title \"") + shown +
+            QStringLiteral("\" is cut off by its title bar: needs a window %1 pixels wide, has %2").arg(needs).arg(has);
+        if (needs > has && !faults.contains(fault))
+            faults << fault;
     }
 
     // A window must fit the smallest screen the programs serve.
@@ -1542,6 +1589,18 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
+        // The titles a run shows while it previews a page and while it reads
+        // the printer's settings.
+        {"frmPrintProgress preview", [] {
+             auto* f = new frmPrintProgress;
+             f->setWindowTitle(modL10::tr(QStringLiteral("Preview Progress")));
+             return f;
+         }},
+        {"frmPrintProgress synchronizing", [] {
+             auto* f = new frmPrintProgress;
+             f->setWindowTitle(modL10::tr(QStringLiteral("Synchronizing Printer")));
+             return f;
+         }},
         {"frmPreview", [] {
              auto* f = new frmPreview;
              f->setDocument(std::make_shared<clsDocument>());
@@ -2122,6 +2181,42 @@ TEST_F(WindowLanguages, EveryTextFitsAndEveryShortcutIsAWholeLetterInEveryLangua
         for (int32_t language = 0; language <= 4; ++language)
             faults << inspect(c, language);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The title check on windows made for it. At the same width a dialog's
+// title fits beside its close button where a main window's runs into its
+// minimise and maximise buttons; a window without a title bar has no
+// title to cut.
+TEST_F(WindowLanguages, ATitleIsCutOffWhereItsTitleBarLeavesItTooLittleRoom)
+{
+    const QString title = QStringLiteral("Eigenschappen van vervolgkeuzelijst");
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(title);
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> make;
+        int wide;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"dialog with room for icon and close button", [] { return new QDialog; }, width + 96, false},
+        {"dialog as narrow as its title", [] { return new QDialog; }, width, true},
+        {"main window with room for a dialog's buttons", [] { return new QMainWindow; }, width + 96, true},
+        {"main window with room for its buttons", [] { return new QMainWindow; }, width + 130, false},
+        {"window without a title bar", [] { return new QDialog(nullptr, Qt::FramelessWindowHint); }, width / 2,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<QWidget> w(c.make());
+        w->setWindowTitle(title);
+        w->resize(c.wide, 120);
+        w->show();
+        QApplication::processEvents();
+        Inspector inspector(QStringLiteral("window"));
+        inspector.page(w.get());
+        EXPECT_EQ(inspector.faults.filter(QStringLiteral("cut off by its title bar")).size(), c.cut ? 1 : 0)
+            << inspector.faults.join('\n').toStdString();
+    }
 }
 
 TEST_F(WindowLanguages, NoTwoControlsOfOnePageShareAnAccessKeyInAnyLanguage)

@@ -9,6 +9,7 @@
 #include "texts/modTextInputKeys.h"
 #include "texts/modServices.h"
 #include "texts/modTextsDialogsKeys.h"
+#include "widgets/controls/modTitleRoom.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -52,6 +53,7 @@ frmZDOInsertDBField::frmZDOInsertDBField(QWidget* owner) : QDialog(owner)
     layout->addWidget(lstFields);
     layout->addWidget(cmdDataSource, 0, Qt::AlignLeft);
     layout->addWidget(buttons);
+    modTitleRoom::fit(*this);
     connect(cmdInsert, &QPushButton::clicked, this, &frmZDOInsertDBField::cmdInsert_Click);
     connect(lstFields, &QListWidget::itemDoubleClicked, this, &frmZDOInsertDBField::cmdInsert_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -14,6 +14,7 @@
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "widgets/controls/modTitleRoom.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -65,6 +66,13 @@ frmPrintProgress::frmPrintProgress(QWidget* parent) : QDialog(parent)
     buildPromptFrame();
     fraPrompt->hide();
     modL10::localizeForm(this);
+    // The progress frame gives the window its width: wide enough for each
+    // title a run shows.
+    int titleRoom = 0;
+    for (const QString& title : {modL10::tr(QStringLiteral("Preview Progress")),
+                                 modL10::tr(QStringLiteral("Synchronizing Printer")), windowTitle()})
+        titleRoom = std::max(titleRoom, modTitleRoom::widthFor(*this, title));
+    fraProgress->resize(std::max(fraProgress->width(), titleRoom), fraProgress->height());
     setProperty(modL10::kHelpContextProperty, kHelpContextId);
 }
 

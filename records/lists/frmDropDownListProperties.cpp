@@ -3,6 +3,7 @@
 #include "records/query/modQueryDialogs.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
+#include "widgets/controls/modTitleRoom.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -119,6 +120,7 @@ frmDropDownListProperties::frmDropDownListProperties(QWidget* parent) : QDialog(
         }
     });
     modL10::localizeForm(this);
+    modTitleRoom::fit(*this);
     chkAddNonListEntries->setEnabled(false);
     updateToolbarButtons();
 }

@@ -1,0 +1,21 @@
+#pragma once
+// The room a window's title takes in a title bar, so that a window whose
+// controls need less width than its title still shows the title whole.
+#include <QString>
+
+class QWidget;
+
+namespace modTitleRoom {
+
+// The width the window needs for its title in the title bars of the common
+// desktops' default themes: the title in the interface font, bold, beside a
+// close button, and in the font as it stands beside the window's icon and
+// the buttons its title bar shows.
+int widthFor(const QWidget& window);
+// The same for a title the window shows at another time.
+int widthFor(const QWidget& window, QString title);
+// Raises the window's minimum width to widthFor where its layout and its
+// own minimum give it less; a window that is wide enough keeps its sizes.
+void fit(QWidget& window);
+
+} // namespace modTitleRoom
