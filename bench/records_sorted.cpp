@@ -224,8 +224,8 @@ bool walkSorted(const QString& file, int64_t rows)
     return n == rows;
 }
 
-const bool growthRegistered = (benchGrowth::add("sorted_paging", 62500, "row", {peopleFile, pageThroughSorted}),
-                               benchGrowth::add("sorted_walk", 62500, "row", {peopleFile, walkSorted}), true);
+const bool growthRegistered = (benchGrowth::add("sorted_paging", 62500, "row", {peopleFile, pageThroughSorted, {}}),
+                               benchGrowth::add("sorted_walk", 62500, "row", {peopleFile, walkSorted, {}}), true);
 
 } // namespace
 
