@@ -76,7 +76,7 @@ frmGridProperties::frmGridProperties(QWidget* owner) : QDialog(owner)
     form->addRow(lblGrid, jclGridColor);
     form->addRow(lblGridSize, jSize1);
 
-    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOk, cmdCancel, cmdHelp, &cmdApply);
+    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOK, cmdCancel, cmdHelp, &cmdApply);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addWidget(buttons);
@@ -84,7 +84,7 @@ frmGridProperties::frmGridProperties(QWidget* owner) : QDialog(owner)
     setTabOrder(imgCboGridStyle, jclGridColor);
     setTabOrder(jclGridColor, jSize1->txtSize->txtNumber);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmGridProperties::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmGridProperties::cmdOK_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmGridProperties::cmdApply_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmGridProperties::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this,
@@ -115,7 +115,7 @@ clsGridSettings frmGridProperties::getGridSettings() const
     return settings;
 }
 
-void frmGridProperties::cmdOk_Click()
+void frmGridProperties::cmdOK_Click()
 {
     if (jSize1->getSize() <= 0) {
         modCaptionsCommon::showInvalidGridSizeMessage();

@@ -30,11 +30,11 @@ frmPropertyDialog::frmPropertyDialog(QWidget* owner, int32_t objectType, int32_t
     setModal(true);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOk, cmdCancel, cmdHelp, &cmdApply);
+    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOK, cmdCancel, cmdHelp, &cmdApply);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     layout->addWidget(buttons);
-    connect(cmdOk, &QPushButton::clicked, this, &frmPropertyDialog::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmPropertyDialog::cmdOK_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmPropertyDialog::cmdApply_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPropertyDialog::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmPropertyDialog::cmdHelp_Click);
@@ -114,7 +114,7 @@ bool frmPropertyDialog::handBack()
     return true;
 }
 
-void frmPropertyDialog::cmdOk_Click()
+void frmPropertyDialog::cmdOK_Click()
 {
     if (!handBack())
         return;

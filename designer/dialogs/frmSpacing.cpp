@@ -33,13 +33,13 @@ frmSpacing::frmSpacing(QWidget* owner) : QDialog(owner)
     auto* lblSpacing = new QLabel(text(modPropertyDialogs::key::spacingLabel), this);
     lblSpacing->setObjectName(QStringLiteral("lblSpacing"));
     lblSpacing->setBuddy(jSize1->txtSize->txtNumber);
-    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOk, cmdCancel, cmdHelp);
+    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblSpacing);
     layout->addWidget(jSize1);
     layout->addWidget(buttons);
     connect(jSize1, &jSize::valuesChanged, this, [this](int32_t, double size) { m_spacing = size; });
-    connect(cmdOk, &QPushButton::clicked, this, [this] {
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
         // A value still being typed counts.
         m_spacing = jSize1->getSize();
         m_exitStatus = true;

@@ -20,7 +20,7 @@ QDialogButtonBox* makeButtons(QDialog* dialog, QPushButton*& ok, QPushButton*& c
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
-    ok = button(modCaptionsCommon::key::captionOk, "cmdOk");
+    ok = button(modCaptionsCommon::key::captionOk, "cmdOK");
     ok->setDefault(true);
     cancel = button(modTextsDialogs::key::cancel, "cmdCancel");
     if (apply)

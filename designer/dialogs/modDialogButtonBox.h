@@ -1,6 +1,6 @@
 #pragma once
 // The button row of the designer's dialogs: "Ok" (the default button),
-// "Cancel", "&Apply" when asked for, and "Help", named cmdOk, cmdCancel,
+// "Cancel", "&Apply" when asked for, and "Help", named cmdOK, cmdCancel,
 // cmdApply and cmdHelp, in a button box that places them by their roles.
 class QDialog;
 class QDialogButtonBox;

@@ -66,8 +66,8 @@ frmSaveDPI::frmSaveDPI(QWidget* parent) : QDialog(parent)
     size->addWidget(makeLabel(frame, "lblPixels2", QStringLiteral("pixels")), 1, 2);
     size->setColumnStretch(3, 1);
 
-    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOk, cmdCancel, cmdHelp);
-    connect(cmdOk, &QPushButton::clicked, this, &frmSaveDPI::cmdOk_Click);
+    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSaveDPI::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSaveDPI::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
@@ -138,7 +138,7 @@ void frmSaveDPI::savePreferences()
         local->setSaveAsDPI(getSaveDPI());
 }
 
-void frmSaveDPI::cmdOk_Click()
+void frmSaveDPI::cmdOK_Click()
 {
     m_exitStatus = true;
     savePreferences();

@@ -15,9 +15,9 @@ frmPrintability::frmPrintability(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmPrintability"));
     setWindowTitle(QStringLiteral("Print Condition"));
     jPrintability1 = new jPrintability(this);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
@@ -26,13 +26,13 @@ frmPrintability::frmPrintability(QWidget* parent) : QDialog(parent)
         b->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     buttons->addWidget(cmdHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jPrintability1);
     layout->addLayout(buttons);
-    connect(cmdOk, &QPushButton::clicked, this, [this] {
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
         m_exitStatus = true;
         accept();
     });

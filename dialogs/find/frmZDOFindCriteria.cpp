@@ -45,8 +45,8 @@ frmZDOFindCriteria::frmZDOFindCriteria(QWidget* parent) : QDialog(parent)
     cboMatchCriteria = named(new QComboBox(this), "cboMatchCriteria");
     lblMatchCriteria->setBuddy(cboMatchCriteria);
     chkMatchCase = named(new QCheckBox(QStringLiteral("Match &Case"), this), "chkMatchCase");
-    cmdOk = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOk");
-    cmdOk->setDefault(true);
+    cmdOK = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOK");
+    cmdOK->setDefault(true);
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
     cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
 
@@ -57,7 +57,7 @@ frmZDOFindCriteria::frmZDOFindCriteria(QWidget* parent) : QDialog(parent)
     grid->addWidget(cboMatchCriteria, 1, 1);
     grid->addWidget(chkMatchCase, 2, 1);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     buttons->addWidget(cmdHelp);
     buttons->addStretch();
@@ -65,7 +65,7 @@ frmZDOFindCriteria::frmZDOFindCriteria(QWidget* parent) : QDialog(parent)
     top->addLayout(grid, 1);
     top->addLayout(buttons);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmZDOFindCriteria::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmZDOFindCriteria::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmZDOFindCriteria::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmZDOFindCriteria::cmdHelp_Click);
 
@@ -150,7 +150,7 @@ void frmZDOFindCriteria::saveFindOptions() const
     options->setMatchCase(m_criteria.getMatchCase());
 }
 
-void frmZDOFindCriteria::cmdOk_Click()
+void frmZDOFindCriteria::cmdOK_Click()
 {
     readValuesFromUI();
     saveFindOptions();

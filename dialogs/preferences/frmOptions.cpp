@@ -96,8 +96,8 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent), m_events(std::make_sh
     form->addRow(chkSpoolEachPage);
     form->addRow(chkPrintAsGraphics);
 
-    cmdOk = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOk");
-    cmdOk->setDefault(true);
+    cmdOK = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOK");
+    cmdOK->setDefault(true);
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
     cmdReset = named(new QPushButton(QStringLiteral("&Reset"), this), "cmdReset");
     cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
@@ -107,13 +107,13 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent), m_events(std::make_sh
     buttons->addWidget(cmdReset);
     buttons->addWidget(cmdHelp);
     buttons->addStretch();
-    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraGeneral);
     layout->addLayout(buttons);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmOptions::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
     connect(cmdReset, &QPushButton::clicked, this, &frmOptions::cmdReset_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmOptions::cmdHelp_Click);
@@ -145,7 +145,7 @@ void frmOptions::intializeDialog()
     modComboLists::selectListItemByItemData(cboLanguage, local->getL10Language());
 }
 
-void frmOptions::cmdOk_Click()
+void frmOptions::cmdOK_Click()
 {
     const int32_t language = modComboLists::selectedItemData(cboLanguage, 0);
     const auto local = localRecord();

@@ -113,9 +113,9 @@ frmEPL2::frmEPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<c
     top->addWidget(options);
     layout->addLayout(top);
     layout->addWidget(separator);
-    layout->addLayout(buttonRow(this, cmdOk, cmdCancel, cmdHelp));
+    layout->addLayout(buttonRow(this, cmdOK, cmdCancel, cmdHelp));
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmEPL2::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmEPL2::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmEPL2::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmEPL2::cmdHelp_Click);
     connect(cboPageModes, &QComboBox::currentIndexChanged, this, &frmEPL2::cboPageModes_Click);
@@ -228,7 +228,7 @@ void frmEPL2::cboCutterOptions_Click()
         applyCutterRule();
 }
 
-void frmEPL2::cmdOk_Click()
+void frmEPL2::cmdOK_Click()
 {
     m_exitStatus = true;
     hide();

@@ -72,7 +72,7 @@ frmMagStripe::frmMagStripe(QWidget* parent) : QDialog(parent), m_events(std::mak
                 if (other != n)
                     trackEditors[other]->refreshTrackDataForDatabase();
         });
-        connect(trackEditors[n], &jTrackData::eveEnterPressed, this, &frmMagStripe::cmdOk_Click);
+        connect(trackEditors[n], &jTrackData::eveEnterPressed, this, &frmMagStripe::cmdOK_Click);
     }
     fraCoercivity = named(new QGroupBox(QStringLiteral("Coercivity"), this), "fraCoercivity");
     optLowCoercivity = named(new QRadioButton(QStringLiteral("&Low"), fraCoercivity), "optLowCoercivity");
@@ -84,8 +84,8 @@ frmMagStripe::frmMagStripe(QWidget* parent) : QDialog(parent), m_events(std::mak
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1, 1);
     layout->addWidget(fraCoercivity);
-    layout->addLayout(buttonRow(this, cmdOk, cmdCancel, cmdHelp));
-    connect(cmdOk, &QPushButton::clicked, this, &frmMagStripe::cmdOk_Click);
+    layout->addLayout(buttonRow(this, cmdOK, cmdCancel, cmdHelp));
+    connect(cmdOK, &QPushButton::clicked, this, &frmMagStripe::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMagStripe::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmMagStripe::cmdHelp_Click);
     modL10::localizeForm(this);
@@ -158,7 +158,7 @@ void frmMagStripe::encodingStandardChanged(int track, int32_t standard)
     trackEditors[track]->setMaxLength(modMagStripe::getMaxLength(standard, track));
 }
 
-void frmMagStripe::cmdOk_Click()
+void frmMagStripe::cmdOK_Click()
 {
     for (int n = 1; n <= 3; ++n) {
         if (chkEnableTrack[n]->isChecked() && !trackEditors[n]->checkForDBError()) {

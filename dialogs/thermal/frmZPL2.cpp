@@ -150,9 +150,9 @@ frmZPL2::frmZPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<c
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(separator);
-    layout->addLayout(buttonRow(this, cmdOk, cmdCancel, cmdHelp));
+    layout->addLayout(buttonRow(this, cmdOK, cmdCancel, cmdHelp));
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmZPL2::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmZPL2::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmZPL2::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmZPL2::cmdHelp_Click);
     for (QComboBox* c : {cboFeedMode, cboPauseMode, cboCutterMode, cboBackfeedMode})
@@ -274,7 +274,7 @@ void frmZPL2::jMeasuringUnit1_MeasuringUnitChanged()
     jtfTearOffAdjustment->setDisplayUnit(unit);
 }
 
-void frmZPL2::cmdOk_Click()
+void frmZPL2::cmdOK_Click()
 {
     m_exitStatus = true;
     hide();

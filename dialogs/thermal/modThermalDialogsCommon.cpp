@@ -55,7 +55,7 @@ int32_t userMeasuringUnit()
 
 QHBoxLayout* buttonRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, QPushButton*& help)
 {
-    ok = named(new QPushButton(QStringLiteral("Ok"), parent), "cmdOk");
+    ok = named(new QPushButton(QStringLiteral("Ok"), parent), "cmdOK");
     ok->setDefault(true);
     cancel = named(new QPushButton(QStringLiteral("Cancel"), parent), "cmdCancel");
     help = named(new QPushButton(QStringLiteral("Help"), parent), "cmdHelp");

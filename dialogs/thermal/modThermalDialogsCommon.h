@@ -31,7 +31,7 @@ void selectPosition(QComboBox* list, int32_t position);
 std::optional<int32_t> wholeNumber(const QString& text);
 // The measuring unit of the current user's preferences; mils without one.
 int32_t userMeasuringUnit();
-// "Ok", "Cancel" and "Help" as cmdOk, cmdCancel and cmdHelp.
+// "Ok", "Cancel" and "Help" as cmdOK, cmdCancel and cmdHelp.
 QHBoxLayout* buttonRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, QPushButton*& help);
 // Opens the help topic of the window's help context.
 void showHelp(QWidget* form);

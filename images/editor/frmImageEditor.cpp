@@ -135,11 +135,11 @@ frmImageEditor::frmImageEditor(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdOk = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOk");
-    cmdOk->setDefault(true);
+    cmdOK = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOK");
+    cmdOK->setDefault(true);
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
     cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
-    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     buttons->addWidget(cmdHelp);
     controls->addLayout(buttons);
@@ -175,7 +175,7 @@ frmImageEditor::frmImageEditor(QWidget* parent) : QDialog(parent)
         if (chkCropImage->isChecked())
             setCropBounds(box);
     });
-    connect(cmdOk, &QPushButton::clicked, this, &frmImageEditor::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmImageEditor::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmImageEditor::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { modHelp::showHelpTopic(property(modL10::kHelpContextProperty).toInt()); });
@@ -380,7 +380,7 @@ void frmImageEditor::jHyperLabel_ResetAll_Click()
     applyChangesToFinalImage();
 }
 
-void frmImageEditor::cmdOk_Click()
+void frmImageEditor::cmdOK_Click()
 {
     m_exitStatus = true;
     refreshWorkingImage(true);

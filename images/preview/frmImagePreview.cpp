@@ -19,14 +19,14 @@ frmImagePreview::frmImagePreview(QWidget* parent) : QDialog(parent)
     layout->addWidget(jImageSource1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
         buttons->addWidget(b);
     layout->addLayout(buttons);
     StatusBar1 = new QStatusBar(this);
@@ -37,7 +37,7 @@ frmImagePreview::frmImagePreview(QWidget* parent) : QDialog(parent)
     modL10::setDoNotTranslate(m_sizePanel);
     StatusBar1->addWidget(m_sizePanel, 1);
     layout->addWidget(StatusBar1);
-    connect(cmdOk, &QPushButton::clicked, this, [this] {
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
         m_ok = true;
         accept();
     });

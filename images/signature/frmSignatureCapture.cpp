@@ -62,19 +62,19 @@ frmSignatureCapture::frmSignatureCapture(const char* objectName, const char* cap
     jHyperLabel_Clear->setKvqText(QStringLiteral("C&lear"));
     buttons->addWidget(jHyperLabel_Clear);
     buttons->addStretch(1);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdSettings = new QPushButton(QStringLiteral("&Settings..."), this);
     cmdSettings->setObjectName(QStringLiteral("cmdSettings"));
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdSettings, cmdHelp})
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdSettings, cmdHelp})
         buttons->addWidget(b);
     layout->addLayout(buttons);
-    connect(cmdOk, &QPushButton::clicked, this, &frmSignatureCapture::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSignatureCapture::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdSettings, &QPushButton::clicked, this, &frmSignatureCapture::cmdSettings_Click);
     connect(jHyperLabel_Clear, &jHyperLabel::labelClicked, this, &frmSignatureCapture::jHyperLabel_Clear_Click);

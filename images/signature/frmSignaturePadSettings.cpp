@@ -75,17 +75,17 @@ frmSignaturePadSettings::frmSignaturePadSettings(QWidget* parent) : QDialog(pare
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
         buttons->addWidget(b);
     layout->addLayout(buttons);
-    connect(cmdOk, &QPushButton::clicked, this, &frmSignaturePadSettings::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSignaturePadSettings::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(jHyperLabel_Reset, &jHyperLabel::labelClicked, this, &frmSignaturePadSettings::jHyperLabel_Reset_Click);
     connect(cmdHelp, &QPushButton::clicked, this,

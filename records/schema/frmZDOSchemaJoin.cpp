@@ -60,16 +60,16 @@ frmZDOSchemaJoin::frmZDOSchemaJoin(QWidget* parent) : QDialog(parent)
     form->addRow(QString(), lblJoinNameConvention);
     form->addRow(lblLHSTableName, cboLHSTableName);
     form->addRow(lblRHSTableName, cboRHSTableName);
-    auto* row = modQueryDialogs::makeButtons(this, cmdOk, cmdCancel, cmdHelp);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    auto* row = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
     top->addWidget(lblJoinCondition);
     top->addWidget(dOZFilter1, 1);
     top->addLayout(row);
     setMinimumSize(640, 420);
-    modQueryDialogs::followEditMode(dOZFilter1, cmdOk);
-    connect(cmdOk, &QPushButton::clicked, this, &frmZDOSchemaJoin::cmdOk_Click);
+    modQueryDialogs::followEditMode(dOZFilter1, cmdOK);
+    connect(cmdOK, &QPushButton::clicked, this, &frmZDOSchemaJoin::cmdOK_Click);
     for (QComboBox* box : {cboLHSTableName, cboRHSTableName})
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
             if (!m_events.areEventsLocked())
@@ -255,7 +255,7 @@ bool frmZDOSchemaJoin::isInputValid()
     return isJoinNameValid() && areJoinTablesValid() && isJoinRelationValid();
 }
 
-void frmZDOSchemaJoin::cmdOk_Click()
+void frmZDOSchemaJoin::cmdOK_Click()
 {
     if (!isInputValid())
         return;

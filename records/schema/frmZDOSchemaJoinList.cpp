@@ -20,13 +20,13 @@ frmZDOSchemaJoinList::frmZDOSchemaJoinList(QWidget* parent) : QDialog(parent)
     txtLHSTable = jDOSJLJoins->txtLHSTable;
     txtRHSTable = jDOSJLJoins->txtRHSTable;
     txtJoinCondition = jDOSJLJoins->txtJoinCondition;
-    auto* row = modQueryDialogs::makeButtons(this, cmdOk, cmdCancel, cmdHelp);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    auto* row = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     auto* top = new QVBoxLayout(this);
     top->addWidget(jDOSJLJoins, 1);
     top->addLayout(row);
     setMinimumSize(600, 320);
-    connect(cmdOk, &QPushButton::clicked, this, [this] {
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
         m_exit = true;
         accept();
     });

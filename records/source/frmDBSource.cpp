@@ -54,13 +54,13 @@ frmDBSource::frmDBSource(QWidget* parent) : QDialog(parent)
     auto* fraSeparator = new QFrame(this);
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
     fraSeparator->setFrameShape(QFrame::HLine);
-    QHBoxLayout* buttons = modSourceWindowParts::okCancelHelp(this, cmdOk, cmdCancel, cmdHelp);
+    QHBoxLayout* buttons = modSourceWindowParts::okCancelHelp(this, cmdOK, cmdCancel, cmdHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tlbOption);
     layout->addWidget(dOZSession1, 1);
     layout->addWidget(fraSeparator);
     layout->addLayout(buttons);
-    connect(cmdOk, &QPushButton::clicked, this, &frmDBSource::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmDBSource::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmDBSource::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmDBSource::cmdHelp_Click);
     modL10::localizeForm(this);
@@ -78,7 +78,7 @@ void frmDBSource::intializeZDOSession(std::shared_ptr<clsDocument> document)
     }
 }
 
-void frmDBSource::cmdOk_Click()
+void frmDBSource::cmdOK_Click()
 {
     if (!m_document || !dOZSession1->isUserInputValid())
         return;

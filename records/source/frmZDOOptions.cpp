@@ -29,9 +29,9 @@ frmZDOOptions::frmZDOOptions(QWidget* parent) : QDialog(parent)
     auto* fraSeparator = new QFrame(this);
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
     fraSeparator->setFrameShape(QFrame::HLine);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
@@ -42,7 +42,7 @@ frmZDOOptions::frmZDOOptions(QWidget* parent) : QDialog(parent)
     image->addWidget(cboImageFormat, 1);
     auto* fraButtons = new QHBoxLayout;
     fraButtons->addStretch();
-    fraButtons->addWidget(cmdOk);
+    fraButtons->addWidget(cmdOK);
     fraButtons->addWidget(cmdCancel);
     fraButtons->addWidget(cmdHelp);
     auto* layout = new QVBoxLayout(this);
@@ -52,7 +52,7 @@ frmZDOOptions::frmZDOOptions(QWidget* parent) : QDialog(parent)
     layout->addWidget(fraSeparator);
     layout->addLayout(fraButtons);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmZDOOptions::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmZDOOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmZDOOptions::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmZDOOptions::cmdHelp_Click);
     modL10::localizeForm(this);
@@ -101,7 +101,7 @@ void frmZDOOptions::readValuesFromUI(std::shared_ptr<clsZDOOptions>& options) co
     }
 }
 
-void frmZDOOptions::cmdOk_Click()
+void frmZDOOptions::cmdOK_Click()
 {
     m_exitStatus = true;
     accept();

@@ -14,7 +14,7 @@ QPushButton* button(QWidget* window, const char* name, const QString& caption)
 
 QHBoxLayout* okCancelHelp(QWidget* window, QPushButton*& ok, QPushButton*& cancel, QPushButton*& help)
 {
-    ok = button(window, "cmdOk", QStringLiteral("Ok"));
+    ok = button(window, "cmdOK", QStringLiteral("Ok"));
     ok->setDefault(true);
     cancel = button(window, "cmdCancel", QStringLiteral("Cancel"));
     help = button(window, "cmdHelp", QStringLiteral("Help"));

@@ -17,19 +17,19 @@ frmItemList::frmItemList(std::shared_ptr<clsTemplateDB> catalogue, QWidget* pare
     lstList->setObjectName(QStringLiteral("lstList"));
     lstList->setMinimumSize(260, 280);
     modL10::setDoNotTranslate(lstList);
-    const auto buttons = modDialogButtons::addOkCancelHelp(this, "cmdOk", "Ok");
-    cmdOk = buttons.ok;
+    const auto buttons = modDialogButtons::addOkCancelHelp(this, "cmdOK", "Ok");
+    cmdOK = buttons.ok;
     cmdCancel = buttons.cancel;
     cmdHelp = buttons.help;
     auto accept = [this] {
         m_exitStatus = !getListItemName().isEmpty();
         QDialog::accept();
     };
-    connect(cmdOk, &QPushButton::clicked, this, accept);
+    connect(cmdOK, &QPushButton::clicked, this, accept);
     connect(lstList, &QListWidget::itemDoubleClicked, this, accept);
     auto* row = new QHBoxLayout;
     row->addStretch();
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
         row->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstList, 1);

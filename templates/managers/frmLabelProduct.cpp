@@ -39,11 +39,11 @@ frmLabelProduct::frmLabelProduct(std::shared_ptr<clsTemplateDB> catalogue, QWidg
     cmdCopyDataFrom = new QPushButton(QStringLiteral("Copy Data F&rom..."), this);
     cmdCopyDataFrom->setObjectName(QStringLiteral("cmdCopyDataFrom"));
     cmdCopyDataFrom->setAutoDefault(false);
-    const auto buttons = modDialogButtons::addOkCancelHelp(this, "cmdOk", "Ok");
-    cmdOk = buttons.ok;
+    const auto buttons = modDialogButtons::addOkCancelHelp(this, "cmdOK", "Ok");
+    cmdOK = buttons.ok;
     cmdCancel = buttons.cancel;
     cmdHelp = buttons.help;
-    connect(cmdOk, &QPushButton::clicked, this, &frmLabelProduct::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmLabelProduct::cmdOK_Click);
     connect(cmdCopyDataFrom, &QPushButton::clicked, this, &frmLabelProduct::cmdCopyDataFrom_Click);
 
     auto* name = new QHBoxLayout;
@@ -53,7 +53,7 @@ frmLabelProduct::frmLabelProduct(std::shared_ptr<clsTemplateDB> catalogue, QWidg
     row->addWidget(chkAddToCustom);
     row->addWidget(cmdCopyDataFrom);
     row->addStretch();
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
         row->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(name);
@@ -77,7 +77,7 @@ void frmLabelProduct::setDialogMode(Mode mode)
         caption = modCaptionsCommon::getCaptionAddDuplicate();
     else if (mode == Mode::Edit)
         caption = modCaptionsCommon::getCaptionUpdate();
-    cmdOk->setText(caption);
+    cmdOK->setText(caption);
     chkAddToCustom->setVisible(mode == Mode::Customize);
     cmdCopyDataFrom->setVisible(mode != Mode::Customize);
 }
@@ -199,7 +199,7 @@ bool frmLabelProduct::updateExistingProduct()
     return m_catalogue->updateProduct(*getProductInfo(), m_oldName) || refuse();
 }
 
-void frmLabelProduct::cmdOk_Click()
+void frmLabelProduct::cmdOK_Click()
 {
     if (getProductName().isEmpty()) {
         modMSGTemplate::showEnterProductNameMessage();

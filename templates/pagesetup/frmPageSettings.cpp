@@ -29,16 +29,16 @@ frmPageSettings::frmPageSettings(QWidget* parent) : QDialog(parent)
     cmdChangeTemplate = new QPushButton(QStringLiteral("Select Template ..."), this);
     cmdChangeTemplate->setObjectName(QStringLiteral("cmdChangeTemplate"));
     cmdChangeTemplate->setAutoDefault(false);
-    const auto dialogButtons = modDialogButtons::addOkCancelHelp(this, "cmdOk", "Ok");
-    cmdOk = dialogButtons.ok;
+    const auto dialogButtons = modDialogButtons::addOkCancelHelp(this, "cmdOK", "Ok");
+    cmdOK = dialogButtons.ok;
     cmdCancel = dialogButtons.cancel;
     cmdHelp = dialogButtons.help;
     connect(cmdChangeTemplate, &QPushButton::clicked, this, &frmPageSettings::cmdChangeTemplate_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmPageSettings::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmPageSettings::cmdOK_Click);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdChangeTemplate);
     buttons->addStretch();
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
         buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jPageSetup1, 1);
@@ -98,7 +98,7 @@ void frmPageSettings::cmdChangeTemplate_Click()
     jPageSetup1->resetUI();
 }
 
-void frmPageSettings::cmdOk_Click()
+void frmPageSettings::cmdOK_Click()
 {
     auto edited = std::make_shared<clsTemplateInfo>();
     edited->assignObject(*jPageSetup1->getTemplateInfo());

@@ -89,8 +89,8 @@ frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
     settings->addWidget(chkDocumentDoubleSided);
     settings->addWidget(fraPassword);
 
-    const auto dialogButtons = modDialogButtons::addOkCancelHelp(this, "cmdOk", "Ok");
-    cmdOk = dialogButtons.ok;
+    const auto dialogButtons = modDialogButtons::addOkCancelHelp(this, "cmdOK", "Ok");
+    cmdOK = dialogButtons.ok;
     cmdCancel = dialogButtons.cancel;
     cmdHelp = dialogButtons.help;
     auto* fraCommands = new QWidget(this);
@@ -98,7 +98,7 @@ frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout(fraCommands);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch();
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp}) {
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp}) {
         b->setParent(fraCommands);
         buttons->addWidget(b);
     }
@@ -109,7 +109,7 @@ frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
 
     for (QCheckBox* c : {chkBackgroundColor, chkBackGroundImage, chkUsePassword})
         connect(c, &QCheckBox::toggled, this, [this] { refreshEnabled(); });
-    connect(cmdOk, &QPushButton::clicked, this, &frmDocumentProperties::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmDocumentProperties::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         m_exitStatus = false;
         reject();
@@ -193,7 +193,7 @@ bool frmDocumentProperties::isUserInputValid()
         || modPasswordEntry::isPasswordPairValid(txtPassword1, txtPassword2, m_hadPassword);
 }
 
-void frmDocumentProperties::cmdOk_Click()
+void frmDocumentProperties::cmdOK_Click()
 {
     if (!isUserInputValid())
         return;

@@ -61,8 +61,8 @@ frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
     layout->addLayout(form);
     layout->addWidget(fraUserFunctionalGroups, 1);
     layout->addWidget(chkIsBuiltIn);
-    modVisitorWindows::addOkCancelHelp(this, layout, cmdOk, cmdCancel, cmdHelp);
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdOk_Click);
+    modVisitorWindows::addOkCancelHelp(this, layout, cmdOK, cmdCancel, cmdHelp);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdOK_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdHelp_Click);
     setMinimumWidth(380);
     modL10::localizeForm(this);
@@ -109,7 +109,7 @@ bool frmAdminAccUserSetup::initializeUI(int32_t userID)
     return true;
 }
 
-void frmAdminAccUserSetup::cmdOk_Click()
+void frmAdminAccUserSetup::cmdOK_Click()
 {
     const auto acc = modVisitorWindows::accountStore();
     if (!acc || !modVisitorWindows::mayManageAccounts())

@@ -93,7 +93,7 @@ void addOkCancelHelp(QDialog* dialog, QBoxLayout* layout, QPushButton*& ok, QPus
 {
     auto* buttons = new QDialogButtonBox(dialog);
     ok = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOk"));
+    ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancel"));

@@ -43,12 +43,12 @@ frmAdminAccChangePassword::frmAdminAccChangePassword(QWidget* parent) : QDialog(
     layout->addLayout(form);
     layout->addStretch(1);
     const auto buttons =
-        modAdminWindows::addButtonRow(this, layout, {{"cmdOk", "Ok"}, {"cmdCancel", "Cancel"}, {"cmdHelp", "Help"}});
-    cmdOk = buttons[0];
+        modAdminWindows::addButtonRow(this, layout, {{"cmdOK", "Ok"}, {"cmdCancel", "Cancel"}, {"cmdHelp", "Help"}});
+    cmdOK = buttons[0];
     cmdCancel = buttons[1];
     cmdHelp = buttons[2];
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccChangePassword::cmdOk_Click);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAdminAccChangePassword::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAdminAccChangePassword::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccChangePassword::cmdHelp_Click);
     setMinimumWidth(360);
@@ -100,7 +100,7 @@ bool frmAdminAccChangePassword::isEmptyPasswordConfirmed()
     return yes;
 }
 
-void frmAdminAccChangePassword::cmdOk_Click()
+void frmAdminAccChangePassword::cmdOK_Click()
 {
     if (!isOldPasswordMatched() || !isConfirmPasswordMatched() || !isEmptyPasswordConfirmed())
         return;

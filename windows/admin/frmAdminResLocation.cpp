@@ -62,12 +62,12 @@ frmAdminResLocation::frmAdminResLocation(QWidget* parent) : QDialog(parent)
     layout->addWidget(SSTab1, 1);
 
     const auto buttons = modAdminWindows::addButtonRow(
-        this, layout, {{"cmdOk", "Ok"}, {"cmdCancel", "Cancel"}, {"cmdHelp", "Help"}});
-    cmdOk = buttons[0];
+        this, layout, {{"cmdOK", "Ok"}, {"cmdCancel", "Cancel"}, {"cmdHelp", "Help"}});
+    cmdOK = buttons[0];
     cmdCancel = buttons[1];
     cmdHelp = buttons[2];
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminResLocation::cmdOk_Click);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAdminResLocation::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAdminResLocation::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminResLocation::cmdHelp_Click);
     setMinimumSize(420, 340);
@@ -165,7 +165,7 @@ bool frmAdminResLocation::saveValuesFromUI()
     return true;
 }
 
-void frmAdminResLocation::cmdOk_Click()
+void frmAdminResLocation::cmdOK_Click()
 {
     if (!modAdminWindows::mayChangeCompanySetup())
         return;

@@ -18,12 +18,12 @@ frmReportFields::frmReportFields(QWidget* parent) : QDialog(parent)
     jReportFields1->setObjectName(QStringLiteral("jReportFields1"));
     layout->addWidget(jReportFields1, 1);
     const auto buttons =
-        modAdminWindows::addButtonRow(this, layout, {{"cmdClose", "Close"}, {"cmdOk", "Ok"}, {"cmdHelp", "Help"}});
+        modAdminWindows::addButtonRow(this, layout, {{"cmdClose", "Close"}, {"cmdOK", "Ok"}, {"cmdHelp", "Help"}});
     cmdClose = buttons[0];
-    cmdOk = buttons[1];
+    cmdOK = buttons[1];
     cmdHelp = buttons[2];
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &frmReportFields::cmdOK_Click);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmReportFields::cmdOK_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmReportFields::cmdClose_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmReportFields::cmdHelp_Click);
     modL10::localizeForm(this);

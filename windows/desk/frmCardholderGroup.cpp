@@ -313,14 +313,14 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     connect(chkAutoSelect, &QCheckBox::toggled, this, &frmCardholderGroup::enableAutoSelectConditionUI);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     buttons->addWidget(cmdHelp);
     layout->addLayout(buttons);
@@ -332,7 +332,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
         mnuDesignSelection->popup(at);
     });
     connect(cmdDatabaseSource, &QPushButton::clicked, this, &frmCardholderGroup::cmdDatabaseSource_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmCardholderGroup::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmCardholderGroup::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
@@ -726,7 +726,7 @@ bool frmCardholderGroup::isInputValid()
     return true;
 }
 
-void frmCardholderGroup::cmdOk_Click()
+void frmCardholderGroup::cmdOK_Click()
 {
     if (!isInputValid())
         return;
@@ -778,7 +778,7 @@ void frmCardholderGroup::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     if (modMessages::confirmSaveDialogChanges())
-        cmdOk_Click();
+        cmdOK_Click();
     else
         reject();
 }

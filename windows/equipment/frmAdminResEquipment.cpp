@@ -88,13 +88,13 @@ frmAdminResEquipment::frmAdminResEquipment(QWidget* parent) : QDialog(parent)
         named(new QCheckBox(QStringLiteral("Delete &After Check Out"), fraExternal), "chkDeleteOnCheckOut");
     external->addRow(chkDeleteOnCheckOut);
 
-    cmdOk = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOk");
+    cmdOK = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOK");
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
     cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
-    cmdOk->setDefault(true);
+    cmdOK->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
         buttons->addWidget(b);
 
     auto* layout = new QVBoxLayout(this);
@@ -111,7 +111,7 @@ frmAdminResEquipment::frmAdminResEquipment(QWidget* parent) : QDialog(parent)
 
     connect(cboEquipmentType, &QComboBox::activated, this, &frmAdminResEquipment::cboEquipmentType_Click);
     connect(cmdNextTag, &QPushButton::clicked, this, &frmAdminResEquipment::cmdNextTag_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminResEquipment::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAdminResEquipment::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAdminResEquipment::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminResEquipment::cmdHelp_Click);
     txtDescription->installEventFilter(this);
@@ -308,9 +308,9 @@ void frmAdminResEquipment::cmdCancel_Click()
 
 void frmAdminResEquipment::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
 
-void frmAdminResEquipment::txtDescription_GotFocus() { cmdOk->setDefault(false); }
+void frmAdminResEquipment::txtDescription_GotFocus() { cmdOK->setDefault(false); }
 
-void frmAdminResEquipment::txtDescription_LostFocus() { cmdOk->setDefault(true); }
+void frmAdminResEquipment::txtDescription_LostFocus() { cmdOK->setDefault(true); }
 
 bool frmAdminResEquipment::eventFilter(QObject* watched, QEvent* event)
 {

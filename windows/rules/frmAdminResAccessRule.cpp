@@ -115,12 +115,12 @@ frmAdminResAccessRule::frmAdminResAccessRule(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    const modRuleWindows::DialogButtons buttons = modRuleWindows::addButtons(this, layout, "cmdOk", true);
-    cmdOk = buttons.ok;
+    const modRuleWindows::DialogButtons buttons = modRuleWindows::addButtons(this, layout, "cmdOK", true);
+    cmdOK = buttons.ok;
     cmdCancel = buttons.cancel;
     cmdHelp = buttons.help;
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminResAccessRule::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAdminResAccessRule::cmdOK_Click);
     connect(cmdFilter, &QPushButton::clicked, this, &frmAdminResAccessRule::cmdFilter_Click);
     connect(cboStartingOption, &QComboBox::currentIndexChanged, this, [this] { cboStartingOption_Click(); });
     connect(cboDurationOption, &QComboBox::currentIndexChanged, this, [this] { cboDurationOption_Click(); });

@@ -168,14 +168,14 @@ frmScanner::frmScanner(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
@@ -187,7 +187,7 @@ frmScanner::frmScanner(QWidget* parent)
             m_scanner->calibrate();
     });
     connect(msgFieldMapping->verticalScrollBar(), &QScrollBar::valueChanged, this, &frmScanner::hideCellEditors);
-    connect(cmdOk, &QPushButton::clicked, this, &frmScanner::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmScanner::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
     setMinimumSize(420, 380);
@@ -476,7 +476,7 @@ bool frmScanner::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmScanner::cmdOk_Click()
+void frmScanner::cmdOK_Click()
 {
     if (m_locked)
         return;
