@@ -10,6 +10,7 @@
 #include "records/textfile/frmZDODefineTextFormat.h"
 #include "texts/modMSGDB.h"
 #include "texts/modL10.h"
+#include "widgets/kit/modPermission.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -154,7 +155,7 @@ void frmRecords::cmdTextFormat_Click()
 {
     // The text format is the source's own setup (its schema.ini).
     if (!modDataSourceDialogs::maySetUpDataSource()) {
-        modDataSourceDialogs::refuse();
+        modPermission::showNotPermitted();
         return;
     }
     frmZDODefineTextFormat dialog(this);

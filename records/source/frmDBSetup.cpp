@@ -28,6 +28,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "widgets/controls/jMessage.h"
+#include "widgets/kit/modPermission.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -423,7 +424,7 @@ void frmDBSetup::mnuTableSetup_Click()
     if (!m_document || !m_allowDataManagement || jDBEditor1->getRecordAction() != jDBEditor::ActionView)
         return;
     if (!modDataSourceDialogs::maySetUpDataSource()) {
-        modDataSourceDialogs::refuse();
+        modPermission::showNotPermitted();
         return;
     }
     clsZDOSession* session = m_document->getZDOSession().get();

@@ -1,5 +1,6 @@
 #include "windows/desk/frmHalvern.h"
 #include "data/recordpages/modReportFieldValues.h"
+#include "widgets/kit/modPermission.h"
 #include "windows/scan/jHVScanScreen.h"
 #include "windows/scan/jIDScanPanel.h"
 
@@ -1116,7 +1117,7 @@ void frmHalvern::mnuToolsCustomizeLayout_Click()
     // The layout belongs to the group's setup: the right is checked here,
     // whatever started the command.
     if (!modDataSourceDialogs::maySetUpDataSource()) {
-        modDataSourceDialogs::refuse();
+        modPermission::showNotPermitted();
         return;
     }
     clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;

@@ -6,6 +6,7 @@
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
+#include "widgets/kit/modPermission.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/print/modPrintSelection.h"
 #include "windows/operator/frmHistory.h"
@@ -62,12 +63,6 @@ namespace {
 
 constexpr int32_t kMinimumWidthTwips = 10695;
 constexpr int32_t kMinimumHeightTwips = 6495;
-
-void showNotPermitted()
-{
-    modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
-                            QString(), true);
-}
 
 Role roleOf(int32_t actionType)
 {
@@ -550,7 +545,7 @@ void frmOperator::filterChoiceChanged(const clsZDOSelectFilterChoice* choice)
 void frmOperator::mnuCustomizeLayout_Click()
 {
     if (!modDataSourceDialogs::maySetUpDataSource()) {
-        modDataSourceDialogs::refuse();
+        modPermission::showNotPermitted();
         return;
     }
     const OperatorCardSourcePtr group = getSelectedCardSource();
@@ -592,7 +587,7 @@ bool frmOperator::mayScan() const
     if ((action == jDBEditor::ActionAdd || action == jDBEditor::ActionModify)
         && rolesForSelectedGroup().isAllowed(action == jDBEditor::ActionAdd ? Role::Add : Role::Modify))
         return true;
-    showNotPermitted();
+    modPermission::showNotPermitted();
     return false;
 }
 
@@ -632,7 +627,7 @@ bool frmOperator::requestActionPermission(int32_t actionType)
     // Company Setup): the command asks the company file again.
     if (rolesForSelectedGroup().isAllowed(roleOf(actionType)))
         return true;
-    showNotPermitted();
+    modPermission::showNotPermitted();
     return false;
 }
 
@@ -753,7 +748,7 @@ void frmOperator::cmdHistory_Click()
     if (group <= 0)
         return;
     if (!isLogViewAllowed()) {
-        showNotPermitted();
+        modPermission::showNotPermitted();
         return;
     }
     const frmHistory::Query query = frmHistory::recordHistory(group, currentCardholderID());

@@ -10,6 +10,7 @@
 #include "texts/modTextsHost.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/rules/modAdminDBIRes.h"
+#include "widgets/kit/modPermission.h"
 #include "windows/accounts/modVisitorWindows.h"
 #include "widgets/lists/jItemDescList.h"
 
@@ -36,7 +37,7 @@ namespace {
 bool allowedOrSay(bool allowed)
 {
     if (!allowed)
-        showError(modL10::getLocalizedString(QStringLiteral("You do not have permission to do this.")));
+        modPermission::showNotPermitted();
     return allowed;
 }
 
