@@ -68,4 +68,20 @@ QList<QPushButton*> addButtonRow(QDialog* dialog, QBoxLayout* layout,
 
 void showHelp(QWidget* form) { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(form)); }
 
+bool removeFromStore(const std::function<bool(clsAdminDBIRes&)>& remove, const QString& fallback)
+{
+    if (!mayChangeCompanySetup())
+        return false;
+    const auto store = resourceStore();
+    if (!store) {
+        showStoreError(QString(), modL10::tr(QStringLiteral("No company file is open.")));
+        return false;
+    }
+    if (!remove(*store)) {
+        showStoreError(store->lastError(), fallback);
+        return false;
+    }
+    return true;
+}
+
 } // namespace modAdminWindows

@@ -3,6 +3,7 @@
 // company file, the check of the right to change the company setup (made
 // by every command that stores something), and the row of dialog buttons.
 #include <QList>
+#include <functional>
 #include <memory>
 
 class QBoxLayout;
@@ -21,6 +22,10 @@ std::shared_ptr<clsAdminDBIAcc> accountStore();
 bool mayChangeCompanySetup();
 // Shows a store's refusal (or the fallback when it gave no text).
 void showStoreError(const QString& text, const QString& fallback);
+// After the user confirmed: checks the right to change the company setup
+// and runs remove on the open company's store; a refusal is shown with
+// the store's text. True when it was removed.
+bool removeFromStore(const std::function<bool(clsAdminDBIRes&)>& remove, const QString& fallback);
 // A row of buttons right-aligned under a dialog's contents, in the order
 // given, under a separating line.
 QList<QPushButton*> addButtonRow(QDialog* dialog, QBoxLayout* layout, const QList<std::pair<const char*, const char*>>& buttons);
