@@ -1,5 +1,4 @@
 #include "designer/dialogs/frmPropertyDialog.h"
-#include "designer/dialogs/modDialogButtonBox.h"
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
@@ -7,6 +6,7 @@
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
 #include "texts/modPropertyDialogsKeys.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/printability/jPrintability.h"
 
 #include <QDialogButtonBox>
@@ -30,7 +30,8 @@ frmPropertyDialog::frmPropertyDialog(QWidget* owner, int32_t objectType, int32_t
     setModal(true);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOK, cmdCancel, cmdHelp, &cmdApply);
+    clsDialogButtons kit(this, clsDialogButtons::Arrangement::Box);
+    QDialogButtonBox* buttons = kit.translateCaptions().windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp, &cmdApply).box();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     layout->addWidget(buttons);

@@ -7,6 +7,7 @@
 #include "texts/modFieldsKeys.h"
 #include "texts/modTextsDialogsKeys.h"
 #include "texts/modWidgetsKeys.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -19,18 +20,8 @@ frmSerialNumberOptions::frmSerialNumberOptions(QWidget* parent)
     setWindowTitle(modFields::key::serialNumberOptions.toString());
     jSerialNumberOptions1 = new jSerialNumberOptions(this);
     jSerialNumberOptions1->setObjectName(QStringLiteral("jSerialNumberOptions1"));
-    cmdOK = new QPushButton(modCaptionsCommon::key::captionOk.toString(), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(modTextsDialogs::key::cancel.toString(), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(modWidgets::key::help.toString(), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jSerialNumberOptions1);
     layout->addLayout(buttons);

@@ -10,6 +10,7 @@
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "widgets/lists/modListControls.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,10 +46,8 @@ frmZDOFindCriteria::frmZDOFindCriteria(QWidget* parent) : QDialog(parent)
     cboMatchCriteria = named(new QComboBox(this), "cboMatchCriteria");
     lblMatchCriteria->setBuddy(cboMatchCriteria);
     chkMatchCase = named(new QCheckBox(QStringLiteral("Match &Case"), this), "chkMatchCase");
-    cmdOK = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOK");
-    cmdOK->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
+    clsDialogButtons dialogButtons(this, clsDialogButtons::Arrangement::Column);
+    dialogButtons.windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp);
 
     auto* grid = new QGridLayout;
     grid->addWidget(lblLookIn, 0, 0);
@@ -56,11 +55,7 @@ frmZDOFindCriteria::frmZDOFindCriteria(QWidget* parent) : QDialog(parent)
     grid->addWidget(lblMatchCriteria, 1, 0);
     grid->addWidget(cboMatchCriteria, 1, 1);
     grid->addWidget(chkMatchCase, 2, 1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch();
+    QVBoxLayout* buttons = dialogButtons.column();
     auto* top = new QHBoxLayout(this);
     top->addLayout(grid, 1);
     top->addLayout(buttons);

@@ -12,6 +12,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,19 +97,18 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent), m_events(std::make_sh
     form->addRow(chkSpoolEachPage);
     form->addRow(chkPrintAsGraphics);
 
-    cmdOK = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOK");
-    cmdOK->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdOK = dialogButtons.ok();
+    cmdCancel = dialogButtons.cancel();
     cmdReset = named(new QPushButton(QStringLiteral("&Reset"), this), "cmdReset");
-    cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
+    dialogButtons.onLeft();
+    cmdHelp = dialogButtons.help();
+    dialogButtons.onLeft(false);
     for (QPushButton* b : {cmdCancel, cmdReset, cmdHelp})
         b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdReset);
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(0, cmdReset);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraGeneral);
     layout->addLayout(buttons);

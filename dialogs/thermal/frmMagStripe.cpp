@@ -10,6 +10,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "texts/modThermalTextsKeys.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -84,7 +85,7 @@ frmMagStripe::frmMagStripe(QWidget* parent) : QDialog(parent), m_events(std::mak
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1, 1);
     layout->addWidget(fraCoercivity);
-    layout->addLayout(buttonRow(this, cmdOK, cmdCancel, cmdHelp));
+    clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).addTo(layout);
     connect(cmdOK, &QPushButton::clicked, this, &frmMagStripe::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMagStripe::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmMagStripe::cmdHelp_Click);
@@ -186,4 +187,4 @@ void frmMagStripe::cmdCancel_Click()
     hide();
 }
 
-void frmMagStripe::cmdHelp_Click() { showHelp(this); }
+void frmMagStripe::cmdHelp_Click() { clsDialogButtons::showHelp(this, clsDialogButtons::HelpTopic::ContextProperty); }

@@ -15,6 +15,7 @@
 #include "widgets/controls/jDimensions.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "widgets/controls/jSpinText.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,15 +134,8 @@ frmImageEditor::frmImageEditor(QWidget* parent) : QDialog(parent)
     controls->addWidget(fraCrop);
     controls->addStretch(1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOK = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOK");
-    cmdOK->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     controls->addLayout(buttons);
     layout->addLayout(controls);
 

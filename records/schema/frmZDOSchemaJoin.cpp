@@ -15,6 +15,7 @@
 #include "records/query/modQueryDialogs.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/lists/modListControls.h"
 
 #include <QComboBox>
@@ -60,8 +61,7 @@ frmZDOSchemaJoin::frmZDOSchemaJoin(QWidget* parent) : QDialog(parent)
     form->addRow(QString(), lblJoinNameConvention);
     form->addRow(lblLHSTableName, cboLHSTableName);
     form->addRow(lblRHSTableName, cboRHSTableName);
-    auto* row = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    auto* row = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
     top->addWidget(lblJoinCondition);

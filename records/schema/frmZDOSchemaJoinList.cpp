@@ -1,8 +1,8 @@
 #include "records/schema/frmZDOSchemaJoinList.h"
 
-#include "records/query/modQueryDialogs.h"
 #include "records/schema/dOZSchemaJoinList.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,8 +20,7 @@ frmZDOSchemaJoinList::frmZDOSchemaJoinList(QWidget* parent) : QDialog(parent)
     txtLHSTable = jDOSJLJoins->txtLHSTable;
     txtRHSTable = jDOSJLJoins->txtRHSTable;
     txtJoinCondition = jDOSJLJoins->txtJoinCondition;
-    auto* row = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    auto* row = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* top = new QVBoxLayout(this);
     top->addWidget(jDOSJLJoins, 1);
     top->addLayout(row);

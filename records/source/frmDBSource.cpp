@@ -8,7 +8,6 @@
 #include "document/clsDocument.h"
 #include "records/schema/modSchemaDialogs.h"
 #include "records/source/dOZSession.h"
-#include "records/source/modSourceWindowParts.h"
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDatabase.h"
@@ -16,6 +15,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QAction>
 #include <QFrame>
@@ -54,7 +54,7 @@ frmDBSource::frmDBSource(QWidget* parent) : QDialog(parent)
     auto* fraSeparator = new QFrame(this);
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
     fraSeparator->setFrameShape(QFrame::HLine);
-    QHBoxLayout* buttons = modSourceWindowParts::okCancelHelp(this, cmdOK, cmdCancel, cmdHelp);
+    QHBoxLayout* buttons = clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tlbOption);
     layout->addWidget(dOZSession1, 1);

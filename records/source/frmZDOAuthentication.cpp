@@ -4,13 +4,13 @@
 #include "data/sources/clsZDOAddress.h"
 #include "records/source/modConnectProbe.h"
 #include "shell/databases/modDatabaseSecrets.h"
-#include "records/source/modSourceWindowParts.h"
 #include "shell/help/modHelp.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMSGReliabilityKeys.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -57,7 +57,7 @@ frmZDOAuthentication::frmZDOAuthentication(QWidget* parent) : QDialog(parent)
     grid->addWidget(chkRemember, 3, 1);
     grid->addWidget(cmdTestConnection, 4, 1, Qt::AlignRight);
 
-    QHBoxLayout* buttons = modSourceWindowParts::okCancelHelp(this, cmdOK, cmdCancel, cmdHelp);
+    QHBoxLayout* buttons = clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addLayout(buttons);

@@ -4,6 +4,7 @@
 #include "shell/help/modHelp.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,22 +30,13 @@ frmZDOOptions::frmZDOOptions(QWidget* parent) : QDialog(parent)
     auto* fraSeparator = new QFrame(this);
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
     fraSeparator->setFrameShape(QFrame::HLine);
-    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp);
 
     auto* image = new QHBoxLayout;
     image->addWidget(lblImageFormat);
     image->addWidget(cboImageFormat, 1);
-    auto* fraButtons = new QHBoxLayout;
-    fraButtons->addStretch();
-    fraButtons->addWidget(cmdOK);
-    fraButtons->addWidget(cmdCancel);
-    fraButtons->addWidget(cmdHelp);
+    QHBoxLayout* fraButtons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chkReadOnly);
     layout->addWidget(chkOptimize);

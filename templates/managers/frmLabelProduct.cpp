@@ -4,13 +4,13 @@
 
 #include "document/clsTemplateInfo.h"
 #include "templates/catalogue/clsTemplateDBManager.h"
-#include "templates/pagesetup/modDialogButtons.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/pagesetup/jPageSetup.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGTemplate.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -39,22 +39,20 @@ frmLabelProduct::frmLabelProduct(std::shared_ptr<clsTemplateDB> catalogue, QWidg
     cmdCopyDataFrom = new QPushButton(QStringLiteral("Copy Data F&rom..."), this);
     cmdCopyDataFrom->setObjectName(QStringLiteral("cmdCopyDataFrom"));
     cmdCopyDataFrom->setAutoDefault(false);
-    const auto buttons = modDialogButtons::addOkCancelHelp(this, "cmdOK", "Ok");
-    cmdOK = buttons.ok;
-    cmdCancel = buttons.cancel;
-    cmdHelp = buttons.help;
+    clsDialogButtons buttons(this);
+    cmdOK = buttons.ok();
+    buttons.plainButtons();
+    cmdCancel = buttons.cancel();
+    cmdHelp = buttons.help();
     connect(cmdOK, &QPushButton::clicked, this, &frmLabelProduct::cmdOK_Click);
     connect(cmdCopyDataFrom, &QPushButton::clicked, this, &frmLabelProduct::cmdCopyDataFrom_Click);
 
     auto* name = new QHBoxLayout;
     name->addWidget(lblName);
     name->addWidget(txtName, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(chkAddToCustom);
-    row->addWidget(cmdCopyDataFrom);
-    row->addStretch();
-    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
-        row->addWidget(b);
+    QHBoxLayout* row = buttons.row();
+    row->insertWidget(0, chkAddToCustom);
+    row->insertWidget(1, cmdCopyDataFrom);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(name);
     layout->addWidget(fraProductData, 1);

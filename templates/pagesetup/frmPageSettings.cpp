@@ -13,9 +13,9 @@
 #include "print/printers/clsPrinterSettings.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/pagesetup/jPageSetup.h"
-#include "templates/pagesetup/modDialogButtons.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -29,17 +29,15 @@ frmPageSettings::frmPageSettings(QWidget* parent) : QDialog(parent)
     cmdChangeTemplate = new QPushButton(QStringLiteral("Select Template ..."), this);
     cmdChangeTemplate->setObjectName(QStringLiteral("cmdChangeTemplate"));
     cmdChangeTemplate->setAutoDefault(false);
-    const auto dialogButtons = modDialogButtons::addOkCancelHelp(this, "cmdOK", "Ok");
-    cmdOK = dialogButtons.ok;
-    cmdCancel = dialogButtons.cancel;
-    cmdHelp = dialogButtons.help;
+    clsDialogButtons dialogButtons(this);
+    cmdOK = dialogButtons.ok();
+    dialogButtons.plainButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
     connect(cmdChangeTemplate, &QPushButton::clicked, this, &frmPageSettings::cmdChangeTemplate_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmPageSettings::cmdOK_Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdChangeTemplate);
-    buttons->addStretch();
-    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(0, cmdChangeTemplate);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jPageSetup1, 1);
     layout->addLayout(buttons);

@@ -7,6 +7,7 @@
 #include "texts/modTextsDialogsKeys.h"
 #include "texts/modWidgetsKeys.h"
 #include "widgets/datetime/modDate.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -31,18 +32,8 @@ frmDateSelector::frmDateSelector(QWidget* parent) : QDialog(parent)
     Calendar1 = new QCalendarWidget(this);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setSelectedDate(QDate::currentDate());
-    cmdOK = new QPushButton(localized(modCaptionsCommon::key::captionOk), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(localized(modTextsDialogs::key::cancel), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(localized(modWidgets::key::help), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).translateCaptions().windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Calendar1);
     layout->addLayout(buttons);

@@ -5,6 +5,7 @@
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/accounts/jAdminAccRoles.h"
 #include "windows/accounts/modVisitorWindows.h"
 
@@ -64,7 +65,11 @@ frmAdminAccGroupSetup::frmAdminAccGroupSetup(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
-    modVisitorWindows::addOkCancelHelp(this, layout, cmdOK, cmdCancel, cmdHelp);
+    clsDialogButtons buttons(this, clsDialogButtons::Arrangement::Box);
+    cmdOK = buttons.ok();
+    cmdCancel = buttons.cancel();
+    cmdHelp = buttons.plainButtons().windowHandlesButtons().help();
+    buttons.addTo(layout);
     connect(cmdOK, &QPushButton::clicked, this, &frmAdminAccGroupSetup::cmdOK_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccGroupSetup::cmdHelp_Click);
     SSTab1->setCurrentIndex(TabGeneral);

@@ -1,5 +1,6 @@
 #include "windows/admin/frmAdminResLocation.h"
 
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/admin/modAdminWindows.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
@@ -61,11 +62,12 @@ frmAdminResLocation::frmAdminResLocation(QWidget* parent) : QDialog(parent)
     SSTab1->addTab(permission, QStringLiteral("&Permission"));
     layout->addWidget(SSTab1, 1);
 
-    const auto buttons = modAdminWindows::addButtonRow(
-        this, layout, {{"cmdOK", "Ok"}, {"cmdCancel", "Cancel"}, {"cmdHelp", "Help"}});
-    cmdOK = buttons[0];
-    cmdCancel = buttons[1];
-    cmdHelp = buttons[2];
+    clsDialogButtons buttons(this);
+    buttons.separateFrom(layout).plainButtons().windowHandlesButtons();
+    cmdOK = buttons.add("cmdOK", u"Ok", clsDialogButtons::Role::Accept);
+    cmdCancel = buttons.add("cmdCancel", u"Cancel", clsDialogButtons::Role::Reject);
+    cmdHelp = buttons.add("cmdHelp", u"Help", clsDialogButtons::Role::Help);
+    layout->addLayout(buttons.row());
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAdminResLocation::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAdminResLocation::cmdCancel_Click);
@@ -181,5 +183,5 @@ void frmAdminResLocation::cmdCancel_Click()
     reject();
 }
 
-void frmAdminResLocation::cmdHelp_Click() { modAdminWindows::showHelp(this); }
+void frmAdminResLocation::cmdHelp_Click() { clsDialogButtons::showHelp(this); }
 

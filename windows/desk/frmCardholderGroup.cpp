@@ -64,6 +64,7 @@
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/company/modCompanyQueries.h"
 #include "visitor/rules/modAdminDBIRes.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 using modCardholderFiles::fill;
 
@@ -311,18 +312,8 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     keyFieldsLayout->addLayout(autoSelectRow);
     keyFieldsLayout->addStretch(1);
     connect(chkAutoSelect, &QCheckBox::toggled, this, &frmCardholderGroup::enableAutoSelectConditionUI);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     layout->addLayout(buttons);
 
     // The menu pops up where the button was released.

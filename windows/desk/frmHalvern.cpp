@@ -1,9 +1,10 @@
 #include "windows/desk/frmHalvern.h"
 #include "data/recordpages/modReportFieldValues.h"
-#include "widgets/kit/modPermission.h"
 #include "windows/scan/jHVScanScreen.h"
 #include "windows/scan/jIDScanPanel.h"
 
+#include "widgets/kit/modPermission.h"
+#include "widgets/kit/modWindowKit.h"
 #include "windows/desk/clsCheckInOut.h"
 #include "windows/equipment/jEquipmentManager.h"
 #include "windows/equipment/jEquipmentTracker.h"
@@ -797,8 +798,7 @@ QWidget* frmHalvern::buildRecordsView()
     auto* person = new QHBoxLayout(fraCardHolderButtons);
     person->setContentsMargins(0, 0, 0, 0);
     const auto button = [&](QPushButton*& b, const char* name, const char* caption, void (frmHalvern::*click)()) {
-        b = new QPushButton(QString::fromUtf8(caption), fraCardHolderButtons);
-        b->setObjectName(QString::fromLatin1(name));
+        b = modWindowKit::button(fraCardHolderButtons, name, caption);
         connect(b, &QPushButton::clicked, this, click);
         person->addWidget(b);
     };

@@ -1,5 +1,6 @@
 #include "windows/equipment/frmAdminResEquipment.h"
 
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/equipment/modEquipmentDesk.h"
 #include "windows/desk/modDeskTexts.h"
 #include "visitor/accounts/modAdminAccRoles.h"
@@ -88,14 +89,8 @@ frmAdminResEquipment::frmAdminResEquipment(QWidget* parent) : QDialog(parent)
         named(new QCheckBox(QStringLiteral("Delete &After Check Out"), fraExternal), "chkDeleteOnCheckOut");
     external->addRow(chkDeleteOnCheckOut);
 
-    cmdOK = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOK");
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
-    cmdOK->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

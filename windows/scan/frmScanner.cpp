@@ -3,6 +3,7 @@
 #include "data/attributes/clsZDOColumnAttributesList.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/types/modADODataTypes.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/scan/modScannerLists.h"
 #include "images/idscan/modScanner.h"
 #include "images/idscan/modScannerScanShell.h"
@@ -166,17 +167,8 @@ frmScanner::frmScanner(QWidget* parent)
     tabMain->addTab(mapping, QStringLiteral("&Field Mapping"));
     layout->addWidget(tabMain, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     layout->addLayout(buttons);
 
     for (QComboBox* box : {cboDocumentType, cboProcessingType, cboRegion, cboCountry})
