@@ -8,7 +8,8 @@
 //   cmdHelp = buttons.help();      // "Help", opens the window's help topic
 //   layout->addLayout(buttons.row());
 //
-// The buttons are children of the window, named as the windows name them
+// Buttons are made before the row, column or frame is taken. They are
+// children of the window, named as the windows name them
 // (cmdOK, cmdCancel, cmdApply, cmdHelp, cmdClose) and made in the order
 // asked for, which is their tab order. A row keeps that order, right
 // aligned; a column keeps it top down beside the window's contents; a box
