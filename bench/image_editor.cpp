@@ -66,7 +66,7 @@ void OkAtFullSize(benchmark::State& state)
         frmImageEditor editor;
         editor.initializeDialog(picture, false, &settings);
         double start = benchAnchor::cpuNow();
-        peak = std::max(peak, benchAnchor::peakBytes([&] { editor.cmdOk_Click(); }));
+        peak = std::max(peak, benchAnchor::peakBytes([&] { editor.cmdOK_Click(); }));
         ours += benchAnchor::secondsSince(start);
         benchmark::DoNotOptimize(editor.getFinalImage());
         start = benchAnchor::cpuNow();

@@ -10,6 +10,8 @@
 #include "records/textfile/frmZDODefineTextFormat.h"
 #include "texts/modMSGDB.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modPermission.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,8 +25,9 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Records"));
     setMinimumSize(760, 520);
     jDBEditor1 = new jDBEditor(this);
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdClose = dialogButtons.close();
     cmdClose->setAutoDefault(false);
     cmdSort = new QPushButton(QStringLiteral("S&ort..."), this);
     cmdSort->setObjectName(QStringLiteral("cmdSort"));
@@ -39,12 +42,10 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     cmdTextFormat->hide();
     cmdSort->setAutoDefault(false);
     cmdSort->hide();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSort);
-    buttons->addWidget(cmdFindDialog);
-    buttons->addWidget(cmdTextFormat);
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(0, cmdSort);
+    buttons->insertWidget(1, cmdFindDialog);
+    buttons->insertWidget(2, cmdTextFormat);
     auto* top = new QVBoxLayout(this);
     top->addWidget(jDBEditor1, 1);
     top->addLayout(buttons);
@@ -154,7 +155,7 @@ void frmRecords::cmdTextFormat_Click()
 {
     // The text format is the source's own setup (its schema.ini).
     if (!modDataSourceDialogs::maySetUpDataSource()) {
-        modDataSourceDialogs::refuse();
+        modPermission::showNotPermitted();
         return;
     }
     frmZDODefineTextFormat dialog(this);

@@ -169,7 +169,7 @@ TEST_F(AccountGroupProperties, AGroupsPermissionsComeBackFromTheBoxes)
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("User Group Properties - ") + QString::fromLatin1(c.name));
         EXPECT_EQ(names(dialog.jAdminAccRoles1->getRoles()), names(c.expected));
         EXPECT_FALSE(dialog.chkIsBuiltIn->isVisibleTo(&dialog));
-        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
         const AdminAccFunctionalGroupPtr stored = acc->getFunctionalGroupFromID(g.getID());
         ASSERT_TRUE(stored);
@@ -228,7 +228,7 @@ TEST_F(AccountGroupProperties, TheDialogRefusesNamesItCannotStore)
         dialog.txtDescription->setPlainText(QStringLiteral("  Line one\nline two "));
         // OK from the Roles tab: a refusal brings the name forward.
         dialog.SSTab1->setCurrentIndex(frmAdminAccGroupSetup::TabRoles);
-        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
         if (*c.text) {
             ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
             EXPECT_EQ(modMessageBox::recorder().last().text.toStdString(), c.text);
@@ -270,9 +270,9 @@ TEST_F(AccountGroupProperties, TheDescriptionKeepsEnterAndEscape)
     QTest::keyClick(dialog.txtDescription, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.txtDescription->toPlainText(), QStringLiteral("front\ndesk"));
-    EXPECT_FALSE(dialog.cmdOk->isDefault());
+    EXPECT_FALSE(dialog.cmdOK->isDefault());
     dialog.txtName->setFocus();
-    EXPECT_TRUE(dialog.cmdOk->isDefault());
+    EXPECT_TRUE(dialog.cmdOK->isDefault());
     QTest::keyClick(dialog.txtName, Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

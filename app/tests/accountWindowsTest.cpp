@@ -135,7 +135,7 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
                     setup->jAdminAccRoles1->box(row.role)->setChecked(false);
                 setup->jAdminAccRoles1->box(Role::Print)->setChecked(true);
                 setup->jAdminAccRoles1->box(Role::TrackPeople)->setChecked(true);
-                QTest::mouseClick(setup->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
             });
             jAdminAccFGList* list = groups->jAdminAccFunctionalGroupList1;
             QTest::mouseClick(list->jItemDescList1->cmdAdd, Qt::LeftButton);
@@ -169,7 +169,7 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
             auto* setup = qobject_cast<frmAdminAccUserSetup*>(s);
             ASSERT_TRUE(setup);
             QTest::keyClicks(setup->txtUsername, QStringLiteral("CLERK"));
-            QTest::mouseClick(setup->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
             stayedOpen = setup->isVisible();
             QTest::mouseClick(setup->cmdCancel, Qt::LeftButton);
         });
@@ -204,7 +204,7 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
     const auto attempt = [&login](const QString& name, const QString& password) {
         login.txtUserName->setText(name);
         login.txtPassword->setText(password);
-        QTest::mouseClick(login.cmdOk, Qt::LeftButton);
+        QTest::mouseClick(login.cmdOK, Qt::LeftButton);
     };
     attempt(QStringLiteral("nobody"), QStringLiteral("Desk-2026"));
     attempt(QStringLiteral("clerk"), QStringLiteral("wrong"));
@@ -361,10 +361,10 @@ TEST_F(AccountWindows, UserSetupTakesNamesAsTypedAndKeepsWhatItDoesNotEdit)
             QTest::keyClick(setup->focusWidget(), Qt::Key_Tab);
         }
         EXPECT_EQ(order, (QStringList{"txtFullname", "txtUsername", "txtPassword", "txtConfirmPassword",
-                                      "lstFunctionalGroups", "cmdOk", "cmdCancel", "cmdHelp"}));
+                                      "lstFunctionalGroups", "cmdOK", "cmdCancel", "cmdHelp"}));
         box.clear();
         QTest::keyClicks(setup->txtUsername, QStringLiteral("   "));
-        QTest::mouseClick(setup->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
         ASSERT_EQ(box.shown().size(), 1u);
         EXPECT_EQ(box.last().text, QStringLiteral("Please enter a user name."));
         EXPECT_EQ(box.last().title, QStringLiteral("Enter User Name"));
@@ -373,7 +373,7 @@ TEST_F(AccountWindows, UserSetupTakesNamesAsTypedAndKeepsWhatItDoesNotEdit)
         setup->txtUsername->setText(QStringLiteral("pat "));
         QTest::keyClicks(setup->txtPassword, QStringLiteral("Pw-1"));
         QTest::keyClicks(setup->txtConfirmPassword, QStringLiteral("Pw-1"));
-        QTest::mouseClick(setup->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
     });
     const int32_t patID = launcher->showUserDialog(0, main);
     ASSERT_GT(patID, 0);
@@ -417,7 +417,7 @@ TEST_F(AccountWindows, UserSetupTakesNamesAsTypedAndKeepsWhatItDoesNotEdit)
         EXPECT_TRUE(setup->txtPassword->isEnabled());
         QTest::keyClicks(setup->txtPassword, QStringLiteral("Adm-9"));
         QTest::keyClicks(setup->txtConfirmPassword, QStringLiteral("Adm-9"));
-        QTest::mouseClick(setup->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
     });
     EXPECT_EQ(launcher->showUserDialog(1, main), 1);
     const AdminAccAccountPtr admin = acc->getUserFromID(1, true);
@@ -451,7 +451,7 @@ TEST_F(AccountWindows, ALockOutOutlivesARestartUntilAnAdministratorClearsIt)
     const auto attempt = [](frmLogin& dialog, const QString& name, const QString& password) {
         dialog.txtUserName->setText(name);
         dialog.txtPassword->setText(password);
-        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
         return dialog.getExitStatus();
     };
     {
@@ -482,7 +482,7 @@ TEST_F(AccountWindows, ALockOutOutlivesARestartUntilAnAdministratorClearsIt)
     {
         frmLogin next;
         EXPECT_EQ(next.txtUserName->text(), QStringLiteral("Administrator"));
-        EXPECT_TRUE(next.cmdOk->isEnabled());
+        EXPECT_TRUE(next.cmdOK->isEnabled());
     }
 
     QWidget* main = modMainCommon::mainWindow();

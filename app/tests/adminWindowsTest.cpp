@@ -93,7 +93,7 @@ TEST_F(AdminWindows, LocationsAreAddedChangedAndDeletedFromCompanySetup)
             QTest::keyClick(l->txtDescription, Qt::Key_Return);
             QTest::keyClicks(l->txtDescription, QStringLiteral("  east wing "));
             EXPECT_TRUE(l->isVisible());
-            QTest::mouseClick(l->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(l->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(panel->jItemDescList1->cmdAdd, Qt::LeftButton);
         EXPECT_EQ(listed(panel->jItemDescList1), QStringList{QStringLiteral("Hall")});
@@ -151,7 +151,7 @@ TEST_F(AdminWindows, LocationsAreAddedChangedAndDeletedFromCompanySetup)
             selector->lstFunctionalGroups->findItems(QStringLiteral("Administrators"), Qt::MatchExactly)
                 .first()
                 ->setSelected(true);
-            QTest::mouseClick(l->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(l->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(panel->jItemDescList1->cmdEdit, Qt::LeftButton);
         EXPECT_EQ(listed(panel->jItemDescList1), QStringList{QStringLiteral("HALL")});
@@ -300,7 +300,7 @@ TEST_F(AdminWindows, ADeletedReportFieldCaptionEmptiesItsSlotAndLeavesTheOthersI
             box.queueReply(mb::Yes);
             QTest::mouseClick(r->jReportFields1->cmdDelete, Qt::LeftButton);
             EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Company"));
-            QTest::mouseClick(r->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(r->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(d->cmdReportFields, Qt::LeftButton);
     });
@@ -428,13 +428,13 @@ TEST_F(AdminWindows, AGroupsReportFieldsAreMappedAndLoggedWithACheckIn)
                 r->jReportFields1->lstCaptions->setCurrentRow(1);
                 modMessageBox::recorder().queueReply(mb::Yes);
                 QTest::mouseClick(r->jReportFields1->cmdDelete, Qt::LeftButton);
-                QTest::mouseClick(r->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(r->cmdOK, Qt::LeftButton);
             });
             QTest::mouseClick(g->cmdReportFields, Qt::LeftButton);
             // The new captions, proposed from the table's columns.
             EXPECT_EQ(rows(g), (QStringList{QStringLiteral("First Name=FirstName"), QStringLiteral("Company=Company"),
                                             QStringLiteral("Department=")}));
-            QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
     });

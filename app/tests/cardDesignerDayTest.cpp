@@ -50,7 +50,7 @@ protected:
             auto* editor = d->jRTF1->findChild<QTextEdit*>();
             ASSERT_TRUE(editor);
             QTest::keyClicks(editor, text);
-            d->cmdOk->click();
+            d->cmdOK->click();
         });
         drag(w, from, to);
     }
@@ -256,7 +256,7 @@ TEST_F(CardDesignerDay, ATwoSidedCardPrintsEachSideOnItsOwnPage)
         if (!d->chkDocumentDoubleSided->isChecked())
             QTest::mouseClick(d->chkDocumentDoubleSided, Qt::LeftButton, {}, QPoint(4, d->chkDocumentDoubleSided->height() / 2));
         ASSERT_TRUE(d->chkDocumentDoubleSided->isChecked());
-        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
     });
     main->action(QStringLiteral("mnuDocumentProperties"))->trigger();
     ASSERT_TRUE(w->getDoubleSided());

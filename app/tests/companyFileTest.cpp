@@ -201,7 +201,7 @@ TEST_F(CompanyFile, OpeningACompanyWithAccountsAsksForALoginAndCancelClosesIt)
                 if (auto* dialog = qobject_cast<frmLogin*>(top); dialog && dialog->isVisible()) {
                     dialog->txtUserName->setText(QStringLiteral("Administrator"));
                     dialog->txtPassword->setText(c.password);
-                    (c.password.isEmpty() ? dialog->cmdCancel : dialog->cmdOk)->click();
+                    (c.password.isEmpty() ? dialog->cmdCancel : dialog->cmdOK)->click();
                 }
         });
         m_login.start();

@@ -123,7 +123,7 @@ protected:
         }
         c->cboLinkedTable->setCurrentIndex(at);
         emit c->cboLinkedTable->activated(at);
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     }
 
     // Runs body in Database Setup, opened from the designer's menu.
@@ -182,12 +182,12 @@ protected:
             whenDialogShows<frmZDOSchemaJoin>([&](frmZDOSchemaJoin* d) {
                 relate(d, QStringLiteral("People"), QStringLiteral("Badges"), QStringLiteral("People.ID"),
                        QStringLiteral("Badges.PersonID"));
-                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
                 if (d->isVisible())
                     d->reject();
             });
             QTest::mouseClick(list->cmdAdd, Qt::LeftButton);
-            QTest::mouseClick(list->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(list->cmdOK, Qt::LeftButton);
         });
         setup->mnuCustomJoins->trigger();
         whenDialogShows<frmDBSource>([this](frmDBSource* d) { chooseTable(d, QStringLiteral("$Join1"), 3); });
@@ -227,7 +227,7 @@ TEST_P(CustomJoinsOn, AJoinDefinedInDatabaseSetupBecomesTheLinkedTableAndTheDesi
                 EXPECT_NE(d->cboLHSTableName->currentText(), d->cboRHSTableName->currentText());
                 relate(d, QStringLiteral("People"), QStringLiteral("Badges"), QStringLiteral("People.ID"),
                        QStringLiteral("Badges.PersonID"));
-                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
                 EXPECT_TRUE(d->getExitStatus()) << (modMessageBox::recorder().shown().empty()
                                                         ? std::string()
                                                         : modMessageBox::recorder().last().text.toStdString());
@@ -241,7 +241,7 @@ TEST_P(CustomJoinsOn, AJoinDefinedInDatabaseSetupBecomesTheLinkedTableAndTheDesi
             EXPECT_EQ(list->txtRHSTable->text(), "Badges");
             EXPECT_TRUE(list->txtJoinCondition->toPlainText().contains(QStringLiteral("PersonID")));
             EXPECT_TRUE(list->jDOSJLJoins->fraErrorMessage->isHidden());
-            QTest::mouseClick(list->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(list->cmdOK, Qt::LeftButton);
         });
         setup->mnuCustomJoins->trigger();
         EXPECT_TRUE(setup->isSourceChanged());
@@ -359,7 +359,7 @@ TEST_F(CustomJoins, JoinNamesAreCheckedOnceTrimmedAndAnEditedJoinMayChangeOnlyIt
                 relate(d, QStringLiteral("People"), QStringLiteral("Badges"), QStringLiteral("People.ID"),
                        QStringLiteral("Badges.PersonID"));
                 d->txtJoinName->setText(QStringLiteral("$Visits"));
-                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             });
             QTest::mouseClick(list->cmdAdd, Qt::LeftButton);
             ASSERT_EQ(list->lstJoins->count(), 1);
@@ -372,7 +372,7 @@ TEST_F(CustomJoins, JoinNamesAreCheckedOnceTrimmedAndAnEditedJoinMayChangeOnlyIt
                 const auto tryName = [&](const QString& typed) {
                     shown.clear();
                     d->txtJoinName->setText(typed);
-                    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
                     return shown.shown().empty() ? QString() : shown.last().text;
                 };
                 // Blank, with or without spaces: the one missing-name message.
@@ -401,7 +401,7 @@ TEST_F(CustomJoins, JoinNamesAreCheckedOnceTrimmedAndAnEditedJoinMayChangeOnlyIt
                 EXPECT_EQ(d->cboLHSTableName->currentText(), QStringLiteral("People"));
                 EXPECT_EQ(d->cboRHSTableName->currentText(), QStringLiteral("Badges"));
                 d->txtJoinName->setText(QStringLiteral("$VISITS"));
-                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
                 EXPECT_TRUE(d->getExitStatus());
                 if (d->isVisible())
                     d->reject();
@@ -413,7 +413,7 @@ TEST_F(CustomJoins, JoinNamesAreCheckedOnceTrimmedAndAnEditedJoinMayChangeOnlyIt
             whenDialogShows<frmZDOSchemaJoin>([&](frmZDOSchemaJoin* d) {
                 d->cboRHSTableName->setCurrentIndex(d->cboRHSTableName->findText(d->cboLHSTableName->currentText()));
                 modMessageBox::recorder().clear();
-                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
                 EXPECT_FALSE(d->getExitStatus());
                 ASSERT_FALSE(modMessageBox::recorder().shown().empty());
                 EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("cannot be the same")));
@@ -422,7 +422,7 @@ TEST_F(CustomJoins, JoinNamesAreCheckedOnceTrimmedAndAnEditedJoinMayChangeOnlyIt
             QTest::mouseClick(list->cmdEdit, Qt::LeftButton);
             // Cancel: the list stays unchanged and Ok hands back all of it.
             EXPECT_EQ(list->lstJoins->count(), 2);
-            QTest::mouseClick(list->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(list->cmdOK, Qt::LeftButton);
         });
         setup->mnuCustomJoins->trigger();
     });

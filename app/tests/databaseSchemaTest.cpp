@@ -202,7 +202,7 @@ TEST_P(DatabaseSchemaOn, ChangesMadeOnTheTabsReachTheDatabaseAndTheSourcesTableL
                 criteriaGridDriver::choose(grid, 0, 1, QStringLiteral("People.ID"));
                 criteriaGridDriver::choose(grid, 0, 2, modZDO::getCompareMethodName(2));
                 criteriaGridDriver::choose(grid, 0, 3, QStringLiteral("Cards.PersonID"));
-                QTest::mouseClick(j->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(j->cmdOK, Qt::LeftButton);
                 if (j->isVisible())
                     j->reject();
             });
@@ -256,14 +256,14 @@ TEST_F(DatabaseSchema, OkOnADatabaseWithoutTablesOffersTheFirstTableThroughTheSc
         modMessageBox::recorder().clear();
         // Yes to "create a table?".
         modMessageBox::recorder().queueReply(mb::Yes);
-        QTest::mouseClick(source->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(source->cmdOK, Qt::LeftButton);
         ASSERT_TRUE(opened);
         if (source->isVisible()) {
             const int at = c->cboLinkedTable->findText(QStringLiteral("Guests"), Qt::MatchContains);
             ASSERT_GE(at, 0) << entries(c->cboLinkedTable).join(',').toStdString();
             c->cboLinkedTable->setCurrentIndex(at);
             emit c->cboLinkedTable->activated(at);
-            QTest::mouseClick(source->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(source->cmdOK, Qt::LeftButton);
         }
         EXPECT_TRUE(source->getExitStatus());
     });

@@ -453,7 +453,7 @@ TEST_F(DatabaseSetupWindow, CaptureImageCropsAsTheLastOkDidAndSavesToTheFileName
                         files->fileNameBox()->setText(QFileInfo(target).fileName());
                         QMetaObject::invokeMethod(files, "accept");
                     });
-                    QTest::mouseClick(editor->cmdOk, Qt::LeftButton);
+                    QTest::mouseClick(editor->cmdOK, Qt::LeftButton);
                     if (const PicturePtr final = editor->getFinalImage())
                         finalPixels = final->image().size();
                 });

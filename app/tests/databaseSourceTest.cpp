@@ -98,7 +98,7 @@ protected:
             c->cboLinkedTable->setCurrentIndex(at);
             emit c->cboLinkedTable->activated(at);
         }
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     }
 
     QTemporaryDir dir;
@@ -261,7 +261,7 @@ TEST_F(DatabaseSource, BindsADesignToAServerAndAnOdbcDriverByTheirConnectionStri
             EXPECT_GE(at, 0);
             control->cboLinkedTable->setCurrentIndex(at);
             emit control->cboLinkedTable->activated(at);
-            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             if (d->isVisible()) {
                 ADD_FAILURE() << "Ok was refused";
                 d->cmdCancel->click();
@@ -404,7 +404,7 @@ TEST_F(DatabaseSource, OkRefusesAMissingFileAWrongExtensionAndAMissingTable)
         whenDialogShows<frmDBSource>([&c](frmDBSource* d) {
             d->dOZSession1->selectDBType(c.type);
             d->dOZSession1->txtLocation(c.type)->setText(c.location);
-            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             EXPECT_TRUE(d->isVisible());
             QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
         });
@@ -474,7 +474,7 @@ TEST_F(DatabaseSource, PasswordsNeverReachErrorTextsOrTheStoredSession)
     whenDialogShows<frmDBSource>([&](frmDBSource* d) {
         d->dOZSession1->selectDBType(10);
         d->dOZSession1->txtConnectionString->setText(connection);
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         // The password left the box as soon as it was read.
         EXPECT_FALSE(d->dOZSession1->txtConnectionString->text().contains(QStringLiteral("hunter2")));
         QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
@@ -497,7 +497,7 @@ TEST_F(DatabaseSource, PasswordsNeverReachErrorTextsOrTheStoredSession)
         QTest::mouseClick(d->cmdTestConnection, Qt::LeftButton);
         EXPECT_TRUE(session->getAddress()->getUserID().isEmpty());
         EXPECT_TRUE(session->getAddress()->getUserPassword().isEmpty());
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     modDataSourceDialogs::showZDOAuthenticationDialog(session, w);
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
@@ -550,7 +550,7 @@ TEST_F(DatabaseSource, AnSQLiteFileHasItsOwnEntryAndIsStoredAsBefore)
         auto* caption = c->findChild<QLabel*>(QStringLiteral("lblLinkedTable"));
         ASSERT_TRUE(caption);
         EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(QString(caption->text()).remove(u'&')));
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     EXPECT_TRUE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
     ASSERT_EQ(offered.size(), 1);

@@ -94,7 +94,7 @@ protected:
                     }
                     dialog->txtUserName->setText(user);
                     dialog->txtPassword->setText(password);
-                    dialog->cmdOk->click();
+                    dialog->cmdOK->click();
                 }
         });
         m_login.start();

@@ -201,7 +201,7 @@ TEST_F(DesignerKeepsWork, TheUndoLevelSetInOptionsBoundsUndo)
     ASSERT_TRUE(w);
     whenDialogShows<frmOptions>([](frmOptions* d) {
         d->jstUndoRedoLevel->setValue(3);
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     main->action(QStringLiteral("mnuOptions"))->trigger();
     for (int i = 0; i < 5; ++i)
@@ -242,7 +242,7 @@ TEST_F(DesignerKeepsWork, ANewTextsDialogAddsOnlyOnOkAndItsEditorTakesTheFormatt
         editor->setSelection(0, 7);
         QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
         bold = editor->selFormat().bold.value_or(false) && editor->text() == QStringLiteral("Visitor");
-        d->cmdOk->click();
+        d->cmdOK->click();
     });
     main->action(QStringLiteral("ObjectsText"))->trigger();
     EXPECT_TRUE(bold);
@@ -264,12 +264,12 @@ TEST_F(DesignerKeepsWork, TheBarcodeDialogRefusesBlankDataAndKeepsAStoredRatio)
         QTest::keyClicks(data, QStringLiteral("  "));
         d->SSTab1->setCurrentIndex(3);
         modMessageBox::recorder().clear();
-        d->cmdOk->click();
+        d->cmdOK->click();
         refused = d->isVisible() && d->SSTab1->currentIndex() == 0 && modMessageBox::recorder().shown().size() == 1 &&
                   modMessageBox::recorder().last().text == QStringLiteral("Please enter data for the barcode.");
         data->clear();
         QTest::keyClicks(data, QStringLiteral("12345"));
-        d->cmdOk->click();
+        d->cmdOK->click();
     });
     main->action(QStringLiteral("ObjectsBarcode"))->trigger();
     EXPECT_TRUE(refused);
@@ -280,7 +280,7 @@ TEST_F(DesignerKeepsWork, TheBarcodeDialogRefusesBlankDataAndKeepsAStoredRatio)
     // Code 39 takes any ratio from 2 to 3; its list offers tenths.
     barcode->setSymbology(modBarcodeAttributes::Code39);
     barcode->getBarcodeProperties()->setBarRatio(2.25);
-    whenDialogShows<frmBarcode>([](frmBarcode* d) { d->cmdOk->click(); });
+    whenDialogShows<frmBarcode>([](frmBarcode* d) { d->cmdOK->click(); });
     main->action(QStringLiteral("EditProperties"))->trigger();
     barcode = dynamic_cast<clsBarcode*>(w->getCurrentLayer()->getObjects()->getObjectItem(1)->getObjectData().get());
     ASSERT_TRUE(barcode);

@@ -102,7 +102,7 @@ TEST_F(DesignerLaunchers, OptionsOpenFilledAndGiveTheOpenDocumentTheUsersGrid)
     int shownLevel = 0;
     whenDialogShows<frmOptions>([&shownLevel](frmOptions* d) {
         shownLevel = d->jstUndoRedoLevel->value();
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     main->action(QStringLiteral("mnuOptions"))->trigger();
     EXPECT_EQ(shownLevel, 23) << "the dialog shows the records' values";
@@ -177,7 +177,7 @@ TEST_F(DesignerLaunchers, GridPropertiesSetTheGridTheCanvasDraws)
     whenDialogShows<frmGridProperties>([&](frmGridProperties* d) {
         EXPECT_EQ(d->jSize1->getSize(), 300);
         typeSize(d, "0");
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         EXPECT_TRUE(d->isVisible());
         ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
         EXPECT_EQ(modMessageBox::recorder().last().text,
@@ -185,7 +185,7 @@ TEST_F(DesignerLaunchers, GridPropertiesSetTheGridTheCanvasDraws)
         typeSize(d, "250");
         d->imgCboGridStyle->setCurrentIndex(1);
         d->chkShowGrid->setChecked(false);
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     main->action(QStringLiteral("mnuGridProperties"))->trigger();
     EXPECT_EQ(grid()->getGridSize(), 250);
@@ -234,7 +234,7 @@ TEST_F(DesignerLaunchers, TheStripeDialogChangesTheDocumentsStripe)
     whenDialogShows<frmMagStripe>([](frmMagStripe* d) {
         d->chkEnableTrack[2]->click();
         d->trackEditors[2]->jCompositeText1->insertText(QStringLiteral("4711"));
-        d->cmdOk->click();
+        d->cmdOK->click();
         if (d->isVisible()) {
             ADD_FAILURE() << "Ok refused: "
                           << (modMessageBox::recorder().shown().empty()

@@ -89,7 +89,7 @@ TEST_F(DesignerPrintSetup, ContinuousFeedLinkMakesTheDocumentAStripOfLabels)
         QTest::mouseClick(link->fraHyperLabel, Qt::LeftButton, Qt::NoModifier, link->fraHyperLabel->rect().center());
         // The page tab shows the strip the wizard made.
         rowsShown = QString::number(d->jPageSetup1->getTemplateInfo()->getRows());
-        press(d, "cmdOk");
+        press(d, "cmdOK");
     });
     main->action(QStringLiteral("mnuPageSetup"))->trigger();
 
@@ -130,7 +130,7 @@ TEST_F(DesignerPrintSetup, APrinterChosenAloneInPageSetupIsAChangeToSave)
                     d->reject();
             });
             d->jPageSetup1->setPrinterName(chosen);
-            press(d, "cmdOk");
+            press(d, "cmdOK");
         });
         main->action(QStringLiteral("mnuPageSetup"))->trigger();
         EXPECT_EQ(printer->getPrinterName(), chosen);
@@ -174,7 +174,7 @@ TEST_F(DesignerPrintSetup, PageSetupAppliesNothingOfALayoutItCannotRescaleTo)
                 d->reject();
         });
         d->jPageSetup1->setPrinterName(clsPrinter::pdfPrinterName());
-        press(d, "cmdOk");
+        press(d, "cmdOK");
     });
     main->action(QStringLiteral("mnuPageSetup"))->trigger();
     ASSERT_EQ(modMessageBox::recorder().shown().size(), shown + 1);
@@ -210,7 +210,7 @@ TEST_F(DesignerPrintSetup, TheOperatorsPageSetupRescalesTheCardWithoutAStep)
         });
         const auto outline = d->jPageSetup1->getTemplateInfo()->getOutlineObject();
         outline->setLabelWidth(outline->getLabelWidth() * 2);
-        press(d, "cmdOk");
+        press(d, "cmdOK");
     });
     EXPECT_TRUE(modDialogs::showPageSetupDialogForOperatorEdition(document, main));
     EXPECT_EQ(document->getPageSettings()->getDocumentWidth(), 2 * pageWidth);
@@ -275,7 +275,7 @@ TEST_F(DesignerPrintSetup, PrintCellEditsTheLayersPrintConditionAsOneStep)
     EXPECT_EQ(edit("cmdCancel", true), QStringLiteral("Print Condition - [") + layer()->getLayerName() + QLatin1Char(']'));
     EXPECT_FALSE(w->isModified());
 
-    edit("cmdOk");
+    edit("cmdOK");
     EXPECT_EQ(layer()->getPrintability().getPrintCriteria(), 1);
     EXPECT_TRUE(w->isModified());
     EXPECT_EQ(layers->grdLayerList->topLevelItem(0)->text(3), QStringLiteral("Never"));

@@ -230,7 +230,7 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
                 auto* options = qobject_cast<frmSaveDPI*>(modal);
                 ASSERT_NE(options, nullptr);
                 options->jSpinTextDPI->setCurrentValue(300);
-                options->cmdOk->click();
+                options->cmdOK->click();
             });
         },
         4);
@@ -325,7 +325,7 @@ TEST_F(DesignerUser, SaveOptionsBoundsTheResolutionByTheDesignsSize)
             // The user types another resolution; Cancel forgets it.
             options->jSpinTextDPI->txtSpin->selectAll();
             QTest::keyClicks(options->jSpinTextDPI->txtSpin, QStringLiteral("250"));
-            (c.ok ? options->cmdOk : options->cmdCancel)->click();
+            (c.ok ? options->cmdOK : options->cmdCancel)->click();
         });
         const int32_t answer = modDialogs::showSaveDPIDialog(document, main);
         EXPECT_EQ(maximum, c.maximum);
@@ -370,7 +370,7 @@ TEST_F(DesignerUser, TheBarcodeDialogsOkKeepsItsChoicesForTheNextBarcode)
                 QTest::keyClick(box, Qt::Key_Delete);
                 QTest::keyClicks(box, QStringLiteral("40063813339312"));
             }
-            (c.ok ? d->cmdOk : d->cmdCancel)->click();
+            (c.ok ? d->cmdOK : d->cmdCancel)->click();
         });
         click("tlbToolboxObjects", "BARCODE");
         drag(w, {300, 300 + 600 * drawn}, {2000, 800 + 600 * drawn});
@@ -412,7 +412,7 @@ TEST_F(DesignerUser, AddImageAsksTheSourceFromTheUsersLastChoice)
     // asked by, and Ok.
     whenDialogShows<frmUserImage>([](frmUserImage* prompted) {
         prompted->jVFFillIn1->txtFieldName->setText(QStringLiteral("Visitor photo"));
-        prompted->cmdOk->click();
+        prompted->cmdOK->click();
     });
     click("tlbToolboxObjects", "IMAGE");
     drag(w, {200, 200}, {1200, 1200});
@@ -892,7 +892,7 @@ TEST_F(DesignerUser, TheStripeToolEditsTheActiveDesignsStripe)
         shown = true;
         form->chkEnableTrack[2]->click();
         form->trackEditors[2]->jCompositeText1->insertText(QStringLiteral("4711"));
-        form->cmdOk->click();
+        form->cmdOK->click();
     });
     click("tlbToolboxObjects", "MAGNETIC STRIPE");
     EXPECT_TRUE(shown);
@@ -1136,7 +1136,7 @@ TEST_F(DesignerUser, ChangesARectangleThroughItsPropertiesDialog)
             QLineEdit* edit = dialog->jSizes1_Roundness->txtWidth->txtNumber;
             edit->selectAll();
             QTest::keyClicks(edit, mils);
-            dialog->cmdOk->click();
+            dialog->cmdOK->click();
         });
     };
     const int32_t before = box->getRDW();
@@ -1189,7 +1189,7 @@ TEST_F(DesignerUser, SpacesTheSelectedObjectsByTheGapAskedFor)
         QLineEdit* edit = dialog->jSize1->txtSize->txtNumber;
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("50"));
-        dialog->cmdOk->click();
+        dialog->cmdOK->click();
     });
     horizontal->trigger();
     const auto left = [&](int i) { return boxes[i]->getBoundingBox()->getXMin(); };

@@ -156,12 +156,12 @@ protected:
                 auto* editor = d->jRTF1->findChild<QTextEdit*>();
                 ASSERT_TRUE(editor);
                 QTest::keyClicks(editor, QStringLiteral("Card"));
-                d->cmdOk->click();
+                d->cmdOK->click();
             });
         else if (kind == "BARCODE")
-            whenDialogShows<frmBarcode>([](frmBarcode* d) { d->cmdOk->click(); });
+            whenDialogShows<frmBarcode>([](frmBarcode* d) { d->cmdOK->click(); });
         else if (kind == "IMAGE")
-            whenDialogShows<frmImage>([](frmImage* d) { d->cmdOk->click(); });
+            whenDialogShows<frmImage>([](frmImage* d) { d->cmdOK->click(); });
     }
 
     // A user in one new group (named as given) whose roles allow only the

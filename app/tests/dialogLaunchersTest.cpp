@@ -465,7 +465,7 @@ TEST_F(DialogLaunchers, ADateBoxTakesTheDateChosenInTheLaunchersCalendar)
         onDialog<frmDateSelector>([&](frmDateSelector* d) {
             opened = d->Calendar1->selectedDate();
             d->Calendar1->setSelectedDate(QDate(2010, 3, 3));
-            QTest::mouseClick(confirm ? d->cmdOk : d->cmdCancel, Qt::LeftButton);
+            QTest::mouseClick(confirm ? d->cmdOK : d->cmdCancel, Qt::LeftButton);
         });
         QTest::mouseClick(box.cmdSelectDate, Qt::LeftButton);
         EXPECT_EQ(opened, QDate(2004, 1, 5));

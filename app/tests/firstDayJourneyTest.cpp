@@ -341,7 +341,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     whenUp<frmLogin>([&](frmLogin* d) {
         expectFitsAndTranslated(d);
         d->txtUserName->setText(QStringLiteral("Administrator"));
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         loggedIn = true;
     });
     bool finished = false;
@@ -391,7 +391,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
         expectFitsAndTranslated(d);
         insertColumn(d->jRTF1->jCompositeText1, QStringLiteral("FirstName"));
         insertColumn(d->jRTF1->jCompositeText1, QStringLiteral("LastName"));
-        d->cmdOk->click();
+        d->cmdOK->click();
     });
     click("tlbToolboxObjects", "TEXT");
     drag(w, {200, 1300}, {2600, 1700});
@@ -406,7 +406,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
         d->jCompositeText1->getRtbBox()->selectAll();
         QTest::keyClick(d->jCompositeText1->getRtbBox(), Qt::Key_Delete);
         insertColumn(d->jCompositeText1, QStringLiteral("EmployeeNumber"));
-        d->cmdOk->click();
+        d->cmdOK->click();
     });
     click("tlbToolboxObjects", "BARCODE");
     drag(w, {200, 1750}, {2600, 2100});
@@ -429,7 +429,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     const bool shownBefore = barcode()->getBarcodeProperties()->getHRTextProperties()->isTextDisplayed();
     whenUp<frmBarcode>([&](frmBarcode* d) {
         tick(d->chkShowText);
-        d->cmdOk->click();
+        d->cmdOK->click();
     });
     {
         const auto box = barcodeObject->getBoundingBox();
@@ -612,7 +612,7 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
             chooseDatabaseSource(g->cmdDatabaseSource, visitors, QStringLiteral("Visitors"));
             EXPECT_EQ(g->txtDatabaseName->text(), QFileInfo(visitors).fileName());
             EXPECT_EQ(g->cboIDField->currentText(), QStringLiteral("CardID"));
-            QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
         EXPECT_EQ(d->jarcslGroups->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
@@ -664,7 +664,7 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
         loginShown = true;
         QTest::keyClicks(d->txtUserName, QStringLiteral("Administrator"));
         QTest::keyClicks(d->txtPassword, QStringLiteral("front desk"));
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     w->mnuLogOut->trigger();
     WAIT_FOR_TRUE(loginShown);

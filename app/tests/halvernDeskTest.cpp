@@ -143,7 +143,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
             EXPECT_EQ(g->cboLastNameField->currentText(), QStringLiteral("LastName"));
             EXPECT_EQ(g->cboEmailField->currentText(), QString()) << "no column for it";
             g->cboExpirationField->setCurrentText(QStringLiteral("Expires"));
-            QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
         EXPECT_EQ(d->jarcslGroups->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
@@ -1321,19 +1321,19 @@ TEST_F(FrontDesk, TheGroupsPermissionTabNamesWhichUserGroupsMayUseIt)
         EXPECT_EQ(g->jAdminAccFGSelector1->cboFunctionalGroupOption->currentIndex(), 0) << "every user group";
         selectOnly(g, QString());
         modMessageBox::recorder().clear();
-        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
         EXPECT_TRUE(g->isVisible()) << "no user group chosen";
         ASSERT_EQ(shown().size(), 1u);
         EXPECT_EQ(shown().front().text, QStringLiteral("At least one user group must be selected."));
         selectOnly(g, QStringLiteral("Guards"));
-        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
     });
     EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
 
     // The next edit shows the choice and keeps it.
     editGroup(w, [&](frmCardholderGroup* g) {
         EXPECT_EQ(g->jAdminAccFGSelector1->cboFunctionalGroupOption->currentIndex(), 1);
-        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
     });
     EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
 }
@@ -1405,7 +1405,7 @@ TEST_F(FrontDesk, TheGroupDialogChecksNameThenDatabaseAndKeepsTheCardType)
         SCOPED_TRACE(text);
         g->tabMain->setCurrentIndex(frmCardholderGroup::PermissionTab);
         modMessageBox::recorder().clear();
-        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
         EXPECT_TRUE(g->isVisible());
         ASSERT_EQ(shown().size(), 1u);
         EXPECT_EQ(shown().front().text, QString::fromUtf8(text));
@@ -1462,7 +1462,7 @@ TEST_F(FrontDesk, TheGroupDialogChecksNameThenDatabaseAndKeepsTheCardType)
         g->txtCardSourceName->setText(QStringLiteral("  VISITORS "));
         g->cboCardType->setCurrentIndex(1);
         modMessageBox::recorder().clear();
-        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
         EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
         EXPECT_FALSE(g->isVisible());
     });
@@ -1564,7 +1564,7 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
         choose(g, 0, QStringLiteral("Badge"));
         choose(g, 1, QStringLiteral("FullName"));
         EXPECT_EQ(mapped(g, 0), QStringLiteral("Badge"));
-        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
     });
     const auto stored = clsCardholderGroupBinding::load(3);
     ASSERT_TRUE(stored);
@@ -1625,7 +1625,7 @@ TEST_F(FrontDesk, TheGroupsAutoSelectRuleIsCheckedOnTheKeyFieldsTabAndKept)
         QTest::keyClicks(g->txtCompareValue, QStringLiteral("   "));
         g->tabMain->setCurrentIndex(frmCardholderGroup::GeneralTab);
         modMessageBox::recorder().clear();
-        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
         ASSERT_EQ(shown().size(), 1u);
         EXPECT_EQ(shown().front().text, QStringLiteral("Please specify the auto select condition value."));
         EXPECT_EQ(g->tabMain->currentIndex(), frmCardholderGroup::KeyFieldsTab);
@@ -1633,7 +1633,7 @@ TEST_F(FrontDesk, TheGroupsAutoSelectRuleIsCheckedOnTheKeyFieldsTabAndKept)
         EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT Contents FROM resCardSource")), before);
         QTest::keyClicks(g->txtCompareValue, QStringLiteral("V-1 "));
         g->chkLogPrint->setChecked(false);
-        QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
     });
     const auto stored = clsCardholderGroupBinding::load(3);
     ASSERT_TRUE(stored);
@@ -1942,7 +1942,7 @@ TEST_F(EquipmentDesk, AVisitorBorrowsTwoItemsBringsAPhoneAndReturnsEverything)
         d->cboEquipmentType_Click();
         QTest::keyClicks(d->txtOwner, QStringLiteral("Ada"));
         d->chkDeleteOnCheckOut->setChecked(true);
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     enterTag(t, QStringLiteral(" P-9 "));
     ASSERT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 1);
@@ -2140,7 +2140,7 @@ TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
             EXPECT_TRUE(d->cmdNextTag->isVisible());
             EXPECT_FALSE(d->txtAssetID->isEnabled());
             QTest::keyClicks(d->txtEquipmentName, QStringLiteral("Tablet ") + QString::fromLatin1(expected));
-            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(m->cmdAdd, Qt::LeftButton);
     }
@@ -2245,7 +2245,7 @@ TEST_F(EquipmentDesk, AnItemWhoseLocationIsGoneKeepsItUntilAnotherIsChosen)
         EXPECT_EQ(d->cboLocation->currentText(), QStringLiteral("<Location Not Found>"));
         EXPECT_EQ(d->jSpinLoanPeriod->value(), 1);
         d->txtDescription->setText(QStringLiteral("spare"));
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     QTest::mouseClick(m->cmdEdit, Qt::LeftButton);
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT LocationID || ':' || Description FROM resEquipment WHERE ID = 3")),
@@ -2438,7 +2438,7 @@ TEST_F(EquipmentDesk, TheEquipmentDialogRefusesBlankAndTakenTagsAndTrims)
             SCOPED_TRACE(c.title);
             d->txtEquipmentName->setText(QString::fromLatin1(c.name));
             d->txtAssetID->setText(QString::fromLatin1(c.tag));
-            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             EXPECT_TRUE(d->isVisible());
             ASSERT_FALSE(modMessageBox::recorder().shown().empty());
             EXPECT_EQ(modMessageBox::recorder().shown().back().title, QString::fromLatin1(c.title));
@@ -2451,7 +2451,7 @@ TEST_F(EquipmentDesk, TheEquipmentDialogRefusesBlankAndTakenTagsAndTrims)
             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
             QApplication::sendEvent(d->txtDescription, &in);
         }
-        EXPECT_FALSE(d->cmdOk->isDefault());
+        EXPECT_FALSE(d->cmdOK->isDefault());
         QTest::keyClick(d->txtDescription, Qt::Key_Return);
         QTest::keyClick(d->txtDescription, Qt::Key_Escape);
         EXPECT_TRUE(d->isVisible());
@@ -2459,8 +2459,8 @@ TEST_F(EquipmentDesk, TheEquipmentDialogRefusesBlankAndTakenTagsAndTrims)
             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
             QApplication::sendEvent(d->txtDescription, &out);
         }
-        EXPECT_TRUE(d->cmdOk->isDefault());
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        EXPECT_TRUE(d->cmdOK->isDefault());
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     QTest::mouseClick(m->cmdAdd, Qt::LeftButton);
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT Name || '|' || AssetID FROM resEquipment WHERE ID = 4")), "Tablet|T-1");
@@ -2470,7 +2470,7 @@ TEST_F(EquipmentDesk, TheEquipmentDialogRefusesBlankAndTakenTagsAndTrims)
     onDialog<frmAdminResEquipment>([](frmAdminResEquipment* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Edit Equipment - [Laptop]"));
         d->txtAssetID->setText(QStringLiteral("l-1"));
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     QTest::mouseClick(m->cmdEdit, Qt::LeftButton);
     EXPECT_TRUE(shown().empty());

@@ -164,7 +164,7 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
         scannerDialog::mapRow(d, QStringLiteral("Born"), QStringLiteral("Date of Birth"));
         scannerDialog::mapRow(d, QStringLiteral("Portrait"), QStringLiteral("Face"));
         scannerDialog::mapRow(d, QStringLiteral("Page"), QStringLiteral("Scanned Document"));
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     // The Data menu, beside the single record, opens what the Records
     // tab's "..." button opens.

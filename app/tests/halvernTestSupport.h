@@ -245,7 +245,7 @@ protected:
                 if (auto* dialog = qobject_cast<frmLogin*>(w); dialog && dialog->isVisible()) {
                     dialog->txtUserName->setText(user);
                     dialog->txtPassword->setText(password);
-                    dialog->cmdOk->click();
+                    dialog->cmdOK->click();
                 }
         });
         m_login.start();
@@ -297,7 +297,7 @@ protected:
             EXPECT_GE(at, 0) << table.toStdString();
             c->cboLinkedTable->setCurrentIndex(at);
             emit c->cboLinkedTable->activated(at);
-            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             if (d->isVisible()) {
                 ADD_FAILURE() << "Database Source refused Ok";
                 d->cmdCancel->click();

@@ -395,7 +395,7 @@ TEST_F(NewDocumentWizard, FileNewBuildsATwoSidedCardOnANewDatabaseWithTypedColum
     // The document asks for its password when it is opened.
     whenShown<frmVerifyPassword>([](frmVerifyPassword* ask) {
         QTest::keyClicks(ask->txtPassword, QStringLiteral("Card"));
-        press(ask, "cmdOk");
+        press(ask, "cmdOK");
     });
     ASSERT_TRUE(modDesignerFiles::openDesign(reopened, path));
     EXPECT_EQ(stockOf(reopened)->writeObject(), stock->writeObject());
@@ -721,13 +721,13 @@ TEST_F(NewDocumentWizard, DocumentPropertiesChangeThePasswordOnlyWhenRetyped)
         QTest::keyClicks(d->txtPassword1, QStringLiteral("Secret1"));
         QTest::keyClicks(d->txtPassword2, QStringLiteral("Secret2"));
         modMessageBox::recorder().clear();
-        press(d, "cmdOk");
+        press(d, "cmdOK");
         EXPECT_TRUE(d->isVisible()) << "different entries are refused";
         ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
         d->txtPassword2->setText(QStringLiteral("Secret1"));
         tick(d->chkDocumentDoubleSided);
         tick(d->chkBackgroundColor);
-        press(d, "cmdOk");
+        press(d, "cmdOK");
     });
     const auto settings = document->getDocumentSettings();
     EXPECT_TRUE(settings->verifyPassword(QStringLiteral("Secret1")));
@@ -740,14 +740,14 @@ TEST_F(NewDocumentWizard, DocumentPropertiesChangeThePasswordOnlyWhenRetyped)
         EXPECT_TRUE(d->chkUsePassword->isChecked());
         EXPECT_TRUE(d->txtPassword1->text().isEmpty());
         EXPECT_TRUE(d->txtPassword2->text().isEmpty());
-        press(d, "cmdOk");
+        press(d, "cmdOK");
     });
     EXPECT_TRUE(settings->verifyPassword(QStringLiteral("Secret1")));
 
     // Unticking the protection removes it.
     properties([](frmDocumentProperties* d) {
         tick(d->chkUsePassword);
-        press(d, "cmdOk");
+        press(d, "cmdOK");
     });
     EXPECT_FALSE(settings->hasPassword());
     modMessageBox::recorder().queueReply(mb::No);
@@ -793,7 +793,7 @@ TEST_F(NewDocumentWizard, PageSetupChangesTheLayoutAsOneUndoStep)
         width->txtNumber->selectAll();
         QTest::keyClicks(width->txtNumber, QStringLiteral("6750"));
         QTest::keyClick(width->txtNumber, Qt::Key_Tab);
-        press(d, "cmdOk");
+        press(d, "cmdOK");
     });
     main->action(QStringLiteral("mnuPageSetup"))->trigger();
     const auto stock = stockOf(*document);
@@ -830,11 +830,11 @@ TEST_F(NewDocumentWizard, TheTemplateLibraryKeepsTheUsersOwnProducts)
             EXPECT_EQ(product->getMode(), frmLabelProduct::Mode::Add);
             product->txtName->clear();
             modMessageBox::recorder().clear();
-            press(product, "cmdOk");
+            press(product, "cmdOK");
             EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u) << "a name is needed";
             QTest::keyClicks(product->txtName, QStringLiteral("Lobby Badge"));
             typeNumber(product->jPageSetup1->jstCols, QStringLiteral("2"));
-            press(product, "cmdOk");
+            press(product, "cmdOK");
         });
         press(manager, "cmdAddProduct");
         ASSERT_EQ(manager->lstProducts->count(), 1);
@@ -843,17 +843,17 @@ TEST_F(NewDocumentWizard, TheTemplateLibraryKeepsTheUsersOwnProducts)
         whenShown<frmLabelProduct>([](frmLabelProduct* product) {
             EXPECT_EQ(product->getMode(), frmLabelProduct::Mode::Edit);
             typeNumber(product->jPageSetup1->jstRows, QStringLiteral("4"));
-            press(product, "cmdOk");
+            press(product, "cmdOK");
         });
         press(manager, "cmdEditProduct");
         whenShown<frmLabelProduct>([](frmLabelProduct* product) {
             EXPECT_EQ(product->getMode(), frmLabelProduct::Mode::Duplicate);
             // The original's name is taken: the dialog stays open.
             modMessageBox::recorder().clear();
-            press(product, "cmdOk");
+            press(product, "cmdOK");
             EXPECT_TRUE(product->isVisible());
             product->txtName->setText(QStringLiteral("Lobby Badge 2"));
-            press(product, "cmdOk");
+            press(product, "cmdOK");
         });
         press(manager, "cmdDuplicateProduct");
         EXPECT_EQ(manager->lstProducts->count(), 2);
@@ -906,18 +906,18 @@ TEST_F(NewDocumentWizard, TheStockChoosersPageSetupCustomisesWithoutTouchingTheS
             typeNumber(product->jPageSetup1->jstCols, QStringLiteral("2"));
             tick(product->chkAddToCustom);
             modMessageBox::recorder().clear();
-            press(product, "cmdOk");
+            press(product, "cmdOK");
             EXPECT_TRUE(product->isVisible());
             EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
             product->txtName->setText(QStringLiteral("Two Cards"));
-            press(product, "cmdOk");
+            press(product, "cmdOK");
         });
         press(chooser, "cmdPageSetup");
         EXPECT_EQ(chooser->getSelectedProduct(), QStringLiteral("Two Cards"));
         // Used as it stands: the chooser holds the changed layout.
         whenShown<frmLabelProduct>([](frmLabelProduct* product) {
             typeNumber(product->jPageSetup1->jstRows, QStringLiteral("3"));
-            press(product, "cmdOk");
+            press(product, "cmdOK");
         });
         press(chooser, "cmdPageSetup");
         EXPECT_EQ(chooser->getTemplateInfo()->getRows(), 3);
@@ -1567,7 +1567,7 @@ TEST_F(NewDocumentWizard, SelectATemplateKeepsTheChoosersMeasuringUnit)
     };
     watch(static_cast<frmLabelProduct*>(nullptr), [](frmLabelProduct* product) {
         product->jPageSetup1->jMeasuringUnit1->setMeasuringUnit(0);
-        press(product, "cmdOk");
+        press(product, "cmdOK");
     });
     watch(static_cast<frmSelectTemplate*>(nullptr), [&](frmSelectTemplate* select) {
         units << select->jSelectTemplate1->getMeasuringUnit();

@@ -819,7 +819,7 @@ TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
         scannerDialog::readBarcodes(d);
         scannerDialog::mapRow(d, QStringLiteral("First"), QStringLiteral("First Name"));
         scannerDialog::mapRow(d, QStringLiteral("Last"), QStringLiteral("Last Name"));
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     ASSERT_TRUE(scanner->cmdScannerSetup->isEnabled());
     QTest::mouseClick(scanner->cmdScannerSetup, Qt::LeftButton);

@@ -51,7 +51,7 @@ TEST_F(PreferenceDialogsWiring, OptionsReachTheRecordsAndSurviveARestart)
         form.cboLanguage->setCurrentIndex(3);
         form.jstUndoRedoLevel->setValue(17);
         form.chkSpoolEachPage->setChecked(!prds->getAdminPrdUser()->getOptionsPrinter()->getSpoolEachPage());
-        form.cmdOk->click();
+        form.cmdOK->click();
     }
     const bool spool = prds->getAdminPrdUser()->getOptionsPrinter()->getSpoolEachPage();
     EXPECT_EQ(prds->getAdminPrdLocal()->getL10Language(), 3);

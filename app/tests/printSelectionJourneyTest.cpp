@@ -211,7 +211,7 @@ protected:
                         c->cboLinkedTable->setCurrentIndex(at);
                         emit c->cboLinkedTable->activated(at);
                     }
-                    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
                     if (d->isVisible()) {
                         ADD_FAILURE() << "Database Source refused the source";
                         d->cmdCancel->click();

@@ -91,7 +91,7 @@ TEST_F(PrintabilityDialog, OnlyOkHandsTheEditBack)
             QTest::mouseClick(p->optAlwaysPrint, Qt::LeftButton);
             QTest::mouseClick(p->chkPrintInKPanel, Qt::LeftButton);
             QTest::mouseClick(p->optDoNotPrint, Qt::LeftButton);
-            (ok ? d->cmdOk : d->cmdCancel)->click();
+            (ok ? d->cmdOK : d->cmdCancel)->click();
         });
         EXPECT_EQ(accepted, ok);
         EXPECT_FALSE(kPanelEnabledAfterNever);

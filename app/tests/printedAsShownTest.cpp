@@ -263,7 +263,7 @@ TEST_F(PrintedAsShown, TypedAndInsertedFieldTagsPrintEveryRecordsValues)
         retype(d->jCompositeText1, QStringLiteral("ID:<<ID>>;<<Nickname>>"));
         modMessageBox::recorder().clear();
         d->SSTab1->setCurrentIndex(2);
-        d->cmdOk->click();
+        d->cmdOK->click();
         ASSERT_EQ(shown().size(), 1u);
         EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("<<Nickname>>"))) << shown()[0].text.toStdString();
         EXPECT_FALSE(shown()[0].text.contains(QStringLiteral("<<ID>>"))) << shown()[0].text.toStdString();
@@ -273,7 +273,7 @@ TEST_F(PrintedAsShown, TypedAndInsertedFieldTagsPrintEveryRecordsValues)
         refused = true;
         retype(d->jCompositeText1, typedData());
         modMessageBox::recorder().clear();
-        d->cmdOk->click();
+        d->cmdOK->click();
         EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
         typed = !d->isVisible();
     });
@@ -303,7 +303,7 @@ TEST_F(PrintedAsShown, TypedAndInsertedFieldTagsPrintEveryRecordsValues)
         insertColumn(d->jCompositeText1, QStringLiteral("ID"));
         EXPECT_EQ(d->jCompositeText1->readCompositeText().toStdString(), "EMP-<<ID>>/");
         modMessageBox::recorder().clear();
-        d->cmdOk->click();
+        d->cmdOK->click();
         EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
         inserted = !d->isVisible();
     });
@@ -324,14 +324,14 @@ TEST_F(PrintedAsShown, TypedAndInsertedFieldTagsPrintEveryRecordsValues)
         jRichTextBox* editor = d->jRTF1->jCompositeText1->getRtbBox();
         QTest::keyClicks(editor, QStringLiteral("<<FirstName>> <<Nick>>"));
         modMessageBox::recorder().clear();
-        d->cmdOk->click();
+        d->cmdOK->click();
         ASSERT_EQ(shown().size(), 1u);
         EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("<<Nick>>"))) << shown()[0].text.toStdString();
         EXPECT_TRUE(d->isVisible());
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("<<FirstName>> <<LastName>>"));
         modMessageBox::recorder().clear();
-        d->cmdOk->click();
+        d->cmdOK->click();
         EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
         texted = !d->isVisible();
     });

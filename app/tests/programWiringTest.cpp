@@ -494,7 +494,7 @@ TEST_F(ProgramWiring, TheFindBoxsOptionsOpenSpecifyCriteria)
             dialogTitle = d->windowTitle();
             d->cboLookIn->setCurrentIndex(d->cboLookIn->findText(QStringLiteral("name")));
             d->cboMatchCriteria->setCurrentIndex(1);
-            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(find->cmdOptions, Qt::LeftButton);
         EXPECT_EQ(find->lookIn(), "name");
@@ -1122,7 +1122,7 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
         auto* form = qobject_cast<frmZPL2*>(w);
         ASSERT_NE(form, nullptr);
         form->jtfTopAdjustment->setValue(-40);
-        form->cmdOk->click();
+        form->cmdOK->click();
     });
     ASSERT_TRUE(editor->editAdvancedSettings(*settings, nullptr));
     EXPECT_TRUE(document->getPrinterSettings()->writeObject().contains(
@@ -1133,7 +1133,7 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
         ASSERT_NE(form, nullptr);
         form->chkEnableTrack[2]->click();
         form->trackEditors[2]->jCompositeText1->insertText(QStringLiteral("4711"));
-        form->cmdOk->click();
+        form->cmdOK->click();
     });
     ASSERT_TRUE(modDialogs::showMagStripeDialog(&window, nullptr));
     EXPECT_TRUE(window.isModified()) << "a changed stripe is saved with the design";

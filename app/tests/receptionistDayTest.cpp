@@ -125,7 +125,7 @@ TEST_F(ReceptionistDay, TheUserSetupDialogNamesItsTaskAndRefusesWithTheAccountMe
                 QTest::keyClicks(d->txtUsername, QString::fromUtf8(c.userName));
                 QTest::keyClicks(d->txtPassword, QString::fromUtf8(c.password));
                 QTest::keyClicks(d->txtConfirmPassword, QString::fromUtf8(c.confirmation));
-                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
                 EXPECT_TRUE(d->isVisible());
                 // The focus comes back once the message box's window has gone.
                 const auto focused = [] {

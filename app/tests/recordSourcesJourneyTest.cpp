@@ -170,7 +170,7 @@ protected:
             c->cboLinkedTable->setCurrentIndex(at);
             emit c->cboLinkedTable->activated(at);
         }
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         if (d->isVisible()) {
             ADD_FAILURE() << "Database Source refused the source";
             d->cmdCancel->click();
@@ -487,7 +487,7 @@ TEST_F(RecordSourcesJourney, ADriversErrorTextNeverShowsThePassword)
             control->txtConnectionString->setText(c.connection);
             control->cboLinkedTable->showPopup();
             control->cboLinkedTable->hidePopup();
-            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             if (d->isVisible())
                 d->cmdCancel->click();
         });

@@ -160,7 +160,7 @@ TEST_F(RuleWindows, APersonalRuleIsAddedValidForAYearAfterTheDialogsRefusals)
                 SCOPED_TRACE(c.what);
                 modMessageBox::recorder().clear();
                 c.make();
-                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
                 EXPECT_TRUE(d->isVisible());
                 refusals << lastShown();
                 c.mend();
@@ -168,7 +168,7 @@ TEST_F(RuleWindows, APersonalRuleIsAddedValidForAYearAfterTheDialogsRefusals)
             EXPECT_TRUE(d->txtAccessRuleName->text() == QStringLiteral("Office hours"));
             d->optDenyAccess->setChecked(true);
             d->jDaysSelector1->writeValuesToUI(1, {});
-            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             EXPECT_FALSE(d->isVisible());
         });
         QTest::mouseClick(rules->jItemDescList1->cmdAdd, Qt::LeftButton);
@@ -232,7 +232,7 @@ TEST_F(RuleWindows, AnEditKeepsHiddenLocationsAndAFailedScopeRewriteChangesNothi
         ASSERT_EQ(d->jLogLocations1->lstLocations->count(), 1);
         EXPECT_EQ(d->jLogLocations1->lstLocations->item(0)->checkState(), Qt::Checked);
         d->txtAccessRuleName->setText(QStringLiteral("Night shift"));
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     EXPECT_EQ(query(scopes), std::to_string(lobby) + "," + std::to_string(vault));
     EXPECT_EQ(query(QStringLiteral("SELECT Name FROM resAccessRule")), "Night shift");
@@ -243,7 +243,7 @@ TEST_F(RuleWindows, AnEditKeepsHiddenLocationsAndAFailedScopeRewriteChangesNothi
     bool stayedOpen = false;
     editSelected([&stayedOpen](frmAdminResAccessRule* d) {
         d->txtAccessRuleName->setText(QStringLiteral("Late"));
-        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         stayedOpen = d->isVisible();
         QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
     });
@@ -414,7 +414,7 @@ TEST_F(RuleWindows, AGroupsTabsHoldItsOwnRulesAndANewGroupDropsWhatItsCancelLeav
                 title = d->windowTitle();
                 filterOffered = d->cmdFilter->isVisible() && d->cmdFilter->isEnabled();
                 d->txtAccessRuleName->setText(QStringLiteral("Staff only"));
-                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             });
             QTest::mouseClick(g->jAdminResAccessRuleList1->jItemDescList1->cmdAdd, Qt::LeftButton);
             QTest::mouseClick(g->cmdCancel, Qt::LeftButton);

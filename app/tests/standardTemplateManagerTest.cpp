@@ -314,17 +314,17 @@ TEST_F(StandardTemplateManager, AProductAddedWithCopiedDataIsFiledUnderTheCatego
                 const auto found = list->lstList->findItems(stock, Qt::MatchExactly);
                 if (found.size() == 1)
                     list->lstList->setCurrentItem(found.first());
-                QTest::mouseClick(list->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(list->cmdOK, Qt::LeftButton);
             });
             QTest::mouseClick(product->cmdCopyDataFrom, Qt::LeftButton);
             EXPECT_EQ(product->txtName->text(), stock);
             product->txtName->setText(QStringLiteral("unassigned products"));
             modMessageBox::recorder().clear();
-            QTest::mouseClick(product->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(product->cmdOK, Qt::LeftButton);
             if (!modMessageBox::recorder().shown().empty())
                 reservedTitle = modMessageBox::recorder().last().title;
             product->txtName->setText(QStringLiteral("Slot Punch Copy"));
-            QTest::mouseClick(product->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(product->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(d->cmdAddProduct, Qt::LeftButton);
         EXPECT_EQ(d->lstProducts->currentItem()->text(), QStringLiteral("Slot Punch Copy"));
@@ -359,7 +359,7 @@ TEST_F(StandardTemplateManager, AProductAddedOutsideACategoryIsSaidToBeInNone)
             whenDialogShows<frmLabelProduct>([&](frmLabelProduct* product) {
                 product->txtName->setText(c.name);
                 modMessageBox::recorder().clear();
-                QTest::mouseClick(product->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(product->cmdOK, Qt::LeftButton);
                 for (const auto& shown : modMessageBox::recorder().shown())
                     titles << shown.title;
             });

@@ -135,7 +135,7 @@ protected:
                 if (loginAttempts < m_passwords.size()) {
                     dialog->txtUserName->setText(QStringLiteral("administrator"));
                     dialog->txtPassword->setText(m_passwords[loginAttempts++]);
-                    dialog->cmdOk->click();
+                    dialog->cmdOK->click();
                 } else {
                     ++loginDialogsCancelled;
                     dialog->cmdCancel->click();

@@ -110,9 +110,9 @@ TEST_F(TessaryByKeyboard, ACardWithATypedTextIsDesignedAndPrintedToAPdf)
         ASSERT_TRUE(box && d->isAncestorOf(box)) << "the text dialog has no focus";
         QTest::keyClicks(box, QStringLiteral("Typed by keys"));
         // Shift+Tab leaves the text box; back through the dialog to Ok.
-        for (int i = 0; i < 60 && QApplication::focusWidget() != d->cmdOk; ++i)
+        for (int i = 0; i < 60 && QApplication::focusWidget() != d->cmdOK; ++i)
             key(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_EQ(QApplication::focusWidget(), d->cmdOk) << "Shift+Tab never reaches Ok";
+        ASSERT_EQ(QApplication::focusWidget(), d->cmdOK) << "Shift+Tab never reaches Ok";
         key(Qt::Key_Return);
     });
     menu(Qt::Key_A, Qt::Key_T);

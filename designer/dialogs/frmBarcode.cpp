@@ -180,7 +180,7 @@ frmBarcode::frmBarcode(QWidget* owner) : frmPropertyDialog(owner, infDesignObjec
         updateCheckDigitLabel();
         refreshPreview();
     });
-    connect(jCompositeText1, &jCompositeText::eveEnterPressed, cmdOk, &QPushButton::click);
+    connect(jCompositeText1, &jCompositeText::eveEnterPressed, cmdOK, &QPushButton::click);
     connect(jDimensions1, &jDimensions::valuesChanged, this, &frmBarcode::updateBarHeightFromDimensions);
     // Showing or hiding the readable text by hand moves the object's height;
     // a symbology's defaults shown by the code leave it.

@@ -167,7 +167,7 @@ frmBarcode2d::frmBarcode2d(QWidget* owner) : frmPropertyDialog(owner, infDesignO
 
     connect(lstSymbology, &QComboBox::currentIndexChanged, this, &frmBarcode2d::codeTypeChosen);
     connect(optAutoModuleSize, &QRadioButton::toggled, this, &frmBarcode2d::refreshUI);
-    connect(jCompositeText1, &jCompositeText::eveEnterPressed, cmdOk, &QPushButton::click);
+    connect(jCompositeText1, &jCompositeText::eveEnterPressed, cmdOK, &QPushButton::click);
 }
 
 clsBarcode2d* frmBarcode2d::working()

@@ -70,7 +70,7 @@ void frmDBImage::refreshUIForDBError()
     // Tabs 1 (properties), 3 (dimensions) hide; the chooser and the border stay.
     SSTab1->setTabVisible(1, !m_dbErrorShown);
     SSTab1->setTabVisible(3, !m_dbErrorShown);
-    cmdOk->setVisible(!m_dbErrorShown);
+    cmdOK->setVisible(!m_dbErrorShown);
 }
 
 QString frmDBImage::getDBTextFromUI() const

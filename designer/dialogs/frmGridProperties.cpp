@@ -1,6 +1,5 @@
 #include "designer/dialogs/frmGridProperties.h"
 
-#include "designer/dialogs/modDialogButtonBox.h"
 
 #include "platform/runtime/rtVariant.h"
 #include "core/files/modFilePathsCommon.h"
@@ -14,6 +13,7 @@
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jSize.h"
 #include "widgets/controls/jTextbox.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,7 +76,8 @@ frmGridProperties::frmGridProperties(QWidget* owner) : QDialog(owner)
     form->addRow(lblGrid, jclGridColor);
     form->addRow(lblGridSize, jSize1);
 
-    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOk, cmdCancel, cmdHelp, &cmdApply);
+    clsDialogButtons kit(this, clsDialogButtons::Arrangement::Box);
+    QDialogButtonBox* buttons = kit.translateCaptions().windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp, &cmdApply).box();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addWidget(buttons);
@@ -84,7 +85,7 @@ frmGridProperties::frmGridProperties(QWidget* owner) : QDialog(owner)
     setTabOrder(imgCboGridStyle, jclGridColor);
     setTabOrder(jclGridColor, jSize1->txtSize->txtNumber);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmGridProperties::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmGridProperties::cmdOK_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmGridProperties::cmdApply_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmGridProperties::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this,
@@ -115,7 +116,7 @@ clsGridSettings frmGridProperties::getGridSettings() const
     return settings;
 }
 
-void frmGridProperties::cmdOk_Click()
+void frmGridProperties::cmdOK_Click()
 {
     if (jSize1->getSize() <= 0) {
         modCaptionsCommon::showInvalidGridSizeMessage();

@@ -39,13 +39,13 @@ public:
     jColorLabel* jclGridColor = nullptr;
     QLabel* lblGridSize = nullptr;
     jSize* jSize1 = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdApply = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdApply_Click();
     void cmdCancel_Click();
 

@@ -104,13 +104,13 @@ void frmImage::imageFetched(const PicturePtr& picture)
         image->readjustBounds();
         jDimensions1->setValues(jDimensions1->getMeasuringUnit(), image->getPhysicalBoundingBox().get());
         const bool valid = modPictureBox::isValidPicture(picture);
-        cmdOk->setEnabled(valid);
+        cmdOK->setEnabled(valid);
         // Apply hands back what Ok would: never a picture that is not one.
         disableApply(!valid);
         showPreview(picture);
     }
-    if (cmdOk->isVisible() && cmdOk->isEnabled())
-        cmdOk->setFocus();
+    if (cmdOK->isVisible() && cmdOK->isEnabled())
+        cmdOK->setFocus();
 }
 
 void frmImage::cmdBrowse_Click()

@@ -1,5 +1,4 @@
 #include "designer/dialogs/frmPropertyDialog.h"
-#include "designer/dialogs/modDialogButtonBox.h"
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
@@ -7,6 +6,7 @@
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
 #include "texts/modPropertyDialogsKeys.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/printability/jPrintability.h"
 
 #include <QDialogButtonBox>
@@ -30,11 +30,12 @@ frmPropertyDialog::frmPropertyDialog(QWidget* owner, int32_t objectType, int32_t
     setModal(true);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOk, cmdCancel, cmdHelp, &cmdApply);
+    clsDialogButtons kit(this, clsDialogButtons::Arrangement::Box);
+    QDialogButtonBox* buttons = kit.translateCaptions().windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp, &cmdApply).box();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     layout->addWidget(buttons);
-    connect(cmdOk, &QPushButton::clicked, this, &frmPropertyDialog::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmPropertyDialog::cmdOK_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmPropertyDialog::cmdApply_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPropertyDialog::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmPropertyDialog::cmdHelp_Click);
@@ -114,7 +115,7 @@ bool frmPropertyDialog::handBack()
     return true;
 }
 
-void frmPropertyDialog::cmdOk_Click()
+void frmPropertyDialog::cmdOK_Click()
 {
     if (!handBack())
         return;

@@ -50,7 +50,7 @@ signals:
 
 public:
     QTabWidget* SSTab1 = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdApply = nullptr;
     QPushButton* cmdHelp = nullptr;
@@ -79,7 +79,7 @@ protected:
     std::shared_ptr<clsEventQueue> queue() const { return m_queue; }
 
 private:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdApply_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();

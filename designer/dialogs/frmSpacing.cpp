@@ -1,6 +1,5 @@
 #include "designer/dialogs/frmSpacing.h"
 
-#include "designer/dialogs/modDialogButtonBox.h"
 
 #include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommonKeys.h"
@@ -8,6 +7,7 @@
 #include "texts/modPropertyDialogsKeys.h"
 #include "widgets/controls/jSize.h"
 #include "widgets/controls/jTextbox.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,13 +33,14 @@ frmSpacing::frmSpacing(QWidget* owner) : QDialog(owner)
     auto* lblSpacing = new QLabel(text(modPropertyDialogs::key::spacingLabel), this);
     lblSpacing->setObjectName(QStringLiteral("lblSpacing"));
     lblSpacing->setBuddy(jSize1->txtSize->txtNumber);
-    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOk, cmdCancel, cmdHelp);
+    clsDialogButtons kit(this, clsDialogButtons::Arrangement::Box);
+    QDialogButtonBox* buttons = kit.translateCaptions().windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).box();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblSpacing);
     layout->addWidget(jSize1);
     layout->addWidget(buttons);
     connect(jSize1, &jSize::valuesChanged, this, [this](int32_t, double size) { m_spacing = size; });
-    connect(cmdOk, &QPushButton::clicked, this, [this] {
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
         // A value still being typed counts.
         m_spacing = jSize1->getSize();
         m_exitStatus = true;

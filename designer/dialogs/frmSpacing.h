@@ -20,7 +20,7 @@ public:
     bool getExitStatus() const { return m_exitStatus; }
 
     jSize* jSize1 = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 

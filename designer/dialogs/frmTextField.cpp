@@ -68,7 +68,7 @@ void frmTextField::writeValuesToUI(const clsObject& object)
     if (!field)
         return;
     clsText& properties = field->getTextProperties();
-    cmdOk->setEnabled(!blank(properties.getTextStr()));
+    cmdOK->setEnabled(!blank(properties.getTextStr()));
     jRTF1->initializeValues(*field, getDocument());
     jDrawProperties1->writeValuesToUI(properties.getDrawProperties());
     jTextTransformation1->writeValuesToUI(properties);
@@ -101,14 +101,14 @@ void frmTextField::readValuesFromUI(clsObject& object)
 void frmTextField::jRTF1_textChange(const QString& plain)
 {
     if (blank(plain)) {
-        cmdOk->setEnabled(false);
+        cmdOK->setEnabled(false);
         return;
     }
     // Field descriptors whose tag left the text are dropped.
     auto field = std::dynamic_pointer_cast<clsTextField>(workingCopy().getObjectData());
     if (field && field->getCompositeField().getVFList())
         field->getCompositeField().getVFList()->synchronize(modCompositeText::getVFNames(plain));
-    cmdOk->setEnabled(true);
+    cmdOK->setEnabled(true);
 }
 
 bool frmTextField::valuesAreValid()

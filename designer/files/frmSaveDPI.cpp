@@ -1,7 +1,6 @@
 #include "designer/files/frmSaveDPI.h"
 
 #include "core/helpers/modMeasurements.h"
-#include "designer/dialogs/modDialogButtonBox.h"
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "platform/runtime/rtVariant.h"
@@ -11,6 +10,8 @@
 #include "shell/startup/modApp.h"
 #include "texts/modL10.h"
 #include "widgets/controls/jSpinText.h"
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -29,45 +30,39 @@ constexpr int32_t kMinimumResolution = 50;
 constexpr int32_t kResolutionStep = 25;
 constexpr double kLongerSidePixels = 4096.0;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 } // namespace
 
 frmSaveDPI::frmSaveDPI(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSaveDPI"));
     setWindowTitle(QStringLiteral("Save Options"));
-    lblSaveMsg = makeLabel(this, "lblSaveMsg",
+    lblSaveMsg = modWindowKit::buddyLabel(this, "lblSaveMsg",
                            QStringLiteral("Please specify the resolution at which the document should be saved:"));
     lblSaveMsg->setWordWrap(true);
-    lblSaveDPI = makeLabel(this, "lblSaveDPI", QStringLiteral("Image &Resolution"));
+    lblSaveDPI = modWindowKit::buddyLabel(this, "lblSaveDPI", QStringLiteral("Image &Resolution"));
     jSpinTextDPI = new jSpinText(this);
     jSpinTextDPI->setObjectName(QStringLiteral("jSpinTextDPI"));
     lblSaveDPI->setBuddy(jSpinTextDPI);
-    lblDPI = makeLabel(this, "lblDPI", QStringLiteral("dpi (dots per inch)"));
+    lblDPI = modWindowKit::buddyLabel(this, "lblDPI", QStringLiteral("dpi (dots per inch)"));
 
     auto* frame = new QGroupBox(QStringLiteral("Image Size"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* size = new QGridLayout(frame);
-    size->addWidget(makeLabel(frame, "lblWidthCaption", QStringLiteral("Width:")), 0, 0);
-    lblWidth = makeLabel(frame, "lblWidth", QStringLiteral("72"));
+    size->addWidget(modWindowKit::buddyLabel(frame, "lblWidthCaption", QStringLiteral("Width:")), 0, 0);
+    lblWidth = modWindowKit::buddyLabel(frame, "lblWidth", QStringLiteral("72"));
     lblWidth->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     size->addWidget(lblWidth, 0, 1);
-    size->addWidget(makeLabel(frame, "lblPixels1", QStringLiteral("pixels")), 0, 2);
-    size->addWidget(makeLabel(frame, "lblHeightCaption", QStringLiteral("Height:")), 1, 0);
-    lblHeight = makeLabel(frame, "lblHeight", QStringLiteral("72"));
+    size->addWidget(modWindowKit::buddyLabel(frame, "lblPixels1", QStringLiteral("pixels")), 0, 2);
+    size->addWidget(modWindowKit::buddyLabel(frame, "lblHeightCaption", QStringLiteral("Height:")), 1, 0);
+    lblHeight = modWindowKit::buddyLabel(frame, "lblHeight", QStringLiteral("72"));
     lblHeight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     size->addWidget(lblHeight, 1, 1);
-    size->addWidget(makeLabel(frame, "lblPixels2", QStringLiteral("pixels")), 1, 2);
+    size->addWidget(modWindowKit::buddyLabel(frame, "lblPixels2", QStringLiteral("pixels")), 1, 2);
     size->setColumnStretch(3, 1);
 
-    QDialogButtonBox* buttons = modDialogButtonBox::makeButtons(this, cmdOk, cmdCancel, cmdHelp);
-    connect(cmdOk, &QPushButton::clicked, this, &frmSaveDPI::cmdOk_Click);
+    clsDialogButtons kit(this, clsDialogButtons::Arrangement::Box);
+    QDialogButtonBox* buttons = kit.translateCaptions().windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).box();
+    connect(cmdOK, &QPushButton::clicked, this, &frmSaveDPI::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSaveDPI::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
@@ -138,7 +133,7 @@ void frmSaveDPI::savePreferences()
         local->setSaveAsDPI(getSaveDPI());
 }
 
-void frmSaveDPI::cmdOk_Click()
+void frmSaveDPI::cmdOK_Click()
 {
     m_exitStatus = true;
     savePreferences();

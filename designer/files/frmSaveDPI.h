@@ -34,14 +34,14 @@ public:
     QLabel* lblDPI = nullptr;
     QLabel* lblWidth = nullptr;
     QLabel* lblHeight = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 private:
     void initializeResolutionRange(double widthMils, double heightMils);
     void refreshImageSize();
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
 
     std::shared_ptr<clsDocument> m_document;

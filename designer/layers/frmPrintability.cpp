@@ -1,6 +1,7 @@
 #include "designer/layers/frmPrintability.h"
 
 #include "document/clsPrintability.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/printability/jPrintability.h"
 #include "shell/help/modHelp.h"
 #include "texts/modCLShare.h"
@@ -15,30 +16,18 @@ frmPrintability::frmPrintability(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmPrintability"));
     setWindowTitle(QStringLiteral("Print Condition"));
     jPrintability1 = new jPrintability(this);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdCancel, cmdHelp})
-        b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    clsDialogButtons buttons(this);
+    cmdOK = buttons.ok();
+    buttons.plainButtons();
+    cmdCancel = buttons.cancel();
+    cmdHelp = buttons.help();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jPrintability1);
-    layout->addLayout(buttons);
-    connect(cmdOk, &QPushButton::clicked, this, [this] {
+    layout->addLayout(buttons.row());
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
         m_exitStatus = true;
         accept();
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &frmPrintability::reject);
-    connect(cmdHelp, &QPushButton::clicked, this,
-            [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
     modL10::localizeForm(this);
 }
 

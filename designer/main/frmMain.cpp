@@ -53,6 +53,7 @@
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jMessage.h"
 #include "widgets/controls/modSvgIcons.h"
+#include "widgets/kit/modPermission.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -1384,8 +1385,7 @@ void frmMain::connectCommands()
         // The right is checked here, whatever started the command.
         auto* host = Service<infDesignerHost>::get("frmMain.mnuFilePrint_Click");
         if (!host || !host->loggedInUserRights().print) {
-            modCLShare::showMessage(QStringLiteral("You do not have permission to do this."),
-                                    mb::OKOnly | mb::Exclamation, QString(), true);
+            modPermission::showNotPermitted();
             return;
         }
         auto* dialogs = Service<infPrintDialogs>::get("frmMain.mnuFilePrint_Click");

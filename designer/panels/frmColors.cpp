@@ -13,6 +13,7 @@
 #include "texts/modWidgetsKeys.h"
 #include "widgets/controls/jColorBoxes.h"
 #include "widgets/controls/jColorPlane.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -136,18 +137,8 @@ frmColors::frmColors(QWidget* parent) : QDialog(parent)
     right->addWidget(jColorPlane1, 1);
     right->addWidget(jColorBoxes1);
 
-    cmdOK = new QPushButton(text(modCaptionsCommon::key::captionOk), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(text(modTextsDialogs::key::cancel), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(text(modWidgets::key::help), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).translateCaptions().windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);

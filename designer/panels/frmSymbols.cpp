@@ -12,6 +12,7 @@
 #include "texts/modTextInputKeys.h"
 #include "texts/modWidgetsKeys.h"
 #include "widgets/controls/jFontName.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -113,15 +114,12 @@ frmSymbols::frmSymbols(QWidget* parent) : QDialog(parent), m_queue(std::make_sha
     cmdInsert = new QPushButton(text(modTextInput::key::insert), this);
     cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
     cmdInsert->setDefault(true);
-    cmdClose = new QPushButton(text(closeButton), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdHelp = new QPushButton(text(modWidgets::key::help), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdInsert);
-    buttons->addWidget(cmdClose);
-    buttons->addWidget(cmdHelp);
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.translateCaptions().windowHandlesButtons();
+    cmdClose = dialogButtons.close();
+    cmdHelp = dialogButtons.help();
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(1, cmdInsert);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sstSymbols, 1);
     layout->addLayout(buttons);

@@ -4,6 +4,7 @@
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/startup/modApp.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QEvent>
 #include <QFont>
@@ -86,20 +87,17 @@ frmAddImageOptions::frmAddImageOptions(QWidget* parent) : QDialog(parent)
     cmdNext = new QPushButton(QStringLiteral("&Next"), this);
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
     cmdNext->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
     connect(cmdNext, &QPushButton::clicked, this, &frmAddImageOptions::cmdNext_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddImageOptions::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { modHelp::showHelpTopic(property(modL10::kHelpContextProperty).toInt()); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdNext);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(1, cmdNext);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(intro);

@@ -14,6 +14,8 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,12 +27,6 @@
 
 namespace {
 QString localized(QStringView key) { return modL10::getLocalizedString(key.toString()); }
-QLabel* label(const QString& text, const char* name, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 } // namespace
 
 frmUccAIData::frmUccAIData(QWidget* parent) : QDialog(parent)
@@ -40,22 +36,22 @@ frmUccAIData::frmUccAIData(QWidget* parent) : QDialog(parent)
     setWindowTitle(localized(key::captionUccAIData));
     fraFixedData = new QGroupBox(localized(key::frameUcc128), this);
     fraFixedData->setObjectName(QStringLiteral("fraFixedData"));
-    lblApplicationIdentifier = label(QString(), "lblApplicationIdentifier", fraFixedData);
+    lblApplicationIdentifier = modWindowKit::buddyLabel(fraFixedData, "lblApplicationIdentifier", QString());
     cmdAIBrowse = new QPushButton(QStringLiteral("..."), fraFixedData);
     cmdAIBrowse->setObjectName(QStringLiteral("cmdAIBrowse"));
-    lblDescription = label(localized(key::labelDescription), "lblDescription", fraFixedData);
+    lblDescription = modWindowKit::buddyLabel(fraFixedData, "lblDescription", localized(key::labelDescription));
     lblDescription->setWordWrap(true);
     txtLotOrDecimal = new QLineEdit(fraFixedData);
     txtLotOrDecimal->setObjectName(QStringLiteral("txtLotOrDecimal"));
     txtLotOrDecimal->setMaxLength(2);
-    lblLotCaption = label(localized(key::labelL), "lblLotCaption", fraFixedData);
-    lblLotExplanation = label(localized(key::labelLotOrDecimal), "lblLotExplanation", fraFixedData);
+    lblLotCaption = modWindowKit::buddyLabel(fraFixedData, "lblLotCaption", localized(key::labelL));
+    lblLotExplanation = modWindowKit::buddyLabel(fraFixedData, "lblLotExplanation", localized(key::labelLotOrDecimal));
     jftUcc128 = new jFilteredLine(fraFixedData);
     jftUcc128->setObjectName(QStringLiteral("jftUcc128"));
     // Its tool tip is the AI's title from the identifier table, as it stands.
     modL10::setDoNotTranslate(jftUcc128);
-    lblDataFormat = label(localized(key::labelDataFormat), "lblDataFormat", fraFixedData);
-    lblTagDataCheckChar = label(localized(key::labelCheck), "lblTagDataCheckChar", fraFixedData);
+    lblDataFormat = modWindowKit::buddyLabel(fraFixedData, "lblDataFormat", localized(key::labelDataFormat));
+    lblTagDataCheckChar = modWindowKit::buddyLabel(fraFixedData, "lblTagDataCheckChar", localized(key::labelCheck));
     txtDataCheckChar = new QLineEdit(fraFixedData);
     txtDataCheckChar->setObjectName(QStringLiteral("txtDataCheckChar"));
     txtDataCheckChar->setReadOnly(true);
@@ -63,38 +59,32 @@ frmUccAIData::frmUccAIData(QWidget* parent) : QDialog(parent)
     lblTagDataCheckChar->setBuddy(txtDataCheckChar);
 
     auto* grid = new QGridLayout(fraFixedData);
-    auto* aiLabel = label(localized(key::labelAI), "lblTagAI0", fraFixedData);
+    auto* aiLabel = modWindowKit::buddyLabel(fraFixedData, "lblTagAI0", localized(key::labelAI));
     aiLabel->setBuddy(cmdAIBrowse);
     grid->addWidget(aiLabel, 0, 0);
     grid->addWidget(lblApplicationIdentifier, 0, 1);
     grid->addWidget(cmdAIBrowse, 0, 2);
-    grid->addWidget(label(localized(key::labelTitle), "lblTagAI1", fraFixedData), 1, 0);
+    grid->addWidget(modWindowKit::buddyLabel(fraFixedData, "lblTagAI1", localized(key::labelTitle)), 1, 0);
     grid->addWidget(lblDescription, 1, 1, 1, 3);
     grid->addWidget(lblLotCaption, 2, 0);
     grid->addWidget(txtLotOrDecimal, 2, 1);
     grid->addWidget(lblLotExplanation, 2, 2, 1, 2);
     lblLotCaption->setBuddy(txtLotOrDecimal);
-    auto* dataLabel = label(localized(key::labelData), "lblTagData10", fraFixedData);
+    auto* dataLabel = modWindowKit::buddyLabel(fraFixedData, "lblTagData10", localized(key::labelData));
     dataLabel->setBuddy(jftUcc128);
     grid->addWidget(dataLabel, 3, 0);
     grid->addWidget(jftUcc128, 3, 1, 1, 2);
     grid->addWidget(lblTagDataCheckChar, 3, 3);
     grid->addWidget(txtDataCheckChar, 3, 4);
-    grid->addWidget(label(localized(key::labelFormat), "lblTagData11", fraFixedData), 4, 0);
+    grid->addWidget(modWindowKit::buddyLabel(fraFixedData, "lblTagData11", localized(key::labelFormat)), 4, 0);
     grid->addWidget(lblDataFormat, 4, 1, 1, 4);
 
-    cmdOK = new QPushButton(modL10::getLocalizedString(QStringLiteral("Ok")), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(modL10::getLocalizedString(QStringLiteral("Cancel")), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(localized(key::buttonHelp), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.translateCaptions().windowHandlesButtons();
+    cmdOK = dialogButtons.ok();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help(key::buttonHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraFixedData);
     layout->addLayout(buttons);

@@ -7,6 +7,7 @@
 #include "shell/help/modHelp.h"
 #include "texts/modBarcodeTextsKeys.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,18 +36,12 @@ frmUccAIList::frmUccAIList(QWidget* parent) : QDialog(parent)
     msgAI->verticalHeader()->hide();
     msgAI->horizontalHeader()->setStretchLastSection(true);
     msgAI->setColumnWidth(0, 110);
-    cmdOK = new QPushButton(modL10::getLocalizedString(QStringLiteral("Ok")), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(modL10::getLocalizedString(QStringLiteral("Cancel")), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(localized(key::buttonHelp), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.translateCaptions().windowHandlesButtons();
+    cmdOK = dialogButtons.ok();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help(key::buttonHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(msgAI);
     layout->addLayout(buttons);

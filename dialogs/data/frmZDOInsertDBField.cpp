@@ -10,6 +10,7 @@
 #include "texts/modServices.h"
 #include "texts/modTextsDialogsKeys.h"
 #include "widgets/controls/modTitleRoom.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -40,14 +41,11 @@ frmZDOInsertDBField::frmZDOInsertDBField(QWidget* owner) : QDialog(owner)
     cmdDataSource = new QPushButton(text(modPanels::key::databaseSourceLink), this);
     cmdDataSource->setObjectName(QStringLiteral("jDataSourceLabel"));
     cmdDataSource->setFlat(true);
-    cmdInsert = new QPushButton(text(modTextInput::key::captionInsertLink), this);
-    cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
-    cmdInsert->setDefault(true);
-    cmdCancel = new QPushButton(text(modTextsDialogs::key::cancel), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdInsert, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    clsDialogButtons dialogButtons(this, clsDialogButtons::Arrangement::Box);
+    dialogButtons.translateCaptions().windowHandlesButtons();
+    cmdInsert = dialogButtons.ok(modTextInput::key::captionInsertLink, "cmdInsert");
+    cmdCancel = dialogButtons.cancel();
+    QDialogButtonBox* buttons = dialogButtons.box();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblFields);
     layout->addWidget(lstFields);

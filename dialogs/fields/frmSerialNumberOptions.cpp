@@ -7,6 +7,7 @@
 #include "texts/modFieldsKeys.h"
 #include "texts/modTextsDialogsKeys.h"
 #include "texts/modWidgetsKeys.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -19,22 +20,12 @@ frmSerialNumberOptions::frmSerialNumberOptions(QWidget* parent)
     setWindowTitle(modFields::key::serialNumberOptions.toString());
     jSerialNumberOptions1 = new jSerialNumberOptions(this);
     jSerialNumberOptions1->setObjectName(QStringLiteral("jSerialNumberOptions1"));
-    cmdOk = new QPushButton(modCaptionsCommon::key::captionOk.toString(), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(modTextsDialogs::key::cancel.toString(), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(modWidgets::key::help.toString(), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jSerialNumberOptions1);
     layout->addLayout(buttons);
-    connect(cmdOk, &QPushButton::clicked, this, &frmSerialNumberOptions::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSerialNumberOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSerialNumberOptions::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmSerialNumberOptions::cmdHelp_Click);
 }
@@ -48,7 +39,7 @@ void frmSerialNumberOptions::initializeUI(const clsVFSerialNumber* field, bool s
     adjustSize();
 }
 
-void frmSerialNumberOptions::cmdOk_Click()
+void frmSerialNumberOptions::cmdOK_Click()
 {
     if (!jSerialNumberOptions1->isDataValid())
         return;

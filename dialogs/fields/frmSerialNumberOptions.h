@@ -18,12 +18,12 @@ public:
     bool getExitStatus() const { return m_exitStatus; }
 
     jSerialNumberOptions* jSerialNumberOptions1 = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
 

@@ -15,6 +15,7 @@
 #include "texts/modMSGDBKeys.h"
 #include "texts/modTextsDialogsKeys.h"
 #include "texts/modWidgetsKeys.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,10 +54,10 @@ frmVFDatabase::frmVFDatabase(QWidget* parent) : QDialog(parent)
     cmdInsert = new QPushButton(key::insertField.toString(), this);
     cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
     cmdInsert->setDefault(true);
-    cmdCancel = new QPushButton(modTextsDialogs::key::cancel.toString(), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(modWidgets::key::help.toString(), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
 
     auto* fieldFace = new QVBoxLayout(fraDBField);
     fieldFace->addWidget(lblSelectField);
@@ -65,12 +66,9 @@ frmVFDatabase::frmVFDatabase(QWidget* parent) : QDialog(parent)
     fieldFace->addWidget(txtFieldName);
     auto* errorFace = new QVBoxLayout(fraDBError);
     errorFace->addWidget(lblDBError);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdDBSource);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdInsert);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(0, cmdDBSource);
+    buttons->insertWidget(2, cmdInsert);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraDBField);
     layout->addWidget(fraDBError);

@@ -15,6 +15,7 @@
 #include "texts/modFieldsKeys.h"
 #include "texts/modTextsDialogsKeys.h"
 #include "texts/modWidgetsKeys.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,18 +39,15 @@ frmVFBase::frmVFBase(QWidget* parent, const char* name, QStringView title, QStri
     cmdInsert = new QPushButton(key::insertField.toString(), this);
     cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
     cmdInsert->setDefault(true);
-    cmdCancel = new QPushButton(modTextsDialogs::key::cancel.toString(), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(modWidgets::key::help.toString(), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(lblFieldName);
     nameRow->addWidget(txtFieldName, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdInsert);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(1, cmdInsert);
     m_layout = new QVBoxLayout(this);
     m_layout->addLayout(nameRow);
     m_layout->addLayout(buttons);

@@ -11,6 +11,7 @@
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "widgets/lists/modListControls.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,10 +47,8 @@ frmZDOFindCriteria::frmZDOFindCriteria(QWidget* parent) : QDialog(parent)
     cboMatchCriteria = named(new QComboBox(this), "cboMatchCriteria");
     lblMatchCriteria->setBuddy(cboMatchCriteria);
     chkMatchCase = named(new QCheckBox(QStringLiteral("Match &Case"), this), "chkMatchCase");
-    cmdOk = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOk");
-    cmdOk->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
+    clsDialogButtons dialogButtons(this, clsDialogButtons::Arrangement::Column);
+    dialogButtons.windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp);
 
     auto* grid = new QGridLayout;
     grid->addWidget(lblLookIn, 0, 0);
@@ -57,16 +56,12 @@ frmZDOFindCriteria::frmZDOFindCriteria(QWidget* parent) : QDialog(parent)
     grid->addWidget(lblMatchCriteria, 1, 0);
     grid->addWidget(cboMatchCriteria, 1, 1);
     grid->addWidget(chkMatchCase, 2, 1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch();
+    QVBoxLayout* buttons = dialogButtons.column();
     auto* top = new QHBoxLayout(this);
     top->addLayout(grid, 1);
     top->addLayout(buttons);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmZDOFindCriteria::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmZDOFindCriteria::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmZDOFindCriteria::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmZDOFindCriteria::cmdHelp_Click);
 
@@ -151,7 +146,7 @@ void frmZDOFindCriteria::saveFindOptions() const
     options->setMatchCase(m_criteria.getMatchCase());
 }
 
-void frmZDOFindCriteria::cmdOk_Click()
+void frmZDOFindCriteria::cmdOK_Click()
 {
     readValuesFromUI();
     saveFindOptions();

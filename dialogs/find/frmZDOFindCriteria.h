@@ -33,12 +33,12 @@ public:
     QLabel* lblMatchCriteria = nullptr;
     QComboBox* cboMatchCriteria = nullptr;
     QCheckBox* chkMatchCase = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
 

@@ -48,6 +48,7 @@
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "texts/modCatalogue.h"
 #include "texts/modPropertyDialogsKeys.h"
+#include "widgets/kit/modPermission.h"
 
 #include <QApplication>
 #include <stdexcept>
@@ -450,8 +451,7 @@ void showStandardTemplateManagerDialog(QWidget* owner)
     // The catalogue's stock serves every design of this workstation: only a
     // user who may design changes it.
     if (!modAdminAccRoles::getAllowDesign()) {
-        modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
-                                QString(), true);
+        modPermission::showNotPermitted();
         return;
     }
     launch("modDialogs.showStandardTemplateManagerDialog", false, [&] {

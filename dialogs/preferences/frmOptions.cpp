@@ -12,6 +12,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,24 +97,23 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent), m_events(std::make_sh
     form->addRow(chkSpoolEachPage);
     form->addRow(chkPrintAsGraphics);
 
-    cmdOk = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOk");
-    cmdOk->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdOK = dialogButtons.ok();
+    cmdCancel = dialogButtons.cancel();
     cmdReset = named(new QPushButton(QStringLiteral("&Reset"), this), "cmdReset");
-    cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
+    dialogButtons.onLeft();
+    cmdHelp = dialogButtons.help();
+    dialogButtons.onLeft(false);
     for (QPushButton* b : {cmdCancel, cmdReset, cmdHelp})
         b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdReset);
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(0, cmdReset);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraGeneral);
     layout->addLayout(buttons);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmOptions::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
     connect(cmdReset, &QPushButton::clicked, this, &frmOptions::cmdReset_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmOptions::cmdHelp_Click);
@@ -145,7 +145,7 @@ void frmOptions::intializeDialog()
     modComboLists::selectListItemByItemData(cboLanguage, local->getL10Language());
 }
 
-void frmOptions::cmdOk_Click()
+void frmOptions::cmdOK_Click()
 {
     const int32_t language = modComboLists::selectedItemData(cboLanguage, 0);
     const auto local = localRecord();

@@ -41,13 +41,13 @@ public:
     QLabel* lblPrintingDefaults = nullptr;
     QCheckBox* chkSpoolEachPage = nullptr;
     QCheckBox* chkPrintAsGraphics = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdReset = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdReset_Click();
     void cmdHelp_Click();

@@ -9,6 +9,7 @@
 #include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,14 +61,13 @@ frmQLConfiguration::frmQLConfiguration(QWidget* parent)
     pageLayout->addWidget(jSecurityPolicy1);
 
     fraButtons = named(new QFrame(this), "fraButtons");
-    cmdHelp = named(new QPushButton(QStringLiteral("Help"), fraButtons), "cmdHelp");
-    cmdHelp->setAutoDefault(false);
-    cmdClose = named(new QPushButton(QStringLiteral("Close"), fraButtons), "cmdClose");
+    clsDialogButtons dialogButtons(fraButtons);
+    dialogButtons.windowHandlesButtons().plainButtons().onLeft();
+    cmdHelp = dialogButtons.help();
+    dialogButtons.plainButtons(false).onLeft(false);
+    cmdClose = dialogButtons.close();
     cmdClose->setDefault(true);
-    auto* buttons = new QHBoxLayout(fraButtons);
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
+    fraButtons->setLayout(dialogButtons.row());
 
     auto* body = new QHBoxLayout;
     body->addWidget(lsvCategories);

@@ -15,6 +15,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "widgets/controls/modTitleRoom.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -46,13 +47,6 @@ int px(int32_t twips)
 QRect rectTwips(int32_t left, int32_t top, int32_t width, int32_t height)
 {
     return QRect(px(left), px(top), px(width), px(height));
-}
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 } // namespace
@@ -91,8 +85,8 @@ void frmPrintProgress::buildProgressFrame()
     auto* status = new QVBoxLayout(frame);
     status->addWidget(lblPageStatus[0]);
     status->addWidget(lblLabelStatus[0]);
-    cmdStop[0] = button(QStringLiteral("&Stop"), QStringLiteral("cmdStop"), fraProgress);
-    cmdCancel[0] = button(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), fraProgress);
+    cmdStop[0] = modWindowKit::button(fraProgress, "cmdStop", QStringLiteral("&Stop"));
+    cmdCancel[0] = modWindowKit::button(fraProgress, "cmdCancel", QStringLiteral("&Cancel"));
     cmdCancel[0]->setToolTip(QStringLiteral("Cancel Printing (Previewing)"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdStop[0]);
@@ -133,14 +127,14 @@ void frmPrintProgress::buildPromptFrame()
     chkApplyToAll = new QCheckBox(QStringLiteral("&Use this data for all remaining labels"), fraButtons);
     chkApplyToAll->setObjectName(QStringLiteral("chkApplyToAll"));
     chkApplyToAll->setGeometry(rectTwips(0, 0, 5000, 285));
-    cmdNext = button(QStringLiteral("&Print"), QStringLiteral("cmdNext"), fraButtons);
+    cmdNext = modWindowKit::button(fraButtons, "cmdNext", QStringLiteral("&Print"));
     cmdNext->setGeometry(rectTwips(1455, 360, 1125, 345));
     cmdNext->setDefault(true);
-    cmdStop[1] = button(QStringLiteral("&Stop"), QStringLiteral("cmdStop_1"), fraButtons);
+    cmdStop[1] = modWindowKit::button(fraButtons, "cmdStop_1", QStringLiteral("&Stop"));
     cmdStop[1]->setGeometry(rectTwips(2670, 360, 1125, 345));
-    cmdCancel[1] = button(QStringLiteral("Cancel"), QStringLiteral("cmdCancel_1"), fraButtons);
+    cmdCancel[1] = modWindowKit::button(fraButtons, "cmdCancel_1", QStringLiteral("Cancel"));
     cmdCancel[1]->setGeometry(rectTwips(3885, 360, 1125, 345));
-    cmdHelp = button(QStringLiteral("Help"), QStringLiteral("cmdHelp"), fraButtons);
+    cmdHelp = modWindowKit::button(fraButtons, "cmdHelp", QStringLiteral("Help"));
     cmdHelp->setGeometry(rectTwips(5100, 360, 1125, 345));
     for (int i = 0; i < 2; ++i) {
         connect(cmdStop[i], &QPushButton::clicked, this, &frmPrintProgress::cmdStop_Click);

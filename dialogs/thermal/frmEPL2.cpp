@@ -5,6 +5,8 @@
 #include "dialogs/thermal/jLengthBox.h"
 #include "dialogs/thermal/modThermalDialogsCommon.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -48,8 +50,8 @@ frmEPL2::frmEPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<c
                         media);
     cboPrintModes = list("cboPrintModes", {QStringLiteral("Direct Thermal"), QStringLiteral("Thermal Transfer")}, media);
     auto* mediaGrid = new QGridLayout(media);
-    addRow(mediaGrid, 0, label("&Page Mode", "lblPageModes", media), cboPageModes);
-    addRow(mediaGrid, 1, label("Print &Mode", "lblPrintModes", media), cboPrintModes);
+    addRow(mediaGrid, 0, modWindowKit::buddyLabel(media, "lblPageModes", "&Page Mode"), cboPageModes);
+    addRow(mediaGrid, 1, modWindowKit::buddyLabel(media, "lblPrintModes", "Print &Mode"), cboPrintModes);
 
     auto* performance = named(new QGroupBox(QStringLiteral("Performance"), this), "fraPerformance");
     cboPrintSpeed = list("cboPrintSpeed", {QStringLiteral("Slow"), QStringLiteral("Medium"), QStringLiteral("Fast")},
@@ -57,8 +59,8 @@ frmEPL2::frmEPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<c
     cboPrintDarkness = list("cboPrintDarkness",
                             {QStringLiteral("Light"), QStringLiteral("Medium"), QStringLiteral("Dark")}, performance);
     auto* perfGrid = new QGridLayout(performance);
-    addRow(perfGrid, 0, label("Print &Speed", "lblPrintSpeed", performance), cboPrintSpeed);
-    addRow(perfGrid, 1, label("Print &Darkness", "lblPrintDarkness", performance), cboPrintDarkness);
+    addRow(perfGrid, 0, modWindowKit::buddyLabel(performance, "lblPrintSpeed", "Print &Speed"), cboPrintSpeed);
+    addRow(perfGrid, 1, modWindowKit::buddyLabel(performance, "lblPrintDarkness", "Print &Darkness"), cboPrintDarkness);
 
     auto* options = named(new QGroupBox(QStringLiteral("Label Options"), this), "fraLabelOptions");
     jtfGapHeight = named(new jLengthBox(options), "jtfGapHeight");
@@ -80,13 +82,13 @@ frmEPL2::frmEPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<c
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), jftCutterInterval));
     jftCutterInterval->setMaxLength(5);
     jtfCutPosition = named(new jLengthBox(options), "jtfCutPosition");
-    lblGapHeight = label("Gap &Height", "lblGapHeight", options);
-    lblGapOffset = label("Gap &Offset", "lblGapOffset", options);
-    lblMarkHeight = label("Mark &Height", "lblMarkHeight", options);
-    lblMarkOffset = label("Mark &Offset", "lblMarkOffset", options);
-    lblExtraFeed = label("&Extra Feed", "lblExtraFeed", options);
-    lblCutterInterval = label("Inter&val", "lblCutterInterval", options);
-    lblCutPosition = label("C&ut Position", "lblCutPosition", options);
+    lblGapHeight = modWindowKit::buddyLabel(options, "lblGapHeight", "Gap &Height");
+    lblGapOffset = modWindowKit::buddyLabel(options, "lblGapOffset", "Gap &Offset");
+    lblMarkHeight = modWindowKit::buddyLabel(options, "lblMarkHeight", "Mark &Height");
+    lblMarkOffset = modWindowKit::buddyLabel(options, "lblMarkOffset", "Mark &Offset");
+    lblExtraFeed = modWindowKit::buddyLabel(options, "lblExtraFeed", "&Extra Feed");
+    lblCutterInterval = modWindowKit::buddyLabel(options, "lblCutterInterval", "Inter&val");
+    lblCutPosition = modWindowKit::buddyLabel(options, "lblCutPosition", "C&ut Position");
     auto* grid = new QGridLayout(options);
     int row = 0;
     addRow(grid, row++, lblGapHeight, jtfGapHeight);
@@ -94,10 +96,10 @@ frmEPL2::frmEPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<c
     addRow(grid, row++, lblMarkHeight, jtfMarkHeight);
     addRow(grid, row++, lblMarkOffset, jtfMarkOffset);
     addRow(grid, row++, lblExtraFeed, jtfExtraFeed);
-    addRow(grid, row++, label("Directio&n", "lblPrintOrientations", options), cboPrintOrientations);
-    addRow(grid, row++, label("Top Of Form &Backup", "lblTopOfFormBackup", options), cboTopOfFormBackup);
-    addRow(grid, row++, label("&Tap To Print", "lblTapToPrint", options), cboTapToPrint);
-    addRow(grid, row++, label("&Cutter", "lblCutterOptions", options), cboCutterOptions);
+    addRow(grid, row++, modWindowKit::buddyLabel(options, "lblPrintOrientations", "Directio&n"), cboPrintOrientations);
+    addRow(grid, row++, modWindowKit::buddyLabel(options, "lblTopOfFormBackup", "Top Of Form &Backup"), cboTopOfFormBackup);
+    addRow(grid, row++, modWindowKit::buddyLabel(options, "lblTapToPrint", "&Tap To Print"), cboTapToPrint);
+    addRow(grid, row++, modWindowKit::buddyLabel(options, "lblCutterOptions", "&Cutter"), cboCutterOptions);
     addRow(grid, row++, lblCutterInterval, jftCutterInterval);
     addRow(grid, row++, lblCutPosition, jtfCutPosition);
 
@@ -113,9 +115,9 @@ frmEPL2::frmEPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<c
     top->addWidget(options);
     layout->addLayout(top);
     layout->addWidget(separator);
-    layout->addLayout(buttonRow(this, cmdOk, cmdCancel, cmdHelp));
+    clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).addTo(layout);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmEPL2::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmEPL2::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmEPL2::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmEPL2::cmdHelp_Click);
     connect(cboPageModes, &QComboBox::currentIndexChanged, this, &frmEPL2::cboPageModes_Click);
@@ -228,7 +230,7 @@ void frmEPL2::cboCutterOptions_Click()
         applyCutterRule();
 }
 
-void frmEPL2::cmdOk_Click()
+void frmEPL2::cmdOK_Click()
 {
     m_exitStatus = true;
     hide();
@@ -240,4 +242,4 @@ void frmEPL2::cmdCancel_Click()
     hide();
 }
 
-void frmEPL2::cmdHelp_Click() { showHelp(this); }
+void frmEPL2::cmdHelp_Click() { clsDialogButtons::showHelp(this, clsDialogButtons::HelpTopic::ContextProperty); }

@@ -50,12 +50,12 @@ public:
     QLabel* lblExtraFeed = nullptr;
     QLabel* lblCutterInterval = nullptr;
     QLabel* lblCutPosition = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
     void cboPageModes_Click();

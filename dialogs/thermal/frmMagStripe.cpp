@@ -10,6 +10,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "texts/modThermalTextsKeys.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -72,7 +73,7 @@ frmMagStripe::frmMagStripe(QWidget* parent) : QDialog(parent), m_events(std::mak
                 if (other != n)
                     trackEditors[other]->refreshTrackDataForDatabase();
         });
-        connect(trackEditors[n], &jTrackData::eveEnterPressed, this, &frmMagStripe::cmdOk_Click);
+        connect(trackEditors[n], &jTrackData::eveEnterPressed, this, &frmMagStripe::cmdOK_Click);
     }
     fraCoercivity = named(new QGroupBox(QStringLiteral("Coercivity"), this), "fraCoercivity");
     optLowCoercivity = named(new QRadioButton(QStringLiteral("&Low"), fraCoercivity), "optLowCoercivity");
@@ -84,8 +85,8 @@ frmMagStripe::frmMagStripe(QWidget* parent) : QDialog(parent), m_events(std::mak
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1, 1);
     layout->addWidget(fraCoercivity);
-    layout->addLayout(buttonRow(this, cmdOk, cmdCancel, cmdHelp));
-    connect(cmdOk, &QPushButton::clicked, this, &frmMagStripe::cmdOk_Click);
+    clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).addTo(layout);
+    connect(cmdOK, &QPushButton::clicked, this, &frmMagStripe::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMagStripe::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmMagStripe::cmdHelp_Click);
     modL10::localizeForm(this);
@@ -158,7 +159,7 @@ void frmMagStripe::encodingStandardChanged(int track, int32_t standard)
     trackEditors[track]->setMaxLength(modMagStripe::getMaxLength(standard, track));
 }
 
-void frmMagStripe::cmdOk_Click()
+void frmMagStripe::cmdOK_Click()
 {
     for (int n = 1; n <= 3; ++n) {
         if (chkEnableTrack[n]->isChecked() && !trackEditors[n]->checkForDBError()) {
@@ -186,4 +187,4 @@ void frmMagStripe::cmdCancel_Click()
     hide();
 }
 
-void frmMagStripe::cmdHelp_Click() { showHelp(this); }
+void frmMagStripe::cmdHelp_Click() { clsDialogButtons::showHelp(this, clsDialogButtons::HelpTopic::ContextProperty); }

@@ -42,12 +42,12 @@ public:
     QGroupBox* fraCoercivity = nullptr;
     QRadioButton* optLowCoercivity = nullptr;
     QRadioButton* optHighCoercivity = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
     void chkEnableTrack_Click(int track);

@@ -6,6 +6,8 @@
 #include "dialogs/thermal/jLengthBox.h"
 #include "dialogs/thermal/modThermalDialogsCommon.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,17 +63,17 @@ frmZPL2::frmZPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<c
                         QStringLiteral("Continuous")},
                        media);
     auto* mediaGrid = new QGridLayout(media);
-    addRow(mediaGrid, 0, label("Print &Mode", "lblPrintMode", media), cboPrintMode);
-    addRow(mediaGrid, 1, label("&Page Mode", "lblPageMode", media), cboPageMode);
+    addRow(mediaGrid, 0, modWindowKit::buddyLabel(media, "lblPrintMode", "Print &Mode"), cboPrintMode);
+    addRow(mediaGrid, 1, modWindowKit::buddyLabel(media, "lblPageMode", "&Page Mode"), cboPageMode);
 
     auto* speeds = named(new QGroupBox(QStringLiteral("Speed Settings"), this), "fraSpeedSettings");
     cboPrintSpeed = list("cboPrintSpeed", kSpeeds, speeds);
     cboSlewSpeed = list("cboSlewSpeed", kSpeeds, speeds);
     cboBackfeedSpeed = list("cboBackfeedSpeed", kSpeeds, speeds);
     auto* speedGrid = new QGridLayout(speeds);
-    addRow(speedGrid, 0, label("Pr&int", "lblPrintSpeed", speeds), cboPrintSpeed);
-    addRow(speedGrid, 1, label("&Slew", "lblSlewSpeed", speeds), cboSlewSpeed);
-    addRow(speedGrid, 2, label("&Backfeed", "lblBackfeedSpeed", speeds), cboBackfeedSpeed);
+    addRow(speedGrid, 0, modWindowKit::buddyLabel(speeds, "lblPrintSpeed", "Pr&int"), cboPrintSpeed);
+    addRow(speedGrid, 1, modWindowKit::buddyLabel(speeds, "lblSlewSpeed", "&Slew"), cboSlewSpeed);
+    addRow(speedGrid, 2, modWindowKit::buddyLabel(speeds, "lblBackfeedSpeed", "&Backfeed"), cboBackfeedSpeed);
 
     auto* options = named(new QGroupBox(QStringLiteral("Label Options"), this), "fraLabelOptions");
     cboPrintDarkness = list("cboPrintDarkness",
@@ -99,15 +101,15 @@ frmZPL2::frmZPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<c
                             QStringLiteral("After Printing"), QStringLiteral("Percentage")},
                            options);
     txtBackfeedPercentage = box("txtBackfeedPercentage", options);
-    lblPause = label("Paus&e", "lblPause", options);
-    lblInterval = label("Inter&val", "lblInterval", options);
-    lblCutter = label("&Cut", "lblCutter", options);
-    lblPercentage = label("%", "lblPercentage", options);
+    lblPause = modWindowKit::buddyLabel(options, "lblPause", "Paus&e");
+    lblInterval = modWindowKit::buddyLabel(options, "lblInterval", "Inter&val");
+    lblCutter = modWindowKit::buddyLabel(options, "lblCutter", "&Cut");
+    lblPercentage = modWindowKit::buddyLabel(options, "lblPercentage", "%");
     modL10::setDoNotTranslate(lblPercentage);
     auto* grid = new QGridLayout(options);
-    addRow(grid, 0, label("Print &Darkness", "lblPrintDarkness", options), cboPrintDarkness);
-    addRow(grid, 1, label("Directio&n", "lblPrintOrientation", options), cboPrintOrientation);
-    addRow(grid, 2, label("&Feed Mode", "lblFeedMode", options), cboFeedMode);
+    addRow(grid, 0, modWindowKit::buddyLabel(options, "lblPrintDarkness", "Print &Darkness"), cboPrintDarkness);
+    addRow(grid, 1, modWindowKit::buddyLabel(options, "lblPrintOrientation", "Directio&n"), cboPrintOrientation);
+    addRow(grid, 2, modWindowKit::buddyLabel(options, "lblFeedMode", "&Feed Mode"), cboFeedMode);
     addRow(grid, 3, lblPause, cboPauseMode);
     addRow(grid, 4, lblCutter, cboCutterMode);
     grid->addWidget(lblInterval, 5, 0);
@@ -117,7 +119,7 @@ frmZPL2::frmZPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<c
     intervals->addWidget(txtCutterInterval);
     grid->addLayout(intervals, 5, 1);
     grid->addWidget(chkPauseAfterCut, 6, 1);
-    addRow(grid, 7, label("Bac&kfeed", "lblBackfeedMode", options), cboBackfeedMode);
+    addRow(grid, 7, modWindowKit::buddyLabel(options, "lblBackfeedMode", "Bac&kfeed"), cboBackfeedMode);
     auto* percentage = new QHBoxLayout;
     percentage->addWidget(txtBackfeedPercentage);
     percentage->addWidget(lblPercentage);
@@ -131,9 +133,9 @@ frmZPL2::frmZPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<c
     jMeasuringUnit1 = named(new QComboBox(calibration), "jMeasuringUnit1");
     for (size_t i = 0; i < std::size(kOfferedUnits); ++i)
         jMeasuringUnit1->addItem(QString::fromLatin1(kOfferedUnitNames[i]), kOfferedUnits[i]);
-    lblTearOffAdjustment = label("Tear &Off Adjustment", "lblTearOffAdjustment", calibration);
+    lblTearOffAdjustment = modWindowKit::buddyLabel(calibration, "lblTearOffAdjustment", "Tear &Off Adjustment");
     auto* calGrid = new QGridLayout(calibration);
-    addRow(calGrid, 0, label("&Top Adjustment", "lblTopAdjustment", calibration), jtfTopAdjustment);
+    addRow(calGrid, 0, modWindowKit::buddyLabel(calibration, "lblTopAdjustment", "&Top Adjustment"), jtfTopAdjustment);
     addRow(calGrid, 1, lblTearOffAdjustment, jtfTearOffAdjustment);
     calGrid->addWidget(jMeasuringUnit1, 2, 1);
 
@@ -150,9 +152,9 @@ frmZPL2::frmZPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<c
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(separator);
-    layout->addLayout(buttonRow(this, cmdOk, cmdCancel, cmdHelp));
+    clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).addTo(layout);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmZPL2::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmZPL2::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmZPL2::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmZPL2::cmdHelp_Click);
     for (QComboBox* c : {cboFeedMode, cboPauseMode, cboCutterMode, cboBackfeedMode})
@@ -274,7 +276,7 @@ void frmZPL2::jMeasuringUnit1_MeasuringUnitChanged()
     jtfTearOffAdjustment->setDisplayUnit(unit);
 }
 
-void frmZPL2::cmdOk_Click()
+void frmZPL2::cmdOK_Click()
 {
     m_exitStatus = true;
     hide();
@@ -286,4 +288,4 @@ void frmZPL2::cmdCancel_Click()
     hide();
 }
 
-void frmZPL2::cmdHelp_Click() { showHelp(this); }
+void frmZPL2::cmdHelp_Click() { clsDialogButtons::showHelp(this, clsDialogButtons::HelpTopic::ContextProperty); }

@@ -53,12 +53,12 @@ public:
     QLabel* lblCutter = nullptr;
     QLabel* lblPercentage = nullptr;
     QLabel* lblTearOffAdjustment = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
     void applyEnablingRules();

@@ -7,6 +7,7 @@
 #include "dialogs/thermal/modThermalDialogsCommon.h"
 #include "document/clsDocument.h"
 #include "objects/text/clsCompositeField.h"
+#include "widgets/kit/modWindowKit.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
 #include "print/stripe/clsTrackData.h"
@@ -28,11 +29,11 @@ jTrackData::jTrackData(QWidget* parent) : QWidget(parent), m_events(std::make_sh
     clsEventLock lock(m_events);
     fraTrackData = named(new QFrame(this), "fraTrackData");
     jCompositeText1 = named(new jCompositeText(fraTrackData), "jCompositeText1");
-    lblFixedData = label("Enter &Data To Encode", "lblFixedData", fraTrackData);
+    lblFixedData = modWindowKit::buddyLabel(fraTrackData, "lblFixedData", "Enter &Data To Encode");
     lblFixedData->setBuddy(jCompositeText1->getRtbBox());
-    lblAllowedCharSet = label("", "lblAllowedCharSet", fraTrackData);
-    lblMaxLength = label("", "lblMaxLength", fraTrackData);
-    lblSeparatorChar = label("", "lblSeparatorChar", fraTrackData);
+    lblAllowedCharSet = modWindowKit::buddyLabel(fraTrackData, "lblAllowedCharSet", "");
+    lblMaxLength = modWindowKit::buddyLabel(fraTrackData, "lblMaxLength", "");
+    lblSeparatorChar = modWindowKit::buddyLabel(fraTrackData, "lblSeparatorChar", "");
     // The limits are set as they stand, not looked up.
     for (QLabel* l : {lblAllowedCharSet, lblMaxLength, lblSeparatorChar})
         modL10::setDoNotTranslate(l);
@@ -47,13 +48,13 @@ jTrackData::jTrackData(QWidget* parent) : QWidget(parent), m_events(std::make_sh
                                {QStringLiteral("ISO"), modL10::getLocalizedString(QStringLiteral("Custom"))}, this);
     modL10::setDoNotTranslate(cboEncodingStandard);
     cboEncodingStandard->setCurrentIndex(0);
-    lblEncodingStandards = label("E&ncoding", "lblEncodingStandards", this);
+    lblEncodingStandards = modWindowKit::buddyLabel(this, "lblEncodingStandards", "E&ncoding");
     lblEncodingStandards->setBuddy(cboEncodingStandard);
     jBitsPerInch = named(new QSpinBox(this), "jBitsPerInch");
     jBitsPerInch->setRange(0, 210);
     jBitsPerInch->setSingleStep(1);
     jBitsPerInch->setWrapping(true);
-    lblBitsPerInch = label("&Bits Per Inch", "lblBitsPerInch", this);
+    lblBitsPerInch = modWindowKit::buddyLabel(this, "lblBitsPerInch", "&Bits Per Inch");
     lblBitsPerInch->setBuddy(jBitsPerInch);
 
     auto* grid = new QGridLayout(this);

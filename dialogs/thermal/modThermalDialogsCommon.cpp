@@ -1,24 +1,14 @@
 #include "dialogs/thermal/modThermalDialogsCommon.h"
 
-#include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsTemplates.h"
 #include "shell/startup/modApp.h"
-#include "texts/modL10.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLocale>
-#include <QPushButton>
 #include <cmath>
 
 namespace modThermalDialogsCommon {
-
-QLabel* label(const char* text, const char* name, QWidget* parent)
-{
-    return named(new QLabel(QString::fromUtf8(text), parent), name);
-}
 
 QComboBox* list(const char* name, const QStringList& entries, QWidget* parent)
 {
@@ -51,25 +41,6 @@ int32_t userMeasuringUnit()
     const auto user = modApp::getPrdUser();
     const auto templates = user ? user->getOptionsTemplates() : nullptr;
     return templates ? templates->getMeasuringUnit() : 0;
-}
-
-QHBoxLayout* buttonRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, QPushButton*& help)
-{
-    ok = named(new QPushButton(QStringLiteral("Ok"), parent), "cmdOk");
-    ok->setDefault(true);
-    cancel = named(new QPushButton(QStringLiteral("Cancel"), parent), "cmdCancel");
-    help = named(new QPushButton(QStringLiteral("Help"), parent), "cmdHelp");
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    row->addWidget(help);
-    return row;
-}
-
-void showHelp(QWidget* form)
-{
-    modHelp::showHelpTopic(form->property(modL10::kHelpContextProperty).toInt());
 }
 
 } // namespace modThermalDialogsCommon

@@ -1,16 +1,13 @@
 #pragma once
 // Small pieces the label-printer and stripe dialogs share: named controls,
 // list filling, selection by position, whole numbers typed into boxes, the
-// current user's measuring unit and the OK / Cancel / Help row.
+// current user's measuring unit.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
 
 class QComboBox;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace modThermalDialogsCommon {
@@ -21,7 +18,6 @@ T* named(T* widget, const char* name)
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
-QLabel* label(const char* text, const char* name, QWidget* parent);
 QComboBox* list(const char* name, const QStringList& entries, QWidget* parent);
 // Selects the entry at that position; a position that does not exist
 // leaves the list as it was.
@@ -31,9 +27,5 @@ void selectPosition(QComboBox* list, int32_t position);
 std::optional<int32_t> wholeNumber(const QString& text);
 // The measuring unit of the current user's preferences; mils without one.
 int32_t userMeasuringUnit();
-// "Ok", "Cancel" and "Help" as cmdOk, cmdCancel and cmdHelp.
-QHBoxLayout* buttonRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, QPushButton*& help);
-// Opens the help topic of the window's help context.
-void showHelp(QWidget* form);
 
 } // namespace modThermalDialogsCommon

@@ -7,6 +7,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "texts/infMessageBox.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -47,18 +48,15 @@ frmCaptureImage::frmCaptureImage(QWidget* parent) : QDialog(parent)
     lblInstructions->setObjectName(QStringLiteral("lblInstructions"));
     lblInstructions->setWordWrap(true);
     layout->addWidget(lblInstructions);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     cmdCapture = new QPushButton(QStringLiteral("Start Capture"), this);
     cmdCapture->setObjectName(QStringLiteral("cmdCapture"));
     cmdCapture->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    buttons->addWidget(cmdCapture);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(1, cmdCapture);
     layout->addLayout(buttons);
     connect(cmdCapture, &QPushButton::clicked, this, &frmCaptureImage::cmdCapture_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmCaptureImage::cmdCancel_Click);

@@ -3,6 +3,7 @@
 #include "graphics/modPictureBox.h"
 #include "images/editor/modImageDialogs.h"
 #include "shell/filedialogs/modCommonDialog.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,8 +14,7 @@ jFetchImage::jFetchImage(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     const auto button = [&](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
+        auto* b = modWindowKit::button(this, name, caption);
         layout->addWidget(b);
         return b;
     };

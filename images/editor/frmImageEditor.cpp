@@ -15,6 +15,7 @@
 #include "widgets/controls/jDimensions.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "widgets/controls/jSpinText.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,15 +134,8 @@ frmImageEditor::frmImageEditor(QWidget* parent) : QDialog(parent)
     controls->addWidget(fraCrop);
     controls->addStretch(1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOk = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOk");
-    cmdOk->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     controls->addLayout(buttons);
     layout->addLayout(controls);
 
@@ -175,7 +169,7 @@ frmImageEditor::frmImageEditor(QWidget* parent) : QDialog(parent)
         if (chkCropImage->isChecked())
             setCropBounds(box);
     });
-    connect(cmdOk, &QPushButton::clicked, this, &frmImageEditor::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmImageEditor::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmImageEditor::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { modHelp::showHelpTopic(property(modL10::kHelpContextProperty).toInt()); });
@@ -379,7 +373,7 @@ void frmImageEditor::jHyperLabel_ResetAll_Click()
     applyChangesToFinalImage();
 }
 
-void frmImageEditor::cmdOk_Click()
+void frmImageEditor::cmdOK_Click()
 {
     m_exitStatus = true;
     refreshWorkingImage(true);

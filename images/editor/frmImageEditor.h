@@ -60,12 +60,12 @@ public:
     QCheckBox* chkCropImage = nullptr;
     QCheckBox* chkAspect = nullptr;
     jDimensions* jDimensions1 = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void jHyperLabel_ResetAll_Click();
 

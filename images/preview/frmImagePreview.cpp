@@ -3,6 +3,7 @@
 #include "images/controls/jImageSource.h"
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,17 +18,8 @@ frmImagePreview::frmImagePreview(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     jImageSource1 = new jImageSource(this);
     layout->addWidget(jImageSource1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     layout->addLayout(buttons);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -37,7 +29,7 @@ frmImagePreview::frmImagePreview(QWidget* parent) : QDialog(parent)
     modL10::setDoNotTranslate(m_sizePanel);
     StatusBar1->addWidget(m_sizePanel, 1);
     layout->addWidget(StatusBar1);
-    connect(cmdOk, &QPushButton::clicked, this, [this] {
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
         m_ok = true;
         accept();
     });

@@ -23,7 +23,7 @@ public:
     QString imageSizeText() const;
 
     jImageSource* jImageSource1 = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
     QStatusBar* StatusBar1 = nullptr;

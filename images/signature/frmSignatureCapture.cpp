@@ -12,6 +12,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "widgets/controls/jHyperLabel.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -56,25 +57,21 @@ frmSignatureCapture::frmSignatureCapture(const char* objectName, const char* cap
     eSign = new jSignaturePad(this);
     eSign->setObjectName(QStringLiteral("eSign"));
     layout->addWidget(eSign, 1);
-    auto* buttons = new QHBoxLayout;
     jHyperLabel_Clear = new jHyperLabel(this);
     jHyperLabel_Clear->setObjectName(QStringLiteral("jHyperLabel_Clear"));
     jHyperLabel_Clear->setKvqText(QStringLiteral("C&lear"));
-    buttons->addWidget(jHyperLabel_Clear);
-    buttons->addStretch(1);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdOK = dialogButtons.ok();
+    cmdCancel = dialogButtons.cancel();
     cmdSettings = new QPushButton(QStringLiteral("&Settings..."), this);
     cmdSettings->setObjectName(QStringLiteral("cmdSettings"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdSettings, cmdHelp})
-        buttons->addWidget(b);
+    cmdHelp = dialogButtons.help();
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(0, jHyperLabel_Clear);
+    buttons->insertWidget(4, cmdSettings);
     layout->addLayout(buttons);
-    connect(cmdOk, &QPushButton::clicked, this, &frmSignatureCapture::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSignatureCapture::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdSettings, &QPushButton::clicked, this, &frmSignatureCapture::cmdSettings_Click);
     connect(jHyperLabel_Clear, &jHyperLabel::labelClicked, this, &frmSignatureCapture::jHyperLabel_Clear_Click);

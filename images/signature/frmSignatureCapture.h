@@ -24,7 +24,7 @@ public:
 
     jSignaturePad* eSign = nullptr;
     jHyperLabel* jHyperLabel_Clear = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdSettings = nullptr;
     QPushButton* cmdHelp = nullptr;

@@ -8,6 +8,8 @@
 #include "texts/modL10.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jHyperLabel.h"
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -48,9 +50,7 @@ frmSignaturePadSettings::frmSignaturePadSettings(QWidget* parent) : QDialog(pare
                                                  QStringLiteral("4"), QStringLiteral("5")});
     modL10::setDoNotTranslate(cboLineThickness);
     const auto label = [&](const char* text, QWidget* buddy) {
-        auto* l = new QLabel(QString::fromLatin1(text), frame);
-        l->setBuddy(buddy);
-        return l;
+        return modWindowKit::buddyLabel(frame, nullptr, QString::fromLatin1(text), buddy);
     };
     rows->addRow(label("Image &Quality:", cboImageQuality), cboImageQuality);
     rows->addRow(label("Image &Size:", cboImageSize), cboImageSize);
@@ -73,19 +73,10 @@ frmSignaturePadSettings::frmSignaturePadSettings(QWidget* parent) : QDialog(pare
     jHyperLabel_Reset->setKvqText(QStringLiteral("&Reset"));
     rows->addRow(QString(), jHyperLabel_Reset);
     layout->addWidget(frame);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     layout->addLayout(buttons);
-    connect(cmdOk, &QPushButton::clicked, this, &frmSignaturePadSettings::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSignaturePadSettings::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(jHyperLabel_Reset, &jHyperLabel::labelClicked, this, &frmSignaturePadSettings::jHyperLabel_Reset_Click);
     connect(cmdHelp, &QPushButton::clicked, this,

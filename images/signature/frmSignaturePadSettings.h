@@ -26,7 +26,7 @@ public:
     jColorLabel* jForeColor = nullptr;
     jColorLabel* jBackColor = nullptr;
     jHyperLabel* jHyperLabel_Reset = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 

@@ -56,7 +56,7 @@ TEST(ImageEditor, OkGivesTheFullSizeResultOfFlipTurnAndCrop)
     EXPECT_FALSE(editor.jHyperLabel_ResetAll->isVisible());
     editor.cboFlip->setCurrentIndex(1);      // mirrored left to right
     editor.cboRotation->setCurrentIndex(1);  // a quarter turn
-    editor.cmdOk_Click();
+    editor.cmdOK_Click();
     ASSERT_TRUE(editor.getExitStatus());
     const QImage result = editor.getFinalImage()->image();
     // QImage alone: mirrored, then turned a quarter counter-clockwise.
@@ -77,7 +77,7 @@ TEST(ImageEditor, OkGivesTheFullSizeResultOfFlipTurnAndCrop)
     crop.setMaintainAspectRatio(false);
     cropper.initializeDialog(picture, true, &crop);
     EXPECT_TRUE(cropper.chkCropImage->isChecked());
-    cropper.cmdOk_Click();
+    cropper.cmdOK_Click();
     const QImage red = cropper.getFinalImage()->image();
     EXPECT_EQ(red.size(), QSize(100, 50));
     EXPECT_EQ(red.pixel(50, 25), 0xFFFF0000u);
@@ -96,7 +96,7 @@ TEST(ImageEditor, EnhancementsShowResetAllAndBrightenThePicture)
     EXPECT_EQ(editor.sldBrightness->value(), 0);
     EXPECT_TRUE(editor.jHyperLabel_ResetAll->isHidden());
     editor.sldBrightness->setValue(30);
-    editor.cmdOk_Click();
+    editor.cmdOK_Click();
     const QColor before = QColor::fromRgb(picture->image().pixel(150, 80));
     const QColor after = QColor::fromRgb(editor.getFinalImage()->image().pixel(150, 80));
     EXPECT_GT(after.blue() + after.red() + after.green(), before.blue() + before.red() + before.green() - 1);

@@ -120,7 +120,7 @@ TEST(ImagePreview, AnswersOnlyAChangedPicture)
     frmImagePreview preview;
     preview.setImageBytes(value.getValue());
     EXPECT_EQ(preview.imageSizeText(), "Image size:  640 x 480");
-    preview.cmdOk->click();
+    preview.cmdOK->click();
     EXPECT_FALSE(preview.getExitStatus());
 
     frmImagePreview changed;
@@ -130,7 +130,7 @@ TEST(ImagePreview, AnswersOnlyAChangedPicture)
     changed.jImageSource1->jFetchImage1->setFetchedImage(makePicture(other));
     emit changed.jImageSource1->jFetchImage1->imageFetched(changed.jImageSource1->jFetchImage1->getImageData());
     EXPECT_EQ(changed.imageSizeText(), "Image size:  200 x 100");
-    changed.cmdOk->click();
+    changed.cmdOK->click();
     EXPECT_TRUE(changed.getExitStatus());
     clsFieldValue answer;
     answer.setValue(changed.getImageBytes());

@@ -72,7 +72,7 @@ TEST(Signature, BothDialogsSaveAScriptedSignature)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         c.pen ? signWithPen(dialog->eSign) : signWithMouse(dialog->eSign);
         EXPECT_EQ(dialog->eSign->strokeCount(), 1);
-        QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
         ASSERT_TRUE(dialog->getExitStatus());
         QImageReader reader(path);
         EXPECT_EQ(QString::fromLatin1(reader.format()), c.pen ? "jpeg" : "png");

@@ -23,6 +23,7 @@
 #include "texts/modMSGDB.h"
 #include "texts/modTextsHost.h"
 #include "texts/modMessages.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -50,29 +51,22 @@ QString formPaneSettingsPath()
 
 const QString kFormPaneKey = QStringLiteral("record editor/form pane height");
 
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QLatin1String(name));
-    // Enter in the find box or an entry never presses a toolbar button.
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("jDBEditor1"));
-    cmdAdd = button(this, "cmdAdd", "&New");
-    cmdModify = button(this, "cmdModify", "&Edit");
-    cmdDelete = button(this, "cmdDelete", "&Delete");
-    cmdPrint = button(this, "cmdPrint", "&Print");
-    cmdSave = button(this, "cmdSave", "&Save");
-    cmdCancel = button(this, "cmdCancel", "&Cancel");
-    cmdTabOrder = button(this, "cmdTabOrder", "Tab &Order...");
+    // Enter in the find box or an entry never presses a toolbar button.
+    constexpr auto plain = modWindowKit::Enter::LeavesToDefault;
+    cmdAdd = modWindowKit::button(this, "cmdAdd", "&New", plain);
+    cmdModify = modWindowKit::button(this, "cmdModify", "&Edit", plain);
+    cmdDelete = modWindowKit::button(this, "cmdDelete", "&Delete", plain);
+    cmdPrint = modWindowKit::button(this, "cmdPrint", "&Print", plain);
+    cmdSave = modWindowKit::button(this, "cmdSave", "&Save", plain);
+    cmdCancel = modWindowKit::button(this, "cmdCancel", "&Cancel", plain);
+    cmdTabOrder = modWindowKit::button(this, "cmdTabOrder", "Tab &Order...", plain);
     cmdTabOrder->hide();
-    cmdCustomizeLayout = button(this, "cmdCustomizeLayout", "Customize &Layout...");
+    cmdCustomizeLayout = modWindowKit::button(this, "cmdCustomizeLayout", "Customize &Layout...", plain);
     cmdCustomizeLayout->hide();
     lblToolbarMessage = new QLabel(this);
     lblToolbarMessage->setObjectName(QStringLiteral("lblToolbarMessage"));

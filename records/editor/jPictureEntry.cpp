@@ -4,6 +4,7 @@
 #include "images/editor/modImageDialogs.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "texts/modL10.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -34,8 +35,7 @@ jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
     layout->addWidget(imgPicture);
     auto* buttons = new QVBoxLayout;
     const auto button = [&](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
+        auto* b = modWindowKit::button(this, name, caption);
         buttons->addWidget(b);
         return b;
     };

@@ -8,6 +8,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,13 +46,13 @@ frmZDOFind::frmZDOFind(QWidget* parent) : QDialog(parent)
     cboMatchCriteria = named(new QComboBox(this), "cboMatchCriteria");
     lblMatchCriteria->setBuddy(cboMatchCriteria);
     chkMatchCase = named(new QCheckBox(QStringLiteral("Match &Case"), this), "chkMatchCase");
-    cmdFindNext = named(new QPushButton(QStringLiteral("Find &Next"), this), "cmdFindNext");
-    cmdFindNext->setDefault(true);
-    cmdFindPrevious = named(new QPushButton(QStringLiteral("Find &Previous"), this), "cmdFindPrevious");
-    cmdClose = named(new QPushButton(QStringLiteral("Close"), this), "cmdClose");
-    cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
-    for (QPushButton* b : {cmdFindPrevious, cmdClose, cmdHelp})
-        b->setAutoDefault(false);
+    clsDialogButtons dialogButtons(this, clsDialogButtons::Arrangement::Column);
+    dialogButtons.windowHandlesButtons();
+    cmdFindNext = dialogButtons.ok(u"Find &Next", "cmdFindNext");
+    dialogButtons.plainButtons();
+    cmdFindPrevious = dialogButtons.add("cmdFindPrevious", u"Find &Previous");
+    cmdClose = dialogButtons.close();
+    cmdHelp = dialogButtons.help();
 
     auto* grid = new QGridLayout;
     grid->addWidget(lblFindWhat, 0, 0);
@@ -61,10 +62,7 @@ frmZDOFind::frmZDOFind(QWidget* parent) : QDialog(parent)
     grid->addWidget(lblMatchCriteria, 2, 0);
     grid->addWidget(cboMatchCriteria, 2, 1);
     grid->addWidget(chkMatchCase, 3, 1);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {cmdFindNext, cmdFindPrevious, cmdClose, cmdHelp})
-        buttons->addWidget(b);
-    buttons->addStretch();
+    QVBoxLayout* buttons = dialogButtons.column();
     auto* top = new QHBoxLayout(this);
     top->addLayout(grid, 1);
     top->addLayout(buttons);

@@ -6,6 +6,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "widgets/controls/jColorLabel.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/lists/modListControls.h"
 
 #include <QCheckBox>
@@ -161,18 +162,8 @@ void frmZDOColumnFormat::buildFrame(jAutoUpdateEditor* editor, QWidget* typeTab,
     updateLayout->addStretch(1);
     SSTab1->addTab(update, QStringLiteral("Au&to Update"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &frmZDOColumnFormat::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmZDOColumnFormat::cmdCancel_Click);

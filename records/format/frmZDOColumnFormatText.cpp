@@ -17,6 +17,7 @@
 #include "texts/modMSGDB.h"
 #include "widgets/controls/jFilteredText.h"
 #include "widgets/controls/jHyperLabel.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,13 +44,6 @@ W* named(W* w, const char* name)
 {
     w->setObjectName(QString::fromLatin1(name));
     return w;
-}
-
-QLabel* label(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setBuddy(buddy);
-    return l;
 }
 
 } // namespace
@@ -92,7 +86,7 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
                           key::captionImagePath})
         cboDataEntryType->addItem(modCatalogue::text(k));
     modL10::setDoNotTranslate(cboDataEntryType);
-    lblDataEntryType = named(label(QStringLiteral("&Data Type:"), cboDataEntryType, fraFormat), "lblDataEntryType");
+    lblDataEntryType = modWindowKit::buddyLabel(fraFormat, "lblDataEntryType", QStringLiteral("&Data Type:"), cboDataEntryType);
     typeRow->addWidget(lblDataEntryType);
     typeRow->addWidget(cboDataEntryType, 1);
     inner->addLayout(typeRow);
@@ -109,16 +103,16 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     auto* text = named(new QWidget(fraDataEntryTypes), "fraDataEntryTypeText");
     auto* textRows = new QFormLayout(text);
     txtDefaultValue = named(new QLineEdit(text), "txtDefaultValue");
-    lblDefaultValue = named(label(QStringLiteral("Default &Value:"), txtDefaultValue, text), "lblDefaultValue");
+    lblDefaultValue = modWindowKit::buddyLabel(text, "lblDefaultValue", QStringLiteral("Default &Value:"), txtDefaultValue);
     textRows->addRow(lblDefaultValue, txtDefaultValue);
     cboTextFormat = named(new QComboBox(text), "cboTextFormat");
     for (int32_t i = 0; i < 5; ++i)
         cboTextFormat->addItem(modCaptionsCommon::getTextCaseFormatCaption(i));
     modL10::setDoNotTranslate(cboTextFormat);
-    lblTextFormat = named(label(QStringLiteral("Text &Format:"), cboTextFormat, text), "lblTextFormat");
+    lblTextFormat = modWindowKit::buddyLabel(text, "lblTextFormat", QStringLiteral("Text &Format:"), cboTextFormat);
     textRows->addRow(lblTextFormat, cboTextFormat);
     txtCustomFormat = named(new QLineEdit(text), "txtCustomFormat");
-    lblCustom = named(label(QStringLiteral("Cust&om Format:"), txtCustomFormat, text), "lblCustom");
+    lblCustom = modWindowKit::buddyLabel(text, "lblCustom", QStringLiteral("Cust&om Format:"), txtCustomFormat);
     textRows->addRow(lblCustom, txtCustomFormat);
     lblPreviewTextData = named(new QLabel(QStringLiteral("John Doe"), text), "lblPreviewTextData");
     modL10::setDoNotTranslate(lblPreviewTextData);
@@ -130,8 +124,8 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     auto* numeric = named(new QWidget(fraDataEntryTypes), "fraDataEntryTypeNumeric");
     auto* g = new QGridLayout(numeric);
     txtDefaultNumericValue = named(new QLineEdit(numeric), "txtDefaultNumericValue");
-    auto* lblDefaultNumericValue = named(label(QStringLiteral("Default &Value:"), txtDefaultNumericValue, numeric),
-                                         "lblDefaultNumericValue");
+    auto* lblDefaultNumericValue = modWindowKit::buddyLabel(numeric,
+                                         "lblDefaultNumericValue", QStringLiteral("Default &Value:"), txtDefaultNumericValue);
     optNumericCurrencyFormat =
         named(new QRadioButton(QStringLiteral("&Numeric / Currency Format"), numeric), "optNumericCurrencyFormat");
     cboDecimalPlaces = named(new QComboBox(numeric), "cboDecimalPlaces");
@@ -141,7 +135,7 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     cboDecimalPlaces->setValidator(new QIntValidator(0, 9, cboDecimalPlaces));
     modL10::setDoNotTranslate(cboDecimalPlaces);
     auto* lblNumDecimalPlaces =
-        named(label(QStringLiteral("De&cimal places:"), cboDecimalPlaces, numeric), "lblNumDecimalPlaces");
+        modWindowKit::buddyLabel(numeric, "lblNumDecimalPlaces", QStringLiteral("De&cimal places:"), cboDecimalPlaces);
     chkIncludeCurrencySymbol =
         named(new QCheckBox(QStringLiteral("Include currency sym&bol"), numeric), "chkIncludeCurrencySymbol");
     chkIncludeLeadingZero = named(new QCheckBox(QStringLiteral("Include &leading zero for fractional values"), numeric),
@@ -178,14 +172,14 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     auto* dateTime = named(new QWidget(fraDataEntryTypes), "fraDataEntryTypeDateTime");
     auto* dateRows = new QFormLayout(dateTime);
     txtDefaultDateTimeValue = named(new QLineEdit(dateTime), "txtDefaultDateTimeValue");
-    dateRows->addRow(named(label(QStringLiteral("Default &Value:"), txtDefaultDateTimeValue, dateTime),
-                           "lblDefalutDateTimeValue"),
+    dateRows->addRow(modWindowKit::buddyLabel(dateTime,
+                           "lblDefalutDateTimeValue", QStringLiteral("Default &Value:"), txtDefaultDateTimeValue),
                      txtDefaultDateTimeValue);
     cboDateTimeOption = named(new QComboBox(dateTime), "cboDateTimeOption");
     for (int32_t kind = 0; kind < 3; ++kind)
         cboDateTimeOption->addItem(modCaptionsCommon::getDateTimeKindCaption(kind));
     modL10::setDoNotTranslate(cboDateTimeOption);
-    dateRows->addRow(named(label(QStringLiteral("Fo&rmat:"), cboDateTimeOption, dateTime), "lblDateTimeFormat"),
+    dateRows->addRow(modWindowKit::buddyLabel(dateTime, "lblDateTimeFormat", QStringLiteral("Fo&rmat:"), cboDateTimeOption),
                      cboDateTimeOption);
     lblPreviewDateTimeData =
         named(new QLabel(modL10::tr(QStringLiteral("April 1, 2006")), dateTime), "lblPreviewDateTimeData");
@@ -201,7 +195,7 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     cboDropDownList = named(new QComboBox(list), "cboDropDownList");
     modL10::setDoNotTranslate(cboDropDownList);
     cmdDropDownListSetup = named(new QPushButton(QStringLiteral("&Setup..."), list), "cmdDropDownListSetup");
-    listRow->addWidget(named(label(QStringLiteral("Drop Down &List:"), cboDropDownList, list), "lblDropDownList"));
+    listRow->addWidget(modWindowKit::buddyLabel(list, "lblDropDownList", QStringLiteral("Drop Down &List:"), cboDropDownList));
     listRow->addWidget(cboDropDownList, 1);
     listRow->addWidget(cmdDropDownListSetup);
     listLayout->addLayout(listRow);
@@ -227,7 +221,7 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     modL10::setDoNotTranslate(cboDeviceList);
     modCaptureImage::initializeAcquisitionDevices();
     cboDeviceList->addItems(modCaptureImage::getAcquisitionDevices());
-    auto* lblCaptureDevice = named(label(QStringLiteral("&Capture Device:"), cboDeviceList, image), "lblCaptureDevice");
+    auto* lblCaptureDevice = modWindowKit::buddyLabel(image, "lblCaptureDevice", QStringLiteral("&Capture Device:"), cboDeviceList);
     deviceRow->addWidget(lblCaptureDevice);
     deviceRow->addWidget(cboDeviceList, 1);
     imageLayout->addLayout(deviceRow);
@@ -260,7 +254,7 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     for (int32_t i = 0; i < 4; ++i)
         cboFileType->addItem(modCaptionsCommon::getImageFileTypeCaption(i));
     modL10::setDoNotTranslate(cboFileType);
-    auto* lblFileType = named(label(QStringLiteral("F&ile Type:"), cboFileType, image), "lblFileType");
+    auto* lblFileType = modWindowKit::buddyLabel(image, "lblFileType", QStringLiteral("F&ile Type:"), cboFileType);
     fileRow->addWidget(lblFileType);
     fileRow->addWidget(cboFileType, 1);
     imageLayout->addLayout(fileRow);

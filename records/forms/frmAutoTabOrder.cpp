@@ -1,7 +1,7 @@
 #include "records/forms/frmAutoTabOrder.h"
 
-#include "records/query/modQueryDialogs.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +24,7 @@ frmAutoTabOrder::frmAutoTabOrder(QWidget* parent) : QDialog(parent)
     layout->addWidget(lblPrompt);
     layout->addWidget(optLeftToRight);
     layout->addWidget(optTopToBottom);
-    layout->addLayout(modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp));
+    layout->addLayout(clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row());
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         m_style = optLeftToRight->isChecked() ? AcrossThenDown : optTopToBottom->isChecked() ? DownThenAcross : None;
         accept();

@@ -1,8 +1,8 @@
 #include "records/forms/frmZDORecordView.h"
 
 #include "records/forms/modRecordFormDialogs.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/lists/modListControls.h"
-#include "records/query/modQueryDialogs.h"
 #include "texts/modL10.h"
 
 #include <QGridLayout>
@@ -43,7 +43,7 @@ frmZDORecordView::frmZDORecordView(QWidget* parent) : QDialog(parent)
     moves->addWidget(cmdMoveUp, 0, 0);
     moves->addWidget(cmdMoveDown, 0, 1);
     moves->addWidget(cmdAuto, 1, 0);
-    auto* bar = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
+    auto* bar = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     bar->insertLayout(0, moves);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grdDBFormat, 1);

@@ -4,11 +4,11 @@
 #include "records/forms/jRecordCustomize.h"
 #include "records/forms/modLayoutCommandsTable.h"
 #include "records/forms/modRecordFormDialogs.h"
-#include "records/query/modQueryDialogs.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMessages.h"
 #include "widgets/controls/modSvgIcons.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -46,7 +46,7 @@ frmZDORecordViewCustomization::frmZDORecordViewCustomization(QWidget* parent) : 
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
     fraSeparator->setFrameShape(QFrame::HLine);
     fraSeparator->setFrameShadow(QFrame::Sunken);
-    auto* buttons = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
+    auto* buttons = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     // Enter in the editor never closes the dialog: OK is pressed or clicked.
     cmdOK->setDefault(false);
     cmdOK->setAutoDefault(false);

@@ -1,9 +1,9 @@
 #include "records/lists/frmDropDownListProperties.h"
 
-#include "records/query/modQueryDialogs.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "widgets/controls/modTitleRoom.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -95,7 +95,7 @@ frmDropDownListProperties::frmDropDownListProperties(QWidget* parent) : QDialog(
     layout->addLayout(indented);
     layout->addWidget(chkSortListAlphabetically);
     layout->addWidget(rule);
-    layout->addLayout(modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp));
+    layout->addLayout(clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row());
     setMinimumSize(254, 345);
 
     connect(chkAllowNonListEntries, &QCheckBox::toggled, chkAddNonListEntries, &QWidget::setEnabled);

@@ -1,9 +1,10 @@
 #include "records/lists/frmDropDownListsSetup.h"
 
 #include "records/forms/modRecordFormDialogs.h"
-#include "records/query/modQueryDialogs.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -23,10 +24,7 @@ frmDropDownListsSetup::frmDropDownListsSetup(QWidget* parent) : QDialog(parent)
     modL10::setDoNotTranslate(lstDropDownLists);
     lblDropDownLists->setBuddy(lstDropDownLists);
     const auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
+        return modWindowKit::button(this, name, caption, modWindowKit::Enter::LeavesToDefault);
     };
     cmdAdd = button("cmdAdd", "&Add...");
     cmdEdit = button("cmdEdit", "&Edit...");
@@ -44,7 +42,7 @@ frmDropDownListsSetup::frmDropDownListsSetup(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid, 1);
     layout->addWidget(rule);
-    layout->addLayout(modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp));
+    layout->addLayout(clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row());
     setMinimumSize(323, 233);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { editList(QString()); });
     connect(cmdEdit, &QPushButton::clicked, this, [this] {

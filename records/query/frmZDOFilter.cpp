@@ -6,6 +6,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ frmZDOFilter::frmZDOFilter(QWidget* parent) : QDialog(parent)
     desc->addWidget(lblDescName);
     desc->addWidget(txtDescName, 1);
     dOZFilter1 = new dOZFilter(this);
-    auto* row = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
+    auto* row = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* top = new QVBoxLayout(this);
     top->addWidget(fraDesc);
     top->addWidget(dOZFilter1, 1);

@@ -1,8 +1,8 @@
 #include "records/query/frmZDOFilterList.h"
 
 #include "records/query/dOZFilterList.h"
-#include "records/query/modQueryDialogs.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -17,7 +17,7 @@ frmZDOFilterList::frmZDOFilterList(QWidget* parent) : QDialog(parent)
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
     fraSeparator->setFrameShape(QFrame::HLine);
     fraSeparator->setFrameShadow(QFrame::Sunken);
-    auto* buttons = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
+    auto* buttons = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     // Every change was confirmed in its own step: Ok only closes.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     auto* top = new QVBoxLayout(this);

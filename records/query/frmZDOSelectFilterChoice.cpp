@@ -5,6 +5,7 @@
 #include "records/query/dOZFilter.h"
 #include "records/query/dOZFilterSelection.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -39,7 +40,7 @@ frmZDOSelectFilterChoice::frmZDOSelectFilterChoice(QWidget* parent) : QDialog(pa
         });
     }
     dOZFilter1 = new dOZFilter(this);
-    auto* buttons = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
+    auto* buttons = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* grid = new QGridLayout;
     grid->addWidget(optFilterNone, 0, 0);
     grid->addWidget(optFilterStored, 1, 0);

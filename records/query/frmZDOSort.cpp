@@ -3,6 +3,7 @@
 #include "records/query/dOZSort.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,7 +13,7 @@ frmZDOSort::frmZDOSort(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmZDOSort"));
     setWindowTitle(QStringLiteral("Sort Setup"));
     dOZSort1 = new dOZSort(this);
-    auto* row = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
+    auto* row = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* top = new QVBoxLayout(this);
     top->addWidget(dOZSort1, 1);
     top->addLayout(row);

@@ -1,19 +1,13 @@
 #pragma once
-// What the Filter Setup and Sort Setup dialogs share: the Ok, Cancel and
-// Help row, and handing Enter and Escape to the grid while one of its
-// cells is being edited.
+// What the Filter Setup and Sort Setup dialogs share: handing Enter and
+// Escape to the grid while one of its cells is being edited.
 #include <QObject>
 #include <QString>
 
-class QDialog;
-class QHBoxLayout;
 class QPushButton;
 
 namespace modQueryDialogs {
 
-// Makes the three buttons (Ok the default), wires Cancel to reject and Help
-// to the dialog's help topic, and returns the row that holds them.
-QHBoxLayout* makeButtons(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel, QPushButton*& help);
 void setDefaultButton(QPushButton* ok, bool isDefault);
 // While an editor of the criteria editor is open, Enter and Escape belong
 // to it; when the grid has the focus, Enter opens a cell (Ok is no longer

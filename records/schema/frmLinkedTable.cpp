@@ -3,9 +3,9 @@
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
-#include "records/query/modQueryDialogs.h"
 #include "records/schema/jLinkedTable.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,7 +16,7 @@ frmLinkedTable::frmLinkedTable(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Linked Table"));
     jLinkedTable1 = new jLinkedTable(this);
     jLinkedTable1->setObjectName(QStringLiteral("jLinkedTable1"));
-    auto* row = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
+    auto* row = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* top = new QVBoxLayout(this);
     top->addWidget(jLinkedTable1, 1);
     top->addLayout(row);

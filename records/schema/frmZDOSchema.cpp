@@ -11,6 +11,7 @@
 #include "shell/help/modHelp.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -40,16 +41,13 @@ frmZDOSchema::frmZDOSchema(QWidget* parent) : QDialog(parent)
     jDOSTLTablesForSingularTableTypeSupportDBs->hide();
     for (dOZSchemaTableList* list : {jDOSTLTables, jDOSTLViews, jDOSTLTablesForSingularTableTypeSupportDBs})
         list->setKvqListCaption(QString());
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdClose = dialogButtons.close();
     cmdClose->setDefault(true);
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp = dialogButtons.help();
     cmdHelp->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1, 1);
     layout->addWidget(jDOSTLTablesForSingularTableTypeSupportDBs, 1);

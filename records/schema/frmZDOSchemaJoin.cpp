@@ -15,6 +15,7 @@
 #include "records/query/modQueryDialogs.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/lists/modListControls.h"
 
 #include <QComboBox>
@@ -60,16 +61,15 @@ frmZDOSchemaJoin::frmZDOSchemaJoin(QWidget* parent) : QDialog(parent)
     form->addRow(QString(), lblJoinNameConvention);
     form->addRow(lblLHSTableName, cboLHSTableName);
     form->addRow(lblRHSTableName, cboRHSTableName);
-    auto* row = modQueryDialogs::makeButtons(this, cmdOk, cmdCancel, cmdHelp);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    auto* row = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
     top->addWidget(lblJoinCondition);
     top->addWidget(dOZFilter1, 1);
     top->addLayout(row);
     setMinimumSize(640, 420);
-    modQueryDialogs::followEditMode(dOZFilter1, cmdOk);
-    connect(cmdOk, &QPushButton::clicked, this, &frmZDOSchemaJoin::cmdOk_Click);
+    modQueryDialogs::followEditMode(dOZFilter1, cmdOK);
+    connect(cmdOK, &QPushButton::clicked, this, &frmZDOSchemaJoin::cmdOK_Click);
     for (QComboBox* box : {cboLHSTableName, cboRHSTableName})
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
             if (!m_events.areEventsLocked())
@@ -255,7 +255,7 @@ bool frmZDOSchemaJoin::isInputValid()
     return isJoinNameValid() && areJoinTablesValid() && isJoinRelationValid();
 }
 
-void frmZDOSchemaJoin::cmdOk_Click()
+void frmZDOSchemaJoin::cmdOK_Click()
 {
     if (!isInputValid())
         return;

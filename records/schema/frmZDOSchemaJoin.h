@@ -43,7 +43,7 @@ public:
     QComboBox* cboRHSTableName = nullptr;
     QLabel* lblJoinCondition = nullptr;
     dOZFilter* dOZFilter1 = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
@@ -51,7 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void fillTableBoxes();
     void writeJoinToUI(const clsZDOSchemaJoin& join);
     void initializeRelationEditor(const clsZDOSchemaJoin& join);

@@ -1,8 +1,8 @@
 #include "records/schema/frmZDOSchemaJoinList.h"
 
-#include "records/query/modQueryDialogs.h"
 #include "records/schema/dOZSchemaJoinList.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,13 +20,12 @@ frmZDOSchemaJoinList::frmZDOSchemaJoinList(QWidget* parent) : QDialog(parent)
     txtLHSTable = jDOSJLJoins->txtLHSTable;
     txtRHSTable = jDOSJLJoins->txtRHSTable;
     txtJoinCondition = jDOSJLJoins->txtJoinCondition;
-    auto* row = modQueryDialogs::makeButtons(this, cmdOk, cmdCancel, cmdHelp);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    auto* row = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* top = new QVBoxLayout(this);
     top->addWidget(jDOSJLJoins, 1);
     top->addLayout(row);
     setMinimumSize(600, 320);
-    connect(cmdOk, &QPushButton::clicked, this, [this] {
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
         m_exit = true;
         accept();
     });

@@ -41,7 +41,7 @@ public:
     QLineEdit* txtLHSTable = nullptr;
     QLineEdit* txtRHSTable = nullptr;
     QPlainTextEdit* txtJoinCondition = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 

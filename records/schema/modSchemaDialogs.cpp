@@ -10,6 +10,7 @@
 #include "records/schema/frmLinkedTable.h"
 #include "records/source/modDataSourceDialogs.h"
 #include "texts/modCLShare.h"
+#include "widgets/kit/modPermission.h"
 
 #include <exception>
 #include <functional>
@@ -23,7 +24,7 @@ namespace {
 bool launch(const char* location, const std::function<bool()>& body)
 {
     if (!modDataSourceDialogs::maySetUpDataSource()) {
-        modDataSourceDialogs::refuse();
+        modPermission::showNotPermitted();
         return false;
     }
     try {

@@ -28,6 +28,8 @@
 #include "texts/modCaptionsCommon.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "widgets/controls/jMessage.h"
+#include "widgets/kit/modPermission.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -121,17 +123,13 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     banner->addWidget(jMessage1);
     jMessage1->hide();
     fraTableMessage->hide();
-    cmdDataSource = new QPushButton(QStringLiteral("Database S&ource..."), this);
-    cmdDataSource->setObjectName(QStringLiteral("cmdDataSource"));
-    cmdDataSource->setAutoDefault(false);
-    cmdWatchListSettings = new QPushButton(QStringLiteral("&Watch List Settings..."), this);
-    cmdWatchListSettings->setObjectName(QStringLiteral("cmdWatchListSettings"));
-    cmdWatchListSettings->setAutoDefault(false);
+    constexpr auto plain = modWindowKit::Enter::LeavesToDefault;
+    cmdDataSource = modWindowKit::button(this, "cmdDataSource", QStringLiteral("Database S&ource..."), plain);
+    cmdWatchListSettings =
+        modWindowKit::button(this, "cmdWatchListSettings", QStringLiteral("&Watch List Settings..."), plain);
     cmdWatchListSettings->hide();
     jMessage1->setButtonCaption(cmdDataSource->text());
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp->setAutoDefault(false);
+    cmdHelp = modWindowKit::button(this, "cmdHelp", QStringLiteral("Help"), plain);
     // The Records window's layout: the editor, then its button row.
     auto* top = qobject_cast<QVBoxLayout*>(layout());
     top->setMenuBar(mnuBar);
@@ -423,7 +421,7 @@ void frmDBSetup::mnuTableSetup_Click()
     if (!m_document || !m_allowDataManagement || jDBEditor1->getRecordAction() != jDBEditor::ActionView)
         return;
     if (!modDataSourceDialogs::maySetUpDataSource()) {
-        modDataSourceDialogs::refuse();
+        modPermission::showNotPermitted();
         return;
     }
     clsZDOSession* session = m_document->getZDOSession().get();

@@ -8,7 +8,6 @@
 #include "document/clsDocument.h"
 #include "records/schema/modSchemaDialogs.h"
 #include "records/source/dOZSession.h"
-#include "records/source/modSourceWindowParts.h"
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDatabase.h"
@@ -16,6 +15,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QAction>
 #include <QFrame>
@@ -54,13 +54,13 @@ frmDBSource::frmDBSource(QWidget* parent) : QDialog(parent)
     auto* fraSeparator = new QFrame(this);
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
     fraSeparator->setFrameShape(QFrame::HLine);
-    QHBoxLayout* buttons = modSourceWindowParts::okCancelHelp(this, cmdOk, cmdCancel, cmdHelp);
+    QHBoxLayout* buttons = clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tlbOption);
     layout->addWidget(dOZSession1, 1);
     layout->addWidget(fraSeparator);
     layout->addLayout(buttons);
-    connect(cmdOk, &QPushButton::clicked, this, &frmDBSource::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmDBSource::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmDBSource::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmDBSource::cmdHelp_Click);
     modL10::localizeForm(this);
@@ -78,7 +78,7 @@ void frmDBSource::intializeZDOSession(std::shared_ptr<clsDocument> document)
     }
 }
 
-void frmDBSource::cmdOk_Click()
+void frmDBSource::cmdOK_Click()
 {
     if (!m_document || !dOZSession1->isUserInputValid())
         return;

@@ -23,12 +23,12 @@ public:
 
     QToolBar* tlbOption = nullptr;
     dOZSession* dOZSession1 = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
     void tlbOption_ButtonClick(const QString& key);

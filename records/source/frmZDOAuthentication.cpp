@@ -4,13 +4,13 @@
 #include "data/sources/clsZDOAddress.h"
 #include "records/source/modConnectProbe.h"
 #include "shell/databases/modDatabaseSecrets.h"
-#include "records/source/modSourceWindowParts.h"
 #include "shell/help/modHelp.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMSGReliabilityKeys.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -57,19 +57,19 @@ frmZDOAuthentication::frmZDOAuthentication(QWidget* parent) : QDialog(parent)
     grid->addWidget(chkRemember, 3, 1);
     grid->addWidget(cmdTestConnection, 4, 1, Qt::AlignRight);
 
-    QHBoxLayout* buttons = modSourceWindowParts::okCancelHelp(this, cmdOk, cmdCancel, cmdHelp);
+    QHBoxLayout* buttons = clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addLayout(buttons);
     setTabOrder(txtLogin, txtPassword);
     setTabOrder(txtPassword, chkRemember);
     setTabOrder(chkRemember, cmdTestConnection);
-    setTabOrder(cmdTestConnection, cmdOk);
-    setTabOrder(cmdOk, cmdCancel);
+    setTabOrder(cmdTestConnection, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
     setTabOrder(cmdCancel, cmdHelp);
 
     connect(cmdTestConnection, &QPushButton::clicked, this, &frmZDOAuthentication::cmdTestConnection_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmZDOAuthentication::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmZDOAuthentication::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmZDOAuthentication::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmZDOAuthentication::cmdHelp_Click);
     modL10::localizeForm(this);
@@ -126,7 +126,7 @@ void frmZDOAuthentication::cmdTestConnection_Click()
     }
 }
 
-void frmZDOAuthentication::cmdOk_Click()
+void frmZDOAuthentication::cmdOK_Click()
 {
     if (m_session) {
         clsZDOAddress* address = m_session->getAddress();

@@ -25,13 +25,13 @@ public:
     QLineEdit* txtPassword = nullptr;
     QCheckBox* chkRemember = nullptr;
     QPushButton* cmdTestConnection = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
     void cmdTestConnection_Click();
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
 

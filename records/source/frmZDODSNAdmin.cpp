@@ -3,6 +3,7 @@
 #include "data/sources/modOdbcLibrary.h"
 #include "data/sources/modZDODBTypeOleODBC.h"
 #include "texts/modL10.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -14,20 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 // A name or value of odbc.ini: one line, no section or key syntax.
 bool isPlainIniText(const QString& text)
@@ -55,12 +42,12 @@ frmZDODSNAdmin::frmZDODSNAdmin(QWidget* parent) : QDialog(parent)
     modL10::setDoNotTranslate(cboDriver);
     txtDatabase = new QLineEdit(this);
     txtDatabase->setObjectName(QStringLiteral("txtDatabase"));
-    cmdAdd = button(this, "cmdAdd", QStringLiteral("Add"));
-    cmdRemove = button(this, "cmdRemove", QStringLiteral("Remove"));
-    cmdClose = button(this, "cmdClose", QStringLiteral("Close"));
+    cmdAdd = modWindowKit::button(this, "cmdAdd", QStringLiteral("Add"));
+    cmdRemove = modWindowKit::button(this, "cmdRemove", QStringLiteral("Remove"));
+    cmdClose = modWindowKit::button(this, "cmdClose", QStringLiteral("Close"));
     // Shown only when unixODBC cannot be loaded: the list stays empty and
     // nothing can be added or removed, and the user is told why.
-    lblUnavailable = label(this, "lblUnavailable", modZDODBTypeOleODBC::getODBCUnavailableReason());
+    lblUnavailable = modWindowKit::buddyLabel(this, "lblUnavailable", modZDODBTypeOleODBC::getODBCUnavailableReason());
     lblUnavailable->setWordWrap(true);
     modL10::setDoNotTranslate(lblUnavailable);
     const bool available = lblUnavailable->text().isEmpty();
@@ -69,9 +56,9 @@ frmZDODSNAdmin::frmZDODSNAdmin(QWidget* parent) : QDialog(parent)
     cmdRemove->setEnabled(available);
 
     auto* form = new QFormLayout;
-    form->addRow(label(this, "lblName", QStringLiteral("Name:")), txtName);
-    form->addRow(label(this, "lblDriver", QStringLiteral("Driver:")), cboDriver);
-    form->addRow(label(this, "lblDatabase", QStringLiteral("Database:")), txtDatabase);
+    form->addRow(modWindowKit::buddyLabel(this, "lblName", QStringLiteral("Name:")), txtName);
+    form->addRow(modWindowKit::buddyLabel(this, "lblDriver", QStringLiteral("Driver:")), cboDriver);
+    form->addRow(modWindowKit::buddyLabel(this, "lblDatabase", QStringLiteral("Database:")), txtDatabase);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdAdd);
     buttons->addWidget(cmdRemove);

@@ -2,6 +2,7 @@
 
 #include "platform/ado/adoConnectionString.h"
 #include "texts/modL10.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,13 +21,6 @@ bool isPasswordKey(const QString& key)
     return k == QLatin1String("password") || k == QLatin1String("pwd");
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 } // namespace
 
 frmZDODataLink::frmZDODataLink(QWidget* parent) : QDialog(parent)
@@ -42,10 +36,10 @@ frmZDODataLink::frmZDODataLink(QWidget* parent) : QDialog(parent)
     txtPassword->setEchoMode(QLineEdit::Password);
     auto* lblPassword = new QLabel(QStringLiteral("Password:"), this);
     lblPassword->setObjectName(QStringLiteral("lblPassword"));
-    cmdAdd = button(this, "cmdAdd", QStringLiteral("Add"));
-    cmdRemove = button(this, "cmdRemove", QStringLiteral("Remove"));
-    cmdOK = button(this, "cmdOK", QStringLiteral("OK"));
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"));
+    cmdAdd = modWindowKit::button(this, "cmdAdd", QStringLiteral("Add"));
+    cmdRemove = modWindowKit::button(this, "cmdRemove", QStringLiteral("Remove"));
+    cmdOK = modWindowKit::button(this, "cmdOK", QStringLiteral("OK"));
+    cmdCancel = modWindowKit::button(this, "cmdCancel", QStringLiteral("Cancel"));
     cmdOK->setDefault(true);
 
     auto* edits = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "shell/help/modHelp.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,22 +30,13 @@ frmZDOOptions::frmZDOOptions(QWidget* parent) : QDialog(parent)
     auto* fraSeparator = new QFrame(this);
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
     fraSeparator->setFrameShape(QFrame::HLine);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp);
 
     auto* image = new QHBoxLayout;
     image->addWidget(lblImageFormat);
     image->addWidget(cboImageFormat, 1);
-    auto* fraButtons = new QHBoxLayout;
-    fraButtons->addStretch();
-    fraButtons->addWidget(cmdOk);
-    fraButtons->addWidget(cmdCancel);
-    fraButtons->addWidget(cmdHelp);
+    QHBoxLayout* fraButtons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chkReadOnly);
     layout->addWidget(chkOptimize);
@@ -52,7 +44,7 @@ frmZDOOptions::frmZDOOptions(QWidget* parent) : QDialog(parent)
     layout->addWidget(fraSeparator);
     layout->addLayout(fraButtons);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmZDOOptions::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmZDOOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmZDOOptions::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmZDOOptions::cmdHelp_Click);
     modL10::localizeForm(this);
@@ -101,7 +93,7 @@ void frmZDOOptions::readValuesFromUI(std::shared_ptr<clsZDOOptions>& options) co
     }
 }
 
-void frmZDOOptions::cmdOk_Click()
+void frmZDOOptions::cmdOK_Click()
 {
     m_exitStatus = true;
     accept();

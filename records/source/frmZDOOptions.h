@@ -28,12 +28,12 @@ public:
     QCheckBox* chkOptimize = nullptr;
     QLabel* lblImageFormat = nullptr;
     QComboBox* cboImageFormat = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
 

@@ -8,16 +8,11 @@
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "visitor/accounts/modAdminAccRoles.h"
+#include "widgets/kit/modPermission.h"
 
 #include <exception>
 
 namespace modDataSourceDialogs {
-
-void refuse()
-{
-    modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
-                            QString(), true);
-}
 
 bool maySetUpDataSource()
 {
@@ -33,7 +28,7 @@ bool showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWid
     if (!document || !document->getZDOSession())
         return false;
     if (!maySetUpDataSource()) {
-        refuse();
+        modPermission::showNotPermitted();
         return false;
     }
     // The control may hand the document a session before Ok (import):

@@ -13,8 +13,6 @@ namespace modDataSourceDialogs {
 // Whether the logged-in user's roles allow setting up a data source; no
 // user may not.
 bool maySetUpDataSource();
-// Tells the user that the right to set up a data source is missing.
-void refuse();
 
 // "Database Source" for the document. True when the user accepted a source
 // (the document keeps it) or the table the document is linked to changed;

@@ -14,6 +14,7 @@
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modTextsDialogs.h"
+#include "widgets/kit/modWindowKit.h"
 #include "widgets/lists/modListControls.h"
 #include "widgets/lists/modListBox.h"
 
@@ -38,9 +39,7 @@ dOZSchemaTableList::dOZSchemaTableList(QWidget* parent) : QWidget(parent)
     fraButtons->setObjectName(QStringLiteral("fraButtons"));
     fraButtons->setFlat(true);
     auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), fraButtons);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
+        return modWindowKit::button(fraButtons, name, QString::fromLatin1(caption));
     };
     cmdAddTable = button("cmdAddTable", "&Add");
     cmdRenameTable = button("cmdRenameTable", "&Rename");

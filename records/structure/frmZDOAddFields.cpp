@@ -14,6 +14,7 @@
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "widgets/controls/jSpinText.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/lists/modListBox.h"
 
 #include <QCheckBox>
@@ -108,14 +109,13 @@ frmZDOAddFields::frmZDOAddFields(QWidget* parent) : QDialog(parent)
 
     cmdAdd = named(new QPushButton(QStringLiteral("Add"), this), "cmdAdd");
     cmdAdd->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
     cmdHelp->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdAdd);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(1, cmdAdd);
 
     auto* top = new QGridLayout;
     top->addWidget(lblColumnName, 0, 0);

@@ -15,6 +15,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,10 +40,7 @@ frmZDOFieldSetup::frmZDOFieldSetup(QWidget* parent) : QDialog(parent)
     fraColumnButtons->setObjectName(QStringLiteral("fraColumnButtons"));
     fraColumnButtons->setFlat(true);
     auto button = [](QWidget* parent, const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
+        return modWindowKit::button(parent, name, QString::fromLatin1(caption), modWindowKit::Enter::LeavesToDefault);
     };
     cmdAdd = button(fraColumnButtons, "cmdAdd", "&Add");
     cmdRename = button(fraColumnButtons, "cmdRename", "&Rename");

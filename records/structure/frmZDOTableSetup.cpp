@@ -3,6 +3,7 @@
 #include "records/structure/dOZSchemaTableList.h"
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,16 +15,13 @@ frmZDOTableSetup::frmZDOTableSetup(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Table Setup..."));
     dOZSchemaTableList1 = new dOZSchemaTableList(this);
     dOZSchemaTableList1->setObjectName(QStringLiteral("dOZSchemaTableList1"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdClose = dialogButtons.close();
     cmdClose->setAutoDefault(false);
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp = dialogButtons.help();
     cmdHelp->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
     auto* box = new QVBoxLayout(this);
     box->addWidget(dOZSchemaTableList1, 1);
     box->addLayout(buttons);

@@ -11,7 +11,6 @@
 #include "data/types/modADODataTypes.h"
 #include "records/clsRecordsWindow.h"
 #include "records/list/jRecordSelector.h"
-#include "records/query/modQueryDialogs.h"
 #include "texts/infDialogLauncher.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -23,6 +22,8 @@
 #include "texts/modServices.h"
 #include "widgets/controls/jSpinText.h"
 #include "widgets/datetime/modDate.h"
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 #include "widgets/lists/modListBox.h"
 
 #include <QCheckBox>
@@ -67,15 +68,6 @@ bool isRefusedDelimiter(const QString& text)
 }
 
 bool isRefusedQualifier(const QString& text) { return text.size() == 1 && isAsciiLetterOrDigit(text[0]); }
-
-QLabel* label(QWidget* parent, const char* name, const char* caption, QWidget* buddy = nullptr)
-{
-    auto* l = new QLabel(QString::fromUtf8(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    if (buddy)
-        l->setBuddy(buddy);
-    return l;
-}
 
 QComboBox* list(QWidget* parent, const char* name, const QStringList& entries = {})
 {
@@ -125,7 +117,7 @@ frmZDODefineTextFormat::frmZDODefineTextFormat(QWidget* parent)
     setObjectName(QStringLiteral("frmZDODefineTextFormat"));
     setWindowTitle(QStringLiteral("Text File Format"));
 
-    auto* lblTextFileName = label(this, "lblTextFileName", "Text File:");
+    auto* lblTextFileName = modWindowKit::buddyLabel(this, "lblTextFileName", "Text File:");
     txtTextFileName = box(this, "txtTextFileName", 0);
     txtTextFileName->setReadOnly(true);
     auto* fileRow = new QHBoxLayout;
@@ -156,7 +148,7 @@ frmZDODefineTextFormat::frmZDODefineTextFormat(QWidget* parent)
     cmdViewFile = new QPushButton(QStringLiteral("&View File..."), this);
     cmdViewFile->setObjectName(QStringLiteral("cmdViewFile"));
     cmdViewFile->setAutoDefault(false);
-    auto* buttons = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
+    auto* buttons = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     buttons->insertWidget(0, cmdViewFile);
     auto* top = new QVBoxLayout(this);
     top->addLayout(fileRow);
@@ -202,7 +194,7 @@ void frmZDODefineTextFormat::buildFormatPage(QWidget* page)
     cboTextIdentifier = list(page, "cboTextIdentifier",
                              {QStringLiteral("Double Quotes"), QStringLiteral("Single Quotes"), QStringLiteral("None"),
                               QStringLiteral("Other")});
-    lblTextIdentifier = label(page, "lblTextIdentifier", "Text Field Identifie&r", cboTextIdentifier);
+    lblTextIdentifier = modWindowKit::buddyLabel(page, "lblTextIdentifier", "Text Field Identifie&r", cboTextIdentifier);
     lblTextIdentifier->setToolTip(QStringLiteral("If a pair of special characters is used to do indicate a text field"));
     txtTextIdentifier = box(page, "txtTextIdentifier", 1);
     txtTextIdentifier->setAlignment(Qt::AlignCenter);
@@ -215,16 +207,16 @@ void frmZDODefineTextFormat::buildFormatPage(QWidget* page)
     chkColumnHeaderPresent->setObjectName(QStringLiteral("chkColumnHeaderPresent"));
     chkRowsTerminatedByCarriageReturn = new QCheckBox(QStringLiteral("&Rows Terminated By <CR> *"), page);
     chkRowsTerminatedByCarriageReturn->setObjectName(QStringLiteral("chkRowsTerminatedByCarriageReturn"));
-    lblNoteFixedLengthType = label(page, "lblNoteFixedLengthType", "* <CR> - Carriage Return");
+    lblNoteFixedLengthType = modWindowKit::buddyLabel(page, "lblNoteFixedLengthType", "* <CR> - Carriage Return");
 
     auto* grid = new QGridLayout(page);
-    grid->addWidget(label(page, "lblTextFormat", "For&mat", cboTextFormat), 0, 0);
+    grid->addWidget(modWindowKit::buddyLabel(page, "lblTextFormat", "For&mat", cboTextFormat), 0, 0);
     grid->addWidget(cboTextFormat, 0, 1);
     grid->addWidget(txtDelimiterCharacter, 0, 2);
     grid->addWidget(lblTextIdentifier, 1, 0);
     grid->addWidget(cboTextIdentifier, 1, 1);
     grid->addWidget(txtTextIdentifier, 1, 2);
-    grid->addWidget(label(page, "lblCharacterSet", "Character Se&t", cboCharacterSet), 2, 0);
+    grid->addWidget(modWindowKit::buddyLabel(page, "lblCharacterSet", "Character Se&t", cboCharacterSet), 2, 0);
     grid->addWidget(cboCharacterSet, 2, 1);
     grid->addWidget(chkColumnHeaderPresent, 3, 0, 1, 3);
     grid->addWidget(chkRowsTerminatedByCarriageReturn, 4, 0, 1, 3);
@@ -265,10 +257,10 @@ void frmZDODefineTextFormat::buildNumberPage(QWidget* page)
     chkNumLeadingZero->setObjectName(QStringLiteral("chkNumLeadingZero"));
 
     auto* grid = new QGridLayout(page);
-    grid->addWidget(label(page, "lblNumDecimalSymbol", "Decimal &Symbol", cboNumDecimalSymbol), 0, 0);
+    grid->addWidget(modWindowKit::buddyLabel(page, "lblNumDecimalSymbol", "Decimal &Symbol", cboNumDecimalSymbol), 0, 0);
     grid->addWidget(cboNumDecimalSymbol, 0, 1);
     grid->addWidget(txtNumDecimalSymbol, 0, 2);
-    grid->addWidget(label(page, "lblNumberDecimalDigits", "Deci&mal Digits", jstNumberDecimalDigits), 1, 0);
+    grid->addWidget(modWindowKit::buddyLabel(page, "lblNumberDecimalDigits", "Deci&mal Digits", jstNumberDecimalDigits), 1, 0);
     grid->addWidget(jstNumberDecimalDigits, 1, 1, Qt::AlignLeft);
     grid->addWidget(chkNumLeadingZero, 2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
@@ -312,23 +304,23 @@ void frmZDODefineTextFormat::buildCurrencyPage(QWidget* page)
     modL10::setDoNotTranslate(cboCurrPositiveFormat);
     cboCurrNegativeFormat = list(page, "cboCurrNegativeFormat");
     modL10::setDoNotTranslate(cboCurrNegativeFormat);
-    lblNoteCurrency = label(page, "lblNoteCurrency", "* '$' in drop down will be replaced by the currency symbol specified");
+    lblNoteCurrency = modWindowKit::buddyLabel(page, "lblNoteCurrency", "* '$' in drop down will be replaced by the currency symbol specified");
     lblNoteCurrency->setWordWrap(true);
 
     auto* grid = new QGridLayout(page);
-    grid->addWidget(label(page, "lblCurrencySymbol", "Cu&rrency Symbol", txtCurrencySymbol), 0, 0);
+    grid->addWidget(modWindowKit::buddyLabel(page, "lblCurrencySymbol", "Cu&rrency Symbol", txtCurrencySymbol), 0, 0);
     grid->addWidget(txtCurrencySymbol, 0, 1, Qt::AlignLeft);
-    grid->addWidget(label(page, "lblCurrDecimalSymbol", "Decimal &Symbol", cboCurrDecimalSymbol), 1, 0);
+    grid->addWidget(modWindowKit::buddyLabel(page, "lblCurrDecimalSymbol", "Decimal &Symbol", cboCurrDecimalSymbol), 1, 0);
     grid->addWidget(cboCurrDecimalSymbol, 1, 1);
     grid->addWidget(txtCurrDecimalSymbol, 1, 2);
-    grid->addWidget(label(page, "lblThousandSymbol", "&Thousand Symbol", cboThousandSymbol), 2, 0);
+    grid->addWidget(modWindowKit::buddyLabel(page, "lblThousandSymbol", "&Thousand Symbol", cboThousandSymbol), 2, 0);
     grid->addWidget(cboThousandSymbol, 2, 1);
     grid->addWidget(txtThousandSymbol, 2, 2);
-    grid->addWidget(label(page, "lblCurrencyDecimalDigits", "Deci&mal Digits", jstCurrencyDecimalDigits), 3, 0);
+    grid->addWidget(modWindowKit::buddyLabel(page, "lblCurrencyDecimalDigits", "Deci&mal Digits", jstCurrencyDecimalDigits), 3, 0);
     grid->addWidget(jstCurrencyDecimalDigits, 3, 1, Qt::AlignLeft);
-    grid->addWidget(label(page, "lblCurrPositiveFormat", "&Positive Format *", cboCurrPositiveFormat), 4, 0);
+    grid->addWidget(modWindowKit::buddyLabel(page, "lblCurrPositiveFormat", "&Positive Format *", cboCurrPositiveFormat), 4, 0);
     grid->addWidget(cboCurrPositiveFormat, 4, 1);
-    grid->addWidget(label(page, "lblCurrNegativeFormat", "N&egative Format *", cboCurrNegativeFormat), 5, 0);
+    grid->addWidget(modWindowKit::buddyLabel(page, "lblCurrNegativeFormat", "N&egative Format *", cboCurrNegativeFormat), 5, 0);
     grid->addWidget(cboCurrNegativeFormat, 5, 1);
     grid->addWidget(lblNoteCurrency, 6, 0, 1, 3);
     grid->setColumnStretch(1, 1);
@@ -372,17 +364,17 @@ void frmZDODefineTextFormat::buildDatePage(QWidget* page)
     chkCustomDateFormat = new QCheckBox(QStringLiteral("Customi&ze"), page);
     chkCustomDateFormat->setObjectName(QStringLiteral("chkCustomDateFormat"));
     txtDateFormat = box(page, "txtDateFormat", 0);
-    lblDatePreview = label(page, "lblDatePreview", "");
+    lblDatePreview = modWindowKit::buddyLabel(page, "lblDatePreview", "");
     modL10::setDoNotTranslate(lblDatePreview);
     lblDatePreview->setFrameShape(QFrame::StyledPanel);
 
     auto* grid = new QGridLayout(page);
-    grid->addWidget(label(page, "lblDateFormat", "For&mat", cboDateFormat), 0, 0);
+    grid->addWidget(modWindowKit::buddyLabel(page, "lblDateFormat", "For&mat", cboDateFormat), 0, 0);
     grid->addWidget(cboDateFormat, 0, 1);
     grid->addWidget(chkCustomDateFormat, 1, 0, 1, 2);
-    grid->addWidget(label(page, "lblCustomDateFormat", "Pa&ttern", txtDateFormat), 2, 0);
+    grid->addWidget(modWindowKit::buddyLabel(page, "lblCustomDateFormat", "Pa&ttern", txtDateFormat), 2, 0);
     grid->addWidget(txtDateFormat, 2, 1);
-    grid->addWidget(label(page, "lblDatePreviewCaption", "Preview"), 3, 0);
+    grid->addWidget(modWindowKit::buddyLabel(page, "lblDatePreviewCaption", "Preview"), 3, 0);
     grid->addWidget(lblDatePreview, 3, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(4, 1);
@@ -411,7 +403,7 @@ void frmZDODefineTextFormat::buildFieldsPage(QWidget* page)
     modL10::setDoNotTranslate(cboFieldType);
     jstFieldWidth = new jSpinText(page);
     jstFieldWidth->setObjectName(QStringLiteral("jstFieldWidth"));
-    lblFieldWidth = label(page, "lblFieldWidth", "W&idth:", jstFieldWidth);
+    lblFieldWidth = modWindowKit::buddyLabel(page, "lblFieldWidth", "W&idth:", jstFieldWidth);
     cmdAdd = picture(page, "cmdAdd", "list-add", "Add Field");
     cmdRemove = picture(page, "cmdRemove", "list-remove", "Delete Field");
     cmdUp = picture(page, "cmdUp", "go-up", "Move Up");
@@ -427,11 +419,11 @@ void frmZDODefineTextFormat::buildFieldsPage(QWidget* page)
     listButtons->addStretch();
     auto* left = new QVBoxLayout;
     // The tab's caption takes "l"; the list is reached with "s".
-    left->addWidget(label(page, "lblFields", "Field Li&st:", lstFields));
+    left->addWidget(modWindowKit::buddyLabel(page, "lblFields", "Field Li&st:", lstFields));
     left->addWidget(lstFields, 1);
     left->addLayout(listButtons);
     auto* right = new QFormLayout;
-    right->addRow(label(page, "lblFieldType", "&Type:", cboFieldType), cboFieldType);
+    right->addRow(modWindowKit::buddyLabel(page, "lblFieldType", "&Type:", cboFieldType), cboFieldType);
     right->addRow(lblFieldWidth, jstFieldWidth);
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addLayout(right);

@@ -88,12 +88,12 @@ void frmTooltip::build()
     cmdPrevTip->setObjectName(QStringLiteral("cmdPrevTip"));
     cmdPrevTip->setToolTip(QStringLiteral("Click to view previous tip"));
     cmdPrevTip->setAutoDefault(false);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdOK);
     buttons->addWidget(cmdNextTip);
     buttons->addWidget(cmdPrevTip);
     buttons->addStretch();
@@ -106,7 +106,7 @@ void frmTooltip::build()
 
     connect(cmdNextTip, &QPushButton::clicked, this, &frmTooltip::cmdNextTip_Click);
     connect(cmdPrevTip, &QPushButton::clicked, this, &frmTooltip::cmdPrevTip_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmTooltip::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmTooltip::cmdOK_Click);
     // The tips come from the language's own tips file.
     modL10::setDoNotTranslate(lblTipText);
     modL10::localizeForm(this);
@@ -206,7 +206,7 @@ void frmTooltip::cmdPrevTip_Click()
     showCurrentTip();
 }
 
-void frmTooltip::cmdOk_Click()
+void frmTooltip::cmdOK_Click()
 {
     modShellUiHost::setShowTipsDialog(chkLoadTipsAtStartup->isChecked());
     accept();
@@ -216,7 +216,7 @@ void frmTooltip::keyPressEvent(QKeyEvent* event)
 {
     // OK is also the cancel button: Escape stores the option like OK.
     if (event->key() == Qt::Key_Escape) {
-        cmdOk_Click();
+        cmdOK_Click();
         return;
     }
     QDialog::keyPressEvent(event);

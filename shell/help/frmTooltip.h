@@ -34,12 +34,12 @@ public:
     QCheckBox* chkLoadTipsAtStartup = nullptr;
     QPushButton* cmdNextTip = nullptr;
     QPushButton* cmdPrevTip = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
 
 public slots:
     void cmdNextTip_Click();
     void cmdPrevTip_Click();
-    void cmdOk_Click();
+    void cmdOK_Click();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

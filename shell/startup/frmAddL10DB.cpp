@@ -22,16 +22,16 @@ frmAddL10DB::frmAddL10DB(QWidget* parent) : QDialog(parent)
     lblTranslateTo->setObjectName(QStringLiteral("lblTranslateTo"));
     txtTranslatedText = new QLineEdit(this);
     txtTranslatedText->setObjectName(QStringLiteral("txtTranslatedText"));
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     auto* layout = new QGridLayout(this);
     layout->addWidget(lblTranslateMessage, 0, 0);
@@ -41,7 +41,7 @@ frmAddL10DB::frmAddL10DB(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons, 4, 0);
     setMinimumWidth(400);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmAddL10DB::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAddL10DB::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddL10DB::cmdCancel_Click);
     // The two prompts name the language in English whatever language is
     // in use: the user may not read the language being entered yet.
@@ -62,7 +62,7 @@ void frmAddL10DB::initializeUI(const QString& englishText, int languageCode)
     txtTranslatedText->setText(englishText);
 }
 
-void frmAddL10DB::cmdOk_Click()
+void frmAddL10DB::cmdOK_Click()
 {
     const QString translation = txtTranslatedText->text();
     if (!modL10::updateAnExistingRowWithNewValueForForeignLanguageColumn(m_english, translation))

@@ -22,11 +22,11 @@ public:
     QLineEdit* txtTranslate = nullptr;
     QLabel* lblTranslateTo = nullptr;
     QLineEdit* txtTranslatedText = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
 
 private:

@@ -41,9 +41,9 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("fraButtons"));
-    cmdOk = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOK = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
     cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdHelp = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
@@ -51,16 +51,16 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
     cmdHelp->setAutoDefault(false);
     connect(cmdHelp, &QPushButton::clicked, this, &frmLogin::cmdHelp_Click);
     // The box's own accept/reject would close the dialog before the check.
-    connect(cmdOk, &QPushButton::clicked, this, &frmLogin::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    cmdOk->setEnabled(false);
+    cmdOK->setEnabled(false);
     connect(txtUserName, &QLineEdit::textChanged, this,
-            [this](const QString& text) { cmdOk->setEnabled(!text.isEmpty()); });
+            [this](const QString& text) { cmdOK->setEnabled(!text.isEmpty()); });
     // The user who last logged in here, while that account exists.
     if (const auto local = modApp::getPrdLocal())
         txtUserName->setText(modLoginAccounts::service().getUserNameFromID(local->getLastLoginID()));
@@ -71,7 +71,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
     modL10::localizeForm(this);
 }
 
-void frmLogin::cmdOk_Click()
+void frmLogin::cmdOK_Click()
 {
     const QString userName = txtUserName->text();
     if (userName.isEmpty())

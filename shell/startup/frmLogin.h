@@ -19,12 +19,12 @@ public:
 
     QLineEdit* txtUserName = nullptr;
     QLineEdit* txtPassword = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
 

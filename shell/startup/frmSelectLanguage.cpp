@@ -51,8 +51,8 @@ frmSelectLanguage::frmSelectLanguage(QWidget* parent) : QDialog(parent)
     chkShowAtStartup = named(new QCheckBox(QStringLiteral("&Show At Startup"), this), "chkShowAtStartup");
     chkShowAtStartup->setToolTip(QStringLiteral("Uncheck this box if you don't want to see this window next time"));
     chkShowAtStartup->setChecked(true);
-    cmdOk = named(new QPushButton(QStringLiteral("&Next"), this), "cmdOk");
-    cmdOk->setDefault(true);
+    cmdOK = named(new QPushButton(QStringLiteral("&Next"), this), "cmdOK");
+    cmdOK->setDefault(true);
     cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
     cmdHelp->setAutoDefault(false);
 
@@ -63,13 +63,13 @@ frmSelectLanguage::frmSelectLanguage(QWidget* parent) : QDialog(parent)
     buttons->addWidget(chkShowAtStartup);
     buttons->addStretch();
     buttons->addWidget(cmdHelp);
-    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdOK);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addLayout(languageRow);
     layout->addLayout(buttons);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmSelectLanguage::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSelectLanguage::cmdOK_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmSelectLanguage::cmdHelp_Click);
 
     modComboLists::fillLanguageList(cboLanguage);
@@ -83,7 +83,7 @@ int32_t frmSelectLanguage::readLanguage() const
     return modComboLists::selectedItemData(cboLanguage, 0);
 }
 
-void frmSelectLanguage::cmdOk_Click()
+void frmSelectLanguage::cmdOK_Click()
 {
     if (const auto local = localRecord())
         local->setShowLanguageOption(chkShowAtStartup->isChecked());

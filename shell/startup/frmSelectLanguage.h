@@ -24,11 +24,11 @@ public:
     QLabel* lblLanguage = nullptr;
     QComboBox* cboLanguage = nullptr;
     QCheckBox* chkShowAtStartup = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdHelp_Click();
 
 protected:

@@ -36,9 +36,9 @@ frmVerifyPassword::frmVerifyPassword(QWidget* parent) : QDialog(parent)
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     lblPasswordMsg->setBuddy(txtPassword);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
@@ -48,7 +48,7 @@ frmVerifyPassword::frmVerifyPassword(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     buttons->addWidget(cmdHelp);
     auto* layout = new QVBoxLayout(this);
@@ -57,13 +57,13 @@ frmVerifyPassword::frmVerifyPassword(QWidget* parent) : QDialog(parent)
     layout->addWidget(txtPassword);
     layout->addLayout(buttons);
 
-    cmdOk->setEnabled(false);
+    cmdOK->setEnabled(false);
     txtPassword->setFocus();
     txtPassword->installEventFilter(this);
     m_exitStatus = false;
 
     connect(txtPassword, &QLineEdit::textChanged, this, &frmVerifyPassword::txtPassword_Change);
-    connect(cmdOk, &QPushButton::clicked, this, &frmVerifyPassword::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmVerifyPassword::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmVerifyPassword::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmVerifyPassword::cmdHelp_Click);
     modL10::setDoNotTranslate(lblFilePath);
@@ -84,10 +84,10 @@ void frmVerifyPassword::setFilePath(const QString& path)
 
 void frmVerifyPassword::txtPassword_Change()
 {
-    cmdOk->setEnabled(!txtPassword->text().isEmpty());
+    cmdOK->setEnabled(!txtPassword->text().isEmpty());
 }
 
-void frmVerifyPassword::cmdOk_Click()
+void frmVerifyPassword::cmdOK_Click()
 {
     if (m_check && m_check(txtPassword->text())) {
         m_exitStatus = true;

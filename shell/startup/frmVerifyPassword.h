@@ -26,13 +26,13 @@ public:
     QLabel* lblPasswordMsg = nullptr;
     QLabel* lblFilePath = nullptr;
     QLineEdit* txtPassword = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
     void txtPassword_Change();
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
 

@@ -4,12 +4,12 @@
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/catalogue/clsTemplateDBManager.h"
 #include "templates/chooser/jTemplatePreview.h"
-#include "templates/pagesetup/modDialogButtons.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jTextbox.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -108,10 +108,11 @@ frmFindTemplate::frmFindTemplate(std::shared_ptr<clsTemplateDB> catalogue, const
     jTemplatePreview1->setObjectName(QStringLiteral("jTemplatePreview1"));
     (new QVBoxLayout(fraPreview))->addWidget(jTemplatePreview1);
 
-    const auto buttons = modDialogButtons::addOkCancelHelp(this, "cmdOK", "Ok");
-    cmdOK = buttons.ok;
-    cmdCancel = buttons.cancel;
-    cmdHelp = buttons.help;
+    clsDialogButtons buttons(this);
+    cmdOK = buttons.ok();
+    buttons.plainButtons();
+    cmdCancel = buttons.cancel();
+    cmdHelp = buttons.help();
     cmdOK->setEnabled(false);
     cmdOK->setDefault(false);
     cmdOK->setAutoDefault(false);
@@ -151,15 +152,11 @@ frmFindTemplate::frmFindTemplate(std::shared_ptr<clsTemplateDB> catalogue, const
     list->addWidget(lblFinalResult);
     results->addLayout(list, 1);
     results->addWidget(fraPreview, 0, Qt::AlignTop);
-    auto* row2 = new QHBoxLayout;
-    row2->addStretch();
-    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
-        row2->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(criteria);
     layout->addLayout(search);
     layout->addLayout(results, 1);
-    layout->addLayout(row2);
+    layout->addLayout(buttons.row());
     // Each criterion's box before its input, then the search and the list.
     const QList<QWidget*> order = {chkProductName, txtProductName, chkCategory,   txtCategoryName, chkLabelWidth,
                                    jLabelWidth,    chkLabelHeight, jLabelHeight,  jLabelScale,     chkLabelsAcross,

@@ -13,6 +13,8 @@
 #include "templates/managers/modTemplateTransfer.h"
 #include "texts/modL10.h"
 #include "texts/modMSGTemplate.h"
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,14 +26,6 @@
 
 namespace {
 
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -53,14 +47,16 @@ frmCustomTemplateManager::frmCustomTemplateManager(std::shared_ptr<clsTemplateDB
     jTemplatePreview1 = new jTemplatePreview(fraPreview);
     jTemplatePreview1->setObjectName(QStringLiteral("jTemplatePreview1"));
     (new QVBoxLayout(fraPreview))->addWidget(jTemplatePreview1);
-    cmdAddProduct = button(fraProducts, "cmdAddProduct", "&Add");
-    cmdEditProduct = button(fraProducts, "cmdEditProduct", "&Edit");
-    cmdDeleteProduct = button(fraProducts, "cmdDeleteProduct", "&Delete");
-    cmdDuplicateProduct = button(fraProducts, "cmdDuplicateProduct", "D&uplicate");
-    cmdImport = button(fraProducts, "cmdImport", "&Import...");
-    cmdExport = button(fraProducts, "cmdExport", "E&xport...");
-    cmdClose = button(this, "cmdClose", "Close");
-    cmdHelp = button(this, "cmdHelp", "Help");
+    cmdAddProduct = modWindowKit::button(fraProducts, "cmdAddProduct", "&Add", modWindowKit::Enter::LeavesToDefault);
+    cmdEditProduct = modWindowKit::button(fraProducts, "cmdEditProduct", "&Edit", modWindowKit::Enter::LeavesToDefault);
+    cmdDeleteProduct = modWindowKit::button(fraProducts, "cmdDeleteProduct", "&Delete", modWindowKit::Enter::LeavesToDefault);
+    cmdDuplicateProduct = modWindowKit::button(fraProducts, "cmdDuplicateProduct", "D&uplicate", modWindowKit::Enter::LeavesToDefault);
+    cmdImport = modWindowKit::button(fraProducts, "cmdImport", "&Import...", modWindowKit::Enter::LeavesToDefault);
+    cmdExport = modWindowKit::button(fraProducts, "cmdExport", "E&xport...", modWindowKit::Enter::LeavesToDefault);
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.plainButtons().windowHandlesButtons();
+    cmdClose = dialogButtons.close();
+    cmdHelp = dialogButtons.help();
     auto* commands = new QVBoxLayout;
     for (QPushButton* b : {cmdAddProduct, cmdEditProduct, cmdDeleteProduct, cmdDuplicateProduct, cmdImport, cmdExport})
         commands->addWidget(b);
@@ -69,10 +65,7 @@ frmCustomTemplateManager::frmCustomTemplateManager(std::shared_ptr<clsTemplateDB
     products->addWidget(lstProducts, 1);
     products->addWidget(fraPreview);
     products->addLayout(commands);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraProducts, 1);
     layout->addLayout(buttons);

@@ -9,6 +9,7 @@
 #include "templates/managers/modTemplateTransfer.h"
 #include "texts/modL10.h"
 #include "texts/modMSGFile.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,10 +60,10 @@ frmExportTemplates::frmExportTemplates(QWidget* parent) : QDialog(parent)
     cmdExport = new QPushButton(QStringLiteral("Export"), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     cmdExport->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
     for (QPushButton* b : {cmdBrowse, cmdCancel, cmdHelp})
         b->setAutoDefault(false);
     connect(cmdBrowse, &QPushButton::clicked, this, &frmExportTemplates::cmdBrowse_Click);
@@ -86,10 +87,8 @@ frmExportTemplates::frmExportTemplates(QWidget* parent) : QDialog(parent)
     folder->addWidget(lblDirectoryPath);
     folder->addWidget(txtDirectoryPath, 1);
     folder->addWidget(cmdBrowse);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {cmdExport, cmdCancel, cmdHelp})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(1, cmdExport);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(folder);
     layout->addWidget(lsvTemplate, 1);

@@ -1,8 +1,8 @@
 #include "templates/managers/frmItemList.h"
 
 #include "templates/catalogue/clsTemplateDB.h"
-#include "templates/pagesetup/modDialogButtons.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -17,23 +17,20 @@ frmItemList::frmItemList(std::shared_ptr<clsTemplateDB> catalogue, QWidget* pare
     lstList->setObjectName(QStringLiteral("lstList"));
     lstList->setMinimumSize(260, 280);
     modL10::setDoNotTranslate(lstList);
-    const auto buttons = modDialogButtons::addOkCancelHelp(this, "cmdOk", "Ok");
-    cmdOk = buttons.ok;
-    cmdCancel = buttons.cancel;
-    cmdHelp = buttons.help;
+    clsDialogButtons buttons(this);
+    cmdOK = buttons.ok();
+    buttons.plainButtons();
+    cmdCancel = buttons.cancel();
+    cmdHelp = buttons.help();
     auto accept = [this] {
         m_exitStatus = !getListItemName().isEmpty();
         QDialog::accept();
     };
-    connect(cmdOk, &QPushButton::clicked, this, accept);
+    connect(cmdOK, &QPushButton::clicked, this, accept);
     connect(lstList, &QListWidget::itemDoubleClicked, this, accept);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
-        row->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstList, 1);
-    layout->addLayout(row);
+    layout->addLayout(buttons.row());
     modL10::localizeForm(this);
 }
 

@@ -20,7 +20,7 @@ public:
     QString getListItemName() const;
 
     QListWidget* lstList = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 

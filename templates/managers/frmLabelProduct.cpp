@@ -4,13 +4,13 @@
 
 #include "document/clsTemplateInfo.h"
 #include "templates/catalogue/clsTemplateDBManager.h"
-#include "templates/pagesetup/modDialogButtons.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/pagesetup/jPageSetup.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGTemplate.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -39,22 +39,20 @@ frmLabelProduct::frmLabelProduct(std::shared_ptr<clsTemplateDB> catalogue, QWidg
     cmdCopyDataFrom = new QPushButton(QStringLiteral("Copy Data F&rom..."), this);
     cmdCopyDataFrom->setObjectName(QStringLiteral("cmdCopyDataFrom"));
     cmdCopyDataFrom->setAutoDefault(false);
-    const auto buttons = modDialogButtons::addOkCancelHelp(this, "cmdOk", "Ok");
-    cmdOk = buttons.ok;
-    cmdCancel = buttons.cancel;
-    cmdHelp = buttons.help;
-    connect(cmdOk, &QPushButton::clicked, this, &frmLabelProduct::cmdOk_Click);
+    clsDialogButtons buttons(this);
+    cmdOK = buttons.ok();
+    buttons.plainButtons();
+    cmdCancel = buttons.cancel();
+    cmdHelp = buttons.help();
+    connect(cmdOK, &QPushButton::clicked, this, &frmLabelProduct::cmdOK_Click);
     connect(cmdCopyDataFrom, &QPushButton::clicked, this, &frmLabelProduct::cmdCopyDataFrom_Click);
 
     auto* name = new QHBoxLayout;
     name->addWidget(lblName);
     name->addWidget(txtName, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(chkAddToCustom);
-    row->addWidget(cmdCopyDataFrom);
-    row->addStretch();
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
-        row->addWidget(b);
+    QHBoxLayout* row = buttons.row();
+    row->insertWidget(0, chkAddToCustom);
+    row->insertWidget(1, cmdCopyDataFrom);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(name);
     layout->addWidget(fraProductData, 1);
@@ -77,7 +75,7 @@ void frmLabelProduct::setDialogMode(Mode mode)
         caption = modCaptionsCommon::getCaptionAddDuplicate();
     else if (mode == Mode::Edit)
         caption = modCaptionsCommon::getCaptionUpdate();
-    cmdOk->setText(caption);
+    cmdOK->setText(caption);
     chkAddToCustom->setVisible(mode == Mode::Customize);
     cmdCopyDataFrom->setVisible(mode != Mode::Customize);
 }
@@ -199,7 +197,7 @@ bool frmLabelProduct::updateExistingProduct()
     return m_catalogue->updateProduct(*getProductInfo(), m_oldName) || refuse();
 }
 
-void frmLabelProduct::cmdOk_Click()
+void frmLabelProduct::cmdOK_Click()
 {
     if (getProductName().isEmpty()) {
         modMSGTemplate::showEnterProductNameMessage();

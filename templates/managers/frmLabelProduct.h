@@ -41,12 +41,12 @@ public:
     jPageSetup* jPageSetup1 = nullptr;
     QCheckBox* chkAddToCustom = nullptr;
     QPushButton* cmdCopyDataFrom = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     // Fills the name and layout from another product of the catalogue.
     void cmdCopyDataFrom_Click();
 

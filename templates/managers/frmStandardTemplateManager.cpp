@@ -11,6 +11,8 @@
 #include "texts/modL10.h"
 #include "texts/modMSGTemplate.h"
 #include "texts/modTextsDialogs.h"
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 #include "widgets/lists/modListControls.h"
 
 #include <QComboBox>
@@ -29,14 +31,6 @@ using M = clsTemplateDBManager;
 
 // Names typed by the user are kept to this many characters.
 constexpr int kNameLength = 60;
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 template <class W>
 W* named(W* widget, const char* name)
@@ -128,20 +122,20 @@ frmStandardTemplateManager::frmStandardTemplateManager(std::shared_ptr<clsTempla
     sstMasterTable = named(new QTabWidget(this), "sstMasterTable");
 
     lstGroups = list(this, "lstGroups", "Select a group from the list of groups");
-    cmdAddGroup = button(this, "cmdAddGroup", "&Add");
-    cmdRenameGroup = button(this, "cmdRenameGroup", "&Rename");
-    cmdDeleteGroup = button(this, "cmdDeleteGroup", "&Delete");
-    cmdDuplicateGroup = button(this, "cmdDuplicateGroup", "D&uplicate");
+    cmdAddGroup = modWindowKit::button(this, "cmdAddGroup", "&Add", modWindowKit::Enter::LeavesToDefault);
+    cmdRenameGroup = modWindowKit::button(this, "cmdRenameGroup", "&Rename", modWindowKit::Enter::LeavesToDefault);
+    cmdDeleteGroup = modWindowKit::button(this, "cmdDeleteGroup", "&Delete", modWindowKit::Enter::LeavesToDefault);
+    cmdDuplicateGroup = modWindowKit::button(this, "cmdDuplicateGroup", "D&uplicate", modWindowKit::Enter::LeavesToDefault);
     fraGroups = tab(sstMasterTable, "fraGroups", "&Groups", nullptr, lstGroups,
                     {cmdAddGroup, cmdRenameGroup, cmdDeleteGroup, cmdDuplicateGroup}, nullptr);
 
     cboGroups = combo(this, "cboGroups");
     lstCategories = list(this, "lstCategories", "Select a category from the list of categories");
-    cmdAddCategory = button(this, "cmdAddCategory", "&Add");
-    cmdRenameCategory = button(this, "cmdRenameCategory", "&Rename");
-    cmdDeleteCategory = button(this, "cmdDeleteCategory", "&Delete");
-    cmdDuplicateCategory = button(this, "cmdDuplicateCategory", "D&uplicate");
-    cmdMoveToGroup = button(this, "cmdMoveToGroup", "&Move To >");
+    cmdAddCategory = modWindowKit::button(this, "cmdAddCategory", "&Add", modWindowKit::Enter::LeavesToDefault);
+    cmdRenameCategory = modWindowKit::button(this, "cmdRenameCategory", "&Rename", modWindowKit::Enter::LeavesToDefault);
+    cmdDeleteCategory = modWindowKit::button(this, "cmdDeleteCategory", "&Delete", modWindowKit::Enter::LeavesToDefault);
+    cmdDuplicateCategory = modWindowKit::button(this, "cmdDuplicateCategory", "D&uplicate", modWindowKit::Enter::LeavesToDefault);
+    cmdMoveToGroup = modWindowKit::button(this, "cmdMoveToGroup", "&Move To >", modWindowKit::Enter::LeavesToDefault);
     cboMoveToGroup = combo(this, "cboMoveToGroup");
     cboMoveToGroup->setToolTip(modL10::tr(QStringLiteral("Move selected categories to this group")));
     fraCategories = tab(sstMasterTable, "fraCategories", "Ca&tegories",
@@ -151,14 +145,14 @@ frmStandardTemplateManager::frmStandardTemplateManager(std::shared_ptr<clsTempla
 
     cboCategories = combo(this, "cboCategories");
     lstProducts = list(this, "lstProducts", "Select a product from the list of products");
-    cmdAddProduct = button(this, "cmdAddProduct", "&Add");
-    cmdEditProduct = button(this, "cmdEditProduct", "&Edit");
-    cmdDeleteProduct = button(this, "cmdDeleteProduct", "&Delete");
-    cmdDuplicateProduct = button(this, "cmdDuplicateProduct", "D&uplicate");
-    cmdSearch = button(this, "cmdSearch", "Sea&rch...");
-    cmdImport = button(this, "cmdImport", "&Import...");
-    cmdExport = button(this, "cmdExport", "E&xport...");
-    cmdMoveToCategory = button(this, "cmdMoveToCategory", "&Move To >");
+    cmdAddProduct = modWindowKit::button(this, "cmdAddProduct", "&Add", modWindowKit::Enter::LeavesToDefault);
+    cmdEditProduct = modWindowKit::button(this, "cmdEditProduct", "&Edit", modWindowKit::Enter::LeavesToDefault);
+    cmdDeleteProduct = modWindowKit::button(this, "cmdDeleteProduct", "&Delete", modWindowKit::Enter::LeavesToDefault);
+    cmdDuplicateProduct = modWindowKit::button(this, "cmdDuplicateProduct", "D&uplicate", modWindowKit::Enter::LeavesToDefault);
+    cmdSearch = modWindowKit::button(this, "cmdSearch", "Sea&rch...", modWindowKit::Enter::LeavesToDefault);
+    cmdImport = modWindowKit::button(this, "cmdImport", "&Import...", modWindowKit::Enter::LeavesToDefault);
+    cmdExport = modWindowKit::button(this, "cmdExport", "E&xport...", modWindowKit::Enter::LeavesToDefault);
+    cmdMoveToCategory = modWindowKit::button(this, "cmdMoveToCategory", "&Move To >", modWindowKit::Enter::LeavesToDefault);
     cboMoveToCategory = combo(this, "cboMoveToCategory");
     cboMoveToCategory->setToolTip(modL10::tr(QStringLiteral("Move selected products to this category")));
     fraProducts = tab(sstMasterTable, "fraProducts", "&Products",
@@ -167,13 +161,12 @@ frmStandardTemplateManager::frmStandardTemplateManager(std::shared_ptr<clsTempla
                        cmdExport},
                       moveRow(cmdMoveToCategory, cboMoveToCategory));
 
-    cmdHelp = button(this, "cmdHelp", "Help");
-    cmdClose = button(this, "cmdClose", "Close");
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.plainButtons().windowHandlesButtons();
+    cmdHelp = dialogButtons.help();
+    cmdClose = dialogButtons.close();
     cmdClose->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdHelp);
-    buttons->addWidget(cmdClose);
+    QHBoxLayout* buttons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sstMasterTable, 1);
     layout->addLayout(buttons);

@@ -12,6 +12,7 @@
 #include "texts/modL10.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jTextbox.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -134,14 +135,14 @@ frmContinuousFeed::frmContinuousFeed(QWidget* parent)
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
     cmdFinish = new QPushButton(QStringLiteral("&Finish"), this);
     cmdFinish->setObjectName(QStringLiteral("cmdFinish"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {cmdBack, cmdNext, cmdFinish, cmdCancel, cmdHelp})
-        buttons->addWidget(b);
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(1, cmdBack);
+    buttons->insertWidget(2, cmdNext);
+    buttons->insertWidget(3, cmdFinish);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraWizard, 1);
     layout->addLayout(buttons);

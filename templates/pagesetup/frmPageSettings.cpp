@@ -13,9 +13,9 @@
 #include "print/printers/clsPrinterSettings.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/pagesetup/jPageSetup.h"
-#include "templates/pagesetup/modDialogButtons.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -29,17 +29,15 @@ frmPageSettings::frmPageSettings(QWidget* parent) : QDialog(parent)
     cmdChangeTemplate = new QPushButton(QStringLiteral("Select Template ..."), this);
     cmdChangeTemplate->setObjectName(QStringLiteral("cmdChangeTemplate"));
     cmdChangeTemplate->setAutoDefault(false);
-    const auto dialogButtons = modDialogButtons::addOkCancelHelp(this, "cmdOk", "Ok");
-    cmdOk = dialogButtons.ok;
-    cmdCancel = dialogButtons.cancel;
-    cmdHelp = dialogButtons.help;
+    clsDialogButtons dialogButtons(this);
+    cmdOK = dialogButtons.ok();
+    dialogButtons.plainButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
     connect(cmdChangeTemplate, &QPushButton::clicked, this, &frmPageSettings::cmdChangeTemplate_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmPageSettings::cmdOk_Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdChangeTemplate);
-    buttons->addStretch();
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
-        buttons->addWidget(b);
+    connect(cmdOK, &QPushButton::clicked, this, &frmPageSettings::cmdOK_Click);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(0, cmdChangeTemplate);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jPageSetup1, 1);
     layout->addLayout(buttons);
@@ -98,7 +96,7 @@ void frmPageSettings::cmdChangeTemplate_Click()
     jPageSetup1->resetUI();
 }
 
-void frmPageSettings::cmdOk_Click()
+void frmPageSettings::cmdOK_Click()
 {
     auto edited = std::make_shared<clsTemplateInfo>();
     edited->assignObject(*jPageSetup1->getTemplateInfo());

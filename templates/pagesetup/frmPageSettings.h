@@ -27,13 +27,13 @@ public:
 
     jPageSetup* jPageSetup1 = nullptr;
     QPushButton* cmdChangeTemplate = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
     void cmdChangeTemplate_Click();
-    void cmdOk_Click();
+    void cmdOK_Click();
 
 private:
     void writeValuesToUI();

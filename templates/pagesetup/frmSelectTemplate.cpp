@@ -4,8 +4,8 @@
 #include "shell/preferences/clsOptionsTemplates.h"
 #include "shell/startup/modApp.h"
 #include "templates/chooser/jSelectTemplate.h"
-#include "templates/pagesetup/modDialogButtons.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -31,20 +31,13 @@ frmSelectTemplate::frmSelectTemplate(std::shared_ptr<clsTemplateDB> catalogue, c
     jSelectTemplate1->initializeUI(std::move(catalogue), group, options ? options->getProductName() : QString());
     if (options && !options->getCategoryName().isEmpty())
         jSelectTemplate1->selectCategory(options->getCategoryName());
-    const auto dialogButtons = modDialogButtons::addOkCancelHelp(this, "cmdOK", "OK");
-    cmdOK = dialogButtons.ok;
-    cmdCancel = dialogButtons.cancel;
-    cmdHelp = dialogButtons.help;
+    clsDialogButtons dialogButtons(this);
+    cmdOK = dialogButtons.ok(u"OK");
+    dialogButtons.plainButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
     connect(cmdOK, &QPushButton::clicked, this, &frmSelectTemplate::cmdOK_Click);
-    auto* fraCmdButtons = new QWidget(this);
-    fraCmdButtons->setObjectName(QStringLiteral("fraCmdButtons"));
-    auto* buttons = new QHBoxLayout(fraCmdButtons);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addStretch();
-    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp}) {
-        b->setParent(fraCmdButtons);
-        buttons->addWidget(b);
-    }
+    QWidget* fraCmdButtons = dialogButtons.frame("fraCmdButtons");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jSelectTemplate1, 1);
     layout->addWidget(fraCmdButtons);

@@ -11,11 +11,11 @@
 #include "templates/properties/modPasswordEntry.h"
 #include "texts/modL10.h"
 #include "widgets/controls/jColorLabel.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include "templates/pagesetup/modDialogButtons.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,19 +89,12 @@ frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
     settings->addWidget(chkDocumentDoubleSided);
     settings->addWidget(fraPassword);
 
-    const auto dialogButtons = modDialogButtons::addOkCancelHelp(this, "cmdOk", "Ok");
-    cmdOk = dialogButtons.ok;
-    cmdCancel = dialogButtons.cancel;
-    cmdHelp = dialogButtons.help;
-    auto* fraCommands = new QWidget(this);
-    fraCommands->setObjectName(QStringLiteral("fraCommands"));
-    auto* buttons = new QHBoxLayout(fraCommands);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addStretch();
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp}) {
-        b->setParent(fraCommands);
-        buttons->addWidget(b);
-    }
+    clsDialogButtons dialogButtons(this);
+    cmdOK = dialogButtons.ok();
+    dialogButtons.plainButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
+    QWidget* fraCommands = dialogButtons.frame("fraCommands");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(background);
     layout->addWidget(advanced);
@@ -109,7 +102,7 @@ frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
 
     for (QCheckBox* c : {chkBackgroundColor, chkBackGroundImage, chkUsePassword})
         connect(c, &QCheckBox::toggled, this, [this] { refreshEnabled(); });
-    connect(cmdOk, &QPushButton::clicked, this, &frmDocumentProperties::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmDocumentProperties::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         m_exitStatus = false;
         reject();
@@ -193,7 +186,7 @@ bool frmDocumentProperties::isUserInputValid()
         || modPasswordEntry::isPasswordPairValid(txtPassword1, txtPassword2, m_hadPassword);
 }
 
-void frmDocumentProperties::cmdOk_Click()
+void frmDocumentProperties::cmdOK_Click()
 {
     if (!isUserInputValid())
         return;

@@ -38,12 +38,12 @@ public:
     QCheckBox* chkUsePassword = nullptr;
     QLineEdit* txtPassword1 = nullptr;
     QLineEdit* txtPassword2 = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdBrowseImage_Click();
 
 private:

@@ -3,6 +3,7 @@
 #include "core/files/modRegularFile.h"
 #include "platform/runtime/rtCodePage.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,13 +43,12 @@ frmViewContents::frmViewContents(QWidget* parent) : QDialog(parent)
     rtfContents->setReadOnly(true);
     rtfContents->setLineWrapMode(QPlainTextEdit::NoWrap);
     modL10::setDoNotTranslate(rtfContents);
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdClose = dialogButtons.close();
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
+    QHBoxLayout* buttons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rtfContents, 1);
     layout->addLayout(buttons);

@@ -29,6 +29,7 @@
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/jSelectTemplate.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
@@ -310,18 +311,19 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
     cmdFinish = new QPushButton(QStringLiteral("&Finish"), this);
     cmdFinish->setObjectName(QStringLiteral("cmdFinish"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdCancel = dialogButtons.cancel();
     for (QPushButton* b : {cmdBack, cmdNext, cmdFinish, cmdCancel})
         b->setAutoDefault(false);
     connect(cmdBack, &QPushButton::clicked, this, &frmWelcome::cmdBack_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmWelcome::cmdNext_Click);
     connect(cmdFinish, &QPushButton::clicked, this, &frmWelcome::cmdFinish_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmWelcome::cmdCancel_Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {cmdBack, cmdNext, cmdFinish, cmdCancel})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(1, cmdBack);
+    buttons->insertWidget(2, cmdNext);
+    buttons->insertWidget(3, cmdFinish);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
     layout->addWidget(lblForNotes);

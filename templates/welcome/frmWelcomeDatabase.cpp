@@ -25,6 +25,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "widgets/kit/modWindowKit.h"
 #include "widgets/lists/modListBox.h"
 
 #include <QCheckBox>
@@ -56,7 +57,7 @@ W* named(W* w, const char* name)
 
 QLabel* label(QWidget* page, QLayout* layout, const char* name, const char* caption)
 {
-    auto* l = named(new QLabel(QString::fromUtf8(caption), page), name);
+    auto* l = modWindowKit::buddyLabel(page, name, caption);
     l->setWordWrap(true);
     layout->addWidget(l);
     return l;

@@ -4,6 +4,7 @@
 
 #include "texts/modControlsKeys.h"
 #include "texts/modL10.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -30,9 +31,7 @@ QListWidget* makeList(QWidget* owner, const char* name)
 
 QPushButton* makeButton(QWidget* owner, const char* name, const char* caption, QStringView tooltip)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), owner);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(text(tooltip));
+    auto* button = modWindowKit::button(owner, name, QString::fromLatin1(caption), modWindowKit::Enter::Takes, text(tooltip));
     modL10::setDoNotTranslate(button);
     return button;
 }

@@ -7,6 +7,7 @@
 #include "texts/modTextsDialogsKeys.h"
 #include "texts/modWidgetsKeys.h"
 #include "widgets/datetime/modDate.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -31,26 +32,16 @@ frmDateSelector::frmDateSelector(QWidget* parent) : QDialog(parent)
     Calendar1 = new QCalendarWidget(this);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setSelectedDate(QDate::currentDate());
-    cmdOk = new QPushButton(localized(modCaptionsCommon::key::captionOk), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(localized(modTextsDialogs::key::cancel), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(localized(modWidgets::key::help), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).translateCaptions().windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Calendar1);
     layout->addLayout(buttons);
-    connect(cmdOk, &QPushButton::clicked, this, &frmDateSelector::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmDateSelector::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmDateSelector::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmDateSelector::cmdHelp_Click);
     connect(Calendar1, &QCalendarWidget::currentPageChanged, this, &frmDateSelector::Calendar1_PageChanged);
-    connect(Calendar1, &QCalendarWidget::activated, this, &frmDateSelector::cmdOk_Click);
+    connect(Calendar1, &QCalendarWidget::activated, this, &frmDateSelector::cmdOK_Click);
 }
 
 void frmDateSelector::initializeDateSelector(const QVariant& value)
@@ -67,7 +58,7 @@ QVariant frmDateSelector::getDate() const
     return QVariant::fromValue(date.isValid() ? rt::OleDate::fromDate(date) : rt::OleDate(0.0));
 }
 
-void frmDateSelector::cmdOk_Click()
+void frmDateSelector::cmdOK_Click()
 {
     m_exitStatus = true;
     accept();

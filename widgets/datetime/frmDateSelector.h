@@ -19,12 +19,12 @@ public:
     QVariant getDate() const;
 
     QCalendarWidget* Calendar1 = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
     void Calendar1_PageChanged(int year, int month);

@@ -6,6 +6,7 @@
 #include "texts/modL10.h"
 #include "texts/modWidgetsKeys.h"
 #include "widgets/controls/modTwips.h"
+#include "widgets/kit/modWindowKit.h"
 #include "widgets/modClassesWidgets.h"
 
 #include <QEvent>
@@ -45,9 +46,7 @@ jItemDescList::jItemDescList(QWidget* parent)
     strip->setContentsMargins(0, 0, 0, 0);
     strip->setSpacing(toPixels(85));
     const auto button = [&](const char* name, QStringView caption, QStringView tip) {
-        auto* b = new QPushButton(localized(caption), fraButtons);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(localized(tip));
+        auto* b = modWindowKit::button(fraButtons, name, localized(caption), modWindowKit::Enter::Takes, localized(tip));
         // At least the designed width, and never narrower than the caption
         // (an explicit minimum would otherwise let a layout squeeze it).
         b->setMinimumSize(std::max(toPixels(920), b->sizeHint().width()), toPixels(kStripHeightTwips));

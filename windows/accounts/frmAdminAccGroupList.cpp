@@ -2,6 +2,7 @@
 
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/accounts/jAdminAccFGList.h"
 #include "windows/accounts/modVisitorWindows.h"
 
@@ -15,14 +16,13 @@ frmAdminAccGroupList::frmAdminAccGroupList(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("User Groups"));
     jAdminAccFunctionalGroupList1 = new jAdminAccFGList(this);
     jAdminAccFunctionalGroupList1->setObjectName(QStringLiteral("jAdminAccFunctionalGroupList1"));
-    cmdClose = modVisitorWindows::makeButton(this, "cmdClose", "Close");
-    cmdHelp = modVisitorWindows::makeButton(this, "cmdHelp", "Help");
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.plainButtons().windowHandlesButtons();
+    cmdClose = dialogButtons.close();
+    cmdHelp = dialogButtons.help();
     connect(cmdClose, &QPushButton::clicked, this, &frmAdminAccGroupList::cmdClose_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccGroupList::cmdHelp_Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jAdminAccFunctionalGroupList1, 1);
     layout->addLayout(buttons);

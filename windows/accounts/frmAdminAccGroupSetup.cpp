@@ -5,6 +5,7 @@
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/accounts/jAdminAccRoles.h"
 #include "windows/accounts/modVisitorWindows.h"
 
@@ -64,8 +65,12 @@ frmAdminAccGroupSetup::frmAdminAccGroupSetup(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
-    modVisitorWindows::addOkCancelHelp(this, layout, cmdOk, cmdCancel, cmdHelp);
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccGroupSetup::cmdOk_Click);
+    clsDialogButtons buttons(this, clsDialogButtons::Arrangement::Box);
+    cmdOK = buttons.ok();
+    cmdCancel = buttons.cancel();
+    cmdHelp = buttons.plainButtons().windowHandlesButtons().help();
+    buttons.addTo(layout);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAdminAccGroupSetup::cmdOK_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccGroupSetup::cmdHelp_Click);
     SSTab1->setCurrentIndex(TabGeneral);
     modL10::localizeForm(this);
@@ -121,7 +126,7 @@ bool frmAdminAccGroupSetup::isFunctionalGroupNameValid()
     return true;
 }
 
-void frmAdminAccGroupSetup::cmdOk_Click()
+void frmAdminAccGroupSetup::cmdOK_Click()
 {
     if (!isFunctionalGroupNameValid()) {
         if (SSTab1->currentIndex() != TabGeneral)
@@ -162,9 +167,9 @@ bool frmAdminAccGroupSetup::eventFilter(QObject* watched, QEvent* event)
     // the dialog, so OK stops being the default button meanwhile.
     if (watched == txtDescription) {
         if (event->type() == QEvent::FocusIn)
-            cmdOk->setDefault(false);
+            cmdOK->setDefault(false);
         else if (event->type() == QEvent::FocusOut)
-            cmdOk->setDefault(true);
+            cmdOK->setDefault(true);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -29,7 +29,7 @@ public:
     int32_t groupID() const { return m_group.getID(); }
     const clsAdminAccFunctionalGroup& getFunctionalGroup() const { return m_group; }
 
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
     QTabWidget* SSTab1 = nullptr;
@@ -42,7 +42,7 @@ public:
     jAdminAccRoles* jAdminAccRoles1 = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdHelp_Click();
 
 protected:

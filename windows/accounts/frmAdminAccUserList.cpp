@@ -2,6 +2,7 @@
 
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/accounts/modVisitorWindows.h"
 
 #include <QHBoxLayout>
@@ -21,15 +22,14 @@ frmAdminAccUserList::frmAdminAccUserList(QWidget* parent) : QDialog(parent)
     cmdDelete = jAdminAccUserList1->cmdDelete;
     cmdUnlock = jAdminAccUserList1->cmdUnlock;
     lblLoginState = jAdminAccUserList1->lblLoginState;
-    cmdClose = modVisitorWindows::makeButton(this, "cmdClose", "Close");
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.plainButtons().windowHandlesButtons();
+    cmdClose = dialogButtons.close();
     cmdClose->setDefault(true);
-    cmdHelp = modVisitorWindows::makeButton(this, "cmdHelp", "Help");
+    cmdHelp = dialogButtons.help();
     connect(cmdClose, &QPushButton::clicked, this, &frmAdminAccUserList::cmdClose_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccUserList::cmdHelp_Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jAdminAccUserList1, 1);
     layout->addLayout(buttons);

@@ -5,6 +5,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/accounts/modVisitorWindows.h"
 
 #include <QCheckBox>
@@ -61,8 +62,12 @@ frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
     layout->addLayout(form);
     layout->addWidget(fraUserFunctionalGroups, 1);
     layout->addWidget(chkIsBuiltIn);
-    modVisitorWindows::addOkCancelHelp(this, layout, cmdOk, cmdCancel, cmdHelp);
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdOk_Click);
+    clsDialogButtons buttons(this, clsDialogButtons::Arrangement::Box);
+    cmdOK = buttons.ok();
+    cmdCancel = buttons.cancel();
+    cmdHelp = buttons.plainButtons().windowHandlesButtons().help();
+    buttons.addTo(layout);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdOK_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdHelp_Click);
     setMinimumWidth(380);
     modL10::localizeForm(this);
@@ -109,7 +114,7 @@ bool frmAdminAccUserSetup::initializeUI(int32_t userID)
     return true;
 }
 
-void frmAdminAccUserSetup::cmdOk_Click()
+void frmAdminAccUserSetup::cmdOK_Click()
 {
     const auto acc = modVisitorWindows::accountStore();
     if (!acc || !modVisitorWindows::mayManageAccounts())

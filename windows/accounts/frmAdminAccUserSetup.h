@@ -34,12 +34,12 @@ public:
     QListWidget* lstFunctionalGroups = nullptr;
     // Carries the account's built-in mark; never shown.
     QCheckBox* chkIsBuiltIn = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdHelp_Click();
 
 private:

@@ -5,6 +5,7 @@
 #include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
+#include "widgets/kit/modWindowKit.h"
 #include "windows/accounts/modVisitorWindows.h"
 
 #include <QCheckBox>
@@ -43,9 +44,9 @@ frmAuthorizationSetupInvitation::frmAuthorizationSetupInvitation(QWidget* parent
     chkShowAtStartup->setObjectName(QStringLiteral("chkShowAtStartup"));
     chkShowAtStartup->setToolTip(QStringLiteral("Uncheck this box if you don't want to see this window next time"));
     chkShowAtStartup->setChecked(modVisitorWindows::isAccountSetupInvitationShown());
-    cmdYes = modVisitorWindows::makeButton(this, "cmdYes", "&Yes");
+    cmdYes = modWindowKit::button(this, "cmdYes", "&Yes", modWindowKit::Enter::LeavesToDefault);
     cmdYes->setDefault(true);
-    cmdNo = modVisitorWindows::makeButton(this, "cmdNo", "&No");
+    cmdNo = modWindowKit::button(this, "cmdNo", "&No", modWindowKit::Enter::LeavesToDefault);
     connect(cmdYes, &QPushButton::clicked, this, &frmAuthorizationSetupInvitation::cmdYes_Click);
     connect(cmdNo, &QPushButton::clicked, this, &frmAuthorizationSetupInvitation::reject);
 

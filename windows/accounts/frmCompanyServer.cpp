@@ -4,6 +4,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/accounts/modVisitorWindows.h"
 
 #include <QApplication>
@@ -52,15 +53,14 @@ frmCompanyServer::frmCompanyServer(QWidget* parent) : QDialog(parent)
     row("&Database:", txtDatabase);
     row("&User name:", txtUser);
 
-    cmdOK = modVisitorWindows::makeButton(this, "cmdOK", "OK");
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.plainButtons().windowHandlesButtons();
+    cmdOK = dialogButtons.add("cmdOK", u"OK", clsDialogButtons::Role::Accept);
     cmdOK->setDefault(true);
-    cmdCancel = modVisitorWindows::makeButton(this, "cmdCancel", "Cancel");
+    cmdCancel = dialogButtons.cancel();
     connect(cmdOK, &QPushButton::clicked, this, &frmCompanyServer::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblExplanation);
     layout->addLayout(form);

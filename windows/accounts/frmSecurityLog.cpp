@@ -5,6 +5,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/logs/clsAdminDBILog.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/accounts/modVisitorWindows.h"
 #include "visitor/store/modVisitorStores.h"
 
@@ -43,15 +44,14 @@ frmSecurityLog::frmSecurityLog(QWidget* parent) : QDialog(parent)
     // Names as typed and workstation names are data.
     modL10::setDoNotTranslate(msgSecurityLog);
     msgSecurityLog->setMinimumSize(560, 260);
-    cmdClose = modVisitorWindows::makeButton(this, "cmdClose", "Close");
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.plainButtons().windowHandlesButtons();
+    cmdClose = dialogButtons.close();
     cmdClose->setDefault(true);
-    cmdHelp = modVisitorWindows::makeButton(this, "cmdHelp", "Help");
+    cmdHelp = dialogButtons.help();
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(msgSecurityLog, 1);
     layout->addLayout(buttons);

@@ -8,6 +8,7 @@
 #include "texts/modMessages.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/logs/clsAdminDBILog.h"
+#include "widgets/kit/modWindowKit.h"
 #include "windows/accounts/modVisitorWindows.h"
 #include "visitor/store/modVisitorStores.h"
 
@@ -24,15 +25,14 @@
 jAdminAccUserList::jAdminAccUserList(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("jAdminAccUserList"));
-    using modVisitorWindows::makeButton;
     msgUsers = modVisitorWindows::makeListGrid(
         this, "msgUsers", {QStringLiteral("Full Name"), QStringLiteral("User Name"), QStringLiteral("Group")});
     msgUsers->setMinimumSize(480, 200);
-    cmdManageFunctionalGroups = makeButton(this, "cmdManageFunctionalGroups", "&Groups...");
-    cmdAdd = makeButton(this, "cmdAdd", "&Add");
-    cmdModify = makeButton(this, "cmdModify", "&Modify");
-    cmdDelete = makeButton(this, "cmdDelete", "&Delete");
-    cmdUnlock = makeButton(this, "cmdUnlock", "U&nlock");
+    cmdManageFunctionalGroups = modWindowKit::button(this, "cmdManageFunctionalGroups", "&Groups...", modWindowKit::Enter::LeavesToDefault);
+    cmdAdd = modWindowKit::button(this, "cmdAdd", "&Add", modWindowKit::Enter::LeavesToDefault);
+    cmdModify = modWindowKit::button(this, "cmdModify", "&Modify", modWindowKit::Enter::LeavesToDefault);
+    cmdDelete = modWindowKit::button(this, "cmdDelete", "&Delete", modWindowKit::Enter::LeavesToDefault);
+    cmdUnlock = modWindowKit::button(this, "cmdUnlock", "U&nlock", modWindowKit::Enter::LeavesToDefault);
     lblLoginState = new QLabel(this);
     lblLoginState->setObjectName(QStringLiteral("lblLoginState"));
     lblLoginState->setWordWrap(true);

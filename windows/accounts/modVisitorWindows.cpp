@@ -17,7 +17,6 @@
 
 #include <QBoxLayout>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
@@ -55,14 +54,6 @@ void showStoreError(const clsAdminDBIAcc* store, const QString& fallback)
     showError(store && !store->lastError().isEmpty() ? store->lastError() : fallback);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* objectName, const char* text)
-{
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromLatin1(objectName));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QTableWidget* makeListGrid(QWidget* parent, const char* objectName, const QStringList& headers)
 {
     auto* grid = new QTableWidget(0, static_cast<int>(headers.size()), parent);
@@ -75,33 +66,6 @@ QTableWidget* makeListGrid(QWidget* parent, const char* objectName, const QStrin
     grid->horizontalHeader()->setStretchLastSection(true);
     modListControls::fitColumnsToHeadings(grid);
     return grid;
-}
-
-void addOkCancel(QDialog* dialog, QBoxLayout* layout, QPushButton*& ok, QPushButton*& cancel)
-{
-    auto* buttons = new QDialogButtonBox(dialog);
-    ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-}
-
-void addOkCancelHelp(QDialog* dialog, QBoxLayout* layout, QPushButton*& ok, QPushButton*& cancel, QPushButton*& help)
-{
-    auto* buttons = new QDialogButtonBox(dialog);
-    ok = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOk"));
-    ok->setDefault(true);
-    cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("cmdHelp"));
-    help->setAutoDefault(false);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    layout->addWidget(buttons);
 }
 
 void addCheckItem(QListWidget* list, const QString& text, int32_t id, bool checked)

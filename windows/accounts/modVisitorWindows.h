@@ -19,7 +19,6 @@
 #include <memory>
 
 class clsAdminDBIAcc;
-class QBoxLayout;
 class QDialog;
 class QListWidget;
 class QPushButton;
@@ -55,15 +54,8 @@ bool mayManageAccounts();
 void showStoreError(const clsAdminDBIAcc* store, const QString& fallback);
 
 // Pieces the account windows share.
-QPushButton* makeButton(QWidget* parent, const char* objectName, const char* text);
 // A read-only list of rows with one selected row and the given headers.
 QTableWidget* makeListGrid(QWidget* parent, const char* objectName, const QStringList& headers);
-// The OK and Cancel buttons under a dialog; Cancel rejects, OK is the
-// default and left to the caller.
-void addOkCancel(QDialog* dialog, QBoxLayout* layout, QPushButton*& ok, QPushButton*& cancel);
-// "Ok" (the default, left to the caller: it checks before it closes),
-// "Cancel" (rejects) and "Help" under a dialog.
-void addOkCancelHelp(QDialog* dialog, QBoxLayout* layout, QPushButton*& ok, QPushButton*& cancel, QPushButton*& help);
 // A check-box item with its ID.
 void addCheckItem(QListWidget* list, const QString& text, int32_t id, bool checked);
 QList<int32_t> checkedIDs(const QListWidget* list);

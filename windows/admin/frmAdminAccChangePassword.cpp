@@ -2,6 +2,7 @@
 
 #include "windows/launcher/modWindowDialogs.h"
 
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/admin/modAdminWindows.h"
 #include "shell/databases/modPasswordHash.h"
 #include "shell/startup/modApp.h"
@@ -42,13 +43,14 @@ frmAdminAccChangePassword::frmAdminAccChangePassword(QWidget* parent) : QDialog(
          "&Re-type New Password");
     layout->addLayout(form);
     layout->addStretch(1);
-    const auto buttons =
-        modAdminWindows::addButtonRow(this, layout, {{"cmdOk", "Ok"}, {"cmdCancel", "Cancel"}, {"cmdHelp", "Help"}});
-    cmdOk = buttons[0];
-    cmdCancel = buttons[1];
-    cmdHelp = buttons[2];
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminAccChangePassword::cmdOk_Click);
+    clsDialogButtons buttons(this);
+    buttons.separateFrom(layout).plainButtons().windowHandlesButtons();
+    cmdOK = buttons.add("cmdOK", u"Ok", clsDialogButtons::Role::Accept);
+    cmdCancel = buttons.add("cmdCancel", u"Cancel", clsDialogButtons::Role::Reject);
+    cmdHelp = buttons.add("cmdHelp", u"Help", clsDialogButtons::Role::Help);
+    layout->addLayout(buttons.row());
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAdminAccChangePassword::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAdminAccChangePassword::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccChangePassword::cmdHelp_Click);
     setMinimumWidth(360);
@@ -100,7 +102,7 @@ bool frmAdminAccChangePassword::isEmptyPasswordConfirmed()
     return yes;
 }
 
-void frmAdminAccChangePassword::cmdOk_Click()
+void frmAdminAccChangePassword::cmdOK_Click()
 {
     if (!isOldPasswordMatched() || !isConfirmPasswordMatched() || !isEmptyPasswordConfirmed())
         return;
@@ -119,7 +121,7 @@ void frmAdminAccChangePassword::cmdCancel_Click()
     reject();
 }
 
-void frmAdminAccChangePassword::cmdHelp_Click() { modAdminWindows::showHelp(this); }
+void frmAdminAccChangePassword::cmdHelp_Click() { clsDialogButtons::showHelp(this); }
 
 bool frmAdminAccChangePassword::changeLoggedInUserPassword(QWidget* parent)
 {

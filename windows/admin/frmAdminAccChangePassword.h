@@ -32,12 +32,12 @@ public:
     QLineEdit* txtNewPassword = nullptr;
     QLabel* lblConfirmNewPassword = nullptr;
     QLineEdit* txtConfirmNewPassword = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
 

@@ -1,5 +1,6 @@
 #include "windows/admin/frmAdminResCardSourceList.h"
 
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/admin/jAdminResCardSourceList.h"
 #include "windows/admin/modAdminWindows.h"
 #include "texts/modL10.h"
@@ -15,11 +16,11 @@ frmAdminResCardSourceList::frmAdminResCardSourceList(QWidget* parent) : QDialog(
     jAdminResCardSourceList1 = new jAdminResCardSourceList(this);
     jAdminResCardSourceList1->setObjectName(QStringLiteral("jAdminResCardSourceList1"));
     layout->addWidget(jAdminResCardSourceList1, 1);
-    const auto buttons = modAdminWindows::addButtonRow(this, layout, {{"cmdHelp", "Help"}, {"cmdClose", "Close"}});
-    cmdHelp = buttons[0];
-    cmdClose = buttons[1];
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { modAdminWindows::showHelp(this); });
+    clsDialogButtons buttons(this);
+    buttons.separateFrom(layout).plainButtons();
+    cmdHelp = buttons.help();
+    cmdClose = buttons.close();
+    layout->addLayout(buttons.row());
     resize(560, 360);
     modL10::localizeForm(this);
 }

@@ -1,5 +1,6 @@
 #include "windows/admin/frmAdminResLocation.h"
 
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/admin/modAdminWindows.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
@@ -61,13 +62,14 @@ frmAdminResLocation::frmAdminResLocation(QWidget* parent) : QDialog(parent)
     SSTab1->addTab(permission, QStringLiteral("&Permission"));
     layout->addWidget(SSTab1, 1);
 
-    const auto buttons = modAdminWindows::addButtonRow(
-        this, layout, {{"cmdOk", "Ok"}, {"cmdCancel", "Cancel"}, {"cmdHelp", "Help"}});
-    cmdOk = buttons[0];
-    cmdCancel = buttons[1];
-    cmdHelp = buttons[2];
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminResLocation::cmdOk_Click);
+    clsDialogButtons buttons(this);
+    buttons.separateFrom(layout).plainButtons().windowHandlesButtons();
+    cmdOK = buttons.add("cmdOK", u"Ok", clsDialogButtons::Role::Accept);
+    cmdCancel = buttons.add("cmdCancel", u"Cancel", clsDialogButtons::Role::Reject);
+    cmdHelp = buttons.add("cmdHelp", u"Help", clsDialogButtons::Role::Help);
+    layout->addLayout(buttons.row());
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAdminResLocation::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAdminResLocation::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminResLocation::cmdHelp_Click);
     setMinimumSize(420, 340);
@@ -165,7 +167,7 @@ bool frmAdminResLocation::saveValuesFromUI()
     return true;
 }
 
-void frmAdminResLocation::cmdOk_Click()
+void frmAdminResLocation::cmdOK_Click()
 {
     if (!modAdminWindows::mayChangeCompanySetup())
         return;
@@ -181,5 +183,5 @@ void frmAdminResLocation::cmdCancel_Click()
     reject();
 }
 
-void frmAdminResLocation::cmdHelp_Click() { modAdminWindows::showHelp(this); }
+void frmAdminResLocation::cmdHelp_Click() { clsDialogButtons::showHelp(this); }
 

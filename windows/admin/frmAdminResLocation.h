@@ -34,12 +34,12 @@ public:
     QPlainTextEdit* txtDescription = nullptr;
     QLabel* lblSelectUserGroups = nullptr;
     jAdminAccFGSelector* jAdminAccFGSelector1 = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
 

@@ -1,5 +1,6 @@
 #include "windows/admin/frmReportFields.h"
 
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/admin/jReportFields.h"
 #include "windows/admin/modAdminWindows.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
@@ -17,13 +18,14 @@ frmReportFields::frmReportFields(QWidget* parent) : QDialog(parent)
     jReportFields1 = new jReportFields(this);
     jReportFields1->setObjectName(QStringLiteral("jReportFields1"));
     layout->addWidget(jReportFields1, 1);
-    const auto buttons =
-        modAdminWindows::addButtonRow(this, layout, {{"cmdClose", "Close"}, {"cmdOk", "Ok"}, {"cmdHelp", "Help"}});
-    cmdClose = buttons[0];
-    cmdOk = buttons[1];
-    cmdHelp = buttons[2];
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &frmReportFields::cmdOK_Click);
+    clsDialogButtons buttons(this);
+    buttons.separateFrom(layout).plainButtons().windowHandlesButtons();
+    cmdClose = buttons.add("cmdClose", u"Close", clsDialogButtons::Role::Reject);
+    cmdOK = buttons.add("cmdOK", u"Ok", clsDialogButtons::Role::Accept);
+    cmdHelp = buttons.add("cmdHelp", u"Help", clsDialogButtons::Role::Help);
+    layout->addLayout(buttons.row());
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmReportFields::cmdOK_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmReportFields::cmdClose_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmReportFields::cmdHelp_Click);
     modL10::localizeForm(this);
@@ -42,7 +44,7 @@ void frmReportFields::cmdOK_Click() { accept(); }
 
 void frmReportFields::cmdClose_Click() { reject(); }
 
-void frmReportFields::cmdHelp_Click() { modAdminWindows::showHelp(this); }
+void frmReportFields::cmdHelp_Click() { clsDialogButtons::showHelp(this); }
 
 void frmReportFields::reject()
 {

@@ -22,7 +22,7 @@ public:
 
     jReportFields* jReportFields1 = nullptr;
     QFrame* fraBottomButtons = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdClose = nullptr;
     QPushButton* cmdHelp = nullptr;
 

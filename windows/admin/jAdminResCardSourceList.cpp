@@ -17,7 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-jAdminResCardSourceList::jAdminResCardSourceList(QWidget* parent) : jAdminResListPanel(parent)
+jAdminResCardSourceList::jAdminResCardSourceList(QWidget* parent) : jListEditorPanel(parent)
 {
     setObjectName(QStringLiteral("jAdminResCardSourceList"));
     auto* right = new QVBoxLayout;
@@ -110,7 +110,7 @@ void jAdminResCardSourceList::jItemDesc1_deleteItem(ItemDescPtr& item, bool& suc
     // The group's row, its permissions and the scopes of its access rules
     // and alerts (with the rules and alerts left without any) go together.
     const int32_t id = item->getID();
-    if (!removeFromStore([id](clsAdminDBIRes& store) { return store.deleteCardSource(id); }, QString()))
+    if (!modAdminWindows::removeFromStore([id](clsAdminDBIRes& store) { return store.deleteCardSource(id); }, QString()))
         return;
     succeeded = true;
     markChanged();

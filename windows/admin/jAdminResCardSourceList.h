@@ -5,14 +5,14 @@
 // dialog, which stores the group itself; Delete removes the group with its
 // permissions and the scopes of its access rules and alerts in one
 // transaction. The panel remembers whether anything changed.
-#include "windows/admin/jAdminResListPanel.h"
+#include "widgets/kit/jListEditorPanel.h"
 
 class QFrame;
 class QGroupBox;
 class QLabel;
 class jDocumentSnapshot;
 
-class jAdminResCardSourceList : public jAdminResListPanel {
+class jAdminResCardSourceList : public jListEditorPanel {
     Q_OBJECT
 public:
     explicit jAdminResCardSourceList(QWidget* parent = nullptr);

@@ -17,7 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-jAdminResLocationList::jAdminResLocationList(QWidget* parent) : jAdminResListPanel(parent)
+jAdminResLocationList::jAdminResLocationList(QWidget* parent) : jListEditorPanel(parent)
 {
     setObjectName(QStringLiteral("jAdminResLocationList"));
     fraDescription = new QGroupBox(this);
@@ -100,7 +100,7 @@ void jAdminResLocationList::jItemDesc1_deleteItem(ItemDescPtr& item, bool& succe
     // The store's delete takes the location's permission rows and the
     // scopes of its access rules and alerts in the same transaction.
     const int32_t id = item->getID();
-    if (!removeFromStore([id](clsAdminDBIRes& store) { return store.deleteLocation(id); },
+    if (!modAdminWindows::removeFromStore([id](clsAdminDBIRes& store) { return store.deleteLocation(id); },
                          modL10::tr(QStringLiteral("The location could not be deleted."))))
         return;
     const auto store = modAdminWindows::resourceStore();

@@ -4,12 +4,12 @@
 // Every change is stored at once (by the location dialog, or by the
 // store's delete, which also takes the location's access rules and alerts);
 // the panel keeps its list in step and remembers that the setup changed.
-#include "windows/admin/jAdminResListPanel.h"
+#include "widgets/kit/jListEditorPanel.h"
 
 class QGroupBox;
 class QLabel;
 
-class jAdminResLocationList : public jAdminResListPanel {
+class jAdminResLocationList : public jListEditorPanel {
     Q_OBJECT
 public:
     explicit jAdminResLocationList(QWidget* parent = nullptr);

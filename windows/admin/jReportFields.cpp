@@ -4,6 +4,7 @@
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "texts/modTextsDialogs.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -29,9 +30,7 @@ jReportFields::jReportFields(QWidget* parent) : QWidget(parent)
     auto* buttons = new QHBoxLayout(fraTopButtons);
     buttons->setContentsMargins(0, 0, 0, 0);
     const auto button = [this, buttons](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), fraTopButtons);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
+        auto* b = modWindowKit::button(fraTopButtons, name, text, modWindowKit::Enter::LeavesToDefault);
         buttons->addWidget(b);
         return b;
     };

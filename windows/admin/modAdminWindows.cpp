@@ -1,6 +1,5 @@
 #include "windows/admin/modAdminWindows.h"
 
-#include "shell/help/modHelp.h"
 #include "shell/startup/modApp.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -11,11 +10,6 @@
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/store/modVisitorStores.h"
 
-#include <QBoxLayout>
-#include <QDialog>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QPushButton>
 
 namespace modAdminWindows {
 
@@ -45,28 +39,20 @@ void showStoreError(const QString& text, const QString& fallback)
     modCaptionsCommon::showDataErrorText(text.isEmpty() ? fallback : text);
 }
 
-QList<QPushButton*> addButtonRow(QDialog* dialog, QBoxLayout* layout,
-                                 const QList<std::pair<const char*, const char*>>& buttons)
+bool removeFromStore(const std::function<bool(clsAdminDBIRes&)>& remove, const QString& fallback)
 {
-    auto* line = new QFrame(dialog);
-    line->setObjectName(QStringLiteral("Line1"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(line);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    QList<QPushButton*> made;
-    for (const auto& [name, text] : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(text), dialog);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
-        row->addWidget(button);
-        made.append(button);
+    if (!mayChangeCompanySetup())
+        return false;
+    const auto store = resourceStore();
+    if (!store) {
+        showStoreError(QString(), modL10::tr(QStringLiteral("No company file is open.")));
+        return false;
     }
-    layout->addLayout(row);
-    return made;
+    if (!remove(*store)) {
+        showStoreError(store->lastError(), fallback);
+        return false;
+    }
+    return true;
 }
-
-void showHelp(QWidget* form) { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(form)); }
 
 } // namespace modAdminWindows

@@ -1,13 +1,11 @@
 #pragma once
 // What the company's administration windows share: the stores of the open
 // company file, the check of the right to change the company setup (made
-// by every command that stores something), and the row of dialog buttons.
-#include <QList>
+// by every command that stores something).
+#include <functional>
 #include <memory>
+#include <QString>
 
-class QBoxLayout;
-class QDialog;
-class QPushButton;
 class QWidget;
 class clsAdminDBIAcc;
 class clsAdminDBIRes;
@@ -21,10 +19,9 @@ std::shared_ptr<clsAdminDBIAcc> accountStore();
 bool mayChangeCompanySetup();
 // Shows a store's refusal (or the fallback when it gave no text).
 void showStoreError(const QString& text, const QString& fallback);
-// A row of buttons right-aligned under a dialog's contents, in the order
-// given, under a separating line.
-QList<QPushButton*> addButtonRow(QDialog* dialog, QBoxLayout* layout, const QList<std::pair<const char*, const char*>>& buttons);
-// Opens the dialog's help topic.
-void showHelp(QWidget* form);
+// After the user confirmed: checks the right to change the company setup
+// and runs remove on the open company's store; a refusal is shown with
+// the store's text. True when it was removed.
+bool removeFromStore(const std::function<bool(clsAdminDBIRes&)>& remove, const QString& fallback);
 
 } // namespace modAdminWindows

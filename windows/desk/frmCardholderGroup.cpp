@@ -63,6 +63,7 @@
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/rules/modAdminDBIRes.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 using modCardholderFiles::fill;
 
@@ -310,18 +311,8 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     keyFieldsLayout->addLayout(autoSelectRow);
     keyFieldsLayout->addStretch(1);
     connect(chkAutoSelect, &QCheckBox::toggled, this, &frmCardholderGroup::enableAutoSelectConditionUI);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     layout->addLayout(buttons);
 
     // The menu pops up where the button was released.
@@ -331,7 +322,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
         mnuDesignSelection->popup(at);
     });
     connect(cmdDatabaseSource, &QPushButton::clicked, this, &frmCardholderGroup::cmdDatabaseSource_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmCardholderGroup::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmCardholderGroup::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
@@ -731,7 +722,7 @@ QList<int32_t> idsOf(const auto& items)
 
 } // namespace
 
-void frmCardholderGroup::cmdOk_Click()
+void frmCardholderGroup::cmdOK_Click()
 {
     if (!isInputValid())
         return;
@@ -790,7 +781,7 @@ void frmCardholderGroup::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     if (modMessages::confirmSaveDialogChanges())
-        cmdOk_Click();
+        cmdOK_Click();
     else
         reject();
 }

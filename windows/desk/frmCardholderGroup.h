@@ -113,7 +113,7 @@ public:
     // fields logs for this group; "Report Fields..." edits the captions.
     jFieldMapping* jFieldMapping1 = nullptr;
     QPushButton* cmdReportFields = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
@@ -135,7 +135,7 @@ public slots:
     // The key-field lists, the lookup rows and the report rows follow the
     // design's database; guess proposes columns for the key fields.
     void refreshDatabase(bool guess);
-    void cmdOk_Click();
+    void cmdOK_Click();
     void cmdLookupDBSource_Click();
     // The mapping rows for the group's columns and the lookup database's
     // columns, keeping the choices that still apply; autoMap proposes

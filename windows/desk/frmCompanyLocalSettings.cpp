@@ -18,6 +18,7 @@
 #include "visitor/rules/modAdminDBIRes.h"
 #include "visitor/settings/clsOptionsCalendar.h"
 #include "visitor/store/modVisitorStores.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -267,18 +268,15 @@ frmCompanyLocalSettings::frmCompanyLocalSettings(QWidget* parent)
     fraSeparator->setFrameShape(QFrame::HLine);
     fraSeparator->setFrameShadow(QFrame::Sunken);
     layout->addWidget(fraSeparator);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help(u"&Help");
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(1, cmdSave);
     layout->addLayout(buttons);
 
     connect(lsvCategories, &QListWidget::currentRowChanged, this, &frmCompanyLocalSettings::lsvCategories_ItemClick);

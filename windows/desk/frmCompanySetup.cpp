@@ -40,6 +40,7 @@
 #include "visitor/company/modCompanyRights.h"
 #include "texts/modCLShare.h"
 #include "visitor/store/modVisitorStores.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -168,15 +169,12 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     body->addLayout(right, 1);
     layout->addLayout(body, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    buttons->addWidget(cmdClose);
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdClose = dialogButtons.close();
+    cmdHelp = dialogButtons.help();
     cmdHelp->setAutoDefault(false);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
     layout->addLayout(buttons);
 
     connect(lsvCategories, &QListWidget::currentRowChanged, this, [this](int row) { showCategoryRow(row); });

@@ -4,6 +4,8 @@
 #include "windows/scan/jIDScanPanel.h"
 
 #include "visitor/checkin/clsCheckInOut.h"
+#include "widgets/kit/modPermission.h"
+#include "widgets/kit/modWindowKit.h"
 #include "windows/equipment/jEquipmentManager.h"
 #include "windows/equipment/jEquipmentTracker.h"
 #include "windows/desk/frmHalvernWizard.h"
@@ -799,8 +801,7 @@ QWidget* frmHalvern::buildRecordsView()
     auto* person = new QHBoxLayout(fraCardHolderButtons);
     person->setContentsMargins(0, 0, 0, 0);
     const auto button = [&](QPushButton*& b, const char* name, const char* caption, void (frmHalvern::*click)()) {
-        b = new QPushButton(QString::fromUtf8(caption), fraCardHolderButtons);
-        b->setObjectName(QString::fromLatin1(name));
+        b = modWindowKit::button(fraCardHolderButtons, name, caption);
         connect(b, &QPushButton::clicked, this, click);
         person->addWidget(b);
     };
@@ -1119,7 +1120,7 @@ void frmHalvern::mnuToolsCustomizeLayout_Click()
     // The layout belongs to the group's setup: the right is checked here,
     // whatever started the command.
     if (!modDataSourceDialogs::maySetUpDataSource()) {
-        modDataSourceDialogs::refuse();
+        modPermission::showNotPermitted();
         return;
     }
     clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;

@@ -5,7 +5,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/company/clsLookupSettings.h"
-#include "windows/accounts/modVisitorWindows.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -28,7 +28,10 @@ frmLookupRecord::frmLookupRecord(QWidget* parent) : QDialog(parent)
     grdRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdRecords->verticalHeader()->hide();
     layout->addWidget(grdRecords, 1);
-    modVisitorWindows::addOkCancel(this, layout, cmdOK, cmdCancel);
+    clsDialogButtons buttons(this, clsDialogButtons::Arrangement::Box);
+    cmdOK = buttons.ok(u"OK");
+    cmdCancel = buttons.cancel();
+    buttons.addTo(layout);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         if (chosenRecord() > 0)
             accept();

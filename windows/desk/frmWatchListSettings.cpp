@@ -1,5 +1,6 @@
 #include "windows/desk/frmWatchListSettings.h"
 
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/desk/frmManageWatchList.h"
 #include "windows/desk/jWatchListSettings.h"
 #include "shell/help/modHelp.h"
@@ -22,18 +23,12 @@ frmWatchListSettings::frmWatchListSettings(QWidget* parent) : QDialog(parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     layout->addWidget(line);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdOK = dialogButtons.ok(u"OK");
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
+    QHBoxLayout* buttons = dialogButtons.row();
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &frmWatchListSettings::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -5,6 +5,7 @@
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "visitor/company/modCompanyRights.h"
+#include "widgets/kit/modPermission.h"
 
 namespace modDeskTexts {
 namespace {
@@ -32,8 +33,7 @@ void showNotPermitted()
     // what the user is told, not that a right is missing.
     if (showCompanyUnreachable())
         return;
-    modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
-                            QString(), true);
+    modPermission::showNotPermitted();
 }
 
 bool showCompanyUnreachable()

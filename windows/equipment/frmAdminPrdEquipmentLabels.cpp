@@ -2,6 +2,8 @@
 
 #include "core/collections/clsItemDesc.h"
 #include "designer/files/modBadgeDesigns.h"
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 #include "windows/desk/modDeskTexts.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "document/clsDocument.h"
@@ -33,13 +35,6 @@
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 std::shared_ptr<clsItemDescList> companyList()
 {
     const auto global = modApp::getPrdGlobal();
@@ -57,9 +52,9 @@ frmAdminPrdEquipmentLabels::frmAdminPrdEquipmentLabels(QWidget* parent) : QDialo
     lstLabels = new QListWidget(this);
     lstLabels->setObjectName(QStringLiteral("lstLabels"));
     lblList->setBuddy(lstLabels);
-    cmdAdd = button(this, "cmdAdd", "&Add...");
-    cmdEdit = button(this, "cmdEdit", "&Edit...");
-    cmdDelete = button(this, "cmdDelete", "&Delete");
+    cmdAdd = modWindowKit::button(this, "cmdAdd", "&Add...");
+    cmdEdit = modWindowKit::button(this, "cmdEdit", "&Edit...");
+    cmdDelete = modWindowKit::button(this, "cmdDelete", "&Delete");
     cmdAdd->setToolTip(modCaptionsCommon::getCaptionAddEquipmentLabel());
     cmdEdit->setToolTip(modCaptionsCommon::getCaptionEditEquipmentLabel());
     cmdDelete->setToolTip(modCaptionsCommon::getCaptionDeleteEquipmentLabel());
@@ -82,7 +77,7 @@ frmAdminPrdEquipmentLabels::frmAdminPrdEquipmentLabels(QWidget* parent) : QDialo
     fraLabelDesign->setObjectName(QStringLiteral("fraLabelDesign"));
     jDocumentSnapshot1 = new jDocumentSnapshot(fraLabelDesign);
     jDocumentSnapshot1->setMinimumSize(160, 100);
-    cmdLabelDesign = button(fraLabelDesign, "cmdLabelDesign", "De&sign...");
+    cmdLabelDesign = modWindowKit::button(fraLabelDesign, "cmdLabelDesign", "De&sign...");
     mnuDesignSelection = new QMenu(this);
     mnuDesignSelection->setObjectName(QStringLiteral("mnuDesignSelection"));
     mnuDesignSelection->addAction(QStringLiteral("&Import..."), this, &frmAdminPrdEquipmentLabels::mnuDesignSelectionImport_Click)
@@ -97,8 +92,8 @@ frmAdminPrdEquipmentLabels::frmAdminPrdEquipmentLabels(QWidget* parent) : QDialo
     auto* design = new QVBoxLayout(fraLabelDesign);
     design->addWidget(jDocumentSnapshot1, 1);
     design->addWidget(cmdLabelDesign, 0, Qt::AlignRight);
-    cmdSave = button(fraLabelFrame, "cmdSave", "&Save");
-    cmdCancel = button(fraLabelFrame, "cmdCancel", "Ca&ncel");
+    cmdSave = modWindowKit::button(fraLabelFrame, "cmdSave", "&Save");
+    cmdCancel = modWindowKit::button(fraLabelFrame, "cmdCancel", "Ca&ncel");
     auto* panel = new QVBoxLayout(fraLabelFrame);
     panel->addWidget(lblName);
     panel->addWidget(txtName);
@@ -109,15 +104,14 @@ frmAdminPrdEquipmentLabels::frmAdminPrdEquipmentLabels(QWidget* parent) : QDialo
     saveRow->addWidget(cmdCancel);
     panel->addLayout(saveRow);
 
-    cmdHelp = button(this, "cmdHelp", "Help");
-    cmdClose = button(this, "cmdClose", "Close");
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdHelp = dialogButtons.help();
+    cmdClose = dialogButtons.close();
     auto* body = new QHBoxLayout;
     body->addLayout(left, 1);
     body->addWidget(fraLabelFrame, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(cmdHelp);
-    bottom->addWidget(cmdClose);
+    QHBoxLayout* bottom = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addLayout(bottom);

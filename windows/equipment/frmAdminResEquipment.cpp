@@ -1,5 +1,6 @@
 #include "windows/equipment/frmAdminResEquipment.h"
 
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/equipment/modEquipmentDesk.h"
 #include "windows/desk/modDeskTexts.h"
 #include "visitor/accounts/modAdminAccRoles.h"
@@ -88,14 +89,8 @@ frmAdminResEquipment::frmAdminResEquipment(QWidget* parent) : QDialog(parent)
         named(new QCheckBox(QStringLiteral("Delete &After Check Out"), fraExternal), "chkDeleteOnCheckOut");
     external->addRow(chkDeleteOnCheckOut);
 
-    cmdOk = named(new QPushButton(QStringLiteral("Ok"), this), "cmdOk");
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
-    cmdOk->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -111,7 +106,7 @@ frmAdminResEquipment::frmAdminResEquipment(QWidget* parent) : QDialog(parent)
 
     connect(cboEquipmentType, &QComboBox::activated, this, &frmAdminResEquipment::cboEquipmentType_Click);
     connect(cmdNextTag, &QPushButton::clicked, this, &frmAdminResEquipment::cmdNextTag_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminResEquipment::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAdminResEquipment::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAdminResEquipment::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminResEquipment::cmdHelp_Click);
     txtDescription->installEventFilter(this);
@@ -308,9 +303,9 @@ void frmAdminResEquipment::cmdCancel_Click()
 
 void frmAdminResEquipment::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
 
-void frmAdminResEquipment::txtDescription_GotFocus() { cmdOk->setDefault(false); }
+void frmAdminResEquipment::txtDescription_GotFocus() { cmdOK->setDefault(false); }
 
-void frmAdminResEquipment::txtDescription_LostFocus() { cmdOk->setDefault(true); }
+void frmAdminResEquipment::txtDescription_LostFocus() { cmdOK->setDefault(true); }
 
 bool frmAdminResEquipment::eventFilter(QObject* watched, QEvent* event)
 {

@@ -42,7 +42,7 @@ public:
     QGroupBox* fraExternal = nullptr;
     QLineEdit* txtOwner = nullptr;
     QCheckBox* chkDeleteOnCheckOut = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 

@@ -1,5 +1,6 @@
 #include "windows/equipment/frmEquipmentMigrator.h"
 
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/equipment/modEquipmentDesk.h"
 #include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommon.h"
@@ -33,19 +34,16 @@ frmEquipmentMigrator::frmEquipmentMigrator(QWidget* parent) : QDialog(parent)
     auto* fraSeparator = new QFrame(this);
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
     fraSeparator->setFrameShape(QFrame::HLine);
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdHelp = dialogButtons.help();
+    cmdClose = dialogButtons.close();
     cmdClose->setDefault(true);
 
     auto* relocate = new QHBoxLayout;
     relocate->addWidget(optRelocateEquipment);
     relocate->addWidget(cboNewLocations, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdHelp);
-    buttons->addWidget(cmdClose);
+    QHBoxLayout* buttons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblDescription);
     layout->addLayout(relocate);

@@ -1,6 +1,7 @@
 #include "windows/equipment/jEquipmentManager.h"
 
 #include "core/collections/clsItemDescList.h"
+#include "widgets/kit/modWindowKit.h"
 #include "widgets/lists/modListControls.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
@@ -36,13 +37,6 @@
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 std::shared_ptr<clsItemDescList> labelList()
 {
     const auto global = modApp::getPrdGlobal();
@@ -75,8 +69,8 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     cboLabelChoice->setObjectName(QStringLiteral("cboLabelChoice"));
     cboLabelChoice->setMinimumContentsLength(14);
     lblLabels->setBuddy(cboLabelChoice);
-    cmdManageLabels = button(fraLabels, "cmdManageLabels", "...");
-    cmdPrintLabel = button(fraLabels, "cmdPrintLabel", "&Print...");
+    cmdManageLabels = modWindowKit::button(fraLabels, "cmdManageLabels", "...");
+    cmdPrintLabel = modWindowKit::button(fraLabels, "cmdPrintLabel", "&Print...");
     labels->addWidget(lblLabels);
     labels->addWidget(cboLabelChoice);
     labels->addWidget(cmdManageLabels);
@@ -93,10 +87,10 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     msgEquipment->horizontalHeader()->setStretchLastSection(true);
     modListControls::fitColumnsToHeadings(msgEquipment);
 
-    cmdAdd = button(this, "cmdAdd", "&Add...");
-    cmdEdit = button(this, "cmdEdit", "&Edit...");
-    cmdDelete = button(this, "cmdDelete", "&Delete");
-    cmdHistory = button(this, "cmdHistory", "&History...");
+    cmdAdd = modWindowKit::button(this, "cmdAdd", "&Add...");
+    cmdEdit = modWindowKit::button(this, "cmdEdit", "&Edit...");
+    cmdDelete = modWindowKit::button(this, "cmdDelete", "&Delete");
+    cmdHistory = modWindowKit::button(this, "cmdHistory", "&History...");
 
     auto* top = new QHBoxLayout;
     top->addWidget(cboLocations);

@@ -1,5 +1,6 @@
 #include "windows/equipment/jEquipmentTracker.h"
 
+#include "widgets/kit/modWindowKit.h"
 #include "windows/equipment/modEquipmentDesk.h"
 #include "windows/desk/jHVMessenger.h"
 #include "windows/desk/modDeskTexts.h"
@@ -29,13 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 } // namespace
 
@@ -120,8 +114,8 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     summary->setColumnStretch(2, 1);
     summaryLayout->addWidget(fraSummary, 1);
     auto* fraCheckInOut = new QVBoxLayout;
-    cmdCheckIn = button(summaryPage, "cmdCheckIn", "Check &In");
-    cmdCheckOut = button(summaryPage, "cmdCheckOut", "Check O&ut");
+    cmdCheckIn = modWindowKit::button(summaryPage, "cmdCheckIn", "Check &In");
+    cmdCheckOut = modWindowKit::button(summaryPage, "cmdCheckOut", "Check O&ut");
     fraCheckInOut->addStretch(1);
     fraCheckInOut->addWidget(cmdCheckIn);
     fraCheckInOut->addWidget(cmdCheckOut);
@@ -140,9 +134,9 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     lblOutcome->setFont(bold);
     modL10::setDoNotTranslate(lblOutcome);
 
-    cmdBack = button(this, "cmdBack", "&Back");
-    cmdNext = button(this, "cmdNext", "Ne&xt");
-    cmdCancel = button(this, "cmdCancel", "Cancel");
+    cmdBack = modWindowKit::button(this, "cmdBack", "&Back");
+    cmdNext = modWindowKit::button(this, "cmdNext", "Ne&xt");
+    cmdCancel = modWindowKit::button(this, "cmdCancel", "Cancel");
     // The navigation row, on every page.
     auto* fraEquipmentNavigation = new QWidget(this);
     fraEquipmentNavigation->setObjectName(QStringLiteral("fraEquipmentNavigation"));

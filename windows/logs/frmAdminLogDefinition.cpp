@@ -1,5 +1,6 @@
 #include "windows/logs/frmAdminLogDefinition.h"
 
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/logs/jLogDateRange.h"
 #include "windows/logs/jLogFilterLists.h"
 #include "windows/logs/jLogFlags.h"
@@ -99,18 +100,17 @@ frmAdminLogDefinition::frmAdminLogDefinition(QWidget* parent) : QDialog(parent)
     chkIsBuiltIn->setObjectName(QStringLiteral("chkIsBuiltIn"));
     chkIsBuiltIn->hide();
 
-    auto* buttons = new QHBoxLayout;
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    dialogButtons.onLeft();
+    cmdHelp = dialogButtons.help();
+    dialogButtons.onLeft(false);
     cmdSave = new QPushButton(QStringLiteral("Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdCancel);
+    cmdCancel = dialogButtons.cancel();
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(2, cmdSave);
     layout->addLayout(buttons);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmAdminLogDefinition::cmdSave_Click);

@@ -1,5 +1,6 @@
 #include "windows/logs/frmAdminLogView.h"
 
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/logs/jLogView.h"
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
@@ -22,21 +23,18 @@ frmAdminLogView::frmAdminLogView(QWidget* parent) : QDialog(parent)
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
     fraSeparator->setFrameShape(QFrame::HLine);
     layout->addWidget(fraSeparator);
-    auto* buttons = new QHBoxLayout;
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdHelp = dialogButtons.help();
+    cmdClose = dialogButtons.close();
     // Failed log-ons, for the administrators (the command checks again).
     cmdSecurityLog = new QPushButton(QStringLiteral("Securi&ty Log..."), this);
     cmdSecurityLog->setObjectName(QStringLiteral("cmdSecurityLog"));
     cmdSecurityLog->setAutoDefault(false);
     cmdSecurityLog->setVisible(modVisitorWindows::maySeeSecurityLog());
     connect(cmdSecurityLog, &QPushButton::clicked, this, [this] { modVisitorWindows::showSecurityLog(this); });
-    buttons->addWidget(cmdSecurityLog);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdHelp);
-    buttons->addWidget(cmdClose);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(0, cmdSecurityLog);
     layout->addLayout(buttons);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this, [] { modHelp::showHelpTopic(0); });

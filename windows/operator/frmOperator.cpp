@@ -7,6 +7,7 @@
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
 #include "dialogs/launcher/modDialogs.h"
+#include "widgets/kit/modPermission.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/print/modPrintSelection.h"
 #include "visitor/logs/clsHistoryQuery.h"
@@ -64,12 +65,6 @@ namespace {
 
 constexpr int32_t kMinimumWidthTwips = 10695;
 constexpr int32_t kMinimumHeightTwips = 6495;
-
-void showNotPermitted()
-{
-    modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
-                            QString(), true);
-}
 
 Role roleOf(int32_t actionType)
 {
@@ -552,7 +547,7 @@ void frmOperator::filterChoiceChanged(const clsZDOSelectFilterChoice* choice)
 void frmOperator::mnuCustomizeLayout_Click()
 {
     if (!modDataSourceDialogs::maySetUpDataSource()) {
-        modDataSourceDialogs::refuse();
+        modPermission::showNotPermitted();
         return;
     }
     const OperatorCardSourcePtr group = getSelectedCardSource();
@@ -594,7 +589,7 @@ bool frmOperator::mayScan() const
     if ((action == jDBEditor::ActionAdd || action == jDBEditor::ActionModify)
         && rolesForSelectedGroup().isAllowed(action == jDBEditor::ActionAdd ? Role::Add : Role::Modify))
         return true;
-    showNotPermitted();
+    modPermission::showNotPermitted();
     return false;
 }
 
@@ -634,7 +629,7 @@ bool frmOperator::requestActionPermission(int32_t actionType)
     // Company Setup): the command asks the company file again.
     if (rolesForSelectedGroup().isAllowed(roleOf(actionType)))
         return true;
-    showNotPermitted();
+    modPermission::showNotPermitted();
     return false;
 }
 
@@ -755,7 +750,7 @@ void frmOperator::cmdHistory_Click()
     if (group <= 0)
         return;
     if (!isLogViewAllowed()) {
-        showNotPermitted();
+        modPermission::showNotPermitted();
         return;
     }
     modDialogs::showHistoryDialog(m_locationID, group, clsHistoryQuery::ofRecord(group, currentCardholderID()), this);

@@ -28,6 +28,7 @@
 #include "texts/modMSGDBKeys.h"
 #include "texts/modPrintDialogTextsKeys.h"
 #include "widgets/controls/jHyperLabel.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/lists/modListBox.h"
 
 #include <QApplication>
@@ -229,14 +230,14 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     auto* frameButtons = named(new QWidget(this), "frameButtons");
     cmdPrint = named(new QPushButton(QStringLiteral("Print"), frameButtons), "cmdPrint");
     cmdPrint->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), frameButtons), "cmdCancel");
-    cmdHelp = named(new QPushButton(QStringLiteral("Help"), frameButtons), "cmdHelp");
-    auto* buttons = new QHBoxLayout(frameButtons);
+    clsDialogButtons dialogButtons(frameButtons);
+    dialogButtons.windowHandlesButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(1, cmdPrint);
+    frameButtons->setLayout(buttons);
     buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addStretch();
-    buttons->addWidget(cmdPrint);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(fraPrinter);

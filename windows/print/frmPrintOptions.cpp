@@ -4,6 +4,7 @@
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
 #include "shell/startup/modApp.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/print/jPageCellSelector.h"
 #include "windows/print/jPrinterSettings.h"
 #include "document/clsCollDesigns.h"
@@ -96,18 +97,12 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     startGrid->addWidget(jPageCellSelector1, 0, 2, 4, 1);
     startGrid->setRowStretch(3, 1);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    auto* cmdOK = dialogButtons.ok();
+    auto* cmdCancel = dialogButtons.cancel();
+    auto* cmdHelp = dialogButtons.help();
+    QHBoxLayout* buttons = dialogButtons.row();
 
     auto* copiesBox = new QVBoxLayout(copiesTab);
     copiesBox->addWidget(fraNumOfCopies);

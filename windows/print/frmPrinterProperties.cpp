@@ -4,6 +4,7 @@
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
 #include "texts/modPrintDialogTextsKeys.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -92,17 +93,13 @@ frmPrinterProperties::frmPrinterProperties(clsPrinter& printer, const QList<modC
     auto* cmdDefaults = new QPushButton(QStringLiteral("&Restore Defaults"), this);
     cmdDefaults->setObjectName(QStringLiteral("cmdDefaults"));
     cmdDefaults->setAutoDefault(false);
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    auto* cmdOK = dialogButtons.ok(u"OK");
+    auto* cmdCancel = dialogButtons.cancel();
     cmdCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdDefaults);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(0, cmdDefaults);
     auto* top = new QVBoxLayout(this);
     top->addWidget(scroll, 1);
     top->addLayout(buttons);

@@ -11,6 +11,7 @@
 #include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,22 +30,13 @@ frmZDOSelectRecords::frmZDOSelectRecords(QWidget* parent) : QDialog(parent)
     cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
     cmdClear = new QPushButton(QStringLiteral("C&lear"), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
-    cmdOK = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp);
     for (QPushButton* b : {cmdSelectAll, cmdClear, cmdCancel, cmdHelp})
         b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSelectAll);
-    buttons->addWidget(cmdClear);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(0, cmdSelectAll);
+    buttons->insertWidget(1, cmdClear);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jRecordSelector1, 1);
     layout->addLayout(buttons);

@@ -4,6 +4,7 @@
 #include "core/collections/clsEventQueue.h"
 #include "core/files/modUNCName.h"
 #include "core/helpers/modMeasurements.h"
+#include "widgets/kit/modWindowKit.h"
 #include "windows/print/frmPrinterProperties.h"
 #include "dialogs/thermal/clsThermalDialogs.h"
 #include "document/clsPageSettings.h"
@@ -51,21 +52,6 @@ QComboBox* list(QWidget* parent, const char* name, bool translated)
     if (!translated)
         box->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     return box;
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* caption, QWidget* buddy)
-{
-    auto* l = named(new QLabel(QString::fromUtf8(caption), parent), name);
-    l->setBuddy(buddy);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* tip)
-{
-    auto* b = named(new QPushButton(QString::fromUtf8(caption), parent), name);
-    b->setToolTip(QString::fromUtf8(tip));
-    b->setAutoDefault(false);
-    return b;
 }
 
 QFrame* separator(QWidget* parent, const char* name)
@@ -145,13 +131,13 @@ jPrinterSettings::jPrinterSettings(QWidget* parent)
     setObjectName(QStringLiteral("jPrinterSettings"));
 
     cboPrinterNames = list(this, "cboPrinterNames", false);
-    cmdProperties = button(this, "cmdProperties", "P&roperties...", "Show Printer's Properties");
+    cmdProperties = modWindowKit::button(this, "cmdProperties", "P&roperties...", modWindowKit::Enter::LeavesToDefault, "Show Printer's Properties");
     cboPrinterTypes = list(this, "cboPrinterTypes", true);
-    lblPrinterTypes = label(this, "lblPrinterTypes", "Printer &Type", cboPrinterTypes);
-    cmdAutoDetect = button(this, "cmdAutoDetect", "Auto &Detect...", "Detect Printer Type");
-    cmdAdvanced = button(this, "cmdAdvanced", "Ad&vanced Settings...", "Show Advanced Printer Properties");
+    lblPrinterTypes = modWindowKit::buddyLabel(this, "lblPrinterTypes", "Printer &Type", cboPrinterTypes);
+    cmdAutoDetect = modWindowKit::button(this, "cmdAutoDetect", "Auto &Detect...", modWindowKit::Enter::LeavesToDefault, "Detect Printer Type");
+    cmdAdvanced = modWindowKit::button(this, "cmdAdvanced", "Ad&vanced Settings...", modWindowKit::Enter::LeavesToDefault, "Show Advanced Printer Properties");
     printerGrid = new QGridLayout;
-    printerGrid->addWidget(label(this, "lblPrinterNames", "Pri&nter", cboPrinterNames), 0, 0);
+    printerGrid->addWidget(modWindowKit::buddyLabel(this, "lblPrinterNames", "Pri&nter", cboPrinterNames), 0, 0);
     printerGrid->addWidget(cboPrinterNames, 0, 1);
     printerGrid->addWidget(cmdProperties, 0, 2);
     printerGrid->addWidget(lblPrinterTypes, 1, 0);
@@ -165,21 +151,21 @@ jPrinterSettings::jPrinterSettings(QWidget* parent)
     cboPaperTypes = list(fraPaperOptions, "cboPaperTypes", false);
     cboPaperNumbers = list(fraPaperOptions, "cboPaperNumbers", false);
     cboPaperBins = list(fraPaperOptions, "cboPaperBins", false);
-    cmdAutoSelect = button(fraPaperOptions, "cmdAutoSelect", "&Auto Select...", "Automatically select the paper size");
+    cmdAutoSelect = modWindowKit::button(fraPaperOptions, "cmdAutoSelect", "&Auto Select...", modWindowKit::Enter::LeavesToDefault, "Automatically select the paper size");
     fraCropMarks = named(new QWidget(fraPaperOptions), "fraCropMarks");
     cboCropMarks = list(fraCropMarks, "cboCropMarks", true);
     auto* cropRow = new QHBoxLayout(fraCropMarks);
     cropRow->setContentsMargins(0, 0, 0, 0);
-    cropRow->addWidget(label(fraCropMarks, "lblCropMarks", "Crop Mar&ks", cboCropMarks));
+    cropRow->addWidget(modWindowKit::buddyLabel(fraCropMarks, "lblCropMarks", "Crop Mar&ks", cboCropMarks));
     cropRow->addWidget(cboCropMarks, 1);
     auto* paperGrid = new QGridLayout(fraPaperOptions);
     paperGrid->setContentsMargins(0, 0, 0, 0);
-    paperGrid->addWidget(label(fraPaperOptions, "lblPaperTypes", "Paper T&ype", cboPaperTypes), 0, 0);
+    paperGrid->addWidget(modWindowKit::buddyLabel(fraPaperOptions, "lblPaperTypes", "Paper T&ype", cboPaperTypes), 0, 0);
     paperGrid->addWidget(cboPaperTypes, 0, 1);
-    paperGrid->addWidget(label(fraPaperOptions, "lblPaperNumbers", "Paper Si&ze", cboPaperNumbers), 1, 0);
+    paperGrid->addWidget(modWindowKit::buddyLabel(fraPaperOptions, "lblPaperNumbers", "Paper Si&ze", cboPaperNumbers), 1, 0);
     paperGrid->addWidget(cboPaperNumbers, 1, 1);
     paperGrid->addWidget(cmdAutoSelect, 1, 2);
-    paperGrid->addWidget(label(fraPaperOptions, "lblPaperBins", "Pap&er Tray", cboPaperBins), 2, 0);
+    paperGrid->addWidget(modWindowKit::buddyLabel(fraPaperOptions, "lblPaperBins", "Pap&er Tray", cboPaperBins), 2, 0);
     paperGrid->addWidget(cboPaperBins, 2, 1);
     paperGrid->addWidget(fraCropMarks, 3, 0, 1, 3);
     paperGrid->setColumnStretch(1, 1);
@@ -188,7 +174,7 @@ jPrinterSettings::jPrinterSettings(QWidget* parent)
     fraPrintMethod = named(new QWidget(this), "fraPrintMethod");
     cboPrintMethod = list(fraPrintMethod, "cboPrintMethod", true);
     cboPrintSide = list(fraPrintMethod, "cboPrintSide", true);
-    lblPrintSide = label(fraPrintMethod, "lblPrintSide", "Print &Side", cboPrintSide);
+    lblPrintSide = modWindowKit::buddyLabel(fraPrintMethod, "lblPrintSide", "Print &Side", cboPrintSide);
     cboSpoolOption = list(fraPrintMethod, "cboSpoolOption", true);
     chkCalibrate = named(new QCheckBox(QStringLiteral("Cali&brate Printer"), fraPrintMethod), "chkCalibrate");
     fraCalibration = named(new QWidget(fraPrintMethod), "fraCalibration");
@@ -198,18 +184,18 @@ jPrinterSettings::jPrinterSettings(QWidget* parent)
     auto* calibrationRow = new QHBoxLayout(fraCalibration);
     calibrationRow->setContentsMargins(0, 0, 0, 0);
     calibrationRow->addWidget(jMeasuringUnit1);
-    calibrationRow->addWidget(label(fraCalibration, "lblXCalibration", "&X:", jTextbox_XCalibration));
+    calibrationRow->addWidget(modWindowKit::buddyLabel(fraCalibration, "lblXCalibration", "&X:", jTextbox_XCalibration));
     calibrationRow->addWidget(jTextbox_XCalibration, 1);
     // "Y" has no access key: the paper type already answers to it.
-    calibrationRow->addWidget(label(fraCalibration, "lblYCalibration", "Y:", jTextbox_YCalibration));
+    calibrationRow->addWidget(modWindowKit::buddyLabel(fraCalibration, "lblYCalibration", "Y:", jTextbox_YCalibration));
     calibrationRow->addWidget(jTextbox_YCalibration, 1);
     auto* methodGrid = new QGridLayout(fraPrintMethod);
     methodGrid->setContentsMargins(0, 0, 0, 0);
-    methodGrid->addWidget(label(fraPrintMethod, "lblPrintMethod", "Print &Method", cboPrintMethod), 0, 0);
+    methodGrid->addWidget(modWindowKit::buddyLabel(fraPrintMethod, "lblPrintMethod", "Print &Method", cboPrintMethod), 0, 0);
     methodGrid->addWidget(cboPrintMethod, 0, 1);
     methodGrid->addWidget(lblPrintSide, 1, 0);
     methodGrid->addWidget(cboPrintSide, 1, 1);
-    methodGrid->addWidget(label(fraPrintMethod, "lblSpoolOption", "Spoo&ling", cboSpoolOption), 2, 0);
+    methodGrid->addWidget(modWindowKit::buddyLabel(fraPrintMethod, "lblSpoolOption", "Spoo&ling", cboSpoolOption), 2, 0);
     methodGrid->addWidget(cboSpoolOption, 2, 1);
     methodGrid->addWidget(chkCalibrate, 3, 0, 1, 2);
     methodGrid->addWidget(fraCalibration, 4, 0, 1, 2);

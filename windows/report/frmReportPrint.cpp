@@ -2,6 +2,7 @@
 
 #include "document/clsDocument.h"
 #include "dialogs/launcher/modDialogs.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "platform/ado/adoRecordset.h"
 #include "print/printers/clsPrinterSettings.h"
@@ -95,17 +96,14 @@ frmReportPrint::frmReportPrint(QWidget* parent)
     cmdPrint = new QPushButton(QStringLiteral("Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
     for (QPushButton* b : {cmdPrintSetup, cmdCancel, cmdHelp})
         b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdPrint);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = dialogButtons.row();
+    buttons->insertWidget(1, cmdPrint);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraPrinter);
     layout->addWidget(frmPrintOptions);

@@ -2,6 +2,8 @@
 #include "widgets/datetime/modDate.h"
 
 #include "data/session/clsZDOSession.h"
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 #include "windows/rules/modRuleWindows.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
@@ -11,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,14 +33,6 @@ QString timeText(const QTime& t)
 {
     // "12:00:00 AM": the stored form, whatever the user's locale.
     return QLocale::c().toString(t, QString::fromLatin1(kTimeFormat));
-}
-
-QLabel* label(QWidget* parent, const char* text, QWidget* buddy)
-{
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    if (buddy)
-        l->setBuddy(buddy);
-    return l;
 }
 
 } // namespace
@@ -82,32 +77,32 @@ frmAdminResAccessRule::frmAdminResAccessRule(QWidget* parent) : QDialog(parent)
     cmdFilter->setAutoDefault(false);
 
     auto* form = new QFormLayout;
-    form->addRow(label(this, "&Rule Name", txtAccessRuleName), txtAccessRuleName);
+    form->addRow(modWindowKit::buddyLabel(this, nullptr, "&Rule Name", txtAccessRuleName), txtAccessRuleName);
     auto* access = new QHBoxLayout;
     access->addWidget(optAllowAccess);
     access->addWidget(optDenyAccess);
     access->addStretch();
-    form->addRow(label(this, "A&ccess", optAllowAccess), access);
-    form->addRow(label(this, "Apply T&o", jLogLocations1->cboLocationOption), jLogLocations1);
-    form->addRow(label(this, "Valid O&n", jDaysSelector1->cboDaysOptions), jDaysSelector1);
+    form->addRow(modWindowKit::buddyLabel(this, nullptr, "A&ccess", optAllowAccess), access);
+    form->addRow(modWindowKit::buddyLabel(this, nullptr, "Apply T&o", jLogLocations1->cboLocationOption), jLogLocations1);
+    form->addRow(modWindowKit::buddyLabel(this, nullptr, "Valid O&n", jDaysSelector1->cboDaysOptions), jDaysSelector1);
     auto* times = new QHBoxLayout;
-    times->addWidget(label(this, "&From", DTPicker_StartTime));
+    times->addWidget(modWindowKit::buddyLabel(this, nullptr, "&From", DTPicker_StartTime));
     times->addWidget(DTPicker_StartTime);
-    times->addWidget(label(this, "&To", DTPicker_EndTime));
+    times->addWidget(modWindowKit::buddyLabel(this, nullptr, "&To", DTPicker_EndTime));
     times->addWidget(DTPicker_EndTime);
     times->addStretch();
-    form->addRow(label(this, "Valid", nullptr), times);
+    form->addRow(modWindowKit::buddyLabel(this, nullptr, "Valid", nullptr), times);
     auto* starting = new QHBoxLayout;
     starting->addWidget(cboStartingOption);
     starting->addWidget(DTPicker_StartDate);
     starting->addStretch();
-    form->addRow(label(this, "Valid &Starting", cboStartingOption), starting);
+    form->addRow(modWindowKit::buddyLabel(this, nullptr, "Valid &Starting", cboStartingOption), starting);
     auto* duration = new QHBoxLayout;
     duration->addWidget(cboDurationOption);
     duration->addWidget(jSpinDurationAmount);
     duration->addWidget(cboDurationUnit);
     duration->addStretch();
-    form->addRow(label(this, "Va&lid For", cboDurationOption), duration);
+    form->addRow(modWindowKit::buddyLabel(this, nullptr, "Va&lid For", cboDurationOption), duration);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(cmdFilter);
     filterRow->addStretch();
@@ -115,12 +110,11 @@ frmAdminResAccessRule::frmAdminResAccessRule(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    const modRuleWindows::DialogButtons buttons = modRuleWindows::addButtons(this, layout, "cmdOk", true);
-    cmdOk = buttons.ok;
-    cmdCancel = buttons.cancel;
-    cmdHelp = buttons.help;
+    clsDialogButtons buttons(this, clsDialogButtons::Arrangement::Box);
+    buttons.box()->setObjectName(QStringLiteral("fraButtons"));
+    buttons.helpTopic(clsDialogButtons::HelpTopic::ContextProperty).okCancelHelp(cmdOK, cmdCancel, cmdHelp).addTo(layout);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmAdminResAccessRule::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAdminResAccessRule::cmdOK_Click);
     connect(cmdFilter, &QPushButton::clicked, this, &frmAdminResAccessRule::cmdFilter_Click);
     connect(cboStartingOption, &QComboBox::currentIndexChanged, this, [this] { cboStartingOption_Click(); });
     connect(cboDurationOption, &QComboBox::currentIndexChanged, this, [this] { cboDurationOption_Click(); });

@@ -47,7 +47,7 @@ public:
     jSpinText* jSpinDurationAmount = nullptr;
     QComboBox* cboDurationUnit = nullptr;
     QPushButton* cmdFilter = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 

@@ -1,6 +1,7 @@
 #include "windows/rules/frmAdminResAlert.h"
 
 #include "data/session/clsZDOSession.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/rules/modRuleWindows.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFormLayout>
@@ -125,10 +127,9 @@ frmAdminResAlert::frmAdminResAlert(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    const modRuleWindows::DialogButtons buttons = modRuleWindows::addButtons(this, layout, "cmdOK", true);
-    cmdOK = buttons.ok;
-    cmdCancel = buttons.cancel;
-    cmdHelp = buttons.help;
+    clsDialogButtons buttons(this, clsDialogButtons::Arrangement::Box);
+    buttons.box()->setObjectName(QStringLiteral("fraButtons"));
+    buttons.helpTopic(clsDialogButtons::HelpTopic::ContextProperty).okCancelHelp(cmdOK, cmdCancel, cmdHelp).addTo(layout);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAdminResAlert::cmdOK_Click);
     connect(cmdCardHolderFilter, &QPushButton::clicked, this, &frmAdminResAlert::cmdCardHolderFilter_Click);

@@ -15,6 +15,8 @@
 
 #include "shell/help/modHelp.h"
 #include "visitor/store/modVisitorStores.h"
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modPermission.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -37,7 +39,7 @@ namespace {
 bool allowedOrSay(bool allowed)
 {
     if (!allowed)
-        showError(modL10::getLocalizedString(QStringLiteral("You do not have permission to do this.")));
+        modPermission::showNotPermitted();
     return allowed;
 }
 
@@ -106,31 +108,6 @@ bool editCardHolderFilter(QWidget* parent, clsZDOSession* session, clsZDOFilter&
     return true;
 }
 
-DialogButtons addButtons(QDialog* dialog, QBoxLayout* layout, const char* okName, bool withCancel)
-{
-    DialogButtons b;
-    auto* box = new QDialogButtonBox(dialog);
-    box->setObjectName(QStringLiteral("fraButtons"));
-    const bool closes = okName == nullptr;
-    b.ok = box->addButton(closes ? QStringLiteral("Close") : QStringLiteral("Ok"),
-                          closes ? QDialogButtonBox::RejectRole : QDialogButtonBox::AcceptRole);
-    b.ok->setObjectName(closes ? QStringLiteral("cmdClose") : QString::fromLatin1(okName));
-    b.ok->setDefault(!closes);
-    if (closes)
-        QObject::connect(b.ok, &QPushButton::clicked, dialog, &QDialog::reject);
-    if (withCancel) {
-        b.cancel = box->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-        b.cancel->setObjectName(QStringLiteral("cmdCancel"));
-        QObject::connect(b.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    }
-    b.help = box->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    b.help->setObjectName(QStringLiteral("cmdHelp"));
-    QObject::connect(b.help, &QPushButton::clicked, dialog,
-                     [dialog] { modHelp::showHelpTopic(dialog->property(modL10::kHelpContextProperty).toInt()); });
-    layout->addWidget(box);
-    return b;
-}
-
 DialogButtons layOutListDialog(QDialog* dialog, QWidget* list)
 {
     auto* separator = new QFrame(dialog);
@@ -139,7 +116,14 @@ DialogButtons layOutListDialog(QDialog* dialog, QWidget* list)
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(list, 1);
     layout->addWidget(separator);
-    return addButtons(dialog, layout, nullptr, false);
+    clsDialogButtons buttons(dialog, clsDialogButtons::Arrangement::Box);
+    buttons.box()->setObjectName(QStringLiteral("fraButtons"));
+    buttons.helpTopic(clsDialogButtons::HelpTopic::ContextProperty);
+    DialogButtons made;
+    made.ok = buttons.close();
+    made.help = buttons.help();
+    buttons.addTo(layout);
+    return made;
 }
 
 bool store(const std::function<bool(clsAdminDBIRes&)>& write, const QString& fallback)

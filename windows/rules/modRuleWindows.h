@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 
-class QBoxLayout;
 class QComboBox;
 class QDialog;
 class QPushButton;
@@ -53,16 +52,12 @@ void showStoreError(const clsAdminDBIRes* store, const QString& fallback);
 // session or one that is not linked shows the connection error.
 bool editCardHolderFilter(QWidget* parent, clsZDOSession* session, clsZDOFilter& filter, const QString& title);
 
-// The buttons under a dialog: OK (the default; objectName okName, caption
-// "Ok") or Close, then Cancel when asked, then Help, which opens the
-// dialog's help topic. Close and Cancel reject the dialog.
+// A list dialog: the list above a separator, and Close (in ok), which
+// closes it, and Help, which opens its help topic.
 struct DialogButtons {
     QPushButton* ok = nullptr;
-    QPushButton* cancel = nullptr;
     QPushButton* help = nullptr;
 };
-DialogButtons addButtons(QDialog* dialog, QBoxLayout* layout, const char* okName, bool withCancel);
-// A list dialog: the list above a separator and Close and Help.
 DialogButtons layOutListDialog(QDialog* dialog, QWidget* list);
 
 // Stores one rule or alert with its scope rows (one transaction in the

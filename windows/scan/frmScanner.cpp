@@ -3,6 +3,7 @@
 #include "data/attributes/clsZDOColumnAttributesList.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/types/modADODataTypes.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "windows/scan/modScannerLists.h"
 #include "images/idscan/modScanner.h"
 #include "images/idscan/modScannerScanShell.h"
@@ -166,17 +167,8 @@ frmScanner::frmScanner(QWidget* parent)
     tabMain->addTab(mapping, QStringLiteral("&Field Mapping"));
     layout->addWidget(tabMain, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons =
+        clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     layout->addLayout(buttons);
 
     for (QComboBox* box : {cboDocumentType, cboProcessingType, cboRegion, cboCountry})
@@ -187,7 +179,7 @@ frmScanner::frmScanner(QWidget* parent)
             m_scanner->calibrate();
     });
     connect(msgFieldMapping->verticalScrollBar(), &QScrollBar::valueChanged, this, &frmScanner::hideCellEditors);
-    connect(cmdOk, &QPushButton::clicked, this, &frmScanner::cmdOk_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmScanner::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
     setMinimumSize(420, 380);
@@ -476,7 +468,7 @@ bool frmScanner::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmScanner::cmdOk_Click()
+void frmScanner::cmdOK_Click()
 {
     if (m_locked)
         return;

@@ -52,7 +52,7 @@ public:
     QTableWidget* msgFieldMapping = nullptr;
     QComboBox* cboScannerTextFields = nullptr;
     QComboBox* cboScannerImageFields = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
@@ -69,7 +69,7 @@ private:
     void refreshUI();
     void hideCellEditors();
     void cellEditorChosen(QComboBox* editor);
-    void cmdOk_Click();
+    void cmdOK_Click();
     void fillDevices();
     void addSaneDevices(const std::vector<saneScanner::Device>& devices);
     void cboDevice_Click();

@@ -174,7 +174,7 @@ TEST_F(BadgeDesigns, StoredBytesYieldADesignOrNothing)
         auto* dialog = qobject_cast<frmVerifyPassword*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialog->txtPassword->setText(QStringLiteral("badge"));
-        dialog->cmdOk->click();
+        dialog->cmdOK->click();
     });
     EXPECT_NE(modBadgeDesigns::readDocumentFromBytes(locked), nullptr);
 }

@@ -183,7 +183,7 @@ TEST_F(DesignerFiles, APasswordProtectedDesignOpensOnlyWithItsPassword)
             ASSERT_NE(dialog, nullptr);
             for (const QString& text : typed) {
                 dialog->txtPassword->setText(text);
-                dialog->cmdOk->click();
+                dialog->cmdOK->click();
                 if (!dialog->isVisible())
                     return;
             }

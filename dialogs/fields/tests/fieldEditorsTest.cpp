@@ -119,10 +119,10 @@ TEST(FieldEditors, OptionsPanelBoundsFollowTheDirection)
     dialog.jSerialNumberOptions1->txtRolloverFrom->setText(s("900"));
     dialog.jSerialNumberOptions1->txtRolloverAfter->setText(s("50"));
     box.queueReply(mb::No);
-    dialog.cmdOk_Click();
+    dialog.cmdOK_Click();
     EXPECT_FALSE(dialog.getExitStatus());
     box.queueReply(mb::Yes);
-    dialog.cmdOk_Click();
+    dialog.cmdOK_Click();
     EXPECT_TRUE(dialog.getExitStatus());
     EXPECT_EQ(dialog.getVFSerialNumber()->getMin(), s("900"));
 }

@@ -104,7 +104,7 @@ TEST_F(FindDialogs, SpecifyCriteriaOffersTheSearchableColumnsAndKeepsWhatIsConfi
         d->cboLookIn->setCurrentIndex(0);
         d->cboMatchCriteria->setCurrentIndex(1);
         d->chkMatchCase->setChecked(false);
-        d->cmdOk->click();
+        d->cmdOK->click();
     });
     ASSERT_TRUE(windows.showFindCriteriaDialog(find));
     EXPECT_EQ(find.getFindCriteria()->getLookIn(), QString());

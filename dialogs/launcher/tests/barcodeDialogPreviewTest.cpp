@@ -81,7 +81,7 @@ TEST_F(BarcodeDialogPreview, ThePreviewAndTheWrittenBarcodeDecodeToTheTypedData)
         QTest::keyClicks(box, QString::fromLatin1(c.typed));
         EXPECT_EQ(decode(dialog.previewImage(300)), c.decoded) << "the preview";
         EXPECT_FALSE(dialog.picPreview->pixmap().isNull());
-        dialog.cmdOk->click();
+        dialog.cmdOK->click();
         ASSERT_TRUE(dialog.changedObject());
 
         // The object as it will print, drawn by itself.

@@ -176,11 +176,11 @@ TEST_F(PropertyDialogs, OkApplyAndCancelAgainstTheEditHistory)
     };
     auto typeCorner = [](frmRectangle& d) { typeInto(d.jSizes1_Roundness->txtWidth, QStringLiteral("300")); };
     const Case cases[] = {
-        {"Ok without a change is still one step", [](frmRectangle& d) { d.cmdOk->click(); }, 1, 0},
+        {"Ok without a change is still one step", [](frmRectangle& d) { d.cmdOK->click(); }, 1, 0},
         // Nothing reaches the object before Ok or Apply.
         {"Cancel", [&](frmRectangle& d) { typeCorner(d); d.cmdCancel->click(); }, 0, 0},
         {"close box", [&](frmRectangle& d) { typeCorner(d); d.close(); }, 0, 0},
-        {"Ok", [&](frmRectangle& d) { typeCorner(d); d.cmdOk->click(); }, 1, 300},
+        {"Ok", [&](frmRectangle& d) { typeCorner(d); d.cmdOK->click(); }, 1, 300},
         {"Apply then Cancel keeps the change and its step",
          [&](frmRectangle& d) { typeCorner(d); d.cmdApply->click(); d.cmdCancel->click(); }, 1, 300},
         {"Apply twice then Ok is one step",
@@ -189,7 +189,7 @@ TEST_F(PropertyDialogs, OkApplyAndCancelAgainstTheEditHistory)
              d.cmdApply->click();
              typeInto(d.jSizes1_Roundness->txtWidth, QStringLiteral("400"));
              d.cmdApply->click();
-             d.cmdOk->click();
+             d.cmdOK->click();
          },
          1, 400},
     };
@@ -300,7 +300,7 @@ TEST_F(PropertyDialogs, EachDialogWritesWhatWasEntered)
         // The middle of the box lies on the line too.
         const bool shown = openAt(800, 700, [&](frmPropertyDialog& dialog) {
             c.edit(dialog);
-            dialog.cmdOk->click();
+            dialog.cmdOK->click();
         });
         ASSERT_TRUE(shown);
         EXPECT_EQ(steps(), 1);
@@ -329,8 +329,8 @@ TEST_F(PropertyDialogs, TheTextDialogWritesItsTextAndRefusesABlankOne)
     ASSERT_TRUE(openAt(800, 700, [&](frmPropertyDialog& dialog) {
         auto& d = dynamic_cast<frmTextField&>(dialog);
         typeText(d, QStringLiteral("Visitor"));
-        EXPECT_TRUE(d.cmdOk->isEnabled());
-        d.cmdOk->click();
+        EXPECT_TRUE(d.cmdOK->isEnabled());
+        d.cmdOK->click();
     }));
     EXPECT_EQ(plainText(object), QStringLiteral("Visitor"));
     EXPECT_EQ(steps(), 1);
@@ -339,7 +339,7 @@ TEST_F(PropertyDialogs, TheTextDialogWritesItsTextAndRefusesABlankOne)
     ASSERT_TRUE(openAt(800, 700, [&](frmPropertyDialog& dialog) {
         auto& d = dynamic_cast<frmTextField&>(dialog);
         typeText(d, QString());
-        EXPECT_FALSE(d.cmdOk->isEnabled());
+        EXPECT_FALSE(d.cmdOK->isEnabled());
         d.cmdApply->click();
         EXPECT_EQ(modMessageBox::recorder().shown().size(), 1U);
         EXPECT_TRUE(d.isVisible());
@@ -384,7 +384,7 @@ TEST_F(PropertyDialogs, TheBarcodeDialogRefusesDataItsSymbologyCannotCarry)
             QTest::keyClick(box, Qt::Key_Delete);
             QTest::keyClicks(box, QString::fromLatin1(c.typed));
             d.cmdApply->click();
-            d.cmdOk->click();
+            d.cmdOK->click();
             EXPECT_EQ(d.isVisible(), !c.accepted);
             EXPECT_EQ(modMessageBox::recorder().shown().size(), c.accepted ? 0U : 2U);
         }));
@@ -477,7 +477,7 @@ TEST_F(PropertyDialogs, TheImageDialogsWriteOnOkAndLeaveTheObjectOnCancel)
             ObjectPtr object = alone(c.type, 400, 400, 800, 600);
             ASSERT_TRUE(openAt(800, 700, [&](frmPropertyDialog& dialog) {
                 c.edit(dialog);
-                (ok ? dialog.cmdOk : dialog.cmdCancel)->click();
+                (ok ? dialog.cmdOK : dialog.cmdCancel)->click();
                 EXPECT_FALSE(dialog.isVisible());
             }));
             EXPECT_EQ(c.edited(object), ok);
@@ -505,10 +505,10 @@ TEST_F(PropertyDialogs, TheImageDialogsRefuseWhatCannotBeUsed)
          [](frmPropertyDialog& d) {
              auto& image = dynamic_cast<frmImage&>(d);
              image.imageFetched(std::make_shared<clsStdPicture>(QImage()));
-             EXPECT_FALSE(image.cmdOk->isEnabled());
+             EXPECT_FALSE(image.cmdOK->isEnabled());
              EXPECT_FALSE(image.cmdApply->isEnabled());
              image.imageFetched(std::make_shared<clsStdPicture>(pictureOf(8, 8)));
-             EXPECT_TRUE(image.cmdOk->isEnabled());
+             EXPECT_TRUE(image.cmdOK->isEnabled());
              image.imageFetched(std::make_shared<clsStdPicture>(QImage()));
          },
          0},
@@ -542,7 +542,7 @@ TEST_F(PropertyDialogs, TheImageDialogsRefuseWhatCannotBeUsed)
             before = object->getObjectData()->writeObject();
             c.edit(dialog);
             dialog.cmdApply->click();
-            dialog.cmdOk->click();
+            dialog.cmdOK->click();
             EXPECT_TRUE(dialog.isVisible());
         }));
         EXPECT_EQ(modMessageBox::recorder().shown().size(), c.messages);
@@ -561,12 +561,12 @@ TEST_F(PropertyDialogs, TheDatabaseImageDialogFollowsItsDataSource)
     dialog.disableApply(false);
     emit dialog.jSelectDBField1->databaseError(true);
     EXPECT_FALSE(dialog.cmdApply->isEnabled());
-    EXPECT_TRUE(dialog.cmdOk->isHidden());
+    EXPECT_TRUE(dialog.cmdOK->isHidden());
     EXPECT_FALSE(dialog.SSTab1->isTabVisible(1));
     EXPECT_TRUE(dialog.SSTab1->isTabVisible(2));
     emit dialog.jSelectDBField1->databaseError(false);
     EXPECT_TRUE(dialog.cmdApply->isEnabled());
-    EXPECT_FALSE(dialog.cmdOk->isHidden());
+    EXPECT_FALSE(dialog.cmdOK->isHidden());
     EXPECT_TRUE(dialog.SSTab1->isTabVisible(3));
     dialog.disableApply(true);
     EXPECT_FALSE(dialog.cmdApply->isEnabled());
@@ -594,7 +594,7 @@ TEST_F(PropertyDialogs, ThePrintConditionTabWritesOnOkOnly)
                 EXPECT_TRUE(d.jPrintability1->chkPrintInKPanel->isChecked());
                 d.SSTab1->setCurrentIndex(d.SSTab1->count() - 1);
                 d.jPrintability1->optDoNotPrint->click();
-                (ok ? d.cmdOk : d.cmdCancel)->click();
+                (ok ? d.cmdOK : d.cmdCancel)->click();
             });
             ASSERT_TRUE(shown);
             EXPECT_EQ(object->getPrintability().getPrintCriteria(), ok ? 1 : 0);
@@ -633,11 +633,11 @@ TEST_F(PropertyDialogs, TheGroupDialogOpensEachMemberAndTheGroupIsOneStep)
             d.tviewObjectGroup->setCurrentItem(root->child(i));
             whenDialogShows<frmRectangle>([i](frmRectangle* r) {
                 typeInto(r->jDimensions1->jTextBoxW, QString::number(600 + 100 * i));
-                r->cmdOk->click();
+                r->cmdOK->click();
             });
             QTest::keyClick(d.tviewObjectGroup, Qt::Key_Return);
         }
-        d.cmdOk->click();
+        d.cmdOK->click();
     }));
     EXPECT_EQ(surfaceTest::boxOf(member(1), 2), 600);
     EXPECT_EQ(surfaceTest::boxOf(member(2), 2), 700);
@@ -729,7 +729,7 @@ TEST_F(PropertyDialogs, The2dBarcodeDialogWritesItsOptions)
         ASSERT_TRUE(openAt(900, 900, [&](frmPropertyDialog& dialog) {
             auto& d = dynamic_cast<frmBarcode2d&>(dialog);
             c.edit(d);
-            d.cmdOk->click();
+            d.cmdOK->click();
             EXPECT_FALSE(d.isVisible());
         }));
         EXPECT_EQ(steps(), 1);
@@ -762,7 +762,7 @@ TEST_F(PropertyDialogs, The2dBarcodeDialogRefusesDataItCannotEncode)
             d.lstSymbology->setCurrentIndex(c.symbology);
             type2dData(d, c.data);
             d.SSTab1->setCurrentIndex(3);
-            d.cmdOk->click();
+            d.cmdOK->click();
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(d.SSTab1->currentIndex(), 0);
             ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
@@ -793,7 +793,7 @@ TEST_F(PropertyDialogs, TheBarcodeTabsWriteTheirChoicesAndKeepWhatTheyCannotShow
         d.cboHAlignStraight->setCurrentIndex(2);
         d.fraColor->chkBackColor->setChecked(true);
         d.fraColor->jBarcodeBackColorLabel->setBackColor(0x00FFFF);
-        d.cmdOk->click();
+        d.cmdOK->click();
     }));
     const clsBarcodeProperties& after = *dynamic_cast<clsBarcode&>(*object->getObjectData()).getBarcodeProperties();
     EXPECT_FALSE(after.getHRTextProperties()->isTextDisplayed());
@@ -902,7 +902,7 @@ TEST_F(PropertyDialogs, TheSymbologyOptionsReachTheBarcodeOnOkOnly)
                 auto& d = dynamic_cast<frmBarcode&>(dialog);
                 d.SSTab1->setCurrentIndex(1);
                 c.edit(d);
-                (ok ? d.cmdOk : d.cmdCancel)->click();
+                (ok ? d.cmdOK : d.cmdCancel)->click();
                 EXPECT_FALSE(d.isVisible());
             }));
             const auto& after = dynamic_cast<clsBarcode&>(*object->getObjectData());
@@ -940,7 +940,7 @@ TEST_F(PropertyDialogs, TheSpacingLauncherGivesTheGapInMils)
             title = d->windowTitle();
             if (c.typed)
                 typeInto(d->jSize1->txtSize, QString::fromLatin1(c.typed));
-            (c.ok ? d->cmdOk : d->cmdCancel)->click();
+            (c.ok ? d->cmdOK : d->cmdCancel)->click();
         });
         EXPECT_EQ(modDialogs::showInterspacingDialog(window.get(), c.direction, c.unit), c.gap);
         EXPECT_EQ(title, c.direction == 0 ? QStringLiteral("Horizontal Spacing") : QStringLiteral("Vertical Spacing"));
@@ -965,7 +965,7 @@ TEST_F(PropertyDialogs, TheBarHeightAndTheObjectHeightMoveTogether)
         EXPECT_EQ(d.jDimensions1->getBounds().getHeight(), 500);
         typeInto(d.jDimensions1->jTextBoxH, QStringLiteral("700"));
         EXPECT_EQ(d.jtfBarHeight->getValue(), 700);
-        d.cmdOk->click();
+        d.cmdOK->click();
     }));
     EXPECT_EQ(surfaceTest::boxOf(object, 3), 700);
 }
@@ -1015,14 +1015,14 @@ TEST_F(PropertyDialogs, ThePictureDialogCapturesFromADevice)
                 QObject::connect(poll, &QTimer::timeout, [poll] {
                     if (auto* editor = qobject_cast<frmImageEditor*>(QApplication::activeModalWidget())) {
                         poll->stop();
-                        editor->cmdOk_Click();
+                        editor->cmdOK_Click();
                     }
                 });
                 poll->start(20);
                 capture->cmdCapture_Click();
             });
             image.cmdCapture->click();
-            image.cmdOk->click();
+            image.cmdOK->click();
         }));
         const auto picture = imageRecordOf(object).getOriginalImage();
         ASSERT_TRUE(picture);

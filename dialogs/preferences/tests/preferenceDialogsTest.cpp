@@ -58,7 +58,7 @@ TEST_F(OptionsDialog, FillsFromTheRecordsAndOkStoresEveryControl)
     form.jstUndoRedoLevel->setValue(12);
     form.chkUseWYSIWYG->setChecked(true);
     form.chkSpoolEachPage->setChecked(false);
-    form.cmdOk->click();
+    form.cmdOK->click();
     EXPECT_TRUE(form.getExitStatus());
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(prds->local->undoRedoLevel, 12);
@@ -70,7 +70,7 @@ TEST_F(OptionsDialog, FillsFromTheRecordsAndOkStoresEveryControl)
     frmOptions again;
     again.intializeDialog();
     again.cboLanguage->setCurrentIndex(4);
-    again.cmdOk->click();
+    again.cmdOK->click();
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].text, kRestartMessage);
     EXPECT_EQ(prds->local->language, 4);
@@ -172,7 +172,7 @@ TEST_F(OptionsDialog, RunsModallyAndLeavesControlsAloneWithoutRecords)
     whenModalShows([](QWidget* modal) {
         auto* dialog = qobject_cast<frmOptions*>(modal);
         dialog->jstUndoRedoLevel->setValue(11);
-        dialog->cmdOk->click();
+        dialog->cmdOK->click();
     });
     form.intializeDialog();
     EXPECT_EQ(form.exec(), QDialog::Accepted);
@@ -208,7 +208,7 @@ TEST_F(SelectLanguageDialog, NextStoresOnlyTheStartupFlag)
         EXPECT_TRUE(form.chkShowAtStartup->isChecked());
         form.chkShowAtStartup->setChecked(ticked);
         form.cboLanguage->setCurrentIndex(3);
-        form.cmdOk->click();
+        form.cmdOK->click();
         EXPECT_TRUE(form.getExitStatus());
         EXPECT_EQ(form.readLanguage(), 3);
         EXPECT_EQ(prds->local->showLanguageOption, ticked);

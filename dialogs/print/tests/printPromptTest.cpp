@@ -134,7 +134,7 @@ struct ScriptedImagePreview {
             clsFieldValue picture;
             picture.setValue(answer);
             emit preview->jImageSource1->imageChanged(picture);
-            QTimer::singleShot(0, preview->cmdOk, &QPushButton::click);
+            QTimer::singleShot(0, preview->cmdOK, &QPushButton::click);
         });
     }
     ~ScriptedImagePreview() { modDialogs::setBeforeShow({}); }

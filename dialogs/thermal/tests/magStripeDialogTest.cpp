@@ -67,7 +67,7 @@ TEST_F(MagStripeDialog, FillsFromTheStripeAndAcceptsWithoutEnabledTracks)
     EXPECT_EQ(form->trackEditors[1]->lblMaxLength->text(), QStringLiteral("Maximum characters : 76"));
     EXPECT_EQ(form->trackEditors[2]->jBitsPerInch->value(), 75) << "ISO shows the track's own density";
     form->optHighCoercivity->setChecked(true);
-    form->cmdOk->click();
+    form->cmdOK->click();
     EXPECT_TRUE(form->getExitStatus());
     for (const auto& shown : modMessageBox::recorder().shown())
         ADD_FAILURE() << shown.text.toStdString();
@@ -82,7 +82,7 @@ TEST_F(MagStripeDialog, OkReportsTheFirstTickedTrackWithoutData)
     form->chkEnableTrack[3]->click();
     form->chkEnableTrack[2]->click();
     EXPECT_TRUE(form->trackEditors[2]->jCompositeText1->isEnabled()) << "ticking enables the editor at once";
-    form->cmdOk->click();
+    form->cmdOK->click();
     EXPECT_FALSE(form->getExitStatus());
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
     EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("Please enter data for Track 2."));
@@ -107,7 +107,7 @@ TEST_F(MagStripeDialog, ClearingATickKeepsTheDataWithTheTrackDisabled)
     open();
     form->chkEnableTrack[1]->click();
     EXPECT_FALSE(form->trackEditors[1]->jCompositeText1->isEnabled());
-    form->cmdOk->click();
+    form->cmdOK->click();
     ASSERT_TRUE(form->getExitStatus());
     EXPECT_FALSE(stripe->getTrackData(1)->isTrackEnabled());
     EXPECT_EQ(stripe->getTrackData(1)->getCompositeField().getCompositeText(), QStringLiteral("SMITH"));
@@ -140,7 +140,7 @@ TEST_F(MagStripeDialog, SwitchingTheStandardClearsTheTextAndChangesTheCharacterS
     // A custom track keeps its stored density through the dialog.
     EXPECT_EQ(form->trackEditors[3]->jBitsPerInch->value(), 75);
     editor->jCompositeText1->insertText(QStringLiteral("DOE"));
-    form->cmdOk->click();
+    form->cmdOK->click();
     ASSERT_TRUE(form->getExitStatus());
     EXPECT_EQ(stripe->getTrackData(3)->getBitsPerInch(), 75);
     EXPECT_EQ(stripe->getTrackData(3)->getEncodingStandard(), 1);

@@ -202,7 +202,7 @@ TEST(ThermalSettingsEditor, CancelChangesNothingAndOkEditsInPlace)
         auto* form = qobject_cast<frmZPL2*>(w);
         ASSERT_NE(form, nullptr);
         form->jtfTopAdjustment->setValue(-30);
-        form->cmdOk->click();
+        form->cmdOK->click();
     });
     EXPECT_TRUE(dialogs.editAdvancedSettings(settings, nullptr));
     EXPECT_EQ(settings.getAdvancedPrinterSettingsZPL2()->getTopAdjustment(), -30);
@@ -212,7 +212,7 @@ TEST(ThermalSettingsEditor, CancelChangesNothingAndOkEditsInPlace)
         auto* form = qobject_cast<frmEPL2*>(w);
         ASSERT_NE(form, nullptr);
         form->cboTapToPrint->setCurrentIndex(1);
-        form->cmdOk->click();
+        form->cmdOK->click();
     });
     EXPECT_TRUE(dialogs.editAdvancedSettings(settings, nullptr));
     EXPECT_TRUE(settings.getAdvancedPrinterSettingsEPL2()->getTapToPrint());

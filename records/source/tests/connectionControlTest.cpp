@@ -186,7 +186,7 @@ TEST_F(ConnectionControl, OptionsKeepEverySettingTheDialogDoesNotShow)
     c.intializeZDOSession(document, false);
     QTimer::singleShot(0, [] {
         if (auto* d = QApplication::activeModalWidget())
-            if (auto* ok = d->findChild<QPushButton*>(QStringLiteral("cmdOk")))
+            if (auto* ok = d->findChild<QPushButton*>(QStringLiteral("cmdOK")))
                 ok->click();
     });
     c.showDBOptions();

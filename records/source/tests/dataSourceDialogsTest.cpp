@@ -33,7 +33,7 @@ TEST(DatabaseOptions, OkKeepsWhatTheDialogDoesNotShow)
     EXPECT_EQ(dialog.cboImageFormat->currentData().toInt(), 0);
     dialog.chkReadOnly->setChecked(true);
     dialog.cboImageFormat->setCurrentIndex(dialog.cboImageFormat->findData(2));
-    dialog.cmdOk_Click();
+    dialog.cmdOK_Click();
     ASSERT_TRUE(dialog.getExitStatus());
     session.assignObject(dialog.getZDOOptions().get());
     EXPECT_TRUE(session.getConnectionOptions()->getIsReadOnly());

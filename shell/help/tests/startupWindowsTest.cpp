@@ -105,7 +105,7 @@ TEST_F(TipsTest, OkAndEscapeStoreTheStartupOptionButTheFrameDoesNot)
         dialog.show();
         dialog.chkLoadTipsAtStartup->setChecked(false);
         if (key == 0)
-            QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+            QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
         else
             QTest::keyClick(&dialog, Qt::Key(key));
         EXPECT_FALSE(dialog.isVisible()) << key;

@@ -30,14 +30,14 @@ TEST(PasswordPromptTest, OkFollowsTheEntryAndOnlyTheExactPasswordOpens)
     dialog.setPasswordCheck([](const QString& typed) { return typed == QStringLiteral("Secret"); });
     dialog.show();
     EXPECT_EQ(dialog.txtPassword->echoMode(), QLineEdit::Password);
-    EXPECT_FALSE(dialog.cmdOk->isEnabled());
+    EXPECT_FALSE(dialog.cmdOK->isEnabled());
     QTest::keyClicks(dialog.txtPassword, QStringLiteral("s"));
-    EXPECT_TRUE(dialog.cmdOk->isEnabled());
+    EXPECT_TRUE(dialog.cmdOK->isEnabled());
     QTest::keyClick(dialog.txtPassword, Qt::Key_Backspace);
-    EXPECT_FALSE(dialog.cmdOk->isEnabled());
+    EXPECT_FALSE(dialog.cmdOK->isEnabled());
 
     QTest::keyClicks(dialog.txtPassword, QStringLiteral("secret"));
-    QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.getExitStatus());
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
@@ -84,7 +84,7 @@ TEST(PasswordPromptTest, CancelAndEscapeLeaveTheDocumentClosedAndNoCheckOpensNot
         auto* dialog = qobject_cast<frmVerifyPassword*>(modal);
         ASSERT_NE(dialog, nullptr);
         QTest::keyClicks(dialog->txtPassword, QStringLiteral("pw"));
-        QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
         // A refused password keeps the prompt open: Cancel ends it.
         if (dialog->isVisible())
             QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
@@ -124,7 +124,7 @@ TEST(TranslationEntryTest, OkStoresCancelDoesNotAndAFailedStoreKeepsTheDialog)
     refused.initializeUI(QStringLiteral("Open"), 1);
     refused.show();
     refused.txtTranslatedText->setText(QStringLiteral("Ouvrir"));
-    QTest::mouseClick(refused.cmdOk, Qt::LeftButton);
+    QTest::mouseClick(refused.cmdOK, Qt::LeftButton);
     EXPECT_TRUE(refused.isVisible());
     EXPECT_FALSE(refused.getExitStatus());
     EXPECT_TRUE(refused.getTranslatedText().isEmpty());
@@ -143,7 +143,7 @@ TEST(TranslationEntryTest, OkStoresCancelDoesNotAndAFailedStoreKeepsTheDialog)
     EXPECT_EQ(dialog.lblTranslateTo->text(), QStringLiteral("Enter here French text :"));
     EXPECT_EQ(dialog.txtTranslate->text(), QStringLiteral("Zebra crossing"));
     dialog.txtTranslatedText->setText(QStringLiteral("Passage pour piétons"));
-    QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(dialog.getExitStatus());
     EXPECT_EQ(dialog.getTranslatedText(), QStringLiteral("Passage pour piétons"));

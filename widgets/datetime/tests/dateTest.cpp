@@ -220,7 +220,7 @@ TEST_F(Locale, DateBoxReadsTypedDatesAndTheCalendar)
     QTest::mouseClick(date->cmdSelectDate, Qt::LeftButton);
     EXPECT_EQ(date->txtDate->text(), QStringLiteral("1/5/04"));
     EXPECT_EQ(changed.count(), 0);
-    answerNextDialog("cmdOk");
+    answerNextDialog("cmdOK");
     QTest::mouseClick(date->cmdSelectDate, Qt::LeftButton);
     EXPECT_EQ(changed.count(), 1);
 
@@ -258,7 +258,7 @@ TEST_F(Locale, SelectorKeepsTheDayWhenTheMonthChanges)
     EXPECT_EQ(dialog.Calendar1->selectedDate(), QDate(2004, 2, 29));
     dialog.Calendar1->setCurrentPage(2005, 2);
     EXPECT_EQ(dialog.Calendar1->selectedDate(), QDate(2005, 2, 28));
-    QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
     EXPECT_TRUE(dialog.getExitStatus());
     EXPECT_EQ(dialog.getDate().value<OleDate>().date(), QDate(2005, 2, 28));
 }

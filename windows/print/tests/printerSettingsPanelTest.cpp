@@ -512,7 +512,7 @@ TEST_F(PrinterSettingsPanel, AdvancedSettingsEditTheCopysLabelPrinterBlock)
         ASSERT_NE(form, nullptr);
         opened = true;
         form->jtfTopAdjustment->setValue(-40);
-        form->cmdOk->click();
+        form->cmdOK->click();
     });
     QTest::mouseClick(child<QPushButton>(&panel, "cmdAdvanced"), Qt::LeftButton);
     EXPECT_TRUE(opened);

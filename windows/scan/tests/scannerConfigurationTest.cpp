@@ -86,7 +86,7 @@ TEST(ScannerConfiguration, SettingsTheListsDoNotOfferFallBackToTheirFirstEntry)
     choose(d.cboState, QStringLiteral("Quebec"));
     d.chkAutoFeed->setChecked(false);
     EXPECT_EQ(caller->getRegion(), QStringLiteral("Atlantis")) << "only Ok writes";
-    QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     EXPECT_EQ(caller->getProcessingType(), kOcr);
     EXPECT_EQ(caller->getRegion(), QStringLiteral("Canada"));
     EXPECT_EQ(caller->getState(), QStringLiteral("Quebec"));
@@ -129,7 +129,7 @@ TEST(ScannerConfiguration, TheMappingFollowsTheDocumentTypeAndPictureColumnsTake
     // the rows before it chose; the others keep theirs.
     choose(d.cboDocumentType, QStringLiteral("Passport"));
     EXPECT_EQ(d.cboScannerImageFields->count(), 3);
-    QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     EXPECT_EQ(caller->getDocumentType(), kPassport);
     EXPECT_EQ(fieldOf(*callerView, "Family"), -1);
     EXPECT_EQ(fieldOf(*callerView, "Photo"), Face);
@@ -181,7 +181,7 @@ TEST(ScannerConfiguration, PagesComeFromAScannerOrAChosenImageFile)
     choose(d.cboDevice, QStringLiteral("Image File..."));
     EXPECT_EQ(d.cboDevice->currentData().toString(), path);
     EXPECT_TRUE(modScannerScanShell::getDocumentSource().isEmpty()) << "only Ok takes it";
-    QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     EXPECT_EQ(modScannerScanShell::getDocumentSource(), path);
     EXPECT_EQ(modScannerScanShell::getScannerModelName(), QStringLiteral("licence.png"));
 }

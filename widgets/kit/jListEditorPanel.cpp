@@ -1,18 +1,16 @@
-#include "windows/admin/jAdminResListPanel.h"
+#include "widgets/kit/jListEditorPanel.h"
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
 #include "core/collections/clsItemDescList.h"
 #include "core/helpers/clsMousePointer.h"
-#include "windows/admin/modAdminWindows.h"
 #include "texts/modL10.h"
-#include "visitor/rules/clsAdminDBIRes.h"
 #include "widgets/lists/jItemDescList.h"
 
 #include <QHBoxLayout>
 #include <QTreeWidget>
 
-jAdminResListPanel::jAdminResListPanel(QWidget* parent)
+jListEditorPanel::jListEditorPanel(QWidget* parent)
     : QWidget(parent), m_eventQueue(std::make_shared<clsEventQueue>())
 {
     m_layout = new QHBoxLayout(this);
@@ -26,7 +24,7 @@ jAdminResListPanel::jAdminResListPanel(QWidget* parent)
     connectList();
 }
 
-void jAdminResListPanel::connectList()
+void jListEditorPanel::connectList()
 {
     connect(jItemDescList1, &jItemDescList::selectItem, this, [this](ItemDescPtr& item) {
         if (item && !m_eventQueue->areEventsLocked())
@@ -41,7 +39,7 @@ void jAdminResListPanel::connectList()
             [this](ItemDescPtr& item, bool& succeeded) { jItemDesc1_deleteItem(item, succeeded); });
 }
 
-void jAdminResListPanel::fillPanel(const Captions& captions, const clsItemDescList* entries, int32_t selectID)
+void jListEditorPanel::fillPanel(const Captions& captions, const clsItemDescList* entries, int32_t selectID)
 {
     if (m_eventQueue->areEventsLocked())
         return;
@@ -61,25 +59,9 @@ void jAdminResListPanel::fillPanel(const Captions& captions, const clsItemDescLi
     pointer.restorePreviousState();
 }
 
-void jAdminResListPanel::markChanged()
+void jListEditorPanel::markChanged()
 {
     m_setupChanged = true;
     if (!m_eventQueue->areEventsLocked())
         emit setupChanged();
-}
-
-bool jAdminResListPanel::removeFromStore(const std::function<bool(clsAdminDBIRes&)>& remove, const QString& fallback)
-{
-    if (!modAdminWindows::mayChangeCompanySetup())
-        return false;
-    const auto store = modAdminWindows::resourceStore();
-    if (!store) {
-        modAdminWindows::showStoreError(QString(), modL10::tr(QStringLiteral("No company file is open.")));
-        return false;
-    }
-    if (!remove(*store)) {
-        modAdminWindows::showStoreError(store->lastError(), fallback);
-        return false;
-    }
-    return true;
 }

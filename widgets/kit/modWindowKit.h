@@ -1,0 +1,22 @@
+#pragma once
+// The controls every window makes the same way.
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace modWindowKit {
+
+// Whether a button takes Enter while it has the focus (as a dialog's
+// buttons do) or leaves Enter to the window's default button.
+enum class Enter { Takes, LeavesToDefault };
+
+// A label named name (unnamed when name is nullptr) whose caption's "&"
+// key moves the focus to its buddy.
+QLabel* buddyLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy = nullptr);
+// A push button named name with its caption and, when given, its tooltip.
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, Enter enter = Enter::Takes,
+                    const QString& toolTip = QString());
+
+} // namespace modWindowKit

@@ -1,0 +1,252 @@
+#include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/jListEditorPanel.h"
+#include "widgets/kit/modPermission.h"
+#include "widgets/kit/modWindowKit.h"
+
+#include "core/collections/clsItemDescList.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "widgets/lists/jItemDescList.h"
+
+#include <gtest/gtest.h>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// What a row or column holds in order: object names, "|" for the stretch.
+QStringList rowItems(QBoxLayout* row)
+{
+    QStringList items;
+    for (int i = 0; i < row->count(); ++i) {
+        QLayoutItem* item = row->itemAt(i);
+        items << (item->widget() ? item->widget()->objectName() : QStringLiteral("|"));
+    }
+    return items;
+}
+
+// Clicks the button once the dialog runs and answers how the dialog ended.
+int clickWhileRunning(QDialog& dialog, QPushButton* button)
+{
+    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        // A button that does not close the dialog leaves it to the test.
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            if (dialog.isVisible())
+                dialog.done(42);
+        });
+    });
+    return dialog.exec();
+}
+
+TEST(DialogButtons, RowKeepsTheOrderAskedForRightAlignedWithOkTheDefault)
+{
+    QDialog dialog;
+    clsDialogButtons buttons(&dialog);
+    QPushButton* ok = buttons.ok();
+    QPushButton* apply = buttons.apply();
+    QPushButton* cancel = buttons.cancel();
+    QPushButton* help = buttons.help();
+    QHBoxLayout* row = buttons.row();
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(row);
+
+    EXPECT_EQ(rowItems(row), (QStringList{"|", "cmdOK", "cmdApply", "cmdCancel", "cmdHelp"}));
+    const struct {
+        QPushButton* button;
+        const char* caption;
+    } captions[] = {{ok, "Ok"}, {apply, "&Apply"}, {cancel, "Cancel"}, {help, "Help"}};
+    for (const auto& c : captions) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(c.button->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(c.button->parentWidget(), &dialog);
+        EXPECT_EQ(c.button->isDefault(), c.button == ok);
+    }
+    // The row is handed over once: the layout owns it.
+    EXPECT_EQ(buttons.row(), nullptr);
+}
+
+TEST(DialogButtons, CancelAndCloseRejectUnlessTheWindowHandlesThem)
+{
+    struct Case {
+        const char* name;
+        bool windowHandles;
+        bool close;
+        int expected;
+    };
+    const Case cases[] = {
+        {"cancel rejects", false, false, QDialog::Rejected},
+        {"close rejects", false, true, QDialog::Rejected},
+        {"window handles cancel", true, false, 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog dialog;
+        clsDialogButtons buttons(&dialog);
+        buttons.windowHandlesButtons(c.windowHandles);
+        QPushButton* button = c.close ? buttons.close() : buttons.cancel();
+        (new QVBoxLayout(&dialog))->addLayout(buttons.row());
+        EXPECT_EQ(clickWhileRunning(dialog, button), c.expected);
+    }
+}
+
+TEST(DialogButtons, SettingsApplyToTheButtonsMadeAfterThem)
+{
+    QDialog dialog;
+    clsDialogButtons buttons(&dialog);
+    QPushButton* ok = buttons.ok();
+    buttons.plainButtons();
+    QPushButton* cancel = buttons.cancel();
+    buttons.onLeft();
+    QPushButton* help = buttons.help();
+    buttons.onLeft(false).plainButtons(false);
+    QPushButton* more = buttons.add("cmdMore", u"&More");
+    QHBoxLayout* row = buttons.row();
+    (new QVBoxLayout(&dialog))->addLayout(row);
+
+    EXPECT_EQ(rowItems(row), (QStringList{"cmdHelp", "|", "cmdOK", "cmdCancel", "cmdMore"}));
+    // Enter stays with OK while Cancel or Help has the focus.
+    EXPECT_TRUE(ok->autoDefault());
+    EXPECT_FALSE(cancel->autoDefault());
+    EXPECT_FALSE(help->autoDefault());
+    EXPECT_TRUE(more->autoDefault());
+}
+
+TEST(DialogButtons, BoxPlacesTheButtonsByTheirRoles)
+{
+    QDialog dialog;
+    clsDialogButtons buttons(&dialog, clsDialogButtons::Arrangement::Box);
+    QPushButton* ok = buttons.ok(u"OK");
+    QPushButton* cancel = buttons.cancel();
+    QPushButton* help = buttons.help();
+    QDialogButtonBox* box = buttons.box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(buttons.row(), nullptr);
+    EXPECT_EQ(box->buttonRole(ok), QDialogButtonBox::AcceptRole);
+    EXPECT_EQ(box->buttonRole(cancel), QDialogButtonBox::RejectRole);
+    EXPECT_EQ(box->buttonRole(help), QDialogButtonBox::HelpRole);
+    EXPECT_EQ(ok->objectName(), QStringLiteral("cmdOK"));
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(ok->isDefault());
+}
+
+TEST(DialogButtons, ColumnStacksTheButtonsAboveTheFreeSpace)
+{
+    QDialog dialog;
+    clsDialogButtons buttons(&dialog, clsDialogButtons::Arrangement::Column);
+    buttons.ok(u"Find &Next", "cmdFindNext");
+    buttons.close();
+    QVBoxLayout* column = buttons.column();
+    ASSERT_NE(column, nullptr);
+    (new QHBoxLayout(&dialog))->addLayout(column);
+    EXPECT_EQ(rowItems(column), (QStringList{"cmdFindNext", "cmdClose", "|"}));
+    EXPECT_EQ(buttons.row(), nullptr);
+}
+
+TEST(DialogButtons, FrameHoldsTheRowWithoutMargins)
+{
+    QDialog dialog;
+    clsDialogButtons buttons(&dialog);
+    QPushButton* ok = buttons.ok();
+    QWidget* frame = buttons.frame("fraCommands");
+    EXPECT_EQ(frame->objectName(), QStringLiteral("fraCommands"));
+    EXPECT_EQ(frame->parentWidget(), &dialog);
+    EXPECT_EQ(ok->parentWidget(), frame);
+    ASSERT_NE(frame->layout(), nullptr);
+    EXPECT_EQ(frame->layout()->contentsMargins(), QMargins());
+}
+
+TEST(WindowKit, ButtonAndBuddyLabel)
+{
+    QWidget window;
+    auto* entry = new QLineEdit(&window);
+    QLabel* named = modWindowKit::buddyLabel(&window, "lblName", QStringLiteral("&Name:"), entry);
+    QLabel* plain = modWindowKit::buddyLabel(&window, nullptr, QStringLiteral("Plain"));
+    EXPECT_EQ(named->objectName(), QStringLiteral("lblName"));
+    EXPECT_EQ(named->buddy(), entry);
+    EXPECT_TRUE(plain->objectName().isEmpty());
+    EXPECT_EQ(plain->buddy(), nullptr);
+
+    QPushButton* takes = modWindowKit::button(&window, "cmdGo", QStringLiteral("&Go"));
+    QPushButton* leaves = modWindowKit::button(&window, "cmdFind", QStringLiteral("&Find"),
+                                               modWindowKit::Enter::LeavesToDefault, QStringLiteral("Find it"));
+    EXPECT_EQ(takes->objectName(), QStringLiteral("cmdGo"));
+    EXPECT_TRUE(takes->toolTip().isEmpty());
+    EXPECT_EQ(leaves->toolTip(), QStringLiteral("Find it"));
+    EXPECT_FALSE(leaves->autoDefault());
+}
+
+TEST(WindowKit, NotPermittedIsOneExclamationBox)
+{
+    modMessageBox::recorder().clear();
+    modPermission::showNotPermitted();
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    const auto& shown = modMessageBox::recorder().last();
+    EXPECT_EQ(shown.text, QStringLiteral("You do not have permission to do this."));
+    EXPECT_EQ(shown.style, mb::OKOnly | mb::Exclamation);
+}
+
+// A list editor that records what its list asked for.
+class RecordingPanel : public jListEditorPanel {
+public:
+    explicit RecordingPanel(QWidget* parent = nullptr) : jListEditorPanel(parent) {}
+
+    void fill(const clsItemDescList& entries, int32_t selectID)
+    {
+        fillPanel({QStringLiteral("Things"), QStringLiteral("Add a thing"), QStringLiteral("Edit it"),
+                   QStringLiteral("Delete it")},
+                  &entries, selectID);
+    }
+
+    QStringList shown;
+    bool accept = true;
+
+protected:
+    void setUIForSelectedItem(const ItemDescPtr& item) override
+    {
+        shown << (item ? item->getName() : QStringLiteral("(none)"));
+    }
+    void jItemDesc1_addItem(ItemDescPtr& item, bool& succeeded) override
+    {
+        item = std::make_shared<clsItemDesc>();
+        item->setName(QStringLiteral("Added"));
+        item->setID(9);
+        succeeded = accept;
+        if (succeeded)
+            markChanged();
+    }
+    void jItemDesc1_editItem(ItemDescPtr&, bool& succeeded) override { succeeded = false; }
+    void jItemDesc1_deleteItem(ItemDescPtr&, bool& succeeded) override { succeeded = false; }
+};
+
+TEST(ListEditorPanel, FillShowsTheSelectedEntryOnceAndAddMarksTheSetupChanged)
+{
+    clsItemDescList entries;
+    entries.addItem(QStringLiteral("First"), nullptr, 1);
+    entries.addItem(QStringLiteral("Second"), nullptr, 2);
+    RecordingPanel panel;
+    QSignalSpy changed(&panel, &jListEditorPanel::setupChanged);
+    panel.fill(entries, 2);
+    // Selection events while filling do not reach the panel: it shows the
+    // selected entry once, after the list is filled.
+    EXPECT_EQ(panel.shown, QStringList{QStringLiteral("Second")});
+    EXPECT_EQ(panel.jItemDescList1->lsvItemDescs->topLevelItemCount(), 2);
+    EXPECT_FALSE(panel.isSetupChanged());
+
+    panel.accept = false;
+    QTest::mouseClick(panel.jItemDescList1->cmdAdd, Qt::LeftButton);
+    EXPECT_FALSE(panel.isSetupChanged());
+    panel.accept = true;
+    QTest::mouseClick(panel.jItemDescList1->cmdAdd, Qt::LeftButton);
+    EXPECT_TRUE(panel.isSetupChanged());
+    EXPECT_EQ(changed.count(), 1);
+}
+
+} // namespace
