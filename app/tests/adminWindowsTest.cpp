@@ -535,7 +535,7 @@ TEST_F(AdminWindows, CompanyCommandsRefuseAUserWithoutTheirRight)
     int browsed = 0;
     const QString copy = appData() + QStringLiteral("/copy.kvn");
     modFileCompany::setBrowser({[&] { ++browsed; return company; }, [&] { ++browsed; return company; },
-                                [&] { ++browsed; return copy; }});
+                                [&] { ++browsed; return copy; }, {}});
     // The guard's first log-on brings the welcome wizard: it is closed
     // before the commands' windows are counted.
     WAIT_FOR_TRUE(qobject_cast<frmHalvernWizard*>(QApplication::activeModalWidget()));

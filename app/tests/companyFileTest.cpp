@@ -46,7 +46,7 @@ TEST_F(CompanyFile, AFailedOpenLeavesThePreviousCompanyOpenAndRemembered)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         modMessageBox::recorder().clear();
-        modFileCompany::setBrowser({[&c] { return c.path; }, {}, {}});
+        modFileCompany::setBrowser({[&c] { return c.path; }, {}, {}, {}});
         w->mnuOpenCompany->trigger();
         EXPECT_EQ(loadedPath(), sample);
         EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), sample);
@@ -86,7 +86,7 @@ TEST_F(CompanyFile, AnOlderCompanyOpensUpgradedAfterABackupCopy)
         SCOPED_TRACE(c.name);
         runSql(old, c.before);
         modMessageBox::recorder().clear();
-        modFileCompany::setBrowser({[old] { return old; }, {}, {}});
+        modFileCompany::setBrowser({[old] { return old; }, {}, {}, {}});
         bool invited = false;
         const auto invitation = onDialog<frmAuthorizationSetupInvitation>([&invited](frmAuthorizationSetupInvitation* d) {
             invited = true;
@@ -126,7 +126,7 @@ TEST_F(CompanyFile, SaveAsCopiesACompanyAnotherDeskIsWritingAndKeepsTheUser)
     ASSERT_TRUE(other.execute(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Half written')")));
 
     const QString copy = appData() + QStringLiteral("/Copy.kvn");
-    modFileCompany::setBrowser({{}, {}, [copy] { return copy; }});
+    modFileCompany::setBrowser({{}, {}, [copy] { return copy; }, {}});
     w->mnuSaveCompanyAs->trigger();
     other.connection()->rollbackTransaction();
 
@@ -143,7 +143,7 @@ TEST_F(CompanyFile, SaveAsRefusesTheOpenFileAndAsksAgainForOneInUse)
     ASSERT_TRUE(w);
     const QString sample = modFilePathsCommon::getAdminDBPath();
 
-    modFileCompany::setBrowser({{}, {}, [sample] { return sample; }});
+    modFileCompany::setBrowser({{}, {}, [sample] { return sample; }, {}});
     w->mnuSaveCompanyAs->trigger();
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown().front().text, sample + QStringLiteral(" is already open."));
@@ -163,7 +163,7 @@ TEST_F(CompanyFile, SaveAsRefusesTheOpenFileAndAsksAgainForOneInUse)
     modFileCompany::setBrowser({{}, {}, [&] {
                                     loadedWhileAsked << loadedPath();
                                     return answers.takeFirst();
-                                }});
+                                }, {}});
     modMessageBox::recorder().clear();
     w->mnuSaveCompanyAs->trigger();
     ASSERT_EQ(shown().size(), 1u);
@@ -205,7 +205,7 @@ TEST_F(CompanyFile, OpeningACompanyWithAccountsAsksForALoginAndCancelClosesIt)
                 }
         });
         m_login.start();
-        modFileCompany::setBrowser({[other] { return other; }, {}, {}});
+        modFileCompany::setBrowser({[other] { return other; }, {}, {}, {}});
         w->mnuOpenCompany->trigger();
         m_login.stop();
         ASSERT_GE(shown().size(), 1u);

@@ -555,10 +555,13 @@ TEST_F(CompanyOnServer, TwoDesksInTwoProcessesOutliveAnOutageOfTheServer)
             modMessageBox::recorder().clear();
             EXPECT_FALSE(modCompanyForm::showCompanySetup(*w));
             EXPECT_EQ(shown().size(), 1u);
-            if (!shown().empty())
+            if (!shown().empty()) {
                 EXPECT_EQ(shown()[0].text, unreachable);
+            }
         }
-        QTest::qWaitFor([&] { return outage.elapsed() >= next + 2000; }, 3000);
+        // The next round starts two seconds after this one (or at once when
+        // the clock is already past it).
+        (void)QTest::qWaitFor([&] { return outage.elapsed() >= next + 2000; }, 3000);
     }
     ASSERT_TRUE(postgres.resume(&why)) << why.toStdString();
 

@@ -299,7 +299,6 @@ TEST_P(CustomJoinsOn, DatabaseSetupListsTheJoinedRowsReadOnlyAndPrintsTheTickedO
         EXPECT_FALSE(setup->mnuNewRecord->isVisible());
         // Sorted by code, descending.
         const int code = model->columnOfName(QStringLiteral("Code"));
-        const int name = model->columnOfName(QStringLiteral("Name"));
         ASSERT_GE(code, 0);
         model->sort(code, Qt::DescendingOrder);
         QStringList codes;

@@ -124,7 +124,7 @@ TEST_F(DesignerCompany, TheAdminMenuCreatesClosesOpensAndCopiesCompanies)
     const QString created = appData() + QStringLiteral("/Card Office.kvn");
     const QString copy = appData() + QStringLiteral("/Card Office copy.kvn");
     modFileCompany::setBrowser({[created] { return created; }, [sample] { return sample; },
-                                [&] { return QFile::exists(created) ? copy : created; }});
+                                [&] { return QFile::exists(created) ? copy : created; }, {}});
     // The window's first activation runs on the ready company, whose
     // location turns its dialogs off; a new company has no preferences for
     // that location and would show them.
@@ -293,7 +293,7 @@ TEST_F(DesignerCompany, TheAdminCommandsNeedTheirRights)
 {
     const QString company = loadedCompany();
     const QString other = appData() + QStringLiteral("/Other.kvn");
-    modFileCompany::setBrowser({[company] { return company; }, [company] { return company; }, [other] { return other; }});
+    modFileCompany::setBrowser({[company] { return company; }, [company] { return company; }, [other] { return other; }, {}});
     const auto* rights = modServices::Service<infAccessRights>::get("test");
     ASSERT_TRUE(rights);
     EXPECT_TRUE(rights->mayConfigureLocalSettings()) << "the built-in Administrator";

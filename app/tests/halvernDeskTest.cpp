@@ -108,7 +108,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
               QStringLiteral("Locations have not been configured. Please configure locations to proceed."));
 
     const QString company = appData() + QStringLiteral("/Front Desk.kvn");
-    modFileCompany::setBrowser({{}, {}, [company] { return company; }});
+    modFileCompany::setBrowser({{}, {}, [company] { return company; }, {}});
     modMessageBox::recorder().queueReply(mb::No);
     w->mnuNewCompany->trigger();
     ASSERT_TRUE(QFile::exists(company));

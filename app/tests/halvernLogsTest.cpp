@@ -710,9 +710,10 @@ TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
         ASSERT_TRUE(opened) << "the person's row was not listed";
         EXPECT_EQ(w->getSelectedTab(), c.tab);
         EXPECT_EQ(w->cboCardSource->currentData().toInt(), c.group);
-        if (c.shownName)
+        if (c.shownName) {
             EXPECT_EQ(w->edtRecords->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"))->text(),
                       QString::fromLatin1(c.shownName));
+        }
         if (c.reported) {
             ASSERT_EQ(shown().size(), 1u);
             EXPECT_EQ(shown().front().text, QStringLiteral("Not a valid Cardholder ID."));
@@ -766,8 +767,9 @@ TEST_F(HalvernLogs, ANewLogTakesTheNextNumberAndEachFilterTestsItsOwnField)
             SCOPED_TRACE(row.field);
             const jReportFilter* filter = filters[row.field - 1];
             EXPECT_EQ(filter->isHidden(), row.caption == nullptr);
-            if (row.caption)
+            if (row.caption) {
                 EXPECT_EQ(filter->chkUseReportFieldFilter->text(), QString::fromLatin1(row.caption));
+            }
         }
         jReportFilter* company = filters[2];
         EXPECT_FALSE(company->txtMatchString->isEnabled());

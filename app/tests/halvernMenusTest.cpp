@@ -279,9 +279,10 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
         ASSERT_EQ(w->getSelectedTab(), c.tab);
         check(w, c.expected);
         // Lookup and Scan fill a record being added or changed.
-        if (c.tab == frmHalvern::PersonRecords)
+        if (c.tab == frmHalvern::PersonRecords) {
             for (QWidget* b : std::initializer_list<QWidget*>{w->jIDScanPanel1, w->cmdLookup})
                 EXPECT_EQ(b->isVisibleTo(w), std::string(c.user) != "greeter") << b->objectName().toStdString();
+        }
         // The strip's close button stands for Admin > Close Company.
         EXPECT_EQ(w->cmdCloseCompany->isVisibleTo(w), w->mnuCloseCompany->isVisible());
         // The buttons beside the record offer what the Person menu offers.

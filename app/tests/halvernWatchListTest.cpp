@@ -109,8 +109,9 @@ TEST_F(WatchListKept, ColumnsCaptionsAndSettingsChangedInManageWatchListSurviveA
         }
         const auto kept = companySettings();
         ASSERT_TRUE(kept);
-        if (std::string(when) == "after the restart")
+        if (std::string(when) == "after the restart") {
             EXPECT_NE(kept, settings) << "read again from the company";
+        }
         EXPECT_TRUE(kept->getEnableWatchList());
         EXPECT_EQ(kept->getKeyFields().getKeyField(clsPGKeyFields::LastName), QStringLiteral("Notes"));
         const clsZDORecordView* view = viewOf(*kept);

@@ -1244,8 +1244,9 @@ TEST_F(WizardFinish, FinishOnAnyPageBuildsWhatNextToTheEndBuilds)
                 << built.join(u'|').toStdString();
             EXPECT_EQ(built.filter(QStringLiteral("image at 3375")).size(), 2) << built.join(u'|').toStdString();
         }
-        if (c.source == Source::Sample && c.page == frmWelcome::SelectTextColumns)
+        if (c.source == Source::Sample && c.page == frmWelcome::SelectTextColumns) {
             EXPECT_EQ(built.filter(QStringLiteral("text 2 at 0")).size(), 1) << built.join(u'|').toStdString();
+        }
         // Closing the new design asks to save it; Cancel keeps it open.
         auto* sub = qobject_cast<QMdiSubWindow*>(finished->parentWidget());
         ASSERT_TRUE(sub);

@@ -2522,8 +2522,9 @@ TEST_F(PrintJob, ARecordsPhotoReachesThePdfAsItsFileOrAtTheSizeItIsDrawn)
     for (int id = 1; id <= kCards; ++id) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(texts[id - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)));
-        if (id <= 3)
+        if (id <= 3) {
             EXPECT_TRUE(photoIsRecords(raster.page(id), 0, 0, id == 2 ? 2 : 1));
+        }
     }
 }
 

@@ -608,7 +608,7 @@ TEST_F(RuleWindows, ANewGroupThatCannotBeStoredLeavesNothingAndCancelKeepsWhatWa
         g->tabMain->setCurrentIndex(frmCardholderGroup::AccessRulesTab);
         onDialog<frmAdminResAccessRule>([](frmAdminResAccessRule* d) {
             d->txtAccessRuleName->setText(QStringLiteral("Staff door"));
-            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(g->jAdminResAccessRuleList1->jItemDescList1->cmdAdd, Qt::LeftButton);
     };
@@ -637,7 +637,7 @@ TEST_F(RuleWindows, ANewGroupThatCannotBeStoredLeavesNothingAndCancelKeepsWhatWa
                                                 "database'); END")
                                      .arg(QString::fromLatin1(c.trigger))});
                 modMessageBox::recorder().clear();
-                QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(g->cmdOK, Qt::LeftButton);
                 EXPECT_TRUE(g->isVisible());
                 EXPECT_TRUE(lastShown().contains(QStringLiteral("refused by the database")))
                     << lastShown().toStdString();
@@ -663,7 +663,7 @@ TEST_F(RuleWindows, ANewGroupThatCannotBeStoredLeavesNothingAndCancelKeepsWhatWa
         onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
             fillStaff(g);
             modMessageBox::recorder().clear();
-            QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
             EXPECT_FALSE(g->isVisible()) << lastShown().toStdString();
         });
         QTest::mouseClick(setup->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
@@ -706,13 +706,13 @@ TEST_F(RuleWindows, AnEditedGroupThatCannotBeStoredStaysAsItWasAndCancelKeepsIts
             g->tabMain->setCurrentIndex(frmCardholderGroup::AccessRulesTab);
             onDialog<frmAdminResAccessRule>([](frmAdminResAccessRule* d) {
                 d->txtAccessRuleName->setText(QStringLiteral("Added"));
-                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             });
             QTest::mouseClick(g->jAdminResAccessRuleList1->jItemDescList1->cmdAdd, Qt::LeftButton);
             runSql(company, {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON accCardSourcePermission BEGIN "
                                             "SELECT RAISE(ABORT, 'refused by the database'); END")});
             modMessageBox::recorder().clear();
-            QTest::mouseClick(g->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
             EXPECT_TRUE(g->isVisible());
             EXPECT_TRUE(lastShown().contains(QStringLiteral("refused by the database"))) << lastShown().toStdString();
             EXPECT_EQ(query(stored), groupBefore);

@@ -60,8 +60,9 @@ TEST(ImageFiles, TheNameChoosesTheFormatOrTheSaveIsRefused)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        if (c.signature)
+        if (c.signature) {
             EXPECT_TRUE(bytes.startsWith(QByteArray(c.signature))) << bytes.left(16).toHex().toStdString();
+        }
         if (c.format) {
             QImageReader reader(path, c.format);
             EXPECT_EQ(reader.read().size(), image.size()) << reader.errorString().toStdString();
