@@ -59,6 +59,7 @@ void clsRecordPageModel::setTable(clsKeyedTable* table)
     m_table = table;
     m_rows.clear();
     m_selected.clear();
+    m_checked.clear();
     m_page = 0;
     endResetModel();
     showPage(0);
@@ -130,6 +131,10 @@ const clsKeyedTable::Row* clsRecordPageModel::rowAt(int32_t row) const
 void clsRecordPageModel::setSelectedKeys(const QList<QVariant>& keys)
 {
     m_selected = keys;
+    m_checked.clear();
+    m_checked.reserve(keys.size());
+    for (const QVariant& key : keys)
+        m_checked.insert(key.toString());
     if (!m_rows.isEmpty())
         emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount() - 1),
                          {Qt::CheckStateRole, Qt::BackgroundRole});
@@ -138,17 +143,20 @@ void clsRecordPageModel::setSelectedKeys(const QList<QVariant>& keys)
 
 bool clsRecordPageModel::isChecked(const QVariant& key) const
 {
-    return key.isValid() && m_selected.contains(key);
+    return key.isValid() && m_checked.contains(key.toString());
 }
 
 void clsRecordPageModel::setChecked(const QVariant& key, bool checked)
 {
     if (!key.isValid() || checked == isChecked(key))
         return;
-    if (checked)
+    if (checked) {
         m_selected << key;
-    else
-        m_selected.removeAll(key);
+        m_checked.insert(key.toString());
+    } else {
+        m_selected.removeIf([&key](const QVariant& k) { return k.toString() == key.toString(); });
+        m_checked.remove(key.toString());
+    }
     const int32_t row = rowOfKey(key);
     if (row >= 0)
         emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::CheckStateRole, Qt::BackgroundRole});
@@ -161,6 +169,7 @@ void clsRecordPageModel::addChecked(const QList<QVariant>& keys)
     for (const QVariant& key : keys)
         if (key.isValid() && !isChecked(key)) {
             m_selected << key;
+            m_checked.insert(key.toString());
             changed = true;
         }
     if (!changed)

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QSet>
 
 class clsZDORecordView;
 
@@ -98,6 +99,9 @@ private:
     clsKeyedTable* m_table = nullptr;
     QList<clsKeyedTable::Row> m_rows;
     QList<QVariant> m_selected;
+    // The checked keys as texts, so that a row asks in constant time even
+    // when every record of a large table is checked.
+    QSet<QString> m_checked;
     int32_t m_pageSize = 50;
     int32_t m_page = 0;
     bool m_fresh = false;
