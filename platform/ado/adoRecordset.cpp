@@ -307,7 +307,8 @@ Recordset::KeyRead Recordset::readKeys(QList<QVariant>& out) const
         }
     }
     const int count = integerKeys ? int(keys.size()) : int(flat.size()) / width;
-    out.reserve(count);
+    if (integerKeys || width > 1)
+        out.reserve(count);
     bool integers = width == 1;
     if (integerKeys) {
         for (qlonglong k : keys)
@@ -317,13 +318,15 @@ Recordset::KeyRead Recordset::readKeys(QList<QVariant>& out) const
         for (int c = 0; c < width; ++c)
             if (isNullish(flat.at(r * width + c)))
                 return KeyRead::Unusable;
-        if (width == 1) {
-            out.append(flat.at(r));
+        if (width == 1)
             integers = integers && (flat.at(r).typeId() == QMetaType::LongLong || flat.at(r).typeId() == QMetaType::Int);
-        } else {
+        else
             out.append(QVariant(QVariantList(flat.mid(r * width, width))));
-        }
     }
+    // One key a row: the values read are the keys, not copied.
+    if (!integerKeys && width == 1)
+        out = std::move(flat);
+    flat = QList<QVariant>();
     // A key met twice (a join that repeats the table's rows) cannot tell
     // its rows apart: such a query is fetched whole.
     if (integers && count > 0) {
