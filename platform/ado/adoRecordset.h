@@ -15,14 +15,17 @@
 // A query over a table with a primary key is opened as a keyset: only the
 // keys of its rows are read, in the query's order (the engine filters and
 // sorts; on SQLite a sort by plain columns is done here on the keys and
-// sort columns, in the engine's exact order), and the rows' values are read by key a page at a time when a row
-// is first visited. A query of one table on SQLite or PostgreSQL opens
-// deferred: opening reads the first page of rows (with their keys) and
-// the number of rows by one COUNT, and the keys of the other rows are read
-// in one pass only when something needs them (a move beyond the first
-// page, a row's identity there, a whole column, a search, an edit that
-// adds or deletes). Should the rows have changed in between, the keys read
-// then decide the rows' places, and rows already read keep their values; its pictures and other binary fields only when they
+// sort columns, in the engine's exact order), and the rows' values are
+// read by key a page at a time when a row is first visited. A query of one
+// table on SQLite or PostgreSQL with 20,000 rows or more opens deferred:
+// opening reads the keys and rows of the first page and the number of rows
+// by one COUNT, and the keys of the other rows are read in one pass only
+// when something needs them (a move beyond the first page, a row's
+// identity there, a whole column, a search, an edit that adds or deletes).
+// Should the rows have changed in between, the keys read then decide the
+// rows' places (a row deleted meanwhile is no longer among them), and rows
+// already read keep their values; a smaller result has every key read at
+// open. A row's pictures and other binary fields are read only when they
 // are asked for, so walking the rows never loads them. A whole column is
 // read in one query when a search needs it (columnValues). Only the last
 // few pages read keep their values, and only the last few rows whose
