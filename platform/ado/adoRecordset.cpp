@@ -417,9 +417,10 @@ bool readsOneTable(const QueryWords& words)
 // server sorts a subquery's rows even when only their number is asked.
 QString withoutOrderBy(const QString& sql, const QueryWords& words)
 {
+    // An order that takes a value of its own keeps it, and stays.
     for (qsizetype i = words.size() - 2; i >= 0; --i)
         if (words[i].first == QLatin1String("order") && words[i + 1].first == QLatin1String("by"))
-            return sql.left(words[i].second);
+            return sql.indexOf(u'?', words[i].second) < 0 ? sql.left(words[i].second) : sql;
     return sql;
 }
 

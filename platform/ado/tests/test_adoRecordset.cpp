@@ -678,6 +678,8 @@ void checkDeferredRows(const std::shared_ptr<ado::Connection>& c)
         {"SELECT * FROM big", {}},
         {"SELECT * FROM big WHERE team <> ? ORDER BY name DESC", {3}},
         {"SELECT name, id FROM big WHERE team = ? ORDER BY name", {2}},
+        // An order that takes a value of its own.
+        {"SELECT * FROM big ORDER BY CASE WHEN team = ? THEN 0 ELSE 1 END, id DESC", {4}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.sql);
