@@ -142,6 +142,22 @@ QVariant Recordset::rowIdentity(int position) const
     return position;
 }
 
+int Recordset::positionOfIdentity(const QVariant& identity) const
+{
+    if (!hasRowIdentity() || !identity.isValid())
+        return 0;
+    const QString wanted = keyText(identity);
+    const auto among = [&](int count) {
+        for (int p = 1; p <= count; ++p)
+            if (keyText(rowIdentity(p)) == wanted)
+                return p;
+        return 0;
+    };
+    if (const int p = among(m_keysComplete ? rowsTotal() : m_knownKeys); p > 0 || m_keysComplete)
+        return p;
+    return completeKeys() ? among(rowsTotal()) : 0;
+}
+
 bool Recordset::openTable(std::shared_ptr<Connection> connection, const QString& table)
 {
     close();

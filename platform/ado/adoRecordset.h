@@ -119,6 +119,12 @@ public:
     // (ado::placeNumbering), else the position itself. Invalid outside the
     // rows.
     QVariant rowIdentity(int position) const;
+    // The 1-based position of the row rowIdentity names so (compared as
+    // text, a key read as a number matching the same key read as text); 0
+    // for none or when rows are named by position. The rows whose keys are
+    // read are looked at first: the other keys are read only when the row
+    // is not among them.
+    int positionOfIdentity(const QVariant& identity) const;
     // Whether rowIdentity names rows by their table (key or rowid) rather
     // than by their position in this read.
     bool hasRowIdentity() const { return m_open && m_identity != Identity::None; }

@@ -748,6 +748,11 @@ void runLargePrintSelection(int32_t dbType, const QString& settings)
     ASSERT_EQ(s->getRecordset()->getRecordCount(), 30000);
     ASSERT_TRUE(s->getRecordset()->moveToFirstRecord());
     EXPECT_EQ(s->getRecordset()->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Name 1"));
+    // A record found by its key: on the first page, beyond it (the key
+    // given as text), and a key no row has.
+    EXPECT_EQ(rs(*s)->positionOfIdentity(7), 7);
+    EXPECT_EQ(rs(*s)->positionOfIdentity(QStringLiteral("29998")), 29998);
+    EXPECT_EQ(rs(*s)->positionOfIdentity(40000), 0);
     EXPECT_EQ(modZDORecordIdentity::selectForPrinting(*s, {29999, 7, 15000, 501, 40000}), 4);
     const auto selection = s->getPrintSelection();
     ASSERT_EQ(selection->getNumberOfItems(), 4);
