@@ -555,6 +555,13 @@ bool Recordset::completeKeys() const
                 pos = r;
         }
         m_rows = std::move(rows);
+        // A row changed here but deleted meanwhile cannot take the change:
+        // it is dropped rather than written into the row now at its place.
+        if (pos < 0 && !current.isEmpty() && m_editMode == EditMode::Editing) {
+            self->m_pending.clear();
+            self->m_editMode = EditMode::None;
+            m_error.fail(errRowChanged, kChanged);
+        }
         m_pos = pos >= 0 ? pos : std::min(m_pos, int(m_rows.size()));
         m_keptPages.clear();
         if (!kept.isEmpty())

@@ -778,6 +778,21 @@ TEST(AdoRecordset, DeferredKeysetPlacesRowsChangedMeanwhileByTheirKeys)
     EXPECT_EQ(add.rowIdentity(kLarge - 2).toInt(), 40000);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT name FROM big WHERE id = ?"), {add.value(QStringLiteral("id"))}).toString(),
               QStringLiteral("newest"));
+
+    // A change pending on a row another desk deletes before the other keys
+    // are read is never written into the row that then takes its place.
+    ado::Recordset edit;
+    ASSERT_TRUE(edit.open(mine, sql, {}, QStringLiteral("big")));
+    ASSERT_TRUE(edit.setAbsolutePosition(10));
+    const QVariant doomed = edit.value(QStringLiteral("id"));
+    ASSERT_TRUE(edit.setValue(QStringLiteral("name"), QStringLiteral("changed")));
+    ado::Command gone(db.connect(), QStringLiteral("DELETE FROM big WHERE id = ?"));
+    gone.setParameters({doomed});
+    ASSERT_TRUE(gone.execute());
+    EXPECT_TRUE(edit.rowIdentity(20000).isValid());
+    EXPECT_EQ(edit.editMode(), ado::EditMode::None);
+    EXPECT_TRUE(edit.update());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM big WHERE name = 'changed'")).toInt(), 0);
 }
 
 // A key column that SQLite lets hold NULL: a NULL key met only when the
