@@ -239,7 +239,9 @@ void BM_RecordsetSort(benchmark::State& state)
 // the table), interleaved with the same search run by SQLite on its own
 // (a bound value, compared without regard to ASCII case, every matching
 // row read): the first find of a freshly opened session (its opening not
-// timed) and, apart, finds in a session that has found before.
+// timed; a large table opens with its first page's keys only, so this find
+// also reads the keys of the other rows, which the open no longer does)
+// and, apart, finds in a session that has found before.
 void runFind(benchmark::State& state, bool first)
 {
     const int rows = int(state.range(0));

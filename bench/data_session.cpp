@@ -1,15 +1,29 @@
-// Opening a data session on a 100,000-row SQLite table and reading the
-// first 50 rows, against the anchor: a Qt SQL connection opened on the
-// same file and the table's SELECT read to its 50th row, the same work and
-// the same rows. The sides alternate within every iteration (the first
-// swapped each time) in one process, wall clock each; the ratio is of the
-// sums.
+// Opening a large table: a data session opened on a 1,000,000-row SQLite
+// table with its first 50 rows read, and the record list (the keyed table
+// and its page model) opened on the same table showing its first page of
+// 50, each against the anchor: a Qt SQL connection opened on the same file,
+// the table's rows counted by one COUNT query and its first 50 rows read
+// by one plain SELECT, the same work the open has to do (the session and
+// the list both know the number of rows once open). The sides alternate
+// within every iteration (the first swapped each time) in one process,
+// wall clock each; the ratio is of the sums.
+//
+// Growth/session_open and Growth/record_list_open open the same kind of
+// table at 62,500, 250,000 and 1,000,000 rows (1x, 4x, 16x), each size in a
+// child process of its own (benchGrowth.h): an open that reads only what
+// its first page shows takes about the same time and memory at every size.
+#include "bench/benchAnchor.h"
+#include "bench/benchGrowth.h"
 #include "data/modDataRegistration.h"
-#include "data/session/clsZDOSession.h"
+#include "data/recordpages/clsKeyedTable.h"
 #include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
 #include "platform/ado/adoConnection.h"
+#include "records/list/clsRecordPageModel.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -18,18 +32,22 @@
 
 namespace {
 
+constexpr int kRows = 1000000;
+constexpr int kPage = 50;
+
 const QTemporaryDir& dir()
 {
     static QTemporaryDir d;
     return d;
 }
 
-QString database()
+// A file of `rows` cardholders, made once per size.
+QString database(int64_t rows)
 {
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    path = dir().filePath(QStringLiteral("cards.db"));
+    static QMap<int64_t, QString> made;
+    if (made.contains(rows))
+        return made.value(rows);
+    const QString path = dir().filePath(QStringLiteral("cards%1.db").arg(rows));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_fill"));
         db.setDatabaseName(path);
@@ -39,7 +57,7 @@ QString database()
                               "Company TEXT, Expires TEXT)"));
         db.transaction();
         q.prepare(QStringLiteral("INSERT INTO Cardholders (LastName, FirstName, Company, Expires) VALUES (?, ?, ?, ?)"));
-        for (int i = 0; i < 100000; ++i) {
+        for (int64_t i = 0; i < rows; ++i) {
             q.addBindValue(QStringLiteral("Last%1").arg(i));
             q.addBindValue(QStringLiteral("First%1").arg(i));
             q.addBindValue(QStringLiteral("Company %1").arg(i % 97));
@@ -50,32 +68,41 @@ QString database()
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_fill"));
+    made.insert(rows, path);
     return path;
 }
 
-// The anchor once: connection opened, the first 50 rows read, closed.
-bool anchorReadsFirst50(const QString& path)
+// The anchor once: connection opened, the rows counted, the first 50 rows
+// read, closed. True when it counted `rows` and read 50.
+bool anchorCountsAndReadsFirstPage(const QString& path, int64_t rows)
 {
     int n = 0;
+    qlonglong count = -1;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_anchor"));
         db.setDatabaseName(path);
         if (db.open()) {
             QSqlQuery q(db);
             q.setForwardOnly(true);
-            if (q.exec(QStringLiteral("SELECT * FROM Cardholders")))
-                for (; n < 50 && q.next(); ++n)
-                    benchmark::DoNotOptimize(q.value(1));
+            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM Cardholders")) && q.next())
+                count = q.value(0).toLongLong();
+            q.finish();
+            if (q.exec(QStringLiteral("SELECT * FROM Cardholders LIMIT %1").arg(kPage)))
+                for (; n < kPage && q.next(); ++n)
+                    for (int c = 0; c < 5; ++c)
+                        benchmark::DoNotOptimize(q.value(c));
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_anchor"));
-    return n == 50;
+    return n == kPage && count == rows;
 }
 
-// Ours once: the session opened on the table, its first 50 rows read.
-bool sessionReadsFirst50(const QString& path)
+// The session once: opened on the table, its first 50 rows read with
+// every column, its number of rows known.
+bool sessionReadsFirstPage(const QString& path, int64_t rows)
 {
+    modDataRegistration::registerClasses();
     clsZDOSession s;
     s.getAddress()->setDBType(1);
     s.getAddress()->setConnectionSettings(path);
@@ -84,34 +111,60 @@ bool sessionReadsFirst50(const QString& path)
         return false;
     infZDORecordset* rs = s.getRecordset();
     auto* plain = dynamic_cast<clsZDORecordset*>(rs);
-    if (!plain || !rs->moveToFirstRecord())
+    if (!plain || rs->getRecordCount() != rows || !rs->moveToFirstRecord())
         return false;
+    const QStringList names = rs->getFieldNames();
     int n = 0;
-    for (; n < 50 && plain->rows().hasCurrentRecord(); ++n) {
-        benchmark::DoNotOptimize(rs->getFieldValue(QStringLiteral("LastName")));
+    for (; n < kPage && plain->rows().hasCurrentRecord(); ++n) {
+        for (const QString& name : names)
+            benchmark::DoNotOptimize(rs->getFieldValue(name));
         plain->rows().moveNext();
     }
-    return n == 50;
+    return n == kPage;
 }
 
-void BM_SessionOpensAndReadsFirst50(benchmark::State& state)
+// The record list once: a connection and the keyed table opened, its page
+// model showing the first page of 50 and the number of pages.
+bool listShowsFirstPage(const QString& path, int64_t rows)
 {
-    modDataRegistration::registerClasses();
-    const QString path = database();
+    auto c = std::make_shared<ado::Connection>();
+    if (!c->open(QStringLiteral("Data Source=") + path))
+        return false;
+    bool ok = false;
+    {
+        clsKeyedTable t(c, QStringLiteral("Cardholders"));
+        if (t.open()) {
+            clsRecordPageModel model;
+            model.setPageSize(kPage);
+            model.setTable(&t);
+            ok = model.rowCount() == kPage && model.pageCount() == int32_t((rows + kPage - 1) / kPage);
+            for (int r = 0; r < model.rowCount(); ++r)
+                for (int col = 0; col < model.columnCount(); ++col)
+                    benchmark::DoNotOptimize(model.data(model.index(r, col), Qt::DisplayRole));
+        }
+    }
+    c->close();
+    return ok;
+}
+
+template <class Ours>
+void runAgainstAnchor(benchmark::State& state, Ours&& ours)
+{
+    const QString path = database(kRows);
     QElapsedTimer t;
-    qint64 ours = 0, anchor = 0;
+    qint64 oursNs = 0, anchorNs = 0;
     bool ok = true;
     int64_t round = 0;
     for (auto _ : state) {
         const auto runOurs = [&] {
             t.start();
-            ok = sessionReadsFirst50(path) && ok;
-            ours += t.nsecsElapsed();
+            ok = ours(path, kRows) && ok;
+            oursNs += t.nsecsElapsed();
         };
         const auto runAnchor = [&] {
             t.start();
-            ok = anchorReadsFirst50(path) && ok;
-            anchor += t.nsecsElapsed();
+            ok = anchorCountsAndReadsFirstPage(path, kRows) && ok;
+            anchorNs += t.nsecsElapsed();
         };
         if (round++ % 2 == 0) {
             runOurs();
@@ -122,10 +175,26 @@ void BM_SessionOpensAndReadsFirst50(benchmark::State& state)
         }
     }
     if (!ok)
-        state.SkipWithError("a side did not read 50 rows");
-    state.counters["ratio_to_qtsql_read"] = anchor > 0 ? double(ours) / double(anchor) : 0.0;
+        state.SkipWithError("a side did not count the rows or read its first page");
+    state.counters["x_qtsql_count_and_page"] = anchorNs > 0 ? double(oursNs) / double(anchorNs) : 0.0;
 }
 
-BENCHMARK(BM_SessionOpensAndReadsFirst50)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_SessionOpensAndReadsFirst50(benchmark::State& state) { runAgainstAnchor(state, sessionReadsFirstPage); }
+BENCHMARK(BM_SessionOpensAndReadsFirst50)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+void BM_RecordListOpensOnFirstPage(benchmark::State& state) { runAgainstAnchor(state, listShowsFirstPage); }
+BENCHMARK(BM_RecordListOpensOnFirstPage)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+const bool growthRegistered =
+    (benchGrowth::add("session_open", 62500, "row", {database, sessionReadsFirstPage, {}}),
+     benchGrowth::add("record_list_open", 62500, "row", {database, listShowsFirstPage, {}}), true);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (const auto child = benchGrowth::runChild())
+        return *child;
+    return benchAnchor::runSpecified(&argc, argv);
+}

@@ -503,12 +503,13 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         rows = readRows(base + orderBy(true) + QStringLiteral(" LIMIT ?"), {total - pageIndex * pageSize});
         std::reverse(rows.begin(), rows.end());
     } else if (m_sortColumn.isEmpty()) {
-        // A jump to a page never read: the start key of every page is
-        // taken in one pass over the key index and kept with the count,
-        // so every later jump costs what a neighbouring page does.
-        if (!indexPageStarts(pageSize) || !m_pageStarts.count(pageIndex))
+        // A jump to a page never read: the engine counts off the keys to
+        // the page's first one, the one key read, and the page is read from
+        // it by key; its neighbours' starts are then known.
+        const QList<QVariant> first = keysAtPositions({pageIndex * pageSize});
+        if (first.isEmpty())
             return {};
-        rows = fromKnownStart(m_pageStarts[pageIndex]);
+        rows = fromKnownStart({first.first(), QVariant()});
     } else {
         // By another column the engine counts the rows off once; the page
         // then knows its start and its neighbour's.
@@ -519,27 +520,6 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
     if (!rows.isEmpty())
         m_pageStarts[pageIndex] = startOf(rows.first());
     return rows;
-}
-
-bool clsKeyedTable::indexPageStarts(int32_t pageSize)
-{
-    ReadScope scope(*this);
-    if (!scope.ok())
-        return false;
-    QSqlQuery q(m_connection->database());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false)));
-    for (const QVariant& b : sourceBinds())
-        q.addBindValue(b);
-    if (!q.exec())
-        return fail(q.lastError().text());
-    for (int32_t i = 0; q.next(); ++i)
-        if (i % pageSize == 0) {
-            Start& start = m_pageStarts[i / pageSize];
-            if (!start.key.isValid())
-                start.key = q.value(0);
-        }
-    return true;
 }
 
 int32_t clsKeyedTable::positionOfKey(const QVariant& key)

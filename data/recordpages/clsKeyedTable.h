@@ -8,9 +8,10 @@
 // dialect's quoting.
 //
 // Pages are read by key (keyset): the start key of each page read is kept,
-// so moving to a neighbouring page costs one indexed range read; the first
-// jump to a page never read notes the start keys of all pages in one pass
-// over the key index. The row count and the start keys are kept until the
+// so moving to a neighbouring page costs one indexed range read; a jump to
+// a page never read reads one key, the page's first, counted off by the
+// engine. Opening reads the columns and the key only; the row count is read
+// by one COUNT when first asked. The row count and the start keys are kept until the
 // table is changed through this object or refresh() is called. Ordered by
 // one other column, a page starts at the (value, key) pair of its first row,
 // so neighbouring pages are range reads too; a jump to a page never read
@@ -202,8 +203,6 @@ private:
     // The condition "at or after the start" for the current order.
     QString fromStart(const Start& start, QVariantList& binds) const;
     QList<Row> readRows(const QString& sql, const QVariantList& binds);
-    // Notes the start key of every page in one pass over the keys.
-    bool indexPageStarts(int32_t pageSize);
     bool fail(const QString& text);
     // The condition as the filter's SELECT in the engine's dialect, with its
     // literals bound; false with lastError() when the rules refuse it.

@@ -52,6 +52,12 @@ public:
                               bool looseMatch) override;
     int32_t getRecordCount() const override { return m_rows.isOpen() ? m_rows.recordCount() : 0; }
     QVariant getRecordIdentity(int32_t position) const override { return m_rows.rowIdentity(position); }
+    // The position of the record that identity names (see
+    // ado::Recordset::positionOfIdentity); 0 for none.
+    int32_t positionOfIdentity(const QVariant& identity) const
+    {
+        return m_rows.isOpen() ? m_rows.positionOfIdentity(identity) : 0;
+    }
 
     QVariant getFieldValue(const QString& column) const override;
     bool doesFieldExist(const QString& column) const override;

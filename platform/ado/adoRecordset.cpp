@@ -118,7 +118,11 @@ QString Recordset::queryWithIdentity(const QString& selected) const
 
 QVariant Recordset::rowIdentity(int position) const
 {
-    if (!m_open || position < 1 || position > m_rows.size())
+    if (!m_open || position < 1 || position > rowsTotal())
+        return {};
+    if (position > m_knownKeys && !completeKeys())
+        return {};
+    if (position > m_rows.size())
         return {};
     const Row& row = m_rows.at(position - 1);
     switch (m_identity) {
@@ -136,6 +140,22 @@ QVariant Recordset::rowIdentity(int position) const
     case Identity::None: break;
     }
     return position;
+}
+
+int Recordset::positionOfIdentity(const QVariant& identity) const
+{
+    if (!hasRowIdentity() || !identity.isValid())
+        return 0;
+    const QString wanted = keyText(identity);
+    const auto among = [&](int count) {
+        for (int p = 1; p <= count; ++p)
+            if (keyText(rowIdentity(p)) == wanted)
+                return p;
+        return 0;
+    };
+    if (const int p = among(m_keysComplete ? rowsTotal() : m_knownKeys); p > 0 || m_keysComplete)
+        return p;
+    return completeKeys() ? among(rowsTotal()) : 0;
 }
 
 bool Recordset::openTable(std::shared_ptr<Connection> connection, const QString& table)
@@ -184,6 +204,8 @@ void Recordset::close()
     m_editMode = EditMode::None;
     m_pending.clear();
     m_keyset = false;
+    m_keysComplete = true;
+    m_knownKeys = 0;
     m_keyColumns.clear();
     m_lazyFields.clear();
     m_pageSelect = QStringLiteral("*");
@@ -200,12 +222,17 @@ bool Recordset::fetch()
     m_keptPages.clear();
     m_keptBlobs.clear();
     m_keyset = false;
+    m_keysComplete = true;
+    m_knownKeys = 0;
     m_typed = false;
     m_lazyFields.clear();
     m_pageSelect = QStringLiteral("*");
     if (fetchKeyset())
         return true;
     m_keyset = false;
+    m_keysComplete = true;
+    m_knownKeys = 0;
+    m_keptPages.clear();
     m_lazyFields.clear();
     m_pageSelect = QStringLiteral("*");
     m_error.clear();
@@ -268,6 +295,303 @@ QString Recordset::keyText(const QVariant& key) const
     return parts.join(QChar(0x1f));
 }
 
+Recordset::KeyRead Recordset::readKeys(QList<QVariant>& out) const
+{
+    out.clear();
+    const Dialect& d = m_connection->dialect();
+    QStringList select;
+    for (const QString& k : m_keyColumns)
+        select << QStringLiteral("q.") + d.quote(k);
+    // SQLite's keys in a sorted order are sorted here when that gives the
+    // engine's order: its sorter takes most of the time of the query.
+    const int width = int(m_keyColumns.size());
+    QList<QVariant> flat;
+    // A single integer key on SQLite (the usual INTEGER PRIMARY KEY) is
+    // read straight into numbers: what is made per key is most of the time
+    // of reading the keys of a large table.
+    std::vector<qlonglong> keys;
+    const bool sorted = sqliteSortedKeys(*m_connection, m_sql, m_parameters, select, flat);
+    const bool integerKeys =
+        !sorted && width == 1 && sqliteIntegerColumn(*m_connection, keyedQuery(select), m_parameters, keys);
+    if (!sorted && !integerKeys) {
+        Command cmd(m_connection, keyedQuery(select));
+        cmd.setParameters(m_parameters);
+        QList<FieldInfo> fields;
+        if (!sqliteQueryFlat(*m_connection, keyedQuery(select), m_parameters, flat) && !cmd.executeFlat(fields, flat)) {
+            m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
+            return KeyRead::Failed;
+        }
+    }
+    const int count = integerKeys ? int(keys.size()) : int(flat.size()) / width;
+    if (integerKeys || width > 1)
+        out.reserve(count);
+    bool integers = width == 1;
+    if (integerKeys) {
+        for (qlonglong k : keys)
+            out.append(QVariant(k));
+    }
+    for (int r = 0; !integerKeys && r < count; ++r) {
+        for (int c = 0; c < width; ++c)
+            if (isNullish(flat.at(r * width + c)))
+                return KeyRead::Unusable;
+        if (width == 1)
+            integers = integers && (flat.at(r).typeId() == QMetaType::LongLong || flat.at(r).typeId() == QMetaType::Int);
+        else
+            out.append(QVariant(QVariantList(flat.mid(r * width, width))));
+    }
+    // One key a row: the values read are the keys, not copied.
+    if (!integerKeys && width == 1)
+        out = std::move(flat);
+    flat = QList<QVariant>();
+    // A key met twice (a join that repeats the table's rows) cannot tell
+    // its rows apart: such a query is fetched whole.
+    if (integers && count > 0) {
+        if (!integerKeys) {
+            keys.reserve(size_t(count));
+            for (const QVariant& k : std::as_const(out))
+                keys.push_back(k.toLongLong());
+        }
+        const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
+        const quint64 span = quint64(*high) - quint64(*low) + 1;
+        if (span <= quint64(count) * 64) {
+            // Keys of a table are mostly dense: one bit per possible key.
+            std::vector<bool> seen(size_t(span), false);
+            for (qlonglong k : keys) {
+                const size_t at = size_t(quint64(k) - quint64(*low));
+                if (seen[at])
+                    return KeyRead::Unusable;
+                seen[at] = true;
+            }
+        } else {
+            std::sort(keys.begin(), keys.end());
+            if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
+                return KeyRead::Unusable;
+        }
+    } else if (!integers) {
+        QSet<QString> seen;
+        seen.reserve(count);
+        for (const QVariant& key : std::as_const(out)) {
+            const QString k = keyText(key);
+            if (seen.contains(k))
+                return KeyRead::Unusable;
+            seen.insert(k);
+        }
+    }
+    return KeyRead::Read;
+}
+
+bool Recordset::readFields()
+{
+    const Dialect& d = m_connection->dialect();
+    m_fields.clear();
+    m_lazyFields.clear();
+    m_pageSelect = QStringLiteral("*");
+    Command probe(m_connection, keyedQuery({QStringLiteral("*")}) + QStringLiteral(" WHERE 1 = 0"));
+    probe.setParameters(m_parameters);
+    QueryResult none;
+    if (!probe.executeQuery(none))
+        return false;
+    m_fields = none.fields;
+    QStringList names, select;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const QString n = m_fields[i].name;
+        const bool binary = m_fields[i].type.id() == QMetaType::QByteArray;
+        if (binary)
+            m_lazyFields << i;
+        names << n.toLower();
+        select << (binary ? QStringLiteral("NULL AS ") + d.quote(n) : QStringLiteral("q.") + d.quote(n));
+    }
+    if (QSet<QString>(names.begin(), names.end()).size() != names.size())
+        m_lazyFields.clear();
+    if (!m_lazyFields.isEmpty())
+        m_pageSelect = select.join(QStringLiteral(", "));
+    return true;
+}
+
+namespace {
+
+// Whether the query reads the rows of one table (no join, no second table
+// in its FROM): its rows are then that table's, each key once.
+bool readsOneTable(const QueryWords& words)
+{
+    static const QSet<QString> ends{QStringLiteral("where"), QStringLiteral("order"), QStringLiteral("group"),
+                                    QStringLiteral("having"), QStringLiteral("window"), QStringLiteral("limit")};
+    int from = -1;
+    for (int i = 0; i < words.size() && from < 0; ++i)
+        if (words[i].first == QLatin1String("from"))
+            from = i;
+    if (from < 0)
+        return false;
+    for (int i = from + 1; i < words.size() && !ends.contains(words[i].first); ++i)
+        if (words[i].first == QLatin1String(",") || words[i].first == QLatin1String("join")
+            || words[i].first == QLatin1String("from"))
+            return false;
+    return true;
+}
+
+// The query without its closing ORDER BY, for counting its rows: a
+// server sorts a subquery's rows even when only their number is asked.
+QString withoutOrderBy(const QString& sql, const QueryWords& words)
+{
+    // An order that takes a value of its own keeps it, and stays.
+    for (qsizetype i = words.size() - 2; i >= 0; --i)
+        if (words[i].first == QLatin1String("order") && words[i + 1].first == QLatin1String("by"))
+            return sql.indexOf(u'?', words[i].second) < 0 ? sql.left(words[i].second) : sql;
+    return sql;
+}
+
+} // namespace
+
+Recordset::Deferred Recordset::openDeferred()
+{
+    const Driver driver = m_connection->driver();
+    QueryWords words;
+    if ((driver != Driver::SQLite && driver != Driver::PostgreSQL) || !topLevelWords(m_sql, words)
+        || !readsOneTable(words))
+        return Deferred::NotDeferred;
+    // The keys of the first page, read by the query that reads every key
+    // (the same statement, limited), so that they stand in its order.
+    constexpr int kFirstRows = 500;
+    const Dialect& d = m_connection->dialect();
+    QStringList select;
+    for (const QString& k : std::as_const(m_keyColumns))
+        select << QStringLiteral("q.") + d.quote(k);
+    const int width = int(m_keyColumns.size());
+    QList<QVariant> flat;
+    if (!queryFlat(keyedQuery(select) + QStringLiteral(" LIMIT %1").arg(kFirstRows), flat))
+        return Deferred::Failed;
+    const int known = int(flat.size()) / width;
+    if (known == 0)
+        return Deferred::Failed;
+    QList<Row> rows(known);
+    QSet<QString> seen;
+    for (int r = 0; r < known; ++r) {
+        for (int c = 0; c < width; ++c)
+            if (isNullish(flat.at(r * width + c)))
+                return Deferred::NotDeferred;
+        rows[r].key = width == 1 ? flat.at(r) : QVariant(QVariantList(flat.mid(r * width, width)));
+        rows[r].loaded = false;
+        const QString text = keyText(rows[r].key);
+        if (seen.contains(text))
+            return Deferred::NotDeferred;
+        seen.insert(text);
+    }
+    // The number of rows by one COUNT, unless the first page held them all.
+    int count = known;
+    if (known == kFirstRows) {
+        Command counting(m_connection,
+                         QStringLiteral("SELECT COUNT(*) FROM (%1) AS q").arg(withoutOrderBy(m_sql, words)));
+        counting.setParameters(m_parameters);
+        QueryResult n;
+        if (!counting.executeQuery(n) || n.rows.isEmpty() || n.rows.first().isEmpty())
+            return Deferred::Failed;
+        count = std::max(known, int(n.rows.first().first().toLongLong()));
+    }
+    m_rows = std::move(rows);
+    m_knownKeys = known;
+    m_deferredCount = count;
+    m_keysComplete = count == known;
+    m_keyset = true;
+    m_open = true;
+    m_pos = 0;
+    // A table of a few thousand rows has every key read at once, cheap at
+    // that size: its rows keep the places they had at open, whatever
+    // another desk deletes meanwhile.
+    constexpr int kDeferredFrom = 20000;
+    if (count < kDeferredFrom && !completeKeys())
+        return Deferred::Failed;
+    if (!m_keyset)
+        return Deferred::Opened;
+    if (!readFields() || !loadAround(0))
+        return Deferred::Failed;
+    return Deferred::Opened;
+}
+
+bool Recordset::completeKeys() const
+{
+    if (!m_open || !m_keyset || m_keysComplete)
+        return true;
+    QList<QVariant> keys;
+    const KeyRead read = readKeys(keys);
+    if (read == KeyRead::Failed)
+        return false;
+    auto* self = const_cast<Recordset*>(this);
+    if (read == KeyRead::Unusable || keys.isEmpty())
+        return self->readWholeAfterAll();
+    bool same = keys.size() == m_deferredCount && m_rows.size() == m_knownKeys;
+    for (int p = 0; same && p < m_knownKeys; ++p)
+        same = keyText(keys.at(p)) == keyText(m_rows[p].key);
+    if (same) {
+        m_rows.reserve(keys.size());
+        for (int p = m_knownKeys; p < keys.size(); ++p) {
+            Row row;
+            row.loaded = false;
+            row.key = keys.at(p);
+            m_rows.append(std::move(row));
+        }
+    } else {
+        // The rows changed since the first page was read: the keys read now
+        // decide the places; rows already read keep their values, and the
+        // current row stays current where it is still there.
+        QHash<QString, int> readAt;
+        for (int p = 0; p < m_rows.size(); ++p)
+            if (m_rows[p].loaded && m_rows[p].key.isValid())
+                readAt.insert(keyText(m_rows[p].key), p);
+        const QString current =
+            m_pos >= 0 && m_pos < m_rows.size() && m_rows[m_pos].key.isValid() ? keyText(m_rows[m_pos].key) : QString();
+        QList<Row> rows(keys.size());
+        QList<int> kept;
+        int pos = -1;
+        for (int r = 0; r < keys.size(); ++r) {
+            const QString text = keyText(keys.at(r));
+            if (const auto it = readAt.constFind(text); it != readAt.constEnd()) {
+                rows[r] = std::move(m_rows[it.value()]);
+                kept << r;
+            } else {
+                rows[r].loaded = false;
+            }
+            rows[r].key = keys.at(r);
+            if (!current.isEmpty() && text == current)
+                pos = r;
+        }
+        m_rows = std::move(rows);
+        // A row changed here but deleted meanwhile cannot take the change:
+        // it is dropped rather than written into the row now at its place.
+        if (pos < 0 && !current.isEmpty() && m_editMode == EditMode::Editing) {
+            self->m_pending.clear();
+            self->m_editMode = EditMode::None;
+            m_error.fail(errRowChanged, kChanged);
+        }
+        m_pos = pos >= 0 ? pos : std::min(m_pos, int(m_rows.size()));
+        m_keptPages.clear();
+        if (!kept.isEmpty())
+            m_keptPages.push_back(kept);
+        m_keptBlobs.clear();
+        m_columnCache.clear();
+    }
+    m_keysComplete = true;
+    m_knownKeys = int(m_rows.size());
+    m_deferredCount = 0;
+    return true;
+}
+
+bool Recordset::readWholeAfterAll()
+{
+    const int pos = m_pos;
+    m_keyset = false;
+    m_keysComplete = true;
+    m_knownKeys = 0;
+    m_lazyFields.clear();
+    m_pageSelect = QStringLiteral("*");
+    m_columnCache.clear();
+    m_keptPages.clear();
+    m_keptBlobs.clear();
+    if (!fetchAll())
+        return false;
+    m_pos = std::min(pos, int(m_rows.size()));
+    return true;
+}
+
 bool Recordset::fetchKeyset()
 {
     // Only a single SELECT can stand inside another query, and only rows
@@ -290,124 +614,40 @@ bool Recordset::fetchKeyset()
     const QStringList key = primaryKey(*m_connection, identityTable());
     if (key.isEmpty())
         return false;
+    m_keyColumns = key;
+    const Deferred deferred = openDeferred();
     if (m_connection->driver() == Driver::SQLite) {
         // A cache of up to 32 MB keeps the pages of a large table that the
         // rows are read from by key, in sorted order, from being read again
-        // and again. Asked here, where the file is read anyway, so a lock
-        // held elsewhere is waited for once.
+        // and again. Asked once the rows are counted, a count having no use
+        // for it, and where the file is read anyway, so a lock held
+        // elsewhere is waited for once.
         Command cache(m_connection, QStringLiteral("PRAGMA cache_size = -32768"));
         cache.execute();
     }
-    const Dialect& d = m_connection->dialect();
-    QStringList select;
-    for (const QString& k : key)
-        select << QStringLiteral("q.") + d.quote(k);
-    // SQLite's keys in a sorted order are sorted here when that gives the
-    // engine's order: its sorter takes most of the time of the query.
-    const int width = int(key.size());
-    QList<QVariant> flat;
-    // A single integer key on SQLite (the usual INTEGER PRIMARY KEY) is
-    // read straight into numbers: the keys of every row are read at open,
-    // so what is made per key is most of the time of opening a large table.
-    std::vector<qlonglong> keys;
-    const bool sorted = sqliteSortedKeys(*m_connection, m_sql, m_parameters, select, flat);
-    const bool integerKeys =
-        !sorted && width == 1 && sqliteIntegerColumn(*m_connection, keyedQuery(select), m_parameters, keys);
-    if (!sorted && !integerKeys && !queryFlat(keyedQuery(select), flat))
+    if (deferred == Deferred::Failed) {
+        m_rows.clear();
+        m_keptPages.clear();
         return false;
-    const int count = integerKeys ? int(keys.size()) : int(flat.size()) / width;
-    if (count == 0)
-        return false;
-
-    m_rows.clear();
-    m_rows.resize(count);
-    bool integers = width == 1;
-    if (integerKeys) {
-        for (int r = 0; r < count; ++r) {
-            m_rows[r].loaded = false;
-            m_rows[r].key = QVariant(keys[size_t(r)]);
-        }
     }
-    for (int r = 0; !integerKeys && r < count; ++r) {
-        Row& row = m_rows[r];
-        row.loaded = false;
-        if (width == 1) {
-            row.key = flat.at(r);
-            integers = integers && (row.key.typeId() == QMetaType::LongLong || row.key.typeId() == QMetaType::Int);
-        } else {
-            row.key = QVariant(QVariantList(flat.mid(r * width, width)));
-        }
-        for (int c = 0; c < width; ++c)
-            if (isNullish(flat.at(r * width + c)))
-                return false;
-    }
-    // A key met twice (a join that repeats the table's rows) cannot tell
-    // its rows apart: such a query is fetched whole.
-    if (integers) {
-        if (!integerKeys) {
-            keys.reserve(size_t(count));
-            for (const Row& row : m_rows)
-                keys.push_back(row.key.toLongLong());
-        }
-        const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
-        const quint64 span = quint64(*high) - quint64(*low) + 1;
-        if (span <= quint64(count) * 64) {
-            // Keys of a table are mostly dense: one bit per possible key.
-            std::vector<bool> seen(size_t(span), false);
-            for (qlonglong k : keys) {
-                const size_t at = size_t(quint64(k) - quint64(*low));
-                if (seen[at])
-                    return false;
-                seen[at] = true;
-            }
-        } else {
-            std::sort(keys.begin(), keys.end());
-            if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
-                return false;
-        }
-    } else {
-        QSet<QString> seen;
-        seen.reserve(count);
-        for (const Row& row : m_rows) {
-            const QString k = keyText(row.key);
-            if (seen.contains(k))
-                return false;
-            seen.insert(k);
-        }
-    }
-
-    m_keyColumns = key;
-    m_keyset = true;
-    m_open = true;
-    m_pos = 0;
-    m_fields.clear();
-    m_lazyFields.clear();
-    m_pageSelect = QStringLiteral("*");
-    // The columns first, without rows: binary ones are left out of the
-    // pages when every column can be named on its own.
-    {
-        Command probe(m_connection, keyedQuery({QStringLiteral("*")}) + QStringLiteral(" WHERE 1 = 0"));
-        probe.setParameters(m_parameters);
-        QueryResult none;
-        if (!probe.executeQuery(none))
+    if (deferred == Deferred::NotDeferred) {
+        QList<QVariant> keys;
+        if (readKeys(keys) != KeyRead::Read || keys.isEmpty())
             return false;
-        m_fields = none.fields;
-        QStringList names, select;
-        for (int i = 0; i < m_fields.size(); ++i) {
-            const QString n = m_fields[i].name;
-            const bool binary = m_fields[i].type.id() == QMetaType::QByteArray;
-            if (binary)
-                m_lazyFields << i;
-            names << n.toLower();
-            select << (binary ? QStringLiteral("NULL AS ") + d.quote(n) : QStringLiteral("q.") + d.quote(n));
+        m_rows.clear();
+        m_rows.resize(keys.size());
+        for (int r = 0; r < keys.size(); ++r) {
+            m_rows[r].loaded = false;
+            m_rows[r].key = keys.at(r);
         }
-        if (QSet<QString>(names.begin(), names.end()).size() != names.size())
-            m_lazyFields.clear();
-        if (!m_lazyFields.isEmpty())
-            m_pageSelect = select.join(QStringLiteral(", "));
+        m_keysComplete = true;
+        m_knownKeys = int(m_rows.size());
+        m_keyset = true;
+        m_open = true;
+        m_pos = 0;
+        if (!readFields() || !loadAround(0))
+            return false;
     }
-    if (!loadAround(0))
-        return false;
     resolveIdentity();
     // The identity found from the fields must be the key the rows were
     // read by.
@@ -424,9 +664,30 @@ bool Recordset::fetchKeyset()
 bool Recordset::loadAround(int pos) const
 {
     constexpr int kPage = 500;
-    const int count = int(m_rows.size());
-    const int from = std::max(0, std::min(pos - kPage / 4, count - kPage));
-    const int to = std::min(count, from + kPage);
+    int count = rowsTotal();
+    int from = std::max(0, std::min(pos - kPage / 4, count - kPage));
+    int to = std::min(count, from + kPage);
+    if (!m_keysComplete && to > m_knownKeys) {
+        // Rows whose keys are not read yet: every key is read first, which
+        // may move the row asked for.
+        const QVariant wantedKey = pos >= 0 && pos < m_rows.size() ? m_rows[pos].key : QVariant();
+        const bool isCurrent = pos == m_pos;
+        if (!completeKeys())
+            return false;
+        if (isCurrent)
+            pos = m_pos;
+        else if (wantedKey.isValid())
+            for (int p = 0; p < m_rows.size(); ++p)
+                if (keyText(m_rows[p].key) == keyText(wantedKey)) {
+                    pos = p;
+                    break;
+                }
+        if (!m_keyset)
+            return true;
+        count = int(m_rows.size());
+        from = std::max(0, std::min(pos - kPage / 4, count - kPage));
+        to = std::min(count, from + kPage);
+    }
     QList<int> wanted;
     for (int p = from; p < to; ++p)
         if (!m_rows[p].loaded)
@@ -614,6 +875,8 @@ QList<QVariant> Recordset::columnValues(int index) const
     if (!m_open || index < 0 || index >= m_fields.size())
         return out;
     out.reserve(m_rows.size());
+    if (!completeKeys())
+        return {};
     if (!m_keyset) {
         for (const Row& row : m_rows)
             out << row.values.value(index);
@@ -700,6 +963,8 @@ std::optional<QList<std::pair<int, QVariant>>> Recordset::textCandidates(int ind
 {
     if (!m_open || !m_keyset || m_keyColumns.size() != 1 || index < 0 || index >= m_fields.size() ||
         m_connection->dialect().driver() != Driver::SQLite)
+        return std::nullopt;
+    if (!completeKeys() || !m_keyset)
         return std::nullopt;
     const Dialect& d = m_connection->dialect();
     const QString column = QStringLiteral("q.") + d.quote(m_fields[index].name);
@@ -880,9 +1145,9 @@ bool Recordset::isFieldUpdatable(int index) const
     return isUpdatable() && index >= 0 && index < m_columnOf.size() && !m_columnOf[index].isEmpty();
 }
 
-bool Recordset::isBOF() const { return !m_open || m_rows.isEmpty() || m_pos < 0; }
+bool Recordset::isBOF() const { return !m_open || rowsTotal() == 0 || m_pos < 0; }
 
-bool Recordset::isEOF() const { return !m_open || m_rows.isEmpty() || m_pos >= m_rows.size(); }
+bool Recordset::isEOF() const { return !m_open || rowsTotal() == 0 || m_pos >= rowsTotal(); }
 
 bool Recordset::checkOpen() const
 {
@@ -897,7 +1162,7 @@ bool Recordset::checkCurrent() const
         return false;
     if (!hasCurrentRecord())
         return m_error.fail(errNoCurrentRecord, kNoCurrent);
-    return m_rows[m_pos].loaded || loadAround(m_pos);
+    return (m_pos < m_rows.size() && m_rows[m_pos].loaded) || loadAround(m_pos);
 }
 
 bool Recordset::leaveRow()
@@ -910,7 +1175,7 @@ bool Recordset::moveFirst()
     m_error.clear();
     if (!checkOpen() || !leaveRow())
         return false;
-    if (m_rows.isEmpty())
+    if (rowsTotal() == 0)
         return m_error.fail(errNoCurrentRecord, kNoCurrent);
     return moveTo(0);
 }
@@ -920,9 +1185,9 @@ bool Recordset::moveLast()
     m_error.clear();
     if (!checkOpen() || !leaveRow())
         return false;
-    if (m_rows.isEmpty())
+    if (rowsTotal() == 0)
         return m_error.fail(errNoCurrentRecord, kNoCurrent);
-    return moveTo(int(m_rows.size()) - 1);
+    return moveTo(rowsTotal() - 1);
 }
 
 bool Recordset::moveNext()
@@ -956,7 +1221,7 @@ bool Recordset::setAbsolutePosition(int position)
     m_error.clear();
     if (!checkOpen())
         return false;
-    if (position < 1 || position > m_rows.size())
+    if (position < 1 || position > rowsTotal())
         return m_error.fail(errArguments, QStringLiteral("The position %1 is outside the records.").arg(position));
     if (!leaveRow())
         return false;
@@ -968,9 +1233,10 @@ bool Recordset::moveTo(int pos)
     // A row of a keyset is read when the cursor lands on it: when its page
     // cannot be read (the server went away), the move fails and the cursor
     // stays, rather than standing on a row whose values are unknown.
-    if (pos >= 0 && pos < m_rows.size() && !m_rows[pos].loaded && !loadAround(pos))
+    if (pos >= 0 && pos < rowsTotal() && (pos >= m_rows.size() || !m_rows[pos].loaded) && !loadAround(pos))
         return false;
-    m_pos = pos;
+    // Every key read just now may have found fewer rows than counted.
+    m_pos = std::min(pos, rowsTotal());
     return true;
 }
 
@@ -1006,6 +1272,8 @@ QVariant Recordset::originalValue(int index) const
     if (!hasCurrentRecord() || index < 0 || index >= m_fields.size())
         return QVariant();
     if (!m_rows[m_pos].loaded && !loadAround(m_pos))
+        return QVariant();
+    if (!hasCurrentRecord())
         return QVariant();
     if (isLazy(index) && !loadBlobs(m_pos))
         return QVariant();
@@ -1048,6 +1316,9 @@ bool Recordset::addNew()
         return false;
     if (!isUpdatable())
         return m_error.fail(errNotUpdatable, QStringLiteral("The records cannot be modified."));
+    // The new row goes after every row: their keys are read first.
+    if (!completeKeys())
+        return false;
     Row r;
     for (int i = 0; i < m_fields.size(); ++i)
         r.values << rt::Null();
@@ -1266,6 +1537,11 @@ bool Recordset::deleteCurrent()
     m_editMode = EditMode::None;
     if (!isUpdatable())
         return m_error.fail(errNotUpdatable, QStringLiteral("The records cannot be modified."));
+    // The rows after it move up a place: their keys are read first.
+    if (!completeKeys())
+        return false;
+    if (!hasCurrentRecord())
+        return m_error.fail(errNoCurrentRecord, kNoCurrent);
     const Row& row = m_rows[m_pos];
     if (!row.identityKnown)
         return m_error.fail(errNotUpdatable,

@@ -15,8 +15,17 @@
 // A query over a table with a primary key is opened as a keyset: only the
 // keys of its rows are read, in the query's order (the engine filters and
 // sorts; on SQLite a sort by plain columns is done here on the keys and
-// sort columns, in the engine's exact order), and the rows' values are read by key a page at a time when a row
-// is first visited; its pictures and other binary fields only when they
+// sort columns, in the engine's exact order), and the rows' values are
+// read by key a page at a time when a row is first visited. A query of one
+// table on SQLite or PostgreSQL with 20,000 rows or more opens deferred:
+// opening reads the keys and rows of the first page and the number of rows
+// by one COUNT, and the keys of the other rows are read in one pass only
+// when something needs them (a move beyond the first page, a row's
+// identity there, a whole column, a search, an edit that adds or deletes).
+// Should the rows have changed in between, the keys read then decide the
+// rows' places (a row deleted meanwhile is no longer among them), and rows
+// already read keep their values; a smaller result has every key read at
+// open. A row's pictures and other binary fields are read only when they
 // are asked for, so walking the rows never loads them. A whole column is
 // read in one query when a search needs it (columnValues). Only the last
 // few pages read keep their values, and only the last few rows whose
@@ -78,7 +87,7 @@ public:
     QStringList fieldNames() const;
     bool isFieldUpdatable(int index) const;
 
-    int recordCount() const { return int(m_rows.size()); }
+    int recordCount() const { return rowsTotal(); }
     bool isBOF() const;
     bool isEOF() const;
     bool hasCurrentRecord() const { return !isBOF() && !isEOF(); }
@@ -110,6 +119,12 @@ public:
     // (ado::placeNumbering), else the position itself. Invalid outside the
     // rows.
     QVariant rowIdentity(int position) const;
+    // The 1-based position of the row rowIdentity names so (compared as
+    // text, a key read as a number matching the same key read as text); 0
+    // for none or when rows are named by position. The rows whose keys are
+    // read are looked at first: the other keys are read only when the row
+    // is not among them.
+    int positionOfIdentity(const QVariant& identity) const;
     // Whether rowIdentity names rows by their table (key or rowid) rather
     // than by their position in this read.
     bool hasRowIdentity() const { return m_open && m_identity != Identity::None; }
@@ -155,6 +170,24 @@ private:
 
     bool fetch();
     bool fetchAll();
+    // The keys of every row in the query's order: Read; Unusable when a
+    // key is empty or met twice (a join that repeats rows), which a keyset
+    // cannot name rows by; Failed when they could not be read (m_error).
+    enum class KeyRead { Read, Unusable, Failed };
+    KeyRead readKeys(QList<QVariant>& keys) const;
+    // The columns of the query, read without rows; binary ones left out of
+    // the pages when every column can be named on its own.
+    bool readFields();
+    // Opens a deferred keyset (see above): Opened, NotDeferred when the
+    // query does not allow it (nothing changed), Failed when it has no rows
+    // or cannot be read as a keyset.
+    enum class Deferred { Opened, NotDeferred, Failed };
+    Deferred openDeferred();
+    // Reads the keys not read at open; false with the error when they
+    // cannot be read. Rows whose keys are empty or repeated after all are
+    // then read whole, as a query that is no keyset.
+    bool completeKeys() const;
+    bool readWholeAfterAll();
     // Tries to open as a keyset; false (nothing changed) when the query
     // does not allow it.
     bool fetchKeyset();
@@ -209,7 +242,14 @@ private:
 
     QList<FieldInfo> m_fields;
     mutable QList<Row> m_rows;
-    int m_pos = 0;
+    mutable int m_pos = 0;
+    // A deferred keyset: only the first m_knownKeys rows (their keys) are
+    // in m_rows, of m_deferredCount rows, until every key is read
+    // (m_keysComplete from then on).
+    mutable bool m_keysComplete = true;
+    mutable int m_knownKeys = 0;
+    mutable int m_deferredCount = 0;
+    int rowsTotal() const { return m_keysComplete ? int(m_rows.size()) : m_deferredCount; }
 
     QString m_table;                 // table edits write to
     QList<QString> m_columnOf;       // per field: its column of m_table, or empty

@@ -21,6 +21,38 @@
 
 namespace ado {
 
+bool topLevelWords(const QString& sql, QueryWords& words)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            const qsizetype end = sql.indexOf(close, i + 1);
+            if (end < 0)
+                return false;
+            if (depth == 0)
+                words.append({QStringLiteral("\""), i});
+            i = end;
+        } else if (sql.mid(i, 2) == QLatin1String("--") || sql.mid(i, 2) == QLatin1String("/*")) {
+            return false;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        } else if (depth == 0 && c == u',') {
+            words.append({QStringLiteral(","), i});
+        } else if (depth == 0 && (c.isLetter() || c == u'_')) {
+            qsizetype j = i;
+            while (j < sql.size() && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_' || sql.at(j) == u'$'))
+                ++j;
+            words.append({sql.mid(i, j - i).toLower(), i});
+            i = j - 1;
+        }
+    }
+    return depth == 0;
+}
+
 namespace {
 
 sqlite3* handleOf(const Connection& connection)
@@ -165,31 +197,14 @@ bool readWord(const QString& s, qsizetype& pos, QLatin1StringView word)
 // parenthesis, quote or comment and its terms are plain column names.
 bool splitOrderBy(const QString& sql, QString& base, QList<SortTerm>& terms)
 {
+    QueryWords words;
+    if (!topLevelWords(sql, words))
+        return false;
     qsizetype orderAt = -1;
-    int depth = 0;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql.at(i);
-        if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
-            const QChar close = c == u'[' ? QChar(u']') : c;
-            const qsizetype end = sql.indexOf(close, i + 1);
-            if (end < 0)
-                return false;
-            i = end;
-        } else if (c == u'-' && sql.mid(i, 2) == QLatin1String("--")) {
-            return false;
-        } else if (c == u'/' && sql.mid(i, 2) == QLatin1String("/*")) {
-            return false;
-        } else if (c == u'(') {
-            ++depth;
-        } else if (c == u')') {
-            --depth;
-        } else if (depth == 0 && (c == u'o' || c == u'O') && (i == 0 || !isIdentPart(sql.at(i - 1)))) {
-            qsizetype at = i;
-            if (readWord(sql, at, QLatin1StringView("order")) && readWord(sql, at, QLatin1StringView("by")))
-                orderAt = i;
-        }
-    }
-    if (orderAt < 0 || depth != 0)
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        if (words[i].first == QLatin1String("order") && words[i + 1].first == QLatin1String("by"))
+            orderAt = words[i].second;
+    if (orderAt < 0)
         return false;
     base = sql.left(orderAt);
     qsizetype pos = orderAt;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <utility>
 #include <vector>
 
 class QSqlQuery;
@@ -47,6 +48,13 @@ QString sqliteCaseFoldingCollation(const Connection& connection);
 // collation, an index that gives the order, a database not in UTF-8.
 bool sqliteSortedKeys(const Connection& connection, const QString& sql, const QVariantList& parameters,
                       const QStringList& keySelect, QList<QVariant>& out);
+
+// The words of a query outside quotes, brackets and parentheses, lower
+// case, each with where it starts (a quoted name as "\"", a comma as ","),
+// for finding its clauses. False for a text with a comment, or a quote or
+// parenthesis left open.
+using QueryWords = QList<std::pair<QString, qsizetype>>;
+bool topLevelWords(const QString& sql, QueryWords& words);
 
 // The declared type of each column of a query run through the Qt SQLite
 // driver ("CHAR(10)", "TEXT"...; empty for an expression), read from its

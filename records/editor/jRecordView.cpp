@@ -1,6 +1,7 @@
 #include "records/editor/jRecordView.h"
 
 #include "data/session/clsZDORecordView.h"
+#include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
 #include "records/editor/jPictureEntry.h"
@@ -23,6 +24,11 @@ bool positionOnRow(infZDORecordset& records, const clsKeyedTable::Row& row, cons
         const QVariant value = row.values.value(key);
         if (records.isPointingToValidRecord() && records.getFieldValue(keyColumn) == value)
             return true;
+        // The design's rows are named by the same key: the row is found by
+        // it, among the rows read first, without reading the whole column.
+        if (auto* plain = dynamic_cast<clsZDORecordset*>(&records))
+            if (const int32_t at = plain->positionOfIdentity(value); at > 0)
+                return plain->setAbsolutePosition(at);
         return records.moveToMatchingRecord(keyColumn, value.toString(), 1, 1, false);
     }
     QStringList matched;

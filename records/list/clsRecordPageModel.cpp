@@ -7,12 +7,62 @@
 #include "texts/modL10.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QTimer>
 
 #include <utility>
+
+namespace {
+
+// A key compared as a number: an integer, or a fraction without a
+// fractional part (a number equals another of its value, whatever its type).
+bool isWholeNumber(const QVariant& key)
+{
+    switch (key.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return true;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = key.toDouble();
+        return std::trunc(d) == d && std::abs(d) < 9.0e18;
+    }
+    default: return false;
+    }
+}
+
+} // namespace
+
+void clsRecordPageModel::CheckedKeys::clear()
+{
+    numbers.clear();
+    texts.clear();
+}
+
+void clsRecordPageModel::CheckedKeys::insert(const QVariant& key)
+{
+    if (isWholeNumber(key))
+        numbers.insert(key.toLongLong());
+    else
+        texts.insert(key.toString());
+}
+
+void clsRecordPageModel::CheckedKeys::remove(const QVariant& key)
+{
+    if (isWholeNumber(key))
+        numbers.remove(key.toLongLong());
+    else
+        texts.remove(key.toString());
+}
+
+bool clsRecordPageModel::CheckedKeys::contains(const QVariant& key) const
+{
+    return isWholeNumber(key) ? numbers.contains(key.toLongLong()) : texts.contains(key.toString());
+}
 
 clsRecordPageModel::clsRecordPageModel(QObject* parent)
     : QAbstractTableModel(parent), m_numberCaption(modL10::tr(QStringLiteral("#")))
@@ -59,6 +109,7 @@ void clsRecordPageModel::setTable(clsKeyedTable* table)
     m_table = table;
     m_rows.clear();
     m_selected.clear();
+    m_checked.clear();
     m_page = 0;
     endResetModel();
     showPage(0);
@@ -130,6 +181,9 @@ const clsKeyedTable::Row* clsRecordPageModel::rowAt(int32_t row) const
 void clsRecordPageModel::setSelectedKeys(const QList<QVariant>& keys)
 {
     m_selected = keys;
+    m_checked.clear();
+    for (const QVariant& key : keys)
+        m_checked.insert(key);
     if (!m_rows.isEmpty())
         emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount() - 1),
                          {Qt::CheckStateRole, Qt::BackgroundRole});
@@ -138,17 +192,20 @@ void clsRecordPageModel::setSelectedKeys(const QList<QVariant>& keys)
 
 bool clsRecordPageModel::isChecked(const QVariant& key) const
 {
-    return key.isValid() && m_selected.contains(key);
+    return key.isValid() && m_checked.contains(key);
 }
 
 void clsRecordPageModel::setChecked(const QVariant& key, bool checked)
 {
     if (!key.isValid() || checked == isChecked(key))
         return;
-    if (checked)
+    if (checked) {
         m_selected << key;
-    else
+        m_checked.insert(key);
+    } else {
         m_selected.removeAll(key);
+        m_checked.remove(key);
+    }
     const int32_t row = rowOfKey(key);
     if (row >= 0)
         emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::CheckStateRole, Qt::BackgroundRole});
@@ -161,6 +218,7 @@ void clsRecordPageModel::addChecked(const QList<QVariant>& keys)
     for (const QVariant& key : keys)
         if (key.isValid() && !isChecked(key)) {
             m_selected << key;
+            m_checked.insert(key);
             changed = true;
         }
     if (!changed)

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QSet>
 
 class clsZDORecordView;
 
@@ -98,6 +99,18 @@ private:
     clsKeyedTable* m_table = nullptr;
     QList<clsKeyedTable::Row> m_rows;
     QList<QVariant> m_selected;
+    // The checked keys, so that a row asks in constant time even when every
+    // record of a large table is checked: whole numbers as numbers, other
+    // keys by their text.
+    struct CheckedKeys {
+        QSet<qlonglong> numbers;
+        QSet<QString> texts;
+        void clear();
+        void insert(const QVariant& key);
+        void remove(const QVariant& key);
+        bool contains(const QVariant& key) const;
+    };
+    CheckedKeys m_checked;
     int32_t m_pageSize = 50;
     int32_t m_page = 0;
     bool m_fresh = false;

@@ -361,16 +361,11 @@ QList<QVariant> jRecordSelector::keysFromAnchorTo(int32_t row) const
     const int32_t anchor = m_anchorKey.isValid() && m_table ? m_table->positionOfKey(m_anchorKey) : -1;
     const int32_t first = anchor < 0 ? target : std::min(anchor, target);
     const int32_t last = anchor < 0 ? target : std::max(anchor, target);
-    QList<QVariant> keys;
-    for (int32_t page = first / size; page <= last / size; ++page) {
-        const QList<clsKeyedTable::Row> rows = m_table->page(page, size);
-        for (int32_t i = 0; i < rows.size(); ++i) {
-            const int32_t place = page * size + i;
-            if (place >= first && place <= last)
-                keys << rows.at(i).key;
-        }
-    }
-    return keys;
+    // The keys alone, in one read however many pages the range spans,
+    // pages never shown included.
+    QList<int32_t> places(last - first + 1);
+    std::iota(places.begin(), places.end(), first);
+    return m_table->keysAtPositions(places);
 }
 
 void jRecordSelector::pickRow(int32_t row, Qt::KeyboardModifiers modifiers)

@@ -6,6 +6,7 @@
 #include "records/tests/recordTestSupport.h"
 
 #include <QHeaderView>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -128,6 +129,54 @@ TEST_F(RecordPicking, GesturesPickWhatTheUserPointsAt)
             const QVariant shade = selector.listModel()->index(row, 2).data(Qt::BackgroundRole);
             EXPECT_EQ(shade.isValid(), selector.listModel()->isChecked(key)) << row;
         }
+    }
+}
+
+// A Shift+click range over pages the list never read, in a sorted list of
+// a larger table, picks every record between the two clicks and no other,
+// on SQLite and PostgreSQL.
+TEST(RecordPickingRange, ShiftClickAcrossPagesNeverReadPicksTheWholeRange)
+{
+    for (const char* engine : {"sqlite", "postgres"}) {
+        SCOPED_TRACE(engine);
+        recordTests::PeopleDatabase people;
+        QString why;
+        if (!people.open(engine, 5000, &why)) {
+            ASSERT_TRUE(people.skipped) << why.toStdString();
+            continue;
+        }
+        auto table = std::make_shared<clsKeyedTable>(people.desk, QStringLiteral("people"));
+        ASSERT_TRUE(table->open());
+        jRecordSelector selector;
+        selector.resize(700, 500);
+        selector.initializeRecordSelector(table, true, false);
+        selector.listModel()->setPageSize(10);
+        selector.setPickMode(true);
+        selector.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector));
+        clsRecordPageModel* model = selector.listModel();
+        model->sort(model->columnOfName(QStringLiteral("name")), Qt::DescendingOrder);
+        QWidget* area = selector.jRecordList1->viewport();
+        const auto at = [&](int row) { return selector.jRecordList1->visualRect(model->index(row, 2)).center(); };
+        // Record 3, then record 3,995 on page 400.
+        QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, at(2));
+        model->showPage(399);
+        QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, at(4));
+        // Sorted by name downwards, places 3 to 3,995 hold Person 4998 down
+        // to Person 1006.
+        QList<qlonglong> picked;
+        for (const QVariant& key : model->selectedKeys())
+            picked << key.toLongLong();
+        std::sort(picked.begin(), picked.end());
+        QSqlQuery q(people.other->database());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT id FROM people WHERE name BETWEEN 'Person 1006' AND 'Person 4998' "
+                                          "ORDER BY id")));
+        QList<qlonglong> expected;
+        while (q.next())
+            expected << q.value(0).toLongLong();
+        ASSERT_EQ(expected.size(), 3993);
+        EXPECT_EQ(picked, expected);
+        EXPECT_EQ(selector.selectionRangeText(), QStringLiteral("3-3995"));
     }
 }
 

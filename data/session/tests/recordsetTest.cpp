@@ -11,6 +11,7 @@
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "data/session/modZDOMisc.h"
+#include "data/session/modZDORecordIdentity.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "data/tests/odbcEnvironment.h"
@@ -722,4 +723,69 @@ TEST(SessionRecordset, ALostServerFailsTheWalkInsteadOfAnsweringBlanks)
     const int32_t at = r->getAbsolutePosition();
     EXPECT_FALSE(r->moveToRecord(kRows));
     EXPECT_EQ(r->getAbsolutePosition(), at);
+}
+
+namespace {
+
+// 30,000 people: a table whose session opens with only its first page
+// read.
+QStringList largeSql(bool postgres)
+{
+    const QString insert =
+        QStringLiteral("INSERT INTO \"People\" SELECT i, 'Name ' || i, i % 5 FROM ");
+    return {QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" TEXT, \"Team\" INTEGER)"),
+            postgres ? insert + QStringLiteral("generate_series(1, 30000) AS n(i)")
+                     : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) ")
+                    + insert + QStringLiteral("n")};
+}
+
+// The records named for printing, anywhere in the table (rows the session
+// never read among them), are exactly the ones selected, at their places;
+// a name no row has selects nothing.
+void runLargePrintSelection(int32_t dbType, const QString& settings)
+{
+    auto s = openSession(dbType, settings, QStringLiteral("People"));
+    ASSERT_EQ(s->getRecordset()->getRecordCount(), 30000);
+    ASSERT_TRUE(s->getRecordset()->moveToFirstRecord());
+    EXPECT_EQ(s->getRecordset()->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Name 1"));
+    // A record found by its key: on the first page, beyond it (the key
+    // given as text), and a key no row has.
+    EXPECT_EQ(rs(*s)->positionOfIdentity(7), 7);
+    EXPECT_EQ(rs(*s)->positionOfIdentity(QStringLiteral("29998")), 29998);
+    EXPECT_EQ(rs(*s)->positionOfIdentity(40000), 0);
+    EXPECT_EQ(modZDORecordIdentity::selectForPrinting(*s, {29999, 7, 15000, 501, 40000}), 4);
+    const auto selection = s->getPrintSelection();
+    ASSERT_EQ(selection->getNumberOfItems(), 4);
+    QList<int32_t> places;
+    for (int32_t i = 1; i <= selection->getNumberOfItems(); ++i)
+        places << selection->getItem(i);
+    EXPECT_EQ(places, QList<int32_t>({7, 501, 15000, 29999}));
+    QStringList ids;
+    for (const QVariant& v : modZDORecordIdentity::printSelectionIdentities(*s))
+        ids << v.toString();
+    EXPECT_EQ(ids, QStringList({QStringLiteral("7"), QStringLiteral("501"), QStringLiteral("15000"), QStringLiteral("29999")}));
+    ASSERT_TRUE(s->getRecordset()->moveToRecord(29999));
+    EXPECT_EQ(s->getRecordset()->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Name 29999"));
+}
+
+} // namespace
+
+TEST(SessionRecordset, LargeTablePrintsExactlyTheRecordsNamedOnSQLite)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("people.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"), largeSql(false));
+    runLargePrintSelection(1, path);
+}
+
+TEST(SessionRecordset, LargeTablePrintsExactlyTheRecordsNamedOnPostgreSQL)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    setUpServices();
+    exec(pg.connectionString(), largeSql(true));
+    runLargePrintSelection(10, pg.connectionString());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ado/adoRecordset.h"
 #include "platform/runtime/rtVariant.h"
+#include "testsupport/tempPostgres.h"
 
 namespace {
 
@@ -616,4 +617,204 @@ TEST(AdoRecordset, EveryRowHasAnIdentity)
     ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT * FROM loose"), {}, QString(), QStringLiteral("loose")));
     EXPECT_FALSE(rs.setValue(QStringLiteral("n"), 9));
     EXPECT_EQ(rs.lastErrorNumber(), ado::errNotUpdatable);
+}
+
+namespace {
+
+// A table large enough to open deferred: 30,000 rows whose names are
+// unique but in an order unlike their keys'.
+constexpr int kLarge = 30000;
+
+QStringList largeTable(bool postgres)
+{
+    const QString n = QString::number(kLarge);
+    const QString insert = QStringLiteral("INSERT INTO big SELECT i, 'P' || ((i * 7919) % ") + n
+        + QStringLiteral("), i % 7 FROM ");
+    return {QStringLiteral("CREATE TABLE big (id INTEGER PRIMARY KEY, name TEXT, team INTEGER)"),
+            postgres ? insert + QStringLiteral("generate_series(1, ") + n + QStringLiteral(") AS n(i)")
+                     : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") + n
+                    + QStringLiteral(") ") + insert + QStringLiteral("n")};
+}
+
+std::shared_ptr<ado::Connection> openOn(const QString& connectionString)
+{
+    auto c = std::make_shared<ado::Connection>();
+    EXPECT_TRUE(c->open(connectionString)) << c->lastError().toStdString();
+    return c;
+}
+
+void execAll(const std::shared_ptr<ado::Connection>& c, const QStringList& statements)
+{
+    for (const QString& sql : statements) {
+        ado::Command cmd(c, sql);
+        EXPECT_TRUE(cmd.execute()) << sql.toStdString() << ": " << cmd.lastError().toStdString();
+    }
+}
+
+// The (id, name) of every row as a whole read gives them.
+QList<std::pair<qlonglong, QString>> wholeRows(const std::shared_ptr<ado::Connection>& c, const QString& sql,
+                                               const QVariantList& values)
+{
+    ado::Recordset whole;
+    EXPECT_TRUE(whole.open(c, sql, values)) << whole.lastError().toStdString();
+    EXPECT_FALSE(whole.isKeyset());
+    QList<std::pair<qlonglong, QString>> rows;
+    for (bool ok = whole.moveFirst(); ok && !whole.isEOF(); ok = whole.moveNext())
+        rows.append({whole.value(QStringLiteral("id")).toLongLong(), whole.value(QStringLiteral("name")).toString()});
+    return rows;
+}
+
+// A large table's keyset, opened with the keys of its first page only,
+// gives every row a whole read gives, at its place: jumps beyond the
+// first page, the identities of rows never visited, a whole column and a
+// walk to the end.
+void checkDeferredRows(const std::shared_ptr<ado::Connection>& c)
+{
+    struct Case {
+        const char* sql;
+        QVariantList values;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM big", {}},
+        {"SELECT * FROM big WHERE team <> ? ORDER BY name DESC", {3}},
+        {"SELECT name, id FROM big WHERE team = ? ORDER BY name", {2}},
+        // An order that takes a value of its own.
+        {"SELECT * FROM big ORDER BY CASE WHEN team = ? THEN 0 ELSE 1 END, id DESC", {4}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.sql);
+        const QString sql = QString::fromLatin1(k.sql);
+        const auto expected = wholeRows(c, sql, k.values);
+        ASSERT_GT(expected.size(), 1000);
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(c, sql, k.values, QStringLiteral("big"))) << rs.lastError().toStdString();
+        ASSERT_TRUE(rs.isKeyset());
+        ASSERT_EQ(rs.recordCount(), expected.size());
+        const int n = int(expected.size());
+        EXPECT_EQ(rs.rowIdentity(n - 2).toLongLong(), expected.at(n - 3).first);
+        for (int p : {n, 1, n / 2, 501, 500, 250, 1000}) {
+            SCOPED_TRACE(p);
+            ASSERT_TRUE(rs.setAbsolutePosition(p)) << rs.lastError().toStdString();
+            EXPECT_EQ(rs.value(QStringLiteral("id")).toLongLong(), expected.at(p - 1).first);
+            EXPECT_EQ(rs.value(QStringLiteral("name")).toString(), expected.at(p - 1).second);
+            EXPECT_EQ(rs.rowIdentity(p).toLongLong(), expected.at(p - 1).first);
+        }
+        const QList<QVariant> names = rs.columnValues(rs.fieldIndex(QStringLiteral("name")));
+        ASSERT_EQ(names.size(), n);
+        EXPECT_EQ(names.at(n - 1).toString(), expected.at(n - 1).second);
+        ado::Recordset walked;
+        ASSERT_TRUE(walked.open(c, sql, k.values, QStringLiteral("big")));
+        int differing = 0, count = 0;
+        for (bool ok = walked.moveFirst(); ok && !walked.isEOF(); ok = walked.moveNext(), ++count)
+            differing += count >= n || walked.value(QStringLiteral("id")).toLongLong() != expected.at(count).first;
+        EXPECT_EQ(count, n);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+} // namespace
+
+TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlaces)
+{
+    AdoTestDatabase db(largeTable(false));
+    checkDeferredRows(db.connect());
+}
+
+TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlacesOnPostgreSQL)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto c = openOn(pg.connectionString());
+    execAll(c, largeTable(true));
+    checkDeferredRows(c);
+}
+
+// Rows another desk deletes or adds between the open and the reading of
+// the other keys: the keys read then decide the places, the current record
+// stays current, and edits on a keyset whose keys are not all read write
+// the rows the user stands on.
+TEST(AdoRecordset, DeferredKeysetPlacesRowsChangedMeanwhileByTheirKeys)
+{
+    AdoTestDatabase db(largeTable(false));
+    auto mine = db.connect();
+    const QString sql = QStringLiteral("SELECT * FROM big ORDER BY id");
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(mine, sql, {}, QStringLiteral("big")));
+    ASSERT_TRUE(rs.isKeyset());
+    ASSERT_TRUE(rs.setAbsolutePosition(3));
+    const QString third = rs.value(QStringLiteral("name")).toString();
+    execAll(db.connect(), {QStringLiteral("DELETE FROM big WHERE id IN (2, 10000)"),
+                           QStringLiteral("INSERT INTO big VALUES (40000, 'late', 1)")});
+    EXPECT_EQ(rs.recordCount(), kLarge);
+    EXPECT_EQ(rs.rowIdentity(20000).toLongLong(), 20002);
+    EXPECT_EQ(rs.recordCount(), kLarge - 1);
+    EXPECT_EQ(rs.absolutePosition(), 2);
+    EXPECT_EQ(rs.value(QStringLiteral("id")).toInt(), 3);
+    EXPECT_EQ(rs.value(QStringLiteral("name")).toString(), third);
+    ASSERT_TRUE(rs.moveLast());
+    EXPECT_EQ(rs.value(QStringLiteral("name")).toString(), QStringLiteral("late"));
+
+    // Deleting a row of the first page, the other keys not read yet.
+    ado::Recordset del;
+    ASSERT_TRUE(del.open(mine, sql, {}, QStringLiteral("big")));
+    ASSERT_TRUE(del.setAbsolutePosition(4));
+    ASSERT_EQ(del.value(QStringLiteral("id")).toInt(), 5);
+    ASSERT_TRUE(del.deleteCurrent()) << del.lastError().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM big WHERE id = 5")).toInt(), 0);
+    EXPECT_EQ(del.recordCount(), kLarge - 2);
+    EXPECT_EQ(del.rowIdentity(4).toInt(), 6);
+    EXPECT_EQ(del.rowIdentity(kLarge - 2).toInt(), 40000);
+
+    // Adding one: it comes after every row.
+    ado::Recordset add;
+    ASSERT_TRUE(add.open(mine, sql, {}, QStringLiteral("big")));
+    ASSERT_TRUE(add.addNew());
+    ASSERT_TRUE(add.setValue(QStringLiteral("name"), QStringLiteral("newest")));
+    ASSERT_TRUE(add.update()) << add.lastError().toStdString();
+    EXPECT_EQ(add.recordCount(), kLarge - 1);
+    EXPECT_EQ(add.absolutePosition(), kLarge - 1);
+    EXPECT_EQ(add.rowIdentity(kLarge - 2).toInt(), 40000);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT name FROM big WHERE id = ?"), {add.value(QStringLiteral("id"))}).toString(),
+              QStringLiteral("newest"));
+
+    // A change pending on a row another desk deletes before the other keys
+    // are read is never written into the row that then takes its place.
+    ado::Recordset edit;
+    ASSERT_TRUE(edit.open(mine, sql, {}, QStringLiteral("big")));
+    ASSERT_TRUE(edit.setAbsolutePosition(10));
+    const QVariant doomed = edit.value(QStringLiteral("id"));
+    ASSERT_TRUE(edit.setValue(QStringLiteral("name"), QStringLiteral("changed")));
+    ado::Command gone(db.connect(), QStringLiteral("DELETE FROM big WHERE id = ?"));
+    gone.setParameters({doomed});
+    ASSERT_TRUE(gone.execute());
+    EXPECT_TRUE(edit.rowIdentity(20000).isValid());
+    EXPECT_EQ(edit.editMode(), ado::EditMode::None);
+    EXPECT_TRUE(edit.update());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM big WHERE name = 'changed'")).toInt(), 0);
+}
+
+// A key column that SQLite lets hold NULL: a NULL key met only when the
+// other keys are read leaves the rows read whole, each at its place.
+TEST(AdoRecordset, DeferredKeysetMeetingAnEmptyKeyReadsTheRowsWhole)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE loose (code PRIMARY KEY, label TEXT)"),
+                        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                       "INSERT INTO loose SELECT CASE WHEN i = 24000 THEN NULL ELSE 'c' || i END, "
+                                       "'L' || i FROM n")
+                            .arg(kLarge)});
+    auto c = db.connect();
+    const QString sql = QStringLiteral("SELECT * FROM loose WHERE label <> ?");
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(c, sql, {QStringLiteral("none")}, QStringLiteral("loose")));
+    ASSERT_TRUE(rs.isKeyset());
+    ASSERT_TRUE(rs.setAbsolutePosition(7));
+    ASSERT_TRUE(rs.setAbsolutePosition(24000)) << rs.lastError().toStdString();
+    EXPECT_FALSE(rs.isKeyset());
+    EXPECT_EQ(rs.recordCount(), kLarge);
+    EXPECT_EQ(rs.value(QStringLiteral("label")).toString(), QStringLiteral("L24000"));
+    EXPECT_TRUE(rt::isNull(rs.value(QStringLiteral("code"))));
+    ASSERT_TRUE(rs.setAbsolutePosition(kLarge));
+    EXPECT_EQ(rs.value(QStringLiteral("code")).toString(), QStringLiteral("c%1").arg(kLarge));
 }
