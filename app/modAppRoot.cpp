@@ -19,9 +19,8 @@
 #include "designer/panels/infDataFieldDialogs.h"
 #include "designer/panels/clsFavoriteSymbols.h"
 #include "windows/launcher/clsDialogLauncher.h"
+#include "templates/managers/clsReplaceFilesDialog.h"
 #include "templates/managers/infTemplateDialogs.h"
-#include "texts/modTextsDialogs.h"
-#include "dialogs/launcher/modDialogs.h"
 #include "templates/chooser/modTemplatePreview.h"
 #include "templates/catalogue/clsApplicationCatalogue.h"
 #include "templates/catalogue/clsTemplateDB.h"
@@ -159,8 +158,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infTemplateDialogs>::install(launcher);
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
     Service<infCompanyDialogs>::install(std::make_shared<clsCompanyDialogs>());
-    modDialogs::installObjectDialogs();
-    modTextsDialogs::setReplaceFilesDialog(modDialogs::showReplaceFilesDialog);
+    Service<infReplaceFilesDialog>::install(std::make_shared<clsReplaceFilesDialog>());
     // Number, date and time boxes take typed values in every window.
     clsEntryBoxKeys::install(QCoreApplication::instance());
 }
@@ -207,6 +205,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infDesignerHost>(),
         check<infPrintDialogs>(),
         check<infCompanyDialogs>(),
+        check<infReplaceFilesDialog>(),
     };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Dialogs that the message catalogues ask for but that belong to later
-// parts of the programs. The dialogs subsystem registers its own at
-// start-up; until then a plain Qt dialog answers.
+// Dialogs that the message catalogues ask for. The input boxes are plain Qt
+// dialogs (tests answer them with their own box); "Confirm replace" belongs
+// to the template managers and is asked through infReplaceFilesDialog.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -13,13 +13,9 @@ namespace modTextsDialogs {
 // Answers of the replace-files dialog.
 enum ReplaceAnswer : int32_t { Yes = 0, YesToAll = 1, No = 2, NoToAll = 3, Cancel = 4 };
 
-using ReplaceFilesDialog =
-    std::function<int32_t(const QString& message, const QString& question, const QString& title)>;
-
-// Installs the replace-files dialog; an empty function puts the plain one back.
-void setReplaceFilesDialog(ReplaceFilesDialog dialog);
-// Asks whether to replace a file, with Yes, Yes to All, No, No to All and
-// Cancel; closing the dialog answers Cancel.
+// Asks whether to replace a file through the installed "Confirm replace"
+// (infReplaceFilesDialog), with Yes, Yes to all, No, No to all and Cancel;
+// closing the dialog answers Cancel, and so does a missing dialog (reported).
 int32_t showReplaceFilesDialog(const QString& message, const QString& question, const QString& title);
 
 using InputBox =
