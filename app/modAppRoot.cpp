@@ -36,10 +36,12 @@
 #include "print/modPrintRegistration.h"
 #include "records/query/clsConditionFilterDialog.h"
 #include "windows/operator/clsOptionsHistory.h"
+#include "shell/databases/infCompanyStore.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "visitor/company/modCompanyClasses.h"
 #include "images/idscan/modScanner.h"
-#include "visitor/store/modVisitorStore.h"
+#include "visitor/accounts/clsStoreLoginAccounts.h"
+#include "visitor/store/clsVisitorStore.h"
 #include "shell/startup/infShellHost.h"
 #include "shell/startup/infShellServices.h"
 #include "shell/startup/modShellClasses.h"
@@ -132,7 +134,8 @@ void installServices(std::function<QWidget*()> mainWindow)
 {
     modShellServices::install(std::move(mainWindow));
     Service<infAccessRights>::install(std::make_shared<clsAccessRights>());
-    modVisitorStore::install();
+    Service<infCompanyStore>::install(std::make_shared<clsVisitorStore>());
+    Service<infLoginAccounts>::install(std::make_shared<clsStoreLoginAccounts>());
     Service<infDocumentPreview>::install(std::make_shared<clsDocumentPreview>());
     Service<infColorRules>::install(std::make_shared<clsReservedColorRules>());
     Service<infOldDocumentUpgrade>::install(std::make_shared<clsTextOldDocumentUpgrade>());
@@ -206,6 +209,8 @@ std::vector<ServiceCheck> serviceChecks()
         check<infPrintDialogs>(),
         check<infCompanyDialogs>(),
         check<infReplaceFilesDialog>(),
+        check<infCompanyStore>(),
+        check<infLoginAccounts>(),
     };
 }
 

@@ -20,12 +20,6 @@ InputBox& installedInputBox()
     return b;
 }
 
-NewListItemNamePrompt& installedNamePrompt()
-{
-    static NewListItemNamePrompt p;
-    return p;
-}
-
 QStringList listEntries(QWidget* list)
 {
     QStringList names;
@@ -74,13 +68,9 @@ QString nextNumberedName(const QStringList& names, const QString& baseName)
     return baseName + QString::number(largest + 1);
 }
 
-void setNewListItemNamePrompt(NewListItemNamePrompt prompt) { installedNamePrompt() = std::move(prompt); }
-
 QString promptForNewListItemName(QWidget* list, const QString& baseName, const QString& prompt, const QString& title,
                                  int32_t maxLength)
 {
-    if (installedNamePrompt())
-        return installedNamePrompt()(list, baseName, prompt, title, maxLength);
     const QString proposed = nextNumberedName(listEntries(list), baseName);
     QString answer;
     if (!showInputBox(modL10::getLocalizedString(prompt), modL10::getLocalizedString(title), proposed, answer))

@@ -26,17 +26,12 @@ void setInputBox(InputBox box);
 // Asks for a line of text; false (and an empty answer) when cancelled.
 bool showInputBox(const QString& prompt, const QString& title, const QString& proposed, QString& answer);
 
-using NewListItemNamePrompt = std::function<QString(QWidget* list, const QString& baseName, const QString& prompt,
-                                                    const QString& title, int32_t maxLength)>;
-
 // The base name followed by one more than the largest number that follows
 // it (letter case aside) in one of the names: "F8" for "F1" and "f7", "F1"
 // when none does. A number written with a leading zero ("F07") is not
 // counted. Empty when the next number would not fit in 32 bits.
 QString nextNumberedName(const QStringList& names, const QString& baseName);
 
-// Installs the shared widgets' prompt for a new list entry's name.
-void setNewListItemNamePrompt(NewListItemNamePrompt prompt);
 // Asks for the name of a new entry of a list (a QListWidget or QComboBox),
 // proposing the base name numbered after the largest number the list holds.
 // The prompt and title are looked up; the answer comes back trimmed and cut
