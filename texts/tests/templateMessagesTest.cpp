@@ -181,6 +181,17 @@ TEST_F(TemplateMessages, OverwriteQuestionWithFilesToComeAsksTheReplaceFilesDial
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 }
 
+// Without "Confirm replace" the run stops (Cancel) and the missing wiring
+// is reported, instead of a stand-in box answering.
+TEST_F(TemplateMessages, OverwriteQuestionWithoutTheReplaceFilesDialogCancelsAndIsReported)
+{
+    modServices::clearMissingReported();
+    EXPECT_EQ(modMSGTemplate::showOverwriteForExportMsg(QStringLiteral("/out"), QStringLiteral("badge"), 1),
+              modTextsDialogs::Cancel);
+    EXPECT_TRUE(modServices::missingReported().contains(QLatin1String(infReplaceFilesDialog::serviceName)));
+    modServices::clearMissingReported();
+}
+
 TEST_F(TemplateMessages, BlankNamesAnswerFiveWithoutABox)
 {
     using modMSGTemplate::showOverwriteForExportMsg;
