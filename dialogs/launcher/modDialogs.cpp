@@ -44,18 +44,11 @@
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "visitor/accounts/modAdminAccRoles.h"
-#include "texts/modCatalogue.h"
-#include "texts/modPropertyDialogsKeys.h"
 
 #include <QApplication>
 #include <stdexcept>
 
 namespace modDialogs {
-
-void showNotAvailableYet()
-{
-    modCatalogue::show(modPropertyDialogs::key::dialogNotAvailable, mb::Information);
-}
 
 namespace {
 

@@ -58,10 +58,6 @@ Result quietly(Result neutral, Body body)
     }
 }
 
-// Tells the user that the dialog another part of the program brings is
-// not there yet.
-void showNotAvailableYet();
-
 // Shows a loaded form modally and answers its exec code; every launcher
 // shows its form through here.
 int showModal(QDialog& dialog);
