@@ -19,9 +19,8 @@
 #include "designer/panels/infDataFieldDialogs.h"
 #include "designer/panels/clsFavoriteSymbols.h"
 #include "windows/launcher/clsDialogLauncher.h"
+#include "templates/managers/clsReplaceFilesDialog.h"
 #include "templates/managers/infTemplateDialogs.h"
-#include "texts/modTextsDialogs.h"
-#include "dialogs/launcher/modDialogs.h"
 #include "templates/chooser/modTemplatePreview.h"
 #include "templates/catalogue/clsApplicationCatalogue.h"
 #include "templates/catalogue/clsTemplateDB.h"
@@ -37,10 +36,12 @@
 #include "print/modPrintRegistration.h"
 #include "records/query/clsConditionFilterDialog.h"
 #include "windows/operator/clsOptionsHistory.h"
+#include "shell/databases/infCompanyStore.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "visitor/company/modCompanyClasses.h"
 #include "images/idscan/modScanner.h"
-#include "visitor/store/modVisitorStore.h"
+#include "visitor/accounts/clsStoreLoginAccounts.h"
+#include "visitor/store/clsVisitorStore.h"
 #include "shell/startup/infShellHost.h"
 #include "shell/startup/infShellServices.h"
 #include "shell/startup/modShellClasses.h"
@@ -133,7 +134,8 @@ void installServices(std::function<QWidget*()> mainWindow)
 {
     modShellServices::install(std::move(mainWindow));
     Service<infAccessRights>::install(std::make_shared<clsAccessRights>());
-    modVisitorStore::install();
+    Service<infCompanyStore>::install(std::make_shared<clsVisitorStore>());
+    Service<infLoginAccounts>::install(std::make_shared<clsStoreLoginAccounts>());
     Service<infDocumentPreview>::install(std::make_shared<clsDocumentPreview>());
     Service<infColorRules>::install(std::make_shared<clsReservedColorRules>());
     Service<infOldDocumentUpgrade>::install(std::make_shared<clsTextOldDocumentUpgrade>());
@@ -159,8 +161,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infTemplateDialogs>::install(launcher);
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
     Service<infCompanyDialogs>::install(std::make_shared<clsCompanyDialogs>());
-    modDialogs::installObjectDialogs();
-    modTextsDialogs::setReplaceFilesDialog(modDialogs::showReplaceFilesDialog);
+    Service<infReplaceFilesDialog>::install(std::make_shared<clsReplaceFilesDialog>());
     // Number, date and time boxes take typed values in every window.
     clsEntryBoxKeys::install(QCoreApplication::instance());
 }
@@ -207,6 +208,9 @@ std::vector<ServiceCheck> serviceChecks()
         check<infDesignerHost>(),
         check<infPrintDialogs>(),
         check<infCompanyDialogs>(),
+        check<infReplaceFilesDialog>(),
+        check<infCompanyStore>(),
+        check<infLoginAccounts>(),
     };
 }
 

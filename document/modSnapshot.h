@@ -7,19 +7,18 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <functional>
 
 class clsDocument;
 
 namespace modSnapshot {
 
-// Draws the front side of the document's current design onto the canvas,
-// whose pixels cover the whole label (one pixel for 4 mils), clipped to the
-// label outline and on white unless the side has its own background. False
-// when the design has no front side or the drawing fails; the document must
-// be left as it was either way. Registered by the layer drawing.
-using FrontSideDrawer = std::function<bool(const clsDocument& document, QImage& canvas)>;
-void setFrontSideDrawer(FrontSideDrawer drawer);
+// Whether snapshots are drawn from the current design's front side (over
+// the whole label, one pixel for 4 mils, clipped to the label outline and on
+// white unless the side has its own background; the document is left as it
+// was). On once the document's classes are registered; off, a written
+// header keeps the snapshot it was read with (readers that only pass
+// documents through).
+void setDesignDrawing(bool on);
 bool isDesignDrawingRegistered();
 
 // The snapshot's pixel size for a label of width by height mils: a quarter

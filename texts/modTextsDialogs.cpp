@@ -1,61 +1,23 @@
 #include "texts/modTextsDialogs.h"
 
+#include "texts/infReplaceFilesDialog.h"
 #include "texts/modL10.h"
-#include "texts/modTextsDialogsKeys.h"
+#include "texts/modServices.h"
 
 #include <QComboBox>
 #include <QStringList>
 #include <QInputDialog>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
 
 #include <algorithm>
 
 namespace modTextsDialogs {
 namespace {
 
-ReplaceFilesDialog& installed()
-{
-    static ReplaceFilesDialog d;
-    return d;
-}
-
-int32_t plainReplaceFilesDialog(const QString& message, const QString& question, const QString& title)
-{
-    QMessageBox box(QMessageBox::Question, title, message + QStringLiteral("\r\n\r\n") + question);
-    struct Choice {
-        QStringView key;
-        QMessageBox::ButtonRole role;
-        int32_t answer;
-    };
-    const Choice choices[] = {
-        {key::yes, QMessageBox::YesRole, Yes},         {key::yesToAll, QMessageBox::YesRole, YesToAll},
-        {key::no, QMessageBox::NoRole, No},            {key::noToAll, QMessageBox::NoRole, NoToAll},
-        {key::cancel, QMessageBox::RejectRole, Cancel},
-    };
-    QList<QPair<QAbstractButton*, int32_t>> buttons;
-    for (const Choice& c : choices)
-        buttons.append({box.addButton(modL10::getLocalizedString(c.key.toString()), c.role), c.answer});
-    box.setEscapeButton(buttons.last().first);
-    box.exec();
-    for (const auto& [button, answer] : buttons) {
-        if (box.clickedButton() == button)
-            return answer;
-    }
-    return Cancel;
-}
-
 InputBox& installedInputBox()
 {
     static InputBox b;
     return b;
-}
-
-NewListItemNamePrompt& installedNamePrompt()
-{
-    static NewListItemNamePrompt p;
-    return p;
 }
 
 QStringList listEntries(QWidget* list)
@@ -106,13 +68,9 @@ QString nextNumberedName(const QStringList& names, const QString& baseName)
     return baseName + QString::number(largest + 1);
 }
 
-void setNewListItemNamePrompt(NewListItemNamePrompt prompt) { installedNamePrompt() = std::move(prompt); }
-
 QString promptForNewListItemName(QWidget* list, const QString& baseName, const QString& prompt, const QString& title,
                                  int32_t maxLength)
 {
-    if (installedNamePrompt())
-        return installedNamePrompt()(list, baseName, prompt, title, maxLength);
     const QString proposed = nextNumberedName(listEntries(list), baseName);
     QString answer;
     if (!showInputBox(modL10::getLocalizedString(prompt), modL10::getLocalizedString(title), proposed, answer))
@@ -120,13 +78,10 @@ QString promptForNewListItemName(QWidget* list, const QString& baseName, const Q
     return answer.trimmed().left(std::max(maxLength, 0)).trimmed();
 }
 
-void setReplaceFilesDialog(ReplaceFilesDialog dialog) { installed() = std::move(dialog); }
-
 int32_t showReplaceFilesDialog(const QString& message, const QString& question, const QString& title)
 {
-    if (installed())
-        return installed()(message, question, title);
-    return plainReplaceFilesDialog(message, question, title);
+    auto* dialog = modServices::Service<infReplaceFilesDialog>::get("modTextsDialogs.showReplaceFilesDialog");
+    return dialog ? dialog->askReplaceFiles(message, question, title) : Cancel;
 }
 
 } // namespace modTextsDialogs

@@ -1,7 +1,7 @@
 #pragma once
-// Dialogs that the message catalogues ask for but that belong to later
-// parts of the programs. The dialogs subsystem registers its own at
-// start-up; until then a plain Qt dialog answers.
+// Dialogs that the message catalogues ask for. The input boxes are plain Qt
+// dialogs (tests answer them with their own box); "Confirm replace" belongs
+// to the template managers and is asked through infReplaceFilesDialog.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -13,13 +13,9 @@ namespace modTextsDialogs {
 // Answers of the replace-files dialog.
 enum ReplaceAnswer : int32_t { Yes = 0, YesToAll = 1, No = 2, NoToAll = 3, Cancel = 4 };
 
-using ReplaceFilesDialog =
-    std::function<int32_t(const QString& message, const QString& question, const QString& title)>;
-
-// Installs the replace-files dialog; an empty function puts the plain one back.
-void setReplaceFilesDialog(ReplaceFilesDialog dialog);
-// Asks whether to replace a file, with Yes, Yes to All, No, No to All and
-// Cancel; closing the dialog answers Cancel.
+// Asks whether to replace a file through the installed "Confirm replace"
+// (infReplaceFilesDialog), with Yes, Yes to all, No, No to all and Cancel;
+// closing the dialog answers Cancel, and so does a missing dialog (reported).
 int32_t showReplaceFilesDialog(const QString& message, const QString& question, const QString& title);
 
 using InputBox =
@@ -30,17 +26,12 @@ void setInputBox(InputBox box);
 // Asks for a line of text; false (and an empty answer) when cancelled.
 bool showInputBox(const QString& prompt, const QString& title, const QString& proposed, QString& answer);
 
-using NewListItemNamePrompt = std::function<QString(QWidget* list, const QString& baseName, const QString& prompt,
-                                                    const QString& title, int32_t maxLength)>;
-
 // The base name followed by one more than the largest number that follows
 // it (letter case aside) in one of the names: "F8" for "F1" and "f7", "F1"
 // when none does. A number written with a leading zero ("F07") is not
 // counted. Empty when the next number would not fit in 32 bits.
 QString nextNumberedName(const QStringList& names, const QString& baseName);
 
-// Installs the shared widgets' prompt for a new list entry's name.
-void setNewListItemNamePrompt(NewListItemNamePrompt prompt);
 // Asks for the name of a new entry of a list (a QListWidget or QComboBox),
 // proposing the base name numbered after the largest number the list holds.
 // The prompt and title are looked up; the answer comes back trimmed and cut

@@ -1,6 +1,6 @@
 #include "designer/dialogs/frmObjectGroup.h"
 
-#include "designer/surface/modPropertyEditors.h"
+#include "designer/dialogs/modObjectDialogs.h"
 #include "document/clsObjectGroup.h"
 #include "texts/modL10.h"
 #include "texts/modPropertyDialogsKeys.h"
@@ -96,7 +96,7 @@ void frmObjectGroup::openMember(QTreeWidgetItem* node)
     auto* member = static_cast<clsObject*>(node->data(0, kMemberRole).value<void*>());
     if (!member || groupOf(*member))
         return;
-    if (modPropertyEditors::editProperties(this, *member)) {
+    if (modObjectDialogs::showObjectPropertiesDialog(this, *member)) {
         setChangedObject();
         emit objectApplied();
     }

@@ -10,8 +10,16 @@
 #include "designer/dialogs/frmRectangle.h"
 #include "designer/dialogs/frmTextField.h"
 #include "designer/dialogs/frmUserImage.h"
+#include "designer/docwindow/frmOUDoc.h"
+#include "designer/surface/jDesignSurface.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
+#include "texts/modDesignSurfaceKeys.h"
 
+#include <exception>
 #include <functional>
+#include <vector>
 
 namespace modObjectDialogs {
 namespace {
@@ -61,6 +69,60 @@ std::vector<int32_t> kinds()
     for (const Kind& kind : table())
         types.push_back(kind.objectType);
     return types;
+}
+
+bool hasDialog(int32_t objectType)
+{
+    for (const Kind& kind : table())
+        if (kind.objectType == objectType)
+            return true;
+    return false;
+}
+
+namespace {
+
+bool showDialog(QWidget* owner, clsObject& object, bool adding)
+{
+    std::unique_ptr<frmPropertyDialog> dialog = makeDialog(object.getObjectType(), owner);
+    if (!dialog) {
+        modCatalogue::show(modDesignSurface::key::propertiesNotAvailable, mb::Information);
+        return false;
+    }
+    // A new object's dialog is opened by the design surface inside the
+    // document's window: the dialog works on that window's document.
+    frmOUDoc* window = nullptr;
+    for (QWidget* w = owner; w && !window && !qobject_cast<frmPropertyDialog*>(owner); w = w->parentWidget())
+        window = qobject_cast<frmOUDoc*>(w);
+    if (window) {
+        dialog->setDocument(window->documentData());
+        dialog->setDisplayUnit(window->getDisplayUnit());
+        QObject::connect(dialog.get(), &frmPropertyDialog::objectApplied, window,
+                         [window] { window->surface()->refreshDocument(); });
+    } else if (auto* host = qobject_cast<frmPropertyDialog*>(owner)) {
+        // A member opened from its group's dialog: the group's document,
+        // and an Apply repaints through the group dialog's own caller.
+        dialog->setDocument(host->getDocument());
+        dialog->setDisplayUnit(host->displayUnit());
+        QObject::connect(dialog.get(), &frmPropertyDialog::objectApplied, host, &frmPropertyDialog::objectApplied);
+    }
+    dialog->setOriginalObject(&object);
+    // A new object has no place in the document to apply to: only Ok adds it.
+    dialog->setAddingObject(adding);
+    dialog->disableApply(adding);
+    dialog->exec();
+    return adding ? dialog->isAccepted() && dialog->changedObject() : dialog->changedObject();
+}
+
+} // namespace
+
+bool showObjectPropertiesDialog(QWidget* owner, clsObject& object, bool addingObject)
+{
+    try {
+        return showDialog(owner, object, addingObject);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("modObjectDialogs.showObjectPropertiesDialog"), &e);
+        return false;
+    }
 }
 
 } // namespace modObjectDialogs

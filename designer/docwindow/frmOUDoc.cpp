@@ -2,7 +2,7 @@
 
 #include "designer/docwindow/jRuler.h"
 #include "designer/surface/jDesignSurface.h"
-#include "designer/surface/modPropertyEditors.h"
+#include "designer/dialogs/modObjectDialogs.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "document/clsGridSettings.h"
@@ -223,7 +223,7 @@ bool frmOUDoc::editObjectProperties()
     ObjectPtr object = selected->getObjectItem(1);
     clsObject before;
     before.assignObject(*object);
-    if (!modPropertyEditors::editProperties(this, *object))
+    if (!modObjectDialogs::showObjectPropertiesDialog(this, *object))
         return false;
     m_surface->recordModifyObject(before, object);
     return true;

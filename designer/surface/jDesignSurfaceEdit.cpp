@@ -6,7 +6,7 @@
 #include "texts/infDialogLauncher.h"
 #include "texts/modServices.h"
 #include "designer/surface/jDesignSurface.h"
-#include "designer/surface/modPropertyEditors.h"
+#include "designer/dialogs/modObjectDialogs.h"
 #include "document/clsCollLayers.h"
 #include "document/clsDesign.h"
 #include "document/clsLayer.h"
@@ -530,10 +530,9 @@ bool jDesignSurface::addObject(int32_t objectType, const std::optional<clsBoundi
         }
     }
     object->setObjectName(QString());
-    // Until a kind's dialog is installed the object comes with its class's
-    // defaults and is set up later with Properties.
-    if (editedBeforeAdding(objectType) && modPropertyEditors::hasEditor(objectType) &&
-        !modPropertyEditors::editProperties(this, *object, true)) {
+    // A kind without a dialog comes with its class's defaults.
+    if (editedBeforeAdding(objectType) && modObjectDialogs::hasDialog(objectType) &&
+        !modObjectDialogs::showObjectPropertiesDialog(this, *object, true)) {
         setTool(DesignTool::Pointer);
         return false;
     }

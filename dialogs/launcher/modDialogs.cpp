@@ -7,13 +7,11 @@
 
 #include "designer/dialogs/frmGridProperties.h"
 #include "designer/dialogs/frmSpacing.h"
-#include "designer/dialogs/modObjectDialogs.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/panels/clsInsertSymbolDialog.h"
 #include "designer/panels/frmColors.h"
 #include "designer/panels/frmSymbols.h"
 #include "designer/surface/jDesignSurface.h"
-#include "designer/surface/modPropertyEditors.h"
 #include "data/session/clsZDOSession.h"
 #include "dialogs/data/frmZDOInsertDBField.h"
 #include "templates/properties/frmDocumentProperties.h"
@@ -54,11 +52,6 @@
 #include <stdexcept>
 
 namespace modDialogs {
-
-void showNotAvailableYet()
-{
-    modCatalogue::show(modPropertyDialogs::key::dialogNotAvailable, mb::Information);
-}
 
 QVariant showImagePreviewDialog(const QVariant& image, QWidget* owner)
 {
@@ -137,43 +130,6 @@ QString showInsertDBFieldDialog(const std::shared_ptr<clsDocument>& document, bo
 bool showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner)
 {
     return modDataSourceDialogs::showDatabaseSourceDialog(document, owner);
-}
-
-bool showObjectPropertiesDialog(QWidget* owner, clsObject& object)
-{
-    return launch("modDialogs.showObjectPropertiesDialog", false, [&] {
-        std::unique_ptr<frmPropertyDialog> dialog = modObjectDialogs::makeDialog(object.getObjectType(), owner);
-        if (!dialog) {
-            showNotAvailableYet();
-            return false;
-        }
-        // A new object's dialog is opened by the design surface inside the
-        // document's window: the dialog works on that window's document.
-        frmOUDoc* window = nullptr;
-        for (QWidget* w = owner; w && !window && !qobject_cast<frmPropertyDialog*>(owner); w = w->parentWidget())
-            window = qobject_cast<frmOUDoc*>(w);
-        if (window) {
-            dialog->setDocument(window->documentData());
-            dialog->setDisplayUnit(window->getDisplayUnit());
-            QObject::connect(dialog.get(), &frmPropertyDialog::objectApplied, window,
-                             [window] { window->surface()->refreshDocument(); });
-        } else if (auto* host = qobject_cast<frmPropertyDialog*>(owner)) {
-            // A member opened from its group's dialog: the group's document,
-            // and an Apply repaints through the group dialog's own caller.
-            dialog->setDocument(host->getDocument());
-            dialog->setDisplayUnit(host->displayUnit());
-            QObject::connect(dialog.get(), &frmPropertyDialog::objectApplied, host,
-                             &frmPropertyDialog::objectApplied);
-        }
-        dialog->setOriginalObject(&object);
-        // A new object has no place in the document to apply to: only Ok
-        // adds it.
-        const bool adding = modPropertyEditors::isAddingObject();
-        dialog->setAddingObject(adding);
-        dialog->disableApply(adding);
-        dialog->exec();
-        return adding ? dialog->isAccepted() && dialog->changedObject() : dialog->changedObject();
-    });
 }
 
 std::optional<int32_t> showInterspacingDialog(QWidget* owner, int32_t direction, int32_t displayUnit)
@@ -496,12 +452,6 @@ QString captureImageToFile(const QString& target, int32_t format, const QString&
                                  : QString();
         return modImageDialogs::captureImageToFile(path, device, showDevices, edit, owner);
     });
-}
-
-void installObjectDialogs()
-{
-    for (int32_t kind : modObjectDialogs::kinds())
-        modPropertyEditors::setEditor(kind, showObjectPropertiesDialog);
 }
 
 } // namespace modDialogs

@@ -31,10 +31,6 @@ class clsTemplateDB;
 
 namespace modDialogs {
 
-// Tells the user that the dialog another part of the program brings is
-// not there yet.
-void showNotAvailableYet();
-
 
 // Image Preview of a picture value: the new value when a changed picture
 // was accepted, else an empty text.
@@ -71,10 +67,6 @@ QString showInsertDBFieldDialog(const std::shared_ptr<clsDocument>& document, bo
                                 bool showDataSourceLink, bool& dataSourceChanged, QWidget* owner);
 // Database Source for the document: true when its data source changed.
 bool showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner);
-// The property dialog of the object's kind, on a working copy. True when
-// the object changed (Ok, or an Apply before Cancel): the caller records
-// that as one undo step. Apply repaints the document window at once.
-bool showObjectPropertiesDialog(QWidget* owner, clsObject& object);
 
 // The gap for spacing the selection (direction 0 horizontal, else
 // vertical), in whole mils; nothing on Cancel.
@@ -165,10 +157,6 @@ bool showLaunchProcess(const QString& program, const QStringList& arguments);
 bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner);
 bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName, QWidget* owner);
 // The text of a file: false when there is no such file.
-// "Confirm replace" with its five answers (0 Yes, 1 Yes to all, 2 No, 3 No
-// to all, 4 Cancel); 5 without showing anything when the message, question
-// or title is blank; 6 after an error.
-int32_t showReplaceFilesDialog(const QString& message, const QString& question, const QString& title);
 bool showContentsForFileDialog(const QString& path, QWidget* owner);
 // Signature Pad Settings of the named pad: true after OK.
 bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner);
@@ -213,9 +201,5 @@ bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZ
 bool captureSignature(const QString& deviceName, const QString& path, QWidget* owner);
 bool showIntegriSignDialog(const QString& deviceName, const QString& path, QWidget* owner);
 bool showTopazDialog(const QString& path, QWidget* owner);
-
-// Puts the object property launcher in the design surface's table for
-// every kind that has a dialog.
-void installObjectDialogs();
 
 } // namespace modDialogs

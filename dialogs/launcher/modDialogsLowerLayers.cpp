@@ -16,7 +16,6 @@
 #include "records/lists/frmDropDownListsSetup.h"
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmVerifyPassword.h"
-#include "templates/managers/frmReplaceFiles.h"
 #include "templates/viewer/frmViewContents.h"
 #include "texts/infProgramIdentity.h"
 #include "texts/modL10.h"
@@ -99,20 +98,6 @@ bool showContentsForFileDialog(const QString& path, QWidget* owner)
         dialog.initializeUI(path);
         showModal(dialog);
         return true;
-    });
-}
-
-int32_t showReplaceFilesDialog(const QString& message, const QString& question, const QString& title)
-{
-    constexpr int32_t kBlank = 5;
-    constexpr int32_t kFailed = 6;
-    if (message.trimmed().isEmpty() || question.trimmed().isEmpty() || title.trimmed().isEmpty())
-        return kBlank;
-    return launch("showReplaceFilesDialog", kFailed, [&] {
-        frmReplaceFiles dialog(QApplication::activeWindow());
-        dialog.initializeUI(message, question, title);
-        showModal(dialog);
-        return dialog.getMessageBoxResult();
     });
 }
 

@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     modDocumentClasses::registerClasses();
     // Every write renews the header's snapshot by drawing the design; under
     // the sanitizers that drawing took nearly all of each run. The reader is
-    // what is fuzzed here: without a drawer a write keeps the snapshot read.
-    modSnapshot::setFrontSideDrawer({});
+    // what is fuzzed here: with drawing off a write keeps the snapshot read.
+    modSnapshot::setDesignDrawing(false);
     return 0;
 }
 

@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        modSnapshot::setFrontSideDrawer({});
+        modSnapshot::setDesignDrawing(false);
         testfakes::installDocumentFakes();
     }
     TestKinds kinds;

@@ -48,7 +48,7 @@ protected:
         // These documents hold parts whose classes are not registered: they
         // are kept as the blocks they were read from.
         modClasses::unregisterClass(QStringLiteral("clsCollDesigns"));
-        modSnapshot::setFrontSideDrawer({});
+        modSnapshot::setDesignDrawing(false);
         modDocumentRootClasses::registerClasses();
         modMessageBox::recorder().clear();
     }

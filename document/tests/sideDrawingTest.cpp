@@ -70,7 +70,7 @@ protected:
     void TearDown() override
     {
         modObjectKinds::registerMaker(infDesignObject::otRectangle, nullptr);
-        modSnapshot::setFrontSideDrawer({});
+        modSnapshot::setDesignDrawing(false);
         testfakes::installDocumentFakes();
     }
 

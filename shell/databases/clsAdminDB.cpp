@@ -1,42 +1,26 @@
 #include "shell/databases/clsAdminDB.h"
 
 #include "shell/databases/clsAdminDBIPrd.h"
+#include "shell/databases/infCompanyStore.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoSchema.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "texts/modCLShare.h"
+#include "texts/modServices.h"
 
 namespace {
 
-clsAdminDB::PartFactory& partFactory()
-{
-    static clsAdminDB::PartFactory factory;
-    return factory;
-}
-
 AdminDBPartPtr makePart(clsAdminDBPart::Kind kind)
 {
-    AdminDBPartPtr part = partFactory() ? partFactory()(kind) : nullptr;
+    // The preference interface is the shell's own.
+    if (kind == clsAdminDBPart::Preferences)
+        return std::make_shared<clsAdminDBIPrd>();
+    const infCompanyStore* store = modServices::Service<infCompanyStore>::find();
+    AdminDBPartPtr part = store ? store->makePart(kind) : nullptr;
     return part ? part : std::make_shared<clsAdminDBPart>(kind);
 }
 
-clsAdminDB::SessionOpener& sessionOpener()
-{
-    static clsAdminDB::SessionOpener opener;
-    return opener;
-}
-
 } // namespace
-
-void clsAdminDB::setSessionOpener(SessionOpener opener)
-{
-    sessionOpener() = std::move(opener);
-}
-
-void clsAdminDB::setPartFactory(PartFactory factory)
-{
-    partFactory() = std::move(factory);
-}
 
 QStringList clsAdminDB::requiredTables()
 {
@@ -76,9 +60,10 @@ bool clsAdminDB::loadDB(bool exclusive)
     try {
         m_busy = false;
         m_loadError.clear();
-        if (sessionOpener()) {
+        if (const infCompanyStore* store = modServices::Service<infCompanyStore>::find()) {
             m_session.reset();
-            DBSessionPtr session = sessionOpener()(modFilePathsCommon::getAdminDBPath(), exclusive, &m_loadError, &m_busy);
+            DBSessionPtr session =
+                store->openSession(modFilePathsCommon::getAdminDBPath(), exclusive, &m_loadError, &m_busy);
             // A failed load still holds a session (isLoaded), as below.
             m_session = session ? session : std::make_shared<clsDBSession>();
             return session && hasRequiredTables();

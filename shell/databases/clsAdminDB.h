@@ -3,26 +3,19 @@
 // the four interfaces through which the program reads and writes it. The
 // interfaces exist for the holder's whole life, whether or not a company
 // file is open. The preference interface is always clsAdminDBIPrd; the
-// classes of the other three are registered by the visitor store
-// (setPartFactory), plain parts standing in until then.
+// other three, and the opening of a company, come from the visitor store
+// (infCompanyStore).
 #include "core/taggedtext/infKvqObject.h"
 #include "shell/databases/clsAdminDBPart.h"
 #include "shell/databases/clsDBSession.h"
 
 #include <QStringList>
-#include <functional>
 #include <memory>
 
 class clsAdminDBIPrd;
 
 class clsAdminDB : public infKvqObject {
 public:
-    using PartFactory = std::function<AdminDBPartPtr(clsAdminDBPart::Kind)>;
-    // Opens the company at path (shared or exclusive): the session, or
-    // nullptr with the reason in *error and *busy set when another program
-    // held the file beyond the busy time-out.
-    using SessionOpener = std::function<DBSessionPtr(const QString& path, bool exclusive, QString* error, bool* busy)>;
-
     clsAdminDB();
     ~clsAdminDB() override;
     clsAdminDB(const clsAdminDB&) = delete;
@@ -30,12 +23,6 @@ public:
 
     QString className() const override { return QStringLiteral("clsAdminDB"); }
 
-    // Makes the interfaces of holders created from now on.
-    static void setPartFactory(PartFactory factory);
-    // Opens the company files of holders from now on (the visitor store's
-    // own: SQLite files and server connection files); until one is set a
-    // company file is an SQLite file opened here.
-    static void setSessionOpener(SessionOpener opener);
     // The tables a file must have to be a company file, in the order asked.
     static QStringList requiredTables();
 

@@ -3,14 +3,9 @@
 #include "platform/runtime/rtVariant.h"
 #include "shell/startup/modApp.h"
 #include "shell/databases/modPasswordHash.h"
+#include "texts/modServices.h"
 
 namespace {
-
-std::shared_ptr<infLoginAccounts>& installed()
-{
-    static std::shared_ptr<infLoginAccounts> service;
-    return service;
-}
 
 DBSessionPtr companySession()
 {
@@ -25,16 +20,12 @@ DBSessionPtr companySession()
 
 namespace modLoginAccounts {
 
-void setService(std::shared_ptr<infLoginAccounts> service)
-{
-    installed() = std::move(service);
-}
-
 infLoginAccounts& service()
 {
-    if (!installed())
-        installed() = std::make_shared<clsCompanyAccounts>();
-    return *installed();
+    if (infLoginAccounts* installed = modServices::Service<infLoginAccounts>::find())
+        return *installed;
+    static clsCompanyAccounts companyFileAccounts;
+    return companyFileAccounts;
 }
 
 } // namespace modLoginAccounts

@@ -1,7 +1,8 @@
 #pragma once
-// What the start-up login asks of the company file's accounts. The company
-// file's own account store implements it (clsCompanyAccounts) until the
-// accounts subsystem registers its account interface in its place.
+// What the start-up login asks of the company file's accounts. The
+// composition root installs the accounts subsystem's store; without one
+// (the shell on its own) the company file's own store answers
+// (clsCompanyAccounts).
 #include "shell/databases/clsAdminAccUser.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 
 class infLoginAccounts {
 public:
+    static constexpr const char* serviceName = "infLoginAccounts";
     enum class SetupState {
         NotSetUp,   // at most one account, and no "Administrator" with a password
         SetUp,      // a login is needed
@@ -28,7 +30,6 @@ public:
 };
 
 namespace modLoginAccounts {
-// nullptr puts the company file's own store back.
-void setService(std::shared_ptr<infLoginAccounts> service);
+// The installed store, else the company file's own.
 infLoginAccounts& service();
 } // namespace modLoginAccounts

@@ -5,25 +5,19 @@
 
 namespace {
 
-struct Factories {
-    clsApp::PrdsFactory prds;
-    clsApp::ClipboardFactory clipboard;
-};
-
-Factories& factories()
+clsApp::PrdsFactory& prdsFactory()
 {
-    static Factories f;
-    return f;
+    static clsApp::PrdsFactory factory;
+    return factory;
 }
 
 } // namespace
 
-void clsApp::setPrdsFactory(PrdsFactory factory) { factories().prds = std::move(factory); }
-void clsApp::setClipboardFactory(ClipboardFactory factory) { factories().clipboard = std::move(factory); }
+void clsApp::setPrdsFactory(PrdsFactory factory) { prdsFactory() = std::move(factory); }
 
 AppPrdsPtr clsApp::makePrds()
 {
-    AppPrdsPtr prds = factories().prds ? factories().prds() : nullptr;
+    AppPrdsPtr prds = prdsFactory() ? prdsFactory()() : nullptr;
     return prds ? prds : std::make_shared<clsAppPrds>();
 }
 
@@ -42,8 +36,6 @@ clsApp::clsApp()
             m_prds = m_storedPrds;
         }
         m_prds->setOwnerQuery(owner);
-        if (factories().clipboard)
-            m_clipboard = factories().clipboard();
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("clsApp.initializeObject"), &e);
     }

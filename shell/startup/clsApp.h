@@ -12,7 +12,8 @@
 
 class clsAppPrds;
 
-// The internal clipboard belongs to the design surface, which registers it.
+// An internal clipboard, held by the application object once one is handed
+// to it (setClipboard).
 class infAppClipboard : public infKvqObject {
 public:
     virtual void assignObject(const infAppClipboard* other) = 0;
@@ -21,7 +22,6 @@ public:
 class clsApp : public infKvqObject {
 public:
     using PrdsFactory = std::function<AppPrdsPtr()>;
-    using ClipboardFactory = std::function<std::shared_ptr<infAppClipboard>()>;
 
     clsApp();
     ~clsApp() override;
@@ -31,9 +31,8 @@ public:
     QString className() const override { return QStringLiteral("clsApp"); }
 
     // Objects made afterwards hold the factory's preference holder (tests
-    // stand in their own; without one clsAppPrds) and clipboard.
+    // stand in their own; without one clsAppPrds).
     static void setPrdsFactory(PrdsFactory factory);
-    static void setClipboardFactory(ClipboardFactory factory);
 
     void assignObject(const clsApp* other);
     void setAppInfo(std::shared_ptr<clsAppInfo>& info);

@@ -26,7 +26,6 @@ struct DatabaseMessages : ::testing::Test {
     void TearDown() override
     {
         modTextsDialogs::setInputBox({});
-        modTextsDialogs::setNewListItemNamePrompt({});
         testfakes::installTextsFakes();
     }
 };

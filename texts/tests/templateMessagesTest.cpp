@@ -1,8 +1,10 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "testsupport/fakeTextsServices.h"
+#include "texts/infReplaceFilesDialog.h"
 #include "texts/modL10.h"
 #include "texts/modMSGTemplate.h"
 #include "texts/modTextsDialogs.h"
+#include "texts/modServices.h"
 #include "texts/modTextsHost.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +19,22 @@ struct TemplateMessages : ::testing::Test {
         testfakes::installTextsFakes();
         modMessageBox::recorder().clear();
     }
-    void TearDown() override { modTextsDialogs::setReplaceFilesDialog({}); }
+    void TearDown() override { modServices::Service<infReplaceFilesDialog>::uninstall(); }
+};
+
+// A "Confirm replace" that notes what it was asked and gives one answer.
+class ScriptedReplaceFilesDialog : public infReplaceFilesDialog {
+public:
+    explicit ScriptedReplaceFilesDialog(int32_t answer) : m_answer(answer) {}
+    int32_t askReplaceFiles(const QString& message, const QString& question, const QString& title) override
+    {
+        asked = {message, question, title};
+        return m_answer;
+    }
+    QStringList asked;
+
+private:
+    int32_t m_answer;
 };
 
 struct Case {
@@ -155,16 +172,24 @@ TEST_F(TemplateMessages, OverwriteQuestionWithoutFilesToComeIsOneYesNoBox)
 
 TEST_F(TemplateMessages, OverwriteQuestionWithFilesToComeAsksTheReplaceFilesDialog)
 {
-    QStringList asked;
-    modTextsDialogs::setReplaceFilesDialog([&](const QString& m, const QString& q, const QString& t) {
-        asked = {m, q, t};
-        return int32_t{modTextsDialogs::NoToAll};
-    });
+    const auto dialog = std::make_shared<ScriptedReplaceFilesDialog>(modTextsDialogs::NoToAll);
+    modServices::Service<infReplaceFilesDialog>::install(dialog);
     EXPECT_EQ(modMSGTemplate::showOverwriteForExportMsg(QStringLiteral("/out"), QStringLiteral("badge"), 1), 3);
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("This folder already contains the file named BADGE.kvr"),
+    EXPECT_EQ(dialog->asked, (QStringList{QStringLiteral("This folder already contains the file named BADGE.kvr"),
                                   QStringLiteral("Would you like to overwrite this file?"),
                                   QStringLiteral("Overwrite Template...")}));
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}
+
+// Without "Confirm replace" the run stops (Cancel) and the missing wiring
+// is reported, instead of a stand-in box answering.
+TEST_F(TemplateMessages, OverwriteQuestionWithoutTheReplaceFilesDialogCancelsAndIsReported)
+{
+    modServices::clearMissingReported();
+    EXPECT_EQ(modMSGTemplate::showOverwriteForExportMsg(QStringLiteral("/out"), QStringLiteral("badge"), 1),
+              modTextsDialogs::Cancel);
+    EXPECT_TRUE(modServices::missingReported().contains(QLatin1String(infReplaceFilesDialog::serviceName)));
+    modServices::clearMissingReported();
 }
 
 TEST_F(TemplateMessages, BlankNamesAnswerFiveWithoutABox)

@@ -206,7 +206,7 @@ void jEquipmentManager::refreshCommandState()
     const bool rows = dataRows() > 0;
     cmdEdit->setEnabled(rows);
     cmdDelete->setEnabled(rows);
-    cmdHistory->setEnabled(rows && modEquipmentDesk::historyOpener());
+    cmdHistory->setEnabled(rows);
     emit eveRefreshControlMenu(rows);
 }
 
@@ -363,8 +363,8 @@ void jEquipmentManager::deleteSelectedEquipment()
 void jEquipmentManager::viewSelectedEquipmentHistory()
 {
     const int32_t id = rowEquipmentID(m_currentRow);
-    if (id && modEquipmentDesk::historyOpener())
-        modEquipmentDesk::historyOpener()(this, id, m_terminalLocationID, m_cardSourceID);
+    if (id)
+        modEquipmentDesk::showEquipmentHistory(this, id, m_terminalLocationID, m_cardSourceID);
 }
 
 void jEquipmentManager::manageEquipmentLabels()

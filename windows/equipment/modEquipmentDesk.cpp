@@ -67,10 +67,6 @@ void showStoreError(const clsCompanyStore* store)
     modCaptionsCommon::showDataErrorText(text);
 }
 
-namespace {
-
-// The item's history in the History window, for users who may see the
-// logs (all of them or their location's).
 void showEquipmentHistory(QWidget* owner, int32_t equipmentID, int32_t locationID, int32_t cardSourceID)
 {
     if (!modAdminAccRoles::getAllowViewAllLogs() && !modAdminAccRoles::getAllowViewLocalLog()) {
@@ -79,16 +75,5 @@ void showEquipmentHistory(QWidget* owner, int32_t equipmentID, int32_t locationI
     }
     modDialogs::showHistoryDialog(locationID, cardSourceID, clsHistoryQuery::ofEquipment(equipmentID), owner);
 }
-
-HistoryOpener& opener()
-{
-    static HistoryOpener held = showEquipmentHistory;
-    return held;
-}
-
-} // namespace
-
-void setHistoryOpener(HistoryOpener value) { opener() = std::move(value); }
-const HistoryOpener& historyOpener() { return opener(); }
 
 } // namespace modEquipmentDesk

@@ -1,13 +1,12 @@
 #pragma once
 // What the equipment windows share: the open company's resource and log
 // stores, the company's ID tag generator, the words shown for an item's
-// location, kind and state, and the opener of the equipment dialog.
+// location, kind and state, and the equipment history.
 #include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/settings/clsSerialAssetTag.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -31,10 +30,8 @@ QString statusText(bool checkedIn);
 // The store's refusal in a message box (the fallback when it gave none).
 void showStoreError(const clsCompanyStore* store);
 
-// The history of one item, for the window that shows logs; until one is
-// installed the equipment windows offer no history.
-using HistoryOpener = std::function<void(QWidget* owner, int32_t equipmentID, int32_t locationID, int32_t cardSourceID)>;
-void setHistoryOpener(HistoryOpener opener);
-const HistoryOpener& historyOpener();
+// The item's history in the History window, for users who may see the
+// logs (all of them or their location's).
+void showEquipmentHistory(QWidget* owner, int32_t equipmentID, int32_t locationID, int32_t cardSourceID);
 
 } // namespace modEquipmentDesk

@@ -2,12 +2,15 @@
 // accessors it answers and what closing asks.
 #include "designer/docwindow/jRuler.h"
 #include "designer/docwindow/modRulers.h"
-#include "designer/surface/modPropertyEditors.h"
+#include "designer/dialogs/frmRectangle.h"
+#include "designer/dialogs/modObjectDialogs.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "document/clsRulerSettings.h"
 #include "texts/infMessageBox.h"
+#include "widgets/controls/jTextbox.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -133,31 +136,37 @@ TEST_F(DocumentWindow, ClosingAsksOnlyWhenThereAreChanges)
 
 TEST_F(DocumentWindow, PropertyDialogsComeFromTheKindTable)
 {
-    EXPECT_EQ(modPropertyEditors::captionFor(infDesignObject::otTextField), QStringLiteral("Text Field"));
-    EXPECT_TRUE(modPropertyEditors::captionFor(17).isEmpty());
+    EXPECT_EQ(modObjectDialogs::makeDialog(infDesignObject::otTextField, nullptr)->windowTitle(),
+              QStringLiteral("Text Field"));
+    EXPECT_EQ(modObjectDialogs::makeDialog(17, nullptr), nullptr);
     ObjectPtr box = add(1, 400, 400, 200, 200);
     surface()->selectObjectAt(1, 0);
 
-    // No dialog yet: the user is told, nothing changes.
-    QTest::keyClick(surface(), Qt::Key_Return);
+    // No dialog for the kind: the user is told, nothing changes.
+    clsObject unknown;
+    unknown.setObjectData(17, nullptr);
+    EXPECT_FALSE(modObjectDialogs::showObjectPropertiesDialog(window.get(), unknown));
     EXPECT_EQ(modMessageBox::recorder().shown().size(), 1U);
     EXPECT_FALSE(window->canUndo());
 
     // An accepted dialog is one step; a cancelled one none.
+    window->setDisplayUnit(0);
     bool accept = true;
-    modPropertyEditors::setEditor(infDesignObject::otRectangle, [&](QWidget*, clsObject& object) {
-        if (accept)
-            object.reshape(100, 100, 900, 900);
-        return accept;
+    surfaceTest::PropertyDialogAnswerer answerer([&](frmPropertyDialog& dialog) {
+        auto& rectangle = dynamic_cast<frmRectangle&>(dialog);
+        surfaceTest::typeInto(rectangle.jDimensions1->jTextBoxW, QStringLiteral("900"));
+        (accept ? rectangle.cmdOk : rectangle.cmdCancel)->click();
     });
     QTest::mouseDClick(surface(), Qt::LeftButton, {}, px(500, 500));
+    EXPECT_EQ(answerer.shown(), 1);
+    EXPECT_EQ(surfaceTest::boxOf(box, 2), 900);
     EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 1);
     accept = false;
     EXPECT_FALSE(window->editObjectProperties());
+    EXPECT_EQ(answerer.shown(), 2);
     EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 1);
     ASSERT_TRUE(window->undo());
     EXPECT_EQ(surfaceTest::boxOf(box, 2), 200);
-    modPropertyEditors::setEditor(infDesignObject::otRectangle, nullptr);
 }
 
 } // namespace

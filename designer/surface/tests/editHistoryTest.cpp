@@ -196,6 +196,8 @@ TEST_F(EditHistory, RandomEditSequencesUndoAndRedoToTheSavedText)
         const QString start = documentText();
 
         const int kinds[] = {0, 1, 2, 7, 25};
+        // A new barcode's or text's dialog is taken as it comes.
+        surfaceTest::PropertyDialogAnswerer answerer(surfaceTest::clickOk);
         for (int step = 0; step < 40 && surface()->history().getBackwardHistoryCount() < 25; ++step) {
             auto objects = surface()->currentObjects();
             const int count = objects->getNumberOfObjects();

@@ -1,10 +1,19 @@
 // The pointer tool and the drawing tools as a user drives them with the
 // mouse: geometry is checked in document mils.
-#include "designer/surface/modPropertyEditors.h"
+#include "designer/dialogs/frmDBImage.h"
+#include "designer/dialogs/frmUserImage.h"
+#include "designer/panels/jSelectDBField.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "objects/images/clsDBImage.h"
+#include "widgets/fields/jDataSource.h"
+#include "widgets/textinput/jRichTextBox.h"
+
+#include <QPushButton>
+#include <QRadioButton>
 
 using surfaceTest::boxOf;
+using surfaceTest::PropertyDialogAnswerer;
+using surfaceTest::typeInto;
 
 namespace {
 
@@ -56,6 +65,8 @@ TEST_F(PointerTool, BoxToolsPlaceTextsBarcodesAndPictures)
     // question is answered with Cancel.
     int32_t sourceAsked = 0;
     surface()->setImageSourceChooser([&] { return cancel && sourceAsked++ > 0 ? -1 : 0; });
+    // Each new box's dialog is taken as it comes.
+    PropertyDialogAnswerer answerer(surfaceTest::clickOk);
     struct Case {
         DesignTool tool;
         int32_t type;
@@ -91,13 +102,10 @@ TEST_F(PointerTool, BoxToolsPlaceTextsBarcodesAndPictures)
 // cancelled one adds nothing and records nothing. Shapes never ask.
 TEST_F(PointerTool, KindsWithADialogAreAddedOnlyWhenItIsAccepted)
 {
-    int32_t shown = 0;
     bool accept = true;
-    for (int32_t type : {infDesignObject::otBarcode, infDesignObject::otRectangle})
-        modPropertyEditors::setEditor(type, [&](QWidget*, clsObject&) {
-            ++shown;
-            return accept;
-        });
+    PropertyDialogAnswerer answerer([&](frmPropertyDialog& dialog) {
+        (accept ? dialog.cmdOk : dialog.cmdCancel)->click();
+    });
     struct Case {
         DesignTool tool;
         bool accept;
@@ -107,19 +115,17 @@ TEST_F(PointerTool, KindsWithADialogAreAddedOnlyWhenItIsAccepted)
     for (const Case& c : {Case{DesignTool::Barcode, false, false, 1}, Case{DesignTool::Barcode, true, true, 1},
                           Case{DesignTool::Rectangle, false, true, 0}}) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.tool) << (c.accept ? " accepted" : " cancelled"));
-        shown = 0;
+        answerer.reset();
         accept = c.accept;
         const int32_t before = objects()->getNumberOfObjects();
         const int32_t steps = surface()->history().getBackwardHistoryCount();
         window->setToolSelected(c.tool);
         dragFromTo(400, 400, 1200, 1000);
-        EXPECT_EQ(shown, c.dialogs);
+        EXPECT_EQ(answerer.shown(), c.dialogs);
         EXPECT_EQ(objects()->getNumberOfObjects(), before + (c.added ? 1 : 0));
         EXPECT_EQ(surface()->history().getBackwardHistoryCount(), steps + (c.added ? 1 : 0));
         EXPECT_EQ(window->toolSelected(), DesignTool::Pointer);
     }
-    for (int32_t type : {infDesignObject::otBarcode, infDesignObject::otRectangle})
-        modPropertyEditors::setEditor(type, nullptr);
 }
 
 TEST_F(PointerTool, TheImageToolAsksForTheSourceAgainUntilOneIsAddedOrTheQuestionCancelled)
@@ -128,11 +134,17 @@ TEST_F(PointerTool, TheImageToolAsksForTheSourceAgainUntilOneIsAddedOrTheQuestio
     // The prompted image's dialog accepts; the database image's refuses
     // once, then accepts.
     int32_t dbDialogs = 0;
-    modPropertyEditors::setEditor(infDesignObject::otUserImage, [](QWidget*, clsObject&) { return true; });
-    modPropertyEditors::setEditor(infDesignObject::otDBImage, [&](QWidget*, clsObject& object) {
-        if (auto image = dynamic_cast<clsDBImage*>(object.getObjectData().get()))
-            image->setDBText(QStringLiteral("Photo"));
-        return ++dbDialogs > 1;
+    PropertyDialogAnswerer answerer([&](frmPropertyDialog& dialog) {
+        if (auto* prompted = qobject_cast<frmUserImage*>(&dialog)) {
+            typeInto(prompted->jVFFillIn1->txtFieldName, QStringLiteral("Visitor photo"));
+            prompted->cmdOk->click();
+        } else if (auto* db = qobject_cast<frmDBImage*>(&dialog)) {
+            // Whether this process reaches a data source is beside the point.
+            emit db->jSelectDBField1->databaseError(false);
+            db->jSelectDBField1->optMultiple->click();
+            db->jSelectDBField1->rtbDBText->setText(QStringLiteral("<<Photo>>"));
+            (++dbDialogs > 1 ? db->cmdOk : db->cmdCancel)->click();
+        }
     });
     struct Case {
         const char* what;
@@ -170,13 +182,11 @@ TEST_F(PointerTool, TheImageToolAsksForTheSourceAgainUntilOneIsAddedOrTheQuestio
         EXPECT_EQ(boxOf(added, 2), 600);
         EXPECT_EQ(surface()->history().getBackwardHistoryCount(), steps + 1);
         if (auto image = dynamic_cast<clsDBImage*>(added->getObjectData().get())) {
-            EXPECT_EQ(image->getDBText(), QStringLiteral("Photo"));
+            EXPECT_EQ(image->getDBText(), QStringLiteral("<<Photo>>"));
         }
         ASSERT_TRUE(window->undo());
         EXPECT_EQ(objects()->getNumberOfObjects(), before);
     }
-    modPropertyEditors::setEditor(infDesignObject::otUserImage, nullptr);
-    modPropertyEditors::setEditor(infDesignObject::otDBImage, nullptr);
 }
 
 TEST_F(PointerTool, LineToolSnapsWithShiftAndOtherwiseKeepsTheExactEnds)

@@ -4,6 +4,9 @@
 // window shown on the offscreen screen at a zoom where one pixel is four
 // mils, and mouse and key scripts that speak in document mils.
 #include "barcode/modBarcodeRegistration.h"
+#include "designer/dialogs/frmPropertyDialog.h"
+#include "designer/dialogs/frmTextField.h"
+#include "designer/panels/jRTF.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/surface/jDesignSurface.h"
 #include "document/clsCollDesigns.h"
@@ -20,9 +23,14 @@
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace surfaceTest {
@@ -71,6 +79,61 @@ inline int32_t boxOf(const ObjectPtr& object, int what)
     default:
         return box->getHeight();
     }
+}
+
+// Answers every object property dialog shown while it lives, from inside
+// the dialog's own modal loop: the script edits and closes it (a dialog the
+// script leaves open is cancelled). Counts the dialogs answered.
+class PropertyDialogAnswerer {
+public:
+    using Script = std::function<void(frmPropertyDialog&)>;
+
+    explicit PropertyDialogAnswerer(Script script) : m_script(std::move(script))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<frmPropertyDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
+                return;
+            dialog->setProperty("answered", true);
+            ++m_shown;
+            m_script(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        m_timer.start();
+    }
+
+    int32_t shown() const { return m_shown; }
+    void reset() { m_shown = 0; }
+
+private:
+    Script m_script;
+    QTimer m_timer;
+    int32_t m_shown = 0;
+};
+
+// The script of a user who takes every dialog as it comes (typing a word
+// into a new text, which is never handed back blank).
+inline void clickOk(frmPropertyDialog& dialog)
+{
+    if (auto* text = qobject_cast<frmTextField*>(&dialog)) {
+        auto* editor = text->jRTF1->findChild<QTextEdit*>();
+        if (editor && editor->toPlainText().trimmed().isEmpty())
+            QTest::keyClicks(editor, QStringLiteral("Text"));
+    }
+    dialog.cmdOk->click();
+}
+
+// Types into the line edit of a control (the control itself or the one it holds).
+inline void typeInto(QWidget* control, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (!edit)
+        edit = control->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
 }
 
 // A shown document window with an empty page; objects go into its

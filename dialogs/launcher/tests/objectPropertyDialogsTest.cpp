@@ -1,7 +1,6 @@
-// The object property dialogs as the designer opens them through the
-// launcher: by double-click or Enter on the canvas, edited with the
-// keyboard and mouse, checked against the object they wrote and against
-// the edit history.
+// The object property dialogs as the designer opens them: by double-click
+// or Enter on the canvas, edited with the keyboard and mouse, checked
+// against the object they wrote and against the edit history.
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "designer/dialogs/frmBarcode.h"
@@ -43,12 +42,10 @@
 #include "designer/panels/jRTF.h"
 #include "objects/text/clsText.h"
 #include "objects/text/clsTextField.h"
-#include "designer/dialogs/modObjectDialogs.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "designer/dialogs/frmSpacing.h"
 #include "widgets/controls/jSize.h"
 #include "designer/surface/clsEditHistory.h"
-#include "designer/surface/modPropertyEditors.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "shell/tests/modalDriver.h"
 #include "objects/shapes/clsEllipse.h"
@@ -75,15 +72,7 @@ namespace {
 
 using Script = std::function<void(frmPropertyDialog&)>;
 
-void typeInto(QWidget* control, const QString& text)
-{
-    auto* edit = qobject_cast<QLineEdit*>(control);
-    if (!edit)
-        edit = control->findChild<QLineEdit*>();
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
+using surfaceTest::typeInto;
 
 // On the "Barcode Type" tab, a click on the symbology's entry.
 void chooseSymbology(frmBarcode& d, int32_t code)
@@ -107,19 +96,6 @@ void clickOption(QWidget* option)
 
 class PropertyDialogs : public surfaceTest::SurfaceTest {
 protected:
-    void SetUp() override
-    {
-        SurfaceTest::SetUp();
-        modDialogs::installObjectDialogs();
-    }
-
-    void TearDown() override
-    {
-        for (int32_t type : modObjectDialogs::kinds())
-            modPropertyEditors::setEditor(type, nullptr);
-        SurfaceTest::TearDown();
-    }
-
     // Opens the object at the point with a double-click and runs the script
     // on the dialog while it is shown; answers whether a dialog came up.
     bool openAt(int32_t x, int32_t y, Script script)

@@ -9,9 +9,11 @@
 #include "shell/tests/shellTestSupport.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/modTemplatePreview.h"
+#include "templates/managers/clsReplaceFilesDialog.h"
 #include "templates/managers/frmReplaceFiles.h"
 #include "templates/managers/modTemplateTransfer.h"
 #include "shell/tests/modalDriver.h"
+#include "texts/modServices.h"
 #include "texts/modTextsDialogs.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
@@ -170,12 +172,7 @@ TEST_F(TemplateTransfer, AnExistingFileIsReplacedWholeOnlyWhenTheUserAgrees)
 // Cancel stops the run where it is, keeping what was written before.
 TEST_F(TemplateTransfer, ConfirmReplaceAnswersForTheFilesStillToCome)
 {
-    modTextsDialogs::setReplaceFilesDialog([](const QString& m, const QString& q, const QString& t) {
-        frmReplaceFiles dialog;
-        dialog.initializeUI(m, q, t);
-        dialog.exec();
-        return dialog.getMessageBoxResult();
-    });
+    modServices::Service<infReplaceFilesDialog>::install(std::make_shared<clsReplaceFilesDialog>());
     const QStringList names = {kStandard, QStringLiteral("One"), QStringLiteral("Two")};
     addCustom(db, names[1], 2);
     addCustom(db, names[2], 3);
@@ -216,7 +213,7 @@ TEST_F(TemplateTransfer, ConfirmReplaceAnswersForTheFilesStillToCome)
         for (int i = 0; i < paths.size(); ++i)
             EXPECT_EQ(bytes(paths[i]) != QByteArray("older file"), c.replaced[i]) << i;
     }
-    modTextsDialogs::setReplaceFilesDialog({});
+    modServices::Service<infReplaceFilesDialog>::uninstall();
 }
 
 // Closing "Confirm replace" with its close box (or Esc) is Cancel.
