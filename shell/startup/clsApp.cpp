@@ -29,8 +29,10 @@ clsApp::clsApp()
         m_databases->setOwnerQuery(owner);
         m_info = std::make_shared<clsAppInfo>();
         m_info->setOwnerQuery(owner);
-        if (factories().prds)
-            m_prds = factories().prds();
+        // A test's stand-in when one is set, else the stored records, kept
+        // typed as well.
+        if (prdsFactory())
+            m_prds = prdsFactory()();
         if (!m_prds) {
             m_storedPrds = std::make_shared<clsAppPrds>();
             m_prds = m_storedPrds;

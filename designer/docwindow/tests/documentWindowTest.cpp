@@ -155,7 +155,7 @@ TEST_F(DocumentWindow, PropertyDialogsComeFromTheKindTable)
     surfaceTest::PropertyDialogAnswerer answerer([&](frmPropertyDialog& dialog) {
         auto& rectangle = dynamic_cast<frmRectangle&>(dialog);
         surfaceTest::typeInto(rectangle.jDimensions1->jTextBoxW, QStringLiteral("900"));
-        (accept ? rectangle.cmdOk : rectangle.cmdCancel)->click();
+        (accept ? rectangle.cmdOK : rectangle.cmdCancel)->click();
     });
     QTest::mouseDClick(surface(), Qt::LeftButton, {}, px(500, 500));
     EXPECT_EQ(answerer.shown(), 1);

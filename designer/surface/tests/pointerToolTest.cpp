@@ -104,7 +104,7 @@ TEST_F(PointerTool, KindsWithADialogAreAddedOnlyWhenItIsAccepted)
 {
     bool accept = true;
     PropertyDialogAnswerer answerer([&](frmPropertyDialog& dialog) {
-        (accept ? dialog.cmdOk : dialog.cmdCancel)->click();
+        (accept ? dialog.cmdOK : dialog.cmdCancel)->click();
     });
     struct Case {
         DesignTool tool;
@@ -137,13 +137,13 @@ TEST_F(PointerTool, TheImageToolAsksForTheSourceAgainUntilOneIsAddedOrTheQuestio
     PropertyDialogAnswerer answerer([&](frmPropertyDialog& dialog) {
         if (auto* prompted = qobject_cast<frmUserImage*>(&dialog)) {
             typeInto(prompted->jVFFillIn1->txtFieldName, QStringLiteral("Visitor photo"));
-            prompted->cmdOk->click();
+            prompted->cmdOK->click();
         } else if (auto* db = qobject_cast<frmDBImage*>(&dialog)) {
             // Whether this process reaches a data source is beside the point.
             emit db->jSelectDBField1->databaseError(false);
             db->jSelectDBField1->optMultiple->click();
             db->jSelectDBField1->rtbDBText->setText(QStringLiteral("<<Photo>>"));
-            (++dbDialogs > 1 ? db->cmdOk : db->cmdCancel)->click();
+            (++dbDialogs > 1 ? db->cmdOK : db->cmdCancel)->click();
         }
     });
     struct Case {

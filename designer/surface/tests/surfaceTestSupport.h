@@ -122,7 +122,7 @@ inline void clickOk(frmPropertyDialog& dialog)
         if (editor && editor->toPlainText().trimmed().isEmpty())
             QTest::keyClicks(editor, QStringLiteral("Text"));
     }
-    dialog.cmdOk->click();
+    dialog.cmdOK->click();
 }
 
 // Types into the line edit of a control (the control itself or the one it holds).

@@ -23,6 +23,9 @@
 #include "visitor/settings/clsSerialAssetTag.h"
 #include "visitor/store/modVisitorStores.h"
 
+#include "visitor/store/clsVisitorStore.h"
+#include "texts/modServices.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,7 +42,7 @@ protected:
     void TearDown() override
     {
         modApp::terminateApp(false);
-        clsAdminDB::setPartFactory(nullptr);
+        modServices::Service<infCompanyStore>::uninstall();
         modCompanyClasses::registerClasses();
         modProductBuildCommon::resetBuild();
         // The application registered the program's texts; later tests expect none.
@@ -50,18 +53,7 @@ protected:
     // The visitor's store classes, as the programs install them.
     static void useVisitorParts()
     {
-        clsAdminDB::setPartFactory([](clsAdminDBPart::Kind kind) -> AdminDBPartPtr {
-            switch (kind) {
-            case clsAdminDBPart::Accounts:
-                return std::make_shared<clsAdminDBIAcc>();
-            case clsAdminDBPart::Logs:
-                return std::make_shared<clsAdminDBILog>();
-            case clsAdminDBPart::Resources:
-                return std::make_shared<clsAdminDBIRes>();
-            default:
-                return nullptr;
-            }
-        });
+        modServices::Service<infCompanyStore>::install(std::make_shared<clsVisitorStore>());
     }
 
     static void expectNoStores()
