@@ -19,11 +19,6 @@ QString checkOutSuccessful() { return text("Check Out Successful"); }
 QString checkOutFailed() { return text("Check Out Failed"); }
 QString checkInNotDone() { return text("Check In Failed"); }
 
-QString actionCancelled(bool checkIn)
-{
-    return text(checkIn ? "Check In Cancelled" : "Check Out Cancelled") + QLatin1Char('\n')
-        + text("All messages need to be acknowledged to complete the action.");
-}
 QString notYetAvailable() { return text("This window is not yet available."); }
 
 void showNotPermitted()

@@ -90,7 +90,6 @@ HistoryOpener& opener()
 
 } // namespace
 
-void setHistoryOpener(HistoryOpener value) { opener() = std::move(value); }
 const HistoryOpener& historyOpener() { return opener(); }
 
 } // namespace modEquipmentDesk

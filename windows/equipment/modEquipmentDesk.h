@@ -31,10 +31,8 @@ QString statusText(bool checkedIn);
 // The store's refusal in a message box (the fallback when it gave none).
 void showStoreError(const clsCompanyStore* store);
 
-// The history of one item, for the window that shows logs; until one is
-// installed the equipment windows offer no history.
+// The history of one item, shown in the window that shows logs.
 using HistoryOpener = std::function<void(QWidget* owner, int32_t equipmentID, int32_t locationID, int32_t cardSourceID)>;
-void setHistoryOpener(HistoryOpener opener);
 const HistoryOpener& historyOpener();
 
 } // namespace modEquipmentDesk

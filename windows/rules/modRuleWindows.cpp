@@ -77,11 +77,6 @@ void showInformation(const QString& text, const QString& title)
                                   title.isEmpty() ? modTextsHost::programName() : title);
 }
 
-bool askYesNoDefaultNo(const QString& text, const QString& title)
-{
-    return modMessageBox::service().show(text, mb::YesNo | mb::Question | mb::DefaultButton2, title) == mb::Yes;
-}
-
 void showStoreError(const clsAdminDBIRes* store, const QString& fallback)
 {
     showError(store && !store->lastError().isEmpty() ? store->lastError() : fallback);
