@@ -71,13 +71,6 @@ QString openFilter()
     return modProductLabelCommon::getCompanyFileFilterDescription() + QStringLiteral(" (*.kvn;*.kvc)|*.kvn;*.kvc");
 }
 
-bool isServerCompanyLoaded()
-{
-    const AdminDBPtr db = modApp::getAdminDB();
-    const DBSessionPtr session = db && db->isLoaded() ? db->getZDOSession() : nullptr;
-    return session && session->connection() && session->connection()->driver() == ado::Driver::PostgreSQL;
-}
-
 bool isServerFileName(const QString& path)
 {
     return QFileInfo(path).suffix().compare(QStringLiteral("kvc"), Qt::CaseInsensitive) == 0;
