@@ -7,7 +7,6 @@ namespace {
 
 struct Factories {
     clsApp::PrdsFactory prds;
-    clsApp::ClipboardFactory clipboard;
 };
 
 Factories& factories()
@@ -19,7 +18,6 @@ Factories& factories()
 } // namespace
 
 void clsApp::setPrdsFactory(PrdsFactory factory) { factories().prds = std::move(factory); }
-void clsApp::setClipboardFactory(ClipboardFactory factory) { factories().clipboard = std::move(factory); }
 
 AppPrdsPtr clsApp::makePrds()
 {
@@ -37,8 +35,6 @@ clsApp::clsApp()
         m_info->setOwnerQuery(owner);
         m_prds = makePrds();
         m_prds->setOwnerQuery(owner);
-        if (factories().clipboard)
-            m_clipboard = factories().clipboard();
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("clsApp.initializeObject"), &e);
     }

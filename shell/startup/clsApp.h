@@ -19,7 +19,6 @@ public:
 class clsApp : public infKvqObject {
 public:
     using PrdsFactory = std::function<AppPrdsPtr()>;
-    using ClipboardFactory = std::function<std::shared_ptr<infAppClipboard>()>;
 
     clsApp();
     ~clsApp() override;
@@ -29,9 +28,8 @@ public:
     QString className() const override { return QStringLiteral("clsApp"); }
 
     // Objects made afterwards hold the factory's preference holder (tests
-    // stand in their own; without one clsAppPrds) and clipboard.
+    // stand in their own; without one clsAppPrds).
     static void setPrdsFactory(PrdsFactory factory);
-    static void setClipboardFactory(ClipboardFactory factory);
 
     void assignObject(const clsApp* other);
     void setAppInfo(std::shared_ptr<clsAppInfo>& info);
