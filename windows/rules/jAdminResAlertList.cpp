@@ -169,7 +169,8 @@ void jAdminResAlertList::fillAlertInfo(const ItemDescPtr& item)
     fraEmailAddress->setVisible(mail);
     lblEmailAddress->setText(mail ? alert->emailAddress : QString());
     fraClearance->setVisible(!mail);
-    lblClearanceRequired->setText(alert->clearanceRequired ? modCaptionsCommon::getCaptionYes() : modCaptionsCommon::getCaptionNo());
+    lblClearanceRequired->setText(alert->clearanceRequired ? modCaptionsCommon::getCaptionYes()
+                                                           : modCaptionsCommon::getCaptionNo());
     lblTitleValue->setText(alert->header);
     lblMessage->setText(alert->message);
     lblShowBeforeAction->setText(actionName(alert->showOnAction));
