@@ -16,12 +16,6 @@ void registerClasses()
     modClasses::registerClass<clsVFFillIn>(QStringLiteral("clsVFFillIn"));
 }
 
-QStringList storedClassNames()
-{
-    return {QStringLiteral("clsVFSerialNumber"), QStringLiteral("clsVFDate"), QStringLiteral("clsVFTime"),
-            QStringLiteral("clsVFFillIn")};
-}
-
 } // namespace modFieldsRegistration
 
 FillInFieldPtr clsFillInFieldMaker::makeFillInField() const { return std::make_shared<clsVFFillIn>(); }

@@ -9,8 +9,6 @@
 namespace modFieldsRegistration {
 
 void registerClasses();
-// The stored class names registered here.
-QStringList storedClassNames();
 
 } // namespace modFieldsRegistration
 

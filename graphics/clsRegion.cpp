@@ -86,12 +86,6 @@ clsRegion clsRegion::fromQRegion(const QRegion& region)
     return clsRegion(path.simplified());
 }
 
-void clsRegion::translate(int32_t dx, int32_t dy)
-{
-    if (m_valid)
-        m_path.translate(dx, dy);
-}
-
 clsRegion clsRegion::combine(const clsRegion& a, const clsRegion& b, CombineMode mode)
 {
     if (!a.m_valid)

@@ -64,7 +64,6 @@ public:
     QRegion toQRegion() const;
     static clsRegion fromQRegion(const QRegion& region);
 
-    void translate(int32_t dx, int32_t dy);
     void reset() { *this = clsRegion(); }
 
     // No region when a (or, except for copy, b) is no region or the mode is

@@ -60,11 +60,6 @@ Status check(const QString& path)
     return S_ISREG(st.st_mode) ? Status::Opened : Status::NotRegular;
 }
 
-bool isRegularFile(const QString& path)
-{
-    return remember(check(path), path) == Status::Opened;
-}
-
 Status open(QFile& file, const QString& path)
 {
     if (path.isEmpty())

@@ -23,11 +23,6 @@ Status open(QFile& file, const QString& path);
 // reads as Opened with no bytes).
 Status read(const QString& path, int64_t limit, QByteArray& bytes);
 
-// For libraries that take a path and open it themselves (SQLite, image and
-// spreadsheet readers): True when the path names a regular file, links
-// followed. The libraries then read it as a file.
-bool isRegularFile(const QString& path);
-
 // Missing and Unreadable are told apart from NotRegular without opening.
 Status check(const QString& path);
 

@@ -20,14 +20,6 @@ clsScaleSurface::clsScaleSurface(int32_t widthPixels, int32_t heightPixels, doub
     resetToMode();
 }
 
-void clsScaleSurface::setPixelSize(int32_t widthPixels, int32_t heightPixels)
-{
-    m_widthPx = std::max(widthPixels, 0);
-    m_heightPx = std::max(heightPixels, 0);
-    if (m_mode != smUser)
-        resetToMode();
-}
-
 bool clsScaleSurface::setScaleMode(int32_t mode)
 {
     if (mode < smUser || mode > smCentimeters)

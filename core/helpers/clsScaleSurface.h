@@ -29,9 +29,6 @@ public:
     int32_t heightPixels() const { return m_heightPx; }
     double dpiX() const { return m_dpiX; }
     double dpiY() const { return m_dpiY; }
-    // A new device size; a fixed scale mode follows it, a user scale keeps
-    // its origin and extents.
-    void setPixelSize(int32_t widthPixels, int32_t heightPixels);
 
     int32_t scaleMode() const { return m_mode; }
     // False, changing nothing, for a mode outside 0 to 7.

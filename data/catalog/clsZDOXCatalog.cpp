@@ -66,13 +66,6 @@ bool clsZDOXCatalog::isCatalogReady() const
     return ado && ado->isOpen();
 }
 
-int32_t clsZDOXCatalog::dbType() const
-{
-    infZDOConnection* c = activeConnection();
-    const auto address = c ? c->getActiveAddress() : nullptr;
-    return address ? address->getDBType() : 0;
-}
-
 void clsZDOXCatalog::resetCache()
 {
     m_tables.reset();

@@ -70,7 +70,6 @@ private:
     bool isCatalogReady() const;
     infZDOConnection* activeConnection() const;
     std::shared_ptr<ado::Connection> adoConnection() const;
-    int32_t dbType() const;
     void resetCache();
     void raiseError(const QString& message);
     bool doesADOXTableExist(const QString& name) const;

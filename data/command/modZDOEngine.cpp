@@ -77,19 +77,4 @@ bool probe(ado::Connection& connection, const QString& text, const QVariantList&
     return runQuery(connection, text, parameters, error, selectOnly, [](ado::Command& cmd) { return cmd.probe(); });
 }
 
-bool execute(ado::Connection& connection, const QString& text, const QVariantList& parameters, QString* error,
-             QVariant* lastInsertId)
-{
-    ado::EngineStatement st;
-    if (!translate(connection, text, parameters, st, error))
-        return false;
-    ado::Command cmd(borrow(connection), st.sql);
-    cmd.setParameters(st.values);
-    if (!cmd.execute())
-        return fail(error, cmd.lastError());
-    if (lastInsertId)
-        *lastInsertId = cmd.lastInsertId();
-    return true;
-}
-
 } // namespace modZDOEngine

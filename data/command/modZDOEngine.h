@@ -25,9 +25,6 @@ bool query(ado::Connection& connection, const QString& text, const QVariantList&
 // ado::Command::probe); selectOnly as for query().
 bool probe(ado::Connection& connection, const QString& text, const QVariantList& parameters, QString* error,
            bool selectOnly);
-// A statement without rows.
-bool execute(ado::Connection& connection, const QString& text, const QVariantList& parameters, QString* error,
-             QVariant* lastInsertId = nullptr);
 
 // The message for a statement refused because it is not a single SELECT.
 QString notASelectMessage();

@@ -264,12 +264,6 @@ bool clsZDOConnection::synchronize()
     return true;
 }
 
-void clsZDOConnection::activeAddressModified()
-{
-    if (!m_events->areEventsLocked() && m_autoUpdate)
-        synchronize();
-}
-
 void clsZDOConnection::eveError(const QString& message)
 {
     if (!m_events->areEventsLocked())

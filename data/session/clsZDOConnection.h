@@ -79,8 +79,6 @@ public:
     QString readErrorMessage();
     void setAutoUpdate(bool v) { m_autoUpdate = v; }
     bool getAutoUpdate() const { return m_autoUpdate; }
-    // The active address changed: reopens when auto-update is on.
-    void activeAddressModified();
     // A developer's dump of one schema rowset to the diagnostic output
     // (see modZDOSchemaDump); returns the lines.
     QStringList writeConnectionSchemaToDebugWindow(int32_t schemaKind) const;

@@ -21,11 +21,6 @@ QString identityText(const QVariant& identity)
 
 } // namespace
 
-bool isSameIdentity(const QVariant& a, const QVariant& b)
-{
-    return a.isValid() && b.isValid() && identityText(a) == identityText(b);
-}
-
 int32_t selectForPrinting(clsZDOSession& session, const QList<QVariant>& identities)
 {
     if (!session.synchronize(true) || !session.getRecordset() || !session.getRecordset()->requeryRecordset())

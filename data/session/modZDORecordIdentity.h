@@ -12,9 +12,6 @@ class clsZDOSession;
 
 namespace modZDORecordIdentity {
 
-// Whether two identities name the same row: a key read as a number by one
-// reader and as text by another still matches.
-bool isSameIdentity(const QVariant& a, const QVariant& b);
 // Replaces the session's print selection by the records the identities
 // name, in the recordset read afresh so the job prints what was saved
 // last. The number of records found; -1 when the recordset cannot be read

@@ -8,6 +8,7 @@
 #include "objects/images/modDBRTF.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCatalogue.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDBKeys.h"
@@ -44,7 +45,7 @@ frmDBImage::frmDBImage(QWidget* owner) : frmImageDialogBase(owner, infDesignObje
 {
     using namespace modPropertyDialogs::key;
     setObjectName(QStringLiteral("frmDBImage"));
-    setWindowTitle(text(modCaptionsCommon::key::captionDBImageProperties));
+    setWindowTitle(modCaptionsCommon::getCaptionDBImageProperties());
     jSelectDBField1 = new jSelectDBField(this);
     jSelectDBField1->setObjectName(QStringLiteral("jSelectDBField1"));
     jSelectDBField1->setFolderPathAllowed(true);

@@ -5,6 +5,7 @@
 #include "graphics/modPictureBox.h"
 #include "objects/images/clsImage.h"
 #include "shell/filedialogs/modCommonDialog.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
@@ -35,7 +36,7 @@ frmImage::frmImage(QWidget* owner) : frmImageDialogBase(owner, infDesignObject::
 {
     using namespace modPropertyDialogs::key;
     setObjectName(QStringLiteral("frmImage"));
-    setWindowTitle(text(modCaptionsCommon::key::captionImageProperties));
+    setWindowTitle(modCaptionsCommon::getCaptionImageProperties());
     auto* page = new QWidget(this);
     imgPreview = new QLabel(page);
     imgPreview->setObjectName(QStringLiteral("imgPreview"));

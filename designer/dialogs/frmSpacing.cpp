@@ -2,6 +2,7 @@
 
 
 #include "shell/help/modHelp.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
 #include "texts/modPropertyDialogsKeys.h"
@@ -56,8 +57,8 @@ frmSpacing::frmSpacing(QWidget* owner) : QDialog(owner)
 
 void frmSpacing::initializeUI(int32_t direction, int32_t displayUnit)
 {
-    setWindowTitle(text(direction == 0 ? modCaptionsCommon::key::captionHorizontalSpacing
-                                       : modCaptionsCommon::key::captionVerticalSpacing));
+    setWindowTitle(direction == 0 ? modCaptionsCommon::getCaptionHorizontalSpacing()
+                                   : modCaptionsCommon::getCaptionVerticalSpacing());
     m_spacing = 100;
     jSize1->setValues(displayUnit, m_spacing);
 }

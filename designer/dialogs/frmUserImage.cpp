@@ -7,6 +7,7 @@
 #include "objects/text/infFillInField.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCatalogue.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
@@ -28,7 +29,7 @@ frmUserImage::frmUserImage(QWidget* owner) : frmImageDialogBase(owner, infDesign
 {
     using namespace modPropertyDialogs::key;
     setObjectName(QStringLiteral("frmUserImage"));
-    setWindowTitle(modL10::getLocalizedString(modCaptionsCommon::key::captionUserImageProperties.toString()));
+    setWindowTitle(modCaptionsCommon::getCaptionUserImageProperties());
     jVFFillIn1 = new jVFFillIn(this);
     jVFFillIn1->setObjectName(QStringLiteral("jVFFillIn1"));
     // The field editor's captions are its form's: translated here.

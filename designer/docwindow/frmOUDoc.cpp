@@ -207,7 +207,6 @@ bool frmOUDoc::copy() { return m_surface->copySelection(); }
 bool frmOUDoc::paste() { return m_surface->paste(); }
 bool frmOUDoc::canPaste() const { return m_surface->canPaste(); }
 bool frmOUDoc::deleteSelection() { return m_surface->deleteSelection(); }
-bool frmOUDoc::duplicate() { return m_surface->copySelection() && m_surface->paste(); }
 bool frmOUDoc::arrange(ArrangeCommand command) { return m_surface->arrange(command); }
 
 bool frmOUDoc::align(int32_t horizontal, int32_t vertical, AlignReference reference)

@@ -106,7 +106,6 @@ public:
     bool paste();
     bool canPaste() const;
     bool deleteSelection();
-    bool duplicate();
 
     // Arrangement of the selected objects; locked objects stay where they
     // are. False when nothing changed.

@@ -297,7 +297,6 @@ void frmMain::setCommandLineDocuments(const QStringList& paths) { documentsFromC
 QStringList frmMain::commandLineDocuments() { return documentsFromCommandLine(); }
 
 QAction* frmMain::action(const QString& name) const { return m_actions.value(name); }
-QMenu* frmMain::menu(const QString& name) const { return m_menus.value(name); }
 QToolBar* frmMain::toolbar(const QString& name) const { return m_toolbars.value(name); }
 
 void frmMain::createActions()
@@ -1594,12 +1593,6 @@ void frmMain::connectCommands()
     for (auto it = m_commands.constBegin(); it != m_commands.constEnd(); ++it)
         if (QAction* a = m_actions.value(it.key()))
             connect(a, &QAction::triggered, this, [f = it.value()] { f(); });
-}
-
-void frmMain::run(const QString& command)
-{
-    if (auto f = m_commands.value(command))
-        f();
 }
 
 void frmMain::load()

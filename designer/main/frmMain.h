@@ -57,7 +57,6 @@ public:
 
     // The action of a command (menu item name, or a toolbar or toolbox key).
     QAction* action(const QString& name) const;
-    QMenu* menu(const QString& name) const;
     QToolBar* toolbar(const QString& name) const;
     // Every command name with an action, in creation order.
     QStringList actionNames() const { return m_order; }
@@ -166,7 +165,6 @@ private:
     void firstActivation();
     void offerWelcomeHeldByBanner();
     void centreBanner();
-    void run(const QString& command);
     void runHost(const QString& command);
     // Log Out and Close Company close every document first; a cancelled
     // save question ends the command there.

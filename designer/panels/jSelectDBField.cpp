@@ -153,13 +153,6 @@ jSelectDBField::jSelectDBField(QWidget* parent) : QWidget(parent), m_queue(std::
 
 jSelectDBField::~jSelectDBField() = default;
 
-void jSelectDBField::setShowOptions(bool show)
-{
-    m_showOptions = show;
-    optSingle->setVisible(show);
-    optMultiple->setVisible(show);
-}
-
 void jSelectDBField::setSpecialCharactersAllowed(bool allowed)
 {
     m_specialCharacters = allowed;
@@ -327,26 +320,4 @@ void jSelectDBField::onKeyDown(int16_t& keyCode, int16_t& shift)
         (modTaggedField::expandSelectionToFieldTag(rtbDBText) || modTaggedField::expandSelectionToSCTag(rtbDBText)))
         return;
     rtbDBText->setSelection(start, 0);
-}
-
-void jSelectDBField::readProperties(const QVariantMap& bag)
-{
-    setEnabled(modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool());
-    setShowOptions(modPropertyBag::read(bag, QStringLiteral("kvqShowOptions"), true).toBool());
-    setSpecialCharactersAllowed(modPropertyBag::read(bag, QStringLiteral("kvqIsSCAllowed"), false).toBool());
-    setFolderPathAllowed(modPropertyBag::read(bag, QStringLiteral("kvqIsFPAllowed"), false).toBool());
-    setFieldSource(modPropertyBag::read(bag, QStringLiteral("kvqFieldSource"), 0).toInt());
-    setSingleFieldCaption(modPropertyBag::read(bag, QStringLiteral("kvqSFDataCaption"), QString()).toString());
-    setMultipleFieldsCaption(modPropertyBag::read(bag, QStringLiteral("kvqMFDataCaption"), QString()).toString());
-}
-
-void jSelectDBField::writeProperties(QVariantMap& bag) const
-{
-    modPropertyBag::write(bag, QStringLiteral("Enabled"), isEnabled(), true);
-    modPropertyBag::write(bag, QStringLiteral("kvqShowOptions"), m_showOptions, true);
-    modPropertyBag::write(bag, QStringLiteral("kvqIsSCAllowed"), m_specialCharacters, false);
-    modPropertyBag::write(bag, QStringLiteral("kvqIsFPAllowed"), m_folderPath, false);
-    modPropertyBag::write(bag, QStringLiteral("kvqFieldSource"), getFieldSource(), 0);
-    modPropertyBag::write(bag, QStringLiteral("kvqSFDataCaption"), m_singleCaption, QString());
-    modPropertyBag::write(bag, QStringLiteral("kvqMFDataCaption"), m_multipleCaption, QString());
 }

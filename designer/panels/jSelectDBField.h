@@ -34,8 +34,6 @@ public:
     // 0 single field, 1 multiple fields.
     int32_t getFieldSource() const;
     void setFieldSource(int32_t source);
-    // Without the options the mode stays as set, whatever text is loaded.
-    void setShowOptions(bool show);
     bool getShowOptions() const { return m_showOptions; }
     void setSpecialCharactersAllowed(bool allowed);
     bool getSpecialCharactersAllowed() const { return m_specialCharacters; }
@@ -51,10 +49,6 @@ public:
     // The columns of the document's data source that a category offers,
     // in the record view's order.
     static QStringList columnNames(const std::shared_ptr<clsDocument>& document, int32_t category);
-
-    // The host form's stored design-time properties.
-    void readProperties(const QVariantMap& bag);
-    void writeProperties(QVariantMap& bag) const;
 
     QRadioButton* optSingle = nullptr;
     QRadioButton* optMultiple = nullptr;

@@ -36,12 +36,4 @@ QString getToolKey(DesignTool tool)
     return {};
 }
 
-DesignTool toolFromNumber(int32_t number)
-{
-    for (const ToolRow& row : kTools)
-        if (static_cast<int32_t>(row.tool) == number)
-            return row.tool;
-    return DesignTool::None;
-}
-
 } // namespace modDesignTools

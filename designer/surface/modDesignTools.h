@@ -36,7 +36,5 @@ namespace modDesignTools {
 // The toolbox button key of a tool; empty for the colour picker and for
 // numbers that name no tool.
 QString getToolKey(DesignTool tool);
-// The tool of a stored number; None for a number that names no tool.
-DesignTool toolFromNumber(int32_t number);
 
 } // namespace modDesignTools

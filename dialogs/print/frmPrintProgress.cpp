@@ -13,6 +13,7 @@
 #include "shell/help/modHelp.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "widgets/controls/modTitleRoom.h"
 #include "widgets/kit/modWindowKit.h"
@@ -187,7 +188,7 @@ void frmPrintProgress::runTask(Task printTask, const std::shared_ptr<clsDocument
     engine.setProgress(this);
     engine.setJobState(m_jobState);
     if (printTask == taskPreview) {
-        setWindowTitle(modL10::tr(QStringLiteral("Preview Progress")));
+        setWindowTitle(modCaptionsCommon::getCaptionPreviewProgress());
         m_stopRequested = false;
         engine.previewCurrentPage(previewPicture, document, recordset, startPage, printSide,
                                   settings && settings->getPrintAsGraphics(), showPrompts);
@@ -201,7 +202,7 @@ void frmPrintProgress::runTask(Task printTask, const std::shared_ptr<clsDocument
             m_outcome = clsPrintEngine::Outcome::notRun;
             return;
         }
-        setWindowTitle(modL10::tr(QStringLiteral("Print Progress")));
+        setWindowTitle(modCaptionsCommon::getCaptionPrintProgress());
         m_stopRequested = false;
         engine.printPages(document, startPage, endPage, printSide, settings && settings->getPrintAsGraphics(),
                           settings ? settings->getPrintDPI() : 300, settings && settings->getSpoolEachPage(),

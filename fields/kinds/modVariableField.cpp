@@ -42,12 +42,6 @@ QString getVFTypeName(int32_t kind)
     return row ? QString::fromLatin1(row->typeName) : QString();
 }
 
-QString getVFClassName(int32_t kind)
-{
-    const KindRow* row = rowOf(kind);
-    return row ? QString::fromLatin1(row->className) : QString();
-}
-
 VariableFieldPtr createVariableField(int32_t kind)
 {
     switch (kind) {

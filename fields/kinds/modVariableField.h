@@ -12,8 +12,6 @@ enum Kind : int32_t { vfDatabase = 1, vfSerialNumber = 2, vfDate = 3, vfTime = 4
 
 // "DB Field", "Serial Number", "Date", "Time", "Fill In"; empty otherwise.
 QString getVFTypeName(int32_t kind);
-// The stored class name of the kind; empty otherwise.
-QString getVFClassName(int32_t kind);
 // A new field of the kind with its defaults; nullptr for another kind.
 VariableFieldPtr createVariableField(int32_t kind);
 // A descriptor holding a new field of the kind under the first free name

@@ -39,13 +39,6 @@ void jFetchImage::setImageData(const clsFieldValue* value)
         m_image = clsFieldValue();
 }
 
-void jFetchImage::setEnabledState(bool enabled)
-{
-    setEnabled(enabled);
-    cmdBrowse->setEnabled(enabled);
-    cmdCapture->setEnabled(enabled);
-}
-
 void jFetchImage::take(const PicturePtr& picture)
 {
     if (!modPictureBox::isValidPicture(picture))

@@ -16,7 +16,6 @@ public:
     PicturePtr getFetchedImage() const;
     void setImageData(const clsFieldValue* value);
     clsFieldValue& getImageData() { return m_image; }
-    void setEnabledState(bool enabled);
 
     QPushButton* cmdBrowse = nullptr;
     QPushButton* cmdCapture = nullptr;

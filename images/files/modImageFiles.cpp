@@ -94,12 +94,6 @@ QImage loadPicture(const QString& path, QString* error)
     return *picture;
 }
 
-QString formatForFileName(const QString& path)
-{
-    const Kind* kind = kindOf(path);
-    return kind ? QString::fromLatin1(kind->qtFormat ? kind->qtFormat : kind->extension) : QString();
-}
-
 bool isWritable(const QString& path)
 {
     const Kind* kind = kindOf(path);

@@ -13,9 +13,6 @@ namespace modImageFiles {
 QString fileType(const QString& path);
 // Null (with the reason) when the file cannot be read or is damaged.
 QImage loadPicture(const QString& path, QString* error = nullptr);
-// The format a file name asks for ("jpeg", "png", "tga", ...); empty for an
-// extension that names no picture format.
-QString formatForFileName(const QString& path);
 // Whether a picture can be saved under that name: some formats (PCX, DDS,
 // IFF, KOALA, MNG, PCD, RAS, CUT) are only read.
 bool isWritable(const QString& path);

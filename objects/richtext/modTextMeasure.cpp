@@ -160,15 +160,4 @@ gdi::LogFont drawingFont(const gdi::LogFont& font, double widthScaling, double a
     return lf;
 }
 
-void clearCache()
-{
-    metricCache().clear();
-    fontCache().clear();
-}
-
-int32_t cacheSize()
-{
-    return static_cast<int32_t>(fontCache().size() + metricCache().size());
-}
-
 } // namespace modTextMeasure

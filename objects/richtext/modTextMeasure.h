@@ -31,8 +31,4 @@ gdi::Size extent(const gdi::LogFont& font, double widthScaling, const QString& t
 // builds it without searching for a cell height.
 gdi::LogFont drawingFont(const gdi::LogFont& font, double widthScaling, double angle);
 
-// Drops every cached font (tests; a long run clears itself when large).
-void clearCache();
-int32_t cacheSize();
-
 } // namespace modTextMeasure

@@ -262,22 +262,6 @@ clsRegion clsText::getWin32Region() const
     return clsRegion(shapePath());
 }
 
-QPainterPath clsText::getGhostPath(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax) const
-{
-    QPainterPath path;
-    if (usesCircleShape()) {
-        const BoundingBoxPtr b = getBoundingBox();
-        b->modifyBox(dxMin, dyMin, dxMax, dyMax);
-        path.addEllipse(QRectF(b->getX(), b->getY(), b->getWidth(), b->getHeight()));
-        return path;
-    }
-    const BoundingBoxPtr b = getBoundingBox();
-    b->setCornerPoints(b->getXMin() + dxMin, b->getYMin() + dyMin, b->getXMax() + dxMax, b->getYMax() + dyMax);
-    b->normalizeBox();
-    path.addRect(QRectF(b->getX(), b->getY(), b->getWidth(), b->getHeight()));
-    return path;
-}
-
 bool clsText::recalculateBounds()
 {
     infTextLayout* layout = currentLayout();

@@ -87,9 +87,6 @@ public:
     // Fits the outline to the laid-out text, keeping the layout's reference
     // point in place; false (outline kept) when the style has no layout.
     bool recalculateBounds();
-    // The outline the object would have after modify, in document units:
-    // the design surface paints it as the ghost while the user drags.
-    QPainterPath getGhostPath(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax) const;
 
     // Drawing.
     void draw(clsDrawContext& context) override;

@@ -69,17 +69,6 @@ Surface::Surface(QPrinter* printer) : m_printer(printer)
     begin(printer);
 }
 
-Surface::Surface(QPaintDevice* device, double dpiX, double dpiY)
-{
-    if (!device)
-        return;
-    m_width = device->width();
-    m_height = device->height();
-    m_dpiX = dpiX > 0.0 ? dpiX : 96.0;
-    m_dpiY = dpiY > 0.0 ? dpiY : 96.0;
-    begin(device);
-}
-
 Surface::~Surface()
 {
     end();
@@ -582,15 +571,6 @@ void Surface::offsetClipRegion(int32_t dx, int32_t dy)
         return;
     m_clip->translate(dx, dy);
     selectClipRegion(m_clip);
-}
-
-ColorRef Surface::pixel(int32_t x, int32_t y) const
-{
-    if (!m_image || x < 0 || y < 0 || x >= m_image->width() || y >= m_image->height())
-        return 0;
-    // A painter may still hold the image; reading a pixel is safe while
-    // painting on the raster engine, which writes straight into the image.
-    return fromQRgb(m_image->pixel(x, y));
 }
 
 } // namespace gdi

@@ -35,8 +35,6 @@ public:
     // Starts painting the printer's current page (a PDF printer included);
     // the resolution is the printer's.
     explicit Surface(QPrinter* printer);
-    // Any other paint device at the given resolution.
-    Surface(QPaintDevice* device, double dpiX, double dpiY);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -127,9 +125,6 @@ public:
     void selectClipRegion(const std::optional<QRegion>& region);
     // Moves the clip in force; nothing without a clip.
     void offsetClipRegion(int32_t dx, int32_t dy);
-
-    // The colour of one pixel of an image surface; 0 elsewhere and outside.
-    ColorRef pixel(int32_t x, int32_t y) const;
 
 private:
     void begin(QPaintDevice* device);

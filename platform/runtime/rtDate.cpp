@@ -24,13 +24,6 @@ OleDate OleDate::fromDateTime(const QDateTime& dt)
     return OleDate(days >= 0 ? days + frac : days - frac);
 }
 
-OleDate OleDate::now()
-{
-    QDateTime t = QDateTime::currentDateTime();
-    t.setTime(QTime(t.time().hour(), t.time().minute(), t.time().second()));
-    return fromDateTime(t);
-}
-
 QDate OleDate::date() const
 {
     return kEpoch.addDays(static_cast<qint64>(std::trunc(m_serial)));

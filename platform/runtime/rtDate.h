@@ -15,7 +15,6 @@ public:
 
     static OleDate fromDateTime(const QDateTime& dt);
     static OleDate fromDate(const QDate& d);
-    static OleDate now();
     // Reads "mm/dd/yyyy hh:mm:ss", "mm/dd/yyyy" or "hh:mm:ss"; invalid
     // text clears *ok and gives the zero date.
     static OleDate fromText(const QString& text, bool* ok = nullptr);

@@ -307,19 +307,6 @@ int32_t cLng(const QVariant& v, bool* ok)
 
 int32_t cLng(double v, bool* ok) { return cLng(QVariant(v), ok); }
 
-int16_t cInt(const QVariant& v, bool* ok)
-{
-    bool good = true;
-    const double d = roundHalfEven(cDbl(v, &good));
-    if (good && (d > std::numeric_limits<int16_t>::max() || d < std::numeric_limits<int16_t>::min() || std::isnan(d))) {
-        good = false;
-        raise(errOverflow);
-    }
-    if (ok)
-        *ok = good;
-    return good ? static_cast<int16_t>(d) : 0;
-}
-
 bool cBool(const QVariant& v, bool* ok)
 {
     if (v.typeId() == QMetaType::Bool) {

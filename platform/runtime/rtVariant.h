@@ -50,7 +50,6 @@ QString cStr(const QVariant& v, bool* ok = nullptr);
 double cDbl(const QVariant& v, bool* ok = nullptr);
 int32_t cLng(const QVariant& v, bool* ok = nullptr);
 int32_t cLng(double v, bool* ok = nullptr);
-int16_t cInt(const QVariant& v, bool* ok = nullptr);
 bool cBool(const QVariant& v, bool* ok = nullptr);
 
 // The runtime's Trim: blanks (spaces only) removed at both ends.

@@ -24,12 +24,6 @@ void clsPrintedRecords::startJob()
     m_marked.clear();
 }
 
-bool clsPrintedRecords::update(const clsDocument& document, clsZDORecordset& records, int32_t position,
-                               int32_t action, const clsDrawContext& context)
-{
-    return updateBatch(document, records, {position}, action, context);
-}
-
 bool clsPrintedRecords::openTable(const clsDocument& document)
 {
     const auto* session = dynamic_cast<const clsZDOSession*>(document.getZDOSession().get());

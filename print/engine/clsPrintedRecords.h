@@ -25,12 +25,6 @@ public:
 
     // Starts a job's count afresh.
     void startJob();
-    // Writes the rules for the action (2: label or card printed) into the
-    // record at the position, the records standing on it afterwards; false
-    // when nothing was written (no rule fires, no key, or the table failed,
-    // which is shown). The context stands at the job's last label.
-    bool update(const clsDocument& document, clsZDORecordset& records, int32_t position, int32_t action,
-                const clsDrawContext& context);
     // The same for the records of one batch the printer took, in order,
     // written together in one transaction; true when one was written. When
     // the transaction fails the records are written one by one and the

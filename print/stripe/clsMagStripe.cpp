@@ -115,12 +115,6 @@ void clsMagStripe::setCoercivity(int32_t v)
     touch();
 }
 
-void clsMagStripe::setBox(int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    m_box = {left, top, width, height};
-    touch();
-}
-
 clsTrackData* clsMagStripe::getTrackData(int32_t track)
 {
     return track >= 1 && track <= 3 ? &m_tracks[track - 1] : nullptr;

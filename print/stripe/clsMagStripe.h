@@ -47,7 +47,6 @@ public:
     int32_t getTop() const { return m_box[1]; }
     int32_t getWidth() const { return m_box[2]; }
     int32_t getHeight() const { return m_box[3]; }
-    void setBox(int32_t left, int32_t top, int32_t width, int32_t height);
     // Tracks 1 to 3; nullptr for any other number. The track returned is
     // the stripe's own: a caller that changes it must call touch().
     clsTrackData* getTrackData(int32_t track);

@@ -67,14 +67,6 @@ QImage drawnAlone(infDesignObject& object, const QSize& size, double left, doubl
 
 } // namespace
 
-QImage clsThermalOutput::renderObject(infDesignObject& object, int32_t xMin, int32_t yMin, int32_t xMax,
-                                      int32_t yMax, int32_t dpi)
-{
-    const int32_t w = std::max(0, modThermalBits::milsToDots(xMax - xMin, dpi));
-    const int32_t h = std::max(0, modThermalBits::milsToDots(yMax - yMin, dpi));
-    return drawnAlone(object, QSize(w, h), xMin, yMin, dpi);
-}
-
 QImage clsThermalOutput::renderOnLabel(infDesignObject& object, const QRect& area, int32_t dpi)
 {
     // The scale's left and top are the mils of whole dots, so that a mil

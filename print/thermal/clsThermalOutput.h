@@ -29,10 +29,6 @@ public:
     bool printText(clsDrawContext& context, infDesignObject& text) override;
     bool printBarcode(clsDrawContext& context, infDesignObject& barcode) override;
 
-    // The object drawn by itself on a white picture of its box at the
-    // printer's resolution (one pixel per dot).
-    static QImage renderObject(infDesignObject& object, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax,
-                               int32_t dpi);
     // The same with the job's document and record, so that fields show the
     // values of this label.
     static QImage renderObjectForJob(const clsDrawContext& job, infDesignObject& object, int32_t dpi);

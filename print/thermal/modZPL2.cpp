@@ -166,15 +166,6 @@ QByteArray boxCommand(int32_t x, int32_t y, int32_t width, int32_t height, int32
            kCrlf;
 }
 
-QByteArray diagonalLineCommand(int32_t x, int32_t y, int32_t signedWidth, int32_t height, int32_t thickness)
-{
-    const bool leansRight = signedWidth < 0;
-    const int32_t width = leansRight ? -signedWidth : signedWidth;
-    const int32_t fx = leansRight ? x - width : x;
-    return "^FO" + num(fx) + "," + num(y) + "^GD" + num(width) + "," + num(height) + "," + num(thickness) + ",B," +
-           (leansRight ? "R" : "L") + "^FS" + kCrlf;
-}
-
 QByteArray barCommand(const QRect& bar)
 {
     const QRect shown = modThermalLayout::onLabel(bar);

@@ -36,7 +36,6 @@ int32_t getPrinterCopies(int32_t copies);
 
 // Object commands, in dots.
 QByteArray boxCommand(int32_t x, int32_t y, int32_t width, int32_t height, int32_t thickness);
-QByteArray diagonalLineCommand(int32_t x, int32_t y, int32_t signedWidth, int32_t height, int32_t thickness);
 // Solid dots over a bar (label dots), cut at the label's top and left
 // edges; empty when nothing of it is on the label.
 QByteArray barCommand(const QRect& bar);

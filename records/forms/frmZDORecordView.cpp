@@ -3,6 +3,8 @@
 #include "records/forms/modRecordFormDialogs.h"
 #include "widgets/kit/clsDialogButtons.h"
 #include "widgets/lists/modListControls.h"
+#include "records/query/modQueryDialogs.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 
 #include <QGridLayout>
@@ -20,9 +22,9 @@ frmZDORecordView::frmZDORecordView(QWidget* parent) : QDialog(parent)
     grdDBFormat = new QTableWidget(0, 4, this);
     grdDBFormat->setObjectName(QStringLiteral("grdDBFormat"));
     modL10::setDoNotTranslate(grdDBFormat);
-    grdDBFormat->setHorizontalHeaderLabels({modL10::tr(QStringLiteral("Tab Index")), modL10::tr(QStringLiteral("Field Name")),
-                                            modL10::tr(QStringLiteral("Display Name")),
-                                            modL10::tr(QStringLiteral("Visible"))});
+    grdDBFormat->setHorizontalHeaderLabels(
+        {modCaptionsCommon::getCaptionTabIndex(), modCaptionsCommon::getCaptionRecordViewFieldName(),
+         modCaptionsCommon::getCaptionDisplayName(), modCaptionsCommon::getCaptionRecordViewVisible()});
     grdDBFormat->verticalHeader()->hide();
     grdDBFormat->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdDBFormat->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -308,18 +308,6 @@ QPushButton* dOZSession::cmdBrowse(int32_t type) const
     return nullptr;
 }
 
-void dOZSession::setShowSampleDB(bool show)
-{
-    m_showSampleDB = show;
-    refreshDBTypeList();
-}
-
-void dOZSession::setShowTableSetupButton(bool show)
-{
-    m_showTableSetupButton = show;
-    cmdSchema->setVisible(show);
-}
-
 void dOZSession::cmdSchema_Click()
 {
     try {

@@ -37,10 +37,8 @@ public:
     ~dOZSession() override;
 
     bool getShowSampleDB() const { return m_showSampleDB; }
-    void setShowSampleDB(bool show);
     // Whether "Schema..." is offered (Database Schema on the chosen source).
     bool getShowTableSetupButton() const { return m_showTableSetupButton; }
-    void setShowTableSetupButton(bool show);
 
     // Copies the document's session into the control's working copy and
     // shows it. suppressLinkedMessages is kept for the schema windows.

@@ -34,11 +34,6 @@ void rememberFolderOf(const QString& file)
 
 } // namespace
 
-clsCommonDialog* currentDialog()
-{
-    return current();
-}
-
 bool showOpenDialog(clsCommonDialog* object)
 {
     if (!object)

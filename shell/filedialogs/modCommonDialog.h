@@ -17,8 +17,6 @@ namespace modCommonDialog {
 
 // Shows the Open dialog for the object; True when OK was accepted.
 bool showOpenDialog(clsCommonDialog* dialogObject);
-// The dialog object whose dialog is open now (one at a time), or null.
-clsCommonDialog* currentDialog();
 
 // The dialog's current folder (no trailing separator).
 QString getDialogFolderPath(const frmCommonDialog* dialog);

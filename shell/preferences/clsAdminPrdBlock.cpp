@@ -46,20 +46,6 @@ bool clsAdminPrdBlock::readObject(const QString& buffer)
     return true;
 }
 
-std::shared_ptr<clsTokenValuePairList> clsAdminPrdBlock::getColumnValuePairs() const
-{
-    try {
-        auto pairs = std::make_shared<clsTokenValuePairList>();
-        pairs->addTokenValuePair(QStringLiteral("LocationID"), m_locationID);
-        pairs->addTokenValuePair(QStringLiteral("UserID"), m_userID);
-        pairs->addTokenValuePair(QStringLiteral("Blob"), m_blob);
-        return pairs;
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("clsAdminPrdBlock.infTable_getColumnValuePairs"), &e);
-        return nullptr;
-    }
-}
-
 bool clsAdminPrdBlock::loadFromRow(const ado::QueryResult& result, int row)
 {
     try {

@@ -35,9 +35,6 @@ public:
     QString writeObject() const override;
     bool readObject(const QString& buffer) override;
 
-    // LocationID, UserID and Blob, the columns a write sets (the database
-    // assigns BlockID). nullptr after a failure, which is reported.
-    std::shared_ptr<clsTokenValuePairList> getColumnValuePairs() const;
     // Fills the block from one row of a query on prdBlock; false when the
     // row does not exist. A failure is reported.
     bool loadFromRow(const ado::QueryResult& result, int row);

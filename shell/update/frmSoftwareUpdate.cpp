@@ -3,6 +3,7 @@
 #include "core/files/modBasicFileOperations.h"
 #include "shell/help/modHelp.h"
 #include "shell/update/modProductUpdate.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 
 #include <QHBoxLayout>
@@ -13,29 +14,9 @@
 
 namespace {
 
-QString captionSearchingForUpdates()
-{
-    return modL10::getLocalizedString(QStringLiteral("Searching for updates. . ."));
-}
-
-QString messageUnableToConnectToServer()
-{
-    return modL10::getLocalizedString(QStringLiteral("Unable to connect to server."));
-}
-
 QString messageNoUpdateServer()
 {
     return modL10::getLocalizedString(QStringLiteral("No update server is configured."));
-}
-
-QString messageUpdateFound(const QString& version)
-{
-    return modL10::getLocalizedString(QStringLiteral("The following update was found: Version ")) + version;
-}
-
-QString messageNoNewUpdates()
-{
-    return modL10::getLocalizedString(QStringLiteral("There are no new updates available at this time."));
 }
 
 } // namespace
@@ -123,7 +104,7 @@ void frmSoftwareUpdate::enterSearching()
     jHyperLabelUpdates->hide();
     lblLinkLabel->hide();
     cmdRetry->hide();
-    lblStatus->setText(captionSearchingForUpdates());
+    lblStatus->setText(modCaptionsCommon::getCaptionSearchingForUpdates());
     growToText();
 }
 
@@ -146,18 +127,18 @@ void frmSoftwareUpdate::showOutcome(int32_t errorCode, bool newerVersion, const 
         cmdRetry->hide();
     } else if (errorCode != modProductUpdate::errNone) {
         m_state = State::Failed;
-        lblStatus->setText(messageUnableToConnectToServer());
+        lblStatus->setText(modCaptionsCommon::getMessageUnableToConnectToServer());
         cmdRetry->show();
     } else if (newerVersion) {
         m_state = State::UpdateFound;
-        lblStatus->setText(messageUpdateFound(publishedVersion));
+        lblStatus->setText(modCaptionsCommon::getMessageUpdateFound() + publishedVersion);
         jHyperLabelUpdates->setText(modProductUpdate::getUpdatesPageAddress());
         jHyperLabelUpdates->show();
         lblLinkLabel->show();
         cmdRetry->hide();
     } else {
         m_state = State::UpToDate;
-        lblStatus->setText(messageNoNewUpdates());
+        lblStatus->setText(modCaptionsCommon::getMessageNoNewUpdates());
         cmdRetry->hide();
     }
     growToText();

@@ -154,8 +154,6 @@ void jSelectTemplate::showCategoryBox(bool show)
     cboCategory->setVisible(show);
 }
 
-bool jSelectTemplate::isCategoryBoxShown() const { return !cboCategory->isHidden(); }
-
 void jSelectTemplate::setMeasuringUnit(int32_t unit)
 {
     m_unit = unit;

@@ -42,7 +42,6 @@ public:
     // chose the category itself lets the user choose only among its
     // products.
     void showCategoryBox(bool show);
-    bool isCategoryBoxShown() const;
     // The unit of the size summary (a measuring unit code: 0 mils, 1
     // inches, 2 centimetres ...); the user's stored unit at first, then what
     // the label product dialog was left in.

@@ -3,6 +3,7 @@
 #include "visitor/mail/modMailSecrets.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 
 #include <QCheckBox>
@@ -202,20 +203,20 @@ void jSmtpMail::cmdSendTestEmail_Click()
     readControls(*m_testMessage);
     m_testMessage->setExtraCaCertificates(m_extraCas);
     m_testMessage->setRecipientAddress(to);
-    m_testMessage->setSubject(modL10::getLocalizedString(QStringLiteral("Halvern Test Message")));
+    m_testMessage->setSubject(modCaptionsCommon::getCaptionTestMessageSubject());
     m_testMessage->setMessageText(
-        modL10::getLocalizedString(QStringLiteral("This message was sent to test the SMTP server settings.")));
+        modCaptionsCommon::getCaptionTestMessageBody());
     connect(m_testMessage.get(), &clsSmtpMail::messageSent, this,
-            [this] { lblTestStatus->setText(modL10::getLocalizedString(QStringLiteral("Message sent successfully"))); });
+            [this] { lblTestStatus->setText(modCaptionsCommon::getCaptionMessageSentSuccessfully()); });
     connect(m_testMessage.get(), &clsSmtpMail::failed, this, [this](const QString& error) {
-        lblTestStatus->setText(modL10::getLocalizedString(QStringLiteral("Test failed")));
+        lblTestStatus->setText(modCaptionsCommon::getCaptionTestFailed());
         modMessageBox::service().show(modL10::getLocalizedString(QStringLiteral("E-mail test failed.")) +
                                           QStringLiteral("\n\n") + error,
                                       mb::OKOnly | mb::Exclamation,
                                       modL10::getLocalizedString(QString::fromLatin1(kInvalidTitle)));
         lblTestStatus->clear();
     });
-    lblTestStatus->setText(modL10::getLocalizedString(QStringLiteral("Sending message...")));
+    lblTestStatus->setText(modCaptionsCommon::getCaptionSendingMessage());
     // Settings that can never be sent (a header with a line break, a bad
     // port) are reported the same way as a failed conversation.
     if (!m_testMessage->sendMessage())

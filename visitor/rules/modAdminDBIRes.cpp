@@ -11,6 +11,7 @@
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/startup/modApp.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/store/modVisitorStores.h"
 
@@ -197,7 +198,7 @@ bool areCardSourceLogFieldMappingsValid(const LogFieldMapping* group, QString& m
         for (int j = i + 1; j < names.size(); ++j) {
             if (names[j].isEmpty() || names[i].compare(names[j], Qt::CaseInsensitive) != 0)
                 continue;
-            const QString logField = modL10::getLocalizedString(QStringLiteral("Log Field "));
+            const QString logField = modCaptionsCommon::getCaptionLogField();
             message = modL10::getLocalizedString(
                 QStringLiteral("\"{%s}\" and \"{%s}\" are both mapped to the same design field name \"{%s}\".  You "
                                "cannot map more than one log field to the same design field name.  Please ensure "

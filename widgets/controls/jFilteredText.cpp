@@ -64,11 +64,6 @@ jFilteredText::~jFilteredText()
     blockSignals(true);
 }
 
-QString jFilteredText::filterText(const QString& text, const QString& allowed)
-{
-    return modString::filterCharacters(text, allowed);
-}
-
 QString jFilteredText::getFilterCharacters() const
 {
     if (m_type >= 1 && m_type <= modFilterSets::kLastType)

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 
-
 class jFilteredText : public QLineEdit {
     Q_OBJECT
     // The localisation tag (modL10::kTagProperty): the text is data, never
@@ -38,9 +37,6 @@ public:
     void setText(const QString& text);
     QString getText() const;
     void setMaxLength(int32_t length);
-
-    // The text with every character outside the set dropped or re-cased.
-    static QString filterText(const QString& text, const QString& allowed);
 
     QLineEdit* txtFilter = nullptr;
 

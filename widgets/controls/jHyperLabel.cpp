@@ -81,20 +81,6 @@ bool jHyperLabel::isUnderlined() const
     return lblHyperText->font().underline();
 }
 
-void jHyperLabel::readProperties(const QVariantMap& bag)
-{
-    lblHyperText->setText(bag.value(QStringLiteral("kvqText")).toString());
-    setKvqBackColor(bag.value(QStringLiteral("kvqBackColor"), kDefaultBackColor).toInt());
-    m_changed = false;
-    fitToLabel();
-}
-
-void jHyperLabel::writeProperties(QVariantMap& bag) const
-{
-    bag.insert(QStringLiteral("kvqText"), getKvqText());
-    bag.insert(QStringLiteral("kvqBackColor"), m_backColor);
-}
-
 bool jHyperLabel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != fraHyperLabel)

@@ -27,9 +27,6 @@ public:
     void enableUI(bool enabled);
     bool isUnderlined() const;
 
-    // "kvqText" (empty) and "kvqBackColor" (the button-face colour).
-    void readProperties(const QVariantMap& bag);
-    void writeProperties(QVariantMap& bag) const;
     bool isPropertyChanged() const { return m_changed; }
 
     QFrame* fraHyperLabel = nullptr;

@@ -79,14 +79,6 @@ void jMessage::enableButton(bool enabled)
     cmdButton->setEnabled(enabled);
 }
 
-void jMessage::readProperties(const QVariantMap& bag)
-{
-    m_showButton = bag.value(QStringLiteral("kvqShowButton"), true).toBool();
-    cmdButton->setVisible(m_showButton);
-    arrangeControls();
-    m_changed = false;
-}
-
 void jMessage::writeProperties(QVariantMap& bag) const
 {
     bag.insert(QStringLiteral("kvqShowButton"), m_showButton);

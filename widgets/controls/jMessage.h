@@ -32,7 +32,6 @@ public:
     int32_t getActionCode() const { return m_actionCode; }
 
     // "kvqShowButton", default True.
-    void readProperties(const QVariantMap& bag);
     void writeProperties(QVariantMap& bag) const;
     bool isPropertyChanged() const { return m_changed; }
 

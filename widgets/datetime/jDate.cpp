@@ -91,19 +91,6 @@ void jDate::setFontAttributes(bool bold, bool italic)
     txtDate->setFont(font);
 }
 
-void jDate::readProperties(const QVariantMap& bag)
-{
-    const bool enabled = bag.value(QStringLiteral("Enabled"), true).toBool();
-    setEnabled(enabled);
-    txtDate->setEnabled(enabled);
-    updateButton();
-}
-
-void jDate::writeProperties(QVariantMap& bag) const
-{
-    bag.insert(QStringLiteral("Enabled"), isEnabled());
-}
-
 void jDate::txtDate_LostFocus()
 {
     const QString before = modDate::getDateText(m_value);

@@ -33,9 +33,6 @@ public:
     QFont getFont() const;
     void setFontAttributes(bool bold, bool italic);
 
-    // "Enabled", default True.
-    void readProperties(const QVariantMap& bag);
-    void writeProperties(QVariantMap& bag) const;
     bool isPropertyChanged() const { return m_changed; }
 
     QLineEdit* txtDate = nullptr;

@@ -103,19 +103,6 @@ void jDateTime::setFontItalic(bool italic)
     jTime1->setFontAttributes(jTime1->getFont().bold(), italic);
 }
 
-void jDateTime::readProperties(const QVariantMap& bag)
-{
-    const bool enabled = bag.value(QStringLiteral("Enabled"), true).toBool();
-    setEnabled(enabled);
-    jDate1->setEnabledState(enabled);
-    jTime1->setEnabledState(enabled);
-}
-
-void jDateTime::writeProperties(QVariantMap& bag) const
-{
-    bag.insert(QStringLiteral("Enabled"), isEnabled());
-}
-
 void jDateTime::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -35,8 +35,6 @@ public:
     bool getLocked() const;
     void setFontBold(bool bold);
     void setFontItalic(bool italic);
-    void readProperties(const QVariantMap& bag);
-    void writeProperties(QVariantMap& bag) const;
     bool isPropertyChanged() const { return m_changed; }
 
     jDate* jDate1 = nullptr;

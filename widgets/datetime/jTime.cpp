@@ -96,18 +96,6 @@ void jTime::setFontAttributes(bool bold, bool italic)
     cboTime->setFont(font);
 }
 
-void jTime::readProperties(const QVariantMap& bag)
-{
-    const bool enabled = bag.value(QStringLiteral("Enabled"), true).toBool();
-    setEnabled(enabled);
-    cboTime->setEnabled(enabled);
-}
-
-void jTime::writeProperties(QVariantMap& bag) const
-{
-    bag.insert(QStringLiteral("Enabled"), isEnabled());
-}
-
 void jTime::cboTime_LostFocus()
 {
     const QString before = modDate::getTimeText(m_value);

@@ -30,8 +30,6 @@ public:
     bool getLocked() const;
     QFont getFont() const;
     void setFontAttributes(bool bold, bool italic);
-    void readProperties(const QVariantMap& bag);
-    void writeProperties(QVariantMap& bag) const;
     bool isPropertyChanged() const { return m_changed; }
 
     // The 24 whole hours the list offers.

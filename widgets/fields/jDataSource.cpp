@@ -151,13 +151,6 @@ bool jVFFillIn::doesUserDataExist(const QList<std::shared_ptr<infFillInField>>& 
     }
 }
 
-void jVFFillIn::enableUI(bool flag)
-{
-    setEnabled(flag);
-    txtFieldName->setEnabled(flag);
-    jSpinText_AskEvery->setEnabled(flag);
-}
-
 bool jVFFillIn::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtFieldName && event->type() == QEvent::KeyPress) {

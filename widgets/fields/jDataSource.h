@@ -51,7 +51,6 @@ public:
                          const QString& previousName);
     void setDataFormat(int32_t format) { m_dataFormat = format; }
     int32_t getDataFormat() const { return m_dataFormat; }
-    void enableUI(bool flag);
     QList<QWidget*> getControls() const { return findChildren<QWidget*>(); }
 
     QLabel* lblFieldName = nullptr;

@@ -180,14 +180,6 @@ void jSerialNumberOptions::jHyperLabel_Preview_Click()
     modCaptionsCommon::showFirstTenSequencesMessage(modSerializedData::getFirstTenTerms(m_field.get()));
 }
 
-void jSerialNumberOptions::enableUI(bool flag)
-{
-    setEnabled(flag);
-    for (QWidget* w : getControls())
-        if (w != jHyperLabel_Preview)
-            w->setEnabled(flag);
-}
-
 bool jSerialNumberOptions::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);

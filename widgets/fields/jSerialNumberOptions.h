@@ -36,7 +36,6 @@ public:
     QString getErrorMessage(int32_t direction) const;
     const clsVFSerialNumber& internalCopy() const { return *m_field; }
     QList<QWidget*> getControls() const { return findChildren<QWidget*>(); }
-    void enableUI(bool flag);
 
     QLabel* lblNumberSystem = nullptr;
     QComboBox* cboNumberSystem = nullptr;

@@ -134,8 +134,6 @@ void jVFMoment::initialize()
     chkCapitalize->setVisible(usesCapitals());
 }
 
-QList<QWidget*> jVFMoment::getControls() const { return findChildren<QWidget*>(); }
-
 void jVFMoment::fillFormatList()
 {
     cboFormat->clear();
@@ -219,15 +217,6 @@ void jVFMoment::updatePreview()
 {
     setFieldSettings(readValuesFromUI(fieldSettings()));
     lblPreview->setText(previewText());
-}
-
-void jVFMoment::enableControls(bool flag)
-{
-    setEnabled(flag);
-    for (QWidget* w : getControls())
-        w->setEnabled(flag);
-    if (flag)
-        applyFormatChoice(optCustomFormat->isChecked());
 }
 
 jVFDate::jVFDate(QWidget* parent)

@@ -23,11 +23,6 @@ class jVFSpin;
 class jVFMoment : public QWidget {
     Q_OBJECT
 public:
-    QList<QWidget*> getControls() const;
-    // Enables or disables every control; enabling restores the split
-    // between the standard and the custom pattern.
-    void enableControls(bool flag);
-
     QRadioButton* optStandardFormat = nullptr;
     QGroupBox* fraStandardFormat = nullptr;
     QComboBox* cboFormat = nullptr;

@@ -229,13 +229,6 @@ void jVFSerialNumber::cmdAdvancedOptions_Click()
     }
 }
 
-void jVFSerialNumber::enableUI(bool flag)
-{
-    setEnabled(flag);
-    for (QWidget* w : getControls())
-        w->setEnabled(flag);
-}
-
 void jVFSerialNumber::writeStartToUI(const QString& text) { txtStart->setText(text); }
 QString jVFSerialNumber::readStartFromUI() const { return txtStart->text(); }
 void jVFSerialNumber::writeStepToUI(const QString& text) { txtStep->setText(text); }

@@ -31,7 +31,6 @@ public:
     bool dataAccepted();
     QString getErrorMessage() const;
     QList<QWidget*> getControls() const { return findChildren<QWidget*>(); }
-    void enableUI(bool flag);
 
     void writeStartToUI(const QString& text);
     QString readStartFromUI() const;

@@ -721,19 +721,6 @@ bool jFlexGrid::getColIsVisible(int32_t col) const
     return !isColumnHidden(c) && w > 0 && x < viewport()->width() && x + w > 0;
 }
 
-bool jFlexGrid::getRowIsVisible(int32_t row) const
-{
-    if (!validRow(row))
-        return false;
-    if (row < m_fixedRows)
-        return true;
-    refreshLayout();
-    const int32_t r = row - m_fixedRows;
-    const int y = rowViewportPosition(r);
-    const int h = rowHeight(r);
-    return !isRowHidden(r) && h > 0 && y < viewport()->height() && y + h > 0;
-}
-
 bool jFlexGrid::setMergeCells(int32_t mode)
 {
     if (mode < 0 || mode > 4)
@@ -743,11 +730,6 @@ bool jFlexGrid::setMergeCells(int32_t mode)
     return true;
 }
 
-bool jFlexGrid::getMergeRow(int32_t row) const
-{
-    return validRow(row) && m_mergeRow.value(row);
-}
-
 bool jFlexGrid::setMergeRow(int32_t row, bool merge)
 {
     if (!validRow(row))
@@ -755,11 +737,6 @@ bool jFlexGrid::setMergeRow(int32_t row, bool merge)
     m_mergeRow[row] = merge;
     remerge();
     return true;
-}
-
-bool jFlexGrid::getMergeCol(int32_t col) const
-{
-    return validCol(col) && m_mergeCol.value(col);
 }
 
 bool jFlexGrid::setMergeCol(int32_t col, bool merge)
@@ -816,13 +793,6 @@ void jFlexGrid::remerge()
         }
     }
     m_remerging = false;
-}
-
-int32_t jFlexGrid::mergedRowSpan(int32_t row, int32_t col) const
-{
-    if (row < m_fixedRows || col < m_fixedCols || !validRow(row) || !validCol(col))
-        return 1;
-    return rowSpan(row - m_fixedRows, col - m_fixedCols);
 }
 
 int32_t jFlexGrid::mergedColSpan(int32_t row, int32_t col) const
@@ -937,13 +907,6 @@ bool jFlexGrid::setCellBackColor(int32_t color)
     });
 }
 
-int32_t jFlexGrid::getCellTextStyle() const
-{
-    const QTableWidgetItem* item = cellItem(m_row, m_col, false);
-    const QVariant style = item ? item->data(kTextStyleRole) : QVariant();
-    return style.isValid() ? style.toInt() : m_textStyle;
-}
-
 bool jFlexGrid::setCellTextStyle(int32_t style)
 {
     if (style < 0 || style > 4)
@@ -969,12 +932,32 @@ bool jFlexGrid::writeFont(Fn fn)
     });
 }
 
-QString jFlexGrid::getCellFontName() const { return cellFont().family(); }
-double jFlexGrid::getCellFontSize() const { return cellFont().pointSizeF(); }
 bool jFlexGrid::getCellFontBold() const { return cellFont().bold(); }
-bool jFlexGrid::getCellFontItalic() const { return cellFont().italic(); }
-bool jFlexGrid::getCellFontUnderline() const { return cellFont().underline(); }
-bool jFlexGrid::getCellFontStrikeThrough() const { return cellFont().strikeOut(); }
+
+bool jFlexGrid::setTextStyleFixed(int32_t style)
+{
+    if (style < 0 || style > 4)
+        return false;
+    m_textStyleFixed = style;
+    applyTextStyleFixed();
+    return true;
+}
+
+void jFlexGrid::applyTextStyleFixed()
+{
+    // Inset headers read as switched off: their text takes the palette's
+    // disabled colour, the way the grid looks when its editor is disabled.
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        QPalette p = header->palette();
+        const bool inset = m_textStyleFixed == 2 || m_textStyleFixed == 4;
+        p.setColor(QPalette::Active, QPalette::ButtonText,
+                   inset ? palette().color(QPalette::Disabled, QPalette::ButtonText)
+                         : palette().color(QPalette::Active, QPalette::ButtonText));
+        p.setColor(QPalette::Inactive, QPalette::ButtonText, p.color(QPalette::Active, QPalette::ButtonText));
+        header->setPalette(p);
+    }
+}
+
 
 bool jFlexGrid::setCellFontName(const QString& name)
 {
@@ -1008,55 +991,6 @@ bool jFlexGrid::setCellFontUnderline(bool on)
 bool jFlexGrid::setCellFontStrikeThrough(bool on)
 {
     return writeFont([&](QFont& f) { f.setStrikeOut(on); });
-}
-
-void jFlexGrid::setForeColor(int32_t color)
-{
-    m_foreColor = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Text, oleToQColor(color));
-    setPalette(p);
-}
-
-void jFlexGrid::setBackColor(int32_t color)
-{
-    m_backColor = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Base, oleToQColor(color));
-    setPalette(p);
-}
-
-bool jFlexGrid::setTextStyle(int32_t style)
-{
-    if (style < 0 || style > 4)
-        return false;
-    m_textStyle = style;
-    viewport()->update();
-    return true;
-}
-
-bool jFlexGrid::setTextStyleFixed(int32_t style)
-{
-    if (style < 0 || style > 4)
-        return false;
-    m_textStyleFixed = style;
-    applyTextStyleFixed();
-    return true;
-}
-
-void jFlexGrid::applyTextStyleFixed()
-{
-    // Inset headers read as switched off: their text takes the palette's
-    // disabled colour, the way the grid looks when its editor is disabled.
-    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
-        QPalette p = header->palette();
-        const bool inset = m_textStyleFixed == 2 || m_textStyleFixed == 4;
-        p.setColor(QPalette::Active, QPalette::ButtonText,
-                   inset ? palette().color(QPalette::Disabled, QPalette::ButtonText)
-                         : palette().color(QPalette::Active, QPalette::ButtonText));
-        p.setColor(QPalette::Inactive, QPalette::ButtonText, p.color(QPalette::Active, QPalette::ButtonText));
-        header->setPalette(p);
-    }
 }
 
 int32_t jFlexGrid::getWidth() const

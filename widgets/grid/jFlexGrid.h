@@ -94,16 +94,13 @@ public:
     int32_t getColPos(int32_t col) const;
     // Any part of the column lies inside the grid's visible area.
     bool getColIsVisible(int32_t col) const;
-    bool getRowIsVisible(int32_t row) const;
 
     // 0 never, 1 free, 2 restrict rows, 3 restrict columns, 4 restrict both:
     // any value but 0 merges neighbouring cells of equal, non-empty text
     // across the columns of a MergeRow row, then down a MergeCol column.
     int32_t getMergeCells() const { return m_mergeCells; }
     bool setMergeCells(int32_t mode);
-    bool getMergeRow(int32_t row) const;
     bool setMergeRow(int32_t row, bool merge);
-    bool getMergeCol(int32_t col) const;
     bool setMergeCol(int32_t col, bool merge);
 
     // Format of the current cell; written to every selected cell under
@@ -118,28 +115,19 @@ public:
     bool setCellForeColor(int32_t color);
     int32_t getCellBackColor() const;
     bool setCellBackColor(int32_t color);
-    int32_t getCellTextStyle() const;
     bool setCellTextStyle(int32_t style);
-    QString getCellFontName() const;
     bool setCellFontName(const QString& name);
-    double getCellFontSize() const;
     bool setCellFontSize(double points);
     bool getCellFontBold() const;
     bool setCellFontBold(bool on);
-    bool getCellFontItalic() const;
     bool setCellFontItalic(bool on);
-    bool getCellFontUnderline() const;
     bool setCellFontUnderline(bool on);
-    bool getCellFontStrikeThrough() const;
     bool setCellFontStrikeThrough(bool on);
 
     // The defaults of scrollable cells and the style of fixed cells.
     int32_t getForeColor() const { return m_foreColor; }
-    void setForeColor(int32_t color);
     int32_t getBackColor() const { return m_backColor; }
-    void setBackColor(int32_t color);
     int32_t getTextStyle() const { return m_textStyle; }
-    bool setTextStyle(int32_t style);
     int32_t getTextStyleFixed() const { return m_textStyleFixed; }
     bool setTextStyleFixed(int32_t style);
 
@@ -151,8 +139,7 @@ public:
     // rows, columns and their sizes stay.
     void clearCells();
 
-    // The cells merged with a cell, as the table shows them (tests, hosts).
-    int32_t mergedRowSpan(int32_t row, int32_t col) const;
+    // The cells merged with a cell, as the table shows them.
     int32_t mergedColSpan(int32_t row, int32_t col) const;
 
 signals:

@@ -50,11 +50,6 @@ void jListSelector::setKvqListCaption(const QString& text)
     arrangeControls();
 }
 
-QString jListSelector::getKvqListCaption() const
-{
-    return lblListCaption->text();
-}
-
 void jListSelector::setKvqListColumnHeader(const QString& text)
 {
     m_header = text;
@@ -73,11 +68,6 @@ void jListSelector::setKvqListTooltipText(const QString& text)
 {
     lblListCaption->setToolTip(text);
     m_changed = true;
-}
-
-QString jListSelector::getKvqListTooltipText() const
-{
-    return lblListCaption->toolTip();
 }
 
 void jListSelector::initializeListWithNamesCollection(const QStringList& names, const QVariantList* ids)
@@ -168,13 +158,6 @@ void jListSelector::readProperties(const QVariantMap& bag)
             .toString());
     setKvqListTooltipText(bag.value(QStringLiteral("kvqListTooltipText")).toString());
     m_changed = false;
-}
-
-void jListSelector::writeProperties(QVariantMap& bag) const
-{
-    bag.insert(QStringLiteral("kvqListCaption"), getKvqListCaption());
-    bag.insert(QStringLiteral("kvqListColumnHeader"), getKvqListColumnHeader());
-    bag.insert(QStringLiteral("kvqListTooltipText"), getKvqListTooltipText());
 }
 
 void jListSelector::chkSelectAll_Click()

@@ -27,11 +27,9 @@ public:
     ~jListSelector() override;
 
     void setKvqListCaption(const QString& text);
-    QString getKvqListCaption() const;
     void setKvqListColumnHeader(const QString& text);
     QString getKvqListColumnHeader() const;
     void setKvqListTooltipText(const QString& text);
-    QString getKvqListTooltipText() const;
     void initializeListWithNamesCollection(const QStringList& names, const QVariantList* ids);
     void initializeListWithItemDescList(const clsItemDescList* list, bool setTags);
     void setSelectedItemDescListToList(const clsItemDescList* list);
@@ -45,7 +43,6 @@ public:
 
     // "kvqListCaption", "kvqListColumnHeader", "kvqListTooltipText".
     void readProperties(const QVariantMap& bag);
-    void writeProperties(QVariantMap& bag) const;
     bool isPropertyChanged() const { return m_changed; }
 
     QLabel* lblListCaption = nullptr;

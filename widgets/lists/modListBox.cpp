@@ -62,26 +62,6 @@ bool isAnySelected(const QWidget* box)
     return false;
 }
 
-QString currentText(const QWidget* box)
-{
-    if (auto* c = qobject_cast<const QComboBox*>(box))
-        return c->currentText();
-    if (auto* l = qobject_cast<const QListWidget*>(box))
-        return l->currentItem() ? l->currentItem()->text() : QString();
-    return QString();
-}
-
-void fillWith(QWidget* box, const QStringList& texts)
-{
-    if (!isListBox(box))
-        return;
-    clear(box);
-    for (const QString& t : texts)
-        addItem(box, t);
-    if (!texts.isEmpty())
-        selectIndex(box, 0);
-}
-
 void selectFirstWhenNone(QWidget* box)
 {
     if (!isAnySelected(box) && count(box) > 0)

@@ -21,9 +21,6 @@ int32_t addItem(QWidget* box, const QString& text, const QVariant& data = QVaria
 int32_t count(const QWidget* box);
 void selectIndex(QWidget* box, int32_t index);
 bool isAnySelected(const QWidget* box);
-QString currentText(const QWidget* box);
-// Clears, adds the texts and selects the first.
-void fillWith(QWidget* box, const QStringList& texts);
 // After filling: the first item current when none is.
 void selectFirstWhenNone(QWidget* box);
 // Clears the box and fills it with the list's entries (texts and item

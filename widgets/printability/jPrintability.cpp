@@ -5,6 +5,7 @@
 #include "data/session/clsZDOSession.h"
 #include "texts/modServices.h"
 #include "widgets/printability/infConditionFilterDialog.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
@@ -69,7 +70,7 @@ jPrintability::jPrintability(QWidget* parent)
         if (!m_events->areEventsLocked())
             m_printability->setPrintInKPanel(on);
     });
-    setAppliesToCaption(modCatalogue::text(key::captionObjectWord));
+    setAppliesToCaption(modCaptionsCommon::getCaptionObjectWord());
     writeValuesToUI();
 }
 

@@ -22,11 +22,6 @@ double twipsPerPixel(const QWidget* widget)
 
 int toPixels(const QWidget* widget, double twips) { return static_cast<int>(std::ceil(twips / twipsPerPixel(widget) - 1e-9)); }
 
-int32_t toTwips(const QWidget* widget, int pixels)
-{
-    return static_cast<int32_t>(std::lround(pixels * twipsPerPixel(widget)));
-}
-
 } // namespace modTextInputTwips
 
 namespace {
@@ -186,20 +181,6 @@ void jFilteredRTB::setKvqCustomCharset(const QString& charset)
     if (m_inputCharset == 0)
         applyInputFilter();
     emit propertyChanged(QStringLiteral("kvqCustomCharset"));
-}
-
-void jFilteredRTB::setFontBold(bool bold)
-{
-    QFont f = rtbFilter->font();
-    f.setBold(bold);
-    setKvqFont(f);
-}
-
-void jFilteredRTB::setFontItalic(bool italic)
-{
-    QFont f = rtbFilter->font();
-    f.setItalic(italic);
-    setKvqFont(f);
 }
 
 void jFilteredRTB::setText(const QString& text)

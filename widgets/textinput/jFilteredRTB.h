@@ -79,9 +79,7 @@ public:
     QString getKvqCustomCharset() const { return m_charset; }
     void setKvqCustomCharset(const QString& charset);
     bool getFontBold() const { return rtbFilter->font().bold(); }
-    void setFontBold(bool bold);
     bool getFontItalic() const { return rtbFilter->font().italic(); }
-    void setFontItalic(bool italic);
     int32_t getSelStart() const { return rtbFilter->selStart(); }
     void setSelStart(int32_t start) { rtbFilter->setSelection(start, 0); }
     int32_t getSelLength() const { return rtbFilter->selLength(); }
@@ -157,5 +155,4 @@ private:
 namespace modTextInputTwips {
 double twipsPerPixel(const QWidget* widget);
 int toPixels(const QWidget* widget, double twips);
-int32_t toTwips(const QWidget* widget, int pixels);
 } // namespace modTextInputTwips

@@ -110,17 +110,3 @@ void jSCBox::resizeEvent(QResizeEvent* event)
     const int top = linkHeight + toPixels(this, 90);
     rtbSpecialChar->setGeometry(0, top, width(), std::max(0, height() - toPixels(this, 345 + 90)));
 }
-
-void jSCBox::readProperties(const QVariantMap& bag)
-{
-    setEnabledState(bag.value(QStringLiteral("Enabled"), true).toBool());
-    setKvqToolTipText(bag.value(QStringLiteral("kvqToolTipText"), QString()).toString());
-}
-
-void jSCBox::writeProperties(QVariantMap& bag) const
-{
-    if (!getEnabled())
-        bag.insert(QStringLiteral("Enabled"), false);
-    if (!getKvqToolTipText().isEmpty())
-        bag.insert(QStringLiteral("kvqToolTipText"), getKvqToolTipText());
-}

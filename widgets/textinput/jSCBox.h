@@ -31,10 +31,6 @@ public:
     QList<QWidget*> getControls() const;
     const std::shared_ptr<clsEventQueue>& getEventQueue() const { return m_events; }
 
-    // "Enabled" (true) and "kvqToolTipText" (empty).
-    void readProperties(const QVariantMap& bag);
-    void writeProperties(QVariantMap& bag) const;
-
     jLinkLabel* jHyperLabel_SC = nullptr;
     jRichTextBox* rtbSpecialChar = nullptr;
 

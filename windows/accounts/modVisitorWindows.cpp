@@ -35,11 +35,6 @@ void showError(const QString& text)
     modMessageBox::service().show(text, mb::OKOnly | mb::Exclamation, modTextsHost::programName());
 }
 
-bool askYesNo(const QString& text)
-{
-    return modMessageBox::service().show(text, mb::YesNo | mb::Question, modTextsHost::programName()) == mb::Yes;
-}
-
 bool mayManageAccounts()
 {
     // The members of "Administrators" only, as the User Accounts command.

@@ -44,8 +44,6 @@ bool isAccountSetupInvitationShown();
 std::shared_ptr<clsAdminDBIAcc> accountStore();
 // Shows a store's refusal or another error in a message box.
 void showError(const QString& text);
-// Asks a yes/no question; true on Yes.
-bool askYesNo(const QString& text);
 // The user, a member of "Administrators", may change accounts and groups
 // (checked by every command that changes them); shows why not when not.
 bool mayManageAccounts();

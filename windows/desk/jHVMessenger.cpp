@@ -269,7 +269,7 @@ void jHVMessenger::showCurrent()
     const AdminResAlertPtr alert = currentAlert();
     if (!alert)
         return;
-    lblAccessStatus->setText(alert->header.isEmpty() ? modL10::getLocalizedString(QStringLiteral("Message"))
+    lblAccessStatus->setText(alert->header.isEmpty() ? modCaptionsCommon::getCaptionMessage()
                                                      : alert->header);
     lblMessages->setText(alert->message);
     picAlert->show();

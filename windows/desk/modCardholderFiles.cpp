@@ -12,43 +12,10 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QSqlDatabase>
 #include <QSqlField>
 #include <QSqlIndex>
-#include <QSqlRecord>
-#include <QUuid>
 
 namespace modCardholderFiles {
-
-namespace {
-
-QStringList readColumns(const QString& file, const QString& table)
-{
-    QStringList names;
-    if (!QFileInfo(file).isFile())
-        return names;
-    const QString connection = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            if (table.isEmpty())
-                names = db.tables();
-            else {
-                const QSqlRecord record = db.record(table);
-                for (int i = 0; i < record.count(); ++i)
-                    names << record.fieldName(i);
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return names;
-}
-
-} // namespace
-
-QStringList readNames(const QString& file, const QString& table) { return readColumns(file, table); }
 
 void fill(QComboBox* box, const QStringList& items, bool allowNone)
 {

@@ -1,8 +1,7 @@
 #pragma once
-// The cardholder databases a user binds a group or the watch list to:
-// the tables and columns of an SQLite file for the pick lists, the columns
-// of what a data session reads on any engine, and the stored data-session
-// block that reads one table of an SQLite file.
+// The cardholder databases a user binds a group or the watch list to: the
+// columns of what a data session reads on any engine, and the stored
+// data-session block that reads one table of an SQLite file.
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +10,6 @@ class clsZDOSession;
 
 namespace modCardholderFiles {
 
-// The tables of the file (table empty) or the columns of one table, read on
-// a private read-only connection; empty when the file cannot be read.
-QStringList readNames(const QString& file, const QString& table);
 // Fills a pick list, keeping the chosen entry where it is still offered.
 void fill(QComboBox* box, const QStringList& items, bool allowNone);
 // The "ZDOSession" block of an SQLite file's table.

@@ -2,6 +2,7 @@
 
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "visitor/company/modCompanyRights.h"
@@ -14,17 +15,12 @@ QString text(const char* english) { return modL10::getLocalizedString(QString::f
 
 } // namespace
 
-QString accessGranted() { return text("Access Granted"); }
+QString accessGranted() { return modCaptionsCommon::getCaptionAccessGranted(); }
 QString accessDenied() { return text("Access Denied"); }
-QString checkOutSuccessful() { return text("Check Out Successful"); }
-QString checkOutFailed() { return text("Check Out Failed"); }
+QString checkOutSuccessful() { return modCaptionsCommon::getCaptionCheckOutSuccessful(); }
+QString checkOutFailed() { return modCaptionsCommon::getCaptionCheckOutFailed(); }
 QString checkInNotDone() { return text("Check In Failed"); }
 
-QString actionCancelled(bool checkIn)
-{
-    return text(checkIn ? "Check In Cancelled" : "Check Out Cancelled") + QLatin1Char('\n')
-        + text("All messages need to be acknowledged to complete the action.");
-}
 QString notYetAvailable() { return text("This window is not yet available."); }
 
 void showNotPermitted()

@@ -10,8 +10,6 @@ QString accessDenied();
 QString checkOutSuccessful();
 QString checkOutFailed();
 QString checkInNotDone();
-// "Check In Cancelled" or "Check Out Cancelled", and why.
-QString actionCancelled(bool checkIn);
 QString notYetAvailable();
 // The logged-in user may not do what was asked (or, when the company's
 // server does not answer, that it does not).

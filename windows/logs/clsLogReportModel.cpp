@@ -26,16 +26,6 @@ bool clsLogReportModel::setReport(const LogReportQuery& query, std::shared_ptr<a
     return ok;
 }
 
-void clsLogReportModel::clear()
-{
-    beginResetModel();
-    m_query = LogReportQuery();
-    m_rows.clear();
-    m_cursor = LogReportQuery::Cursor();
-    m_cursor.atEnd = true;
-    endResetModel();
-}
-
 bool clsLogReportModel::readPage(QList<QVariantList>& rows)
 {
     if (m_cursor.atEnd || !m_connection)
@@ -44,17 +34,6 @@ bool clsLogReportModel::readPage(QList<QVariantList>& rows)
         return true;
     m_cursor.atEnd = true;
     return false;
-}
-
-QList<QVariantList> clsLogReportModel::allRows()
-{
-    while (canFetchMore(QModelIndex()))
-        fetchMore(QModelIndex());
-    QList<QVariantList> out;
-    out.reserve(m_rows.size());
-    for (const QVariantList& row : m_rows)
-        out.append(row.mid(0, m_query.names.size()));
-    return out;
 }
 
 QVariant clsLogReportModel::value(int row, const QString& name) const

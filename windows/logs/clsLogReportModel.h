@@ -21,7 +21,6 @@ public:
     // lastError) when the query fails.
     bool setReport(const LogReportQuery& query, std::shared_ptr<ado::Connection> connection,
                    const QStringList& captions);
-    void clear();
 
     const LogReportQuery& query() const { return m_query; }
     std::shared_ptr<ado::Connection> connection() const { return m_connection; }
@@ -29,8 +28,6 @@ public:
     bool hasRows() const { return !m_rows.isEmpty(); }
     // A value of a row by its result name ("logPerson.CardHolderID").
     QVariant value(int row, const QString& name) const;
-    // Every row of the report, read on from where the view stopped.
-    QList<QVariantList> allRows();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

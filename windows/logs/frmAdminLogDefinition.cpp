@@ -8,6 +8,7 @@
 #include "shell/help/modHelp.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
@@ -117,7 +118,7 @@ frmAdminLogDefinition::frmAdminLogDefinition(QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmAdminLogDefinition::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminLogDefinition::cmdHelp_Click);
     modL10::localizeForm(this);
-    setWindowTitle(modL10::getLocalizedString(QStringLiteral("Custom Log Setup")));
+    setWindowTitle(modCaptionsCommon::getCaptionCustomLogSetup());
 }
 
 void frmAdminLogDefinition::initializeDialog(clsAdminLogDefinition* definition, int32_t cardSourceID,

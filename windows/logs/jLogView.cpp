@@ -17,6 +17,7 @@
 #include "shell/startup/modProductBuildCommon.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMessages.h"
@@ -284,7 +285,7 @@ bool jLogView::showLog(const QString& cardHolderID)
     }
     applyColumnLayout();
     stkLog->setCurrentWidget(jrsLog);
-    lblLastUpdated->setText(modL10::getLocalizedString(QStringLiteral("Last Updated")) + QStringLiteral(": ")
+    lblLastUpdated->setText(modCaptionsCommon::getCaptionLastUpdated() + QStringLiteral(": ")
                             + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
     return true;
 }

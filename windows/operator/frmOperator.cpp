@@ -268,7 +268,7 @@ void frmOperator::reloadForm()
 {
     refreshCaption();
     setNavigationCaptions(jDBEditor_CardHolder->getRecordViewMode());
-    jMessage1->setButtonCaption(modL10::getLocalizedString(QStringLiteral("Cardholder Group Setup...")));
+    jMessage1->setButtonCaption(modCaptionsCommon::getCaptionCardholderGroupSetup());
     reloadUI();
 }
 

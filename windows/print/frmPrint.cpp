@@ -24,6 +24,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modMSGDBKeys.h"
 #include "texts/modPrintDialogTextsKeys.h"
@@ -209,12 +210,12 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
 
     // Effects only the bitmap print method reproduces: the warning and its fix.
     fraPrintAsGraphics = named(new QWidget(this), "fraPrintAsGraphics");
-    lblPrintAsGraphicsNote = named(new QLabel(modCatalogue::text(common::messageGraphicsNeedSendBitmap), fraPrintAsGraphics),
+    lblPrintAsGraphicsNote = named(new QLabel(modCaptionsCommon::getMessageGraphicsNeedSendBitmap(), fraPrintAsGraphics),
                                    "lblPrintAsGraphicsNote");
     lblPrintAsGraphicsNote->setWordWrap(true);
     lblPrintAsGraphicsNote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     jHyperLabel_AutoFix = named(new jHyperLabel(fraPrintAsGraphics), "jHyperLabel_AutoFix");
-    jHyperLabel_AutoFix->setKvqText(modCatalogue::text(common::captionAutoFixProblem));
+    jHyperLabel_AutoFix->setKvqText(modCaptionsCommon::getCaptionAutoFixProblem());
     jHyperLabel_AutoFix->lblHyperText->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     auto* graphicsBox = new QVBoxLayout(fraPrintAsGraphics);
     graphicsBox->setContentsMargins(0, 0, 0, 0);
@@ -293,7 +294,7 @@ void frmPrint::writeValuesToUI()
     m_locked = true;
     try {
         const QString caption = m_document->getCaption();
-        setWindowTitle(caption.isEmpty() ? modCatalogue::text(common::captionPrint)
+        setWindowTitle(caption.isEmpty() ? modCaptionsCommon::getCaptionPrint()
                                          : modCatalogue::text(key::captionPrintDocument, {caption}));
         m_linked = m_document->isLinkedWithDB();
         chkAllPages->setChecked(true);
@@ -381,11 +382,11 @@ void frmPrint::writeValuesToRecordsUI()
     const QString ranges = selection ? selection->getRangeList() : QString();
     QString summary;
     if (ranges.isEmpty()) {
-        summary = modCatalogue::text(common::messageNoRecordsSelectedForPrinting);
+        summary = modCaptionsCommon::getMessageNoRecordsSelectedForPrinting();
     } else {
         summary = modCatalogue::text(key::recordsOfList, {ranges, selection->getListMax()});
         if (s->isFilterApplied())
-            summary += QLatin1Char(' ') + modCatalogue::text(common::captionFiltered);
+            summary += QLatin1Char(' ') + modCaptionsCommon::getCaptionFiltered();
     }
     txtSelectedRecords->setText(summary);
     // The box is as wide as the summary: the whole of it shows.

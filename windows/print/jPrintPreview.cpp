@@ -16,6 +16,7 @@
 #include "print/printers/modPrint.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
@@ -133,13 +134,13 @@ jPrintPreview::jPrintPreview(QWidget* parent) : QWidget(parent)
     fraPrintAsGraphics->setBackgroundRole(QPalette::ToolTipBase);
     fraPrintAsGraphics->setForegroundRole(QPalette::ToolTipText);
     lblPrintAsGraphicsNote =
-        new QLabel(modCatalogue::text(modCaptionsCommon::key::messageGraphicsNeedSendBitmap), fraPrintAsGraphics);
+        new QLabel(modCaptionsCommon::getMessageGraphicsNeedSendBitmap(), fraPrintAsGraphics);
     lblPrintAsGraphicsNote->setObjectName(QStringLiteral("lblPrintAsGraphicsNote"));
     lblPrintAsGraphicsNote->setWordWrap(true);
     lblPrintAsGraphicsNote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     jHyperLabel_AutoFix = new jHyperLabel(fraPrintAsGraphics);
     jHyperLabel_AutoFix->setObjectName(QStringLiteral("jHyperLabel_AutoFix"));
-    jHyperLabel_AutoFix->setKvqText(modCatalogue::text(modCaptionsCommon::key::captionAutoFixProblem));
+    jHyperLabel_AutoFix->setKvqText(modCaptionsCommon::getCaptionAutoFixProblem());
     jHyperLabel_AutoFix->lblHyperText->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     auto* graphicsRow = new QVBoxLayout(fraPrintAsGraphics);
     graphicsRow->addWidget(lblPrintAsGraphicsNote);

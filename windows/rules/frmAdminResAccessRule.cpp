@@ -141,10 +141,10 @@ void frmAdminResAccessRule::initializeResAccessRule(const clsAdminResAccessRule&
     cmdFilter->setVisible(scope != modRuleWindows::PersonalStyle);
     cmdFilter->setEnabled(session && session->isLinked());
     cboStartingOption->clear();
-    cboStartingOption->addItem(modL10::getLocalizedString(QStringLiteral("Now")));
-    cboStartingOption->addItem(modL10::getLocalizedString(QStringLiteral("Specific Date")));
+    cboStartingOption->addItem(modCaptionsCommon::getCaptionNow());
+    cboStartingOption->addItem(modCaptionsCommon::getCaptionSpecificDate());
     if (scope == modRuleWindows::PersonalStyle)
-        cboStartingOption->addItem(modL10::getLocalizedString(QStringLiteral("On First Check In")));
+        cboStartingOption->addItem(modCaptionsCommon::getCaptionOnFirstCheckIn());
     clsAdminResAccessRule shown;
     shown.assignObject(rule);
     // A new rule is valid for a year unless told otherwise, as the record

@@ -6,6 +6,7 @@
 #include "visitor/rules/clsAdminResAccessRule.h"
 #include "visitor/rules/clsAdminResAlert.h"
 #include "windows/rules/modRuleWindows.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "widgets/datetime/modDate.h"
@@ -132,11 +133,13 @@ void jAdminResAccessRuleList::setUIForSelectedItem(const ItemDescPtr& item)
     const AdminResAccessRulePtr rule = m_rules.of(item);
     if (!rule)
         return;
-    const auto loc = [](const char* text) { return modL10::getLocalizedString(QString::fromLatin1(text)); };
     const bool onFirstCheckIn = rule->startOption == clsAdminResAccessRule::StartOnFirstCheckIn;
-    lblIsAllowed->setText(rule->allowAccess ? loc("is allowed") : loc("is denied"));
-    lblStartDate->setText(onFirstCheckIn ? loc("N/A") : dateText(rule->startDate));
-    lblEndDate->setText(rule->neverExpires ? loc("Never Expires") : onFirstCheckIn ? loc("N/A") : dateText(rule->endDate));
+    lblIsAllowed->setText(rule->allowAccess ? modCaptionsCommon::getCaptionIsAllowed()
+                                            : modCaptionsCommon::getCaptionIsDenied());
+    lblStartDate->setText(onFirstCheckIn ? modCaptionsCommon::getCaptionNotApplicable() : dateText(rule->startDate));
+    lblEndDate->setText(rule->neverExpires ? modCaptionsCommon::getCaptionNeverExpires()
+                       : onFirstCheckIn ? modCaptionsCommon::getCaptionNotApplicable()
+                                        : dateText(rule->endDate));
     lblStartTime->setText(rule->startTime);
     lblEndTime->setText(rule->endTime);
     lblDays->setText(daysText(*rule));

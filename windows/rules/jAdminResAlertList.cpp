@@ -6,6 +6,7 @@
 #include "visitor/rules/clsAdminResAccessRule.h"
 #include "visitor/rules/clsAdminResAlert.h"
 #include "windows/rules/modRuleWindows.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "widgets/lists/jItemDescList.h"
@@ -154,20 +155,22 @@ void jAdminResAlertList::fillAlertInfo(const ItemDescPtr& item)
     if (!alert) {
         for (QLabel* l : {lblType, lblTitleValue, lblShowBeforeAction, lblClearanceRequired, lblMessage, lblEmailAddress})
             l->clear();
-        lblShowBefore->setText(loc("Display Before:"));
-        lblTitle->setText(loc("Title:"));
+        lblShowBefore->setText(modCaptionsCommon::getCaptionDisplayBefore());
+        lblTitle->setText(modCaptionsCommon::getCaptionTitle());
         fraEmailAddress->hide();
         fraClearance->hide();
         return;
     }
     const bool mail = alert->notifyByEmail;
-    lblType->setText(mail ? loc("Send E-mail") : loc("Display On-screen"));
-    lblShowBefore->setText(mail ? loc("Send During:") : loc("Display Before:"));
-    lblTitle->setText(mail ? loc("Subject:") : loc("Title:"));
+    lblType->setText(mail ? modCaptionsCommon::getCaptionSendEmail() : modCaptionsCommon::getCaptionDisplayOnScreen());
+    lblShowBefore->setText(mail ? modCaptionsCommon::getCaptionSendDuring()
+                                : modCaptionsCommon::getCaptionDisplayBefore());
+    lblTitle->setText(mail ? modCaptionsCommon::getCaptionSubject() : modCaptionsCommon::getCaptionTitle());
     fraEmailAddress->setVisible(mail);
     lblEmailAddress->setText(mail ? alert->emailAddress : QString());
     fraClearance->setVisible(!mail);
-    lblClearanceRequired->setText(alert->clearanceRequired ? loc("Yes") : loc("No"));
+    lblClearanceRequired->setText(alert->clearanceRequired ? modCaptionsCommon::getCaptionYes()
+                                                           : modCaptionsCommon::getCaptionNo());
     lblTitleValue->setText(alert->header);
     lblMessage->setText(alert->message);
     lblShowBeforeAction->setText(actionName(alert->showOnAction));

@@ -5,6 +5,7 @@
 #include "records/query/frmZDOFilter.h"
 #include "shell/startup/modApp.h"
 #include "texts/infMessageBox.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modTextsHost.h"
@@ -80,11 +81,6 @@ void showInformation(const QString& text, const QString& title)
                                   title.isEmpty() ? modTextsHost::programName() : title);
 }
 
-bool askYesNoDefaultNo(const QString& text, const QString& title)
-{
-    return modMessageBox::service().show(text, mb::YesNo | mb::Question | mb::DefaultButton2, title) == mb::Yes;
-}
-
 void showStoreError(const clsAdminDBIRes* store, const QString& fallback)
 {
     showError(store && !store->lastError().isEmpty() ? store->lastError() : fallback);
@@ -142,7 +138,7 @@ jRuleLocations::jRuleLocations(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("jLogLocations1"));
     cboLocationOption = new QComboBox(this);
     cboLocationOption->setObjectName(QStringLiteral("cboLocationOption"));
-    cboLocationOption->addItem(modL10::getLocalizedString(QStringLiteral("All Locations")), AllLocations);
+    cboLocationOption->addItem(modCaptionsCommon::getCaptionAllLocations(), AllLocations);
     cboLocationOption->addItem(modL10::getLocalizedString(QStringLiteral("Selected Locations")), SelectedLocations);
     lstLocations = new QListWidget(this);
     lstLocations->setObjectName(QStringLiteral("lstLocations"));

@@ -43,7 +43,6 @@ void setUpList(jItemDescList* list, const char* header, const char* add, const c
 // texts are already localised.
 void showError(const QString& text, const QString& title = QString());
 void showInformation(const QString& text, const QString& title = QString());
-bool askYesNoDefaultNo(const QString& text, const QString& title);
 // The store's own text, or the fallback when it gave none.
 void showStoreError(const clsAdminDBIRes* store, const QString& fallback);
 
