@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 
 namespace modCups {
 namespace {
@@ -139,6 +140,21 @@ int32_t maxCopies(const QString& name)
     return result;
 }
 
+namespace {
+
+// A resolution value of the attribute: false when its units are neither
+// per inch nor per centimetre. The units are read as the number the reply
+// holds (any byte), never as one of the two units it is not.
+bool readResolution(const modCupsLibrary::Functions* cups, ipp_attribute_t* a, int i, int* x, int* y, bool* perCm)
+{
+    std::underlying_type_t<ipp_res_t> units = IPP_RES_PER_INCH;
+    *x = cups->ippGetResolution(a, i, y, reinterpret_cast<ipp_res_t*>(&units));
+    *perCm = units == IPP_RES_PER_CM;
+    return units == IPP_RES_PER_INCH || units == IPP_RES_PER_CM;
+}
+
+} // namespace
+
 int32_t defaultResolution(const QString& name)
 {
     const modCupsLibrary::Functions* cups = runningScheduler();
@@ -152,10 +168,10 @@ int32_t defaultResolution(const QString& name)
     if (cups_dinfo_t* info = cups->cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
         if (ipp_attribute_t* a = cups->cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
             if (cups->ippGetValueTag(a) == IPP_TAG_RESOLUTION) {
-                int y = 0;
-                ipp_res_t units = IPP_RES_PER_INCH;
-                const int x = cups->ippGetResolution(a, 0, &y, &units);
-                result = units == IPP_RES_PER_CM ? static_cast<int32_t>(x * 2.54 + 0.5) : x;
+                int x = 0, y = 0;
+                bool perCm = false;
+                if (readResolution(cups, a, 0, &x, &y, &perCm))
+                    result = perCm ? static_cast<int32_t>(x * 2.54 + 0.5) : x;
             }
         }
         cups->cupsFreeDestInfo(info);
@@ -259,10 +275,12 @@ QString valueText(const modCupsLibrary::Functions* cups, const char* attribute, 
         return QString::number(v);
     }
     case IPP_TAG_RESOLUTION: {
-        int y = 0;
-        ipp_res_t units = IPP_RES_PER_INCH;
-        const int x = cups->ippGetResolution(a, i, &y, &units);
-        const QString unit = units == IPP_RES_PER_CM ? QStringLiteral("dpcm") : QStringLiteral("dpi");
+        int x = 0, y = 0;
+        bool perCm = false;
+        // A resolution in units of neither kind is left out.
+        if (!readResolution(cups, a, i, &x, &y, &perCm))
+            return QString();
+        const QString unit = perCm ? QStringLiteral("dpcm") : QStringLiteral("dpi");
         *keyword = x == y ? QString::number(x) + unit : QStringLiteral("%1x%2").arg(x).arg(y) + unit;
         return *keyword;
     }
