@@ -1,5 +1,8 @@
 #include "widgets/kit/modWindowKit.h"
 
+#include "texts/modCaptionsCommon.h"
+
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,6 +27,21 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, E
     if (enter == Enter::LeavesToDefault)
         button->setAutoDefault(false);
     return button;
+}
+
+void setNavigationCaptions(QAction* first, QAction* previous, QAction* next, QAction* last, int view)
+{
+    if (view == 0) {
+        first->setText(modCaptionsCommon::getCaptionFirstRecord());
+        previous->setText(modCaptionsCommon::getCaptionPreviousRecord());
+        next->setText(modCaptionsCommon::getCaptionNextRecord());
+        last->setText(modCaptionsCommon::getCaptionLastRecord());
+    } else if (view == 1) {
+        first->setText(modCaptionsCommon::getCaptionFirstPage());
+        previous->setText(modCaptionsCommon::getCaptionPreviousPage());
+        next->setText(modCaptionsCommon::getCaptionNextPage());
+        last->setText(modCaptionsCommon::getCaptionLastPage());
+    }
 }
 
 } // namespace modWindowKit

@@ -2,6 +2,7 @@
 // The controls every window makes the same way.
 #include <QString>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -18,5 +19,9 @@ QLabel* buddyLabel(QWidget* parent, const char* name, const QString& caption, QW
 // A push button named name with its caption and, when given, its tooltip.
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, Enter enter = Enter::Takes,
                     const QString& toolTip = QString());
+// The four record-navigation commands of a record window, named for what
+// its view moves through: records in the single-record view (view 0),
+// pages in the list (view 1); any other view leaves them as they are.
+void setNavigationCaptions(QAction* first, QAction* previous, QAction* next, QAction* last, int view);
 
 } // namespace modWindowKit

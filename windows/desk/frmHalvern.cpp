@@ -1374,17 +1374,8 @@ void frmHalvern::refreshRecordMenus()
 
 void frmHalvern::setNavigationCaptions(int32_t recordView)
 {
-    if (recordView == 0) {
-        mnuViewFirstRecord->setText(modCaptionsCommon::getCaptionFirstRecord());
-        mnuViewPreviousRecord->setText(modCaptionsCommon::getCaptionPreviousRecord());
-        mnuViewNextRecord->setText(modCaptionsCommon::getCaptionNextRecord());
-        mnuViewLastRecord->setText(modCaptionsCommon::getCaptionLastRecord());
-    } else if (recordView == 1) {
-        mnuViewFirstRecord->setText(modCaptionsCommon::getCaptionFirstPage());
-        mnuViewPreviousRecord->setText(modCaptionsCommon::getCaptionPreviousPage());
-        mnuViewNextRecord->setText(modCaptionsCommon::getCaptionNextPage());
-        mnuViewLastRecord->setText(modCaptionsCommon::getCaptionLastPage());
-    }
+    modWindowKit::setNavigationCaptions(mnuViewFirstRecord, mnuViewPreviousRecord, mnuViewNextRecord,
+                                        mnuViewLastRecord, recordView);
 }
 
 void frmHalvern::setNavigationMenusEnabled(int32_t recordAction, int32_t position, int32_t count)

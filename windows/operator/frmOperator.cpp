@@ -8,6 +8,7 @@
 #include "document/clsDocument.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "widgets/kit/modPermission.h"
+#include "widgets/kit/modWindowKit.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/print/modPrintSelection.h"
 #include "visitor/logs/clsHistoryQuery.h"
@@ -506,17 +507,7 @@ void frmOperator::refreshRecordStateUI()
 
 void frmOperator::setNavigationCaptions(int32_t view)
 {
-    if (view == 0) {
-        mnuFirst->setText(modCaptionsCommon::getCaptionFirstRecord());
-        mnuPrevious->setText(modCaptionsCommon::getCaptionPreviousRecord());
-        mnuNext->setText(modCaptionsCommon::getCaptionNextRecord());
-        mnuLast->setText(modCaptionsCommon::getCaptionLastRecord());
-    } else if (view == 1) {
-        mnuFirst->setText(modCaptionsCommon::getCaptionFirstPage());
-        mnuPrevious->setText(modCaptionsCommon::getCaptionPreviousPage());
-        mnuNext->setText(modCaptionsCommon::getCaptionNextPage());
-        mnuLast->setText(modCaptionsCommon::getCaptionLastPage());
-    }
+    modWindowKit::setNavigationCaptions(mnuFirst, mnuPrevious, mnuNext, mnuLast, view);
 }
 
 void frmOperator::enableNavigationForPosition(int32_t action, int32_t position, int32_t count)
