@@ -168,16 +168,8 @@ clsCheckInOut::Attempt clsCheckInOut::prepareCheckIn(clsCardholderGroupBinding& 
     if (!a.refusal.isEmpty())
         return a;
     a.denial = Denial::Error;
-    const auto alerts = alertsFor(m_locationID, group, cardHolderID, kAlertOnCheckIn);
-    if (!alerts) {
-        a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));
+    if (!readAlerts(a, group, cardHolderID, kAlertOnCheckIn))
         return a;
-    }
-    a.alerts = *alerts;
-    if (!addOverdueEquipmentAlert(a.alerts, group.getID(), cardHolderID)) {
-        a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));
-        return a;
-    }
     a.granted = true;
     a.denial = Denial::None;
     a.action = !m_enableCheckOut ? static_cast<int32_t>(LogAction::CheckInOnly)
@@ -186,22 +178,27 @@ clsCheckInOut::Attempt clsCheckInOut::prepareCheckIn(clsCardholderGroupBinding& 
     return a;
 }
 
+bool clsCheckInOut::readAlerts(Attempt& a, clsCardholderGroupBinding& group, const QString& cardHolderID,
+                               int32_t action)
+{
+    const auto alerts = alertsFor(m_locationID, group, cardHolderID, action);
+    if (alerts) {
+        a.alerts = *alerts;
+        if (addOverdueEquipmentAlert(a.alerts, group.getID(), cardHolderID))
+            return true;
+    }
+    a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));
+    return false;
+}
+
 clsCheckInOut::Attempt clsCheckInOut::prepareCheckOut(clsCardholderGroupBinding& group, const QString& cardHolderID)
 {
     Attempt a;
     a.checkIn = false;
     a.action = static_cast<int32_t>(LogAction::CheckOut);
     a.denial = Denial::Error;
-    const auto alerts = alertsFor(m_locationID, group, cardHolderID, kAlertOnCheckOut);
-    if (!alerts) {
-        a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));
+    if (!readAlerts(a, group, cardHolderID, kAlertOnCheckOut))
         return a;
-    }
-    a.alerts = *alerts;
-    if (!addOverdueEquipmentAlert(a.alerts, group.getID(), cardHolderID)) {
-        a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));
-        return a;
-    }
     a.granted = true;
     a.denial = Denial::None;
     return a;

@@ -87,6 +87,9 @@ private:
     // Appends the "Overdue Items" alert when the cardholder holds lent
     // equipment due before today; false when the loans cannot be read.
     bool addOverdueEquipmentAlert(QList<AdminResAlertPtr>& alerts, int32_t cardSourceID, const QString& cardHolderID);
+    // The attempt's alerts for the action (kind of alert), the overdue-items
+    // alert included; false with the refusal set when they cannot be read.
+    bool readAlerts(Attempt& a, clsCardholderGroupBinding& group, const QString& cardHolderID, int32_t action);
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
     int32_t m_locationID = 0;
