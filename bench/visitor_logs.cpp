@@ -2,7 +2,11 @@
 // this year in an SQLite company file: the definition's query built and
 // its first page read into the log viewer's model, as the Logs window does
 // when Display is pressed; anchor: the query of the first page's dated
-// rows run alone through Qt SQL, reading every value, interleaved with ours.
+// rows run alone through Qt SQL, interleaved with ours. Both sides end with
+// the same output, the page's rows held as values for the list to show
+// (the anchor keeps its rows as the model does until the next page), so
+// what the ratio shows is the report's own work: building the definition's
+// query, the page's keyset and the cursor it leaves for the next page.
 #include "bench/benchAnchor.h"
 #include "bench/benchCompany.h"
 
@@ -71,7 +75,9 @@ void BM_LogReportThisYearFirstPage(benchmark::State& state)
     definition.getDateChoice().setDateOption(clsAdminLogChoiceDate::ThisYear);
     const LogReportQuery query = modAdminQueriesLog::eventLogQuery(definition, context, QString(), dialect);
 
+    QList<QVariantList> anchorRows;
     const auto anchor = [&] {
+        anchorRows.clear();
         QSqlQuery q(connection->database());
         q.setForwardOnly(true);
         q.prepare(query.sql + QStringLiteral(" AND logPerson.DateOfEvent IS NOT NULL ORDER BY logPerson.DateOfEvent, "
@@ -80,9 +86,14 @@ void BM_LogReportThisYearFirstPage(benchmark::State& state)
             q.addBindValue(v);
         q.exec();
         const int columns = q.record().count();
-        while (q.next())
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(columns);
             for (int c = 0; c < columns; ++c)
-                benchmark::DoNotOptimize(q.value(c));
+                row.append(q.value(c));
+            anchorRows.append(std::move(row));
+        }
+        benchmark::DoNotOptimize(anchorRows.size());
     };
     clsLogReportModel model;
     const auto ours = [&] {
@@ -98,8 +109,8 @@ void BM_LogReportThisYearFirstPage(benchmark::State& state)
         sides.batch(0, 1, [&](size_t) { ours(); }, [&](size_t) { anchor(); });
         state.SetIterationTime(sides.ours - before);
     }
-    if (model.rowCount() != clsLogReportModel::kPageSize)
-        state.SkipWithError("the first page is not full");
+    if (model.rowCount() != clsLogReportModel::kPageSize || anchorRows.size() != model.rowCount())
+        state.SkipWithError("the first page is not full, or the two sides read different pages");
     benchAnchor::setRatio(state, "qtsql_first_page", sides.ours, sides.anchor);
 }
 
