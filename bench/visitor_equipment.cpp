@@ -6,6 +6,8 @@
 // The tab's list makes a cell's text when its view asks for it: here the
 // rows the column widths are measured on, on screen the rows in sight, so
 // the refresh is the store's query and reading its rows, as the anchor is.
+// Both sides end holding every item's values (ours in the list's entries,
+// the anchor in rows of values), the output the tab's view reads from.
 #include "bench/benchAnchor.h"
 #include "bench/benchProgram.h"
 
@@ -105,6 +107,9 @@ void BM_EquipmentTabListing(benchmark::State& state)
     double ours = 0;
     double anchor = 0;
     int n = 0;
+    // The anchor keeps its rows until the next run, as the tab's list keeps
+    // its items for the view.
+    QList<QVariantList> anchorRows;
     for (auto _ : state) {
         const auto runOurs = [&] {
             const double start = benchAnchor::cpuNow();
@@ -118,13 +123,15 @@ void BM_EquipmentTabListing(benchmark::State& state)
             // The width read once: QSqlQuery::record() copies the current
             // row's values each time it is called.
             const int columns = q.record().count();
-            int rows = 0;
+            anchorRows.clear();
             while (q.next()) {
+                QVariantList row;
+                row.reserve(columns);
                 for (int c = 0; c < columns; ++c)
-                    benchmark::DoNotOptimize(q.value(c));
-                ++rows;
+                    row.append(q.value(c));
+                anchorRows.append(std::move(row));
             }
-            benchmark::DoNotOptimize(rows);
+            benchmark::DoNotOptimize(anchorRows.size());
             anchor += benchAnchor::secondsSince(start);
         };
         state.PauseTiming();
@@ -142,6 +149,8 @@ void BM_EquipmentTabListing(benchmark::State& state)
         }
         state.ResumeTiming();
     }
+    if (anchorRows.size() != manager.equipmentList()->rowCount())
+        state.SkipWithError("the two sides list different items");
     benchAnchor::setRatio(state, "joined_query", ours, anchor);
     std::printf("equipment tab / joined query alone: %.2f\n", anchor > 0 ? ours / anchor : 0.0);
 }
