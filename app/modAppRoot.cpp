@@ -20,7 +20,6 @@
 #include "designer/panels/clsFavoriteSymbols.h"
 #include "windows/launcher/clsDialogLauncher.h"
 #include "templates/managers/clsReplaceFilesDialog.h"
-#include "templates/managers/infTemplateDialogs.h"
 #include "templates/chooser/modTemplatePreview.h"
 #include "templates/catalogue/clsApplicationCatalogue.h"
 #include "templates/catalogue/clsTemplateDB.h"
@@ -158,7 +157,6 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infPrintDialogs>::install(launcher);
     Service<infDialogLauncher>::install(launcher);
-    Service<infTemplateDialogs>::install(launcher);
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
     Service<infCompanyDialogs>::install(std::make_shared<clsCompanyDialogs>());
     Service<infReplaceFilesDialog>::install(std::make_shared<clsReplaceFilesDialog>());
@@ -203,7 +201,6 @@ std::vector<ServiceCheck> serviceChecks()
         check<infDataFieldDialogs>(),
         check<infZDOFindDialogs>(),
         check<infDialogLauncher>(),
-        check<infTemplateDialogs>(),
         check<infConditionFilterDialog>(),
         check<infDesignerHost>(),
         check<infPrintDialogs>(),

@@ -49,89 +49,18 @@ public:
     }
 };
 
-// The dialog launcher: each dialog answers through the function a test
-// sets (a lower layer's test opens its own form there), else neutrally.
+// The dialog launcher: the serial-number options answer through the
+// function a test sets (a lower layer's test opens its own form there),
+// else with the field given.
 class DialogLauncher : public infDialogLauncher {
 public:
-    std::function<QVariant(const QVariant&, QWidget*)> dateSelector;
-    std::function<bool(const QString&, const QStringList&)> launchProcess;
-    std::function<bool(clsDropDownLists*, QWidget*)> dropDownListsSetup;
-    std::function<bool(clsDropDownLists*, const QString&, QWidget*)> dropDownListProperties;
-    std::function<bool(const QString&, QWidget*)> contentsForFile;
-    std::function<bool(const QString&, QWidget*)> signaturePadSettings;
-    std::function<QString(QWidget*)> specialChar;
-    std::function<QString(const QString&, QWidget*)> uccAIList;
     std::function<std::shared_ptr<clsVFSerialNumber>(const std::shared_ptr<clsVFSerialNumber>&, bool, QWidget*)>
         serialNumberOptions;
-    std::function<bool(int32_t, QWidget*)> userList;
-    std::function<int32_t(const std::shared_ptr<clsDocument>&, QWidget*)> saveDPI;
-    std::function<bool(int32_t&, QWidget*)> addImageOptions;
-    std::function<bool(const QString&, const std::function<bool(const QString&)>&, QWidget*)> verifyPassword;
-    std::function<int32_t(int32_t, QWidget*)> userSetup;
-    std::function<bool(int32_t, clsAdminAccFunctionalGroup&, QWidget*)> groupSetup;
-    std::function<bool(int32_t, QWidget*)> groupList;
-    std::function<bool(const QString&, const QString&, QWidget*)> signature;
 
-    QVariant showDateSelector(const QVariant& date, QWidget* owner) override
-    {
-        return dateSelector ? dateSelector(date, owner) : QVariant();
-    }
-    bool showLaunchProcess(const QString& program, const QStringList& arguments) override
-    {
-        return launchProcess && launchProcess(program, arguments);
-    }
-    bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner) override
-    {
-        return dropDownListsSetup && dropDownListsSetup(lists, owner);
-    }
-    bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& name, QWidget* owner) override
-    {
-        return dropDownListProperties && dropDownListProperties(lists, name, owner);
-    }
-    bool showContentsForFileDialog(const QString& path, QWidget* owner) override
-    {
-        return contentsForFile && contentsForFile(path, owner);
-    }
-    bool showSignaturePadSettingsDialog(const QString& device, QWidget* owner) override
-    {
-        return signaturePadSettings && signaturePadSettings(device, owner);
-    }
-    QString showInsertSpecialCharDialog(QWidget* owner) override { return specialChar ? specialChar(owner) : QString(); }
-    QString showUccAIListDialog(const QString& identifier, QWidget* owner) override
-    {
-        return uccAIList ? uccAIList(identifier, owner) : QString();
-    }
     std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shared_ptr<clsVFSerialNumber>& field,
                                                                      bool subsequent, QWidget* owner) override
     {
         return serialNumberOptions ? serialNumberOptions(field, subsequent, owner) : field;
-    }
-    bool showUserListDialog(int32_t userID, QWidget* owner) override { return userList && userList(userID, owner); }
-    int32_t showSaveDPIDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override
-    {
-        return saveDPI ? saveDPI(document, owner) : 0;
-    }
-    bool showAddImageOptionsDialog(int32_t& source, QWidget* owner) override
-    {
-        return addImageOptions && addImageOptions(source, owner);
-    }
-    bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check,
-                                  QWidget* owner) override
-    {
-        return verifyPassword && verifyPassword(path, check, owner);
-    }
-    int32_t showUserDialog(int32_t userID, QWidget* owner) override { return userSetup ? userSetup(userID, owner) : 0; }
-    bool showFunctionalGroupDialog(int32_t groupID, clsAdminAccFunctionalGroup& stored, QWidget* owner) override
-    {
-        return groupSetup && groupSetup(groupID, stored, owner);
-    }
-    bool showFunctionalGroupListDialog(int32_t groupID, QWidget* owner) override
-    {
-        return groupList && groupList(groupID, owner);
-    }
-    bool captureSignature(const QString& device, const QString& path, QWidget* owner) override
-    {
-        return signature && signature(device, path, owner);
     }
 };
 

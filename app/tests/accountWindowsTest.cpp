@@ -32,8 +32,7 @@
 #include "windows/accounts/jDaysSelector.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
 #include "windows/accounts/modVisitorWindows.h"
-#include "texts/modServices.h"
-#include "texts/infDialogLauncher.h"
+#include "windows/launcher/modWindowDialogs.h"
 
 #include <algorithm>
 
@@ -340,8 +339,6 @@ TEST_F(AccountWindows, UserSetupTakesNamesAsTypedAndKeepsWhatItDoesNotEdit)
     ASSERT_TRUE(acc);
     QWidget* main = modMainCommon::mainWindow();
     auto& box = modMessageBox::recorder();
-    auto* launcher = modServices::Service<infDialogLauncher>::get("test");
-    ASSERT_TRUE(launcher);
 
     // Add: a blank name is asked for, then "pat " with its trailing blank.
     whenModalShows([&](QWidget* w) {
@@ -375,7 +372,7 @@ TEST_F(AccountWindows, UserSetupTakesNamesAsTypedAndKeepsWhatItDoesNotEdit)
         QTest::keyClicks(setup->txtConfirmPassword, QStringLiteral("Pw-1"));
         QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
     });
-    const int32_t patID = launcher->showUserDialog(0, main);
+    const int32_t patID = modDialogs::showUserDialog(0, main);
     ASSERT_GT(patID, 0);
     const AdminAccAccountPtr pat = acc->getUserFromID(patID, true);
     ASSERT_TRUE(pat);
@@ -398,7 +395,7 @@ TEST_F(AccountWindows, UserSetupTakesNamesAsTypedAndKeepsWhatItDoesNotEdit)
         QTest::keyClicks(setup->txtUsername, QStringLiteral("PAT "));
         QTest::keyClick(setup, Qt::Key_Return);
     });
-    EXPECT_EQ(launcher->showUserDialog(patID, main), patID);
+    EXPECT_EQ(modDialogs::showUserDialog(patID, main), patID);
     const AdminAccAccountPtr renamed = acc->getUserFromID(patID, false);
     ASSERT_TRUE(renamed);
     EXPECT_EQ(renamed->getUserName(), QStringLiteral("PAT "));
@@ -419,7 +416,7 @@ TEST_F(AccountWindows, UserSetupTakesNamesAsTypedAndKeepsWhatItDoesNotEdit)
         QTest::keyClicks(setup->txtConfirmPassword, QStringLiteral("Adm-9"));
         QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
     });
-    EXPECT_EQ(launcher->showUserDialog(1, main), 1);
+    EXPECT_EQ(modDialogs::showUserDialog(1, main), 1);
     const AdminAccAccountPtr admin = acc->getUserFromID(1, true);
     ASSERT_TRUE(admin);
     EXPECT_TRUE(admin->getIsBuiltIn());

@@ -12,7 +12,21 @@
 #include "templates/catalogue/clsTemplateDB.h"
 #include "visitor/accounts/clsAdminAccFunctionalGroup.h"
 #include "app/tests/halvernTestSupport.h"
+#include "designer/files/frmSaveDPI.h"
+#include "designer/layers/frmPrintability.h"
+#include "designer/surface/frmAddImageOptions.h"
+#include "dialogs/barcode/modBarcodeDialogs.h"
 #include "dialogs/launcher/modDialogs.h"
+#include "images/signature/frmSignatureCapture.h"
+#include "images/signature/frmSignaturePadSettings.h"
+#include "records/forms/modRecordFormDialogs.h"
+#include "shell/startup/frmVerifyPassword.h"
+#include "templates/chooser/frmFindTemplate.h"
+#include "templates/managers/frmExportTemplates.h"
+#include "templates/managers/frmItemList.h"
+#include "templates/pagesetup/frmContinuousFeed.h"
+#include "templates/pagesetup/frmSelectTemplate.h"
+#include "templates/viewer/frmViewContents.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/desk/frmCompanySetup.h"
 #include "windows/logs/frmAdminLogView.h"
@@ -247,15 +261,15 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
          },
          false, true},
         {"showDropDownListsSetupDialog", "frmDropDownListsSetup",
-         [&] { return modDialogs::showDropDownListsSetupDialog(&lists, w); }, false, false},
+         [&] { return modRecordFormDialogs::showDropDownListsSetupDialog(&lists, w); }, false, false},
         {"showDropDownListPropertiesDialog", "frmDropDownListProperties",
-         [&] { return modDialogs::showDropDownListPropertiesDialog(&lists, QString(), w); }, false, false},
+         [&] { return modRecordFormDialogs::showDropDownListPropertiesDialog(&lists, QString(), w); }, false, false},
         {"showContentsForFileDialog", "frmViewContents",
          [&] { return modDialogs::showContentsForFileDialog(textFile, w); }, true, true, "showContentsForFileDialog"},
         {"showInsertSpecialCharDialog", "frmInsertSpecialChar",
-         [&] { return !modDialogs::showInsertSpecialCharDialog(w).isEmpty(); }, false, false},
+         [&] { return !modSpecialCharDialog::showInsertSpecialCharDialog(w).isEmpty(); }, false, false},
         {"showUccAIListDialog", "frmUccAIList",
-         [&] { return !modDialogs::showUccAIListDialog(QStringLiteral("01"), w).isEmpty(); }, false, false},
+         [&] { return !modBarcodeDialogs::showApplicationIdentifierDialog(QStringLiteral("01"), w).isEmpty(); }, false, false},
         // Not accepted, the serial-number options give back the very field given.
         {"showSerialNumberOptionsDialog", "frmSerialNumberOptions",
          [&] { return modDialogs::showSerialNumberOptionsDialog(serial, true, w) != serial; }, false, false},
@@ -444,7 +458,7 @@ TEST_F(DialogLaunchers, SpecialCharacterGivesTheChosenTagOrNothing)
             first = form->getSelectedChar();
             c.act(form);
         });
-        EXPECT_EQ(modDialogs::showInsertSpecialCharDialog(w), QString::fromLatin1(c.expected));
+        EXPECT_EQ(modSpecialCharDialog::showInsertSpecialCharDialog(w), QString::fromLatin1(c.expected));
         EXPECT_EQ(rows, 165);
         EXPECT_EQ(first, QStringLiteral("NUL"));
     }

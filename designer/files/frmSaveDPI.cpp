@@ -5,6 +5,7 @@
 #include "document/clsPageSettings.h"
 #include "platform/runtime/rtVariant.h"
 #include "shell/help/modHelp.h"
+#include "shell/launch/modLaunch.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/modDefaults.h"
 #include "shell/startup/modApp.h"
@@ -145,3 +146,19 @@ void frmSaveDPI::cmdCancel_Click()
     m_exitStatus = false;
     reject();
 }
+
+namespace modDialogs {
+
+int32_t showSaveDPIDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner)
+{
+    if (!document)
+        return 0;
+    return quietly(int32_t(-1), [&] {
+        frmSaveDPI dialog(owner);
+        dialog.setDocument(document);
+        showModal(dialog);
+        return dialog.getExitStatus() ? dialog.getSaveDPI() : int32_t(0);
+    });
+}
+
+} // namespace modDialogs

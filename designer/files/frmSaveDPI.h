@@ -47,3 +47,12 @@ private:
     std::shared_ptr<clsDocument> m_document;
     bool m_exitStatus = false;
 };
+
+namespace modDialogs {
+
+// The resolution a design is saved as a picture at, offered at the one
+// last used: the chosen one; 0 when cancelled or without a design, -1 when
+// the dialog failed (silently).
+int32_t showSaveDPIDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner);
+
+} // namespace modDialogs

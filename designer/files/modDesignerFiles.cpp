@@ -1,4 +1,5 @@
 #include "designer/files/modDesignerFiles.h"
+#include "designer/files/frmSaveDPI.h"
 #include "images/files/modImageFiles.h"
 
 
@@ -18,11 +19,10 @@
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsSecurityPolicy.h"
+#include "shell/startup/frmVerifyPassword.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductLabelCommon.h"
-#include "texts/infDialogLauncher.h"
 #include "texts/infMessageBox.h"
-#include "texts/modServices.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMessages.h"
@@ -178,10 +178,8 @@ bool verifyDesignPassword(const clsDocument& document, const QString& path, QWid
         return true;
     // The document keeps only a digest of its password: the dialog checks
     // what is typed against the digest.
-    auto* launcher = modServices::Service<infDialogLauncher>::get("modDesignerFiles.verifyDesignPassword");
-    return launcher &&
-           launcher->showVerifyPasswordDialog(
-               path, [settings](const QString& typed) { return settings->verifyPassword(typed); }, owner);
+    return modDialogs::showVerifyPasswordDialog(
+        path, [settings](const QString& typed) { return settings->verifyPassword(typed); }, owner);
 }
 
 void stampServerKey(clsDocument& document)
@@ -218,8 +216,7 @@ QStringList askOpenPaths(QWidget* owner, const QString& folder, const QString& t
 
 bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& path, QWidget* owner)
 {
-    auto* launcher = modServices::Service<infDialogLauncher>::get("modDesignerFiles.saveDesignAsPicture");
-    const int dpi = launcher ? launcher->showSaveDPIDialog(document, owner) : 0;
+    const int dpi = modDialogs::showSaveDPIDialog(document, owner);
     if (dpi <= 0)
         return true;
     // The copy draws, so the document on screen is never touched.

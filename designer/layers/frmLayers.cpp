@@ -1,6 +1,5 @@
 #include "designer/layers/frmLayers.h"
-#include "designer/main/infPrintDialogs.h"
-#include "texts/modServices.h"
+#include "designer/layers/frmPrintability.h"
 
 #include "core/helpers/modMeasurements.h"
 #include "designer/docwindow/frmOUDoc.h"
@@ -663,9 +662,8 @@ void frmLayers::editPrintability(int32_t position)
     edited.assignObject(layer->getPrintability());
     const QString title =
         modCaptionsCommon::getCaptionPrintCondition(QStringLiteral(" - [") + layer->getLayerName() + QLatin1Char(']'));
-    auto* dialogs = modServices::Service<infPrintDialogs>::get("frmLayers.editPrintability");
-    if (!dialogs || !dialogs->showPrintabilityDialog(title, modCaptionsCommon::getCaptionLayerWord(),
-                                                     m_window->documentData()->getZDOSession().get(), edited, this))
+    if (!modDialogs::showPrintabilityDialog(title, modCaptionsCommon::getCaptionLayerWord(),
+                                            m_window->documentData()->getZDOSession().get(), edited, this))
         return;
     if (!changeLayer(position, [&edited](clsLayer& changed) {
             if (changed.getPrintability().writeObject() == edited.writeObject())

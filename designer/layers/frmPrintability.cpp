@@ -4,6 +4,7 @@
 #include "widgets/kit/clsDialogButtons.h"
 #include "widgets/printability/jPrintability.h"
 #include "shell/help/modHelp.h"
+#include "shell/launch/modLaunch.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 
@@ -42,3 +43,21 @@ void frmPrintability::initializePrintability(const QString& title, const QString
 }
 
 clsPrintability* frmPrintability::getPrintability() const { return jPrintability1->getPrintability(); }
+
+namespace modDialogs {
+
+bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
+                            clsPrintability& printability, QWidget* owner)
+{
+    return launch("modDialogs.showPrintabilityDialog", false, [&] {
+        frmPrintability dialog(owner);
+        dialog.initializePrintability(title, appliesTo, session, &printability);
+        showModal(dialog);
+        if (!dialog.getExitStatus() || !dialog.getPrintability())
+            return false;
+        printability.assignObject(*dialog.getPrintability());
+        return true;
+    });
+}
+
+} // namespace modDialogs

@@ -27,3 +27,15 @@ public:
 private:
     bool m_exitStatus = false;
 };
+
+namespace modDialogs {
+
+// Print Condition over the record (a layer's or an object's): the title (a
+// blank one keeps the dialog's own), what the condition applies to, the
+// data session whose fields it may test. Confirmed, the edited condition is
+// copied into the record given, which keeps its identity, and the answer
+// is true; a failure is reported.
+bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
+                            clsPrintability& printability, QWidget* owner);
+
+} // namespace modDialogs

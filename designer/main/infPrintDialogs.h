@@ -9,8 +9,6 @@
 
 class QWidget;
 class clsDocument;
-class clsPrintability;
-class clsZDOSession;
 
 class infPrintDialogs {
 public:
@@ -28,8 +26,4 @@ public:
     // The Print dialog over the print selection a record editor has just
     // set: it offers no record selection of its own.
     virtual Result printSelectedRecords(const std::shared_ptr<clsDocument>& document, QWidget* owner) = 0;
-    // Print Condition over the record (a layer's or an object's): confirmed,
-    // the edited condition is copied into it and the answer is true.
-    virtual bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
-                                        clsPrintability& printability, QWidget* owner) = 0;
 };

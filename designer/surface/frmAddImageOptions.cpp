@@ -1,6 +1,7 @@
 #include "designer/surface/frmAddImageOptions.h"
 
 #include "shell/help/modHelp.h"
+#include "shell/launch/modLaunch.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/startup/modApp.h"
 #include "texts/modL10.h"
@@ -162,3 +163,19 @@ bool frmAddImageOptions::eventFilter(QObject* watched, QEvent* event)
 }
 
 
+
+namespace modDialogs {
+
+bool showAddImageOptionsDialog(int32_t& source, QWidget* owner)
+{
+    return quietly(false, [&] {
+        frmAddImageOptions dialog(owner);
+        showModal(dialog);
+        if (!dialog.getExitStatus())
+            return false;
+        source = dialog.getImageSourceChoice();
+        return true;
+    });
+}
+
+} // namespace modDialogs

@@ -43,3 +43,12 @@ private:
     void cmdCancel_Click();
     bool m_exitStatus = false;
 };
+
+namespace modDialogs {
+
+// The source of a new image (frmAddImageOptions::kFromFile, kFromDatabase,
+// kFromUser): true when one was chosen, then written to source only; false
+// on Cancel or a (silent) failure.
+bool showAddImageOptionsDialog(int32_t& source, QWidget* owner);
+
+} // namespace modDialogs

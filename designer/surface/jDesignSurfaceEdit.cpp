@@ -3,8 +3,6 @@
 // whose change fails half-way puts the layer back and records nothing.
 #include "designer/surface/clsClipboard.h"
 #include "designer/surface/frmAddImageOptions.h"
-#include "texts/infDialogLauncher.h"
-#include "texts/modServices.h"
 #include "designer/surface/jDesignSurface.h"
 #include "designer/dialogs/modObjectDialogs.h"
 #include "document/clsCollLayers.h"
@@ -549,10 +547,9 @@ bool jDesignSurface::addImageObject(const std::optional<clsBoundingBox>& box)
         int32_t source = -1;
         if (m_imageSourceChooser) {
             source = m_imageSourceChooser();
-        } else if (auto* launcher =
-                       modServices::Service<infDialogLauncher>::get("jDesignSurface.addImageObject")) {
+        } else {
             int32_t chosen = -1;
-            if (launcher->showAddImageOptionsDialog(chosen, this))
+            if (modDialogs::showAddImageOptionsDialog(chosen, this))
                 source = chosen;
         }
         if (source == frmAddImageOptions::kFromFile)

@@ -1,14 +1,18 @@
 #include "dialogs/barcode/modBarcodeDialogs.h"
 
-#include "texts/infDialogLauncher.h"
-#include "texts/modServices.h"
+#include "dialogs/barcode/frmUccAIList.h"
+#include "shell/launch/modLaunch.h"
 
 namespace modBarcodeDialogs {
 
 QString showApplicationIdentifierDialog(const QString& ai, QWidget* parent)
 {
-    auto* launcher = modServices::Service<infDialogLauncher>::get("modBarcodeDialogs.showApplicationIdentifierDialog");
-    return launcher ? launcher->showUccAIListDialog(ai, parent) : QString();
+    return modDialogs::quietly(QString(), [&] {
+        frmUccAIList dialog(parent);
+        dialog.initializeUI(ai);
+        modDialogs::showModal(dialog);
+        return dialog.isOkClicked() ? dialog.getCode() : QString();
+    });
 }
 
 } // namespace modBarcodeDialogs

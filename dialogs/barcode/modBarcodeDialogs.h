@@ -6,7 +6,8 @@ class QWidget;
 
 namespace modBarcodeDialogs {
 
-// The chosen AI, or the empty text after Cancel.
+// The application identifier list opened on the AI given: the chosen AI;
+// empty after Cancel or a (silent) failure.
 QString showApplicationIdentifierDialog(const QString& ai, QWidget* parent = nullptr);
 
 } // namespace modBarcodeDialogs

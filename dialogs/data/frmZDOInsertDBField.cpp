@@ -1,13 +1,12 @@
 #include "dialogs/data/frmZDOInsertDBField.h"
 
-#include "designer/panels/infDataFieldDialogs.h"
 #include "designer/panels/jSelectDBField.h"
+#include "records/source/modDataSourceDialogs.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
 #include "texts/modPropertyDialogsKeys.h"
 #include "texts/modTextInputKeys.h"
-#include "texts/modServices.h"
 #include "texts/modTextsDialogsKeys.h"
 #include "widgets/controls/modTitleRoom.h"
 #include "widgets/kit/clsDialogButtons.h"
@@ -56,8 +55,7 @@ frmZDOInsertDBField::frmZDOInsertDBField(QWidget* owner) : QDialog(owner)
     connect(lstFields, &QListWidget::itemDoubleClicked, this, &frmZDOInsertDBField::cmdInsert_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdDataSource, &QPushButton::clicked, this, [this] {
-        if (!modServices::Service<infDataFieldDialogs>::get("frmZDOInsertDBField.dataSource")
-                 ->showDatabaseSourceDialog(m_document, this))
+        if (!modDataSourceDialogs::showDatabaseSourceDialog(m_document, this))
             return;
         m_sourceChanged = true;
         fillFields();

@@ -1,15 +1,15 @@
 #pragma once
 // The dialog launcher: the launchers of the dialogs of the layers below the
-// window tier (preferences, fields, barcode identifiers, templates, images,
-// the designer's dialogs). Each follows the protocol of
-// widgets/launch/modLaunch.h; an edited record is copied into the caller's
+// window tier (preferences, fields, templates, images, the designer's
+// dialogs) that the window tier opens. Each follows the protocol of
+// shell/launch/modLaunch.h; an edited record is copied into the caller's
 // object, which keeps its identity.
 #include "graphics/clsStdPicture.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 
 #include "dialogs/launcher/modDialogTypes.h"
-#include "widgets/launch/modLaunch.h"
+#include "shell/launch/modLaunch.h"
 
 #include <exception>
 #include <optional>
@@ -17,20 +17,14 @@
 class frmProcessProgress;
 class clsImageAttributes;
 class clsObject;
-class clsDropDownLists;
 class clsVFSerialNumber;
 class frmMain;
 class frmOUDoc;
 class infRichTextBox;
 class infReportRows;
 class clsAdminAccFunctionalGroup;
-class clsDocumentSettings;
-class clsPageSettings;
-class clsPrintability;
-class clsTemplateDB;
 
 namespace modDialogs {
-
 
 // Image Preview of a picture value: the new value when a changed picture
 // was accepted, else an empty text.
@@ -55,7 +49,6 @@ bool showVFSerialNumberDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QW
 bool showVFDateDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
 bool showVFTimeDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
 bool showVFFillInDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
-
 
 // Choose Color for a colour 0x00BBGGRR: the chosen colour, nothing on Cancel.
 std::optional<int32_t> showColorDialog(QWidget* owner, int32_t color);
@@ -144,62 +137,9 @@ bool showMagStripeDialog(frmOUDoc* window, QWidget* owner);
 // The manager of the catalogue's standard products.
 void showStandardTemplateManagerDialog(QWidget* owner);
 
-// The dialogs of the layers below the launcher (see infDialogLauncher).
-// Select Date... on the date: the chosen date, empty when not accepted.
-QVariant showDateSelector(const QVariant& date, QWidget* owner);
-// Starts the program (the ID-card program editing a design) and waits
-// until it has ended: true then; false when there was no program or it
-// could not be started or watched. The window names the ID-card program and
-// the program that shows it.
-bool showLaunchProcess(const QString& program, const QStringList& arguments);
-// The drop-down list dialogs, which store into the lists themselves on OK:
-// true after OK; false on Cancel, without lists or on a (silent) failure.
-bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner);
-bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName, QWidget* owner);
-// The text of a file: false when there is no such file.
-bool showContentsForFileDialog(const QString& path, QWidget* owner);
-// Signature Pad Settings of the named pad: true after OK.
-bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner);
-// Insert Special Character: the "[[mnemonic]]" tag chosen, else empty.
-QString showInsertSpecialCharDialog(QWidget* owner);
-// The application identifier list: the identifier chosen, else empty.
-QString showUccAIListDialog(const QString& identifier, QWidget* owner);
-// The resolution for a design saved as a picture: the chosen one, 0 when
-// not accepted, -1 on a failure.
-int32_t showSaveDPIDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner);
-// The source of a new image: true when chosen, then written to source.
-bool showAddImageOptionsDialog(int32_t& source, QWidget* owner);
-// The password of a design file: true when the user entered it (check
-// tells). The normal pointer shows while it is up.
-bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check, QWidget* owner);
+// The dialog of the layers below the launcher (see infDialogLauncher).
 // Serial Number Options: the edited field when accepted, else the field given.
 std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shared_ptr<clsVFSerialNumber>& field,
                                                                  bool showSubsequentTermOptions, QWidget* owner);
-
-// The template windows' dialogs (see infTemplateDialogs).
-bool showTemplateListDialog(const std::shared_ptr<clsTemplateDB>& catalogue, QString& productName, QWidget* owner);
-bool showSelectTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
-                              clsPageSettings& pageSettings, clsDocumentSettings& documentSettings, QWidget* owner);
-std::optional<QStringList> showExportTemplatesDialog(QStringList& productNames, QWidget* owner);
-bool showSearchTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
-                              QString& productName, QString& categoryName, bool listUnassigned, QWidget* owner);
-bool showContinuousFeedDialog(std::shared_ptr<clsTemplateInfo>& templateInfo, int32_t& displayUnit,
-                              QString& printerName, QWidget* owner);
-
-// Print Condition over the record: the title (a blank one keeps the
-// dialog's own), what the condition applies to, the data session whose
-// fields it may test. Confirmed, the edited condition is copied into the
-// record given, which keeps its identity.
-bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
-                            clsPrintability& printability, QWidget* owner);
-
-
-
-// The signature of the named pad written to the picture file: the Topaz
-// pad's own dialog for "Topaz Signature Pad", the IntegriSign dialog for
-// any other pad. True after OK; false on Cancel or a (silent) failure.
-bool captureSignature(const QString& deviceName, const QString& path, QWidget* owner);
-bool showIntegriSignDialog(const QString& deviceName, const QString& path, QWidget* owner);
-bool showTopazDialog(const QString& path, QWidget* owner);
 
 } // namespace modDialogs

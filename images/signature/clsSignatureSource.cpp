@@ -1,6 +1,5 @@
 #include "images/signature/clsSignatureSource.h"
-#include "texts/infDialogLauncher.h"
-#include "texts/modServices.h"
+#include "images/signature/frmSignatureCapture.h"
 
 #include "core/container/modPictureFile.h"
 #include "texts/modL10.h"
@@ -19,8 +18,7 @@ QImage clsSignatureSource::acquire(std::atomic<bool>&, QString& error)
         return {};
     }
     const QString path = dir.filePath(QStringLiteral("signature.png"));
-    auto* launcher = modServices::Service<infDialogLauncher>::get("clsSignatureSource.acquire");
-    if (!launcher || !launcher->captureSignature(deviceName(), path, QApplication::activeWindow()))
+    if (!modDialogs::captureSignature(deviceName(), path, QApplication::activeWindow()))
         return {};
     const modPictureFile::Picture picture = modPictureFile::loadPictureFile(path);
     if (!modPictureFile::isValidPicture(picture)) {

@@ -1,9 +1,9 @@
 #include "images/signature/frmSignatureCapture.h"
 
-#include "texts/infDialogLauncher.h"
-#include "texts/modServices.h"
+#include "images/signature/frmSignaturePadSettings.h"
 #include "images/signature/jSignaturePad.h"
 #include "shell/help/modHelp.h"
+#include "shell/launch/modLaunch.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsSignaturePad.h"
 #include "shell/startup/modApp.h"
@@ -129,8 +129,7 @@ void frmSignatureCapture::cmdOK_Click()
 
 void frmSignatureCapture::cmdSettings_Click()
 {
-    if (auto* launcher = modServices::Service<infDialogLauncher>::get("frmSignatureCapture.cmdSettings_Click"))
-        launcher->showSignaturePadSettingsDialog(m_settingsDevice, this);
+    modDialogs::showSignaturePadSettingsDialog(m_settingsDevice, this);
     applyPadSettings();
 }
 
@@ -174,3 +173,39 @@ void frmTopaz::signatureMissing()
 {
     modCaptionsCommon::showSignatureRequiredMessage();
 }
+
+namespace modDialogs {
+namespace {
+
+bool showIntegriSignDialog(const QString& deviceName, const QString& path, QWidget* owner)
+{
+    return quietly(false, [&] {
+        frmIntegriSign dialog(owner);
+        dialog.setDevice(deviceName);
+        dialog.setFilePath(path);
+        showModal(dialog);
+        return dialog.getExitStatus();
+    });
+}
+
+bool showTopazDialog(const QString& path, QWidget* owner)
+{
+    return quietly(false, [&] {
+        frmTopaz dialog(owner);
+        dialog.setFilePath(path);
+        showModal(dialog);
+        return dialog.getExitStatus();
+    });
+}
+
+} // namespace
+
+bool captureSignature(const QString& deviceName, const QString& path, QWidget* owner)
+{
+    // The pad's name as the settings spell it, letter case included.
+    if (deviceName == QLatin1String("Topaz Signature Pad"))
+        return showTopazDialog(path, owner);
+    return showIntegriSignDialog(deviceName, path, owner);
+}
+
+} // namespace modDialogs

@@ -69,3 +69,12 @@ protected:
     void applyPadSettings() override;
     void signatureMissing() override;
 };
+
+namespace modDialogs {
+
+// The signature of the named pad written to the picture file: the Topaz
+// pad's own dialog for "Topaz Signature Pad", the IntegriSign dialog for
+// any other pad. True after OK; false on Cancel or a (silent) failure.
+bool captureSignature(const QString& deviceName, const QString& path, QWidget* owner);
+
+} // namespace modDialogs

@@ -2,6 +2,7 @@
 
 #include "images/acquire/modCaptureImage.h"
 #include "shell/help/modHelp.h"
+#include "shell/launch/modLaunch.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsSignaturePad.h"
 #include "shell/startup/modApp.h"
@@ -140,3 +141,20 @@ void frmSignaturePadSettings::jHyperLabel_Reset_Click()
     local->setOptionsSignaturePad(&defaults);
     initializeUI();
 }
+
+namespace modDialogs {
+
+bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner)
+{
+    // No error path of its own: a step that fails is passed over, and the
+    // answer is false unless the exit status could be read.
+    return quietly(false, [&] {
+        frmSignaturePadSettings dialog(owner);
+        dialog.setDeviceName(deviceName);
+        dialog.initializeUI();
+        showModal(dialog);
+        return dialog.getExitStatus();
+    });
+}
+
+} // namespace modDialogs

@@ -44,3 +44,11 @@ private:
     QString m_device;
     bool m_exitStatus = false;
 };
+
+namespace modDialogs {
+
+// Signature Pad Settings of the named pad, which stores the settings
+// itself: true after OK; false on Cancel or a (silent) failure.
+bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner);
+
+} // namespace modDialogs

@@ -3,8 +3,9 @@
 #include "records/forms/frmAutoTabOrder.h"
 #include "records/forms/frmZDORecordView.h"
 #include "records/forms/frmZDORecordViewCustomization.h"
-#include "texts/infDialogLauncher.h"
-#include "texts/modServices.h"
+#include "records/lists/frmDropDownListProperties.h"
+#include "records/lists/frmDropDownListsSetup.h"
+#include "shell/launch/modLaunch.h"
 
 namespace modRecordFormDialogs {
 
@@ -39,15 +40,27 @@ int32_t showAutoTabOrderDialog(QWidget* parent)
 
 bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* parent)
 {
-    auto* launcher = modServices::Service<infDialogLauncher>::get("modRecordFormDialogs.showDropDownListsSetupDialog");
-    return launcher && launcher->showDropDownListsSetupDialog(lists, parent);
+    if (!lists)
+        return false;
+    return modDialogs::quietly(false, [&] {
+        frmDropDownListsSetup dialog(parent);
+        dialog.initialize(lists);
+        modDialogs::showModal(dialog);
+        return dialog.getOkClicked();
+    });
 }
 
 bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName, QWidget* parent)
 {
-    auto* launcher =
-        modServices::Service<infDialogLauncher>::get("modRecordFormDialogs.showDropDownListPropertiesDialog");
-    return launcher && launcher->showDropDownListPropertiesDialog(lists, listName, parent);
+    if (!lists)
+        return false;
+    return modDialogs::quietly(false, [&] {
+        frmDropDownListProperties dialog(parent);
+        // The dialog gets its own copy of the name.
+        dialog.initialize(lists, QString(listName));
+        modDialogs::showModal(dialog);
+        return dialog.getOkClicked();
+    });
 }
 
 } // namespace modRecordFormDialogs

@@ -30,9 +30,12 @@ bool showRecordViewCustomizationDialog(clsZDORecordView* view, const QStringList
 bool showTabOrderDialog(clsZDORecordView* view, QWidget* parent);
 // 2 across then down, 3 down then across, 0 on Cancel.
 int32_t showAutoTabOrderDialog(QWidget* parent);
-// True when OK wrote the (possibly unchanged) lists back.
+// The drop-down list dialogs, which store into the lists themselves on OK:
+// true after OK; false on Cancel, without lists or on a (silent) failure.
+// Drop-Down Lists Setup over the lists.
 bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* parent);
-// Edits the list of that name, or makes a new one when none bears it.
+// Drop-Down List Properties of the list of that name, or of a new one when
+// none bears it.
 bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName, QWidget* parent);
 
 } // namespace modRecordFormDialogs

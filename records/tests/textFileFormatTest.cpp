@@ -14,7 +14,6 @@
 #include "shell/help/modHelp.h"
 #include "shell/tests/modalDriver.h"
 #include "templates/viewer/frmViewContents.h"
-#include "testsupport/fakeTextsServices.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modTextsDialogs.h"
 #include "widgets/controls/jSpinText.h"
@@ -721,17 +720,7 @@ TEST_F(TextFileFormat, ViewFileShowsTheDataFileAsItStands)
         smallest = v->size();
         QTest::keyClick(v, Qt::Key_Escape);
     });
-    // The viewer comes through the dialog launcher, here opened as it opens it.
-    QString handed;
-    testfakes::dialogLauncher().contentsForFile = [&handed](const QString& path, QWidget* owner) {
-        handed = path;
-        frmViewContents viewer(owner);
-        viewer.initializeUI(path);
-        viewer.exec();
-        return true;
-    };
     QTest::mouseClick(d.cmdViewFile, Qt::LeftButton);
-    EXPECT_EQ(handed, csv);
     EXPECT_EQ(title, QStringLiteral("Contents of [%1]").arg(QDir::toNativeSeparators(csv)));
     EXPECT_EQ(shown, QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_GE(smallest.width(), 300);

@@ -11,7 +11,6 @@
 #include "data/types/modADODataTypes.h"
 #include "records/clsRecordsWindow.h"
 #include "records/list/jRecordSelector.h"
-#include "texts/infDialogLauncher.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
@@ -19,7 +18,7 @@
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modQueryTextsKeys.h"
-#include "texts/modServices.h"
+#include "templates/viewer/frmViewContents.h"
 #include "widgets/controls/jSpinText.h"
 #include "widgets/datetime/modDate.h"
 #include "widgets/kit/clsDialogButtons.h"
@@ -1065,9 +1064,7 @@ void frmZDODefineTextFormat::cmdViewFile_Click()
         return;
     // The text source lets go of the file while it is viewed.
     m_session->getConnection()->closeConnection();
-    if (QFileInfo(m_path).isFile())
-        if (auto* launcher = modServices::Service<infDialogLauncher>::get("frmZDODefineTextFormat.cmdViewFile_Click"))
-            launcher->showContentsForFileDialog(m_path, this);
+    modDialogs::showContentsForFileDialog(m_path, this);
     m_session->resetConnection();
 }
 

@@ -1,6 +1,9 @@
 #include "shell/startup/frmLaunchProcess.h"
 
+#include "shell/launch/modLaunch.h"
+#include "texts/infProgramIdentity.h"
 #include "texts/modL10.h"
+#include "texts/modServices.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -73,3 +76,28 @@ void frmLaunchProcess::reject()
         return;
     QDialog::reject();
 }
+
+namespace modDialogs {
+
+bool showLaunchProcess(const QString& program, const QStringList& arguments)
+{
+    if (program.isEmpty())
+        return false;
+    bool result = false;
+    launch("modDialogs.showLaunchProcess", false, [&] {
+        const auto* identity = modServices::Service<infProgramIdentity>::get("modDialogs.showLaunchProcess");
+        const QString cardProgram = identity ? identity->cardProgramName() : QString();
+        const QString thisProgram = identity ? identity->programName() : QString();
+        frmLaunchProcess dialog;
+        dialog.initialize(program, arguments, modL10::getLocalizedString(QStringLiteral("Editing Design...")),
+                          modL10::getLocalizedString(
+                              QStringLiteral("Close {%s} when you are finished to return to {%s}."),
+                              {cardProgram, thisProgram}));
+        showModal(dialog);
+        result = dialog.getExitStatus();
+        return result;
+    });
+    return result;
+}
+
+} // namespace modDialogs

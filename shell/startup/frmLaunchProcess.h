@@ -45,3 +45,13 @@ private:
     bool m_exitStatus = false;
     int m_exitCode = -1;
 };
+
+namespace modDialogs {
+
+// Starts the program (the ID-card program editing a design) and waits in
+// this window until it has ended: true then; false when there was no
+// program or it could not be started or watched. The window names the
+// ID-card program and the program that shows it.
+bool showLaunchProcess(const QString& program, const QStringList& arguments);
+
+} // namespace modDialogs

@@ -1,6 +1,8 @@
 #include "shell/startup/frmVerifyPassword.h"
 
+#include "core/helpers/clsMousePointer.h"
 #include "shell/help/modHelp.h"
+#include "shell/launch/modLaunch.h"
 #include "shell/startup/modShellUiHost.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -116,3 +118,24 @@ bool frmVerifyPassword::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, txtPassword, [edit = txtPassword] { edit->selectAll(); });
     return QDialog::eventFilter(watched, event);
 }
+
+namespace modDialogs {
+
+bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check, QWidget* owner)
+{
+    // Opening a file runs under the wait pointer; the prompt shows the
+    // normal one, and the previous comes back also after a failure.
+    clsMousePointer pointer;
+    pointer.showNormalState();
+    const bool entered = quietly(false, [&] {
+        frmVerifyPassword dialog(owner);
+        dialog.setFilePath(path);
+        dialog.setPasswordCheck(check);
+        showModal(dialog);
+        return dialog.getExitStatus();
+    });
+    pointer.restorePreviousState();
+    return entered;
+}
+
+} // namespace modDialogs

@@ -44,3 +44,13 @@ private:
     std::function<bool(const QString&)> m_check;
     bool m_exitStatus = false;
 };
+
+namespace modDialogs {
+
+// The password asked before the design file at path opens; check tells
+// whether what the user typed is the design's password. True when it was
+// entered; false on Cancel or a (silent) failure. The normal pointer shows
+// while it is up.
+bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check, QWidget* owner);
+
+} // namespace modDialogs

@@ -1,10 +1,8 @@
 #include "shell/startup/modLaunchProcess.h"
 
 #include "shell/startup/clsAppStartup.h"
+#include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/modAppStartupFile.h"
-#include "shell/startup/modAppStartupFile.h"
-#include "texts/infDialogLauncher.h"
-#include "texts/modServices.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,9 +50,7 @@ bool editDesign(const clsAppStartup& record, const QString& designPath)
     const QString startupFile = modAppStartupFile::writeStartupFile(record);
     if (startupFile.isEmpty())
         return false;
-    bool status = false;
-    if (auto* launcher = modServices::Service<infDialogLauncher>::get("modLaunchProcess.editDesign"))
-        status = launcher->showLaunchProcess(program, buildEditDesignArguments(startupFile, designPath));
+    const bool status = modDialogs::showLaunchProcess(program, buildEditDesignArguments(startupFile, designPath));
     // It holds the password: never leave it behind.
     if (QFileInfo::exists(startupFile))
         QFile::remove(startupFile);

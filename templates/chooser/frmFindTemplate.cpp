@@ -1,6 +1,7 @@
 #include "templates/chooser/frmFindTemplate.h"
 
 #include "core/helpers/modMeasurements.h"
+#include "shell/launch/modLaunch.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/catalogue/clsTemplateDBManager.h"
 #include "templates/chooser/jTemplatePreview.h"
@@ -279,3 +280,22 @@ void frmFindTemplate::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     txtProductName->setFocus();
 }
+
+namespace modDialogs {
+
+bool showSearchTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
+                              QString& productName, QString& categoryName, bool listUnassigned, QWidget* owner)
+{
+    return quietly(false, [&] {
+        frmFindTemplate dialog(catalogue, group, owner);
+        dialog.listUnassigned(listUnassigned);
+        showModal(dialog);
+        if (!dialog.getExitStatus() || dialog.getProductName().isEmpty())
+            return false;
+        categoryName = dialog.getCategoryName();
+        productName = dialog.getProductName();
+        return true;
+    });
+}
+
+} // namespace modDialogs

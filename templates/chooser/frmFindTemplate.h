@@ -83,3 +83,14 @@ private:
     QString m_categoryName;
     QString m_previewedProduct;
 };
+
+namespace modDialogs {
+
+// Find Template in the catalogue (the group's categories; with
+// listUnassigned also the products in none): true when a product was
+// chosen, its category and name then in the two arguments; false on
+// Cancel or a (silent) failure.
+bool showSearchTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
+                              QString& productName, QString& categoryName, bool listUnassigned, QWidget* owner);
+
+} // namespace modDialogs

@@ -1,6 +1,5 @@
 #include "templates/chooser/jSelectTemplate.h"
-#include "templates/managers/infTemplateDialogs.h"
-#include "texts/modServices.h"
+#include "templates/chooser/frmFindTemplate.h"
 
 #include "document/clsTemplateInfo.h"
 #include "core/helpers/modMeasurements.h"
@@ -192,8 +191,7 @@ void jSelectTemplate::findTemplate()
 {
     QString product;
     QString categoryName;
-    auto* dialogs = modServices::Service<infTemplateDialogs>::get("jSelectTemplate.findTemplate");
-    if (!dialogs || !dialogs->showSearchTemplateDialog(m_catalogue, m_group, product, categoryName, false, this))
+    if (!modDialogs::showSearchTemplateDialog(m_catalogue, m_group, product, categoryName, false, this))
         return;
     const int category = cboCategory->findText(categoryName, Qt::MatchFixedString);
     if (category > 0)

@@ -1,6 +1,5 @@
 #include "templates/managers/frmCustomTemplateManager.h"
-#include "templates/managers/infTemplateDialogs.h"
-#include "texts/modServices.h"
+#include "templates/managers/frmExportTemplates.h"
 
 #include "document/clsTemplateInfo.h"
 #include "shell/filedialogs/clsCommonDialog.h"
@@ -208,8 +207,7 @@ void frmCustomTemplateManager::exportSelectedProducts()
     if (names.isEmpty() || !m_catalogue)
         return;
     QStringList kept = names;
-    auto* dialogs = modServices::Service<infTemplateDialogs>::get("frmCustomTemplateManager.exportSelectedProducts");
-    const auto files = dialogs ? dialogs->showExportTemplatesDialog(kept, this) : std::nullopt;
+    const auto files = modDialogs::showExportTemplatesDialog(kept, this);
     if (files && files->size() == kept.size())
         modTemplateTransfer::exportProducts(*m_catalogue, kept, *files);
 }

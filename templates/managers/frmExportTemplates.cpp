@@ -4,6 +4,7 @@
 #include "core/files/modSystemDirectoryPathOperations.h"
 #include "shell/filedialogs/modBrowse.h"
 #include "shell/help/modHelp.h"
+#include "shell/launch/modLaunch.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/startup/modApp.h"
 #include "templates/managers/modTemplateTransfer.h"
@@ -175,3 +176,25 @@ void frmExportTemplates::cmdExport_Click()
     m_exitStatus = true;
     accept();
 }
+
+namespace modDialogs {
+
+std::optional<QStringList> showExportTemplatesDialog(QStringList& productNames, QWidget* owner)
+{
+    if (productNames.isEmpty())
+        return std::nullopt;
+    std::optional<QStringList> result;
+    launch("showExportTemplatesDialog", false, [&] {
+        frmExportTemplates dialog(owner);
+        dialog.initializeUI(productNames);
+        showModal(dialog);
+        if (!dialog.getExitStatus())
+            return false;
+        result = dialog.getDestinationFiles();
+        productNames = dialog.getSelectedTemplates();
+        return true;
+    });
+    return result;
+}
+
+} // namespace modDialogs

@@ -3,6 +3,7 @@
 // is exported and under which file name.
 #include <QDialog>
 #include <QStringList>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -40,3 +41,12 @@ private:
     QStringList m_products;
     QStringList m_paths;
 };
+
+namespace modDialogs {
+
+// Export Templates of the named products: the destination files, one per
+// product kept, whose names then replace the names given; nothing when
+// there are no names, when not accepted or on a (reported) failure.
+std::optional<QStringList> showExportTemplatesDialog(QStringList& productNames, QWidget* owner);
+
+} // namespace modDialogs

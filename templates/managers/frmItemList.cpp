@@ -1,5 +1,6 @@
 #include "templates/managers/frmItemList.h"
 
+#include "shell/launch/modLaunch.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "texts/modL10.h"
 #include "widgets/kit/clsDialogButtons.h"
@@ -48,3 +49,20 @@ QString frmItemList::getListItemName() const
     const QListWidgetItem* item = lstList->currentItem();
     return item ? item->text() : QString();
 }
+
+namespace modDialogs {
+
+bool showTemplateListDialog(const std::shared_ptr<clsTemplateDB>& catalogue, QString& productName, QWidget* owner)
+{
+    return launch("showTemplateListDialog", false, [&] {
+        frmItemList dialog(catalogue, owner);
+        dialog.initializeUIForProducts(modL10::tr(QStringLiteral("Copy Data From...")));
+        showModal(dialog);
+        if (!dialog.getExitStatus())
+            return false;
+        productName = dialog.getListItemName();
+        return !productName.isEmpty();
+    });
+}
+
+} // namespace modDialogs

@@ -28,3 +28,11 @@ private:
     std::shared_ptr<clsTemplateDB> m_catalogue;
     bool m_exitStatus = false;
 };
+
+namespace modDialogs {
+
+// "Copy Data From..." over the catalogue's label products: true when one
+// was chosen, its name then in productName; a failure is reported.
+bool showTemplateListDialog(const std::shared_ptr<clsTemplateDB>& catalogue, QString& productName, QWidget* owner);
+
+} // namespace modDialogs

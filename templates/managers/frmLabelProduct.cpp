@@ -1,6 +1,5 @@
 #include "templates/managers/frmLabelProduct.h"
-#include "templates/managers/infTemplateDialogs.h"
-#include "texts/modServices.h"
+#include "templates/managers/frmItemList.h"
 
 #include "document/clsTemplateInfo.h"
 #include "templates/catalogue/clsTemplateDBManager.h"
@@ -83,8 +82,7 @@ void frmLabelProduct::setDialogMode(Mode mode)
 void frmLabelProduct::cmdCopyDataFrom_Click()
 {
     QString chosen;
-    auto* dialogs = modServices::Service<infTemplateDialogs>::get("frmLabelProduct.cmdCopyDataFrom_Click");
-    if (!dialogs || !dialogs->showTemplateListDialog(m_catalogue, chosen, this))
+    if (!modDialogs::showTemplateListDialog(m_catalogue, chosen, this))
         return;
     // The copied name stays in the box for the user to change before OK; a
     // product gone meanwhile gives a new template.

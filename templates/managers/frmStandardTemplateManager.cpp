@@ -1,6 +1,6 @@
 #include "templates/managers/frmStandardTemplateManager.h"
-#include "templates/managers/infTemplateDialogs.h"
-#include "texts/modServices.h"
+#include "templates/chooser/frmFindTemplate.h"
+#include "templates/managers/frmExportTemplates.h"
 
 #include "platform/runtime/clsCollection.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -722,9 +722,7 @@ void frmStandardTemplateManager::cmdSearch_Click()
     // category and the products in none.
     QString category;
     QString product;
-    auto* dialogs = modServices::Service<infTemplateDialogs>::get("frmStandardTemplateManager.cmdSearch_Click");
-    if (dialogs && dialogs->showSearchTemplateDialog(m_manager.getTemplateDB(), QString(), product, category, true,
-                                                     this)) {
+    if (modDialogs::showSearchTemplateDialog(m_manager.getTemplateDB(), QString(), product, category, true, this)) {
         if (same(category, cboCategories->currentText())) {
             QScopedValueRollback<int> lock(m_filling, m_filling + 1);
             modListControls::unselectAllListBoxItems(lstProducts);
@@ -780,8 +778,7 @@ void frmStandardTemplateManager::cmdExport_Click()
     if (names.isEmpty() || !m_manager.getTemplateDB())
         return;
     QStringList kept = names;
-    auto* dialogs = modServices::Service<infTemplateDialogs>::get("frmStandardTemplateManager.cmdExport_Click");
-    const auto files = dialogs ? dialogs->showExportTemplatesDialog(kept, this) : std::nullopt;
+    const auto files = modDialogs::showExportTemplatesDialog(kept, this);
     if (files && files->size() == kept.size())
         modTemplateTransfer::exportProducts(*m_manager.getTemplateDB(), kept, *files);
 }

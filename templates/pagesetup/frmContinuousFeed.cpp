@@ -6,6 +6,7 @@
 #include "print/printers/clsPrinter.h"
 #include "print/printers/modKVH.h"
 #include "shell/help/modHelp.h"
+#include "shell/launch/modLaunch.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
@@ -306,3 +307,25 @@ void frmContinuousFeed::cmdCancel_Click()
     m_productInfo.reset();
     reject();
 }
+
+namespace modDialogs {
+
+bool showContinuousFeedDialog(std::shared_ptr<clsTemplateInfo>& templateInfo, int32_t& displayUnit,
+                              QString& printerName, QWidget* owner)
+{
+    if (!templateInfo)
+        templateInfo = std::make_shared<clsTemplateInfo>();
+    return launch("showContinuousFeedDialog", false, [&] {
+        frmContinuousFeed wizard(owner);
+        wizard.initializeValuesForContinuousFeed(*templateInfo, displayUnit, printerName);
+        showModal(wizard);
+        if (!wizard.getExitStatus() || !wizard.getProductInfo())
+            return false;
+        templateInfo->assignObject(*wizard.getProductInfo());
+        displayUnit = wizard.getMeasuringUnit();
+        printerName = wizard.getPrinterName();
+        return true;
+    });
+}
+
+} // namespace modDialogs

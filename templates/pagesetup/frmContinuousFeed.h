@@ -69,3 +69,13 @@ private:
     int32_t m_step = 0;
     QList<QSizeF> m_paperSizes;
 };
+
+namespace modDialogs {
+
+// Continuous Feed Wizard on the template (a new one when none is given,
+// kept also on Cancel): finished, the template takes the product the
+// wizard made and the unit and printer its choices; a failure is reported.
+bool showContinuousFeedDialog(std::shared_ptr<clsTemplateInfo>& templateInfo, int32_t& displayUnit,
+                              QString& printerName, QWidget* owner);
+
+} // namespace modDialogs

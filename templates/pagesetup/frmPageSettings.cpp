@@ -1,6 +1,5 @@
 #include "templates/pagesetup/frmPageSettings.h"
-#include "templates/managers/infTemplateDialogs.h"
-#include "texts/modServices.h"
+#include "templates/pagesetup/frmSelectTemplate.h"
 
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/surface/clsEditOperation.h"
@@ -85,9 +84,8 @@ void frmPageSettings::cmdChangeTemplate_Click()
         settings.assignObject(*current);
     else
         settings.setDisplayUnit(jPageSetup1->getDisplayUnit());
-    auto* dialogs = modServices::Service<infTemplateDialogs>::get("frmPageSettings.cmdChangeTemplate_Click");
-    if (!dialogs || !dialogs->showSelectTemplateDialog(clsTemplateDB::getApplicationCatalogue(),
-                                                       m_pageSettings->getDocumentGroup(), *copy, settings, this))
+    if (!modDialogs::showSelectTemplateDialog(clsTemplateDB::getApplicationCatalogue(),
+                                              m_pageSettings->getDocumentGroup(), *copy, settings, this))
         return;
     setPageSetting(copy.get());
     // The control shows the product in the unit chosen with it; the

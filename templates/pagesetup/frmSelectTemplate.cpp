@@ -1,5 +1,8 @@
 #include "templates/pagesetup/frmSelectTemplate.h"
 
+#include "document/clsDocumentSettings.h"
+#include "document/clsPageSettings.h"
+#include "shell/launch/modLaunch.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsTemplates.h"
 #include "shell/startup/modApp.h"
@@ -60,3 +63,22 @@ void frmSelectTemplate::cmdOK_Click()
     m_exitStatus = true;
     accept();
 }
+
+namespace modDialogs {
+
+bool showSelectTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
+                              clsPageSettings& pageSettings, clsDocumentSettings& documentSettings, QWidget* owner)
+{
+    return launch("modDialogs.showSelectTemplateDialog", false, [&] {
+        frmSelectTemplate dialog(catalogue, group, owner);
+        showModal(dialog);
+        auto chosen = dialog.getTemplateInfo();
+        if (!dialog.getExitStatus() || !chosen)
+            return false;
+        pageSettings.setTemplateInfo(chosen);
+        documentSettings.setDisplayUnit(dialog.getMeasuringUnit());
+        return true;
+    });
+}
+
+} // namespace modDialogs

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <memory>
 
+class clsDocumentSettings;
+class clsPageSettings;
 class clsTemplateDB;
 class clsTemplateInfo;
 class jSelectTemplate;
@@ -33,3 +35,13 @@ public slots:
 private:
     bool m_exitStatus = false;
 };
+
+namespace modDialogs {
+
+// Select A Template of the group: accepted, the page settings take the
+// chosen product and the document settings the unit chosen with it; a
+// failure is reported.
+bool showSelectTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
+                              clsPageSettings& pageSettings, clsDocumentSettings& documentSettings, QWidget* owner);
+
+} // namespace modDialogs

@@ -1,13 +1,11 @@
 #include "templates/pagesetup/jPageSetup.h"
-#include "templates/managers/infTemplateDialogs.h"
-#include "texts/modServices.h"
+#include "templates/pagesetup/frmContinuousFeed.h"
 
 #include "document/clsCollObj.h"
 #include "document/clsObject.h"
 #include "document/clsTemplateInfo.h"
 #include "graphics/clsStdPicture.h"
 #include "templates/pagesetup/modPageLayout.h"
-#include "texts/modServices.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jSpinText.h"
@@ -294,8 +292,7 @@ void jPageSetup::labelShapeChanged()
 
 void jPageSetup::jHyperLabel_ContinuousFeed_Clicked()
 {
-    auto* dialogs = modServices::Service<infTemplateDialogs>::get("jPageSetup.jHyperLabel_ContinuousFeed_Clicked");
-    if (!dialogs || !dialogs->showContinuousFeedDialog(m_template, m_unit, m_printer, this))
+    if (!modDialogs::showContinuousFeedDialog(m_template, m_unit, m_printer, this))
         return;
     resetUI();
 }

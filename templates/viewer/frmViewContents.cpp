@@ -2,6 +2,7 @@
 
 #include "core/files/modRegularFile.h"
 #include "platform/runtime/rtCodePage.h"
+#include "shell/launch/modLaunch.h"
 #include "texts/modL10.h"
 #include "widgets/kit/clsDialogButtons.h"
 
@@ -68,3 +69,19 @@ void frmViewContents::initializeUI(const QString& path)
         rtfContents->setPlainText(modRegularFile::message(status, QDir::toNativeSeparators(path)));
 }
 
+
+namespace modDialogs {
+
+bool showContentsForFileDialog(const QString& path, QWidget* owner)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    return launch("showContentsForFileDialog", false, [&] {
+        frmViewContents dialog(owner);
+        dialog.initializeUI(path);
+        showModal(dialog);
+        return true;
+    });
+}
+
+} // namespace modDialogs

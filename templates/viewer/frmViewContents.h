@@ -18,3 +18,10 @@ public:
     QPlainTextEdit* rtfContents = nullptr;
     QPushButton* cmdClose = nullptr;
 };
+
+namespace modDialogs {
+
+// The viewer of the file's text: false when there is no such file.
+bool showContentsForFileDialog(const QString& path, QWidget* owner);
+
+} // namespace modDialogs

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/rtDate.h"
 #include "shell/help/modHelp.h"
+#include "shell/launch/modLaunch.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
 #include "texts/modTextsDialogsKeys.h"
@@ -84,3 +85,23 @@ void frmDateSelector::Calendar1_PageChanged(int year, int month)
     const int day = std::min(selected.day(), first.daysInMonth());
     Calendar1->setSelectedDate(QDate(year, month, day));
 }
+
+namespace modDialogs {
+
+QVariant showDateSelector(const QVariant& date, QWidget* owner)
+{
+    // The date given is never the answer: Cancel gives an empty value.
+    QVariant result;
+    launch("modDialogs.showDateSelector", false, [&] {
+        frmDateSelector dialog(owner);
+        modL10::localizeForm(&dialog);
+        dialog.initializeDateSelector(date);
+        showModal(dialog);
+        if (dialog.getExitStatus())
+            result = dialog.getDate();
+        return true;
+    });
+    return result;
+}
+
+} // namespace modDialogs

@@ -32,3 +32,11 @@ public slots:
 private:
     bool m_exitStatus = false;
 };
+
+namespace modDialogs {
+
+// Select Date... opened on the date (today when empty): the chosen date; an
+// empty value when not accepted or on a failure, which is reported.
+QVariant showDateSelector(const QVariant& date, QWidget* owner);
+
+} // namespace modDialogs

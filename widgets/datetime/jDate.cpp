@@ -2,10 +2,9 @@
 
 #include "graphics/modColor.h"
 #include "platform/gdi/gdiColor.h"
-#include "texts/infDialogLauncher.h"
-#include "texts/modServices.h"
 #include "widgets/controls/modBasicControls.h"
 #include "widgets/controls/modTwips.h"
+#include "widgets/datetime/frmDateSelector.h"
 #include "widgets/datetime/modDate.h"
 
 #include <QFocusEvent>
@@ -101,10 +100,7 @@ void jDate::txtDate_LostFocus()
 
 void jDate::cmdSelectDate_Click()
 {
-    auto* launcher = modServices::Service<infDialogLauncher>::get("jDate.cmdSelectDate_Click");
-    if (!launcher)
-        return;
-    const QVariant chosen = launcher->showDateSelector(m_value, this);
+    const QVariant chosen = modDialogs::showDateSelector(m_value, this);
     if (modDate::isEmptyValue(chosen))
         return;
     setDate(chosen);

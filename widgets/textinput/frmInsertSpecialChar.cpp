@@ -4,9 +4,8 @@
 #include "widgets/lists/modListControls.h"
 #include "core/taggedtext/modTaggedField.h"
 #include "shell/help/modHelp.h"
-#include "texts/infDialogLauncher.h"
+#include "shell/launch/modLaunch.h"
 #include "texts/modL10.h"
-#include "texts/modServices.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -112,8 +111,14 @@ namespace modSpecialCharDialog {
 
 QString showInsertSpecialCharDialog(QWidget* parent)
 {
-    auto* launcher = modServices::Service<infDialogLauncher>::get("modSpecialCharDialog.showInsertSpecialCharDialog");
-    return launcher ? launcher->showInsertSpecialCharDialog(parent) : QString();
+    return modDialogs::quietly(QString(), [&] {
+        frmInsertSpecialChar dialog(parent ? parent : QApplication::activeWindow());
+        modDialogs::showModal(dialog);
+        if (!dialog.getExitStatus())
+            return QString();
+        const QString mnemonic = dialog.getSelectedChar();
+        return mnemonic.isEmpty() ? QString() : modTaggedField::getSCTag(mnemonic);
+    });
 }
 
 } // namespace modSpecialCharDialog

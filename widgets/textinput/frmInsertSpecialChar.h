@@ -37,8 +37,8 @@ private:
 
 namespace modSpecialCharDialog {
 
-// The chosen character's tag, or the empty text on Cancel or failure, from
-// the dialog launcher.
+// Insert Special Character: the chosen character as a "[[mnemonic]]" tag;
+// empty when nothing was chosen or on a (silent) failure.
 QString showInsertSpecialCharDialog(QWidget* parent = nullptr);
 
 } // namespace modSpecialCharDialog

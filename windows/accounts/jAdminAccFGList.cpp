@@ -1,6 +1,4 @@
 #include "windows/accounts/jAdminAccFGList.h"
-#include "texts/infDialogLauncher.h"
-#include "texts/modServices.h"
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
@@ -12,6 +10,7 @@
 #include "texts/modMessages.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "windows/accounts/modVisitorWindows.h"
+#include "windows/launcher/modWindowDialogs.h"
 #include "widgets/lists/jItemDescList.h"
 
 #include <QGridLayout>
@@ -164,8 +163,7 @@ bool jAdminAccFGList::runGroupSetup(int32_t groupID, clsItemDesc& item)
 {
     // The group dialog stores the group; the list shows what it stored.
     auto group = std::make_shared<clsAdminAccFunctionalGroup>();
-    auto* launcher = modServices::Service<infDialogLauncher>::get("jAdminAccFGList.runGroupSetup");
-    if (!launcher || !launcher->showFunctionalGroupDialog(groupID, *group, window()))
+    if (!modDialogs::showFunctionalGroupDialog(groupID, *group, window()))
         return false;
     item.setID(group->getID());
     item.setName(group->getName());

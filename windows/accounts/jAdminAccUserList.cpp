@@ -1,6 +1,4 @@
 #include "windows/accounts/jAdminAccUserList.h"
-#include "texts/infDialogLauncher.h"
-#include "texts/modServices.h"
 
 #include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommon.h"
@@ -10,6 +8,7 @@
 #include "visitor/logs/clsAdminDBILog.h"
 #include "widgets/kit/modWindowKit.h"
 #include "windows/accounts/modVisitorWindows.h"
+#include "windows/launcher/modWindowDialogs.h"
 #include "visitor/store/modVisitorStores.h"
 
 #include <QDateTime>
@@ -200,8 +199,7 @@ void jAdminAccUserList::cmdAdd_Click()
 {
     if (!modVisitorWindows::mayManageAccounts())
         return;
-    auto* launcher = modServices::Service<infDialogLauncher>::get("jAdminAccUserList.cmdAdd_Click");
-    if (const int32_t stored = launcher ? launcher->showUserDialog(0, window()) : 0) {
+    if (const int32_t stored = modDialogs::showUserDialog(0, window())) {
         m_changed = true;
         fillGridWithUsers(stored);
     }
@@ -212,8 +210,7 @@ void jAdminAccUserList::cmdModify_Click()
     const int32_t id = selectedUserID();
     if (id <= 0 || !modVisitorWindows::mayManageAccounts())
         return;
-    auto* launcher = modServices::Service<infDialogLauncher>::get("jAdminAccUserList.cmdModify_Click");
-    if (launcher && launcher->showUserDialog(id, window()) != 0) {
+    if (modDialogs::showUserDialog(id, window()) != 0) {
         m_changed = true;
         fillGridWithUsers(id);
     }

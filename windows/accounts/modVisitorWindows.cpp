@@ -2,9 +2,7 @@
 
 #include "shell/startup/modApp.h"
 #include "widgets/lists/modListControls.h"
-#include "texts/infDialogLauncher.h"
 #include "texts/infMessageBox.h"
-#include "texts/modServices.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
@@ -12,6 +10,7 @@
 #include "windows/accounts/frmAdminAccUserList.h"
 #include "windows/accounts/frmAuthorizationSetupInvitation.h"
 #include "windows/accounts/frmSecurityLog.h"
+#include "windows/launcher/modWindowDialogs.h"
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/store/modVisitorStores.h"
 
@@ -89,8 +88,7 @@ int32_t selectedID(const QTableWidget* grid)
 
 bool showUserAccounts(QWidget* parent, int32_t userIDToSelect)
 {
-    auto* launcher = modServices::Service<infDialogLauncher>::get("modVisitorWindows.showUserAccounts");
-    return launcher && launcher->showUserListDialog(userIDToSelect, parent);
+    return modDialogs::showUserListDialog(userIDToSelect, parent);
 }
 
 namespace {
@@ -138,8 +136,7 @@ bool offerAccountSetup(QWidget* parent)
 
 bool showUserGroups(QWidget* parent)
 {
-    auto* launcher = modServices::Service<infDialogLauncher>::get("modVisitorWindows.showUserGroups");
-    return launcher && launcher->showFunctionalGroupListDialog(0, parent);
+    return modDialogs::showFunctionalGroupListDialog(0, parent);
 }
 
 bool maySeeSecurityLog()

@@ -2,14 +2,14 @@
 // The launchers of the windows of this tier: Print, Print Options, Preview
 // and Print Report; the visitor desk's administration, company, watch-list,
 // scanner and log windows; User Accounts and its setup dialogs. Each keeps
-// the launcher's protocol (widgets/launch/modLaunch.h): a fresh window per
+// the launcher's protocol (shell/launch/modLaunch.h): a fresh window per
 // call, its data handed in, its result read back, a failure reported under
 // the launcher's name.
 #include "core/collections/clsItemDescList.h"
 #include "data/session/modZDOExport.h"
 #include "designer/main/infPrintDialogs.h"
 #include "images/idscan/infScanner.h"
-#include "widgets/launch/modLaunch.h"
+#include "shell/launch/modLaunch.h"
 
 #include <QList>
 #include <QString>

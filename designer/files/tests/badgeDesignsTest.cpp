@@ -7,7 +7,6 @@
 #include "document/clsDocument.h"
 #include "document/clsDocumentSettings.h"
 #include "document/modDocumentFile.h"
-#include "designer/files/tests/passwordPromptFake.h"
 #include "shell/startup/frmVerifyPassword.h"
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -162,7 +161,6 @@ TEST_F(BadgeDesigns, StoredBytesYieldADesignOrNothing)
 
     // A design kept in the company file asks its password as a file does.
     edited.getDocumentSettings()->setPassword(QStringLiteral("badge"));
-    askPasswordsAsTheLauncherDoes();
     const QByteArray locked = edited.writeObject().toLatin1();
     whenModalShows([](QWidget* modal) {
         auto* dialog = qobject_cast<frmVerifyPassword*>(modal);

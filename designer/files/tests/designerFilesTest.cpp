@@ -11,7 +11,6 @@
 #include "document/clsDocumentSettings.h"
 #include "document/clsLayer.h"
 #include "document/modDocumentFile.h"
-#include "designer/files/tests/passwordPromptFake.h"
 #include "shell/startup/frmVerifyPassword.h"
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -159,7 +158,6 @@ TEST_F(DesignerFiles, APasswordProtectedDesignOpensOnlyWithItsPassword)
     clsDocument document;
     ASSERT_TRUE(modDesignerFiles::makeBlankCard(document));
     document.getDocumentSettings()->setPassword(QStringLiteral("open sesame"));
-    askPasswordsAsTheLauncherDoes();
     const QString path = dir.filePath(QStringLiteral("locked.kvq"));
     ASSERT_TRUE(modDesignerFiles::saveDesign(document, path));
 

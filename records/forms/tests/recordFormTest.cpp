@@ -25,7 +25,6 @@
 #include "records/lists/clsDropDownLists.h"
 #include "records/lists/frmDropDownListProperties.h"
 #include "records/lists/frmDropDownListsSetup.h"
-#include "testsupport/fakeTextsServices.h"
 #include "records/format/frmZDOColumnFormatText.h"
 #include "records/tests/recordTestSupport.h"
 #include "testsupport/fakeShellServices.h"
@@ -712,21 +711,6 @@ TEST_F(RecordForm, DropDownListsAreSetUpFromTheColumnsFormatAndTheFormOffersThem
         view.getColumnAttributesList().add(&a);
     open();
     modMessageBox::recorder().clear();
-    // The two list dialogs come through the dialog launcher, here opened as
-    // it opens them.
-    auto& launcher = testfakes::dialogLauncher();
-    launcher.dropDownListsSetup = [](clsDropDownLists* lists, QWidget* owner) {
-        frmDropDownListsSetup dialog(owner);
-        dialog.initialize(lists);
-        dialog.exec();
-        return dialog.getOkClicked();
-    };
-    launcher.dropDownListProperties = [](clsDropDownLists* lists, const QString& name, QWidget* owner) {
-        frmDropDownListProperties dialog(owner);
-        dialog.initialize(lists, name);
-        dialog.exec();
-        return dialog.getOkClicked();
-    };
     QStringList namesInSetup;
     QTimer::singleShot(0, [&] {
         auto* format = activeDialog<frmZDOColumnFormatText>();

@@ -3,7 +3,6 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/modLaunchProcess.h"
 #include "shell/tests/shellTestSupport.h"
-#include "testsupport/fakeTextsServices.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,19 +11,6 @@ namespace {
 
 class LaunchProcess : public FreshAppData {
 protected:
-    // The waiting window comes through the dialog launcher, here opened as
-    // it opens it.
-    void SetUp() override
-    {
-        FreshAppData::SetUp();
-        testfakes::dialogLauncher().launchProcess = [](const QString& program, const QStringList& arguments) {
-            frmLaunchProcess window;
-            window.initialize(program, arguments, QStringLiteral("Editing Design..."), QString());
-            window.exec();
-            return window.getExitStatus();
-        };
-    }
-
     void TearDown() override
     {
         modLaunchProcess::setCardProgramPathProvider(nullptr);

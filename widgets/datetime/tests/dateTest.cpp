@@ -3,7 +3,6 @@
 #include "widgets/datetime/jDateTime.h"
 #include "widgets/datetime/jTime.h"
 #include "widgets/datetime/modDate.h"
-#include "testsupport/fakeTextsServices.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -203,15 +202,8 @@ TEST_F(Locale, DateBoxReadsTypedDatesAndTheCalendar)
         EXPECT_EQ(changed.count(), 1);
     }
 
-    // The calendar comes through the dialog launcher, here opened as it
-    // opens it. Cancel changes nothing; Ok on the same date still reports a
-    // change.
-    testfakes::dialogLauncher().dateSelector = [](const QVariant& value, QWidget* owner) {
-        frmDateSelector dialog(owner);
-        dialog.initializeDateSelector(value);
-        dialog.exec();
-        return dialog.getExitStatus() ? dialog.getDate() : QVariant();
-    };
+    // The calendar: Cancel changes nothing; Ok on the same date still
+    // reports a change.
     changed.clear();
     answerNextDialog("cmdCancel", [](QDialog* d) {
         EXPECT_EQ(d->findChild<QCalendarWidget*>()->selectedDate(), QDate(2004, 1, 5));

@@ -4,10 +4,7 @@
 #include "core/collections/clsItemDesc.h"
 #include "objects/text/clsVFDatabase.h"
 #include "objects/text/clsVFDescClipboard.h"
-#include "core/taggedtext/modTaggedField.h"
 #include "objects/text/infVFDialog.h"
-#include "widgets/textinput/frmInsertSpecialChar.h"
-#include "testsupport/fakeTextsServices.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modServices.h"
 
@@ -48,13 +45,6 @@ protected:
     {
         dialog = std::make_shared<ScriptedVFDialog>();
         modServices::Service<infVFDialog>::install(dialog);
-        // The special-character dialog comes through the dialog launcher,
-        // here opened as it opens it.
-        testfakes::dialogLauncher().specialChar = [](QWidget* owner) {
-            frmInsertSpecialChar form(owner);
-            form.exec();
-            return form.getExitStatus() ? modTaggedField::getSCTag(form.getSelectedChar()) : QString();
-        };
         clipboard->clear();
         modMessageBox::recorder().clear();
         QApplication::clipboard()->clear();

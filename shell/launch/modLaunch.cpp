@@ -1,4 +1,4 @@
-#include "widgets/launch/modLaunch.h"
+#include "shell/launch/modLaunch.h"
 
 #include <QDialog>
 
