@@ -175,10 +175,24 @@ QIcon themePicture(const QString& name)
     return icon;
 }
 
+// The folder of our own pictures, looked up once for as long as the
+// resources folder named in the environment stays the same: the window
+// takes some thirty pictures from it as it is made.
+QString ownPicturesFolder()
+{
+    static QString namedFolder;
+    static QString folder;
+    const QString named = qEnvironmentVariable("QUILLORY_RESOURCES");
+    if (folder.isEmpty() || named != namedFolder) {
+        namedFolder = named;
+        folder = modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/");
+    }
+    return folder;
+}
+
 QIcon ownPicture(const QString& file)
 {
-    return modSvgIcons::icon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/") + file +
-                             QStringLiteral(".svg"));
+    return modSvgIcons::icon(ownPicturesFolder() + file + QStringLiteral(".svg"));
 }
 
 // An action seen only in menus gets its picture when a menu first shows
