@@ -2,11 +2,12 @@
 
 #include "core/taggedtext/modSpecialChars.h"
 #include "widgets/lists/modListControls.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "core/taggedtext/modTaggedField.h"
+#include "shell/help/modHelp.h"
 #include "texts/infDialogLauncher.h"
 #include "texts/modL10.h"
 #include "texts/modServices.h"
-#include "widgets/kit/clsDialogButtons.h"
 
 #include <QApplication>
 #include <QHeaderView>
