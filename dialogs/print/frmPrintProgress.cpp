@@ -16,7 +16,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "widgets/controls/modTitleRoom.h"
-#include "widgets/kit/modWindowKit.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -86,8 +86,11 @@ void frmPrintProgress::buildProgressFrame()
     auto* status = new QVBoxLayout(frame);
     status->addWidget(lblPageStatus[0]);
     status->addWidget(lblLabelStatus[0]);
-    cmdStop[0] = modWindowKit::button(fraProgress, "cmdStop", QStringLiteral("&Stop"));
-    cmdCancel[0] = modWindowKit::button(fraProgress, "cmdCancel", QStringLiteral("&Cancel"));
+    // Stop and Cancel share the frame's width under the status.
+    clsDialogButtons commands(this, clsDialogButtons::Arrangement::Placed);
+    commands.inFrame(fraProgress).windowHandlesButtons();
+    cmdStop[0] = commands.add("cmdStop", u"&Stop");
+    cmdCancel[0] = commands.cancel(u"&Cancel");
     cmdCancel[0]->setToolTip(QStringLiteral("Cancel Printing (Previewing)"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdStop[0]);
@@ -128,21 +131,24 @@ void frmPrintProgress::buildPromptFrame()
     chkApplyToAll = new QCheckBox(QStringLiteral("&Use this data for all remaining labels"), fraButtons);
     chkApplyToAll->setObjectName(QStringLiteral("chkApplyToAll"));
     chkApplyToAll->setGeometry(rectTwips(0, 0, 5000, 285));
-    cmdNext = modWindowKit::button(fraButtons, "cmdNext", QStringLiteral("&Print"));
-    cmdNext->setGeometry(rectTwips(1455, 360, 1125, 345));
-    cmdNext->setDefault(true);
-    cmdStop[1] = modWindowKit::button(fraButtons, "cmdStop_1", QStringLiteral("&Stop"));
-    cmdStop[1]->setGeometry(rectTwips(2670, 360, 1125, 345));
-    cmdCancel[1] = modWindowKit::button(fraButtons, "cmdCancel_1", QStringLiteral("Cancel"));
-    cmdCancel[1]->setGeometry(rectTwips(3885, 360, 1125, 345));
-    cmdHelp = modWindowKit::button(fraButtons, "cmdHelp", QStringLiteral("Help"));
-    cmdHelp->setGeometry(rectTwips(5100, 360, 1125, 345));
+    // The prompt's commands at the design's positions.
+    clsDialogButtons commands(this, clsDialogButtons::Arrangement::Placed);
+    commands.inFrame(fraButtons).windowHandlesButtons();
+    cmdNext = commands.ok(u"&Print", "cmdNext");
+    cmdStop[1] = commands.add("cmdStop_1", u"&Stop");
+    cmdCancel[1] = commands.cancel(u"Cancel", "cmdCancel_1");
+    commands.windowHandlesButtons(false).helpTopic(clsDialogButtons::HelpTopic::ContextProperty);
+    cmdHelp = commands.help();
+    int32_t left = 1455;
+    for (QPushButton* button : {cmdNext, cmdStop[1], cmdCancel[1], cmdHelp}) {
+        button->setGeometry(rectTwips(left, 360, 1125, 345));
+        left += 1215;
+    }
     for (int i = 0; i < 2; ++i) {
         connect(cmdStop[i], &QPushButton::clicked, this, &frmPrintProgress::cmdStop_Click);
         connect(cmdCancel[i], &QPushButton::clicked, this, &frmPrintProgress::cmdCancel_Click);
     }
     connect(cmdNext, &QPushButton::clicked, this, &frmPrintProgress::cmdNext_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmPrintProgress::cmdHelp_Click);
     setPromptEnabled(false);
 }
 

@@ -3,6 +3,7 @@
 #include "data/sources/modOdbcLibrary.h"
 #include "data/sources/modZDODBTypeOleODBC.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modWindowKit.h"
 
 #include <QComboBox>
@@ -42,9 +43,13 @@ frmZDODSNAdmin::frmZDODSNAdmin(QWidget* parent) : QDialog(parent)
     modL10::setDoNotTranslate(cboDriver);
     txtDatabase = new QLineEdit(this);
     txtDatabase->setObjectName(QStringLiteral("txtDatabase"));
-    cmdAdd = modWindowKit::button(this, "cmdAdd", QStringLiteral("Add"));
-    cmdRemove = modWindowKit::button(this, "cmdRemove", QStringLiteral("Remove"));
-    cmdClose = modWindowKit::button(this, "cmdClose", QStringLiteral("Close"));
+    // Add and Remove at the left; Close, which keeps what was added, at the
+    // right.
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.onLeft();
+    cmdAdd = dialogButtons.add("cmdAdd", u"Add");
+    cmdRemove = dialogButtons.add("cmdRemove", u"Remove");
+    cmdClose = dialogButtons.onLeft(false).windowHandlesButtons().close();
     // Shown only when unixODBC cannot be loaded: the list stays empty and
     // nothing can be added or removed, and the user is told why.
     lblUnavailable = modWindowKit::buddyLabel(this, "lblUnavailable", modZDODBTypeOleODBC::getODBCUnavailableReason());
@@ -59,16 +64,11 @@ frmZDODSNAdmin::frmZDODSNAdmin(QWidget* parent) : QDialog(parent)
     form->addRow(modWindowKit::buddyLabel(this, "lblName", QStringLiteral("Name:")), txtName);
     form->addRow(modWindowKit::buddyLabel(this, "lblDriver", QStringLiteral("Driver:")), cboDriver);
     form->addRow(modWindowKit::buddyLabel(this, "lblDatabase", QStringLiteral("Database:")), txtDatabase);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdAdd);
-    buttons->addWidget(cmdRemove);
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblUnavailable);
     layout->addWidget(lstDataSources);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(dialogButtons.row());
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmZDODSNAdmin::cmdAdd_Click);
     connect(cmdRemove, &QPushButton::clicked, this, &frmZDODSNAdmin::cmdRemove_Click);

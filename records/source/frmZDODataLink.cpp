@@ -2,6 +2,7 @@
 
 #include "platform/ado/adoConnectionString.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modWindowKit.h"
 
 #include <QFormLayout>
@@ -38,9 +39,10 @@ frmZDODataLink::frmZDODataLink(QWidget* parent) : QDialog(parent)
     lblPassword->setObjectName(QStringLiteral("lblPassword"));
     cmdAdd = modWindowKit::button(this, "cmdAdd", QStringLiteral("Add"));
     cmdRemove = modWindowKit::button(this, "cmdRemove", QStringLiteral("Remove"));
-    cmdOK = modWindowKit::button(this, "cmdOK", QStringLiteral("OK"));
-    cmdCancel = modWindowKit::button(this, "cmdCancel", QStringLiteral("Cancel"));
-    cmdOK->setDefault(true);
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.windowHandlesButtons();
+    cmdOK = dialogButtons.ok(u"OK");
+    cmdCancel = dialogButtons.cancel();
 
     auto* edits = new QHBoxLayout;
     edits->addWidget(cmdAdd);
@@ -49,15 +51,11 @@ frmZDODataLink::frmZDODataLink(QWidget* parent) : QDialog(parent)
     auto* password = new QHBoxLayout;
     password->addWidget(lblPassword);
     password->addWidget(txtPassword);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grdPairs);
     layout->addLayout(edits);
     layout->addLayout(password);
-    layout->addLayout(buttons);
+    layout->addLayout(dialogButtons.row());
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmZDODataLink::cmdAdd_Click);
     connect(cmdRemove, &QPushButton::clicked, this, &frmZDODataLink::cmdRemove_Click);

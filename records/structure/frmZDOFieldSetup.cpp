@@ -11,10 +11,10 @@
 #include "document/clsDocument.h"
 #include "records/structure/frmZDOAddFields.h"
 #include "records/structure/modStructureNames.h"
-#include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modWindowKit.h"
 
 #include <QGroupBox>
@@ -51,8 +51,12 @@ frmZDOFieldSetup::frmZDOFieldSetup(QWidget* parent) : QDialog(parent)
     row->addWidget(cmdRename);
     row->addWidget(cmdDelete);
     row->addStretch();
-    cmdClose = button(this, "cmdClose", "Close");
-    cmdHelp = button(this, "cmdHelp", "Help");
+    // Close keeps the columns as they now are (the window's own handler);
+    // Enter stays with the window's default button.
+    clsDialogButtons dialogButtons(this, clsDialogButtons::Arrangement::Placed);
+    dialogButtons.plainButtons().windowHandlesButtons();
+    cmdClose = dialogButtons.close();
+    cmdHelp = dialogButtons.windowHandlesButtons(false).help();
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(fraColumnButtons, 1);
     bottom->addWidget(cmdClose);
@@ -67,8 +71,6 @@ frmZDOFieldSetup::frmZDOFieldSetup(QWidget* parent) : QDialog(parent)
     connect(cmdDelete, &QPushButton::clicked, this, &frmZDOFieldSetup::cmdDelete_Click);
     connect(msgColumns, &QTableWidget::cellDoubleClicked, this, [this] { cmdRename_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdHelp, &QPushButton::clicked, this,
-            [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
     initializeColumnsGrid();
     modL10::localizeForm(this);
 }

@@ -35,13 +35,13 @@ QDialogButtonBox::ButtonRole boxRole(clsDialogButtons::Role role)
 } // namespace
 
 clsDialogButtons::clsDialogButtons(QWidget* window, Arrangement arrangement)
-    : m_window(window)
+    : m_window(window), m_parent(window)
 {
     if (arrangement == Arrangement::Box)
         m_box = new QDialogButtonBox(m_window);
     else if (arrangement == Arrangement::Column)
         m_column = new QVBoxLayout;
-    else
+    else if (arrangement == Arrangement::Row)
         m_row = new QHBoxLayout;
 }
 
@@ -66,6 +66,12 @@ clsDialogButtons& clsDialogButtons::helpTopic(HelpTopic topic)
 clsDialogButtons& clsDialogButtons::onLeft(bool left)
 {
     m_left = left;
+    return *this;
+}
+
+clsDialogButtons& clsDialogButtons::inFrame(QWidget* frame)
+{
+    m_parent = frame;
     return *this;
 }
 
@@ -108,17 +114,18 @@ QPushButton* clsDialogButtons::make(const char* name, QStringView caption, Role 
     QPushButton* button = nullptr;
     if (m_box) {
         button = m_box->addButton(text, boxRole(role));
-    } else if (m_column) {
-        button = modWindowKit::button(m_window, name, text);
-        m_column->addWidget(button);
     } else {
-        button = modWindowKit::button(m_window, name, text);
-        if (m_row->isEmpty())
-            m_row->addStretch();
-        if (m_left)
-            m_row->insertWidget(m_leftCount++, button);
-        else
-            m_row->addWidget(button);
+        button = modWindowKit::button(m_parent, name, text);
+        if (m_column) {
+            m_column->addWidget(button);
+        } else if (m_row) {
+            if (m_row->isEmpty())
+                m_row->addStretch();
+            if (m_left)
+                m_row->insertWidget(m_leftCount++, button);
+            else
+                m_row->addWidget(button);
+        }
     }
     button->setObjectName(QString::fromLatin1(name));
     if (plain)
@@ -133,9 +140,9 @@ QPushButton* clsDialogButtons::ok(QStringView caption, const char* name)
     return button;
 }
 
-QPushButton* clsDialogButtons::cancel(QStringView caption)
+QPushButton* clsDialogButtons::cancel(QStringView caption, const char* name)
 {
-    QPushButton* button = make("cmdCancel", caption, Role::Reject, m_plain);
+    QPushButton* button = make(name, caption, Role::Reject, m_plain);
     if (auto* dialog = qobject_cast<QDialog*>(m_window); dialog && !m_windowHandles)
         QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::reject);
     return button;

@@ -13,7 +13,9 @@
 // (cmdOK, cmdCancel, cmdApply, cmdHelp, cmdClose) and made in the order
 // asked for, which is their tab order. A row keeps that order, right
 // aligned; a column keeps it top down beside the window's contents; a box
-// places them by their roles as the platform's dialogs do.
+// places them by their roles as the platform's dialogs do; placed buttons
+// are only made, the window setting them in its own grid or at its own
+// positions.
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modPanelsKeys.h"
 #include "texts/modPropertyDialogsKeys.h"
@@ -32,7 +34,7 @@ class QWidget;
 
 class clsDialogButtons {
 public:
-    enum class Arrangement { Row, Box, Column };
+    enum class Arrangement { Row, Box, Column, Placed };
     enum class Role { Accept, Reject, Apply, Help, Action };
     // Where Help finds the window's topic: the topic the window's
     // localisation set on it, or the topic listed for the window's name.
@@ -58,6 +60,10 @@ public:
     clsDialogButtons& windowHandlesButtons(bool handles = true);
     // In a row, the buttons go to the left edge instead of the right.
     clsDialogButtons& onLeft(bool left = true);
+    // The buttons are children of frame (a frame of the window) instead of
+    // the window itself (not in a box, which holds its own); they still act
+    // on the window.
+    clsDialogButtons& inFrame(QWidget* frame);
     // A sunken line across the window above the buttons, added to the
     // window's layout now (before the buttons are made).
     clsDialogButtons& separateFrom(QBoxLayout* layout, const char* name = "Line1");
@@ -66,7 +72,7 @@ public:
     // what it does.
     QPushButton* ok(QStringView caption = modCaptionsCommon::key::captionOk, const char* name = "cmdOK");
     // "Cancel", which closes the dialog as cancelled.
-    QPushButton* cancel(QStringView caption = modTextsDialogs::key::cancel);
+    QPushButton* cancel(QStringView caption = modTextsDialogs::key::cancel, const char* name = "cmdCancel");
     QPushButton* apply(QStringView caption = modPropertyDialogs::key::applyButton);
     // "Help", which opens the window's help topic.
     QPushButton* help(QStringView caption = modWidgets::key::help);
@@ -79,7 +85,7 @@ public:
     QPushButton* add(const char* name, QStringView caption, Role role = Role::Action);
 
     // The buttons laid out: a row for the Row arrangement (taken once: the
-    // window's layout owns it), a box for Box (nullptr for the other).
+    // window's layout owns it), a box for Box (nullptr for the others).
     QHBoxLayout* row();
     QDialogButtonBox* box();
     // The column, with the free space under the buttons (taken once).
@@ -96,6 +102,7 @@ private:
     QPushButton* make(const char* name, QStringView caption, Role role, bool plain);
 
     QWidget* m_window;
+    QWidget* m_parent;
     bool m_translate = false;
     bool m_plain = false;
     bool m_windowHandles = false;

@@ -7,15 +7,24 @@
 #include "texts/modL10.h"
 #include "widgets/lists/jItemDescList.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QTreeWidget>
 
-jListEditorPanel::jListEditorPanel(QWidget* parent)
+jListEditorPanel::jListEditorPanel(QWidget* parent, const char* frameName)
     : QWidget(parent), m_eventQueue(std::make_shared<clsEventQueue>())
 {
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
-    jItemDescList1 = new jItemDescList(this);
+    QWidget* holder = this;
+    if (frameName) {
+        m_frame = new QGroupBox(this);
+        m_frame->setObjectName(QString::fromLatin1(frameName));
+        m_layout->addWidget(m_frame);
+        m_layout = new QHBoxLayout(m_frame);
+        holder = m_frame;
+    }
+    jItemDescList1 = new jItemDescList(holder);
     jItemDescList1->setObjectName(QStringLiteral("jItemDescList1"));
     modL10::setDoNotTranslate(jItemDescList1->lsvItemDescs);
     m_layout->addWidget(jItemDescList1);
@@ -39,7 +48,16 @@ void jListEditorPanel::connectList()
             [this](ItemDescPtr& item, bool& succeeded) { jItemDesc1_deleteItem(item, succeeded); });
 }
 
-void jListEditorPanel::fillPanel(const Captions& captions, const clsItemDescList* entries, int32_t selectID)
+void jListEditorPanel::followSelection()
+{
+    connect(jItemDescList1->lsvItemDescs, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!m_eventQueue->areEventsLocked())
+            setUIForSelectedItem(jItemDescList1->getSelectedItem());
+    });
+}
+
+void jListEditorPanel::fillPanel(const Captions& captions, const clsItemDescList* entries, int32_t selectID,
+                                 WhenEmpty whenEmpty)
 {
     if (m_eventQueue->areEventsLocked())
         return;
@@ -51,7 +69,8 @@ void jListEditorPanel::fillPanel(const Captions& captions, const clsItemDescList
         jItemDescList1->setAddTooltip(captions.addTip);
         jItemDescList1->setEditTooltip(captions.editTip);
         jItemDescList1->setDeleteTooltip(captions.deleteTip);
-        if (entries && entries->getNumberOfItemDescs() > 0)
+        jItemDescList1->setBaseName(captions.baseName);
+        if (entries && (entries->getNumberOfItemDescs() > 0 || whenEmpty == WhenEmpty::ClearList))
             jItemDescList1->setItemDescList(entries);
         jItemDescList1->setSelectedFromID(selectID);
         setUIForSelectedItem(jItemDescList1->getSelectedItem());

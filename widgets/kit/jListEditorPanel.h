@@ -5,9 +5,11 @@
 // do not redraw halfway. The panel adds its own part to the right.
 #include "core/collections/clsItemDesc.h"
 
+#include <QString>
 #include <QWidget>
 #include <memory>
 
+class QGroupBox;
 class QHBoxLayout;
 class clsEventQueue;
 class clsItemDescList;
@@ -30,14 +32,26 @@ protected:
         QString addTip;
         QString editTip;
         QString deleteTip;
+        // The name a new entry starts with, numbered to be unique (none:
+        // the add handler names it).
+        QString baseName = QString();
     };
+    // What entries without a single one do to the list.
+    enum class WhenEmpty { KeepList, ClearList };
 
-    explicit jListEditorPanel(QWidget* parent);
+    // With frameName, the list and the panel's own part sit in a group box
+    // of that name (without a title) filling the panel.
+    explicit jListEditorPanel(QWidget* parent, const char* frameName = nullptr);
 
-    // Under the lock: the captions, the entries (none: the list stays as
-    // it is), the entry of that ID selected and shown.
-    void fillPanel(const Captions& captions, const clsItemDescList* entries, int32_t selectID);
+    // Under the lock: the captions, the entries (none, or none in them
+    // while whenEmpty keeps the list: the list stays as it is), the entry of
+    // that ID selected and shown.
+    void fillPanel(const Captions& captions, const clsItemDescList* entries, int32_t selectID,
+                   WhenEmpty whenEmpty = WhenEmpty::KeepList);
     void markChanged();
+    // The selected entry is shown however the selection moves (the arrow
+    // keys too), not only when an entry is clicked.
+    void followSelection();
 
     virtual void setUIForSelectedItem(const ItemDescPtr& item) = 0;
     virtual void jItemDesc1_addItem(ItemDescPtr& item, bool& succeeded) = 0;
@@ -46,6 +60,8 @@ protected:
 
     // The list sits first; the panel adds its own part to the right.
     QHBoxLayout* m_layout = nullptr;
+    // The group box around the list and the panel's part (nullptr without).
+    QGroupBox* m_frame = nullptr;
     std::shared_ptr<clsEventQueue> m_eventQueue;
 
 private:

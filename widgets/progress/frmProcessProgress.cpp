@@ -1,9 +1,9 @@
 #include "widgets/progress/frmProcessProgress.h"
 
 #include "texts/modL10.h"
-#include "texts/modTextsDialogsKeys.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modWidgetsKeys.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -39,8 +39,8 @@ frmProcessProgress::frmProcessProgress(QWidget* parent) : QDialog(parent)
     barProgress = new QProgressBar(this);
     barProgress->setObjectName(QStringLiteral("barProgress"));
     barProgress->setVisible(false);
-    cmdCancel = new QPushButton(localized(modTextsDialogs::key::cancel), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    clsDialogButtons dialogButtons(this);
+    cmdCancel = dialogButtons.translateCaptions().windowHandlesButtons().cancel();
     timerProgress = new QTimer(this);
     timerProgress->setObjectName(QStringLiteral("timerProgress"));
     timerProgress->setInterval(kDotsInterval);
@@ -50,14 +50,11 @@ frmProcessProgress::frmProcessProgress(QWidget* parent) : QDialog(parent)
     dots->addWidget(lblProgressCaption);
     dots->addWidget(lblProgress);
     dots->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblMessage);
     layout->addLayout(dots);
     layout->addWidget(barProgress);
-    layout->addLayout(buttons);
+    layout->addLayout(dialogButtons.row());
     setMinimumWidth(360);
 
     connect(cmdCancel, &QPushButton::clicked, this, &frmProcessProgress::cmdCancel_Click);

@@ -2,13 +2,13 @@
 
 #include "core/taggedtext/modSpecialChars.h"
 #include "widgets/lists/modListControls.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "core/taggedtext/modTaggedField.h"
 #include "shell/help/modHelp.h"
 #include "shell/launch/modLaunch.h"
 #include "texts/modL10.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -28,27 +28,19 @@ frmInsertSpecialChar::frmInsertSpecialChar(QWidget* parent)
     setWindowTitle(QStringLiteral("Insert Special Character"));
     msgInsertSpecialChar = new QTableWidget(this);
     msgInsertSpecialChar->setObjectName(QStringLiteral("msgInsertSpecialChar"));
-    cmdInsert = new QPushButton(QStringLiteral("Insert"), this);
-    cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
-    cmdInsert->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdInsert);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    // Cancel hides the window with nothing chosen (the window's own
+    // handler); Help opens the topic the window's localisation set.
+    clsDialogButtons buttons(this);
+    cmdInsert = buttons.ok(u"Insert", "cmdInsert");
+    cmdCancel = buttons.windowHandlesButtons().cancel();
+    cmdHelp = buttons.windowHandlesButtons(false).helpTopic(clsDialogButtons::HelpTopic::ContextProperty).help();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(msgInsertSpecialChar);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row());
     resize(360, 360);
 
     connect(cmdInsert, &QPushButton::clicked, this, &frmInsertSpecialChar::cmdInsert_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmInsertSpecialChar::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmInsertSpecialChar::cmdHelp_Click);
     connect(msgInsertSpecialChar, &QTableWidget::cellDoubleClicked, this, [this] { cmdInsert_Click(); });
 
     fillSpecialCharGrid();
@@ -104,8 +96,6 @@ void frmInsertSpecialChar::cmdCancel_Click()
     m_exitStatus = false;
     hide();
 }
-
-void frmInsertSpecialChar::cmdHelp_Click() { modHelp::showHelpTopic(property(modL10::kHelpContextProperty).toInt()); }
 
 namespace modSpecialCharDialog {
 

@@ -27,7 +27,6 @@ public:
 public slots:
     void cmdInsert_Click();
     void cmdCancel_Click();
-    void cmdHelp_Click();
 
 private:
     void fillSpecialCharGrid();

@@ -4,6 +4,7 @@
 #include "windows/scan/jIDScanPanel.h"
 
 #include "visitor/checkin/clsCheckInOut.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modPermission.h"
 #include "widgets/kit/modWindowKit.h"
 #include "windows/equipment/jEquipmentManager.h"
@@ -533,12 +534,13 @@ QWidget* frmHalvern::buildCheckInView()
     commentsLayout->addWidget(txtComments);
     lower->addWidget(fraComments, 1);
     auto* buttons = new QVBoxLayout;
-    cmdCheckIn = new QPushButton(QStringLiteral("Check &In"), fraCheckInOutButtons);
-    cmdCheckIn->setObjectName(QStringLiteral("cmdCheckIn"));
-    cmdCheckOut = new QPushButton(QStringLiteral("Check O&ut"), fraCheckInOutButtons);
-    cmdCheckOut->setObjectName(QStringLiteral("cmdCheckOut"));
-    cmdCancelCheckIn = new QPushButton(QStringLiteral("Cancel"), fraCheckInOutButtons);
-    cmdCancelCheckIn->setObjectName(QStringLiteral("cmdCancelCheckIn"));
+    // The check-in commands, stacked beside the comments; Cancel drops the
+    // check-in under way (the window's own handler).
+    clsDialogButtons checkCommands(this, clsDialogButtons::Arrangement::Placed);
+    checkCommands.inFrame(fraCheckInOutButtons).windowHandlesButtons();
+    cmdCheckIn = checkCommands.add("cmdCheckIn", u"Check &In");
+    cmdCheckOut = checkCommands.add("cmdCheckOut", u"Check O&ut");
+    cmdCancelCheckIn = checkCommands.cancel(u"Cancel", "cmdCancelCheckIn");
     for (QPushButton* b : {cmdCheckIn, cmdCheckOut, cmdCancelCheckIn})
         buttons->addWidget(b);
     lower->addLayout(buttons);

@@ -5,6 +5,7 @@
 #include "texts/modL10.h"
 #include "visitor/company/modCompanyForm.h"
 #include "widgets/controls/jHyperLabel.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -140,8 +141,11 @@ jCompanyForm::jCompanyForm(QWidget* parent)
         right->addSpacing(8);
     }
     right->addStretch(1);
-    cmdHelp = new QPushButton(QStringLiteral("Getting Started Guide"), fraBorder);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    // Help opens the getting started guide (the form's own handler).
+    cmdHelp = clsDialogButtons(this, clsDialogButtons::Arrangement::Placed)
+                  .inFrame(fraBorder)
+                  .windowHandlesButtons()
+                  .help(u"Getting Started Guide");
     right->addWidget(cmdHelp, 0, Qt::AlignRight);
     grid->addLayout(right, 1, 1);
 

@@ -8,6 +8,7 @@
 #include "shell/startup/modApp.h"
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/store/modVisitorStores.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QRegularExpression>
 
@@ -62,10 +63,11 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     // A clearance code is a secret: never shown as typed.
     txtClearanceCode->setEchoMode(QLineEdit::Password);
     lblClearanceCode->setBuddy(txtClearanceCode);
-    cmdAlertAck = new QPushButton(QStringLiteral("Ac&knowledge"), fraMessages);
-    cmdAlertAck->setObjectName(QStringLiteral("cmdAlertAck"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), fraMessages);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    // The two answers sit in the message's grid; both are the panel's own.
+    clsDialogButtons answers(this, clsDialogButtons::Arrangement::Placed);
+    answers.inFrame(fraMessages).windowHandlesButtons();
+    cmdAlertAck = answers.add("cmdAlertAck", u"Ac&knowledge", clsDialogButtons::Role::Accept);
+    cmdCancel = answers.cancel(u"&Cancel");
     // The two answers stand out in bold.
     for (QPushButton* b : {cmdAlertAck, cmdCancel}) {
         QFont bold = b->font();

@@ -17,11 +17,9 @@
 #include <algorithm>
 #include <QVBoxLayout>
 
-jAdminResEquipmentList::jAdminResEquipmentList(QWidget* parent) : QWidget(parent)
+jAdminResEquipmentList::jAdminResEquipmentList(QWidget* parent) : jListEditorPanel(parent)
 {
     setObjectName(QStringLiteral("jAdminResEquipmentList"));
-    jItemDescList1 = new jItemDescList(this);
-    jItemDescList1->setObjectName(QStringLiteral("jItemDescList1"));
     fraDescription = new QGroupBox(this);
     fraDescription->setObjectName(QStringLiteral("fraDescription"));
     auto* lblDescriptionLabel = new QLabel(QStringLiteral("Description:"), fraDescription);
@@ -42,19 +40,10 @@ jAdminResEquipmentList::jAdminResEquipmentList(QWidget* parent) : QWidget(parent
     details->addWidget(lblDescription, 1);
     details->addWidget(lblLocation);
     details->addWidget(lblLocationName, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(jItemDescList1, 1);
-    layout->addWidget(fraDescription, 1);
-
-    connect(jItemDescList1, &jItemDescList::selectItem, this, [this](ItemDescPtr& item) {
-        if (!m_filling && item)
-            setUIForSelectedItem(item);
-    });
-    connect(jItemDescList1, &jItemDescList::emptyList, this, [this] { setUIForSelectedItem(nullptr); });
-    connect(jItemDescList1, &jItemDescList::addItem, this, &jAdminResEquipmentList::addItem);
-    connect(jItemDescList1, &jItemDescList::editItem, this, &jAdminResEquipmentList::editItem);
-    connect(jItemDescList1, &jItemDescList::deleteItem, this, &jAdminResEquipmentList::deleteItem);
-    setMinimumSize(200, 133);
+    // The list and the details share the page, inside the page's margins.
+    m_layout->unsetContentsMargins();
+    m_layout->setStretchFactor(jItemDescList1, 1);
+    m_layout->addWidget(fraDescription, 1);
     modL10::localizeForm(this);
     fitListButtons();
 }
@@ -76,38 +65,23 @@ void jAdminResEquipmentList::fitListButtons()
 void jAdminResEquipmentList::showEvent(QShowEvent* event)
 {
     fitListButtons();
-    QWidget::showEvent(event);
+    jListEditorPanel::showEvent(event);
 }
 
 void jAdminResEquipmentList::initializeUI(int32_t selectedEquipmentID)
 {
-    if (m_filling)
-        return;
-    m_filling = true;
     try {
-        jItemDescList1->setColumnHeaderText(modCaptionsCommon::getCaptionEquipment());
-        jItemDescList1->setAddTooltip(modCaptionsCommon::getCaptionAddEquipment());
-        jItemDescList1->setEditTooltip(modCaptionsCommon::getCaptionEditEquipment());
-        jItemDescList1->setDeleteTooltip(modCaptionsCommon::getCaptionDeleteEquipment());
-        fillListWithEquipment();
-        jItemDescList1->setSelectedFromID(selectedEquipmentID);
+        const auto store = modEquipmentDesk::resources();
+        const auto items = store ? store->getAllEquipment() : std::nullopt;
+        clsItemDescList list;
+        for (const auto& item : items.value_or(QList<AdminResEquipmentPtr>()))
+            list.addItem(item->name, item, item->id);
+        fillPanel({modCaptionsCommon::getCaptionEquipment(), modCaptionsCommon::getCaptionAddEquipment(),
+                   modCaptionsCommon::getCaptionEditEquipment(), modCaptionsCommon::getCaptionDeleteEquipment()},
+                  &list, selectedEquipmentID);
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("jAdminResEquipmentList.initializeUI"), &e);
     }
-    m_filling = false;
-    setUIForSelectedItem(jItemDescList1->getSelectedItem());
-}
-
-void jAdminResEquipmentList::fillListWithEquipment()
-{
-    const auto store = modEquipmentDesk::resources();
-    const auto items = store ? store->getAllEquipment() : std::nullopt;
-    if (!items || items->isEmpty())
-        return;
-    clsItemDescList list;
-    for (const auto& item : *items)
-        list.addItem(item->name, item, item->id);
-    jItemDescList1->setItemDescList(&list);
 }
 
 void jAdminResEquipmentList::setUIForSelectedItem(const ItemDescPtr& item)
@@ -125,14 +99,14 @@ void jAdminResEquipmentList::setUIForSelectedItem(const ItemDescPtr& item)
     fraDescription->setTitle(item->getName());
 }
 
-void jAdminResEquipmentList::addItem(ItemDescPtr& item, bool& accepted)
+void jAdminResEquipmentList::jItemDesc1_addItem(ItemDescPtr& item, bool& succeeded)
 {
-    accepted = runDialog(item, false, QStringLiteral("jAdminResEquipmentList.addItem"));
+    succeeded = runDialog(item, false, QStringLiteral("jAdminResEquipmentList.addItem"));
 }
 
-void jAdminResEquipmentList::editItem(ItemDescPtr& item, bool& accepted)
+void jAdminResEquipmentList::jItemDesc1_editItem(ItemDescPtr& item, bool& succeeded)
 {
-    accepted = runDialog(item, true, QStringLiteral("jAdminResEquipmentList.editItem"));
+    succeeded = runDialog(item, true, QStringLiteral("jAdminResEquipmentList.editItem"));
 }
 
 bool jAdminResEquipmentList::runDialog(ItemDescPtr& item, bool edit, const QString& location)
@@ -147,7 +121,7 @@ bool jAdminResEquipmentList::runDialog(ItemDescPtr& item, bool edit, const QStri
         item->setID(equipment->id);
         item->setName(equipment->name);
         item->setItem(equipment);
-        m_setupChanged = true;
+        markChanged();
         return true;
     } catch (const std::exception& e) {
         modCLShare::reportCaught(location, &e);
@@ -155,7 +129,7 @@ bool jAdminResEquipmentList::runDialog(ItemDescPtr& item, bool edit, const QStri
     }
 }
 
-void jAdminResEquipmentList::deleteItem(ItemDescPtr& item, bool& accepted)
+void jAdminResEquipmentList::jItemDesc1_deleteItem(ItemDescPtr& item, bool& succeeded)
 {
     try {
         const auto store = modEquipmentDesk::resources();
@@ -165,8 +139,8 @@ void jAdminResEquipmentList::deleteItem(ItemDescPtr& item, bool& accepted)
             modEquipmentDesk::showStoreError(store.get());
             return;
         }
-        accepted = true;
-        m_setupChanged = true;
+        succeeded = true;
+        markChanged();
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("jAdminResEquipmentList.deleteItem"), &e);
     }

@@ -10,7 +10,6 @@
 #include "shell/filedialogs/clsCommonDialogControl.h"
 #include "windows/operator/clsOptionsHistory.h"
 #include "shell/filedialogs/modCommonDialog.h"
-#include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/startup/modApp.h"
 #include "texts/modCLShare.h"
@@ -18,6 +17,7 @@
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "widgets/controls/modTwips.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,7 +29,6 @@ namespace {
 
 constexpr int32_t kMinimumWidthTwips = 6000;
 constexpr int32_t kMinimumHeightTwips = 3000;
-constexpr int32_t kHelpContextID = 0;
 
 // The query's columns and their captions.
 // The query's columns, their captions and their types (ADO codes: 3 whole
@@ -75,29 +74,18 @@ frmHistory::frmHistory(QWidget* parent) : QDialog(parent)
     jrsLogs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     jrsLogs->setSelectionBehavior(QAbstractItemView::SelectRows);
     jrsLogs->verticalHeader()->hide();
-    cmdSave = new QPushButton(QStringLiteral("&Export..."), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdPrint = new QPushButton(QStringLiteral("Print..."), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setDefault(true);
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdSave, cmdClose, cmdHelp})
-        b->setAutoDefault(false);
-    // Export and Print at the left, Close and Help at the right.
-    const auto frame = [this](const char* name, std::initializer_list<QPushButton*> members) {
-        auto* f = new QWidget(this);
-        f->setObjectName(QLatin1String(name));
-        auto* row = new QHBoxLayout(f);
-        row->setContentsMargins(0, 0, 0, 0);
-        for (QPushButton* b : members)
-            row->addWidget(b);
-        return f;
-    };
-    QWidget* fraActionButtons = frame("fraActionButtons", {cmdSave, cmdPrint});
-    QWidget* fraCloseButtons = frame("fraCloseButtons", {cmdClose, cmdHelp});
+    // Export and Print at the left, Close and Help at the right; Enter
+    // stays with Print.
+    clsDialogButtons actions(this);
+    actions.plainButtons();
+    cmdSave = actions.add("cmdSave", u"&Export...");
+    cmdPrint = actions.ok(u"Print...", "cmdPrint");
+    QWidget* fraActionButtons = actions.frame("fraActionButtons");
+    clsDialogButtons closing(this);
+    closing.plainButtons();
+    cmdClose = closing.close();
+    cmdHelp = closing.help();
+    QWidget* fraCloseButtons = closing.frame("fraCloseButtons");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(fraActionButtons);
     buttons->addStretch(1);
@@ -107,8 +95,6 @@ frmHistory::frmHistory(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     connect(cmdSave, &QPushButton::clicked, this, &frmHistory::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmHistory::cmdPrint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmHistory::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [] { modHelp::showHelpTopic(kHelpContextID); });
     cmdSave->setEnabled(false);
     cmdPrint->setEnabled(false);
     modL10::localizeForm(this);

@@ -1,8 +1,8 @@
 #pragma once
 // The rules or alerts a list control shows, kept by ID beside the control's
 // entries (which carry only names and IDs), with the steps the access rule
-// and alert lists share: filling the control from the store, and the
-// entries' add, edit and delete, each done in the company file first.
+// and alert lists share: reading the control's entries from the store, and
+// the entries' add, edit and delete, each done in the company file first.
 #include "core/collections/clsItemDescList.h"
 #include "windows/rules/modRuleWindows.h"
 #include "texts/modL10.h"
@@ -20,9 +20,9 @@ public:
     using Reader = std::function<std::optional<QList<Ptr>>(clsAdminDBIRes&)>;
 
     // Reads the items (read gives nothing for a list type that lists
-    // nothing), fills the control with one entry each and selects the entry
-    // of selectID when there is one. A store that cannot be read says so.
-    void reload(jItemDescList* list, int32_t selectID, const Reader& read, const QString& unreadable)
+    // nothing) and gives the control's entries, one for each. A store that
+    // cannot be read says so.
+    void reload(clsItemDescList& entries, const Reader& read, const QString& unreadable)
     {
         m_items.clear();
         const auto res = modRuleWindows::resources();
@@ -31,15 +31,13 @@ public:
             items = read(*res);
         if (!items)
             modRuleWindows::showStoreError(res.get(), unreadable);
-        clsItemDescList entries;
+        entries.clearList();
         for (const Ptr& item : items.value_or(QList<Ptr>())) {
             if (!item)
                 continue;
             entries.addItem(item->name, nullptr, item->id);
             m_items.insert(item->id, item);
         }
-        list->setItemDescList(&entries);
-        list->setSelectedFromID(selectID);
     }
 
     Ptr of(const ItemDescPtr& entry) const { return entry ? m_items.value(entry->getID()) : nullptr; }

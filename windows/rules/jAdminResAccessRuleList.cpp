@@ -1,6 +1,6 @@
 #include "windows/rules/jAdminResAccessRuleList.h"
 
-#include "core/collections/clsEventLock.h"
+#include "core/collections/clsEventQueue.h"
 #include "windows/rules/clsScopedItems.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QTreeWidget>
 
 namespace {
 
@@ -37,14 +36,10 @@ QString daysText(const clsAdminResAccessRule& rule)
 
 } // namespace
 
-jAdminResAccessRuleList::jAdminResAccessRuleList(QWidget* parent)
-    : QWidget(parent), m_events(std::make_shared<clsEventQueue>())
+jAdminResAccessRuleList::jAdminResAccessRuleList(QWidget* parent) : jListEditorPanel(parent, "fraAccessRules")
 {
     setObjectName(QStringLiteral("jAdminResAccessRuleList1"));
-    fraAccessRules = new QGroupBox(this);
-    fraAccessRules->setObjectName(QStringLiteral("fraAccessRules"));
-    jItemDescList1 = new jItemDescList(fraAccessRules);
-    jItemDescList1->setObjectName(QStringLiteral("jItemDescList1"));
+    fraAccessRules = m_frame;
     fraAccessRuleInfo = new QGroupBox(fraAccessRules);
     fraAccessRuleInfo->setObjectName(QStringLiteral("fraAccessRuleInfo"));
     modL10::setDoNotTranslate(fraAccessRuleInfo);
@@ -63,25 +58,9 @@ jAdminResAccessRuleList::jAdminResAccessRuleList(QWidget* parent)
     pair("Label3", "Start Time:", lblStartTime, "lblStartTime");
     pair("Label4", "End Time:", lblEndTime, "lblEndTime");
     pair("Label5", "Days:", lblDays, "lblDays");
-    auto* inner = new QHBoxLayout(fraAccessRules);
-    inner->addWidget(jItemDescList1);
-    inner->addSpacing(10);
-    inner->addWidget(fraAccessRuleInfo, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(fraAccessRules);
-    // 3000 by 2000 twips at the least.
-    setMinimumSize(200, 133);
-    connect(jItemDescList1, &jItemDescList::selectItem, this, &jAdminResAccessRuleList::jItemDescList1_selectItem);
-    connect(jItemDescList1, &jItemDescList::addItem, this, &jAdminResAccessRuleList::jItemDescList1_addItem);
-    connect(jItemDescList1, &jItemDescList::editItem, this, &jAdminResAccessRuleList::jItemDescList1_editItem);
-    connect(jItemDescList1, &jItemDescList::deleteItem, this, &jAdminResAccessRuleList::jItemDescList1_deleteItem);
-    connect(jItemDescList1, &jItemDescList::emptyList, this, &jAdminResAccessRuleList::jItemDescList1_emptyList);
-    // Moving through the list with the keys shows each rule too.
-    connect(jItemDescList1->lsvItemDescs, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!m_events->areEventsLocked())
-            setUIForSelectedItem(jItemDescList1->getSelectedItem());
-    });
+    m_layout->addSpacing(10);
+    m_layout->addWidget(fraAccessRuleInfo, 1);
+    followSelection();
 }
 
 jAdminResAccessRuleList::~jAdminResAccessRuleList() = default;
@@ -89,29 +68,19 @@ jAdminResAccessRuleList::~jAdminResAccessRuleList() = default;
 void jAdminResAccessRuleList::initializeUI(int32_t selectedRuleID, int32_t ruleStyle, int32_t cardSourceID,
                                            const QString& cardHolderID, clsZDOSession* session)
 {
-    if (m_events->areEventsLocked())
+    if (m_eventQueue->areEventsLocked())
         return;
-    {
-        clsEventLock lock(m_events);
-        m_style = ruleStyle;
-        m_cardSourceID = cardSourceID;
-        m_cardHolderID = cardHolderID;
-        m_session = session;
-        modRuleWindows::setUpList(jItemDescList1, "Access Rules", "Add Access Rule", "Edit Access Rule",
-                                  "Delete Access Rule", "Rule");
-        fillListWithAccessRules(selectedRuleID);
-    }
-    setUIForSelectedItem(jItemDescList1->getSelectedItem());
+    m_style = ruleStyle;
+    m_cardSourceID = cardSourceID;
+    m_cardHolderID = cardHolderID;
+    m_session = session;
+    fillListWithAccessRules(selectedRuleID);
 }
 
 void jAdminResAccessRuleList::refreshUI()
 {
     const ItemDescPtr selected = jItemDescList1->getSelectedItem();
-    {
-        clsEventLock lock(m_events);
-        fillListWithAccessRules(selected ? selected->getID() : 0);
-    }
-    setUIForSelectedItem(jItemDescList1->getSelectedItem());
+    fillListWithAccessRules(selected ? selected->getID() : 0);
 }
 
 void jAdminResAccessRuleList::fillListWithAccessRules(int32_t selectID)
@@ -121,8 +90,12 @@ void jAdminResAccessRuleList::fillListWithAccessRules(int32_t selectID)
         read = [this](clsAdminDBIRes& res) { return res.getGroupSpecificAccessRules(m_cardSourceID); };
     else if (m_style == modRuleWindows::PersonalStyle)
         read = [this](clsAdminDBIRes& res) { return res.getAllCardHolderAccessRules(m_cardSourceID, m_cardHolderID); };
-    m_rules.reload(jItemDescList1, selectID, read,
-                   modL10::getLocalizedString(QStringLiteral("The access rules could not be read.")));
+    const auto loc = [](const char* text) { return modL10::getLocalizedString(QString::fromLatin1(text)); };
+    clsItemDescList entries;
+    m_rules.reload(entries, read, loc("The access rules could not be read."));
+    fillPanel({loc("Access Rules"), loc("Add Access Rule"), loc("Edit Access Rule"), loc("Delete Access Rule"),
+               loc("Rule")},
+              &entries, selectID, WhenEmpty::ClearList);
 }
 
 void jAdminResAccessRuleList::setUIForSelectedItem(const ItemDescPtr& item)
@@ -161,9 +134,7 @@ bool jAdminResAccessRuleList::runDialog(clsAdminResAccessRule& rule, bool isEdit
                                                 jItemDescList1->getItemDescList().get(), m_session, this);
 }
 
-void jAdminResAccessRuleList::jItemDescList1_emptyList() { setUIForSelectedItem(nullptr); }
-
-void jAdminResAccessRuleList::jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded)
+void jAdminResAccessRuleList::jItemDesc1_addItem(ItemDescPtr& item, bool& succeeded)
 {
     // A personal rule needs its cardholder: without one its scopes would
     // read as the whole group's.
@@ -171,30 +142,26 @@ void jAdminResAccessRuleList::jItemDescList1_addItem(ItemDescPtr& item, bool& su
         || !modRuleWindows::mayChangeAccessRules(m_style))
         return;
     succeeded = m_rules.add(item, [this](clsAdminResAccessRule& rule) { return runDialog(rule, false); });
-    m_changed = m_changed || succeeded;
+    if (succeeded)
+        markChanged();
 }
 
-void jAdminResAccessRuleList::jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded)
+void jAdminResAccessRuleList::jItemDesc1_editItem(ItemDescPtr& item, bool& succeeded)
 {
     if (!m_rules.of(item) || !modRuleWindows::mayChangeAccessRules(m_style))
         return;
     succeeded = m_rules.edit(item, [this](clsAdminResAccessRule& rule) { return runDialog(rule, true); });
-    m_changed = m_changed || succeeded;
+    if (succeeded)
+        markChanged();
 }
 
-void jAdminResAccessRuleList::jItemDescList1_deleteItem(ItemDescPtr& item, bool& succeeded)
+void jAdminResAccessRuleList::jItemDesc1_deleteItem(ItemDescPtr& item, bool& succeeded)
 {
     if (!item || !modRuleWindows::mayChangeAccessRules(m_style) || !modMessages::confirmDeleteAccessRule(item->getName()))
         return;
     succeeded = m_rules.remove(
         item, [](clsAdminDBIRes& res, int32_t id) { return res.deleteAccessRule(id); },
         modL10::getLocalizedString(QStringLiteral("The access rule could not be deleted.")));
-    m_changed = m_changed || succeeded;
-}
-
-void jAdminResAccessRuleList::jItemDescList1_selectItem(ItemDescPtr& item)
-{
-    if (m_events->areEventsLocked())
-        return;
-    setUIForSelectedItem(item);
+    if (succeeded)
+        markChanged();
 }

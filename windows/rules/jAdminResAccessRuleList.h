@@ -5,21 +5,17 @@
 // dialog, which stores the rule itself; Delete asks, then removes the rule
 // from the company file at once. The control remembers that anything
 // changed.
-#include "core/collections/clsItemDesc.h"
 #include "windows/rules/clsScopedItems.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
+#include "widgets/kit/jListEditorPanel.h"
 
-#include <QWidget>
 #include <cstdint>
-#include <memory>
 
 class QGroupBox;
 class QLabel;
-#include "core/collections/clsEventQueue.h"
 class clsZDOSession;
-class jItemDescList;
 
-class jAdminResAccessRuleList : public QWidget {
+class jAdminResAccessRuleList : public jListEditorPanel {
     Q_OBJECT
 public:
     explicit jAdminResAccessRuleList(QWidget* parent = nullptr);
@@ -28,7 +24,7 @@ public:
     void initializeUI(int32_t selectedRuleID, int32_t ruleStyle, int32_t cardSourceID, const QString& cardHolderID,
                       clsZDOSession* session = nullptr);
     void refreshUI();
-    bool areRulesChanged() const { return m_changed; }
+    bool areRulesChanged() const { return isSetupChanged(); }
     AdminResAccessRulePtr getSelectedRule() const;
     // The listed rules in list order (the control's own records).
     QList<AdminResAccessRulePtr> getAccessRuleList() const;
@@ -36,7 +32,6 @@ public:
     void setZDOSession(clsZDOSession* session) { m_session = session; }
 
     QGroupBox* fraAccessRules = nullptr;
-    jItemDescList* jItemDescList1 = nullptr;
     QGroupBox* fraAccessRuleInfo = nullptr;
     QLabel* lblIsAllowed = nullptr;
     QLabel* lblStartDate = nullptr;
@@ -45,19 +40,17 @@ public:
     QLabel* lblEndTime = nullptr;
     QLabel* lblDays = nullptr;
 
+protected:
+    void setUIForSelectedItem(const ItemDescPtr& item) override;
+    void jItemDesc1_addItem(ItemDescPtr& item, bool& succeeded) override;
+    void jItemDesc1_editItem(ItemDescPtr& item, bool& succeeded) override;
+    void jItemDesc1_deleteItem(ItemDescPtr& item, bool& succeeded) override;
+
 private:
     void fillListWithAccessRules(int32_t selectID);
     bool runDialog(clsAdminResAccessRule& rule, bool isEdit);
-    void setUIForSelectedItem(const ItemDescPtr& item);
-    void jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded);
-    void jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded);
-    void jItemDescList1_deleteItem(ItemDescPtr& item, bool& succeeded);
-    void jItemDescList1_emptyList();
-    void jItemDescList1_selectItem(ItemDescPtr& item);
 
     int32_t m_style = 0;
-    std::shared_ptr<clsEventQueue> m_events;
-    bool m_changed = false;
     int32_t m_cardSourceID = 0;
     QString m_cardHolderID;
     clsZDOSession* m_session = nullptr;

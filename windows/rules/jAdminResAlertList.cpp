@@ -1,6 +1,6 @@
 #include "windows/rules/jAdminResAlertList.h"
 
-#include "core/collections/clsEventLock.h"
+#include "core/collections/clsEventQueue.h"
 #include "windows/rules/clsScopedItems.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,13 +33,10 @@ QString loc(const char* text)
 
 } // namespace
 
-jAdminResAlertList::jAdminResAlertList(QWidget* parent) : QWidget(parent), m_events(std::make_shared<clsEventQueue>())
+jAdminResAlertList::jAdminResAlertList(QWidget* parent) : jListEditorPanel(parent, "fraAlerts")
 {
     setObjectName(QStringLiteral("jAdminResAlertList1"));
-    fraAlerts = new QGroupBox(this);
-    fraAlerts->setObjectName(QStringLiteral("fraAlerts"));
-    jItemDescList1 = new jItemDescList(fraAlerts);
-    jItemDescList1->setObjectName(QStringLiteral("jItemDescList1"));
+    fraAlerts = m_frame;
     fraAlertInfo = new QGroupBox(fraAlerts);
     fraAlertInfo->setObjectName(QStringLiteral("fraAlertInfo"));
     modL10::setDoNotTranslate(fraAlertInfo);
@@ -87,26 +83,12 @@ jAdminResAlertList::jAdminResAlertList(QWidget* parent) : QWidget(parent), m_eve
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     messageLayout->addWidget(lblMessage, 1);
     info->addWidget(fraMessage, 1);
-    auto* inner = new QHBoxLayout(fraAlerts);
-    inner->addWidget(jItemDescList1);
-    inner->addSpacing(10);
-    inner->addWidget(fraAlertInfo, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(fraAlerts);
+    m_layout->addSpacing(10);
+    m_layout->addWidget(fraAlertInfo, 1);
     // 3000 by 3135 twips at the least.
     setMinimumSize(200, 209);
-    connect(jItemDescList1, &jItemDescList::selectItem, this, &jAdminResAlertList::jItemDescList1_selectItem);
-    connect(jItemDescList1, &jItemDescList::addItem, this, &jAdminResAlertList::jItemDescList1_addItem);
-    connect(jItemDescList1, &jItemDescList::editItem, this, &jAdminResAlertList::jItemDescList1_editItem);
-    connect(jItemDescList1, &jItemDescList::deleteItem, this, &jAdminResAlertList::jItemDescList1_deleteItem);
-    connect(jItemDescList1, &jItemDescList::emptyList, this, [this] { fillAlertInfo(nullptr); });
-    // Moving through the list with the keys shows each alert too.
-    connect(jItemDescList1->lsvItemDescs, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!m_events->areEventsLocked())
-            fillAlertInfo(jItemDescList1->getSelectedItem());
-    });
-    fillAlertInfo(nullptr);
+    followSelection();
+    jAdminResAlertList::setUIForSelectedItem(nullptr);
 }
 
 jAdminResAlertList::~jAdminResAlertList() = default;
@@ -114,28 +96,19 @@ jAdminResAlertList::~jAdminResAlertList() = default;
 void jAdminResAlertList::initializeUI(int32_t selectedAlertID, int32_t listType, int32_t cardSourceID,
                                       const QString& cardHolderID, clsZDOSession* session)
 {
-    if (m_events->areEventsLocked())
+    if (m_eventQueue->areEventsLocked())
         return;
-    {
-        clsEventLock lock(m_events);
-        m_type = listType;
-        m_cardSourceID = cardSourceID;
-        m_cardHolderID = cardHolderID;
-        m_session = session;
-        modRuleWindows::setUpList(jItemDescList1, "Alerts", "Add Alert", "Edit Alert", "Delete Alert", "Alert");
-        fillListWithAlerts(selectedAlertID);
-    }
-    fillAlertInfo(jItemDescList1->getSelectedItem());
+    m_type = listType;
+    m_cardSourceID = cardSourceID;
+    m_cardHolderID = cardHolderID;
+    m_session = session;
+    fillListWithAlerts(selectedAlertID);
 }
 
 void jAdminResAlertList::refreshUI()
 {
     const ItemDescPtr selected = jItemDescList1->getSelectedItem();
-    {
-        clsEventLock lock(m_events);
-        fillListWithAlerts(selected ? selected->getID() : 0);
-    }
-    fillAlertInfo(jItemDescList1->getSelectedItem());
+    fillListWithAlerts(selected ? selected->getID() : 0);
 }
 
 void jAdminResAlertList::fillListWithAlerts(int32_t selectID)
@@ -145,10 +118,13 @@ void jAdminResAlertList::fillListWithAlerts(int32_t selectID)
         read = [this](clsAdminDBIRes& res) { return res.getGroupSpecificAlerts(m_cardSourceID); };
     else if (m_type == modRuleWindows::PersonalStyle)
         read = [this](clsAdminDBIRes& res) { return res.getAllPersonalAlerts(m_cardSourceID, m_cardHolderID); };
-    m_alerts.reload(jItemDescList1, selectID, read, loc("The alerts could not be read."));
+    clsItemDescList entries;
+    m_alerts.reload(entries, read, loc("The alerts could not be read."));
+    fillPanel({loc("Alerts"), loc("Add Alert"), loc("Edit Alert"), loc("Delete Alert"), loc("Alert")}, &entries,
+              selectID, WhenEmpty::ClearList);
 }
 
-void jAdminResAlertList::fillAlertInfo(const ItemDescPtr& item)
+void jAdminResAlertList::setUIForSelectedItem(const ItemDescPtr& item)
 {
     fraAlertInfo->setTitle(item ? item->getName() : QString());
     const AdminResAlertPtr alert = m_alerts.of(item);
@@ -187,7 +163,7 @@ bool jAdminResAlertList::runDialog(clsAdminResAlert& alert, bool isEdit)
                                            jItemDescList1->getItemDescList().get(), m_session, this);
 }
 
-void jAdminResAlertList::jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded)
+void jAdminResAlertList::jItemDesc1_addItem(ItemDescPtr& item, bool& succeeded)
 {
     // A personal alert needs its cardholder: without one its scopes would
     // read as the whole group's.
@@ -195,29 +171,25 @@ void jAdminResAlertList::jItemDescList1_addItem(ItemDescPtr& item, bool& succeed
         || !modRuleWindows::mayChangeAlerts(m_type))
         return;
     succeeded = m_alerts.add(item, [this](clsAdminResAlert& alert) { return runDialog(alert, false); });
-    m_changed = m_changed || succeeded;
+    if (succeeded)
+        markChanged();
 }
 
-void jAdminResAlertList::jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded)
+void jAdminResAlertList::jItemDesc1_editItem(ItemDescPtr& item, bool& succeeded)
 {
     if (!m_alerts.of(item) || !modRuleWindows::mayChangeAlerts(m_type))
         return;
     succeeded = m_alerts.edit(item, [this](clsAdminResAlert& alert) { return runDialog(alert, true); });
-    m_changed = m_changed || succeeded;
+    if (succeeded)
+        markChanged();
 }
 
-void jAdminResAlertList::jItemDescList1_deleteItem(ItemDescPtr& item, bool& succeeded)
+void jAdminResAlertList::jItemDesc1_deleteItem(ItemDescPtr& item, bool& succeeded)
 {
     if (!item || !modRuleWindows::mayChangeAlerts(m_type) || !modMessages::confirmDeleteAlert(item->getName()))
         return;
     succeeded = m_alerts.remove(
         item, [](clsAdminDBIRes& res, int32_t id) { return res.deleteAlert(id); }, loc("The alert could not be deleted."));
-    m_changed = m_changed || succeeded;
-}
-
-void jAdminResAlertList::jItemDescList1_selectItem(ItemDescPtr& item)
-{
-    if (m_events->areEventsLocked())
-        return;
-    fillAlertInfo(item);
+    if (succeeded)
+        markChanged();
 }

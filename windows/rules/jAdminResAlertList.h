@@ -3,21 +3,17 @@
 // of one cardholder of it (1): their names with Add, Edit and Delete, and a
 // summary of the selected alert. Add and Edit run the alert dialog, which
 // stores the alert itself; Delete asks, then removes it at once.
-#include "core/collections/clsEventQueue.h"
-#include "core/collections/clsItemDesc.h"
 #include "windows/rules/clsScopedItems.h"
 #include "visitor/rules/clsAdminResAlert.h"
+#include "widgets/kit/jListEditorPanel.h"
 
-#include <QWidget>
 #include <cstdint>
-#include <memory>
 
 class QGroupBox;
 class QLabel;
 class clsZDOSession;
-class jItemDescList;
 
-class jAdminResAlertList : public QWidget {
+class jAdminResAlertList : public jListEditorPanel {
     Q_OBJECT
 public:
     explicit jAdminResAlertList(QWidget* parent = nullptr);
@@ -26,15 +22,13 @@ public:
     void initializeUI(int32_t selectedAlertID, int32_t listType, int32_t cardSourceID, const QString& cardHolderID,
                       clsZDOSession* session = nullptr);
     void refreshUI();
-    bool areAlertsChanged() const { return m_changed; }
+    bool areAlertsChanged() const { return isSetupChanged(); }
     // The listed alerts in list order.
     QList<AdminResAlertPtr> getAlertList() const;
     bool isInputValid() const { return true; }
     void setZDOSession(clsZDOSession* session) { m_session = session; }
-    void fillAlertInfo(const ItemDescPtr& item);
 
     QGroupBox* fraAlerts = nullptr;
-    jItemDescList* jItemDescList1 = nullptr;
     QGroupBox* fraAlertInfo = nullptr;
     QLabel* lblType = nullptr;
     QLabel* lblShowBefore = nullptr;
@@ -48,17 +42,17 @@ public:
     QGroupBox* fraMessage = nullptr;
     QLabel* lblMessage = nullptr;
 
+protected:
+    void setUIForSelectedItem(const ItemDescPtr& item) override;
+    void jItemDesc1_addItem(ItemDescPtr& item, bool& succeeded) override;
+    void jItemDesc1_editItem(ItemDescPtr& item, bool& succeeded) override;
+    void jItemDesc1_deleteItem(ItemDescPtr& item, bool& succeeded) override;
+
 private:
     void fillListWithAlerts(int32_t selectID);
     bool runDialog(clsAdminResAlert& alert, bool isEdit);
-    void jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded);
-    void jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded);
-    void jItemDescList1_deleteItem(ItemDescPtr& item, bool& succeeded);
-    void jItemDescList1_selectItem(ItemDescPtr& item);
 
-    std::shared_ptr<clsEventQueue> m_events;
     int32_t m_type = 0;
-    bool m_changed = false;
     int32_t m_cardSourceID = 0;
     QString m_cardHolderID;
     clsZDOSession* m_session = nullptr;

@@ -12,7 +12,6 @@
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/rules/modAdminDBIRes.h"
 #include "windows/accounts/modVisitorWindows.h"
-#include "widgets/lists/jItemDescList.h"
 
 #include "shell/help/modHelp.h"
 #include "visitor/store/modVisitorStores.h"
@@ -56,17 +55,6 @@ bool mayChangeAlerts(int32_t style)
 {
     return allowedOrSay(style == PersonalStyle ? modAdminAccRoles::getAllowManagePersonalAlerts()
                                                : modAdminAccRoles::getAllowCompanySetup());
-}
-
-void setUpList(jItemDescList* list, const char* header, const char* add, const char* edit, const char* remove,
-               const char* baseName)
-{
-    const auto loc = [](const char* text) { return modL10::getLocalizedString(QString::fromLatin1(text)); };
-    list->setColumnHeaderText(loc(header));
-    list->setAddTooltip(loc(add));
-    list->setEditTooltip(loc(edit));
-    list->setDeleteTooltip(loc(remove));
-    list->setBaseName(loc(baseName));
 }
 
 void showError(const QString& text, const QString& title)

@@ -19,7 +19,6 @@ class QPushButton;
 class QListWidget;
 class clsZDOFilter;
 class clsZDOSession;
-class jItemDescList;
 
 namespace modRuleWindows {
 
@@ -33,11 +32,6 @@ std::shared_ptr<clsAdminDBIRes> resources();
 // Says why not when not.
 bool mayChangeAccessRules(int32_t style);
 bool mayChangeAlerts(int32_t style);
-
-// The list control's column header, button tips and the base name of new
-// entries, localised.
-void setUpList(jItemDescList* list, const char* header, const char* add, const char* edit, const char* remove,
-               const char* baseName);
 
 // Message boxes with the program's name as title unless one is given; the
 // texts are already localised.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +164,27 @@ TEST(DialogButtons, FrameHoldsTheRowWithoutMargins)
     EXPECT_EQ(frame->layout()->contentsMargins(), QMargins());
 }
 
+TEST(DialogButtons, PlacedButtonsInAFrameAreOnlyMadeAndStillActOnTheWindow)
+{
+    QDialog dialog;
+    auto* frame = new QWidget(&dialog);
+    clsDialogButtons buttons(&dialog, clsDialogButtons::Arrangement::Placed);
+    buttons.inFrame(frame);
+    QPushButton* next = buttons.ok(u"&Next", "cmdNext");
+    QPushButton* cancel = buttons.cancel(u"&Cancel", "cmdCancel_1");
+    EXPECT_EQ(buttons.row(), nullptr);
+    EXPECT_EQ(buttons.column(), nullptr);
+    EXPECT_EQ(buttons.box(), nullptr);
+    for (QPushButton* button : {next, cancel}) {
+        EXPECT_EQ(button->parentWidget(), frame);
+        EXPECT_EQ(button->objectName(), button == next ? QStringLiteral("cmdNext") : QStringLiteral("cmdCancel_1"));
+    }
+    EXPECT_TRUE(next->isDefault());
+    // The window places them; Cancel still closes the dialog.
+    (new QHBoxLayout(frame))->addWidget(cancel);
+    EXPECT_EQ(clickWhileRunning(dialog, cancel), QDialog::Rejected);
+}
+
 TEST(WindowKit, ButtonAndBuddyLabel)
 {
     QWidget window;
@@ -247,6 +269,69 @@ TEST(ListEditorPanel, FillShowsTheSelectedEntryOnceAndAddMarksTheSetupChanged)
     QTest::mouseClick(panel.jItemDescList1->cmdAdd, Qt::LeftButton);
     EXPECT_TRUE(panel.isSetupChanged());
     EXPECT_EQ(changed.count(), 1);
+}
+
+// A list editor in a frame of its own whose fill says what an empty set of
+// entries does.
+class FramedPanel : public jListEditorPanel {
+public:
+    using jListEditorPanel::WhenEmpty;
+
+    FramedPanel() : jListEditorPanel(nullptr, "fraThings") { followSelection(); }
+
+    void fill(const clsItemDescList& entries, int32_t selectID, WhenEmpty whenEmpty)
+    {
+        fillPanel({QStringLiteral("Things"), QString(), QString(), QString(), QStringLiteral("Thing")}, &entries,
+                  selectID, whenEmpty);
+    }
+    QGroupBox* frame() const { return m_frame; }
+
+    QStringList shown;
+
+protected:
+    void setUIForSelectedItem(const ItemDescPtr& item) override
+    {
+        shown << (item ? item->getName() : QStringLiteral("(none)"));
+    }
+    void jItemDesc1_addItem(ItemDescPtr&, bool& succeeded) override { succeeded = true; }
+    void jItemDesc1_editItem(ItemDescPtr&, bool& succeeded) override { succeeded = false; }
+    void jItemDesc1_deleteItem(ItemDescPtr&, bool& succeeded) override { succeeded = false; }
+};
+
+TEST(ListEditorPanel, FramedListClearsOnlyWhenToldFollowsTheKeysAndNamesNewEntries)
+{
+    FramedPanel panel;
+    ASSERT_NE(panel.frame(), nullptr);
+    EXPECT_EQ(panel.frame()->objectName(), QStringLiteral("fraThings"));
+    EXPECT_EQ(panel.jItemDescList1->parentWidget(), panel.frame());
+
+    clsItemDescList entries;
+    entries.addItem(QStringLiteral("First"), nullptr, 1);
+    entries.addItem(QStringLiteral("Second"), nullptr, 2);
+    panel.fill(entries, 1, FramedPanel::WhenEmpty::ClearList);
+    QTreeWidget* rows = panel.jItemDescList1->lsvItemDescs;
+    panel.resize(500, 300);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_EQ(rows->topLevelItemCount(), 2);
+
+    // Moving the selection with the keys shows the entry moved to.
+    panel.shown.clear();
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Down);
+    EXPECT_EQ(panel.shown.value(panel.shown.size() - 1), QStringLiteral("Second"));
+
+    // A new entry starts with the base name, numbered.
+    QTest::mouseClick(panel.jItemDescList1->cmdAdd, Qt::LeftButton);
+    ASSERT_EQ(rows->topLevelItemCount(), 3);
+    EXPECT_EQ(rows->topLevelItem(2)->text(0), QStringLiteral("Thing1"));
+
+    const clsItemDescList none;
+    panel.fill(none, 0, FramedPanel::WhenEmpty::KeepList);
+    EXPECT_EQ(rows->topLevelItemCount(), 3);
+    panel.fill(none, 0, FramedPanel::WhenEmpty::ClearList);
+    EXPECT_EQ(rows->topLevelItemCount(), 0);
+    EXPECT_EQ(panel.shown.value(panel.shown.size() - 1), QStringLiteral("(none)"));
 }
 
 } // namespace
