@@ -4,7 +4,6 @@
 #include "widgets/lists/modListControls.h"
 #include "widgets/kit/clsDialogButtons.h"
 #include "core/taggedtext/modTaggedField.h"
-#include "shell/help/modHelp.h"
 #include "shell/launch/modLaunch.h"
 #include "texts/modL10.h"
 
