@@ -79,7 +79,7 @@ std::shared_ptr<clsDocument> makeSheet(const QString& database)
     session->getAddress()->setConnectionSettings(database);
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
     session->synchronize(true);
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(*document);
     clsDBImage image;
     image.setDBText(QStringLiteral("<<Photo>>"));
     image.reshape(50, 50, 700, 900);

@@ -80,7 +80,7 @@ void designCard(clsDocument& document)
         field->setFieldName(QString::fromLatin1(column));
         text.getCompositeField().getVFList()->addVariableField(QString::fromLatin1(column), field);
     }
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    auto designs = clsCollDesigns::ofDocument(document);
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otTextField, &text);
     designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);

@@ -171,7 +171,7 @@ protected:
 
     static DesignPtr designOf(const clsDocument& document)
     {
-        auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+        auto designs = clsCollDesigns::ofDocument(document);
         return designs ? designs->getCurrentDesign() : nullptr;
     }
 

@@ -118,7 +118,7 @@ QByteArray badge(const QString& database)
                        "<CommandString>Cardholders</CommandString>\r\n</Command>\r\n</ZDOSession>\r\n")
             .arg(database)));
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
-    clsDesign& d = *std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns())->getCurrentDesign();
+    clsDesign& d = *clsCollDesigns::ofDocument(document)->getCurrentDesign();
     clsTextField text;
     rtf::CharFormat font;
     font.fontName = QStringLiteral("Arial");
@@ -239,7 +239,7 @@ protected:
         const auto document = w->getSelectedCardSource()->getDocument();
         auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
         printer->setOutputFileName(pdf);
-        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        const auto settings = clsPrinterSettings::ofDocument(*document);
         settings->setPrinterName(printer->deviceName());
         settings->setPrinterObject(printer);
         bool dialogShown = false;
@@ -361,7 +361,7 @@ TEST_F(OperatorWindow, SwitchingGroupsStoresTheBadgeDesignOrAsksWhenTheStoreRefu
     const auto printerOf = [](int32_t id) {
         const auto stored = clsOperatorCardSource::load(id);
         return stored && stored->getDocument()
-            ? std::dynamic_pointer_cast<clsPrinterSettings>(stored->getDocument()->getPrinterSettings())->getPrinterName()
+            ? clsPrinterSettings::ofDocument(*stored->getDocument())->getPrinterName()
             : QString();
     };
     EXPECT_NE(printerOf(group), clsPrinter::pdfPrinterName());

@@ -772,7 +772,7 @@ std::shared_ptr<clsDocument> frmWelcome::buildNewDocument() const
     }
     // The window is named after the group and numbered: "ID Cards - 1".
     document->setCaption(group);
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    auto designs = clsCollDesigns::ofDocument(*document);
     const auto design = designs ? designs->getCurrentDesign() : nullptr;
     if (design) {
         design->setDoubleSided(isDoubleSidedChosen());
