@@ -88,7 +88,7 @@ clsZDOColumnAttributesList::Entry viewAttributes(clsZDORecordView& view, const Q
 std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pdf, int cards, bool counting)
 {
     auto document = benchProgram::boundCard(database);
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     if (counting) {
         auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
         const auto counted = view ? viewAttributes(*view, QStringLiteral("Cards")) : nullptr;

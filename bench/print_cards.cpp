@@ -190,7 +190,7 @@ void addText(clsDesign& design, int32_t y, const QString& text,
 std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pdf, int first, int last)
 {
     auto document = benchProgram::boundCard(database);
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
 
     clsDesign& design = *clsCollDesigns::ofDocument(*document)->getCurrentDesign();
     clsDBImage picture;

@@ -74,7 +74,7 @@ std::shared_ptr<clsDocument> makeSheet(const QString& database)
     tpl->getOutlineObject()->setLabelWidth(2625);
     tpl->getOutlineObject()->setLabelHeight(1000);
     document->getPageSettings()->setTemplateInfo(tpl);
-    auto* session = dynamic_cast<clsZDOSession*>(document->getZDOSession().get());
+    auto* session = document->getZDOSession().get();
     session->getAddress()->setDBType(1);
     session->getAddress()->setConnectionSettings(database);
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));

@@ -832,7 +832,7 @@ TEST_F(DesignerUser, ExportsTheRecordsOfTheBoundTable)
     const QString noRecords = QStringLiteral("There are no records to save.");
 
     // Bound to no table: the message, no file dialog.
-    auto session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
+    auto session = w->getDocumentData()->getZDOSession();
     ASSERT_TRUE(session);
     const QString bare = dir.filePath(QStringLiteral("bare.db"));
     {

@@ -188,7 +188,7 @@ protected:
 
     static std::shared_ptr<clsZDOSession> sessionOf(const clsDocument& document)
     {
-        return std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+        return document.getZDOSession();
     }
 
     // Name and declared type of each column of an SQLite table.

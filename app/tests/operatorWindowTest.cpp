@@ -111,7 +111,7 @@ QByteArray badge(const QString& database)
     tpl->getOutlineObject()->setLabelWidth(3375);
     tpl->getOutlineObject()->setLabelHeight(2125);
     document.getPageSettings()->setTemplateInfo(tpl);
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    const auto session = document.getZDOSession();
     EXPECT_TRUE(session->readObject(
         QStringLiteral("<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data "
                        "Source=%1</ConnectionSettings>\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n"

@@ -333,7 +333,7 @@ void setStock(clsDocument& document, const Stock& s)
 // The document's data session reads the Cardholders table of the file.
 void bindSession(clsDocument& document, const QString& database)
 {
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    const auto session = document.getZDOSession();
     ASSERT_TRUE(session);
     session->getAddress()->setDBType(1);
     session->getAddress()->setConnectionSettings(database);
@@ -953,7 +953,7 @@ TEST_F(PrintJob, ADesignOpenedBeforeAnotherStationPrintedGoesOnPastItsNumbers)
     const auto open = [&](const QString& pdf) {
         auto document = std::make_shared<clsDocument>();
         EXPECT_TRUE(modDocumentFile::openDocument(*document, kvq));
-        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+        const auto session = document->getZDOSession();
         EXPECT_TRUE(session && session->synchronize(true));
         auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
         printer->setOutputFileName(pdf);
@@ -1078,7 +1078,7 @@ TEST_F(PrintJob, PrintedRecordsGetTheirAutoUpdateFields)
                          QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Every3 INTEGER DEFAULT 0"),
                          QStringLiteral("ALTER TABLE Cardholders ADD COLUMN PrintedAt TIMESTAMP")});
         auto document = boundDocument(database, kCard, false, caseDir.filePath(QStringLiteral("counted.pdf")));
-        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+        const auto session = document->getZDOSession();
         auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
         ASSERT_NE(view, nullptr);
         // Cards counts records (after a record's last copy), Labels counts
@@ -1134,7 +1134,7 @@ uint32_t commitsOf(const QString& database)
 // printed, as the Column Format window sets the rule.
 void countCards(clsDocument& document)
 {
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    const auto session = document.getZDOSession();
     ASSERT_TRUE(session);
     auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
     ASSERT_NE(view, nullptr);
@@ -1349,7 +1349,7 @@ TEST_F(PrintJob, AJobCountsExactlyTheCardsThePrinterTook)
                                                : dir.filePath(QStringLiteral("counted.pdf"));
             auto document = std::make_shared<clsDocument>();
             setStock(*document, kCard);
-            const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+            const auto session = document->getZDOSession();
             session->getAddress()->setDBType(source.dbType);
             session->getAddress()->setConnectionSettings(source.settings);
             session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
@@ -1384,7 +1384,7 @@ TEST_F(PrintJob, EachRecordPrintsTheQuantityItsRowAsks)
     const QString pdf = dir.filePath(QStringLiteral("quantity.pdf"));
     auto document = boundDocument(database, kCard, false, pdf);
     selectAll(*document, 3);
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     session->getDBQuantity()->setQuantityColumn(QStringLiteral("Copies"));
     session->getDBQuantity()->setApplyToPrinting(true);
     ASSERT_TRUE(session->synchronizeDBQuantity());
@@ -1527,7 +1527,7 @@ TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartC
     // What the dialog wrote into the document.
     const auto options = clsPrintOptions::ofDocument(*document);
     EXPECT_EQ(options->getStartPrintingAt(), kStart);
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     EXPECT_TRUE(session->getDBQuantity()->getApplyToPrinting());
     EXPECT_EQ(session->getDBQuantity()->getQuantityColumn(), QStringLiteral("Qty"));
 
@@ -1644,7 +1644,7 @@ TEST_F(PrintJob, SelectOffersOnlyTheRecordsOfTheFilter)
 {
     database = makeCardholders(dir, 30);
     std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("f.pdf")));
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     ASSERT_TRUE(session);
     const clsZDOFilter filter = recordTests::criteriaFilter({{QStringLiteral("ID"), 1, QStringLiteral("10")}});
     clsZDOSelectFilterChoice* choice = session->getCommand()->getSelectStatement()->getSelectFilterChoice();
@@ -1889,7 +1889,7 @@ TEST_F(PrintJob, PreviewNamesTheDocumentAndItsPanelsSayWhatPrints)
         document->setCaption(QStringLiteral("Visitors"));
         clsPrintOptions::ofDocument(*document)->setCopies(c.copies);
         if (c.fromColumn) {
-            const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+            const auto session = document->getZDOSession();
             session->getDBQuantity()->setQuantityColumn(QStringLiteral("Qty"));
             session->getDBQuantity()->setApplyToPrinting(true);
         }
@@ -2047,7 +2047,7 @@ TEST_F(PrintJob, DISABLED_PrintsTheSavedDocumentItIsGiven)
 {
     auto document = std::make_shared<clsDocument>();
     ASSERT_TRUE(modDocumentFile::openDocument(*document, qEnvironmentVariable(kChildDocument)));
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     ASSERT_TRUE(session && session->synchronize(true)) << session->peekErrorMessage().toStdString();
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(qEnvironmentVariable(kChildPdf));
@@ -2268,7 +2268,7 @@ TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
     const QString pdf = dir.filePath(QStringLiteral("lost.pdf"));
     auto document = std::make_shared<clsDocument>();
     setStock(*document, kCard);
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     session->getAddress()->setDBType(10);
     session->getAddress()->setConnectionSettings(server.connectionString());
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
@@ -2301,7 +2301,7 @@ TEST_F(PrintJob, TheRecordSummaryAndPageCountSayWhatPrints)
 {
     database = makeCardholders(dir, 30);
     std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("s.pdf")));
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     ASSERT_TRUE(session);
     clsZDOSelectStatement* statement = session->getCommand()->getSelectStatement();
     struct Case {
@@ -2387,7 +2387,7 @@ TEST_F(PrintJob, PrintOptionsReadCopiesFromAFieldOnlyForALinkedDocument)
             document = std::make_shared<clsDocument>();
             setStock(*document, *k.stock);
         }
-        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+        const auto session = document->getZDOSession();
         ASSERT_TRUE(session);
         session->getDBQuantity()->setApplyToPrinting(!k.linked);
         frmPrintOptions dialog;

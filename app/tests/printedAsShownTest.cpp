@@ -171,7 +171,7 @@ protected:
         EXPECT_TRUE(w);
         if (!w)
             return nullptr;
-        session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
+        session = w->getDocumentData()->getZDOSession();
         EXPECT_TRUE(session);
         if (!session)
             return nullptr;

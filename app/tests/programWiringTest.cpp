@@ -436,7 +436,7 @@ TEST_F(ProgramWiring, DocumentsHoldRealDataSessions)
 {
     start(modMainTessarySuite::registerProgram);
     const clsDocument document;
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    const auto session = document.getZDOSession();
     ASSERT_TRUE(session);
     const QString block = QStringLiteral(
         "<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data Source=:memory:"
@@ -453,7 +453,7 @@ TEST_F(ProgramWiring, RecordsComeFromTheDataSessionsRecordset)
 {
     start(modMainTessarySuite::registerProgram);
     const clsDocument document;
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    const auto session = document.getZDOSession();
     ASSERT_TRUE(session);
     EXPECT_NE(dynamic_cast<clsZDORecordset*>(session->getRecordset()), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<clsZDOFilter>(modClasses::kvqCreateObject(QStringLiteral("clsZDOFilter"))), nullptr);

@@ -1274,7 +1274,7 @@ std::shared_ptr<clsDocument> linkedDocument()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("walkBadges"));
     auto document = std::make_shared<clsDocument>();
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     session->readObject(
         QStringLiteral("<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data "
                        "Source=%1</ConnectionSettings>\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n"

@@ -91,7 +91,7 @@ void frmPreview::displayInformation()
         const int32_t copies = options ? options->getCopies() : 1;
         const auto settings = clsPrinterSettings::ofDocument(document);
         panelGraphics->setVisible(!(settings && settings->getPrintAsGraphics()) && modPrint::usesGraphicsEffects(document));
-        auto* session = dynamic_cast<clsZDOSession*>(document.getZDOSession().get());
+        auto* session = document.getZDOSession().get();
         const clsZDOQuantity* quantity = linked && session ? session->getDBQuantity() : nullptr;
         if (quantity && quantity->getApplyToPrinting())
             panelCopies->setText(modCatalogue::text(key::copiesReadFrom, {quantity->getQuantityColumn()}));

@@ -278,7 +278,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
 
 clsZDOSession* frmPrint::session() const
 {
-    return m_document ? dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
+    return m_document ? m_document->getZDOSession().get() : nullptr;
 }
 
 void frmPrint::setDocument(std::shared_ptr<clsDocument>& document)

@@ -166,7 +166,7 @@ void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document, 
     jPageCellSelector1->setPageSettings(m_document->getPageSettings());
     // Copies read from a database field, for a document linked with one.
     const bool linked = m_document->isLinkedWithDB();
-    auto* session = dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get());
+    auto* session = m_document->getZDOSession().get();
     if (session) {
         if (const auto columns = modZDO::listQuantityColumns(session))
             modListBox::fillBox(cboQuantityField, *columns);
@@ -202,7 +202,7 @@ void frmPrintOptions::cmdOK_Click()
     if (settings && m_tabs != 1)
         if (const auto edited = jPrinterSettings1->getPrinterSettings())
             settings->assignObject(*edited);
-    auto* session = m_document ? dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
+    auto* session = m_document ? m_document->getZDOSession().get() : nullptr;
     if (options && session && m_tabs != 2) {
         session->getDBQuantity()->setApplyToPrinting(optDBQuantity->isChecked());
         if (!cboQuantityField->currentText().isEmpty())

@@ -272,7 +272,7 @@ bool jPrintPreview::redrawPage()
     const int dotsPerMeter = int(std::lround(m_imageDpi / 0.0254));
     page.setDotsPerMeterX(dotsPerMeter);
     page.setDotsPerMeterY(dotsPerMeter);
-    const auto* session = dynamic_cast<const clsZDOSession*>(m_document->getZDOSession().get());
+    const auto* session = m_document->getZDOSession().get();
     if (m_document->isLinkedWithDB() && session && session->getDBQuantity()->getApplyToPrinting()
         && session->getDBQuantity()->getTotalQuantity() < 1)
         modCatalogue::show(modCaptionsCommon::key::quantityValuesAreZeros, mb::OKOnly | mb::Exclamation,
