@@ -78,7 +78,7 @@ inline std::shared_ptr<clsDocument> boundCard(const QString& database)
     tpl->getOutlineObject()->setLabelWidth(3375);
     tpl->getOutlineObject()->setLabelHeight(2125);
     document->getPageSettings()->setTemplateInfo(tpl);
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     session->getAddress()->setDBType(1);
     session->getAddress()->setConnectionSettings(database);
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));

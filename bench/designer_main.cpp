@@ -76,7 +76,7 @@ void writeCard(const QString& path)
 {
     clsDocument document;
     modDesignerFiles::makeBlankCard(document);
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    auto designs = clsCollDesigns::ofDocument(document);
     auto design = designs->getCurrentDesign();
     design->setDoubleSided(true);
     auto objects = design->getFrontLayers()->getLayerItem(1)->getObjects();
@@ -96,7 +96,7 @@ void writeCard(const QString& path)
 std::vector<QImage> photosOf(const clsDocument& document)
 {
     std::vector<QImage> out;
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    auto designs = clsCollDesigns::ofDocument(document);
     auto objects = designs->getCurrentDesign()->getFrontLayers()->getLayerItem(1)->getObjects();
     for (int32_t i = 1; i <= objects->getNumberOfObjects(); ++i)
         if (auto* image = dynamic_cast<clsImage*>(objects->getObjectItem(i)->getObjectData().get()))

@@ -102,7 +102,7 @@ std::shared_ptr<clsDocument> makeDocument(int seed, int objects = kObjects, int 
     modObjectsRegistration::registerDesignObjects();
     auto doc = std::make_shared<clsDocument>();
     doc->getPageSettings()->setDocumentDimensions(3375, 2125);
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(doc->getDesigns());
+    auto designs = clsCollDesigns::ofDocument(*doc);
     const CollLayersPtr front = designs->getCurrentDesign()->getFrontLayers();
     front->addLayer(std::make_shared<clsLayer>());
     front->addLayer(std::make_shared<clsLayer>());

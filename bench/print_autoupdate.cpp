@@ -88,7 +88,7 @@ clsZDOColumnAttributesList::Entry viewAttributes(clsZDORecordView& view, const Q
 std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pdf, int cards, bool counting)
 {
     auto document = benchProgram::boundCard(database);
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     if (counting) {
         auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
         const auto counted = view ? viewAttributes(*view, QStringLiteral("Cards")) : nullptr;
@@ -99,7 +99,7 @@ std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pd
         counted->getAutoFieldUpdate().setValue(QStringLiteral("1"));
     }
 
-    clsDesign& design = *std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())->getCurrentDesign();
+    clsDesign& design = *clsCollDesigns::ofDocument(*document)->getCurrentDesign();
     rtf::CharFormat f;
     f.fontName = QStringLiteral("Arial");
     f.points = 9;
@@ -115,7 +115,7 @@ std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pd
 
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
-    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
     const auto records = document->getSessionRecordset();
     records->getSelectionList()->clear();
     records->getSelectionList()->addRange(1, cards);

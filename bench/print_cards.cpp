@@ -190,9 +190,9 @@ void addText(clsDesign& design, int32_t y, const QString& text,
 std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pdf, int first, int last)
 {
     auto document = benchProgram::boundCard(database);
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
 
-    clsDesign& design = *std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())->getCurrentDesign();
+    clsDesign& design = *clsCollDesigns::ofDocument(*document)->getCurrentDesign();
     clsDBImage picture;
     picture.setDBText(QStringLiteral("<<Photo>>"));
     picture.reshape(125, 125, 1000, 1250);
@@ -230,7 +230,7 @@ std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pd
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
     printer->setPrintQuality(300);
-    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
     const auto records = document->getSessionRecordset();
     records->getSelectionList()->clear();
     records->getSelectionList()->addRange(first, last);

@@ -69,7 +69,7 @@ Bound bind(const QString& database)
     tpl->getOutlineObject()->setLabelWidth(3375);
     tpl->getOutlineObject()->setLabelHeight(2125);
     b.document->getPageSettings()->setTemplateInfo(tpl);
-    b.session = dynamic_cast<clsZDOSession*>(b.document->getZDOSession().get());
+    b.session = b.document->getZDOSession().get();
     b.session->getAddress()->setDBType(1);
     b.session->getAddress()->setConnectionSettings(database);
     b.session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));

@@ -74,12 +74,12 @@ std::shared_ptr<clsDocument> makeSheet(const QString& database)
     tpl->getOutlineObject()->setLabelWidth(2625);
     tpl->getOutlineObject()->setLabelHeight(1000);
     document->getPageSettings()->setTemplateInfo(tpl);
-    auto* session = dynamic_cast<clsZDOSession*>(document->getZDOSession().get());
+    auto* session = document->getZDOSession().get();
     session->getAddress()->setDBType(1);
     session->getAddress()->setConnectionSettings(database);
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
     session->synchronize(true);
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(*document);
     clsDBImage image;
     image.setDBText(QStringLiteral("<<Photo>>"));
     image.reshape(50, 50, 700, 900);

@@ -1,6 +1,7 @@
 #include "document/clsCollDesigns.h"
 
 #include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
 
 #include "platform/runtime/rtResumeNext.h"
 #include "core/taggedtext/modBufferIO.h"
@@ -13,6 +14,11 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
+
+std::shared_ptr<clsCollDesigns> clsCollDesigns::ofDocument(const clsDocument& document)
+{
+    return std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+}
 
 bool clsCollDesigns::isInList(const clsNamedList::Item& item) const
 {

@@ -11,10 +11,14 @@
 
 #include <functional>
 
+class clsDocument;
 class clsZDOSession;
 
 class clsCollDesigns : public infDocumentDesigns, public infPersistentView {
 public:
+    // The document's designs; nullptr while the document keeps them as
+    // their stored block (this class not registered).
+    static std::shared_ptr<clsCollDesigns> ofDocument(const clsDocument& document);
 
     // One design, "Design 1", current.
     clsCollDesigns();

@@ -38,7 +38,7 @@ bool& designDrawing()
 bool drawFrontSide(const clsDocument& document, QImage& canvas)
 {
     const auto page = document.getPageSettings();
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(document);
     const DesignPtr design = designs ? designs->getCurrentDesign() : nullptr;
     const CollLayersPtr front = design ? design->getFrontLayers() : nullptr;
     if (!page || !front)

@@ -80,7 +80,7 @@ void designCard(clsDocument& document)
         field->setFieldName(QString::fromLatin1(column));
         text.getCompositeField().getVFList()->addVariableField(QString::fromLatin1(column), field);
     }
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    auto designs = clsCollDesigns::ofDocument(document);
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otTextField, &text);
     designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
@@ -329,7 +329,7 @@ frmOUDoc* ColumnFormatsJourney::newDesignOn(const Table& t)
     main->resize(1200, 900);
     clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
-    auto session = w ? std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession()) : nullptr;
+    auto session = w ? w->getDocumentData()->getZDOSession() : nullptr;
     if (!session)
         return nullptr;
     session->getAddress()->setDBType(t.type);
@@ -343,7 +343,7 @@ void ColumnFormatsJourney::runJourney(const Table& t)
         GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
     frmOUDoc* w = newDesignOn(t);
     ASSERT_TRUE(w);
-    auto session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
+    auto session = w->getDocumentData()->getZDOSession();
     ASSERT_TRUE(session);
     session->getCommand()->setLinkedTable(t.name);
     ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
@@ -399,7 +399,7 @@ void ColumnFormatsJourney::runJoinedJourney(const Table& t)
 {
     frmOUDoc* w = newDesignOn(t);
     ASSERT_TRUE(w);
-    auto session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
+    auto session = w->getDocumentData()->getZDOSession();
     ASSERT_TRUE(session);
     ASSERT_TRUE(session->synchronize(false)) << session->peekErrorMessage().toStdString();
     auto* joins = dynamic_cast<clsZDOSchemaJoinList*>(session->getSchema()->getJoinSources());

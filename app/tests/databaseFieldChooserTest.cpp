@@ -38,7 +38,7 @@ protected:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("chooser"));
         document = std::make_shared<clsDocument>();
-        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+        const auto session = document->getZDOSession();
         ASSERT_TRUE(session);
         session->getAddress()->setDBType(1);
         session->getAddress()->setConnectionSettings(database);

@@ -228,8 +228,7 @@ TEST_F(DesignerLaunchers, TheStripeDialogChangesTheDocumentsStripe)
     clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
-    const auto stripe =
-        std::dynamic_pointer_cast<clsMagStripe>(w->getDocumentData()->getIDModules()->getMagStripe());
+    const auto stripe = clsMagStripe::ofDocument(*w->getDocumentData());
     ASSERT_TRUE(stripe);
     whenDialogShows<frmMagStripe>([](frmMagStripe* d) {
         d->chkEnableTrack[2]->click();

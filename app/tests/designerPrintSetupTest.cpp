@@ -102,7 +102,7 @@ TEST_F(DesignerPrintSetup, ContinuousFeedLinkMakesTheDocumentAStripOfLabels)
     EXPECT_EQ(stock->getPageHeight(), 11000);
     EXPECT_EQ(stock->getOutlineObject()->getLabelWidth(), 4000);
     EXPECT_EQ(stock->getOutlineObject()->getLabelHeight(), 1000);
-    const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto printer = clsPrinterSettings::ofDocument(*document);
     ASSERT_TRUE(printer);
     EXPECT_EQ(printer->getPrinterName(), clsPrinter::pdfPrinterName());
     EXPECT_TRUE(w->isModified());
@@ -118,7 +118,7 @@ TEST_F(DesignerPrintSetup, APrinterChosenAloneInPageSetupIsAChangeToSave)
     // The wizard's new design counts as a change to save; what follows
     // starts from it saved.
     w->markSaved();
-    const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(w->getDocumentData()->getPrinterSettings());
+    const auto printer = clsPrinterSettings::ofDocument(*w->getDocumentData());
     ASSERT_TRUE(printer);
     printer->setPrinterName(QStringLiteral("Front Desk"));
     ASSERT_FALSE(w->isModified());
@@ -152,7 +152,7 @@ TEST_F(DesignerPrintSetup, PageSetupAppliesNothingOfALayoutItCannotRescaleTo)
     // starts from it saved.
     w->markSaved();
     const auto document = w->getDocumentData();
-    const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto printer = clsPrinterSettings::ofDocument(*document);
     ASSERT_TRUE(printer);
     printer->setPrinterName(QStringLiteral("Front Desk"));
 

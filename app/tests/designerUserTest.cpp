@@ -832,7 +832,7 @@ TEST_F(DesignerUser, ExportsTheRecordsOfTheBoundTable)
     const QString noRecords = QStringLiteral("There are no records to save.");
 
     // Bound to no table: the message, no file dialog.
-    auto session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
+    auto session = w->getDocumentData()->getZDOSession();
     ASSERT_TRUE(session);
     const QString bare = dir.filePath(QStringLiteral("bare.db"));
     {
@@ -896,7 +896,7 @@ TEST_F(DesignerUser, TheStripeToolEditsTheActiveDesignsStripe)
     });
     click("tlbToolboxObjects", "MAGNETIC STRIPE");
     EXPECT_TRUE(shown);
-    const auto stripe = std::dynamic_pointer_cast<clsMagStripe>(w->getDocumentData()->getIDModules()->getMagStripe());
+    const auto stripe = clsMagStripe::ofDocument(*w->getDocumentData());
     ASSERT_TRUE(stripe);
     EXPECT_TRUE(stripe->getTrackData(2)->isTrackEnabled());
     EXPECT_EQ(stripe->getTrackData(2)->getCompositeField().getCompositeText(), QStringLiteral("4711"));

@@ -23,7 +23,7 @@ protected:
     }
     static DesignPtr design(const DocumentPtr& document)
     {
-        return std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())->getCurrentDesign();
+        return clsCollDesigns::ofDocument(*document)->getCurrentDesign();
     }
 };
 

@@ -2348,7 +2348,7 @@ TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
         const auto global = modApp::getPrdGlobal();
         const auto list = global->getEquipmentLabelList();
         const auto design = std::dynamic_pointer_cast<clsDocument>(list->getItemDescAtPosition(1)->getItem());
-        const auto session = std::dynamic_pointer_cast<clsZDOSession>(design->getZDOSession());
+        const auto session = design->getZDOSession();
         const auto selection = session->getPrintSelection();
         ASSERT_TRUE(selection);
         const int32_t position = selection->getFirstSelectedItem();

@@ -157,7 +157,7 @@ protected:
     static QByteArray badgeDocument(const QString& database, const QString& table)
     {
         clsDocument document;
-        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+        const auto session = document.getZDOSession();
         EXPECT_TRUE(session);
         EXPECT_TRUE(session->readObject(
             QStringLiteral("<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data "

@@ -26,7 +26,7 @@ inline void designNameCard(clsDocument& document, const QString& column = QStrin
     auto field = std::make_shared<clsVFDatabase>();
     field->setFieldName(column);
     text.getCompositeField().getVFList()->addVariableField(column, field);
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    auto designs = clsCollDesigns::ofDocument(document);
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otTextField, &text);
     designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);

@@ -171,7 +171,7 @@ protected:
 
     static DesignPtr designOf(const clsDocument& document)
     {
-        auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+        auto designs = clsCollDesigns::ofDocument(document);
         return designs ? designs->getCurrentDesign() : nullptr;
     }
 
@@ -188,7 +188,7 @@ protected:
 
     static std::shared_ptr<clsZDOSession> sessionOf(const clsDocument& document)
     {
-        return std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+        return document.getZDOSession();
     }
 
     // Name and declared type of each column of an SQLite table.

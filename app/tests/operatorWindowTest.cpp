@@ -111,14 +111,14 @@ QByteArray badge(const QString& database)
     tpl->getOutlineObject()->setLabelWidth(3375);
     tpl->getOutlineObject()->setLabelHeight(2125);
     document.getPageSettings()->setTemplateInfo(tpl);
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    const auto session = document.getZDOSession();
     EXPECT_TRUE(session->readObject(
         QStringLiteral("<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data "
                        "Source=%1</ConnectionSettings>\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n"
                        "<CommandString>Cardholders</CommandString>\r\n</Command>\r\n</ZDOSession>\r\n")
             .arg(database)));
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
-    clsDesign& d = *std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns())->getCurrentDesign();
+    clsDesign& d = *clsCollDesigns::ofDocument(document)->getCurrentDesign();
     clsTextField text;
     rtf::CharFormat font;
     font.fontName = QStringLiteral("Arial");
@@ -239,7 +239,7 @@ protected:
         const auto document = w->getSelectedCardSource()->getDocument();
         auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
         printer->setOutputFileName(pdf);
-        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        const auto settings = clsPrinterSettings::ofDocument(*document);
         settings->setPrinterName(printer->deviceName());
         settings->setPrinterObject(printer);
         bool dialogShown = false;
@@ -361,7 +361,7 @@ TEST_F(OperatorWindow, SwitchingGroupsStoresTheBadgeDesignOrAsksWhenTheStoreRefu
     const auto printerOf = [](int32_t id) {
         const auto stored = clsOperatorCardSource::load(id);
         return stored && stored->getDocument()
-            ? std::dynamic_pointer_cast<clsPrinterSettings>(stored->getDocument()->getPrinterSettings())->getPrinterName()
+            ? clsPrinterSettings::ofDocument(*stored->getDocument())->getPrinterName()
             : QString();
     };
     EXPECT_NE(printerOf(group), clsPrinter::pdfPrinterName());

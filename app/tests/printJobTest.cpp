@@ -279,7 +279,7 @@ QString dataMatrixText(int id) { return QStringLiteral("QUILLORY %1 %2").arg(id)
 // the serial and the date, and the names again.
 void design(clsDocument& document, bool twoSided, int32_t serializeOn, const QString& serialStart)
 {
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(document);
     clsDesign& d = *designs->getCurrentDesign();
     clsDBImage photo;
     photo.setDBText(QStringLiteral("<<Photo>>"));
@@ -333,7 +333,7 @@ void setStock(clsDocument& document, const Stock& s)
 // The document's data session reads the Cardholders table of the file.
 void bindSession(clsDocument& document, const QString& database)
 {
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    const auto session = document.getZDOSession();
     ASSERT_TRUE(session);
     session->getAddress()->setDBType(1);
     session->getAddress()->setConnectionSettings(database);
@@ -360,7 +360,7 @@ std::shared_ptr<clsDocument> boundDocument(const QString& database, const Stock&
     design(*document, twoSided, serializeOn, serialStart);
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
-    auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    auto settings = clsPrinterSettings::ofDocument(*document);
     settings->setPrinterName(printer->deviceName());
     settings->setPrinterObject(printer);
     return document;
@@ -413,7 +413,7 @@ void printRecordsToPdf(const std::shared_ptr<clsDocument>& document, const QStri
 {
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
-    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
     selectAll(*document, count);
     clsPrintEngine engine;
     ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
@@ -544,7 +544,7 @@ TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
     // Label sheets with cross marks at the cells' corners.
     const QString sheetPdf = dir.filePath(QStringLiteral("sheets.pdf"));
     auto sheets = boundDocument(database, kSheet, false, sheetPdf);
-    std::dynamic_pointer_cast<clsPrinterSettings>(sheets->getPrinterSettings())->setCropMarks(2);
+    clsPrinterSettings::ofDocument(*sheets)->setCropMarks(2);
     ASSERT_TRUE(sheets->isLinkedWithDB());
     selectAll(*sheets);
     clsPrintEngine sheetEngine;
@@ -674,7 +674,7 @@ TEST_F(PrintJob, TextAndBarcodeTakeARecordsColumnASerialAndTheDate)
     database = makeCardholders(dir, 3);
     const QString pdf = dir.filePath(QStringLiteral("live.pdf"));
     auto document = cardBoundTo(database);
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(*document);
     clsDesign& d = *designs->getCurrentDesign();
     addText(d, 0, 150, 150, QStringLiteral("Card <<Last>> / <<Serial>> / <<Issued>>"),
             {{QStringLiteral("Last"), column(QStringLiteral("Last"))},
@@ -686,7 +686,7 @@ TEST_F(PrintJob, TextAndBarcodeTakeARecordsColumnASerialAndTheDate)
                 {QStringLiteral("Issued"), today()}});
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
-    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
     selectAll(*document, 3);
     clsPrintEngine engine;
     ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
@@ -716,14 +716,14 @@ TEST_F(PrintJob, ASerialInABarcodeAloneNumbersEachLabel)
         const QString pdf = dir.filePath(QStringLiteral("serial.pdf"));
         auto document = std::make_shared<clsDocument>();
         setStock(*document, kSheet);
-        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+        const auto designs = clsCollDesigns::ofDocument(*document);
         addCode128(*designs->getCurrentDesign(), 0, 150, 500, 3000, QStringLiteral("S<<Serial>>"),
                    {{QStringLiteral("Serial"), serial()}});
         ASSERT_TRUE(document->isSerialized());
         ASSERT_FALSE(document->isLinkedWithDB());
         auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-        std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
-        const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+        clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
+        const auto options = clsPrintOptions::ofDocument(*document);
         QStringList decoded;
         for (const int copies : {5, 2}) {
             options->setCopies(copies);
@@ -755,13 +755,13 @@ TEST_F(PrintJob, ASerialInTextIsANewCardPictureOnEveryLabel)
     const QString pdf = dir.filePath(QStringLiteral("pictures.pdf"));
     auto document = std::make_shared<clsDocument>();
     setStock(*document, kSheet);
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(*document);
     addText(*designs->getCurrentDesign(), 0, 150, 150, QStringLiteral("No. <<Serial>>"),
             {{QStringLiteral("Serial"), serial()}});
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
-    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
-    std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(2);
+    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
+    clsPrintOptions::ofDocument(*document)->setCopies(2);
     clsPrintEngine engine;
     ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, true, 300, false, false));
     const QTemporaryDir pictures;
@@ -783,7 +783,7 @@ TEST_F(PrintJob, BarcodesAloneBindTheDocumentToItsRecords)
     database = makeCardholders(dir, 3);
     const QString pdf = dir.filePath(QStringLiteral("bound.pdf"));
     auto document = cardBoundTo(database);
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(*document);
     clsDesign& d = *designs->getCurrentDesign();
     addCode128(d, 0, 1250, 900, 1800, QStringLiteral("<<ID>>"), {{QStringLiteral("ID"), column(QStringLiteral("ID"))}});
     addDataMatrix(d, 0, 200, 1450);
@@ -810,7 +810,7 @@ TEST_F(PrintJob, AStripeAloneBindsTheCardToItsRecordsAndEncodesEveryCard)
     database = makeCardholders(dir, 3);
     const QString pdf = dir.filePath(QStringLiteral("striped.pdf"));
     auto document = cardBoundTo(database);
-    auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
+    auto stripe = clsMagStripe::ofDocument(*document);
     ASSERT_TRUE(stripe);
     clsTrackData* track = stripe->getTrackData(1);
     track->setTrackEnabled(true);
@@ -824,7 +824,7 @@ TEST_F(PrintJob, AStripeAloneBindsTheCardToItsRecordsAndEncodesEveryCard)
     EXPECT_FALSE(document->containsDBField(QStringLiteral("Photo")));
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
-    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto settings = clsPrinterSettings::ofDocument(*document);
     settings->setPrinterObject(printer);
     settings->setPrinterType(0);
     selectAll(*document, 3);
@@ -848,7 +848,7 @@ TEST_F(PrintJob, ARecordValueWithALineBreakIsRefusedInALinearBarcode)
     runOn(database, {QStringLiteral("UPDATE Cardholders SET Last = 'Two' || char(13, 10) || 'Lines' WHERE ID = 2")});
     const QString pdf = dir.filePath(QStringLiteral("breaks.pdf"));
     auto document = cardBoundTo(database);
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(*document);
     addCode128(*designs->getCurrentDesign(), 0, 1250, 900, 1800, QStringLiteral("<<Last>>"),
                {{QStringLiteral("Last"), column(QStringLiteral("Last"))}});
     ASSERT_NO_FATAL_FAILURE(printRecordsToPdf(document, pdf, 3));
@@ -927,9 +927,7 @@ TEST_F(PrintJob, AStoppedJobsNextJobGoesOnWithTheNextSerialNumber)
         EXPECT_EQ(stopped.getOutcome(), clsPrintEngine::Outcome::stopped);
         ASSERT_EQ(pdfPages(first), 7);
 
-        std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())
-            ->getPrinterObject()
-            ->setOutputFileName(second);
+        clsPrinterSettings::ofDocument(*document)->getPrinterObject()->setOutputFileName(second);
         clsPrintEngine next;
         ASSERT_TRUE(next.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
         std::vector<int> serials = serialsIn(first);
@@ -955,11 +953,11 @@ TEST_F(PrintJob, ADesignOpenedBeforeAnotherStationPrintedGoesOnPastItsNumbers)
     const auto open = [&](const QString& pdf) {
         auto document = std::make_shared<clsDocument>();
         EXPECT_TRUE(modDocumentFile::openDocument(*document, kvq));
-        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+        const auto session = document->getZDOSession();
         EXPECT_TRUE(session && session->synchronize(true));
         auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
         printer->setOutputFileName(pdf);
-        std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+        clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
         selectAll(*document, kCards);
         return document;
     };
@@ -1009,13 +1007,13 @@ TEST_F(PrintJob, ASerialNumberThatCannotBeComputedStopsTheJob)
     auto broken = serial();
     broken->setNumberSystem(9);
     broken->setNSSymbols(QString());
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(*document);
     addText(*designs->getCurrentDesign(), 0, 150, 150, QStringLiteral("No. <<Serial>>"),
             {{QStringLiteral("Serial"), broken}});
-    std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(3);
+    clsPrintOptions::ofDocument(*document)->setCopies(3);
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
-    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
     clsPrintEngine engine;
     EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
@@ -1031,7 +1029,7 @@ TEST_F(PrintJob, CopiesOfARecordFollowEachOther)
     database = makeCardholders(dir, 3);
     const QString pdf = dir.filePath(QStringLiteral("copies.pdf"));
     auto document = boundDocument(database, kCard, false, pdf);
-    std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(2);
+    clsPrintOptions::ofDocument(*document)->setCopies(2);
     selectAll(*document, 3);
     clsPrintEngine engine;
     ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
@@ -1080,7 +1078,7 @@ TEST_F(PrintJob, PrintedRecordsGetTheirAutoUpdateFields)
                          QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Every3 INTEGER DEFAULT 0"),
                          QStringLiteral("ALTER TABLE Cardholders ADD COLUMN PrintedAt TIMESTAMP")});
         auto document = boundDocument(database, kCard, false, caseDir.filePath(QStringLiteral("counted.pdf")));
-        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+        const auto session = document->getZDOSession();
         auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
         ASSERT_NE(view, nullptr);
         // Cards counts records (after a record's last copy), Labels counts
@@ -1089,7 +1087,7 @@ TEST_F(PrintJob, PrintedRecordsGetTheirAutoUpdateFields)
         column(view, QStringLiteral("Labels"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 2, 1);
         column(view, QStringLiteral("Every3"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 1, 3);
         column(view, QStringLiteral("PrintedAt"), clsZDOAutoFieldUpdate::CurrentDateAndTime, QString(), 0, 1);
-        std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(c.copies);
+        clsPrintOptions::ofDocument(*document)->setCopies(c.copies);
         selectAll(*document, c.records);
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         clsPrintEngine engine;
@@ -1136,7 +1134,7 @@ uint32_t commitsOf(const QString& database)
 // printed, as the Column Format window sets the rule.
 void countCards(clsDocument& document)
 {
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    const auto session = document.getZDOSession();
     ASSERT_TRUE(session);
     auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
     ASSERT_NE(view, nullptr);
@@ -1351,7 +1349,7 @@ TEST_F(PrintJob, AJobCountsExactlyTheCardsThePrinterTook)
                                                : dir.filePath(QStringLiteral("counted.pdf"));
             auto document = std::make_shared<clsDocument>();
             setStock(*document, kCard);
-            const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+            const auto session = document->getZDOSession();
             session->getAddress()->setDBType(source.dbType);
             session->getAddress()->setConnectionSettings(source.settings);
             session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
@@ -1359,7 +1357,7 @@ TEST_F(PrintJob, AJobCountsExactlyTheCardsThePrinterTook)
             design(*document, false, kByLabel, QStringLiteral("5001"));
             auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
             printer->setOutputFileName(pdf);
-            std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+            clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
             countCards(*document);
             selectAll(*document, kCount);
             StopOrCancelAt progress;
@@ -1386,7 +1384,7 @@ TEST_F(PrintJob, EachRecordPrintsTheQuantityItsRowAsks)
     const QString pdf = dir.filePath(QStringLiteral("quantity.pdf"));
     auto document = boundDocument(database, kCard, false, pdf);
     selectAll(*document, 3);
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     session->getDBQuantity()->setQuantityColumn(QStringLiteral("Copies"));
     session->getDBQuantity()->setApplyToPrinting(true);
     ASSERT_TRUE(session->synchronizeDBQuantity());
@@ -1456,7 +1454,7 @@ TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartC
                      QStringLiteral("UPDATE Cardholders SET Qty = ID % 3 + 1")});
     const QString pdf = dir.filePath(QStringLiteral("dialog.pdf"));
     std::shared_ptr<clsDocument> document = boundDocument(database, kSheet, false, pdf);
-    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setCropMarks(2);
+    clsPrinterSettings::ofDocument(*document)->setCropMarks(2);
     const auto records = document->getSessionRecordset();
     ASSERT_TRUE(records);
     records->getSelectionList()->clear();
@@ -1527,9 +1525,9 @@ TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartC
     EXPECT_EQ(previewRanges.size(), 2);
     EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
     // What the dialog wrote into the document.
-    const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+    const auto options = clsPrintOptions::ofDocument(*document);
     EXPECT_EQ(options->getStartPrintingAt(), kStart);
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     EXPECT_TRUE(session->getDBQuantity()->getApplyToPrinting());
     EXPECT_EQ(session->getDBQuantity()->getQuantityColumn(), QStringLiteral("Qty"));
 
@@ -1646,7 +1644,7 @@ TEST_F(PrintJob, SelectOffersOnlyTheRecordsOfTheFilter)
 {
     database = makeCardholders(dir, 30);
     std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("f.pdf")));
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     ASSERT_TRUE(session);
     const clsZDOFilter filter = recordTests::criteriaFilter({{QStringLiteral("ID"), 1, QStringLiteral("10")}});
     clsZDOSelectFilterChoice* choice = session->getCommand()->getSelectStatement()->getSelectFilterChoice();
@@ -1688,7 +1686,7 @@ TEST_F(PrintJob, AGradientFillIsWarnedAboutAndFixedToTheBitmapMethod)
     setStock(*document, kCard);
     clsRectangle rectangle;
     rectangle.getFillProperties().setFillStyle(1);
-    addObject(*std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())->getCurrentDesign(), 0,
+    addObject(*clsCollDesigns::ofDocument(*document)->getCurrentDesign(), 0,
               infDesignObject::otRectangle, rectangle);
     bool warned = false;
     bool warnedAfterFix = true;
@@ -1703,7 +1701,7 @@ TEST_F(PrintJob, AGradientFillIsWarnedAboutAndFixedToTheBitmapMethod)
     modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
     EXPECT_TRUE(warned);
     EXPECT_FALSE(warnedAfterFix);
-    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto settings = clsPrinterSettings::ofDocument(*document);
     EXPECT_TRUE(settings->getPrintAsGraphics());
     EXPECT_FALSE(settings->getPrintInverted());
 }
@@ -1811,7 +1809,7 @@ TEST_F(PrintJob, PrintDialogNamesTheDocumentTakesAMillionCopiesAndShowsTheSummar
     EXPECT_EQ(summary, QStringLiteral("No database records are selected for printing."));
     EXPECT_EQ(summaryShownTo, summary.size()) << "the summary is cut off";
     EXPECT_TRUE(result.modified);
-    EXPECT_EQ(std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->getCopies(), 1000000);
+    EXPECT_EQ(clsPrintOptions::ofDocument(*document)->getCopies(), 1000000);
 }
 
 // A queue whose device address is long: the Print dialog shows the whole
@@ -1830,7 +1828,7 @@ TEST_F(PrintJob, PrintDialogShowsAQueuesLongAddressWhole)
     auto document = std::make_shared<clsDocument>();
     setStock(*document, kCard);
     auto queue = std::make_shared<clsPrinter>(queueName);
-    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto settings = clsPrinterSettings::ofDocument(*document);
     settings->setPrinterName(queueName);
     settings->setPrinterObject(queue);
     QString shown;
@@ -1889,19 +1887,19 @@ TEST_F(PrintJob, PreviewNamesTheDocumentAndItsPanelsSayWhatPrints)
         else
             selectAll(*document, 20);
         document->setCaption(QStringLiteral("Visitors"));
-        std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(c.copies);
+        clsPrintOptions::ofDocument(*document)->setCopies(c.copies);
         if (c.fromColumn) {
-            const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+            const auto session = document->getZDOSession();
             session->getDBQuantity()->setQuantityColumn(QStringLiteral("Qty"));
             session->getDBQuantity()->setApplyToPrinting(true);
         }
         if (c.translucent)
-            std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())
+            clsCollDesigns::ofDocument(*document)
                 ->getCurrentDesign()
                 ->getLayers(DesignSide::front)
                 ->getLayerItem(1)
                 ->setOpacity(50);
-        std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrintAsGraphics(c.asBitmap);
+        clsPrinterSettings::ofDocument(*document)->setPrintAsGraphics(c.asBitmap);
         QString title, records, copies, grayBox;
         bool graphics = false;
         bool strip = false;
@@ -1942,7 +1940,7 @@ TEST_F(PrintJob, PreviewNamesTheDocumentAndItsPanelsSayWhatPrints)
         EXPECT_EQ(strip, c.graphics);
         EXPECT_FALSE(graphicsAfterFix);
         EXPECT_FALSE(stripAfterFix);
-        EXPECT_EQ(std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->getPrintAsGraphics(),
+        EXPECT_EQ(clsPrinterSettings::ofDocument(*document)->getPrintAsGraphics(),
                   c.asBitmap || c.graphics);
     }
 }
@@ -2049,11 +2047,11 @@ TEST_F(PrintJob, DISABLED_PrintsTheSavedDocumentItIsGiven)
 {
     auto document = std::make_shared<clsDocument>();
     ASSERT_TRUE(modDocumentFile::openDocument(*document, qEnvironmentVariable(kChildDocument)));
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     ASSERT_TRUE(session && session->synchronize(true)) << session->peekErrorMessage().toStdString();
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(qEnvironmentVariable(kChildPdf));
-    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
     selectAll(*document, 200);
     // Told to, the child waits for a line before its job, so that two
     // children can both have the document open before either prints.
@@ -2270,7 +2268,7 @@ TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
     const QString pdf = dir.filePath(QStringLiteral("lost.pdf"));
     auto document = std::make_shared<clsDocument>();
     setStock(*document, kCard);
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     session->getAddress()->setDBType(10);
     session->getAddress()->setConnectionSettings(server.connectionString());
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
@@ -2278,7 +2276,7 @@ TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
     design(*document, false, kByLabel, QStringLiteral("5001"));
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
-    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
     selectAll(*document, kCards);
 
     ServerGoesAway progress(server, 700);
@@ -2303,7 +2301,7 @@ TEST_F(PrintJob, TheRecordSummaryAndPageCountSayWhatPrints)
 {
     database = makeCardholders(dir, 30);
     std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("s.pdf")));
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     ASSERT_TRUE(session);
     clsZDOSelectStatement* statement = session->getCommand()->getSelectStatement();
     struct Case {
@@ -2389,7 +2387,7 @@ TEST_F(PrintJob, PrintOptionsReadCopiesFromAFieldOnlyForALinkedDocument)
             document = std::make_shared<clsDocument>();
             setStock(*document, *k.stock);
         }
-        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+        const auto session = document->getZDOSession();
         ASSERT_TRUE(session);
         session->getDBQuantity()->setApplyToPrinting(!k.linked);
         frmPrintOptions dialog;
@@ -2585,7 +2583,7 @@ TEST_F(PrintJob, PrinterPropertiesChosenInSetupTravelWithTheJob)
 
     auto document = std::make_shared<clsDocument>();
     setStock(*document, kCard);
-    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto settings = clsPrinterSettings::ofDocument(*document);
     settings->setPrinterName(queueName);
     settings->synchronizeWithPrinter();
     ASSERT_EQ(settings->getPrinterName(), queueName);
@@ -2646,8 +2644,7 @@ TEST_F(PrintJob, PrinterPropertiesChosenInSetupTravelWithTheJob)
     // The PDF printer has no properties of its own.
     auto pdfDocument = std::make_shared<clsDocument>();
     setStock(*pdfDocument, kCard);
-    std::dynamic_pointer_cast<clsPrinterSettings>(pdfDocument->getPrinterSettings())
-        ->setPrinterName(clsPrinter::pdfPrinterName());
+    clsPrinterSettings::ofDocument(*pdfDocument)->setPrinterName(clsPrinter::pdfPrinterName());
     bool pdfPropertiesOn = true;
     QTimer::singleShot(0, [&] {
         QWidget* print = QApplication::activeModalWidget();

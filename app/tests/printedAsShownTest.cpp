@@ -171,7 +171,7 @@ protected:
         EXPECT_TRUE(w);
         if (!w)
             return nullptr;
-        session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
+        session = w->getDocumentData()->getZDOSession();
         EXPECT_TRUE(session);
         if (!session)
             return nullptr;
@@ -410,8 +410,7 @@ TEST_F(PrintedAsShown, ASavedTagWithoutItsFieldPrintsItsColumnOrStopsThePrint)
     const auto printAll = [&](const QString& pdf) {
         auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
         printer->setOutputFileName(pdf);
-        std::dynamic_pointer_cast<clsPrinterSettings>(w->getDocumentData()->getPrinterSettings())
-            ->setPrinterObject(printer);
+        clsPrinterSettings::ofDocument(*w->getDocumentData())->setPrinterObject(printer);
         const auto records = w->getDocumentData()->getSessionRecordset();
         records->getSelectionList()->clear();
         records->getSelectionList()->addRange(1, records->getRecordCount());
@@ -591,8 +590,7 @@ TEST_F(PrintedAsShown, TheDesignWindowLaysTextOutAsThePrinterDoes)
         const QString pdf = folder + QStringLiteral("/text.pdf");
         auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
         printer->setOutputFileName(pdf);
-        std::dynamic_pointer_cast<clsPrinterSettings>(w->getDocumentData()->getPrinterSettings())
-            ->setPrinterObject(printer);
+        clsPrinterSettings::ofDocument(*w->getDocumentData())->setPrinterObject(printer);
         clsPrintEngine engine;
         ASSERT_TRUE(engine.printPages(w->getDocumentData(), 1, 1, PrintSide::front, false, 300, false, false));
         const std::vector<QImage> pages = pagesOf(pdf, folder);

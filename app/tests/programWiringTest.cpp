@@ -436,7 +436,7 @@ TEST_F(ProgramWiring, DocumentsHoldRealDataSessions)
 {
     start(modMainTessarySuite::registerProgram);
     const clsDocument document;
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    const auto session = document.getZDOSession();
     ASSERT_TRUE(session);
     const QString block = QStringLiteral(
         "<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data Source=:memory:"
@@ -453,7 +453,7 @@ TEST_F(ProgramWiring, RecordsComeFromTheDataSessionsRecordset)
 {
     start(modMainTessarySuite::registerProgram);
     const clsDocument document;
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    const auto session = document.getZDOSession();
     ASSERT_TRUE(session);
     EXPECT_NE(dynamic_cast<clsZDORecordset*>(session->getRecordset()), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<clsZDOFilter>(modClasses::kvqCreateObject(QStringLiteral("clsZDOFilter"))), nullptr);
@@ -938,8 +938,8 @@ TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
     start(modMainTessarySuite::registerProgram);
     frmOUDoc window;
     const auto document = window.getDocumentData();
-    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
-    const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+    const auto settings = clsPrinterSettings::ofDocument(*document);
+    const auto options = clsPrintOptions::ofDocument(*document);
     ASSERT_TRUE(settings);
     ASSERT_TRUE(options);
     const auto jobOf = [&document] {
@@ -982,7 +982,7 @@ TEST_F(ProgramWiring, PrintTimePromptsAskThroughTheProgressWindow)
     text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Visitor"), field);
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otTextField, &text);
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(*document);
     const CollLayersPtr layers = designs->getCurrentDesign()->getLayers(DesignSide::front);
     layers->getLayerItem(1)->getObjects()->addObject(object);
     ASSERT_TRUE(document->requiresPrompting());
@@ -990,7 +990,7 @@ TEST_F(ProgramWiring, PrintTimePromptsAskThroughTheProgressWindow)
     QTemporaryDir dir;
     auto pdf = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     pdf->setOutputFileName(dir.filePath(QStringLiteral("job.pdf")));
-    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto settings = clsPrinterSettings::ofDocument(*document);
     settings->setPrinterName(pdf->deviceName());
     settings->setPrinterObject(pdf);
     frmPrintProgress window;
@@ -1039,9 +1039,9 @@ TEST_F(ProgramWiring, LabelPrintersAndStripesUseThePrintLayer)
 {
     start(modMainTessarySuite::registerProgram);
     auto document = std::make_shared<clsDocument>();
-    EXPECT_NE(std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe()), nullptr);
+    EXPECT_NE(clsMagStripe::ofDocument(*document), nullptr);
 
-    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto settings = clsPrinterSettings::ofDocument(*document);
     ASSERT_TRUE(settings);
     QTemporaryDir dir;
     auto printer = std::make_shared<clsPrinter>(QStringLiteral("Label_Queue"));
@@ -1113,7 +1113,7 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
     start(modMainTessarySuite::registerProgram);
     frmOUDoc window;
     const auto document = window.getDocumentData();
-    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto settings = clsPrinterSettings::ofDocument(*document);
     ASSERT_TRUE(settings);
     settings->setPrinterType(7);
     clsThermalDialogs dialogs;
@@ -1310,7 +1310,7 @@ TEST_F(ProgramWiring, ThePrintDialogReportsWhatTheJobCameTo)
         const QString path = dir.filePath(QStringLiteral("job.pdf"));
         if (c.withFile)
             pdf->setOutputFileName(path);
-        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        const auto settings = clsPrinterSettings::ofDocument(*document);
         settings->setPrinterName(pdf->deviceName());
         settings->setPrinterObject(pdf);
         QTimer::singleShot(0, [&] {
@@ -1344,7 +1344,7 @@ TEST_F(ProgramWiring, ThePrintDialogReportsWhatTheJobCameTo)
         const auto result =
             modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
         EXPECT_EQ(result.printed, c.printed);
-        const int32_t copies = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->getCopies();
+        const int32_t copies = clsPrintOptions::ofDocument(*document)->getCopies();
         EXPECT_EQ(copies, 3);
         EXPECT_TRUE(result.modified);
         QFile file(path);
@@ -1361,7 +1361,7 @@ TEST_F(ProgramWiring, APrintersAbsenceIsToldAndItsNameKept)
     start(modMainTessarySuite::registerProgram);
     const QString gone = QStringLiteral("Front Desk Card Printer (gone)");
     auto document = std::make_shared<clsDocument>();
-    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto settings = clsPrinterSettings::ofDocument(*document);
     settings->setPrinterName(gone);
     settings->setPrinterType(1);
     QString shownName;
@@ -1470,7 +1470,7 @@ TEST_F(ProgramWiring, PrintOptionsPickTheStartCellOnThePictureOfTheSheet)
             shownCopies = print->findChild<QSpinBox*>(QStringLiteral("jSpinText_Copies"))->value();
         };
         const auto result = throughPrintOptions(document, "cmdNumberOfCopies", pick, look);
-        const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+        const auto options = clsPrintOptions::ofDocument(*document);
         EXPECT_EQ(options->getStartPrintingAt(), ok ? 3 : 1);
         EXPECT_EQ(options->getCopies(), ok ? 4 : 1);
         EXPECT_EQ(shownStart, options->getStartPrintingAt());
@@ -1488,7 +1488,7 @@ TEST_F(ProgramWiring, PrintSetupWritesThePrinterSettingsOnOk)
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         auto document = std::make_shared<clsDocument>();
-        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        const auto settings = clsPrinterSettings::ofDocument(*document);
         settings->setPrinterName(clsPrinter::pdfPrinterName());
         QStringList printers;
         const auto edit = [&](QWidget* options) {

@@ -80,7 +80,7 @@ struct Source {
 
 void addObject(clsDocument& document, int32_t type, const infDesignObject& data)
 {
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    auto designs = clsCollDesigns::ofDocument(document);
     auto object = std::make_shared<clsObject>();
     object->setObjectData(type, &data);
     designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);

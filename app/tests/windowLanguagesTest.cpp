@@ -1274,7 +1274,7 @@ std::shared_ptr<clsDocument> linkedDocument()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("walkBadges"));
     auto document = std::make_shared<clsDocument>();
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    const auto session = document->getZDOSession();
     session->readObject(
         QStringLiteral("<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data "
                        "Source=%1</ConnectionSettings>\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n"
@@ -1614,7 +1614,7 @@ const std::vector<WindowCase>& windows()
         {"frmPrintOptions every printer row", [] {
              // Calibrated, with crop marks and the print side shown.
              auto document = std::make_shared<clsDocument>();
-             std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setXCalibration(30);
+             clsPrinterSettings::ofDocument(*document)->setXCalibration(30);
              auto* f = new frmPrintOptions;
              f->setDocument(document, 2);
              auto* panel = f->findChild<jPrinterSettings*>();
@@ -2055,7 +2055,7 @@ const std::vector<WindowCase>& windows()
              // Beside the preview of a two-sided card, with its side link.
              auto card = std::make_shared<clsDocument>();
              modDesignerFiles::makeBlankCard(*card);
-             std::dynamic_pointer_cast<clsCollDesigns>(card->getDesigns())->getCurrentDesign()->setDoubleSided(true);
+             clsCollDesigns::ofDocument(*card)->getCurrentDesign()->setDoubleSided(true);
              d->initializeDialog(&view, {"id", "name", "badge"}, {}, {{"name", "Ann"}, {"badge", "B1"}}, card);
              return d;
          }},

@@ -33,8 +33,7 @@ clsDBImage* dbImageOf(const clsObject& object)
 // Whether one of the text's tags names a binary column of the session.
 bool namesBinaryColumn(const QString& dbText, const std::shared_ptr<clsDocument>& document)
 {
-    const auto session =
-        document ? std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession()) : nullptr;
+    const auto session = document ? document->getZDOSession() : nullptr;
     const ZDOXColumnListPtr columns = modDBRTF::sessionColumns(session.get());
     return modDBRTF::containsBinaryDBField(dbText, columns.get());
 }

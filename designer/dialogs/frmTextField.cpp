@@ -31,6 +31,12 @@ bool blank(const QString& plain)
     return modString::trimWhiteSpace(plain).isEmpty();
 }
 
+// The text field the object holds; nullptr when it holds another kind.
+std::shared_ptr<clsTextField> textFieldOf(const clsObject& object)
+{
+    return std::dynamic_pointer_cast<clsTextField>(object.getObjectData());
+}
+
 } // namespace
 
 frmTextField::frmTextField(QWidget* owner) : frmPropertyDialog(owner, infDesignObject::otTextField, 54)
@@ -64,7 +70,7 @@ frmTextField::frmTextField(QWidget* owner) : frmPropertyDialog(owner, infDesignO
 
 void frmTextField::writeValuesToUI(const clsObject& object)
 {
-    auto field = std::dynamic_pointer_cast<clsTextField>(object.getObjectData());
+    auto field = textFieldOf(object);
     if (!field)
         return;
     clsText& properties = field->getTextProperties();
@@ -82,7 +88,7 @@ void frmTextField::writeValuesToUI(const clsObject& object)
 
 void frmTextField::readValuesFromUI(clsObject& object)
 {
-    auto field = std::dynamic_pointer_cast<clsTextField>(object.getObjectData());
+    auto field = textFieldOf(object);
     if (!field)
         return;
     clsText& properties = field->getTextProperties();
@@ -105,7 +111,7 @@ void frmTextField::jRTF1_textChange(const QString& plain)
         return;
     }
     // Field descriptors whose tag left the text are dropped.
-    auto field = std::dynamic_pointer_cast<clsTextField>(workingCopy().getObjectData());
+    auto field = textFieldOf(workingCopy());
     if (field && field->getCompositeField().getVFList())
         field->getCompositeField().getVFList()->synchronize(modCompositeText::getVFNames(plain));
     cmdOK->setEnabled(true);

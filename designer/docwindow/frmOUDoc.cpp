@@ -111,7 +111,7 @@ void frmOUDoc::setDisplayUnit(int32_t unit)
 
 std::shared_ptr<clsCollDesigns> frmOUDoc::getDesigns() const
 {
-    return std::dynamic_pointer_cast<clsCollDesigns>(m_document->getDesigns());
+    return clsCollDesigns::ofDocument(*m_document);
 }
 
 std::shared_ptr<clsDesign> frmOUDoc::getCurrentDesign() const { return m_surface->currentDesign(); }
@@ -148,7 +148,7 @@ void frmOUDoc::setDoubleSided(bool doubleSided)
 void frmOUDoc::setDocumentDoubleSided(bool doubleSided)
 {
     setDoubleSided(doubleSided);
-    if (auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(m_document->getPrinterSettings()))
+    if (auto printer = clsPrinterSettings::ofDocument(*m_document))
         printer->setPrintSide(doubleSided ? PrintSide::both : PrintSide::front);
     if (doubleSided)
         return;

@@ -65,7 +65,7 @@ void tell(const QString& text, const QVariantList& args = {})
 
 bool makeBlankCard(clsDocument& document)
 {
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    auto designs = clsCollDesigns::ofDocument(document);
     if (!designs)
         return false;
     if (!designs->getCurrentDesign()) {

@@ -19,7 +19,7 @@ std::shared_ptr<clsZDOSession> XtractZDOSessionFromFile(const QString& path)
         clsDocument document;
         if (!modDocumentFile::openDocument(document, path))
             return nullptr;
-        auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+        auto session = document.getZDOSession();
         if (!session)
             throw std::runtime_error("no data session");
         return session;

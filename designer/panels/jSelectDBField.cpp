@@ -38,7 +38,7 @@ QString text(QStringView key)
 
 std::shared_ptr<clsZDOSession> sessionOf(const std::shared_ptr<clsDocument>& document)
 {
-    return document ? std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession()) : nullptr;
+    return document ? document->getZDOSession() : nullptr;
 }
 
 QPushButton* link(QStringView caption, const char* name, QWidget* parent)

@@ -29,7 +29,7 @@ std::shared_ptr<const infDocumentDesigns> snapshotDesigns(const infDocumentDesig
 
 CollLayersPtr layersAt(const clsDocument& document, int32_t designIndex, DesignSide side)
 {
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    auto designs = clsCollDesigns::ofDocument(document);
     if (!designs)
         return nullptr;
     auto design = designs->getDesign(designIndex);

@@ -79,13 +79,13 @@ void jDesignSurface::refreshDocument()
 
 std::shared_ptr<clsDesign> jDesignSurface::currentDesign() const
 {
-    auto designs = m_document ? std::dynamic_pointer_cast<clsCollDesigns>(m_document->getDesigns()) : nullptr;
+    auto designs = m_document ? clsCollDesigns::ofDocument(*m_document) : nullptr;
     return designs ? designs->getCurrentDesign() : nullptr;
 }
 
 int32_t jDesignSurface::currentDesignIndex() const
 {
-    auto designs = m_document ? std::dynamic_pointer_cast<clsCollDesigns>(m_document->getDesigns()) : nullptr;
+    auto designs = m_document ? clsCollDesigns::ofDocument(*m_document) : nullptr;
     return designs ? designs->getCurrentDesignIndex() : 0;
 }
 

@@ -41,7 +41,7 @@ void setLiveData(clsDrawContext& context, const DocumentPtr& document)
 QImage generateDocumentPreview(const DocumentPtr& document, DesignSide designSide, int32_t maxWidth, int32_t maxHeight,
                                QColor background, bool keepNaturalSize)
 {
-    auto designs = document ? std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns()) : nullptr;
+    auto designs = document ? clsCollDesigns::ofDocument(*document) : nullptr;
     auto design = designs ? designs->getCurrentDesign() : nullptr;
     auto page = document ? document->getBoundingBox() : nullptr;
     if (!design || !page || page->getWidth() <= 0 || page->getHeight() <= 0)

@@ -97,7 +97,7 @@ void frmVFDatabase::populateFieldsList()
     try {
         if (m_document) {
             const bool equipment = !modApp::isNotEquipmentLabelMode();
-            auto* session = dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get());
+            auto* session = m_document->getZDOSession().get();
             for (const QString& name : modZDOMisc::getFieldColumnNames(session, equipment)) {
                 if (equipment && (name.compare(QLatin1String("LocationID"), Qt::CaseInsensitive) == 0 ||
                                   name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0))

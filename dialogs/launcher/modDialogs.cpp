@@ -173,7 +173,7 @@ std::shared_ptr<clsPageSettings> askPageSettings(const std::shared_ptr<clsDocume
 // one for the strip): true when the document's printer changed.
 bool takePrinter(clsDocument& document, const QString& printerName)
 {
-    const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(document.getPrinterSettings());
+    const auto printer = clsPrinterSettings::ofDocument(document);
     if (!printer || printerName.isEmpty() || printerName == printer->getPrinterName())
         return false;
     printer->setPrinterName(printerName);
@@ -188,7 +188,7 @@ bool showPageSetupDialogForOperatorEdition(const std::shared_ptr<clsDocument>& d
         return false;
     return launch("showPageSetupDialogForOperatorEdition", false, [&] {
         const auto page = document->getPageSettings();
-        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+        const auto designs = clsCollDesigns::ofDocument(*document);
         if (!page || !designs)
             return false;
         QString printerName;
@@ -221,7 +221,7 @@ bool showPageSetupDialog(frmOUDoc* window, QWidget* owner)
     return launch("modDialogs.showPageSetupDialog", false, [&] {
         const auto document = window->getDocumentData();
         const auto page = document ? document->getPageSettings() : nullptr;
-        const auto designs = document ? std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns()) : nullptr;
+        const auto designs = document ? clsCollDesigns::ofDocument(*document) : nullptr;
         if (!page || !designs)
             return false;
         QString printerName;
@@ -384,8 +384,7 @@ void showGridPropertiesDialog(frmOUDoc* window, QWidget* owner)
 bool showMagStripeDialog(frmOUDoc* window, QWidget* owner)
 {
     const auto document = window ? window->getDocumentData() : nullptr;
-    const auto modules = document ? document->getIDModules() : nullptr;
-    auto stripe = modules ? std::dynamic_pointer_cast<clsMagStripe>(modules->getMagStripe()) : nullptr;
+    auto stripe = document ? clsMagStripe::ofDocument(*document) : nullptr;
     if (!stripe)
         return false;
     return launch("modDialogs.showMagStripeDialog", false, [&] {

@@ -189,7 +189,7 @@ void frmPrintProgress::runTask(Task printTask, const std::shared_ptr<clsDocument
 {
     m_task = printTask;
     m_isActive = true;
-    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto settings = clsPrinterSettings::ofDocument(*document);
     clsPrintEngine engine;
     engine.setProgress(this);
     engine.setJobState(m_jobState);
@@ -222,8 +222,7 @@ void frmPrintProgress::runTask(Task printTask, const std::shared_ptr<clsDocument
 bool frmPrintProgress::confirmMagStripe(const clsDocument& document, const clsPrinterSettings* settings)
 {
     try {
-        const auto modules = document.getIDModules();
-        const auto stripe = std::dynamic_pointer_cast<clsMagStripe>(modules ? modules->getMagStripe() : nullptr);
+        const auto stripe = clsMagStripe::ofDocument(document);
         if (!stripe || !stripe->isAnyTrackEnabled() || !settings
             || modKVH::isCardPrinterType(settings->getPrinterType()))
             return true;
@@ -338,7 +337,7 @@ void frmPrintProgress::previewLabelLayout(DesignSide side, int32_t cell)
         const auto tpl = page ? page->getTemplateInfo() : nullptr;
         if (!tpl)
             return;
-        const auto options = std::dynamic_pointer_cast<clsPrintOptions>(m_document->getPrintOptions());
+        const auto options = clsPrintOptions::ofDocument(*m_document);
         const bool downColumns = options && options->getPrintDirection() == 1;
         const int32_t widthMils = fraPreview->width() * kTwipsPerPixel * 1000 / 1440;
         const int32_t heightMils = fraPreview->height() * kTwipsPerPixel * 1000 / 1440;

@@ -139,7 +139,7 @@ bool jTrackData::checkForDBError() const
         return true;
     QString message;
     if (m_document)
-        if (const auto session = std::dynamic_pointer_cast<clsZDOSession>(m_document->getZDOSession()))
+        if (const auto session = m_document->getZDOSession())
             if (session->getConnection())
                 message = modZDOMisc::getDBFieldSourceError(session->getConnection(), session->getSchema(), QString(), 0);
     modCLShare::showMessage(message, mb::OKOnly, QString(), false);

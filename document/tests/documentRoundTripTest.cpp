@@ -65,7 +65,7 @@ TEST_F(DocumentRoundTrip, BuiltDocumentSavesAndReopensIdentically)
 {
     clsDocument doc;
     doc.getPageSettings()->setDocumentDimensions(3375, 2125);
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(doc.getDesigns());
+    auto designs = clsCollDesigns::ofDocument(doc);
     ASSERT_TRUE(designs);
     designs->addDesign(std::make_shared<clsDesign>());
     for (int32_t d = 1; d <= 2; ++d) {
@@ -93,7 +93,7 @@ TEST_F(DocumentRoundTrip, BuiltDocumentSavesAndReopensIdentically)
     ASSERT_TRUE(reopened.readObject(text));
     EXPECT_EQ(reopened.writeObject(), text);
 
-    const auto read = std::dynamic_pointer_cast<clsCollDesigns>(reopened.getDesigns());
+    const auto read = clsCollDesigns::ofDocument(reopened);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->getNumberOfDesigns(), 2);
     EXPECT_EQ(read->getCurrentDesignIndex(), 2);
@@ -146,7 +146,7 @@ TEST_F(DocumentRoundTrip, OlderLayoutsOpen)
 
     clsDocument doc;
     ASSERT_TRUE(doc.readObject(text));
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(doc.getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(doc);
     ASSERT_TRUE(designs);
     const DesignPtr old = designs->getCurrentDesign();
     ASSERT_TRUE(old);

@@ -64,7 +64,7 @@ protected:
                                       [] { return DesignObjectPtr(std::make_shared<paintBox>()); });
         document = std::make_shared<clsDocument>();
         document->getPageSettings()->setDocumentDimensions(1000, 600);
-        designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+        designs = clsCollDesigns::ofDocument(*document);
         ASSERT_TRUE(designs);
     }
     void TearDown() override

@@ -10,8 +10,14 @@
 #include <QStringList>
 #include <cstdint>
 
+class clsDocument;
+
 class infScanner : public infPersistent {
 public:
+    // The document's scanner settings; nullptr until the scanner class is
+    // registered (the document then keeps a stand-in).
+    static std::shared_ptr<infScanner> ofDocument(const clsDocument& document);
+
     using infPersistent::assignObject;
     virtual int32_t getType() const = 0;
     virtual void setType(int32_t v) = 0;

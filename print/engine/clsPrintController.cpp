@@ -1,6 +1,7 @@
 #include "print/engine/clsPrintController.h"
 
 #include "document/clsDocument.h"
+#include "graphics/clsDrawContext.h"
 #include "data/session/clsZDORecordset.h"
 #include "print/engine/clsPrintOptions.h"
 
@@ -14,12 +15,12 @@ bool fits(int64_t v)
     return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
 }
 
-std::shared_ptr<clsPrintOptions> optionsOf(const clsDocument& document)
-{
-    return std::dynamic_pointer_cast<clsPrintOptions>(document.getPrintOptions());
-}
-
 } // namespace
+
+std::shared_ptr<clsPrintController> clsPrintController::ofJob(const clsDrawContext& context)
+{
+    return std::dynamic_pointer_cast<clsPrintController>(context.getPrintContext().getPrintController());
+}
 
 void clsPrintController::assignObject(const infPrintController& source)
 {
@@ -69,13 +70,13 @@ int32_t clsPrintController::labelsPerPage() const
 
 int32_t clsPrintController::copiesPerRecord() const
 {
-    const auto options = m_document ? optionsOf(*m_document) : nullptr;
+    const auto options = m_document ? clsPrintOptions::ofDocument(*m_document) : nullptr;
     return options ? std::max(1, options->getCopies()) : 1;
 }
 
 int32_t clsPrintController::startCell() const
 {
-    const auto options = m_document ? optionsOf(*m_document) : nullptr;
+    const auto options = m_document ? clsPrintOptions::ofDocument(*m_document) : nullptr;
     const int32_t s = options ? options->getStartPrintingAt() : 1;
     return std::max(1, std::min(s, labelsPerPage()));
 }

@@ -11,10 +11,15 @@
 #include <memory>
 
 class clsDocument;
+class clsDrawContext;
 class clsZDORecordset;
 
 class clsPrintController : public infPrintController {
 public:
+    // The plan of the job the context draws; nullptr when the context has
+    // none (or another kind of controller).
+    static std::shared_ptr<clsPrintController> ofJob(const clsDrawContext& context);
+
     void assignObject(const infPrintController& source) override;
     std::shared_ptr<infPrintController> clone() const override;
 

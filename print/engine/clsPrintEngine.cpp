@@ -41,9 +41,9 @@ void clsPrintEngine::prepareDrawContext(clsDrawContext& context, const std::shar
     context.setDocument(document);
     context.getDataSet().setRecords(recordset);
     // The job every object drawn reads: its printer, copies and records.
-    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto settings = clsPrinterSettings::ofDocument(*document);
     const int32_t printerType = settings ? settings->getPrinterType() : modPrinterTypes::ptNoPrinter;
-    const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+    const auto options = clsPrintOptions::ofDocument(*document);
     clsPrintContext& job = context.getPrintContext();
     job.setPrinter(printerType, modKVH::isThermalPrinterType(printerType));
     job.setCopies(options ? options->getCopies() : 1);
@@ -68,8 +68,7 @@ bool clsPrintEngine::computeCopies(clsDrawContext& context, bool showPrompts, bo
 {
     try {
         const auto document = context.getDocument();
-        const auto controller =
-            std::dynamic_pointer_cast<clsPrintController>(context.getPrintContext().getPrintController());
+        const auto controller = clsPrintController::ofJob(context);
         if (!document || !controller || !controller->isInitialized())
             return false;
         const int32_t total = controller->getTotalPagesToPrint();
@@ -78,7 +77,7 @@ bool clsPrintEngine::computeCopies(clsDrawContext& context, bool showPrompts, bo
         if (controller->isSerialized() || (controller->isPrompted() && showPrompts) || controller->isLinkedWithDB()
             || spoolEachPage)
             return true;
-        const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+        const auto options = clsPrintOptions::ofDocument(*document);
         if (options && options->getStartPrintingAt() == 1 && controller->isLastPageFull()) {
             // A label printer repeats each label itself (its print quantity).
             const int32_t max = modKVH::isThermalPrinterType(modKVH::getPrinterTypeForContext(&context))
@@ -111,7 +110,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
     clsDrawContext context;
     clsSerialReservation serials;
     try {
-        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        const auto settings = clsPrinterSettings::ofDocument(*document);
         const PrinterPtr printer = settings ? settings->getPrinterObject() : nullptr;
         if (!printer) {
             rt::raise(rt::errPrinter, QStringLiteral("No printer is selected for this document."));
@@ -132,8 +131,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         int32_t copies = 1;
         if (!computeCopies(context, showPrompts, spoolEachPage, startPage, endPage, pages, copies))
             return false;
-        const auto controller =
-            std::dynamic_pointer_cast<clsPrintController>(context.getPrintContext().getPrintController());
+        const auto controller = clsPrintController::ofJob(context);
         clsPrintContext& pc = context.getPrintContext();
         pc.getPageCounter().initialize(startPage, endPage, pages);
         const int32_t totalLabels = controller->getTotalLabelsToPrint();
@@ -295,7 +293,7 @@ bool clsPrintEngine::moveStartsPast(clsDrawContext& context, const std::shared_p
         rt::clearError();
     }
     try {
-        if (const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions()))
+        if (const auto options = clsPrintOptions::ofDocument(*document))
             moved = options->updateStartPrintingAt(context) || moved;
     } catch (...) {
         rt::clearError();
@@ -314,8 +312,7 @@ bool clsPrintEngine::previewCurrentPage(const std::shared_ptr<clsDrawTarget>& de
     try {
         clsDrawContext context;
         prepareDrawContext(context, document, recordset, destDevice, kDrawModePrint, clsDrawDevice::dtPictureBox);
-        const auto controller =
-            std::dynamic_pointer_cast<clsPrintController>(context.getPrintContext().getPrintController());
+        const auto controller = clsPrintController::ofJob(context);
         clsPrintContext& pc = context.getPrintContext();
         pc.getPageCounter().initialize(pageNo, pageNo, pageNo);
         const int32_t total = controller->getTotalLabelsToPrint();

@@ -78,11 +78,10 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
 {
     try {
         const auto document = context.getDocument();
-        const auto controller =
-            std::dynamic_pointer_cast<clsPrintController>(context.getPrintContext().getPrintController());
+        const auto controller = clsPrintController::ofJob(context);
         if (!document || !controller || !controller->isInitialized())
             return PageResult::failed;
-        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+        const auto designs = clsCollDesigns::ofDocument(*document);
         const DesignPtr design = designs ? designs->getCurrentDesign() : nullptr;
         CollLayersPtr layers = design ? design->getLayers(side) : nullptr;
         if (!layers)
@@ -97,8 +96,8 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
             return PageResult::failed;
         const ScaleGuard scale(device.get());
 
-        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
-        const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+        const auto settings = clsPrinterSettings::ofDocument(*document);
+        const auto options = clsPrintOptions::ofDocument(*document);
         const bool downColumns = options && options->getPrintDirection() == 1;
         const bool printInverted = settings && settings->getPrintInverted();
 
@@ -204,8 +203,7 @@ void clsPrintEngine::backToLastLabel(clsDrawContext& context, int32_t lastCell)
     if (m_lastLabel.label <= 0)
         return;
     pc.getLabelCounter().setNowPrinting(m_lastLabel.label);
-    const auto controller =
-        std::dynamic_pointer_cast<clsPrintController>(context.getPrintContext().getPrintController());
+    const auto controller = clsPrintController::ofJob(context);
     const auto records = context.getDataSet().getRecords();
     if (controller && controller->isPullingFromDB() && records)
         records->setAbsolutePosition(m_lastLabel.record);
@@ -250,7 +248,7 @@ bool clsPrintEngine::processLabel(clsDrawContext& context, CardPicture* card, do
 {
     try {
         const auto document = context.getDocument();
-        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        const auto settings = clsPrinterSettings::ofDocument(*document);
         const auto page = document->getPageSettings();
         const clsPaperMetrics metrics = settings ? settings->getPaperMetrics(settings->getPaperNumber())
                                                  : clsPaperMetrics();
@@ -336,9 +334,8 @@ bool clsPrintEngine::printMagStripe(clsDrawContext& context)
     if (!document)
         return false;
     try {
-        const auto modules = document->getIDModules();
-        const auto stripe = modules ? std::dynamic_pointer_cast<clsMagStripe>(modules->getMagStripe()) : nullptr;
-        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        const auto stripe = clsMagStripe::ofDocument(*document);
+        const auto settings = clsPrinterSettings::ofDocument(*document);
         // Only card printers take track data; label and office printers
         // never receive it.
         if (stripe && stripe->isAnyTrackEnabled() && settings

@@ -16,6 +16,11 @@ std::optional<int32_t> readLong(const QString& buffer, QStringView key)
 
 } // namespace
 
+std::shared_ptr<clsPrintOptions> clsPrintOptions::ofDocument(const clsDocument& document)
+{
+    return std::dynamic_pointer_cast<clsPrintOptions>(document.getPrintOptions());
+}
+
 QString clsPrintOptions::writeObject() const
 {
     if (m_readFields && *m_readFields == m_f)

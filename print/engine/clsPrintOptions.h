@@ -9,10 +9,15 @@
 #include <cstdint>
 #include <optional>
 
+class clsDocument;
 class clsDrawContext;
 
 class clsPrintOptions : public infPersistent {
 public:
+    // The document's print options; nullptr while the document keeps them
+    // as their stored block (this class not registered).
+    static std::shared_ptr<clsPrintOptions> ofDocument(const clsDocument& document);
+
     QString className() const override { return QStringLiteral("clsPrintOptions"); }
     QString getSaveTag() const override { return QStringLiteral("PrintOptions"); }
     QString writeObject() const override;

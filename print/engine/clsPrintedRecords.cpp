@@ -26,7 +26,7 @@ void clsPrintedRecords::startJob()
 
 bool clsPrintedRecords::openTable(const clsDocument& document)
 {
-    const auto* session = dynamic_cast<const clsZDOSession*>(document.getZDOSession().get());
+    const auto* session = document.getZDOSession().get();
     if (!session || !session->getRecordView() || !session->getConnection() || !session->getCommand())
         return false;
     // A design's own session only reads: printed records are written through
@@ -49,7 +49,7 @@ bool clsPrintedRecords::updateBatch(const clsDocument& document, clsZDORecordset
 {
     if (action == clsZDOAutoFieldUpdate::Printed)
         m_marked.insert(m_marked.end(), positions.begin(), positions.end());
-    const auto* session = dynamic_cast<const clsZDOSession*>(document.getZDOSession().get());
+    const auto* session = document.getZDOSession().get();
     if (positions.empty() || !session || !session->getRecordView() || !session->getConnection()
         || !session->getCommand())
         return false;

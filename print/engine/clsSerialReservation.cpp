@@ -211,7 +211,7 @@ void clsSerialReservation::settle(clsDrawContext& context)
                 moved = true;
             }
         }
-        if (const auto options = std::dynamic_pointer_cast<clsPrintOptions>(m_fileDocument->getPrintOptions())) {
+        if (const auto options = clsPrintOptions::ofDocument(*m_fileDocument)) {
             const int32_t cell = options->getStartPrintingAt();
             options->updateStartPrintingAt(context);
             moved = moved || options->getStartPrintingAt() != cell;

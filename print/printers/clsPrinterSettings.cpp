@@ -1,6 +1,7 @@
 #include "print/printers/clsPrinterSettings.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "document/clsDocument.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "print/printers/modKVH.h"
@@ -22,6 +23,11 @@ std::optional<int32_t> readLong(const QString& buffer, QStringView key)
 } // namespace
 
 clsPrinterSettings::clsPrinterSettings() = default;
+
+std::shared_ptr<clsPrinterSettings> clsPrinterSettings::ofDocument(const clsDocument& document)
+{
+    return std::dynamic_pointer_cast<clsPrinterSettings>(document.getPrinterSettings());
+}
 
 void clsPrinterSettings::setBinNumber(int32_t v)
 {

@@ -18,9 +18,15 @@
 #include <cstdint>
 #include <optional>
 
+class clsDocument;
+
 class clsPrinterSettings : public infPersistent {
 public:
     clsPrinterSettings();
+
+    // The document's printer settings; nullptr while the document keeps
+    // them as their stored block (this class not registered).
+    static std::shared_ptr<clsPrinterSettings> ofDocument(const clsDocument& document);
 
     QString className() const override { return QStringLiteral("clsPrinterSettings"); }
     QString getSaveTag() const override { return QStringLiteral("Printer"); }

@@ -123,7 +123,7 @@ std::shared_ptr<clsDocument> getDocumentForContext(const clsDrawContext* context
 std::shared_ptr<clsPrinterSettings> getPrinterSettingsForContext(const clsDrawContext* context)
 {
     const auto document = getDocumentForContext(context);
-    return document ? std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings()) : nullptr;
+    return document ? clsPrinterSettings::ofDocument(*document) : nullptr;
 }
 
 PrinterPtr getPrinterForContext(const clsDrawContext* context)

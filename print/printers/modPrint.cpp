@@ -9,7 +9,7 @@ namespace {
 
 std::shared_ptr<clsPrinterSettings> printerOf(const clsDocument& document)
 {
-    return std::dynamic_pointer_cast<clsPrinterSettings>(document.getPrinterSettings());
+    return clsPrinterSettings::ofDocument(document);
 }
 
 // The document properties of the two effects.

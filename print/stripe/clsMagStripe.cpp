@@ -22,6 +22,17 @@ const char16_t* const kTrackTags[] = {u"Track1Data", u"Track2Data", u"Track3Data
 
 } // namespace
 
+std::shared_ptr<clsMagStripe> clsMagStripe::ofDocument(const clsDocument& document)
+{
+    const auto modules = document.getIDModules();
+    return modules ? ofIDModules(*modules) : nullptr;
+}
+
+std::shared_ptr<clsMagStripe> clsMagStripe::ofIDModules(const clsIDModules& modules)
+{
+    return std::dynamic_pointer_cast<clsMagStripe>(modules.getMagStripe());
+}
+
 QString clsMagStripe::writeFields() const
 {
     clsBoundingBox box;

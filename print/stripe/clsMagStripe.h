@@ -9,11 +9,19 @@
 #include <array>
 #include <optional>
 
+class clsDocument;
 class clsDrawTarget;
+class clsIDModules;
 
 class clsMagStripe : public infMagStripe {
 public:
     clsMagStripe() = default;
+
+    // The magnetic stripe of the document's ID modules (of these ID
+    // modules); nullptr without ID modules, or while they keep the stripe
+    // as its stored block (this class not registered).
+    static std::shared_ptr<clsMagStripe> ofDocument(const clsDocument& document);
+    static std::shared_ptr<clsMagStripe> ofIDModules(const clsIDModules& modules);
 
     QString className() const override { return QStringLiteral("clsMagStripe"); }
     QString getSaveTag() const override { return QStringLiteral("MagStripe"); }

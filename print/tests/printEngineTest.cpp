@@ -229,7 +229,7 @@ TEST_F(PrintEngine, TheFileKeepsWhatAJobMovedAndADroppedJobKeepsTheEarlierPdf)
     ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
     document->setFilePath(kvq);
     const auto frontObjects = [](const clsDocument& d) {
-        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(d.getDesigns());
+        const auto designs = clsCollDesigns::ofDocument(d);
         return designs->getCurrentDesign()
             ->getLayers(DesignSide::front)
             ->getLayerItem(1)
@@ -237,7 +237,7 @@ TEST_F(PrintEngine, TheFileKeepsWhatAJobMovedAndADroppedJobKeepsTheEarlierPdf)
             ->getNumberOfObjects();
     };
     // An edit the user has not saved: a second box on the front.
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(*document);
     ObjectPtr unsaved = filledBox(1000, 0, 500, 500, kBlue);
     designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(unsaved);
     ASSERT_EQ(frontObjects(*document), 2);
@@ -297,7 +297,7 @@ TEST_F(PrintEngine, TheFileKeepsWhatAJobMovedAndADroppedJobKeepsTheEarlierPdf)
 TEST_F(PrintEngine, TheSidesBackgroundIsPrinted)
 {
     auto document = makeDocument(kCard, kRed);
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(*document);
     const CollLayersPtr front = designs->getCurrentDesign()->getLayers(DesignSide::front);
     front->setApplyBackgroundColor(true);
     front->setBackgroundColor(kBlue);
@@ -393,7 +393,7 @@ TEST_F(PrintEngine, TheStripeGoesToCardPrintersOnlyWhileTheFrontPrints)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto document = makeDocument(kCard, kRed, kBlack);
-        auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
+        auto stripe = clsMagStripe::ofDocument(*document);
         ASSERT_NE(stripe, nullptr);
         stripe->getTrackData(1)->setTrackEnabled(true);
         stripe->getTrackData(1)->getCompositeField().setCompositeText(QStringLiteral("SMITH^JOHN"));
@@ -426,7 +426,7 @@ TEST_F(PrintEngine, EveryCardsStripeIsKeptBesideThePrintedFileInOrder)
 {
     modFieldsRegistration::registerClasses();
     auto document = makeDocument(kCard, kRed);
-    auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
+    auto stripe = clsMagStripe::ofDocument(*document);
     ASSERT_NE(stripe, nullptr);
     stripe->getTrackData(2)->setTrackEnabled(true);
     clsCompositeField& field = stripe->getTrackData(2)->getCompositeField();

@@ -93,7 +93,7 @@ inline std::shared_ptr<clsDocument> makeDocument(const Stock& stock, int32_t fro
     tpl->getOutlineObject()->setLabelWidth(stock.labelWidth);
     tpl->getOutlineObject()->setLabelHeight(stock.labelHeight);
     page->setTemplateInfo(tpl);
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(*document);
     const DesignPtr design = designs->getCurrentDesign();
     const auto w = static_cast<int32_t>(stock.labelWidth);
     const auto h = static_cast<int32_t>(stock.labelHeight);
@@ -109,12 +109,12 @@ inline std::shared_ptr<clsDocument> makeDocument(const Stock& stock, int32_t fro
 
 inline std::shared_ptr<clsPrinterSettings> settingsOf(const clsDocument& document)
 {
-    return std::dynamic_pointer_cast<clsPrinterSettings>(document.getPrinterSettings());
+    return clsPrinterSettings::ofDocument(document);
 }
 
 inline std::shared_ptr<clsPrintOptions> optionsOf(const clsDocument& document)
 {
-    return std::dynamic_pointer_cast<clsPrintOptions>(document.getPrintOptions());
+    return clsPrintOptions::ofDocument(document);
 }
 
 // Binds the document to the PDF printer writing into path.
@@ -231,7 +231,7 @@ inline std::shared_ptr<clsDocument> serialCard()
     text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Serial"), serial);
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otTextField, &text);
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(*document);
     designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
     return document;
 }

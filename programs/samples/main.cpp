@@ -39,7 +39,7 @@ public:
     Card()
     {
         modDesignerFiles::makeBlankCard(m_document);
-        m_objects = std::dynamic_pointer_cast<clsCollDesigns>(m_document.getDesigns())
+        m_objects = clsCollDesigns::ofDocument(m_document)
                         ->getCurrentDesign()
                         ->getLayers(DesignSide::front)
                         ->getLayerItem(1)

@@ -48,7 +48,7 @@ frmPageSettings::frmPageSettings(QWidget* parent) : QDialog(parent)
 void frmPageSettings::setDocumentData(std::shared_ptr<clsDocument> document)
 {
     m_document = document ? std::move(document) : std::make_shared<clsDocument>();
-    const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(m_document->getPrinterSettings());
+    const auto printer = clsPrinterSettings::ofDocument(*m_document);
     jPageSetup1->setPrinterName(printer ? printer->getPrinterName() : QString());
 }
 

@@ -64,7 +64,7 @@ constexpr int kLifted = 10000;
 
 DesignPtr currentDesign(const DocumentPtr& document)
 {
-    auto designs = document ? std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns()) : nullptr;
+    auto designs = document ? clsCollDesigns::ofDocument(*document) : nullptr;
     return designs ? designs->getCurrentDesign() : nullptr;
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 std::shared_ptr<clsDesign> currentDesign(const clsDocument* document)
 {
-    auto designs = document ? std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns()) : nullptr;
+    auto designs = document ? clsCollDesigns::ofDocument(*document) : nullptr;
     return designs ? designs->getCurrentDesign() : nullptr;
 }
 

@@ -772,7 +772,7 @@ std::shared_ptr<clsDocument> frmWelcome::buildNewDocument() const
     }
     // The window is named after the group and numbered: "ID Cards - 1".
     document->setCaption(group);
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    auto designs = clsCollDesigns::ofDocument(*document);
     const auto design = designs ? designs->getCurrentDesign() : nullptr;
     if (design) {
         design->setDoubleSided(isDoubleSidedChosen());
@@ -789,7 +789,7 @@ std::shared_ptr<clsDocument> frmWelcome::buildNewDocument() const
             settings->setPassword(txtPassword1->text());
     // The document reads the chosen database; one that cannot be reached
     // falls back to the user's default database or the sample database.
-    if (const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession())) {
+    if (const auto session = document->getZDOSession()) {
         if (isEquipmentLabelMode()) {
             modAdminDBIRes::linkSessionToEquipmentTable(m_session.get());
         } else {

@@ -54,7 +54,7 @@ QString getFieldText(const QStringList& columns)
 
 void addFieldObjects(clsDocument& document, const QStringList& textColumns, const QStringList& imageColumns)
 {
-    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    const auto designs = clsCollDesigns::ofDocument(document);
     const auto design = designs ? designs->getCurrentDesign() : nullptr;
     const auto front = design ? design->getFrontLayers() : nullptr;
     const auto layer = front ? front->getCurrentLayer() : nullptr;

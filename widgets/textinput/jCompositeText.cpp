@@ -296,7 +296,7 @@ QStringList jCompositeText::bindTypedTags()
     field->setCompositeText(jFilteredRTB1->readValue());
     if (field->getFieldNames().isEmpty())
         return {};
-    auto* session = m_document ? dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
+    auto* session = m_document ? m_document->getZDOSession().get() : nullptr;
     const QStringList columns = modZDOMisc::getFieldColumnNames(session, !modApp::isNotEquipmentLabelMode());
     return field->bindTagsToColumns(columns);
 }

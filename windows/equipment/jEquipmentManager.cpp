@@ -392,7 +392,7 @@ void jEquipmentManager::printSelectedLabel()
             ? list->getItemDescAtPosition(cboLabelChoice->currentIndex() + 1)
             : nullptr;
         const auto document = desc ? std::dynamic_pointer_cast<clsDocument>(desc->getItem()) : nullptr;
-        const auto session = document ? std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession()) : nullptr;
+        const auto session = document ? document->getZDOSession() : nullptr;
         if (!session || !id)
             return;
         // The item's own record, found by its ID whatever the grid's filter,

@@ -87,11 +87,11 @@ void frmPreview::displayInformation()
     try {
         const clsDocument& document = *m_document;
         const bool linked = document.isLinkedWithDB();
-        const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document.getPrintOptions());
+        const auto options = clsPrintOptions::ofDocument(document);
         const int32_t copies = options ? options->getCopies() : 1;
-        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document.getPrinterSettings());
+        const auto settings = clsPrinterSettings::ofDocument(document);
         panelGraphics->setVisible(!(settings && settings->getPrintAsGraphics()) && modPrint::usesGraphicsEffects(document));
-        auto* session = dynamic_cast<clsZDOSession*>(document.getZDOSession().get());
+        auto* session = document.getZDOSession().get();
         const clsZDOQuantity* quantity = linked && session ? session->getDBQuantity() : nullptr;
         if (quantity && quantity->getApplyToPrinting())
             panelCopies->setText(modCatalogue::text(key::copiesReadFrom, {quantity->getQuantityColumn()}));

@@ -70,13 +70,13 @@ QSpinBox* spinBox(QWidget* parent, const char* name, int maximum)
 
 std::shared_ptr<clsPrintOptions> optionsOf(const clsDocument& document)
 {
-    return std::dynamic_pointer_cast<clsPrintOptions>(document.getPrintOptions());
+    return clsPrintOptions::ofDocument(document);
 }
 
 
 std::shared_ptr<clsPrinterSettings> printerOf(const clsDocument& document)
 {
-    return std::dynamic_pointer_cast<clsPrinterSettings>(document.getPrinterSettings());
+    return clsPrinterSettings::ofDocument(document);
 }
 
 // A zero-width space after each separator of an address lets a word-wrapped
@@ -278,7 +278,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
 
 clsZDOSession* frmPrint::session() const
 {
-    return m_document ? dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
+    return m_document ? m_document->getZDOSession().get() : nullptr;
 }
 
 void frmPrint::setDocument(std::shared_ptr<clsDocument>& document)

@@ -140,17 +140,15 @@ void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document, 
         sstOptions->removeTab(1);
     else if (tabs == 2)
         sstOptions->removeTab(0);
-    const auto settings = m_document ? std::dynamic_pointer_cast<clsPrinterSettings>(m_document->getPrinterSettings())
-                                     : nullptr;
+    const auto settings = m_document ? clsPrinterSettings::ofDocument(*m_document) : nullptr;
     if (settings && tabs != 1) {
         jPrinterSettings1->initializeData(settings.get(), m_document->getPageSettings(), forReport);
         // The side to print is a choice only for a design with a back.
-        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(m_document->getDesigns());
+        const auto designs = clsCollDesigns::ofDocument(*m_document);
         const auto design = designs ? designs->getCurrentDesign() : nullptr;
         jPrinterSettings1->enablePrintSide(modApp::isDoubleSidedAllowed() && design && design->getDoubleSided());
     }
-    const auto options = m_document ? std::dynamic_pointer_cast<clsPrintOptions>(m_document->getPrintOptions())
-                                    : nullptr;
+    const auto options = m_document ? clsPrintOptions::ofDocument(*m_document) : nullptr;
     if (!options || tabs == 2)
         return;
     clsPrintController plan;
@@ -168,7 +166,7 @@ void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document, 
     jPageCellSelector1->setPageSettings(m_document->getPageSettings());
     // Copies read from a database field, for a document linked with one.
     const bool linked = m_document->isLinkedWithDB();
-    auto* session = dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get());
+    auto* session = m_document->getZDOSession().get();
     if (session) {
         if (const auto columns = modZDO::listQuantityColumns(session))
             modListBox::fillBox(cboQuantityField, *columns);
@@ -199,14 +197,12 @@ void frmPrintOptions::cellsChosen(int32_t startCell, int32_t endCell)
 
 void frmPrintOptions::cmdOK_Click()
 {
-    const auto options = m_document ? std::dynamic_pointer_cast<clsPrintOptions>(m_document->getPrintOptions())
-                                    : nullptr;
-    const auto settings = m_document ? std::dynamic_pointer_cast<clsPrinterSettings>(m_document->getPrinterSettings())
-                                     : nullptr;
+    const auto options = m_document ? clsPrintOptions::ofDocument(*m_document) : nullptr;
+    const auto settings = m_document ? clsPrinterSettings::ofDocument(*m_document) : nullptr;
     if (settings && m_tabs != 1)
         if (const auto edited = jPrinterSettings1->getPrinterSettings())
             settings->assignObject(*edited);
-    auto* session = m_document ? dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
+    auto* session = m_document ? m_document->getZDOSession().get() : nullptr;
     if (options && session && m_tabs != 2) {
         session->getDBQuantity()->setApplyToPrinting(optDBQuantity->isChecked());
         if (!cboQuantityField->currentText().isEmpty())

@@ -179,7 +179,7 @@ void jPrintPreview::setDocument(const std::shared_ptr<clsDocument>& document)
         clsPrintController plan;
         plan.setDocument(m_document);
         m_pages = std::max(1, plan.getTotalPagesToPrint());
-        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(m_document->getDesigns());
+        const auto designs = clsCollDesigns::ofDocument(*m_document);
         const auto design = designs ? designs->getCurrentDesign() : nullptr;
         if (design && design->getDoubleSided())
             m_side = design->getDesignSide() == DesignSide::back ? 1 : 0;
@@ -272,7 +272,7 @@ bool jPrintPreview::redrawPage()
     const int dotsPerMeter = int(std::lround(m_imageDpi / 0.0254));
     page.setDotsPerMeterX(dotsPerMeter);
     page.setDotsPerMeterY(dotsPerMeter);
-    const auto* session = dynamic_cast<const clsZDOSession*>(m_document->getZDOSession().get());
+    const auto* session = m_document->getZDOSession().get();
     if (m_document->isLinkedWithDB() && session && session->getDBQuantity()->getApplyToPrinting()
         && session->getDBQuantity()->getTotalQuantity() < 1)
         modCatalogue::show(modCaptionsCommon::key::quantityValuesAreZeros, mb::OKOnly | mb::Exclamation,
@@ -292,7 +292,7 @@ bool jPrintPreview::redrawPage()
                                    m_page, m_page, m_side == 1 ? PrintSide::back : PrintSide::front, false);
         rendered = m_progress->getOutcome() == clsPrintEngine::Outcome::printed;
         // The printable area of the paper, as a dotted light-grey box.
-        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(m_document->getPrinterSettings());
+        const auto settings = clsPrinterSettings::ofDocument(*m_document);
         if (rendered && settings) {
             const clsPaperMetrics metrics = settings->getPaperMetrics(settings->getPaperNumber());
             target->setScaleLeft(0);
@@ -364,7 +364,7 @@ void jPrintPreview::displayPreview()
 void jPrintPreview::updateToolbar()
 {
     const bool bound = m_document != nullptr;
-    const auto designs = bound ? std::dynamic_pointer_cast<clsCollDesigns>(m_document->getDesigns()) : nullptr;
+    const auto designs = bound ? clsCollDesigns::ofDocument(*m_document) : nullptr;
     const auto design = designs ? designs->getCurrentDesign() : nullptr;
     const bool twoSided = design && design->getDoubleSided();
     actFront->setEnabled(twoSided);

@@ -193,7 +193,7 @@ void frmReportPrint::cmdPrintSetup_Click()
     document->getPrinterSettings()->assignObject(*m_settings);
     if (!modDialogs::showPrintOptionsDialog(document, 2, this, true))
         return;
-    const auto chosen = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto chosen = clsPrinterSettings::ofDocument(*document);
     if (chosen)
         m_settings = chosen;
     writeValuesToPrinterUI();

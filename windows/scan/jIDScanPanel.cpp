@@ -72,7 +72,7 @@ clsZDORecordView* jIDScanPanel::recordView() const
 
 std::shared_ptr<infScanner> jIDScanPanel::scanner() const
 {
-    return m_document ? std::dynamic_pointer_cast<infScanner>(m_document->getScanner()) : nullptr;
+    return m_document ? infScanner::ofDocument(*m_document) : nullptr;
 }
 
 void jIDScanPanel::refreshFeedTimer()

@@ -39,7 +39,7 @@ TEST_F(DesignerFiles, BlankCardSavesOpensAndExportsAtItsResolution)
     ASSERT_TRUE(modDesignerFiles::saveDesign(*document, path));
     clsDocument reopened;
     ASSERT_TRUE(modDesignerFiles::openDesign(reopened, path));
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(reopened.getDesigns());
+    auto designs = clsCollDesigns::ofDocument(reopened);
     ASSERT_TRUE(designs && designs->getCurrentDesign());
 
     const QImage picture = modDesignerFiles::renderDesign(document, 300);
@@ -89,7 +89,7 @@ TEST_F(DesignerFiles, ASignatureHoldsOnlyForTheUnchangedTextAndTheSameKey)
     QTemporaryDir dir;
     clsDocument document;
     ASSERT_TRUE(modDesignerFiles::makeBlankCard(document));
-    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    auto designs = clsCollDesigns::ofDocument(document);
     ObjectPtr box = surfaceTest::makeObject(infDesignObject::otRectangle, 100, 200, 900, 400);
     designs->getCurrentDesign()->getCurrentLayers()->getLayerItem(1)->getObjects()->addObject(box);
     const QString key = QStringLiteral("Key-1");

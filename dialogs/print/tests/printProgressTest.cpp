@@ -77,7 +77,7 @@ TEST(PrintProgress, AStripeOnAPrinterWithoutStripesIsConfirmedFirst)
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("job.pdf"));
         auto document = makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed);
-        const auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
+        const auto stripe = clsMagStripe::ofDocument(*document);
         ASSERT_TRUE(stripe);
         stripe->getTrackData(1)->setTrackEnabled(true);
         printToPdf(*document, path);

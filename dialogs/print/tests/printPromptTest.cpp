@@ -330,7 +330,7 @@ struct PromptJob {
     explicit PromptJob(int32_t labels)
     {
         registerFields();
-        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+        const auto designs = clsCollDesigns::ofDocument(*document);
         ObjectPtr text = fillInText({{"Name"}}, 3000, 600);
         designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(text);
         optionsOf(*document)->setCopies(labels);
@@ -339,7 +339,7 @@ struct PromptJob {
     }
     CollLayersPtr front() const
     {
-        return std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())
+        return clsCollDesigns::ofDocument(*document)
             ->getCurrentDesign()
             ->getLayers(DesignSide::front);
     }

@@ -85,12 +85,12 @@ TEST(ScannerSettings, EveryDocumentIsMadeWithScannerSettingsThatItsCopiesCarry)
 {
     modScanner::registerClasses();
     clsDocument doc;
-    auto scanner = std::dynamic_pointer_cast<infScanner>(doc.getScanner());
+    auto scanner = infScanner::ofDocument(doc);
     ASSERT_TRUE(scanner) << "the document's member is the scanner class";
     scanner->setDocumentType(kPassport);
     clsDocument copy;
     ASSERT_TRUE(copy.assignObject(doc));
-    EXPECT_EQ(std::dynamic_pointer_cast<infScanner>(copy.getScanner())->getDocumentType(), kPassport);
+    EXPECT_EQ(infScanner::ofDocument(copy)->getDocumentType(), kPassport);
     EXPECT_FALSE(doc.writeObject().contains(QStringLiteral("ScannerScanShell"))) << "never written with the document";
 }
 

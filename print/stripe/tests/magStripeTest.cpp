@@ -67,7 +67,7 @@ TEST(MagStripe, SerialNumbersOfEnabledTracksMovePastTheJob)
     printTest::installServices();
     modFieldsRegistration::registerClasses();
     auto document = std::make_shared<clsDocument>();
-    auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
+    auto stripe = clsMagStripe::ofDocument(*document);
     ASSERT_NE(stripe, nullptr);
     const auto serialOn = [&](int32_t track, bool enabled) {
         auto serial = std::make_shared<clsVFSerialNumber>();
@@ -103,7 +103,7 @@ TEST(MagStripe, TheDocumentLoadsTheRegisteredStripe)
     const QString block = QStringLiteral("<IDModules><MagStripe>") + kStoredBlock +
                           QStringLiteral("</MagStripe>\r\n\r\n</IDModules>\r\n");
     ASSERT_TRUE(modules.readObject(block));
-    ASSERT_NE(std::dynamic_pointer_cast<clsMagStripe>(modules.getMagStripe()), nullptr);
+    ASSERT_NE(clsMagStripe::ofIDModules(modules), nullptr);
     EXPECT_EQ(modules.writeObject(), block);
 }
 

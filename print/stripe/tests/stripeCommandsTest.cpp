@@ -24,7 +24,7 @@ struct Card {
 
     explicit Card(int32_t printerType)
     {
-        auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        auto settings = clsPrinterSettings::ofDocument(*document);
         printer->setOutputFileName(dir.filePath(QStringLiteral("card.pdf")));
         settings->setPrinterObject(printer);
         settings->setPrinterType(printerType);

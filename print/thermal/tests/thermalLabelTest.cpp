@@ -341,7 +341,7 @@ protected:
     {
         const Stock stock{4000, 2000, 1, 1, 4000, 2000};
         auto document = makeDocument(stock, 0);
-        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+        const auto designs = clsCollDesigns::ofDocument(*document);
         const auto objects = designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects();
         objects->clearAllObjects();
         for (const QPoint& corner : {QPoint(100, 100), QPoint(3500, 100), QPoint(100, 1500), QPoint(3500, 1500),
