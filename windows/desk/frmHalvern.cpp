@@ -196,9 +196,6 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     modL10::setDoNotTranslate(jMessage1->lblTitle);
     stkMain->addWidget(jMessage1);
 
-    jCompanyForm1 = new jCompanyForm(stkMain);
-    stkMain->addWidget(jCompanyForm1);
-
     buildMenus();
     // The status line is there from the start: its first message does not
     // make the window taller.
@@ -256,8 +253,20 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
 
     modL10::localizeForm(this);
     resize(minimumSizeHint());
-    jCompanyForm1->initializeControl(this);
     reloadUI();
+}
+
+jCompanyForm* frmHalvern::companyForm()
+{
+    // Made the first time no company is open (or the user may use none of
+    // the views), in the user's language.
+    if (!jCompanyForm1) {
+        jCompanyForm1 = new jCompanyForm(stkMain);
+        modL10::localizeControls({jCompanyForm1});
+        stkMain->addWidget(jCompanyForm1);
+        jCompanyForm1->initializeControl(this);
+    }
+    return jCompanyForm1;
 }
 
 frmHalvern::~frmHalvern() = default;
@@ -963,7 +972,7 @@ void frmHalvern::hideUI()
     m_group.reset();
     clearCardholder();
     refreshWindowCaption();
-    jCompanyForm1->refreshUI();
+    companyForm()->refreshUI();
     stkMain->setCurrentWidget(jCompanyForm1);
     enableCommands();
 }
@@ -1022,7 +1031,7 @@ void frmHalvern::reloadUI()
     const bool ready = modCompanyForm::refreshCompanyStatusMessage(*this);
     // A user who may use none of the views sees the company panel.
     if (ready && !anyTab) {
-        stkMain->setCurrentWidget(jCompanyForm1);
+        stkMain->setCurrentWidget(companyForm());
         jCompanyForm1->refreshUI();
     }
     if (ready) {

@@ -307,6 +307,8 @@ private:
     QString presentedCardholderID() const;
     QString currentRecordCardholderID() const;
     QWidget* buildCheckInView();
+    // The no-company panel, made when first shown.
+    jCompanyForm* companyForm();
     // The Records, Logs, Equipment In/Out and Equipment Logs pages are
     // built when their tab is first shown (or a command first needs them),
     // then brought to the state the desk holds: until then a placeholder
