@@ -135,6 +135,8 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
 
     fraWork = new QWidget(stkMain);
     fraWork->setObjectName(QStringLiteral("fraWork"));
+    // The first page of the stack, added while empty (as the Check In/Out page).
+    stkMain->addWidget(fraWork);
     auto* work = new QVBoxLayout(fraWork);
     work->addStrut(modTwips::toPixels(kMinimumWidthTwips));
     auto* band = new QHBoxLayout;
@@ -177,7 +179,7 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     work->addLayout(band);
     stkViews = new QStackedWidget(fraWork);
     stkViews->setObjectName(QStringLiteral("stkViews"));
-    stkViews->addWidget(buildCheckInView());
+    buildCheckInView();
     for (int32_t tab = PersonRecords; tab <= EquipmentLogs; ++tab) {
         if (tab == EquipmentRecords) {
             jEquipmentManager1 = new jEquipmentManager(stkViews);
@@ -187,7 +189,6 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
         }
     }
     work->addWidget(stkViews, 1);
-    stkMain->addWidget(fraWork);
 
     jMessage1 = new jMessage(stkMain);
     jMessage1->setObjectName(QStringLiteral("jMessage1"));
@@ -503,10 +504,13 @@ void frmHalvern::buildEquipmentMenu()
     connect(m, &jEquipmentManager::eveRefreshPrintLabels, mnuEquipmentPrintLabel, &QAction::setEnabled);
 }
 
-QWidget* frmHalvern::buildCheckInView()
+void frmHalvern::buildCheckInView()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("fraCheckIn"));
+    // The stack's first page: added while empty, it is laid out once, when
+    // the window shows, not also here.
+    stkViews->addWidget(page);
     auto* layout = new QVBoxLayout(page);
     jHVScanScreen1 = new jHVScanScreen(page);
     txtScan = jHVScanScreen1->txtKeyFieldValueScan;
@@ -558,7 +562,6 @@ QWidget* frmHalvern::buildCheckInView()
             completeCheck(false);
     });
     connect(jHVMessenger1, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
-    return page;
 }
 
 void frmHalvern::reportMailProblem(const QString& text, bool givenUp)

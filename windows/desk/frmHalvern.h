@@ -306,7 +306,8 @@ private:
     // The cardholder the Person commands work on.
     QString presentedCardholderID() const;
     QString currentRecordCardholderID() const;
-    QWidget* buildCheckInView();
+    // The Check In/Out page, the first of stkViews.
+    void buildCheckInView();
     // The no-company panel, made when first shown.
     jCompanyForm* companyForm();
     // The Records, Logs, Equipment In/Out and Equipment Logs pages are
