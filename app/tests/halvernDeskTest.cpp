@@ -439,6 +439,32 @@ TEST_F(FrontDesk, TheScreenSwitchesDecideTheTabStripTheTimedCheckOutAndTheStartS
     EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonLogs);
 }
 
+// The tabs not shown at the start are built when first shown, and building
+// them never changes the window's size: the first frame is the window the
+// user keeps.
+TEST_F(FrontDesk, TheTabsBuiltOnFirstShowingLeaveTheWindowAsItOpened)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::PersonInOut);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->jLogViewPerson) << "not built before the Logs tab shows";
+    EXPECT_FALSE(w->jEquipmentTracker1) << "not built before the Equipment In/Out tab shows";
+    const QSize opened = w->size();
+    const QSize smallest = w->minimumSizeHint();
+    for (int32_t tab : {frmHalvern::PersonRecords, frmHalvern::PersonLogs, frmHalvern::EquipmentInOut,
+                        frmHalvern::EquipmentRecords, frmHalvern::EquipmentLogs}) {
+        SCOPED_TRACE(tab);
+        w->selectTab(tab);
+        QApplication::processEvents();
+        ASSERT_EQ(w->getSelectedTab(), tab);
+        EXPECT_TRUE(w->stkViews->currentWidget()->isVisible());
+        EXPECT_FALSE(w->stkViews->currentWidget()->objectName().isEmpty()) << "the tab's own page shows";
+        EXPECT_EQ(w->size(), opened);
+        EXPECT_EQ(w->minimumSizeHint(), smallest);
+    }
+}
+
 // A check-in whose log entry cannot be written is not done: the desk shows
 // the database's reason, nothing is logged, and the desk is ready again.
 TEST_F(FrontDesk, ACheckInWhoseLogEntryFailsIsNotDone)

@@ -9,10 +9,47 @@
 
 namespace modCompanyRights {
 
+namespace {
+
+// The answer kept inside LoginCheckScope, for the user it was read for.
+struct LoginCheck {
+    int depth = 0;
+    std::optional<bool> answer;
+    int32_t userID = 0;
+    QString userName;
+};
+
+LoginCheck& loginCheck()
+{
+    static LoginCheck check;
+    return check;
+}
+
+} // namespace
+
+LoginCheckScope::LoginCheckScope() { ++loginCheck().depth; }
+
+LoginCheckScope::~LoginCheckScope()
+{
+    if (--loginCheck().depth == 0)
+        loginCheck().answer.reset();
+}
+
 bool isUserLoggedIn()
 {
     const AdminAccUserPtr user = modApp::getAdminAccUser();
-    return user && !user->isBlank() && modCompanyQueries::userExists(user->getUserID(), user->getUserName());
+    if (!user || user->isBlank())
+        return false;
+    LoginCheck& check = loginCheck();
+    if (check.depth > 0 && check.answer && check.userID == user->getUserID() && check.userName == user->getUserName())
+        return *check.answer;
+    const bool exists = modCompanyQueries::userExists(user->getUserID(), user->getUserName());
+    if (check.depth > 0) {
+        check.answer = exists;
+        check.userID = user->getUserID();
+        check.userName = user->getUserName();
+    }
+    return exists;
 }
 
 namespace {

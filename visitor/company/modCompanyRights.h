@@ -23,6 +23,18 @@ enum class Right {
 
 // A user is logged in and that user is still an account of the open company.
 bool isUserLoggedIn();
+
+// While one lives, isUserLoggedIn reads the company's accounts once for the
+// logged-in user and gives that answer again: a window refreshing all its
+// commands at once asks the database a single time. Scopes nest; the
+// answer is read afresh once the outermost ends, or for another user.
+class LoginCheckScope {
+public:
+    LoginCheckScope();
+    ~LoginCheckScope();
+    LoginCheckScope(const LoginCheckScope&) = delete;
+    LoginCheckScope& operator=(const LoginCheckScope&) = delete;
+};
 bool isAllowed(Right right);
 
 // The company database's server does not answer: nothing can be checked,

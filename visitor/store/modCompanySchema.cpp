@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <memory>
 #include <mutex>
 #include <QFileInfo>
 #include <QSqlRecord>
@@ -134,14 +135,43 @@ QString unquoted(QString name)
     return name;
 }
 
-// The statements that bring the database in line with the seed.
-bool computeChanges(const ado::Connection& connection, const QStringList& seed, QStringList& out, QString& error)
+// What each statement of the seed makes, as the comparison with a file
+// needs it.
+struct SeedStatement {
+    enum Kind { Other, Table, Index, Rows };
+    struct Column {
+        QString name;       // as the seed writes it, unquoted
+        QString key;        // lower case
+        QString definition; // the column's definition
+        bool primaryKey = false;
+    };
+    Kind kind = Other;
+    QString statement;
+    QString name;    // the table (Table, Rows) or the index (Index)
+    QString key;     // lower case
+    QString onTable; // Index: its table, lower case
+    QList<Column> columns;
+    // Rows: reference rows with fixed IDs, each (ID, quoted text), and the
+    // statement up to its VALUES.
+    bool withIDs = false;
+    QString head;
+    QList<std::pair<QString, QString>> rows;
+};
+
+struct ParsedSeed {
+    QStringList seed;
+    QStringList tables;
+    QList<SeedStatement> statements;
+};
+
+ParsedSeed parseSeed(const QStringList& seed)
 {
     static const QRegularExpression createTable(QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(\w+)\s*\((.*)\)\s*$)"),
                                                 QRegularExpression::CaseInsensitiveOption
                                                     | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression createIndex(QStringLiteral(R"(^\s*CREATE\s+(?:UNIQUE\s+)?INDEX\s+(\w+)\s+ON\s)"),
                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression indexTable(QStringLiteral(R"(\sON\s+(\w+))"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression insertWithIDs(QStringLiteral(R"(^\s*INSERT\s+INTO\s+(\w+)\s*\(\s*ID\s*,)"),
                                                   QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression insertInto(QStringLiteral(R"(^\s*INSERT\s+INTO\s+(\w+))"),
@@ -151,69 +181,120 @@ bool computeChanges(const ado::Connection& connection, const QStringList& seed, 
     static const QSet<QString> constraintWords{QStringLiteral("unique"), QStringLiteral("primary"),
                                                QStringLiteral("foreign"), QStringLiteral("check"),
                                                QStringLiteral("constraint")};
-
-    QStringList tables;
-    for (const QString& statement : seed)
-        if (const auto m = createTable.match(statement); m.hasMatch())
-            tables << m.captured(1);
-    Present present;
-    if (!readPresent(connection, tables, present, error))
-        return false;
-    QSet<QString> missing;
-    static const QRegularExpression indexTable(QStringLiteral(R"(\sON\s+(\w+))"), QRegularExpression::CaseInsensitiveOption);
+    ParsedSeed parsed;
+    parsed.seed = seed;
     for (const QString& statement : seed) {
+        SeedStatement item;
+        item.statement = statement;
         if (const auto m = createTable.match(statement); m.hasMatch()) {
-            const QString table = m.captured(1);
-            // A missing table is damage, not age: the file is left to
-            // report it where the table is read. Only the tables a later
-            // version added are made.
-            if (!present.tables.contains(table.toLower())) {
-                if (kTablesAddedLater.contains(table.toLower()))
-                    out << statement;
-                else
-                    missing.insert(table.toLower());
-                continue;
-            }
-            const QSet<QString>& have = present.columns.value(table.toLower());
+            item.kind = SeedStatement::Table;
+            item.name = m.captured(1);
+            parsed.tables << item.name;
             for (const QString& definition : splitTopLevel(m.captured(2))) {
                 const auto c = columnStart.match(definition);
                 if (!c.hasMatch() || constraintWords.contains(c.captured(1).toLower()))
                     continue;
-                if (have.contains(unquoted(c.captured(1)).toLower()))
+                const QString column = unquoted(c.captured(1));
+                item.columns.append({column, column.toLower(), definition,
+                                     definition.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive)});
+            }
+        } else if (const auto i = createIndex.match(statement); i.hasMatch()) {
+            item.kind = SeedStatement::Index;
+            item.name = i.captured(1);
+            item.onTable = indexTable.match(statement).captured(1).toLower();
+        } else if (const auto n = insertInto.match(statement); n.hasMatch()) {
+            item.kind = SeedStatement::Rows;
+            item.name = n.captured(1);
+            item.withIDs = insertWithIDs.match(statement).hasMatch();
+            if (item.withIDs) {
+                item.head = statement.left(statement.indexOf(QLatin1String("VALUES"), 0, Qt::CaseInsensitive));
+                for (auto rows = rowID.globalMatch(statement); rows.hasNext();) {
+                    const auto row = rows.next();
+                    item.rows.append({row.captured(1), row.captured(2)});
+                }
+            }
+        }
+        item.key = item.name.toLower();
+        parsed.statements.append(std::move(item));
+    }
+    return parsed;
+}
+
+// The seed parsed once: every open of a company compares its file with
+// the same seed.
+std::shared_ptr<const ParsedSeed> parsedSeed(const QStringList& seed)
+{
+    static std::mutex guard;
+    static QList<std::shared_ptr<const ParsedSeed>> known;
+    const std::lock_guard<std::mutex> lock(guard);
+    for (const auto& p : std::as_const(known))
+        if (p->seed == seed)
+            return p;
+    auto parsed = std::make_shared<const ParsedSeed>(parseSeed(seed));
+    known.append(parsed);
+    return parsed;
+}
+
+// The statements that bring the database in line with the seed.
+bool computeChanges(const ado::Connection& connection, const QStringList& seed, QStringList& out, QString& error)
+{
+    const auto parsed = parsedSeed(seed);
+    Present present;
+    if (!readPresent(connection, parsed->tables, present, error))
+        return false;
+    QSet<QString> missing;
+    for (const SeedStatement& item : parsed->statements) {
+        switch (item.kind) {
+        case SeedStatement::Table: {
+            // A missing table is damage, not age: the file is left to
+            // report it where the table is read. Only the tables a later
+            // version added are made.
+            if (!present.tables.contains(item.key)) {
+                if (kTablesAddedLater.contains(item.key))
+                    out << item.statement;
+                else
+                    missing.insert(item.key);
+                continue;
+            }
+            const QSet<QString>& have = present.columns.value(item.key);
+            for (const SeedStatement::Column& column : item.columns) {
+                if (have.contains(column.key))
                     continue;
                 // A key column cannot be added to a table that has rows;
                 // such a table is not one of ours.
-                if (definition.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive)) {
-                    error = QStringLiteral("The table %1 has no column %2.").arg(table, unquoted(c.captured(1)));
+                if (column.primaryKey) {
+                    error = QStringLiteral("The table %1 has no column %2.").arg(item.name, column.name);
                     return false;
                 }
-                out << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, definition);
+                out << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(item.name, column.definition);
             }
-        } else if (const auto i = createIndex.match(statement); i.hasMatch()) {
-            if (!present.indexes.contains(i.captured(1).toLower())
-                && !missing.contains(indexTable.match(statement).captured(1).toLower()))
-                out << statement;
-        } else if (const auto n = insertInto.match(statement); n.hasMatch()) {
-            if (missing.contains(n.captured(1).toLower()))
+            break;
+        }
+        case SeedStatement::Index:
+            if (!present.indexes.contains(item.key) && !missing.contains(item.onTable))
+                out << item.statement;
+            break;
+        case SeedStatement::Rows: {
+            if (missing.contains(item.key))
                 continue;
             // Reference rows with fixed IDs: add the ones a file lacks.
-            if (!insertWithIDs.match(statement).hasMatch())
+            if (!item.withIDs)
                 continue;
             QSqlQuery q(connection.database());
-            if (!q.exec(QStringLiteral("SELECT ID FROM %1").arg(n.captured(1)))) {
+            if (!q.exec(QStringLiteral("SELECT ID FROM %1").arg(item.name))) {
                 error = ado::sqlErrorText(q.lastError());
                 return false;
             }
             QSet<qlonglong> ids;
             while (q.next())
                 ids.insert(q.value(0).toLongLong());
-            const QString head = statement.left(statement.indexOf(QLatin1String("VALUES"), 0, Qt::CaseInsensitive));
-            auto rows = rowID.globalMatch(statement);
-            while (rows.hasNext()) {
-                const auto row = rows.next();
-                if (!ids.contains(row.captured(1).toLongLong()))
-                    out << head + QStringLiteral("VALUES (%1, %2)").arg(row.captured(1), row.captured(2));
-            }
+            for (const auto& [id, text] : item.rows)
+                if (!ids.contains(id.toLongLong()))
+                    out << item.head + QStringLiteral("VALUES (%1, %2)").arg(id, text);
+            break;
+        }
+        case SeedStatement::Other:
+            break;
         }
     }
     return true;

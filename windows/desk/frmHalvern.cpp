@@ -136,6 +136,8 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
 
     fraWork = new QWidget(stkMain);
     fraWork->setObjectName(QStringLiteral("fraWork"));
+    // The first page of the stack, added while empty (as the Check In/Out page).
+    stkMain->addWidget(fraWork);
     auto* work = new QVBoxLayout(fraWork);
     work->addStrut(modTwips::toPixels(kMinimumWidthTwips));
     auto* band = new QHBoxLayout;
@@ -178,28 +180,16 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     work->addLayout(band);
     stkViews = new QStackedWidget(fraWork);
     stkViews->setObjectName(QStringLiteral("stkViews"));
-    stkViews->addWidget(buildCheckInView());
-    stkViews->addWidget(buildRecordsView());
-    jLogViewPerson = new jLogView;
-    jLogViewPerson->setObjectName(QStringLiteral("jLogViewPerson"));
-    stkViews->addWidget(jLogViewPerson);
-    jEquipmentTracker1 = new jEquipmentTracker(stkViews);
-    stkViews->addWidget(jEquipmentTracker1);
-    jEquipmentManager1 = new jEquipmentManager(stkViews);
-    stkViews->addWidget(jEquipmentManager1);
-    jLogViewEquipment = new jLogView;
-    jLogViewEquipment->setObjectName(QStringLiteral("jLogViewEquipment"));
-    stkViews->addWidget(jLogViewEquipment);
-    connect(jLogViewPerson, &jLogView::viewRecord, this, &frmHalvern::viewLoggedRecord);
-    connect(jEquipmentTracker1, &jEquipmentTracker::CarrierScanSubmit, this, [this](const QString& carrierID) {
-        // The group in use before a carrier's ID first chose another.
-        if (!m_groupBeforeCarrierLookup)
-            m_groupBeforeCarrierLookup = m_group ? m_group->getID() : 0;
-        autoSelectCardSource(carrierID);
-    });
-    connect(jEquipmentTracker1, &jEquipmentTracker::ReleaseCardSource, this, &frmHalvern::restoreCarrierCardSource);
+    buildCheckInView();
+    for (int32_t tab = PersonRecords; tab <= EquipmentLogs; ++tab) {
+        if (tab == EquipmentRecords) {
+            jEquipmentManager1 = new jEquipmentManager(stkViews);
+            stkViews->addWidget(jEquipmentManager1);
+        } else {
+            stkViews->addWidget(new QWidget(stkViews));
+        }
+    }
     work->addWidget(stkViews, 1);
-    stkMain->addWidget(fraWork);
 
     jMessage1 = new jMessage(stkMain);
     jMessage1->setObjectName(QStringLiteral("jMessage1"));
@@ -207,9 +197,6 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     modL10::setDoNotTranslate(jMessage1->cmdButton);
     modL10::setDoNotTranslate(jMessage1->lblTitle);
     stkMain->addWidget(jMessage1);
-
-    jCompanyForm1 = new jCompanyForm(stkMain);
-    stkMain->addWidget(jCompanyForm1);
 
     buildMenus();
     // The status line is there from the start: its first message does not
@@ -268,8 +255,20 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
 
     modL10::localizeForm(this);
     resize(minimumSizeHint());
-    jCompanyForm1->initializeControl(this);
     reloadUI();
+}
+
+jCompanyForm* frmHalvern::companyForm()
+{
+    // Made the first time no company is open (or the user may use none of
+    // the views), in the user's language.
+    if (!jCompanyForm1) {
+        jCompanyForm1 = new jCompanyForm(stkMain);
+        modL10::localizeControls({jCompanyForm1});
+        stkMain->addWidget(jCompanyForm1);
+        jCompanyForm1->initializeControl(this);
+    }
+    return jCompanyForm1;
 }
 
 frmHalvern::~frmHalvern() = default;
@@ -294,7 +293,6 @@ void frmHalvern::buildMenus()
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
         return menu;
     };
-    jDBEditor* e = edtRecords;
     // A command of a menu not shown (another tab's) or switched off does
     // nothing, whichever way it comes: its shortcut still reaches it.
     const auto when = [](QMenu* menu, auto command) {
@@ -317,24 +315,24 @@ void frmHalvern::buildMenus()
 
     mnuRecords = named(menuBar()->addMenu(QStringLiteral("&Records")), "mnuRecords");
     const auto onRecords = [&when, this](auto command) { return when(mnuRecords, command); };
-    mnuRecordsFind = add(mnuRecords, "mnuRecordsFind", "Find", onRecords([e] { e->jDBFind1->setFocusToFindBox(); }),
+    mnuRecordsFind = add(mnuRecords, "mnuRecordsFind", "Find", onRecords([this] { records()->jDBFind1->setFocusToFindBox(); }),
                          "Ctrl+F");
     mnuRecordsFindPrevious =
-        add(mnuRecords, "mnuRecordsFindPrevious", "Find Previous", onRecords([e] { e->findRecord(1); }), "Shift+F3");
-    mnuRecordsFindNext = add(mnuRecords, "mnuRecordsFindNext", "Find Next", onRecords([e] { e->findRecord(0); }), "F3");
+        add(mnuRecords, "mnuRecordsFindPrevious", "Find Previous", onRecords([this] { records()->findRecord(1); }), "Shift+F3");
+    mnuRecordsFindNext = add(mnuRecords, "mnuRecordsFindNext", "Find Next", onRecords([this] { records()->findRecord(0); }), "F3");
     mnuRecords->addSeparator();
     mnuRecordsFilter = add(mnuRecords, "mnuRecordsFilter", "Select Filter...",
-                           onRecords([e] { e->dOZFilterChoiceSelection1->showFilterSelection(); }));
+                           onRecords([this] { records()->dOZFilterChoiceSelection1->showFilterSelection(); }));
     mnuRecords->addSeparator();
-    mnuRecordsAdd = add(mnuRecords, "mnuRecordsAdd", "New Record...", onRecords([e] { e->executeAdd(); }), "Ctrl+N");
+    mnuRecordsAdd = add(mnuRecords, "mnuRecordsAdd", "New Record...", onRecords([this] { records()->executeAdd(); }), "Ctrl+N");
     mnuRecordsModify =
-        add(mnuRecords, "mnuRecordsModify", "Edit Record...", onRecords([e] { e->executeModify(); }), "Ctrl+E");
+        add(mnuRecords, "mnuRecordsModify", "Edit Record...", onRecords([this] { records()->executeModify(); }), "Ctrl+E");
     mnuRecordsDelete =
-        add(mnuRecords, "mnuRecordsDelete", "Delete Record", onRecords([e] { e->executeDelete(); }), "Ctrl+D");
+        add(mnuRecords, "mnuRecordsDelete", "Delete Record", onRecords([this] { records()->executeDelete(); }), "Ctrl+D");
     mnuRecordsPrint =
-        add(mnuRecords, "mnuRecordsPrint", "Print Record...", onRecords([e] { e->executePrint(); }), "Ctrl+P");
+        add(mnuRecords, "mnuRecordsPrint", "Print Record...", onRecords([this] { records()->executePrint(); }), "Ctrl+P");
     mnuRecordsSave = add(mnuRecords, "mnuRecordsSave", "Save", onRecords([this] { mnuRecordsSave_Click(); }), "Ctrl+S");
-    mnuRecordsCancel = add(mnuRecords, "mnuRecordsCancel", "Cancel", onRecords([e] { e->executeCancel(); }), "Ctrl+Z");
+    mnuRecordsCancel = add(mnuRecords, "mnuRecordsCancel", "Cancel", onRecords([this] { records()->executeCancel(); }), "Ctrl+Z");
 
     mnuView = named(menuBar()->addMenu(QStringLiteral("&View")), "mnuView");
     for (int i = 0; i < 6; ++i) {
@@ -351,15 +349,15 @@ void frmHalvern::buildMenus()
     };
     mnuViewSep1 = separator(mnuView, "mnuViewSep1");
     mnuViewSingleRecord = add(mnuView, "mnuViewSingleRecord", "Single Record View",
-                              onRecordView([e] { e->setRecordViewMode(0); }));
+                              onRecordView([this] { records()->setRecordViewMode(0); }));
     mnuViewSpreadsheet = add(mnuView, "mnuViewSpreadsheet", "Spreadsheet View",
-                             onRecordView([e] { e->setRecordViewMode(1); }));
+                             onRecordView([this] { records()->setRecordViewMode(1); }));
     mnuViewSep2 = separator(mnuView, "mnuViewSep2");
-    mnuViewFirstRecord = add(mnuView, "mnuViewFirstRecord", "First Record", onRecordView([e] { e->moveToFirst(); }));
+    mnuViewFirstRecord = add(mnuView, "mnuViewFirstRecord", "First Record", onRecordView([this] { records()->moveToFirst(); }));
     mnuViewPreviousRecord =
-        add(mnuView, "mnuViewPreviousRecord", "Previous Record", onRecordView([e] { e->moveToPrevious(); }));
-    mnuViewNextRecord = add(mnuView, "mnuViewNextRecord", "Next Record", onRecordView([e] { e->moveToNext(); }));
-    mnuViewLastRecord = add(mnuView, "mnuViewLastRecord", "Last Record", onRecordView([e] { e->moveToLast(); }));
+        add(mnuView, "mnuViewPreviousRecord", "Previous Record", onRecordView([this] { records()->moveToPrevious(); }));
+    mnuViewNextRecord = add(mnuView, "mnuViewNextRecord", "Next Record", onRecordView([this] { records()->moveToNext(); }));
+    mnuViewLastRecord = add(mnuView, "mnuViewLastRecord", "Last Record", onRecordView([this] { records()->moveToLast(); }));
     // Their captions follow the record view, already in the user's language.
     for (QAction* a : {mnuViewFirstRecord, mnuViewPreviousRecord, mnuViewNextRecord, mnuViewLastRecord})
         modL10::setDoNotTranslate(a);
@@ -374,9 +372,15 @@ void frmHalvern::buildMenus()
 
     mnuData = named(menuBar()->addMenu(QStringLiteral("&Data")), "mnuData");
     mnuDataLookup = add(mnuData, "mnuDataLookup", "Lookup...", when(mnuData, [this] { cmdLookup_Click(); }));
-    mnuDataScan = add(mnuData, "mnuDataScan", "Scan", when(mnuData, [this] { jIDScanPanel1->cmdScanDocument_Click(); }));
+    mnuDataScan = add(mnuData, "mnuDataScan", "Scan", when(mnuData, [this] {
+        records();
+        jIDScanPanel1->cmdScanDocument_Click();
+    }));
     mnuDataConfigScanner = add(mnuData, "mnuDataConfigScanner", "Configure Scanner...",
-                               when(mnuData, [this] { jIDScanPanel1->cmdScannerSetup_Click(); }));
+                               when(mnuData, [this] {
+                                   records();
+                                   jIDScanPanel1->cmdScannerSetup_Click();
+                               }));
 
     mnuLogs = named(menuBar()->addMenu(QStringLiteral("&Logs")), "mnuLogs");
     const auto onLog = [this](void (jLogView::*command)()) {
@@ -392,8 +396,6 @@ void frmHalvern::buildMenus()
     mnuLogsAdd = add(mnuLogs, "mnuLogsAdd", "New Log...", onLog(&jLogView::createNewLogDefintion));
     mnuLogsEdit = add(mnuLogs, "mnuLogsEdit", "Edit Log...", onLog(&jLogView::editSelectedLogDefinition));
     mnuLogsDelete = add(mnuLogs, "mnuLogsDelete", "Delete Log", onLog(&jLogView::deleteSelectedLogDefinition));
-    for (jLogView* view : {jLogViewPerson, jLogViewEquipment})
-        connect(view, &jLogView::eveRefreshLogMenu, this, &frmHalvern::refreshLogMenuItems);
 
     buildEquipmentMenu();
 
@@ -503,10 +505,13 @@ void frmHalvern::buildEquipmentMenu()
     connect(m, &jEquipmentManager::eveRefreshPrintLabels, mnuEquipmentPrintLabel, &QAction::setEnabled);
 }
 
-QWidget* frmHalvern::buildCheckInView()
+void frmHalvern::buildCheckInView()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("fraCheckIn"));
+    // The stack's first page: added while empty, it is laid out once, when
+    // the window shows, not also here.
+    stkViews->addWidget(page);
     auto* layout = new QVBoxLayout(page);
     jHVScanScreen1 = new jHVScanScreen(page);
     txtScan = jHVScanScreen1->txtKeyFieldValueScan;
@@ -559,7 +564,6 @@ QWidget* frmHalvern::buildCheckInView()
             completeCheck(false);
     });
     connect(jHVMessenger1, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
-    return page;
 }
 
 void frmHalvern::reportMailProblem(const QString& text, bool givenUp)
@@ -864,10 +868,86 @@ QWidget* frmHalvern::buildRecordsView()
     return page;
 }
 
+QWidget* frmHalvern::buildLogView(int32_t tab)
+{
+    auto* view = new jLogView;
+    view->setObjectName(tab == PersonLogs ? QStringLiteral("jLogViewPerson") : QStringLiteral("jLogViewEquipment"));
+    (tab == PersonLogs ? jLogViewPerson : jLogViewEquipment) = view;
+    if (tab == PersonLogs)
+        connect(view, &jLogView::viewRecord, this, &frmHalvern::viewLoggedRecord);
+    connect(view, &jLogView::eveRefreshLogMenu, this, &frmHalvern::refreshLogMenuItems);
+    return view;
+}
+
+QWidget* frmHalvern::buildTrackerView()
+{
+    jEquipmentTracker1 = new jEquipmentTracker;
+    connect(jEquipmentTracker1, &jEquipmentTracker::CarrierScanSubmit, this, [this](const QString& carrierID) {
+        // The group in use before a carrier's ID first chose another.
+        if (!m_groupBeforeCarrierLookup)
+            m_groupBeforeCarrierLookup = m_group ? m_group->getID() : 0;
+        autoSelectCardSource(carrierID);
+    });
+    connect(jEquipmentTracker1, &jEquipmentTracker::ReleaseCardSource, this, &frmHalvern::restoreCarrierCardSource);
+    return jEquipmentTracker1;
+}
+
+QWidget* frmHalvern::ensureView(int32_t tab)
+{
+    const bool built = [&] {
+        switch (tab) {
+        case PersonRecords:
+            return edtRecords != nullptr;
+        case PersonLogs:
+            return jLogViewPerson != nullptr;
+        case EquipmentInOut:
+            return jEquipmentTracker1 != nullptr;
+        case EquipmentLogs:
+            return jLogViewEquipment != nullptr;
+        default:
+            return true;
+        }
+    }();
+    if (built)
+        return stkViews->widget(tab);
+    QWidget* page = tab == PersonRecords ? buildRecordsView()
+        : tab == EquipmentInOut          ? buildTrackerView()
+                                         : buildLogView(tab);
+    // In the user's language, as the rest of the window was made.
+    modL10::localizeControls({page});
+    QWidget* placeholder = stkViews->widget(tab);
+    stkViews->insertWidget(tab, page);
+    stkViews->removeWidget(placeholder);
+    delete placeholder;
+    // The desk's state so far, as the page would have followed it.
+    if (jEquipmentTracker1 == page) {
+        if (m_clock)
+            jEquipmentTracker1->setClock(m_clock);
+        if (const auto options = hvLocal(); options && modFileCompany::isCompanyLoaded())
+            jEquipmentTracker1->setSubmitTimerInterval(options->getAutoSubmitDelay());
+    }
+    if (m_cardSourceLoaded) {
+        if (tab == PersonRecords)
+            loadRecords();
+        else if (tab == EquipmentInOut)
+            jEquipmentTracker1->initializeEquipmentTracker(m_group, m_locationID);
+        else
+            static_cast<jLogView*>(page)->updateData(m_group ? m_group->getID() : -1, m_locationID);
+    }
+    return page;
+}
+
+jDBEditor* frmHalvern::records()
+{
+    ensureView(PersonRecords);
+    return edtRecords;
+}
+
 void frmHalvern::setClock(std::function<QDateTime()> clock)
 {
     m_clock = clock;
-    jEquipmentTracker1->setClock(clock);
+    if (jEquipmentTracker1)
+        jEquipmentTracker1->setClock(clock);
     m_autoCheckOut.setClock(std::move(clock));
 }
 
@@ -897,7 +977,7 @@ void frmHalvern::hideUI()
     m_group.reset();
     clearCardholder();
     refreshWindowCaption();
-    jCompanyForm1->refreshUI();
+    companyForm()->refreshUI();
     stkMain->setCurrentWidget(jCompanyForm1);
     enableCommands();
 }
@@ -913,6 +993,8 @@ bool frmHalvern::saveData()
 
 void frmHalvern::reloadUI()
 {
+    // One reading of the login for the whole refresh.
+    const modCompanyRights::LoginCheckScope loginCheck;
     // A server that does not answer leaves the desk as it is (its rights
     // cannot be read again); the status line says so and the desk reloads
     // once the server answers.
@@ -933,7 +1015,7 @@ void frmHalvern::reloadUI()
     jEquipmentManager1->refreshLocationBox();
     jEquipmentManager1->refreshLabelChoice();
     jEquipmentManager1->showHideUIControls();
-    if (const auto options = hvLocal())
+    if (const auto options = hvLocal(); options && jEquipmentTracker1)
         jEquipmentTracker1->setSubmitTimerInterval(options->getAutoSubmitDelay());
     loadCardSources();
     fraCardSource->setVisible(getCardholderGroupSelectionVisibility());
@@ -954,7 +1036,7 @@ void frmHalvern::reloadUI()
     const bool ready = modCompanyForm::refreshCompanyStatusMessage(*this);
     // A user who may use none of the views sees the company panel.
     if (ready && !anyTab) {
-        stkMain->setCurrentWidget(jCompanyForm1);
+        stkMain->setCurrentWidget(companyForm());
         jCompanyForm1->refreshUI();
     }
     if (ready) {
@@ -1053,13 +1135,16 @@ void frmHalvern::cboCardSource_Click()
     // The desk comes back to the group it last worked with.
     if (id > 0 && prdLocal())
         prdLocal()->setLastCardSourceID(id);
+    m_cardSourceLoaded = true;
     clearCardholder();
     loadRecords();
-    jEquipmentTracker1->initializeEquipmentTracker(m_group, m_locationID);
+    if (jEquipmentTracker1)
+        jEquipmentTracker1->initializeEquipmentTracker(m_group, m_locationID);
     jEquipmentManager1->setCurrentCardsourceID(id);
     enableCommands();
     for (jLogView* view : {jLogViewPerson, jLogViewEquipment})
-        view->updateData(m_group ? m_group->getID() : -1, m_locationID);
+        if (view)
+            view->updateData(m_group ? m_group->getID() : -1, m_locationID);
 }
 
 namespace {
@@ -1084,6 +1169,9 @@ clsAdminAccRoles groupRoles(int32_t cardSourceID)
 
 void frmHalvern::loadRecords()
 {
+    // Not built yet: the page reads the group when it is.
+    if (!edtRecords)
+        return;
     clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
     const auto table = session ? clsRecordsWindow::sessionTable(session) : nullptr;
     // The editor checks these rights again inside each action. They are the
@@ -1134,7 +1222,7 @@ void frmHalvern::mnuToolsCustomizeLayout_Click()
         cmdCheckIn->setEnabled(false);
         cmdCheckOut->setEnabled(false);
     }
-    if (edtRecords->customizeLayout(view)) {
+    if (records()->customizeLayout(view)) {
         if (!m_group->saveDocument())
             modCaptionsCommon::showDataErrorText(m_group->getError());
         loadRecords();
@@ -1144,6 +1232,8 @@ void frmHalvern::mnuToolsCustomizeLayout_Click()
 
 void frmHalvern::refreshLookupButton()
 {
+    if (!edtRecords)
+        return;
     // Lookup and the ID-document scan fill a record being added or changed:
     // they are offered to the users who may add or change records.
     const bool records = modAdminAccRoles::getAllowAdd() || modAdminAccRoles::getAllowModify();
@@ -1156,6 +1246,7 @@ void frmHalvern::refreshLookupButton()
 
 void frmHalvern::cmdLookup_Click()
 {
+    records();
     refreshLookupButton();
     if (!cmdLookup->isEnabled())
         return;
@@ -1207,6 +1298,7 @@ bool option(bool (clsOptionsHVLocal::*get)() const)
 
 void frmHalvern::refreshMenuState()
 {
+    const modCompanyRights::LoginCheckScope loginCheck;
     const bool loaded = modFileCompany::isCompanyLoaded();
     const bool ready = loaded && stkMain->currentWidget() == fraWork;
     refreshMenus();
@@ -1483,7 +1575,7 @@ jLogView* frmHalvern::currentLogView() const
     }
 }
 
-bool frmHalvern::isNavigationEnabled() const { return !m_busy && edtRecords->isEnabled(); }
+bool frmHalvern::isNavigationEnabled() const { return !m_busy && (!edtRecords || edtRecords->isEnabled()); }
 
 void frmHalvern::setNavigationEnabled(bool enabled)
 {
@@ -1505,7 +1597,7 @@ QString frmHalvern::presentedCardholderID() const
 
 QString frmHalvern::currentRecordCardholderID() const
 {
-    clsKeyedTable* table = edtRecords->table();
+    clsKeyedTable* table = edtRecords ? edtRecords->table() : nullptr;
     if (!m_group || !table)
         return QString();
     const QVariant v = table->readValue(edtRecords->currentKey(), m_group->getIDField());
@@ -1514,14 +1606,14 @@ QString frmHalvern::currentRecordCardholderID() const
 
 bool frmHalvern::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edtRecords && event->type() == QEvent::EnabledChange)
+    if (watched && watched == edtRecords && event->type() == QEvent::EnabledChange)
         QTimer::singleShot(0, this, [this] { refreshMenuState(); });
     return QMainWindow::eventFilter(watched, event);
 }
 
 void frmHalvern::mnuRecordsSave_Click()
 {
-    if (edtRecords->confirmApplyChanges())
+    if (records()->confirmApplyChanges())
         edtRecords->executeSave();
 }
 
@@ -1585,8 +1677,10 @@ void frmHalvern::jHVTabs1_tabClicked(int32_t tab)
 
 void frmHalvern::selectTab(int32_t tab)
 {
+    const modCompanyRights::LoginCheckScope loginCheck;
     if (tab < 0 || tab >= stkViews->count() || m_busy || !isTabAvailable(tab))
         return;
+    ensureView(tab);
     jHVTabs1->blockSignals(true);
     jHVTabs1->setCurrentIndex(tab);
     jHVTabs1->blockSignals(false);
@@ -1622,7 +1716,7 @@ void frmHalvern::mnuLogReports_Click()
 void frmHalvern::viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID)
 {
     // A record being entered is finished or cancelled first.
-    if (m_busy || !isTabAvailable(PersonRecords) || edtRecords->getRecordAction() != jDBEditor::ActionView)
+    if (m_busy || !isTabAvailable(PersonRecords) || records()->getRecordAction() != jDBEditor::ActionView)
         return;
     // A group the user may not work with is not opened, and nothing is
     // said: the row names a group this desk does not offer.
@@ -2033,8 +2127,9 @@ void frmHalvern::tmrAutoCheckOut_Timer()
     if (ok)
         m_autoCheckOut.markDone();
     // The logs on screen show the check-outs.
-    jLogViewPerson->reloadShownLog();
-    jLogViewEquipment->reloadShownLog();
+    for (jLogView* view : {jLogViewPerson, jLogViewEquipment})
+        if (view)
+            view->reloadShownLog();
 }
 
 // --- window events -------------------------------------------------------
@@ -2100,7 +2195,7 @@ void frmHalvern::tmrConnection_Timer()
         showConnectionState();
         // A record being typed in the Records tab is kept: the desk then
         // only offers its commands again.
-        if (edtRecords->getRecordAction() == jDBEditor::ActionView)
+        if (!edtRecords || edtRecords->getRecordAction() == jDBEditor::ActionView)
             reloadUI();
         else
             enableCommands();
@@ -2134,6 +2229,7 @@ void frmHalvern::mnuToolsAutoCheckOut_Click()
     if (makeDesk().checkOutEverybody(m_group->getID(), error) < 0)
         modCaptionsCommon::showDataErrorText(error);
     // The logs on screen show the check-outs.
-    jLogViewPerson->reloadShownLog();
-    jLogViewEquipment->reloadShownLog();
+    for (jLogView* view : {jLogViewPerson, jLogViewEquipment})
+        if (view)
+            view->reloadShownLog();
 }

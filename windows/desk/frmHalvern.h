@@ -306,8 +306,21 @@ private:
     // The cardholder the Person commands work on.
     QString presentedCardholderID() const;
     QString currentRecordCardholderID() const;
-    QWidget* buildCheckInView();
+    // The Check In/Out page, the first of stkViews.
+    void buildCheckInView();
+    // The no-company panel, made when first shown.
+    jCompanyForm* companyForm();
+    // The Records, Logs, Equipment In/Out and Equipment Logs pages are
+    // built when their tab is first shown (or a command first needs them),
+    // then brought to the state the desk holds: until then a placeholder
+    // stands in their place in stkViews and their members are null.
+    // The Equipment page is built at once: its width is the window's.
+    QWidget* ensureView(int32_t tab);
+    // The Records tab's editor, its page built first if need be.
+    jDBEditor* records();
     QWidget* buildRecordsView();
+    QWidget* buildLogView(int32_t tab);
+    QWidget* buildTrackerView();
     void refreshWindowCaption();
     void loadCurrentLocation();
     void loadCardSources();
@@ -366,6 +379,9 @@ private:
     bool m_activatedOnce = false;
     // The workstation's start tab is shown once the company is up.
     bool m_startupTabApplied = false;
+    // A cardholder group was chosen since the window opened (the pages
+    // built later take it up).
+    bool m_cardSourceLoaded = false;
     // The groups' auto-select rules, in the selector's order.
     QList<std::pair<int32_t, clsOptionsPGAutoSelect>> m_autoSelect;
     // The group to go back to when an equipment carrier's transaction ends.
