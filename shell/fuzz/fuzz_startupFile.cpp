@@ -7,7 +7,7 @@
 #include "shell/startup/modAppStartupFile.h"
 #include "testsupport/fakeTextsServices.h"
 #include "testsupport/fuzzSupport.h"
-#include "texts/clsRecordingMessageBox.h"
+#include "testsupport/fuzzMessageBoxes.h"
 
 #include <QFile>
 
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    modMessageBox::recorder().clear();
+    const fuzzsupport::RunMessageBoxes boxes;
     const QString path = scratchPath(QStringLiteral("startup"));
     {
         QFile file(path);
