@@ -9,8 +9,8 @@
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoSchema.h"
 #include "testsupport/fakeTextsServices.h"
-#include "testsupport/fuzzSupport.h"
 #include "testsupport/fuzzMessageBoxes.h"
+#include "testsupport/fuzzSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "shell/startup/clsAppStartup.h"
 #include "shell/startup/modAppStartupFile.h"
 #include "testsupport/fakeTextsServices.h"
-#include "testsupport/fuzzSupport.h"
 #include "testsupport/fuzzMessageBoxes.h"
+#include "testsupport/fuzzSupport.h"
 
 #include <QFile>
 

@@ -10,8 +10,8 @@
 #include "document/clsTemplateInfo.h"
 #include "shell/databases/modSeedDatabase.h"
 #include "templates/catalogue/clsTemplateDB.h"
-#include "testsupport/fuzzMessageBoxes.h"
 #include "templates/fuzz/templateReaders.h"
+#include "testsupport/fuzzMessageBoxes.h"
 #include "testsupport/fuzzSupport.h"
 
 #include <QByteArray>

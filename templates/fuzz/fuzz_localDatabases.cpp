@@ -20,9 +20,9 @@
 #include "shell/startup/modAppDataFiles.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/fuzz/templateReaders.h"
+#include "testsupport/fuzzMessageBoxes.h"
 #include "testsupport/fuzzSqliteEdits.h"
 #include "testsupport/fuzzSupport.h"
-#include "testsupport/fuzzMessageBoxes.h"
 #include "texts/modL10.h"
 #include "texts/modLanguageDatabase.h"
 

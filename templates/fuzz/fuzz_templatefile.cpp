@@ -8,8 +8,8 @@
 #include "core/container/modCompressedString.h"
 #include "document/clsTemplateInfo.h"
 #include "platform/runtime/rtCodePage.h"
-#include "testsupport/fuzzMessageBoxes.h"
 #include "templates/fuzz/templateReaders.h"
+#include "testsupport/fuzzMessageBoxes.h"
 #include "testsupport/fuzzSupport.h"
 
 #include <QByteArray>
