@@ -18,6 +18,10 @@ using fuzzsupport::scratchPath;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // The file written back goes to the programs' temporary folder, which
+    // follows the application data folder: in the run's memory folder each
+    // write's flush to disk costs nothing (it took half of every run).
+    qputenv("QUILLORY_APPDATA", QFile::encodeName(scratchPath(QStringLiteral("appdata"))));
     testfakes::installTextsFakes();
     return 0;
 }
