@@ -5,7 +5,7 @@
 #include "barcode/object/clsBarcode.h"
 #include "graphics/clsDrawTarget.h"
 #include "platform/runtime/rtCodePage.h"
-#include "texts/clsRecordingMessageBox.h"
+#include "testsupport/fuzzMessageBoxes.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    modMessageBox::recorder().clear();
+    const fuzzsupport::RunMessageBoxes boxes;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     clsBarcode first;
     first.readObject(rt::cp1252::decode(bytes));

@@ -7,7 +7,7 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
 #include "platform/runtime/rtCodePage.h"
-#include "texts/clsRecordingMessageBox.h"
+#include "testsupport/fuzzMessageBoxes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,7 +36,7 @@ QString keyFrom(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    modMessageBox::recorder().clear();
+    const fuzzsupport::RunMessageBoxes boxes;
     if (size == 0)
         return 0;
     const size_t keyLength = std::min<size_t>(data[0] % 12 + 1, size - 1);

@@ -8,10 +8,10 @@
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoSchema.h"
-#include "texts/clsRecordingMessageBox.h"
+#include "testsupport/fuzzMessageBoxes.h"
+#include "testsupport/fuzzSupport.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdint>
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    modMessageBox::recorder().clear();
-    static QTemporaryDir dir;
+    const fuzzsupport::RunMessageBoxes boxes;
+    const QTemporaryDir& dir = fuzzsupport::scratch();
     const int kind = data[0] % 5;
     QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     const char* names[] = {"people.csv", "described.csv", "PEOPLE.dbf", "book.xls", "MEMO.dbf"};

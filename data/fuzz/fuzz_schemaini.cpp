@@ -9,8 +9,8 @@
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoSchema.h"
 #include "testsupport/fakeTextsServices.h"
+#include "testsupport/fuzzMessageBoxes.h"
 #include "testsupport/fuzzSupport.h"
-#include "texts/clsRecordingMessageBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    modMessageBox::recorder().clear();
+    const fuzzsupport::RunMessageBoxes boxes;
     const qsizetype iniLength = std::min<qsizetype>(data[0] | data[1] << 8, static_cast<qsizetype>(size - 2));
     const QByteArray ini(reinterpret_cast<const char*>(data + 2), iniLength);
     const QByteArray text(reinterpret_cast<const char*>(data + 2 + iniLength),

@@ -13,7 +13,7 @@
 #include "document/modSnapshot.h"
 #include "graphics/modGraphicsClasses.h"
 #include "platform/runtime/rtCodePage.h"
-#include "texts/clsRecordingMessageBox.h"
+#include "testsupport/fuzzMessageBoxes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    modMessageBox::recorder().clear();
+    const fuzzsupport::RunMessageBoxes boxes;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     clsDocument first;
     if (!first.readObject(rt::cp1252::decode(bytes)))

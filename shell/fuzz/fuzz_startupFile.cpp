@@ -6,8 +6,8 @@
 #include "shell/startup/clsAppStartup.h"
 #include "shell/startup/modAppStartupFile.h"
 #include "testsupport/fakeTextsServices.h"
+#include "testsupport/fuzzMessageBoxes.h"
 #include "testsupport/fuzzSupport.h"
-#include "texts/clsRecordingMessageBox.h"
 
 #include <QFile>
 
@@ -18,13 +18,17 @@ using fuzzsupport::scratchPath;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // The file written back goes to the programs' temporary folder, which
+    // follows the application data folder: in the run's memory folder each
+    // write's flush to disk costs nothing (it took half of every run).
+    qputenv("QUILLORY_APPDATA", QFile::encodeName(scratchPath(QStringLiteral("appdata"))));
     testfakes::installTextsFakes();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    modMessageBox::recorder().clear();
+    const fuzzsupport::RunMessageBoxes boxes;
     const QString path = scratchPath(QStringLiteral("startup"));
     {
         QFile file(path);

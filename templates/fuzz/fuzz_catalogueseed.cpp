@@ -10,8 +10,8 @@
 #include "document/clsTemplateInfo.h"
 #include "shell/databases/modSeedDatabase.h"
 #include "templates/catalogue/clsTemplateDB.h"
-#include "texts/clsRecordingMessageBox.h"
 #include "templates/fuzz/templateReaders.h"
+#include "testsupport/fuzzMessageBoxes.h"
 #include "testsupport/fuzzSupport.h"
 
 #include <QByteArray>
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    modMessageBox::recorder().clear();
+    const fuzzsupport::RunMessageBoxes boxes;
     const QString seedPath = scratchPath(QStringLiteral("seed.sql"));
     {
         QFile seed(seedPath);

@@ -20,9 +20,9 @@
 #include "shell/startup/modAppDataFiles.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/fuzz/templateReaders.h"
+#include "testsupport/fuzzMessageBoxes.h"
 #include "testsupport/fuzzSqliteEdits.h"
 #include "testsupport/fuzzSupport.h"
-#include "texts/clsRecordingMessageBox.h"
 #include "texts/modL10.h"
 #include "texts/modLanguageDatabase.h"
 
@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    modMessageBox::recorder().clear();
+    const fuzzsupport::RunMessageBoxes boxes;
     clsTemplateDB::forgetReportedFailure();
     clsUccAIDB::forgetReportedFailure();
     const int kind = data[0] % 4;

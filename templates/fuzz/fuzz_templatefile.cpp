@@ -8,8 +8,8 @@
 #include "core/container/modCompressedString.h"
 #include "document/clsTemplateInfo.h"
 #include "platform/runtime/rtCodePage.h"
-#include "texts/clsRecordingMessageBox.h"
 #include "templates/fuzz/templateReaders.h"
+#include "testsupport/fuzzMessageBoxes.h"
 #include "testsupport/fuzzSupport.h"
 
 #include <QByteArray>
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    modMessageBox::recorder().clear();
+    const fuzzsupport::RunMessageBoxes boxes;
     const QString text = rt::cp1252::decode(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     const QString path = scratchPath(QStringLiteral("fuzz.kvr"));
     if (!modCompressedString::writeStringToFile(path, text))

@@ -13,11 +13,18 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 
 #include <cstdint>
 
 using fuzzsupport::check;
 using fuzzsupport::scratchPath;
+
+namespace {
+
+constexpr int64_t kMaxPagePixels = 1024 * 1024;
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -36,6 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return 0;
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
+    // A page of millions of pixels (a few bytes of header can declare one)
+    // takes the crops and the barcode search the way a small one does, but
+    // filling it under the sanitizers took nearly all of the run; the
+    // loader's handling of large pictures is the picture target's.
+    const QSize declared = QImageReader(path).size();
+    if (declared.isValid() && int64_t(declared.width()) * declared.height() > kMaxPagePixels)
+        return 0;
     const modPictureFile::Picture picture = modPictureFile::loadPictureFile(path);
     if (!picture || picture->isNull())
         return 0;
