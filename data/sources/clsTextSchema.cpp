@@ -281,10 +281,12 @@ void clsTextSchema::readSchema(const QString& textFilePath)
         m_charset = 0;
     else if (charset.compare(QLatin1String("UNICODE"), Qt::CaseInsensitive) == 0)
         m_charset = 2;
-    // A code page is a number up to 65535; anything larger is damage.
-    else if (!charset.isEmpty() && charset.front().isDigit() && rt::val(charset) >= 0.5 && rt::val(charset) < 65535.5) {
+    // A code page is a whole number from 1 to 65535, judged as it is
+    // rounded (0.5 rounds to 0, no code page); anything else is damage.
+    else if (const double number = charset.isEmpty() || !charset.front().isDigit() ? 0 : rt::val(charset);
+             number > 0 && number < 65535.5 && rt::roundToInt32(number) >= 1) {
         m_charset = 3;
-        m_codePage = QString::number(rt::roundToInt32(rt::val(charset)));
+        m_codePage = QString::number(rt::roundToInt32(number));
     } else if (charset.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0
                || charset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0) {
         m_charset = 3;

@@ -61,6 +61,11 @@ TEST(TextSchema, ValueFormsOfTheDriver)
         {"CharacterSet=ansi\r\n", 0, ",", "\"", 0},
         {"CharacterSet=Unicode\r\n", 0, ",", "\"", 2},
         {"CharacterSet=1252\r\n", 0, ",", "\"", 3},
+        // A number that rounds to no code page is damage, read as OEM, so
+        // that what is written back reads the same.
+        {"CharacterSet=000000.50\r\n", 0, ",", "\"", 1},
+        {"CharacterSet=0\r\n", 0, ",", "\"", 1},
+        {"CharacterSet=65536\r\n", 0, ",", "\"", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);

@@ -98,6 +98,10 @@ QString loadedCompanyPath()
 
 bool isLockText(const QString& text)
 {
+    // A damaged file's schema message quotes the file's own text, which may
+    // hold any word: such a file is damaged, not held by another desk.
+    if (text.contains(QLatin1String("malformed database schema"), Qt::CaseInsensitive))
+        return false;
     return text.contains(QLatin1String("locked"), Qt::CaseInsensitive)
         || text.contains(QLatin1String("busy"), Qt::CaseInsensitive);
 }

@@ -132,4 +132,29 @@ TEST(CompanyFileUpgrade, AnOlderFileOpenedExclusivelyIsBackedUpAndUpgraded)
     EXPECT_EQ(backups.size(), 1) << backups.join(QLatin1Char(' ')).toStdString();
 }
 
+// A file whose stored schema is damaged is told as damaged, never as in use
+// by another desk, whatever words the damaged text holds.
+TEST(CompanyFileUpgrade, ADamagedSchemaQuotingTheWordLockedIsNotTakenForALock)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("company.kvn"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    {
+        auto session = std::make_shared<clsDBSession>();
+        session->setFilePath(path);
+        ASSERT_TRUE(modCompanySchema::createCompanyTables(*session));
+        ASSERT_TRUE(session->execute(QStringLiteral("PRAGMA writable_schema = ON")));
+        ASSERT_TRUE(session->execute(QStringLiteral(
+            "UPDATE sqlite_master SET sql = 'CREATE TABLE accUser (Name ''is locked' WHERE name = 'accUser'")));
+    }
+    QString why;
+    bool busy = true;
+    const DBSessionPtr session = modFileCompany::openCompanySession(path, true, &why, &busy);
+    EXPECT_EQ(session, nullptr);
+    EXPECT_FALSE(busy) << why.toStdString();
+}
+
 } // namespace
