@@ -232,7 +232,9 @@ bool equalsTrue(const QVariant& value)
 
 // The written form; ok is cleared (and the current error set) when the
 // value has no text form.
-QString valueText(const QVariant& value, int32_t kind, bool& ok)
+// A default handed to a read is not stored: its enclosing quotes come off
+// as a stored value's would (written = false).
+QString valueText(const QVariant& value, int32_t kind, bool& ok, bool written = true)
 {
     ok = true;
     if (kind == kindBoolean)
@@ -240,8 +242,10 @@ QString valueText(const QVariant& value, int32_t kind, bool& ok)
     QString text = rt::cStr(value, &ok);
     if (!ok)
         return QString();
+    // The reader trims blanks and tabs and takes one pair of enclosing
+    // quotes off, so a text it would change so is written inside quotes.
     if (kind != kindNumber && !text.isEmpty()
-        && (text.front() == QLatin1Char(' ') || text.back() == QLatin1Char(' ')))
+        && (trimBlanksAndTabs(text) != text || (written && unquoted(text) != text)))
         text = QLatin1Char('"') + text + QLatin1Char('"');
     return text;
 }
@@ -274,11 +278,13 @@ int32_t getIniBufferSize(int32_t kind)
     }
 }
 
-QString getIniValueText(const QVariant& value, int32_t kind)
+namespace {
+
+QString valueTextOrEmpty(const QVariant& value, int32_t kind, bool written)
 {
     try {
         bool ok = true;
-        const QString text = valueText(value, kind, ok);
+        const QString text = valueText(value, kind, ok, written);
         if (!ok)
             rt::clearError();
         return text;
@@ -286,6 +292,13 @@ QString getIniValueText(const QVariant& value, int32_t kind)
         rt::clearError();
         return QString();
     }
+}
+
+} // namespace
+
+QString getIniValueText(const QVariant& value, int32_t kind)
+{
+    return valueTextOrEmpty(value, kind, true);
 }
 
 void writeIniTokenValue(const QString& section, const QString& key, const QVariant& value, int32_t kind,
@@ -322,7 +335,7 @@ QVariant readIniTokenValue(const QString& section, const QString& key, const QVa
     try {
         const int32_t size = getIniBufferSize(kind);
         const QString text =
-            profileString(section, key, getIniValueText(defaultValue, kind), filePath).left(size - 1);
+            profileString(section, key, valueTextOrEmpty(defaultValue, kind, false), filePath).left(size - 1);
         if (text.isEmpty())
             return QVariant();
         switch (kind) {

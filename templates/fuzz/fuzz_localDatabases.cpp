@@ -118,7 +118,11 @@ void readLanguage(const QString& path)
     modL10::openLanguageDatabaseAt(QString(), 0);
 }
 
-void readCatalogue(const QString& path)
+// Every product's label data is read; drawing a page preview costs a
+// hundred times as much, so each input draws those of one eighth of the
+// products (which eighth follows from the input), and over the runs every
+// product is drawn.
+void readCatalogue(const QString& path, unsigned eighth)
 {
     clsTemplateDB catalogue;
     if (!catalogue.openFile(path))
@@ -128,8 +132,8 @@ void readCatalogue(const QString& path)
     for (const QString& category : catalogue.getAllCategories())
         catalogue.getProductsInCategory(category);
     const QStringList products = catalogue.getAllProducts();
-    for (qsizetype i = 0; i < products.size() && i < 32; ++i)
-        if (const auto info = catalogue.getLabelData(products[i]))
+    for (qsizetype i = 0; i < products.size() && i < 256; ++i)
+        if (const auto info = catalogue.getLabelData(products[i]); info && unsigned(i) % 8 == eighth % 8)
             info->generatePagePreview(false, 0, 0, false, false, 48, 48);
 }
 
@@ -177,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     switch (kind) {
     case Settings: readSettings(); break;
     case Language: readLanguage(path); break;
-    case Catalogue: readCatalogue(path); break;
+    case Catalogue: readCatalogue(path, size > 1 ? data[size - 1] : 0); break;
     default: readBarcodeTable(path); break;
     }
     return 0;

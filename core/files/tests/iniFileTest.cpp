@@ -139,6 +139,22 @@ TEST_F(IniFile, NewFileAndTextOutsideTheCodePage)
               QVariant(QStringLiteral("caf\u00e9")));
 }
 
+// The reader trims blanks and tabs and takes one pair of enclosing quotes
+// off, so every text the writer writes must read back as it was.
+TEST_F(IniFile, EveryTextWrittenReadsBackAsItWas)
+{
+    const char* const texts[] = {"plain", " lead", "trail ", "\ttab", "tab\t", "'", "\"", "''", "\"\"",
+                                 "'quoted'", "\"quoted\"", "''''''''''", "'mixed\"", "\" padded \""};
+    for (const char* text : texts) {
+        const QString value = QString::fromUtf8(text);
+        ini::writeIniTokenValue(QStringLiteral("S"), QStringLiteral("K"), value, ini::kindText, m_file);
+        EXPECT_EQ(ini::readIniTokenValue(QStringLiteral("S"), QStringLiteral("K"), QString(), ini::kindText, m_file),
+                  QVariant(value))
+            << text;
+    }
+    EXPECT_EQ(ini::getIniValueText(QStringLiteral("'mixed\""), ini::kindText), QStringLiteral("'mixed\""));
+}
+
 TEST_F(IniFile, ValueTextsAndBufferSizes)
 {
     struct Case {
