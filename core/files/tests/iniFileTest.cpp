@@ -148,8 +148,9 @@ TEST_F(IniFile, EveryTextWrittenReadsBackAsItWas)
     for (const char* text : texts) {
         const QString value = QString::fromUtf8(text);
         ini::writeIniTokenValue(QStringLiteral("S"), QStringLiteral("K"), value, ini::kindText, m_file);
-        EXPECT_EQ(ini::readIniTokenValue(QStringLiteral("S"), QStringLiteral("K"), QString(), ini::kindText, m_file),
-                  QVariant(value))
+        EXPECT_EQ(
+            ini::readIniTokenValue(QStringLiteral("S"), QStringLiteral("K"), QString(), ini::kindText, m_file).toString(),
+            value)
             << text;
     }
     EXPECT_EQ(ini::getIniValueText(QStringLiteral("'mixed\""), ini::kindText), QStringLiteral("'mixed\""));
