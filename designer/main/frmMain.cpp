@@ -208,6 +208,8 @@ constexpr const char* kPendingOwn = "pendingOwnPicture";
 // so a later start draws neither.
 QIcon pictureOf(const QString& themeName, const QString& ownFile)
 {
+    prepareIconTheme();
+    modKeptPictures::open(modFilePathsCommon::getKeptPicturesPath());
     const QString own = ownFile.isEmpty() ? QString() : ownPicturePath(ownFile);
     return modKeptPictures::icon(themeName + QLatin1Char('|') + own, own, [themeName, own] {
         QIcon icon = themeName.isEmpty() ? QIcon() : themePicture(themeName);
@@ -264,10 +266,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     theWindow() = this;
     // Below 3000 by 5000 twips the window stops shrinking.
     setMinimumSize(200, 333);
-    // The bars' pictures as a former run drew them, while the theme and our
-    // picture files are unchanged.
-    prepareIconTheme();
-    modKeptPictures::open(modFilePathsCommon::getKeptPicturesPath());
     createActions();
     createToolbars();
     createPropertyBar();

@@ -172,8 +172,11 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     // the company up or configure this desk.
     cmdCloseCompany = new QToolButton(fraWork);
     cmdCloseCompany->setObjectName(QStringLiteral("cmdCloseCompany"));
-    cmdCloseCompany->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
-                                              style()->standardIcon(QStyle::SP_DialogCloseButton)));
+    // The style's picture only where the theme has none (made only then).
+    QIcon closeIcon = QIcon::fromTheme(QStringLiteral("window-close"));
+    if (closeIcon.isNull() || closeIcon.availableSizes().isEmpty())
+        closeIcon = style()->standardIcon(QStyle::SP_DialogCloseButton);
+    cmdCloseCompany->setIcon(closeIcon);
     cmdCloseCompany->setToolTip(QStringLiteral("Close Company"));
     cmdCloseCompany->setAutoRaise(true);
     band->addWidget(cmdCloseCompany);
