@@ -288,17 +288,13 @@ QList<std::pair<QString, QString>> readRowIDs(const QString& statement)
         Scan s(statement, i + 1);
         s.spaces();
         const QString id = s.digits();
-        if (id.isEmpty())
-            continue;
         s.spaces();
-        if (!s.character(u','))
+        if (id.isEmpty() || !s.character(u','))
             continue;
         s.spaces();
         const QString text = s.quoted();
-        if (text.isEmpty())
-            continue;
         s.spaces();
-        if (!s.character(u')'))
+        if (text.isEmpty() || !s.character(u')'))
             continue;
         rows.append({id, text});
         i = s.at() - 1;
