@@ -465,6 +465,43 @@ TEST_F(FrontDesk, TheTabsBuiltOnFirstShowingLeaveTheWindowAsItOpened)
     }
 }
 
+// Behind the banner of a company not ready for this desk the start tab's
+// page waits; when the company becomes ready the page is built with the
+// desk's group, as it would have been at the start, before the work area
+// shows, and the window keeps the size it opened with.
+TEST_F(HalvernDesk, TheStartTabBehindTheBannerGetsItsPageWhenTheWorkAreaComes)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->stkMain->currentWidget(), w->jMessage1);
+    EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    EXPECT_FALSE(w->edtRecords) << "not built behind the banner";
+    const QSize opened = w->size();
+    const QSize smallest = w->minimumSizeHint();
+    // The page shows from the refresh that takes the banner away.
+    bool shownWithoutPage = false;
+    QObject watch;
+    QObject::connect(w->stkMain, &QStackedWidget::currentChanged, &watch, [&] {
+        if (w->stkMain->currentWidget() == w->fraWork)
+            shownWithoutPage = !w->edtRecords || w->stkViews->currentWidget() != w->edtRecords->parentWidget();
+    });
+    setUpLobbyDesk(w,
+                   {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                    QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada')")},
+                   true);
+    ASSERT_TRUE(w->edtRecords);
+    EXPECT_FALSE(shownWithoutPage);
+    w->selectTab(frmHalvern::PersonRecords);
+    QApplication::processEvents();
+    EXPECT_EQ(w->stkViews->currentWidget()->objectName(), QStringLiteral("fraRecords"));
+    ASSERT_TRUE(w->edtRecords->table());
+    EXPECT_TRUE(w->edtRecords->table()->isOpen()) << "the page took up the desk's group";
+    EXPECT_TRUE(w->mnuRecords->menuAction()->isVisible());
+    EXPECT_TRUE(w->mnuRecordsFind->isEnabled());
+    EXPECT_EQ(w->size(), opened);
+    EXPECT_EQ(w->minimumSizeHint(), smallest);
+}
+
 // A check-in whose log entry cannot be written is not done: the desk shows
 // the database's reason, nothing is logged, and the desk is ready again.
 TEST_F(FrontDesk, ACheckInWhoseLogEntryFailsIsNotDone)

@@ -135,6 +135,11 @@ QString getBarcodeTablesDBPath()
     return getAppDataFolder() + QStringLiteral("/tarvelBarcodeTables.dat");
 }
 
+QString getKeptPicturesPath()
+{
+    return getAppDataFolder() + QStringLiteral("/tarvelBarPictures.dat");
+}
+
 QString getMasterCompanyFilePath()
 {
     return getAppDataFolder() + QStringLiteral("/tarvelMasterCompany.kvn");

@@ -51,6 +51,8 @@ QString getRegistryDBPath(); // the same path: what the settings store opens
 QString getLanguageStringsDBPath();
 QString getLabelTemplatesDBPath();
 QString getBarcodeTablesDBPath();
+// The pictures of the main windows' bars kept between runs.
+QString getKeptPicturesPath();
 // The empty company file a new company file is made from.
 QString getMasterCompanyFilePath();
 

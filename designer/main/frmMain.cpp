@@ -52,6 +52,7 @@
 #include "visitor/company/modFileCompany.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jMessage.h"
+#include "widgets/controls/modKeptPictures.h"
 #include "widgets/controls/modSvgIcons.h"
 #include "widgets/kit/modPermission.h"
 
@@ -145,14 +146,12 @@ void setTip(QAction* a, const QString& tip)
         a->setToolTip(tip);
 }
 
-// A picture of the icon theme by its standard name (or the theme's
-// symbolic variant of it); the installed theme is the fallback where the
-// desktop names none.
-QIcon themePicture(const QString& name)
+// Platforms without a desktop theme (offscreen, minimal) search no system
+// folder: the shared icon folders are added, and the installed theme is
+// the fallback where the desktop names none. Once per run.
+void prepareIconTheme()
 {
     static const bool ready = [] {
-        // Platforms without a desktop theme (offscreen, minimal) search no
-        // system folder: the shared icon folders are added.
         QStringList paths = QIcon::themeSearchPaths();
         for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
                                                             QStandardPaths::LocateDirectory))
@@ -164,6 +163,13 @@ QIcon themePicture(const QString& name)
         return true;
     }();
     (void)ready;
+}
+
+// A picture of the icon theme by its standard name (or the theme's
+// symbolic variant of it).
+QIcon themePicture(const QString& name)
+{
+    prepareIconTheme();
     // One icon per name for the program's life: a main window made again
     // (after a log-out) finds its pictures ready.
     static QHash<QString, QIcon> made;
@@ -190,10 +196,7 @@ QString ownPicturesFolder()
     return folder;
 }
 
-QIcon ownPicture(const QString& file)
-{
-    return modSvgIcons::icon(ownPicturesFolder() + file + QStringLiteral(".svg"));
-}
+QString ownPicturePath(const QString& file) { return ownPicturesFolder() + file + QStringLiteral(".svg"); }
 
 // An action seen only in menus gets its picture when a menu first shows
 // it: its theme name and its own picture (used when the theme has none)
@@ -201,12 +204,19 @@ QIcon ownPicture(const QString& file)
 constexpr const char* kPendingTheme = "pendingThemePicture";
 constexpr const char* kPendingOwn = "pendingOwnPicture";
 
+// The theme's picture, else our own; kept between runs (modKeptPictures),
+// so a later start draws neither.
 QIcon pictureOf(const QString& themeName, const QString& ownFile)
 {
-    QIcon icon = themeName.isEmpty() ? QIcon() : themePicture(themeName);
-    if (icon.isNull() && !ownFile.isEmpty())
-        icon = ownPicture(ownFile);
-    return icon;
+    prepareIconTheme();
+    modKeptPictures::open(modFilePathsCommon::getKeptPicturesPath());
+    const QString own = ownFile.isEmpty() ? QString() : ownPicturePath(ownFile);
+    return modKeptPictures::icon(themeName + QLatin1Char('|') + own, own, [themeName, own] {
+        QIcon icon = themeName.isEmpty() ? QIcon() : themePicture(themeName);
+        if (icon.isNull() && !own.isEmpty())
+            icon = modSvgIcons::icon(own);
+        return icon;
+    });
 }
 
 void givePicture(QAction* a)
@@ -474,7 +484,7 @@ void frmMain::createToolbox()
     m_tools->setExclusive(true);
     for (const table::ToolRow& row : table::kToolbox) {
         const QString key = QString::fromLatin1(row.key);
-        QAction* a = box->addAction(ownPicture(QString::fromLatin1(row.picture)), QString::fromUtf16(row.tip));
+        QAction* a = box->addAction(pictureOf(QString(), QString::fromLatin1(row.picture)), QString::fromUtf16(row.tip));
         a->setObjectName(key);
         a->setCheckable(true);
         a->setData(row.tool);
@@ -496,6 +506,10 @@ void frmMain::createToolbox()
             setTool(static_cast<int>(DesignTool::Pointer));
         });
     }
+    // The pointer is the tool from the start (the first activation chooses
+    // it again), so the first frame shows the toolbox as it stays.
+    if (QAction* pointer = m_actions.value(modDesignTools::getToolKey(DesignTool::Pointer)))
+        pointer->setChecked(true);
     addToolBar(Qt::LeftToolBarArea, box);
 }
 
@@ -1699,6 +1713,8 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     m_closing = true;
+    // What the bars drew this run is there for the next start.
+    modKeptPictures::save();
     if (m_layers)
         m_layers->close();
     QMainWindow::closeEvent(event);

@@ -14,6 +14,7 @@
 #include "document/infDesignObject.h"
 #include "shell/preferences/modDefaults.h"
 #include "texts/modL10.h"
+#include "widgets/controls/modKeptPictures.h"
 #include "widgets/controls/jAngleBox.h"
 #include "widgets/controls/jColorCells.h"
 #include "widgets/controls/jColorLabel.h"
@@ -93,7 +94,7 @@ void frmMain::createColorPalette()
     connect(m_penColor, &jColorLabel::colorChanged, this, [this](int32_t c) { applyColor(c, false); });
     connect(m_fillColor, &jColorLabel::colorChanged, this, [this](int32_t c) { applyColor(c, true); });
 
-    QAction* swap = bar->addAction(QIcon::fromTheme(QStringLiteral("object-flip-horizontal-symbolic")),
+    QAction* swap = bar->addAction(modKeptPictures::themeIcon(QStringLiteral("object-flip-horizontal-symbolic")),
                                    QStringLiteral("Swap Colors"));
     swap->setObjectName(QStringLiteral("imgSwap"));
     connect(swap, &QAction::triggered, this, [this] {
@@ -102,7 +103,7 @@ void frmMain::createColorPalette()
         setPenColor(fill);
         setFillColor(pen);
     });
-    QAction* picker = bar->addAction(QIcon::fromTheme(QStringLiteral("color-select-symbolic")),
+    QAction* picker = bar->addAction(modKeptPictures::themeIcon(QStringLiteral("color-select-symbolic")),
                                      QStringLiteral("Color Chooser"));
     picker->setObjectName(QStringLiteral("imgColorPicker"));
     connect(picker, &QAction::triggered, this, [this] {

@@ -110,22 +110,208 @@ QStringList splitTopLevel(const QString& body)
 {
     QStringList parts;
     int depth = 0;
-    QString current;
-    for (const QChar c : body) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body[i];
         if (c == u'(')
             ++depth;
         else if (c == u')')
             --depth;
-        if (c == u',' && depth == 0) {
-            parts << current.trimmed();
-            current.clear();
-        } else {
-            current += c;
+        else if (c == u',' && depth == 0) {
+            parts << body.mid(start, i - start).trimmed();
+            start = i + 1;
         }
     }
-    if (!current.trimmed().isEmpty())
-        parts << current.trimmed();
+    if (const QString last = body.mid(start).trimmed(); !last.isEmpty())
+        parts << last;
     return parts;
+}
+
+// The seed is read with a small scanner instead of regular expressions: it
+// is read at every start, and compiling the expressions cost more than the
+// reading. Spaces, word characters and digits are Unicode ones, keywords
+// compared without regard to case.
+class Scan {
+public:
+    explicit Scan(const QString& text, qsizetype at = 0) : m_text(text), m_at(at) {}
+
+    qsizetype at() const { return m_at; }
+    void moveTo(qsizetype at) { m_at = at; }
+    bool atEnd() const { return m_at >= m_text.size(); }
+    // Any spaces; true when there was one at least.
+    bool spaces()
+    {
+        const qsizetype from = m_at;
+        while (!atEnd() && m_text[m_at].isSpace())
+            ++m_at;
+        return m_at > from;
+    }
+    bool keyword(QLatin1StringView word)
+    {
+        if (QStringView(m_text).mid(m_at).startsWith(word, Qt::CaseInsensitive)) {
+            m_at += word.size();
+            return true;
+        }
+        return false;
+    }
+    bool character(QChar c)
+    {
+        if (atEnd() || m_text[m_at] != c)
+            return false;
+        ++m_at;
+        return true;
+    }
+    // One word character or more; empty when none.
+    QString word()
+    {
+        const qsizetype from = m_at;
+        while (!atEnd() && isWordCharacter(m_text[m_at]))
+            ++m_at;
+        return m_text.mid(from, m_at - from);
+    }
+    QString digits()
+    {
+        const qsizetype from = m_at;
+        while (!atEnd() && m_text[m_at].isDigit())
+            ++m_at;
+        return m_text.mid(from, m_at - from);
+    }
+    // A quoted text ('' standing for a quote in it), quotes included; empty
+    // when there is none.
+    QString quoted()
+    {
+        if (!character(u'\''))
+            return {};
+        const qsizetype from = m_at - 1;
+        while (!atEnd()) {
+            if (m_text[m_at] != u'\'') {
+                ++m_at;
+            } else if (m_at + 1 < m_text.size() && m_text[m_at + 1] == u'\'') {
+                m_at += 2;
+            } else {
+                ++m_at;
+                return m_text.mid(from, m_at - from);
+            }
+        }
+        return {};
+    }
+
+    static bool isWordCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+private:
+    const QString& m_text;
+    qsizetype m_at;
+};
+
+// "CREATE TABLE name (body)" (the body up to the last parenthesis, which
+// only spaces follow): the name and the body; false for another statement.
+bool readCreateTable(const QString& statement, QString& name, QString& body)
+{
+    Scan s(statement);
+    s.spaces();
+    if (!s.keyword(QLatin1StringView("CREATE")) || !s.spaces() || !s.keyword(QLatin1StringView("TABLE")) || !s.spaces())
+        return false;
+    name = s.word();
+    s.spaces();
+    if (name.isEmpty() || !s.character(u'('))
+        return false;
+    qsizetype end = statement.size() - 1;
+    while (end >= s.at() && statement[end].isSpace())
+        --end;
+    if (end < s.at() || statement[end] != u')')
+        return false;
+    body = statement.mid(s.at(), end - s.at());
+    return true;
+}
+
+// "CREATE [UNIQUE] INDEX name ON ...": the name; empty for another statement.
+QString readCreateIndex(const QString& statement)
+{
+    Scan s(statement);
+    s.spaces();
+    if (!s.keyword(QLatin1StringView("CREATE")) || !s.spaces())
+        return {};
+    const qsizetype beforeUnique = s.at();
+    if (!(s.keyword(QLatin1StringView("UNIQUE")) && s.spaces()))
+        s.moveTo(beforeUnique);
+    if (!s.keyword(QLatin1StringView("INDEX")) || !s.spaces())
+        return {};
+    const QString name = s.word();
+    if (name.isEmpty() || !s.spaces() || !s.keyword(QLatin1StringView("ON")) || s.atEnd() ||
+        !statement[s.at()].isSpace())
+        return {};
+    return name;
+}
+
+// The table after the first " ON " (a space, ON, spaces, the name).
+QString readIndexTable(const QString& statement)
+{
+    for (qsizetype i = 0; i + 1 < statement.size(); ++i) {
+        if (!statement[i].isSpace())
+            continue;
+        Scan s(statement, i + 1);
+        if (!s.keyword(QLatin1StringView("ON")) || !s.spaces())
+            continue;
+        if (const QString name = s.word(); !name.isEmpty())
+            return name;
+    }
+    return {};
+}
+
+// "INSERT INTO name": the name, and whether "(ID," starts its columns.
+QString readInsertInto(const QString& statement, bool& withIDs)
+{
+    withIDs = false;
+    Scan s(statement);
+    s.spaces();
+    if (!s.keyword(QLatin1StringView("INSERT")) || !s.spaces() || !s.keyword(QLatin1StringView("INTO")) || !s.spaces())
+        return {};
+    const QString name = s.word();
+    if (name.isEmpty())
+        return {};
+    s.spaces();
+    if (s.character(u'(')) {
+        s.spaces();
+        if (s.keyword(QLatin1StringView("ID"))) {
+            s.spaces();
+            withIDs = s.character(u',');
+        }
+    }
+    return name;
+}
+
+// Each "(number, 'text')" of the statement in turn, as (number, quoted text).
+QList<std::pair<QString, QString>> readRowIDs(const QString& statement)
+{
+    QList<std::pair<QString, QString>> rows;
+    for (qsizetype i = statement.indexOf(u'('); i >= 0; i = statement.indexOf(u'(', i + 1)) {
+        Scan s(statement, i + 1);
+        s.spaces();
+        const QString id = s.digits();
+        s.spaces();
+        if (id.isEmpty() || !s.character(u','))
+            continue;
+        s.spaces();
+        const QString text = s.quoted();
+        s.spaces();
+        if (text.isEmpty() || !s.character(u')'))
+            continue;
+        rows.append({id, text});
+        i = s.at() - 1;
+    }
+    return rows;
+}
+
+// The column a definition names ("quoted" or a word), quotes kept; empty
+// when it starts with neither.
+QString readColumnStart(const QString& definition)
+{
+    if (definition.startsWith(u'"')) {
+        const qsizetype close = definition.indexOf(u'"', 1);
+        return close > 1 ? definition.left(close + 1) : QString();
+    }
+    Scan s(definition);
+    return s.word();
 }
 
 QString unquoted(QString name)
@@ -166,18 +352,6 @@ struct ParsedSeed {
 
 ParsedSeed parseSeed(const QStringList& seed)
 {
-    static const QRegularExpression createTable(QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(\w+)\s*\((.*)\)\s*$)"),
-                                                QRegularExpression::CaseInsensitiveOption
-                                                    | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression createIndex(QStringLiteral(R"(^\s*CREATE\s+(?:UNIQUE\s+)?INDEX\s+(\w+)\s+ON\s)"),
-                                                QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression indexTable(QStringLiteral(R"(\sON\s+(\w+))"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression insertWithIDs(QStringLiteral(R"(^\s*INSERT\s+INTO\s+(\w+)\s*\(\s*ID\s*,)"),
-                                                  QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression insertInto(QStringLiteral(R"(^\s*INSERT\s+INTO\s+(\w+))"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression rowID(QStringLiteral(R"(\(\s*(\d+)\s*,\s*('(?:[^']|'')*')\s*\))"));
-    static const QRegularExpression columnStart(QStringLiteral(R"(^("[^"]+"|\w+))"));
     static const QSet<QString> constraintWords{QStringLiteral("unique"), QStringLiteral("primary"),
                                                QStringLiteral("foreign"), QStringLiteral("check"),
                                                QStringLiteral("constraint")};
@@ -186,33 +360,33 @@ ParsedSeed parseSeed(const QStringList& seed)
     for (const QString& statement : seed) {
         SeedStatement item;
         item.statement = statement;
-        if (const auto m = createTable.match(statement); m.hasMatch()) {
+        QString body;
+        bool withIDs = false;
+        if (readCreateTable(statement, item.name, body)) {
             item.kind = SeedStatement::Table;
-            item.name = m.captured(1);
             parsed.tables << item.name;
-            for (const QString& definition : splitTopLevel(m.captured(2))) {
-                const auto c = columnStart.match(definition);
-                if (!c.hasMatch() || constraintWords.contains(c.captured(1).toLower()))
+            for (const QString& definition : splitTopLevel(body)) {
+                const QString start = readColumnStart(definition);
+                if (start.isEmpty() || constraintWords.contains(start.toLower()))
                     continue;
-                const QString column = unquoted(c.captured(1));
+                const QString column = unquoted(start);
                 item.columns.append({column, column.toLower(), definition,
                                      definition.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive)});
             }
-        } else if (const auto i = createIndex.match(statement); i.hasMatch()) {
+        } else if (const QString index = readCreateIndex(statement); !index.isEmpty()) {
             item.kind = SeedStatement::Index;
-            item.name = i.captured(1);
-            item.onTable = indexTable.match(statement).captured(1).toLower();
-        } else if (const auto n = insertInto.match(statement); n.hasMatch()) {
+            item.name = index;
+            item.onTable = readIndexTable(statement).toLower();
+        } else if (const QString table = readInsertInto(statement, withIDs); !table.isEmpty()) {
             item.kind = SeedStatement::Rows;
-            item.name = n.captured(1);
-            item.withIDs = insertWithIDs.match(statement).hasMatch();
+            item.name = table;
+            item.withIDs = withIDs;
             if (item.withIDs) {
                 item.head = statement.left(statement.indexOf(QLatin1String("VALUES"), 0, Qt::CaseInsensitive));
-                for (auto rows = rowID.globalMatch(statement); rows.hasNext();) {
-                    const auto row = rows.next();
-                    item.rows.append({row.captured(1), row.captured(2)});
-                }
+                item.rows = readRowIDs(statement);
             }
+        } else {
+            item.name.clear();
         }
         item.key = item.name.toLower();
         parsed.statements.append(std::move(item));

@@ -172,8 +172,11 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     // the company up or configure this desk.
     cmdCloseCompany = new QToolButton(fraWork);
     cmdCloseCompany->setObjectName(QStringLiteral("cmdCloseCompany"));
-    cmdCloseCompany->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
-                                              style()->standardIcon(QStyle::SP_DialogCloseButton)));
+    // The style's picture only where the theme has none (made only then).
+    QIcon closeIcon = QIcon::fromTheme(QStringLiteral("window-close"));
+    if (closeIcon.isNull() || closeIcon.availableSizes().isEmpty())
+        closeIcon = style()->standardIcon(QStyle::SP_DialogCloseButton);
+    cmdCloseCompany->setIcon(closeIcon);
     cmdCloseCompany->setToolTip(QStringLiteral("Close Company"));
     cmdCloseCompany->setAutoRaise(true);
     band->addWidget(cmdCloseCompany);
@@ -892,22 +895,27 @@ QWidget* frmHalvern::buildTrackerView()
     return jEquipmentTracker1;
 }
 
+bool frmHalvern::isViewBuilt(int32_t tab) const
+{
+    switch (tab) {
+    case PersonRecords:
+        return edtRecords != nullptr;
+    case PersonLogs:
+        return jLogViewPerson != nullptr;
+    case EquipmentInOut:
+        return jEquipmentTracker1 != nullptr;
+    case EquipmentLogs:
+        return jLogViewEquipment != nullptr;
+    default:
+        return true;
+    }
+}
+
+bool frmHalvern::isWorkAreaShown() const { return !m_workAreaPending && stkMain->currentWidget() == fraWork; }
+
 QWidget* frmHalvern::ensureView(int32_t tab)
 {
-    const bool built = [&] {
-        switch (tab) {
-        case PersonRecords:
-            return edtRecords != nullptr;
-        case PersonLogs:
-            return jLogViewPerson != nullptr;
-        case EquipmentInOut:
-            return jEquipmentTracker1 != nullptr;
-        case EquipmentLogs:
-            return jLogViewEquipment != nullptr;
-        default:
-            return true;
-        }
-    }();
+    const bool built = isViewBuilt(tab);
     if (built)
         return stkViews->widget(tab);
     QWidget* page = tab == PersonRecords ? buildRecordsView()
@@ -917,6 +925,9 @@ QWidget* frmHalvern::ensureView(int32_t tab)
     modL10::localizeControls({page});
     QWidget* placeholder = stkViews->widget(tab);
     stkViews->insertWidget(tab, page);
+    // A tab chosen before its page was built keeps showing, now its page.
+    if (stkViews->currentWidget() == placeholder)
+        stkViews->setCurrentWidget(page);
     stkViews->removeWidget(placeholder);
     delete placeholder;
     // The desk's state so far, as the page would have followed it.
@@ -935,6 +946,15 @@ QWidget* frmHalvern::ensureView(int32_t tab)
             static_cast<jLogView*>(page)->updateData(m_group ? m_group->getID() : -1, m_locationID);
     }
     return page;
+}
+
+void frmHalvern::showTabPage(int32_t tab)
+{
+    ensureView(tab);
+    if (tab == PersonLogs || tab == EquipmentLogs)
+        (tab == PersonLogs ? jLogViewPerson : jLogViewEquipment)
+            ->initializeUI(m_group ? m_group->getID() : -1, m_locationID, tab == PersonLogs ? 0 : 1,
+                           isTabAvailable(PersonRecords));
 }
 
 jDBEditor* frmHalvern::records()
@@ -978,6 +998,7 @@ void frmHalvern::hideUI()
     clearCardholder();
     refreshWindowCaption();
     companyForm()->refreshUI();
+    m_workAreaPending = false;
     stkMain->setCurrentWidget(jCompanyForm1);
     enableCommands();
 }
@@ -1068,6 +1089,10 @@ void frmHalvern::reloadUI()
 
 void frmHalvern::showMessageUI(bool show)
 {
+    m_workAreaPending = false;
+    // The tab chosen while the work area did not show gets its page first.
+    if (!show && !isViewBuilt(getSelectedTab()))
+        showTabPage(getSelectedTab());
     stkMain->setCurrentWidget(show ? static_cast<QWidget*>(jMessage1) : fraWork);
 }
 
@@ -1305,7 +1330,8 @@ void frmHalvern::refreshMenuState()
     enableCompanyCommands(ready);
     mnuLogOut->setEnabled(loaded);
     setMenusForTab(ready ? getSelectedTab() : -1);
-    if (ready && getSelectedTab() == PersonRecords) {
+    // (The first refresh may get here before its page is built.)
+    if (ready && getSelectedTab() == PersonRecords && edtRecords) {
         refreshRecordMenus();
         refreshPersonDataMenus();
     }
@@ -1680,18 +1706,21 @@ void frmHalvern::selectTab(int32_t tab)
     const modCompanyRights::LoginCheckScope loginCheck;
     if (tab < 0 || tab >= stkViews->count() || m_busy || !isTabAvailable(tab))
         return;
-    ensureView(tab);
+    // A page not built yet waits while the work area does not show (the
+    // banner may stand in its place).
+    const bool pageNow = isWorkAreaShown() || isViewBuilt(tab);
+    if (pageNow)
+        ensureView(tab);
     jHVTabs1->blockSignals(true);
     jHVTabs1->setCurrentIndex(tab);
     jHVTabs1->blockSignals(false);
     stkViews->setCurrentIndex(tab);
     if (tab == PersonInOut)
         txtScan->setFocus();
-    if (tab == PersonLogs || tab == EquipmentLogs)
-        (tab == PersonLogs ? jLogViewPerson : jLogViewEquipment)
-            ->initializeUI(m_group ? m_group->getID() : -1, m_locationID, tab == PersonLogs ? 0 : 1,
-                           isTabAvailable(PersonRecords));
-    else if (tab == EquipmentRecords) {
+    if (tab == PersonLogs || tab == EquipmentLogs) {
+        if (pageNow)
+            showTabPage(tab);
+    } else if (tab == EquipmentRecords) {
         // Loans and returns made meanwhile (here or at another desk) show.
         jEquipmentManager1->refreshEquipmentList();
         jEquipmentManager1->selectCurrentRow();

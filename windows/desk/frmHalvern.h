@@ -315,7 +315,14 @@ private:
     // then brought to the state the desk holds: until then a placeholder
     // stands in their place in stkViews and their members are null.
     // The Equipment page is built at once: its width is the window's.
+    // A tab chosen while the work area does not show (the company banner
+    // or panel stands in its place, or the first refresh has not yet
+    // decided which shows) gets its page when the work area comes.
     QWidget* ensureView(int32_t tab);
+    bool isViewBuilt(int32_t tab) const;
+    // The tab's page built and brought up as showing the tab does.
+    void showTabPage(int32_t tab);
+    bool isWorkAreaShown() const;
     // The Records tab's editor, its page built first if need be.
     jDBEditor* records();
     QWidget* buildRecordsView();
@@ -382,6 +389,9 @@ private:
     // A cardholder group was chosen since the window opened (the pages
     // built later take it up).
     bool m_cardSourceLoaded = false;
+    // Until the first refresh has shown the work area, the banner or the
+    // company panel, the work area stands first in stkMain without showing.
+    bool m_workAreaPending = true;
     // The groups' auto-select rules, in the selector's order.
     QList<std::pair<int32_t, clsOptionsPGAutoSelect>> m_autoSelect;
     // The group to go back to when an equipment carrier's transaction ends.

@@ -1,0 +1,146 @@
+#include "core/files/modFilePathsCommon.h"
+#include "widgets/controls/modKeptPictures.h"
+#include "widgets/controls/modSvgIcons.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize kSizes[] = {{16, 16}, {32, 32}};
+const QIcon::Mode kModes[] = {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected};
+
+QImage argb(const QPixmap& pm) { return pm.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+QImage painted(const QIcon& icon, const QSize& size, QIcon::Mode mode)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    icon.paint(&p, QRect(QPoint(), size), Qt::AlignCenter, mode);
+    return image;
+}
+
+class KeptPictures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        own = folder.filePath(QStringLiteral("line.svg"));
+        ASSERT_TRUE(QFile::copy(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/tool-line.svg"),
+                                own));
+        file = folder.filePath(QStringLiteral("kept.dat"));
+        modKeptPictures::open(file);
+    }
+    void TearDown() override { modKeptPictures::forget(); }
+
+    // The picture under "line", counting how often it is drawn afresh.
+    QIcon line()
+    {
+        return modKeptPictures::icon(QStringLiteral("line"), own, [this] {
+            ++made;
+            return modSvgIcons::icon(own);
+        });
+    }
+
+    // As the next run starts: only the file is left.
+    void nextRun()
+    {
+        modKeptPictures::forget();
+        modKeptPictures::open(file);
+    }
+
+    QTemporaryDir folder;
+    QString own;
+    QString file;
+    int made = 0;
+};
+
+// What one run drew, the next draws from the file, pixel for pixel in every
+// size and mode and painted into a rectangle, without making the picture;
+// a size the file does not hold is drawn by the picture, made then.
+TEST_F(KeptPictures, TheNextRunDrawsWhatTheLastOneDrewWithoutMakingThePicture)
+{
+    const QIcon first = line();
+    EXPECT_EQ(made, 1);
+    const QIcon drawnBy = modSvgIcons::icon(own);
+    for (const QIcon::Mode mode : kModes)
+        EXPECT_TRUE(argb(first.pixmap(kSizes[0], mode)) == argb(drawnBy.pixmap(kSizes[0], mode))) << int(mode);
+    ASSERT_TRUE(modKeptPictures::save());
+    ASSERT_TRUE(QFile::exists(file));
+
+    nextRun();
+    const QIcon kept = line();
+    EXPECT_EQ(made, 1) << "drawn from the file";
+    for (const QIcon::Mode mode : kModes) {
+        SCOPED_TRACE(int(mode));
+        EXPECT_EQ(kept.actualSize(kSizes[0], mode), drawnBy.actualSize(kSizes[0], mode));
+        EXPECT_TRUE(argb(kept.pixmap(kSizes[0], mode)) == argb(drawnBy.pixmap(kSizes[0], mode)));
+        EXPECT_TRUE(painted(kept, kSizes[0], mode) == painted(drawnBy, kSizes[0], mode));
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(argb(kept.pixmap(kSizes[1])) == argb(drawnBy.pixmap(kSizes[1])));
+    EXPECT_EQ(made, 2) << "another size is drawn by the picture";
+
+    // That size is kept as well from then on.
+    ASSERT_TRUE(modKeptPictures::save());
+    nextRun();
+    const QIcon both = line();
+    for (const QSize& size : kSizes)
+        EXPECT_TRUE(argb(both.pixmap(size)) == argb(drawnBy.pixmap(size)));
+    EXPECT_EQ(made, 2);
+}
+
+// Whatever drew a kept picture that is no longer as it was draws it afresh:
+// our own file changed, another icon theme, a damaged file. A picture the
+// window does not have stays a null icon and nothing is written for it.
+TEST_F(KeptPictures, WhatChangedSinceIsDrawnAfreshAndNoPictureStaysNull)
+{
+    line().pixmap(kSizes[0]);
+    ASSERT_TRUE(modKeptPictures::save());
+
+    {
+        QFile svg(own);
+        ASSERT_TRUE(svg.open(QIODevice::Append));
+        svg.write("\n");
+    }
+    nextRun();
+    line().pixmap(kSizes[0]);
+    EXPECT_EQ(made, 2) << "our file changed";
+    ASSERT_TRUE(modKeptPictures::save());
+
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("another-theme"));
+    nextRun();
+    line().pixmap(kSizes[0]);
+    QIcon::setThemeName(theme);
+    EXPECT_EQ(made, 3) << "another theme";
+
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(QByteArray("QKP1 not a picture file at all", 30));
+    }
+    nextRun();
+    EXPECT_FALSE(line().pixmap(kSizes[0]).isNull());
+    EXPECT_EQ(made, 4) << "a damaged file";
+
+    const QString none = folder.filePath(QStringLiteral("none.dat"));
+    modKeptPictures::forget();
+    modKeptPictures::open(none);
+    int asked = 0;
+    const QIcon missing = modKeptPictures::icon(QStringLiteral("missing"), QString(), [&asked] {
+        ++asked;
+        return QIcon();
+    });
+    EXPECT_TRUE(missing.isNull());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(modKeptPictures::save());
+    EXPECT_FALSE(QFile::exists(none)) << "nothing drawn, nothing written";
+}
+
+} // namespace
