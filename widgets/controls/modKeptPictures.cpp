@@ -1,5 +1,7 @@
 #include "widgets/controls/modKeptPictures.h"
 
+#include "core/files/modRegularFile.h"
+
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
@@ -23,6 +25,10 @@ namespace modKeptPictures {
 namespace {
 
 constexpr quint32 kMagic = 0x514b5031; // "QKP1"
+// The bars' pictures take well under a megabyte; a larger file or picture
+// is not one this module wrote.
+constexpr int64_t kMaxFileSize = 32 * 1024 * 1024;
+constexpr int kMaxSide = 1024;
 
 // A file's last change (nanoseconds) and size; none for a missing file.
 struct Stamp {
@@ -199,8 +205,11 @@ QImage readImage(QDataStream& in)
     qint32 bytesPerLine = 0;
     QByteArray bits;
     in >> size >> format >> bytesPerLine >> bits;
-    if (in.status() != QDataStream::Ok || size.isEmpty() || format <= QImage::Format_Invalid ||
-        format >= QImage::NImageFormats)
+    // The sizes are checked against the bytes read before a picture is
+    // made, so a damaged file cannot ask for a huge one.
+    if (in.status() != QDataStream::Ok || size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide
+        || format <= QImage::Format_Invalid || format >= QImage::NImageFormats
+        || qint64(bytesPerLine) * size.height() != bits.size())
         return {};
     QImage image(size, QImage::Format(format));
     if (image.isNull() || image.depth() != 32 || image.bytesPerLine() != bytesPerLine ||
@@ -212,10 +221,12 @@ QImage readImage(QDataStream& in)
 
 void readFile(Store& s)
 {
-    QFile file(s.file);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read through the checked opener: a folder, pipe or device in the
+    // file's place is never waited on, and no more than the limit is read.
+    QByteArray bytes;
+    if (modRegularFile::read(s.file, kMaxFileSize, bytes) != modRegularFile::Status::Opened)
         return;
-    QDataStream in(&file);
+    QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0;
     QString state;

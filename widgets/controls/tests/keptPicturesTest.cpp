@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QSize kSizes[] = {{16, 16}, {32, 32}};
@@ -144,3 +146,31 @@ TEST_F(KeptPictures, WhatChangedSinceIsDrawnAfreshAndNoPictureStaysNull)
 }
 
 } // namespace
+
+// The kept file is read as outside input: a pipe in its place is not waited
+// on, and a picture whose stored size does not match its bytes is not made.
+TEST_F(KeptPictures, APipeOrADamagedPictureSizeInTheFileIsDrawnAfresh)
+{
+    line().pixmap(kSizes[0]);
+    ASSERT_TRUE(modKeptPictures::save());
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    QByteArray bytes = kept.readAll();
+    kept.close();
+    // The 16 x 16 picture's stored size, as two big-endian numbers.
+    const QByteArray size("\0\0\0\x10\0\0\0\x10", 8);
+    ASSERT_GE(bytes.indexOf(size), 0);
+    bytes.replace(bytes.indexOf(size), size.size(), QByteArray("\0\0\x40\0\0\0\x40\0", 8));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    kept.write(bytes);
+    kept.close();
+    nextRun();
+    EXPECT_FALSE(line().pixmap(kSizes[0]).isNull());
+    EXPECT_EQ(made, 2) << "a picture of a size its bytes do not hold";
+
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    nextRun();
+    EXPECT_FALSE(line().pixmap(kSizes[0]).isNull());
+    EXPECT_EQ(made, 3) << "a pipe in the file's place";
+}
