@@ -144,6 +144,8 @@ public:
     bool hasRowIdentity() const { return m_open && m_identity != Identity::None; }
     // Whether the rows are read by key on demand.
     bool isKeyset() const { return m_keyset; }
+    // Whether the keys are kept in a key store rather than in memory.
+    bool keepsKeysInStore() const { return m_keyStore != nullptr; }
     // The rows a text search may hit, found by the engine in one query over
     // the recordset's rows, as (position from 1, value) in ascending order:
     // the rows whose field equals the text without regard to ASCII case
