@@ -20,7 +20,10 @@
 //
 // Growth/sorted_paging and Growth/sorted_walk read the whole sorted list of
 // 62,500, 250,000 and 1,000,000 people, page after page through the keyed
-// table and record by record through the data session; see below.
+// table and record by record through the data session, each beside its
+// anchor at the same sizes (Growth/sorted_paging_keyset_query,
+// Growth/sorted_walk_plain_query), and BM_SortedWalk times the walk and
+// its anchor in turns in one process; see below.
 #include "benchAnchor.h"
 #include "benchGrowth.h"
 #include "benchPeople.h"
@@ -34,6 +37,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -194,8 +198,55 @@ bool pageThroughSorted(const QString& file, int64_t rows)
     return read == rows;
 }
 
+// The anchor of the paging: the same pages read by the keyset query alone
+// (anchorPage's), each from the (name, id) start the page before it found
+// in its 51st row, as the keyed table reads them; every column of every row
+// read once, a statement prepared per page.
+bool pageThroughByQuery(const QString& file, int64_t rows)
+{
+    auto c = std::make_shared<ado::Connection>();
+    if (!c->open(QStringLiteral("Data Source=") + file))
+        return false;
+    int64_t read = 0;
+    QSqlQuery q(c->database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT id, name, badge, visits FROM people ORDER BY name COLLATE NOCASE, id LIMIT %1")
+                    .arg(kPageSize + 1)))
+        return false;
+    for (;;) {
+        Start next;
+        int n = 0;
+        while (q.next()) {
+            QVariantList row;
+            for (int col = 0; col < 4; ++col)
+                row << q.value(col);
+            if (++n > kPageSize) {
+                next = {row.at(1).toString(), row.at(0).toLongLong()};
+                break;
+            }
+            benchmark::DoNotOptimize(row);
+            ++read;
+        }
+        if (n <= kPageSize)
+            break;
+        q.finish();
+        q.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people WHERE name COLLATE NOCASE >= ? "
+                                 "AND (name COLLATE NOCASE > ? OR id >= ?) ORDER BY name COLLATE NOCASE, id LIMIT ?"));
+        q.addBindValue(next.name);
+        q.addBindValue(next.name);
+        q.addBindValue(next.id);
+        q.addBindValue(kPageSize + 1);
+        if (!q.exec())
+            return false;
+    }
+    return read == rows;
+}
+
 // The sorted walk: the data session's records sorted by name visited one
 // after the other, one field read from each, as a print job walks them.
+// Below 20,000 records the keys are read at once; above, the recordset
+// keeps them in a store of their own and holds only the rows around the
+// cursor (ado::Recordset), so its memory is that of a few pages.
 bool walkSorted(const QString& file, int64_t rows)
 {
     modDataRegistration::registerClasses();
@@ -224,8 +275,53 @@ bool walkSorted(const QString& file, int64_t rows)
     return n == rows;
 }
 
-const bool growthRegistered = (benchGrowth::add("sorted_paging", 62500, "row", {peopleFile, pageThroughSorted, {}}),
-                               benchGrowth::add("sorted_walk", 62500, "row", {peopleFile, walkSorted, {}}), true);
+// The anchor of the walk: the query the session runs for it (every column,
+// ordered by name as the sort names it) read forward only through Qt SQL
+// on a connection opened as the session opens its own, the same field read
+// from every row. Both sides read the same rows in the same order from the
+// same file, through the same engine and driver; the walk also keeps what
+// it needs to move back, find a record again and count (its keys, in a
+// store), which the forward query does not.
+bool walkByQuery(const QString& file, int64_t rows)
+{
+    auto c = std::make_shared<ado::Connection>();
+    if (!c->open(QStringLiteral("Data Source=") + file))
+        return false;
+    QSqlQuery q(c->database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM \"people\" ORDER BY \"name\" ASC")))
+        return false;
+    const int badge = q.record().indexOf(QStringLiteral("badge"));
+    int64_t n = 0;
+    while (q.next()) {
+        benchmark::DoNotOptimize(q.value(badge));
+        ++n;
+    }
+    return n == rows;
+}
+
+const bool growthRegistered =
+    (benchGrowth::add("sorted_paging", 62500, "row", {peopleFile, pageThroughSorted, {}}),
+     benchGrowth::add("sorted_paging_keyset_query", 62500, "row", {peopleFile, pageThroughByQuery, {}}),
+     benchGrowth::add("sorted_walk", 62500, "row", {peopleFile, walkSorted, {}}),
+     benchGrowth::add("sorted_walk_plain_query", 62500, "row", {peopleFile, walkByQuery, {}}), true);
+
+// The walk and its anchor over the same file in turns, the side that goes
+// first swapped from one iteration to the next (wall clock: the walk's keys
+// are written by a connection of its own).
+void BM_SortedWalk(benchmark::State& state)
+{
+    const int64_t rows = state.range(0);
+    const QString file = peopleFile(rows);
+    bool ok = true;
+    benchAnchor::runPaired(
+        state, "plain_forward_query", [&](size_t) { ok = walkSorted(file, rows) && ok; },
+        [&](size_t) { ok = walkByQuery(file, rows) && ok; }, benchAnchor::Clock::Wall);
+    if (!ok)
+        state.SkipWithError("a side did not read every row");
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_SortedWalk)->Arg(62500)->Arg(1000000)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -844,6 +844,8 @@ bool Recordset::fetchKeyset()
     if (key.isEmpty())
         return false;
     m_keyColumns = key;
+    QueryWords words;
+    m_pageSql = topLevelWords(m_sql, words) ? withoutOrderBy(m_sql, words) : m_sql;
     const Deferred deferred = openDeferred();
     // Keys that will be kept in the temporary database (storeKeys) leave
     // the cache as it is: the engine's sorter, which puts them in order,
@@ -958,7 +960,9 @@ bool Recordset::loadAround(int pos) const
         }
         where = tuples.join(QStringLiteral(" OR "));
     }
-    const QString sql = keyedQuery({m_pageSelect}) + QStringLiteral(" WHERE ") + where;
+    // The rows are placed by their keys: the page's query leaves the order
+    // out, so that the engine does not sort them.
+    const QString sql = QStringLiteral("SELECT %1 FROM (%2) AS q WHERE %3").arg(m_pageSelect, m_pageSql, where);
 
     // The first page goes through the driver, which also types the columns
     // the engine could not type without rows; later pages go straight to
@@ -968,8 +972,13 @@ bool Recordset::loadAround(int pos) const
     if (m_typed && sqliteQueryFlat(*m_connection, sql, binds, flat)) {
         const int n = int(m_fields.size());
         rows.reserve(n ? flat.size() / n : 0);
-        for (int r = 0; n && r + n <= flat.size(); r += n)
-            rows.append(flat.mid(r, n));
+        for (int r = 0; n && r + n <= flat.size(); r += n) {
+            QList<QVariant> row;
+            row.reserve(n);
+            for (int c = r; c < r + n; ++c)
+                row.append(std::move(flat[c]));
+            rows.append(std::move(row));
+        }
     } else {
         Command cmd(m_connection, sql);
         cmd.setParameters(binds);
@@ -999,32 +1008,57 @@ bool Recordset::loadAround(int pos) const
             return m_error.fail(errItemNotFound, QStringLiteral("Item cannot be found in the collection: \"%1\".").arg(k));
         keyIndex << at;
     }
-    QHash<QString, int> page;
-    page.reserve(wanted.size());
-    for (int p : wanted)
-        page.insert(keyText(rowAt(p).key), p);
+    // Rows named by a whole number (the usual key) are found by it, others
+    // by their key's text.
+    const auto whole = [](const QVariant& v) {
+        return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
+    };
+    const bool numbered =
+        width == 1 && std::all_of(wanted.cbegin(), wanted.cend(), [&](int p) { return whole(rowAt(p).key); });
+    QHash<qlonglong, int> byNumber;
+    QHash<QString, int> byText;
+    for (int p : wanted) {
+        if (numbered)
+            byNumber.insert(rowAt(p).key.toLongLong(), p);
+        else
+            byText.insert(keyText(rowAt(p).key), p);
+    }
     for (auto& values : rows) {
-        QVariant key;
-        if (width == 1) {
-            key = values.value(keyIndex.first());
+        int at = -1;
+        if (numbered) {
+            const QVariant key = values.value(keyIndex.first());
+            bool ok = whole(key);
+            const qlonglong number = ok ? key.toLongLong() : key.toString().toLongLong(&ok);
+            if (const auto it = ok ? byNumber.constFind(number) : byNumber.constEnd(); it != byNumber.constEnd()) {
+                at = it.value();
+                byNumber.erase(it);
+            }
         } else {
-            QVariantList parts;
-            for (int i : keyIndex)
-                parts << values.value(i);
-            key = parts;
+            QVariant key;
+            if (width == 1) {
+                key = values.value(keyIndex.first());
+            } else {
+                QVariantList parts;
+                for (int i : keyIndex)
+                    parts << values.value(i);
+                key = parts;
+            }
+            if (const auto it = byText.constFind(keyText(key)); it != byText.constEnd()) {
+                at = it.value();
+                byText.erase(it);
+            }
         }
-        const auto it = page.constFind(keyText(key));
-        if (it == page.constEnd())
+        if (at < 0)
             continue;
-        Row& row = rowAt(it.value());
+        Row& row = rowAt(at);
         row.values = std::move(values);
         row.loaded = true;
         row.identityKnown = true;
         row.blobsLoaded = m_lazyFields.isEmpty();
-        page.erase(it);
     }
     // Rows deleted since their keys were read: empty, and not written to.
-    for (int p : std::as_const(page)) {
+    QList<int> gone = numbered ? byNumber.values() : byText.values();
+    for (int p : std::as_const(gone)) {
         Row& row = rowAt(p);
         row.values = QList<QVariant>(m_fields.size(), rt::Null());
         row.loaded = true;

@@ -315,6 +315,7 @@ private:
     QStringList m_keyColumns;                         // key names as the query gives them
     QList<int> m_lazyFields;                          // binary fields read row by row
     QString m_pageSelect = QStringLiteral("*");       // what a page reads
+    QString m_pageSql;                                // the query a page reads from: m_sql without its order
     mutable bool m_typed = false;                     // a page typed the columns
     mutable QHash<int, QList<QVariant>> m_columnCache; // keyset columns read whole
     mutable std::deque<QList<int>> m_keptPages;       // rows of the pages read, oldest first

@@ -623,7 +623,10 @@ bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVa
     sqlite3_finalize(st);
     if (!ok)
         return false;
-    out.append(values);
+    if (out.isEmpty())
+        out = std::move(values);
+    else
+        out.append(values);
     return true;
 }
 
