@@ -20,6 +20,7 @@
 #include "platform/ado/adoReadOnlyScope.h"
 
 #include <QHash>
+#include <QSqlQuery>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -202,7 +203,12 @@ private:
     Start startOf(const Row& row) const;
     // The condition "at or after the start" for the current order.
     QString fromStart(const Start& start, QVariantList& binds) const;
-    QList<Row> readRows(const QString& sql, const QVariantList& binds);
+    // The rows of a read; limitAt names the bound value (among binds) of
+    // its LIMIT: such a read (a page) keeps its statement for the next.
+    QList<Row> readRows(const QString& sql, const QVariantList& binds, int limitAt = -1);
+    // The statement of a read, prepared once and kept; null with
+    // lastError() when it cannot be prepared.
+    QSqlQuery* statement(const QString& sql);
     bool fail(const QString& text);
     // The condition as the filter's SELECT in the engine's dialect, with its
     // literals bound; false with lastError() when the rules refuse it.
@@ -239,5 +245,7 @@ private:
     // current sort (only the key: a page's row and its pictures are not kept).
     std::map<int32_t, Start> m_pageStarts;
     QStringList m_textColumns;
+    // The statements of the reads (readRows) by their text.
+    QHash<QString, QSqlQuery> m_statements;
     QString m_error;
 };
