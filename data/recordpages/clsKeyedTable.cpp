@@ -553,6 +553,15 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         // The last page, read backwards from the end of the order.
         rows = readRows(base + orderBy(true) + QStringLiteral(" LIMIT ?"), {total - pageIndex * pageSize}, 0);
         std::reverse(rows.begin(), rows.end());
+    } else if (const auto mark = nearestMark(pageIndex); mark != m_pageStarts.end() && !nullsTrail(mark->second.value)) {
+        // A page whose start was let go (or never read) after a page whose
+        // start is kept: the rows are counted off from that start, fewer
+        // than kMarkEvery pages' worth.
+        QVariantList binds;
+        const QString where = fromStart(mark->second, binds);
+        binds << pageSize + 1 << (pageIndex - mark->first) * pageSize;
+        rows = readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"),
+                        binds, int(binds.size()) - 2);
     } else if (m_sortColumn.isEmpty()) {
         // A jump to a page never read: the engine counts off the keys to
         // the page's first one, the one key read, and the page is read from
@@ -570,7 +579,33 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         m_pageStarts[pageIndex + 1] = startOf(rows.takeLast());
     if (!rows.isEmpty())
         m_pageStarts[pageIndex] = startOf(rows.first());
+    keepFewStarts(pageIndex);
     return rows;
+}
+
+std::map<int32_t, clsKeyedTable::Start>::const_iterator clsKeyedTable::nearestMark(int32_t pageIndex) const
+{
+    auto at = m_pageStarts.lower_bound(pageIndex);
+    if (at == m_pageStarts.begin())
+        return m_pageStarts.end();
+    --at;
+    return pageIndex - at->first <= kMarkEvery ? at : m_pageStarts.end();
+}
+
+void clsKeyedTable::keepFewStarts(int32_t pageIndex)
+{
+    // The starts of the pages near the one read, and of every kMarkEvery-th
+    // page: a user paging through a large table leaves a few hundred
+    // starts behind, not one a page.
+    constexpr int32_t kNear = 64;
+    constexpr size_t kMost = 512;
+    if (m_pageStarts.size() <= kMost)
+        return;
+    for (auto it = m_pageStarts.begin(); it != m_pageStarts.end();)
+        if (std::abs(it->first - pageIndex) > kNear && it->first % kMarkEvery != 0)
+            it = m_pageStarts.erase(it);
+        else
+            ++it;
 }
 
 int32_t clsKeyedTable::positionOfKey(const QVariant& key)
