@@ -768,7 +768,66 @@ void runLargePrintSelection(int32_t dbType, const QString& settings)
     EXPECT_EQ(s->getRecordset()->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Name 29999"));
 }
 
+// A print job's walk over the large table sorted by two columns visits the
+// records the plain ordered query gives, in its order, and the records stay
+// where they were for a move back.
+void runLargeSortedWalk(int32_t dbType, const QString& settings, const QString& connectionString)
+{
+    auto s = openSession(dbType, settings, QStringLiteral("People"));
+    clsZDOSelectStatement* st = s->getCommand()->getSelectStatement();
+    st->getSelectSortChoice()->setSortChoice(1);
+    auto* sort = dynamic_cast<clsZDOSort*>(st->getSelectSortChoice()->getSortObject());
+    ASSERT_NE(sort, nullptr);
+    sort->setSortOption(1);
+    clsZDOSortCriteria team, name;
+    team.setColumnName(QStringLiteral("Team"));
+    team.setSortOrder(2);
+    team.setLogicalOperation(2);
+    name.setColumnName(QStringLiteral("Name"));
+    name.setSortOrder(1);
+    sort->getSortCriteriaList()->addSortCriteria(&team);
+    sort->getSortCriteriaList()->addSortCriteria(&name);
+    s->getCommand()->synchronize();
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(connectionString));
+    ado::Command plain(c, QStringLiteral("SELECT \"ID\" FROM \"People\" ORDER BY \"Team\" DESC, \"Name\""));
+    ado::QueryResult expected;
+    ASSERT_TRUE(plain.executeQuery(expected));
+    infZDORecordset* r = s->getRecordset();
+    QList<qlonglong> walked, wanted;
+    for (const QList<QVariant>& row : std::as_const(expected.rows))
+        wanted << row.first().toLongLong();
+    for (bool ok = r->moveToFirstRecord(); ok && r->isPointingToValidRecord(); ok = r->moveToNextRecord())
+        walked << r->getFieldValue(QStringLiteral("ID")).toLongLong();
+    EXPECT_EQ(walked.size(), 30000);
+    EXPECT_EQ(walked, wanted);
+    ASSERT_TRUE(r->moveToRecord(2));
+    EXPECT_EQ(r->getFieldValue(QStringLiteral("ID")).toLongLong(), wanted.at(1));
+    EXPECT_EQ(r->getRecordIdentity(29000).toLongLong(), wanted.at(28999));
+}
+
 } // namespace
+
+TEST(SessionRecordset, LargeTableWalksSortedAsThePlainQueryOnSQLite)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("people.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"), largeSql(false));
+    runLargeSortedWalk(1, path, QStringLiteral("Data Source=") + path);
+}
+
+TEST(SessionRecordset, LargeTableWalksSortedAsThePlainQueryOnPostgreSQL)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    setUpServices();
+    exec(pg.connectionString(), largeSql(true));
+    runLargeSortedWalk(10, pg.connectionString(), pg.connectionString());
+}
 
 TEST(SessionRecordset, LargeTablePrintsExactlyTheRecordsNamedOnSQLite)
 {
