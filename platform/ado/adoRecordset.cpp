@@ -939,37 +939,67 @@ bool Recordset::loadAround(int pos) const
 
     const Dialect& d = m_connection->dialect();
     const int width = int(m_keyColumns.size());
-    QVariantList binds = m_parameters;
-    QString where;
-    if (width == 1) {
-        where = QStringLiteral("q.") + d.quote(m_keyColumns.first()) + QStringLiteral(" IN (");
-        for (int i = 0; i < wanted.size(); ++i) {
-            where += i ? QStringLiteral(", ?") : QStringLiteral("?");
-            binds << rowAt(wanted[i]).key;
+    // The page's query: its keys each bound in a list of conditions.
+    QVariantList binds;
+    QString sql;
+    const auto keyedPage = [&] {
+        if (!sql.isEmpty())
+            return;
+        binds = m_parameters;
+        QString where;
+        if (width == 1) {
+            where = QStringLiteral("q.") + d.quote(m_keyColumns.first()) + QStringLiteral(" IN (");
+            for (int i = 0; i < wanted.size(); ++i) {
+                where += i ? QStringLiteral(", ?") : QStringLiteral("?");
+                binds << rowAt(wanted[i]).key;
+            }
+            where += u')';
+        } else {
+            QStringList one;
+            for (const QString& k : m_keyColumns)
+                one << QStringLiteral("q.") + d.quote(k) + QStringLiteral(" = ?");
+            const QString tuple = u'(' + one.join(QStringLiteral(" AND ")) + u')';
+            QStringList tuples;
+            for (int p : wanted) {
+                tuples << tuple;
+                binds << rowAt(p).key.toList();
+            }
+            where = tuples.join(QStringLiteral(" OR "));
         }
-        where += u')';
-    } else {
-        QStringList one;
-        for (const QString& k : m_keyColumns)
-            one << QStringLiteral("q.") + d.quote(k) + QStringLiteral(" = ?");
-        const QString tuple = u'(' + one.join(QStringLiteral(" AND ")) + u')';
-        QStringList tuples;
-        for (int p : wanted) {
-            tuples << tuple;
-            binds << rowAt(p).key.toList();
-        }
-        where = tuples.join(QStringLiteral(" OR "));
-    }
-    // The rows are placed by their keys: the page's query leaves the order
-    // out, so that the engine does not sort them.
-    const QString sql = QStringLiteral("SELECT %1 FROM (%2) AS q WHERE %3").arg(m_pageSelect, m_pageSql, where);
+        // The rows are placed by their keys: the page's query leaves the
+        // order out, so that the engine does not sort them.
+        sql = QStringLiteral("SELECT %1 FROM (%2) AS q WHERE %3").arg(m_pageSelect, m_pageSql, where);
+    };
 
     // The first page goes through the driver, which also types the columns
     // the engine could not type without rows; later pages go straight to
     // SQLite where the connection is one.
     QList<QList<QVariant>> rows;
     QList<QVariant> flat;
-    if (m_typed && sqliteQueryFlat(*m_connection, sql, binds, flat)) {
+    // Whole-number keys go to SQLite as one list (a JSON array): a query of
+    // one parameter, rather than one a key, costs the engine little to
+    // read.
+    const auto byList = [&] {
+        if (width != 1)
+            return false;
+        QString list = QStringLiteral("[");
+        for (int i = 0; i < wanted.size(); ++i) {
+            const QVariant& key = rowAt(wanted[i]).key;
+            if (key.typeId() != QMetaType::LongLong && key.typeId() != QMetaType::Int)
+                return false;
+            if (i)
+                list += u',';
+            list += QString::number(key.toLongLong());
+        }
+        list += u']';
+        QVariantList one = m_parameters;
+        one << list;
+        return sqliteQueryFlat(*m_connection,
+                               QStringLiteral("SELECT %1 FROM (%2) AS q WHERE q.%3 IN (SELECT value FROM json_each(?))")
+                                   .arg(m_pageSelect, m_pageSql, d.quote(m_keyColumns.first())),
+                               one, flat);
+    };
+    if (m_typed && (byList() || (keyedPage(), sqliteQueryFlat(*m_connection, sql, binds, flat)))) {
         const int n = int(m_fields.size());
         rows.reserve(n ? flat.size() / n : 0);
         for (int r = 0; n && r + n <= flat.size(); r += n) {
@@ -980,6 +1010,7 @@ bool Recordset::loadAround(int pos) const
             rows.append(std::move(row));
         }
     } else {
+        keyedPage();
         Command cmd(m_connection, sql);
         cmd.setParameters(binds);
         QueryResult result;
