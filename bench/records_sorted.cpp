@@ -40,6 +40,7 @@
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -96,21 +97,27 @@ struct Start {
     qlonglong id = 0;
 };
 
-// The page's rows read by the keyset query alone, from its start; the ids
-// of the page's rows into ids when asked.
-int anchorPage(const Start& start, QList<qlonglong>* ids = nullptr)
+// The page's rows read by the keyset query alone on db, from its start
+// (the first page without one); the ids of the page's rows into ids and the
+// start of the page after it into next, when asked. The rows read (the
+// page's and the next page's first), -1 when the query failed.
+int keysetPage(const QSqlDatabase& db, const Start* start, QList<qlonglong>* ids = nullptr, Start* next = nullptr)
 {
-    QSqlQuery q(connection()->database());
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     // The start's name seeks through the index; the id orders the rows of
     // that one name.
-    q.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people WHERE name COLLATE NOCASE >= ? "
-                             "AND (name COLLATE NOCASE > ? OR id >= ?) ORDER BY name COLLATE NOCASE, id LIMIT ?"));
-    q.addBindValue(start.name);
-    q.addBindValue(start.name);
-    q.addBindValue(start.id);
+    q.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people %1ORDER BY name COLLATE NOCASE, id LIMIT ?")
+                  .arg(start ? QStringLiteral("WHERE name COLLATE NOCASE >= ? AND (name COLLATE NOCASE > ? OR id >= ?) ")
+                             : QString()));
+    if (start) {
+        q.addBindValue(start->name);
+        q.addBindValue(start->name);
+        q.addBindValue(start->id);
+    }
     q.addBindValue(kPageSize + 1);
-    q.exec();
+    if (!q.exec())
+        return -1;
     int n = 0;
     while (q.next()) {
         QVariantList row;
@@ -118,9 +125,16 @@ int anchorPage(const Start& start, QList<qlonglong>* ids = nullptr)
             row << q.value(c);
         if (ids && ids->size() < kPageSize)
             *ids << row.at(0).toLongLong();
-        n += int(row.size());
+        if (++n > kPageSize && next)
+            *next = {row.at(1).toString(), row.at(0).toLongLong()};
+        benchmark::DoNotOptimize(row);
     }
     return n;
+}
+
+int anchorPage(const Start& start, QList<qlonglong>* ids = nullptr)
+{
+    return keysetPage(connection()->database(), &start, ids);
 }
 
 void BM_SortedRecordPage(benchmark::State& state)
@@ -208,36 +222,16 @@ bool pageThroughByQuery(const QString& file, int64_t rows)
     if (!c->open(QStringLiteral("Data Source=") + file))
         return false;
     int64_t read = 0;
-    QSqlQuery q(c->database());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, name, badge, visits FROM people ORDER BY name COLLATE NOCASE, id LIMIT %1")
-                    .arg(kPageSize + 1)))
-        return false;
+    std::optional<Start> start;
     for (;;) {
         Start next;
-        int n = 0;
-        while (q.next()) {
-            QVariantList row;
-            for (int col = 0; col < 4; ++col)
-                row << q.value(col);
-            if (++n > kPageSize) {
-                next = {row.at(1).toString(), row.at(0).toLongLong()};
-                break;
-            }
-            benchmark::DoNotOptimize(row);
-            ++read;
-        }
+        const int n = keysetPage(c->database(), start ? &*start : nullptr, nullptr, &next);
+        if (n < 0)
+            return false;
+        read += std::min(n, kPageSize);
         if (n <= kPageSize)
             break;
-        q.finish();
-        q.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people WHERE name COLLATE NOCASE >= ? "
-                                 "AND (name COLLATE NOCASE > ? OR id >= ?) ORDER BY name COLLATE NOCASE, id LIMIT ?"));
-        q.addBindValue(next.name);
-        q.addBindValue(next.name);
-        q.addBindValue(next.id);
-        q.addBindValue(kPageSize + 1);
-        if (!q.exec())
-            return false;
+        start = next;
     }
     return read == rows;
 }

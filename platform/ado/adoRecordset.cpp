@@ -571,41 +571,15 @@ bool Recordset::completeKeys() const
         // The rows changed since the first page was read: the keys read now
         // decide the places; rows already read keep their values, and the
         // current row stays current where it is still there.
-        QHash<QString, int> readAt;
-        for (int p = 0; p < m_rows.size(); ++p)
-            if (m_rows[p].loaded && m_rows[p].key.isValid())
-                readAt.insert(keyText(m_rows[p].key), p);
-        const QString current =
-            m_pos >= 0 && m_pos < m_rows.size() && m_rows[m_pos].key.isValid() ? keyText(m_rows[m_pos].key) : QString();
-        QList<Row> rows(keys.size());
-        QList<int> kept;
+        const QString current = holds(m_pos) && rowAt(m_pos).key.isValid() ? keyText(rowAt(m_pos).key) : QString();
         int pos = -1;
-        for (int r = 0; r < keys.size(); ++r) {
-            const QString text = keyText(keys.at(r));
-            if (const auto it = readAt.constFind(text); it != readAt.constEnd()) {
-                rows[r] = std::move(m_rows[it.value()]);
-                kept << r;
-            } else {
-                rows[r].loaded = false;
-            }
-            rows[r].key = keys.at(r);
-            if (!current.isEmpty() && text == current)
+        for (int r = 0; !current.isEmpty() && pos < 0 && r < keys.size(); ++r)
+            if (keyText(keys.at(r)) == current)
                 pos = r;
-        }
-        m_rows = std::move(rows);
-        // A row changed here but deleted meanwhile cannot take the change:
-        // it is dropped rather than written into the row now at its place.
-        if (pos < 0 && !current.isEmpty() && m_editMode == EditMode::Editing) {
-            self->m_pending.clear();
-            self->m_editMode = EditMode::None;
-            m_error.fail(errRowChanged, kChanged);
-        }
-        m_pos = pos >= 0 ? pos : std::min(m_pos, int(m_rows.size()));
-        m_keptPages.clear();
-        if (!kept.isEmpty())
-            m_keptPages.push_back(kept);
-        m_keptBlobs.clear();
-        m_columnCache.clear();
+        QList<int> kept;
+        QList<Row> rows = rowsOfKeys(keys, 0, kept);
+        takePlaces(std::move(rows), 0, pos >= 0 ? pos : std::min(m_pos, int(keys.size())), pos < 0 && !current.isEmpty(),
+                   kept);
     }
     m_keysComplete = true;
     m_knownKeys = int(m_rows.size());
@@ -629,6 +603,45 @@ bool Recordset::readWholeAfterAll()
         return false;
     m_pos = std::min(pos, int(m_rows.size()));
     return true;
+}
+
+QList<Recordset::Row> Recordset::rowsOfKeys(const QList<QVariant>& keys, int first, QList<int>& kept) const
+{
+    QHash<QString, int> readAt;
+    for (int p = 0; p < m_rows.size(); ++p)
+        if (m_rows[p].loaded && m_rows[p].key.isValid())
+            readAt.insert(keyText(m_rows[p].key), p);
+    QList<Row> rows(keys.size());
+    for (int r = 0; r < keys.size(); ++r) {
+        if (const auto it = readAt.constFind(keyText(keys.at(r))); it != readAt.constEnd()) {
+            rows[r] = std::move(m_rows[it.value()]);
+            kept << first + r;
+        } else {
+            rows[r].loaded = false;
+        }
+        rows[r].key = keys.at(r);
+    }
+    return rows;
+}
+
+void Recordset::takePlaces(QList<Row>&& rows, int held, int pos, bool currentGone, const QList<int>& kept) const
+{
+    // A row changed here but deleted meanwhile cannot take the change: it
+    // is dropped rather than written into the row now at its place.
+    if (currentGone && m_editMode == EditMode::Editing) {
+        auto* self = const_cast<Recordset*>(this);
+        self->m_pending.clear();
+        self->m_editMode = EditMode::None;
+        m_error.fail(errRowChanged, kChanged);
+    }
+    m_rows = std::move(rows);
+    m_held = held;
+    m_pos = pos;
+    m_keptPages.clear();
+    if (!kept.isEmpty())
+        m_keptPages.push_back(kept);
+    m_keptBlobs.clear();
+    m_columnCache.clear();
 }
 
 bool Recordset::knowAllKeys() const
@@ -686,37 +699,9 @@ Recordset::Stored Recordset::storeKeys() const
             dropStoredKeys();
             return Stored::Failed;
         }
-        QHash<QString, int> readAt;
-        for (int p = 0; p < m_rows.size(); ++p)
-            if (m_rows[p].loaded && m_rows[p].key.isValid())
-                readAt.insert(keyText(m_rows[p].key), p);
-        QList<Row> rows(keys.size());
         QList<int> kept;
-        for (int r = 0; r < keys.size(); ++r) {
-            if (const auto it = readAt.constFind(keyText(keys.at(r))); it != readAt.constEnd()) {
-                rows[r] = std::move(m_rows[it.value()]);
-                kept << from + r;
-            } else {
-                rows[r].loaded = false;
-            }
-            rows[r].key = keys.at(r);
-        }
-        // A row changed here but deleted meanwhile cannot take the change:
-        // it is dropped rather than written into the row now at its place.
-        if (pos < 0 && !current.isEmpty() && m_editMode == EditMode::Editing) {
-            auto* self = const_cast<Recordset*>(this);
-            self->m_pending.clear();
-            self->m_editMode = EditMode::None;
-            m_error.fail(errRowChanged, kChanged);
-        }
-        m_rows = std::move(rows);
-        m_held = from;
-        m_pos = at;
-        m_keptPages.clear();
-        if (!kept.isEmpty())
-            m_keptPages.push_back(kept);
-        m_keptBlobs.clear();
-        m_columnCache.clear();
+        QList<Row> rows = rowsOfKeys(keys, from, kept);
+        takePlaces(std::move(rows), from, at, pos < 0 && !current.isEmpty(), kept);
     }
     m_keysComplete = true;
     m_knownKeys = 0;

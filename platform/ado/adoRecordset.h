@@ -207,6 +207,12 @@ private:
     // Tries to open as a keyset; false (nothing changed) when the query
     // does not allow it.
     bool fetchKeyset();
+    // The rows of the keys given (the first at place `first`), those read
+    // already keeping their values, their places appended to kept.
+    QList<Row> rowsOfKeys(const QList<QVariant>& keys, int first, QList<int>& kept) const;
+    // Makes rows the rows held from place `held` on, the current row at
+    // pos; a change pending on a current row gone is dropped.
+    void takePlaces(QList<Row>&& rows, int held, int pos, bool currentGone, const QList<int>& kept) const;
     // Makes every key known: in a key store where the keys can be kept
     // there (storeKeys), else in memory (completeKeys).
     bool knowAllKeys() const;

@@ -712,6 +712,8 @@ void checkDeferredRows(const std::shared_ptr<ado::Connection>& c)
     }
 }
 
+void checkWalkWhileChanged(const std::shared_ptr<ado::Connection>& mine, const std::shared_ptr<ado::Connection>& other);
+
 } // namespace
 
 TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlaces)
@@ -720,7 +722,7 @@ TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlaces)
     checkDeferredRows(db.connect());
 }
 
-TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlacesOnPostgreSQL)
+TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlacesAndWalksChangedRowsOnPostgreSQL)
 {
     TempPostgres pg;
     QString why;
@@ -729,6 +731,7 @@ TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlacesOnPostgreSQL
     auto c = openOn(pg.connectionString());
     execAll(c, largeTable(true));
     checkDeferredRows(c);
+    checkWalkWhileChanged(c, openOn(pg.connectionString()));
 }
 
 // Rows another desk deletes or adds between the open and the reading of
@@ -985,15 +988,4 @@ TEST(AdoRecordset, WalkOverRowsChangedMeanwhile)
     ASSERT_TRUE(rs.setAbsolutePosition(kLarge / 2));
     EXPECT_FALSE(rs.keepsKeysInStore());
     mine->commitTransaction();
-}
-
-TEST(AdoRecordset, WalkOverRowsChangedMeanwhileOnPostgreSQL)
-{
-    TempPostgres pg;
-    QString why;
-    if (!pg.start(&why))
-        GTEST_SKIP() << why.toStdString();
-    auto c = openOn(pg.connectionString());
-    execAll(c, largeTable(true));
-    checkWalkWhileChanged(c, openOn(pg.connectionString()));
 }
