@@ -7,7 +7,9 @@
 // Why the anchor is fair: both sides read the same page from the same
 // start, the (name, id) pair of the page's first row, through one indexed
 // range read of 51 rows (the 51st names the next page's start), with every
-// column of every row read once and a statement prepared per read. The
+// column of every row read once, through a statement prepared once for the
+// order and run again for each page (the keyed table keeps its statements
+// so; the anchor keeps its own, one per connection). The
 // keyed table knows a page's start once the list has shown that page or
 // the page before it, as a user paging through the list has; those pages
 // are shown once before the timing, as the editor shows them while the
@@ -101,21 +103,36 @@ struct Start {
 // (the first page without one); the ids of the page's rows into ids and the
 // start of the page after it into next, when asked. The rows read (the
 // page's and the next page's first), -1 when the query failed.
+// The two statements (from a start, and the first page) of each
+// connection, prepared once, by connection name.
+QMap<QString, QSqlQuery>& preparedPages()
+{
+    static QMap<QString, QSqlQuery> prepared;
+    return prepared;
+}
+
 int keysetPage(const QSqlDatabase& db, const Start* start, QList<qlonglong>* ids = nullptr, Start* next = nullptr)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    // The start's name seeks through the index; the id orders the rows of
-    // that one name.
-    q.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people %1ORDER BY name COLLATE NOCASE, id LIMIT ?")
-                  .arg(start ? QStringLiteral("WHERE name COLLATE NOCASE >= ? AND (name COLLATE NOCASE > ? OR id >= ?) ")
-                             : QString()));
-    if (start) {
-        q.addBindValue(start->name);
-        q.addBindValue(start->name);
-        q.addBindValue(start->id);
+    QMap<QString, QSqlQuery>& prepared = preparedPages();
+    const QString name = db.connectionName() + (start ? QStringLiteral("/from") : QStringLiteral("/first"));
+    if (!prepared.contains(name)) {
+        QSqlQuery made(db);
+        made.setForwardOnly(true);
+        // The start's name seeks through the index; the id orders the rows
+        // of that one name.
+        made.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people %1ORDER BY name COLLATE NOCASE, id LIMIT ?")
+                         .arg(start ? QStringLiteral("WHERE name COLLATE NOCASE >= ? AND (name COLLATE NOCASE > ? OR id >= ?) ")
+                                    : QString()));
+        prepared.insert(name, made);
     }
-    q.addBindValue(kPageSize + 1);
+    QSqlQuery& q = prepared[name];
+    int at = 0;
+    if (start) {
+        q.bindValue(at++, start->name);
+        q.bindValue(at++, start->name);
+        q.bindValue(at++, start->id);
+    }
+    q.bindValue(at, kPageSize + 1);
     if (!q.exec())
         return -1;
     int n = 0;
@@ -129,6 +146,7 @@ int keysetPage(const QSqlDatabase& db, const Start* start, QList<qlonglong>* ids
             *next = {row.at(1).toString(), row.at(0).toLongLong()};
         benchmark::DoNotOptimize(row);
     }
+    q.finish();
     return n;
 }
 
@@ -233,6 +251,7 @@ bool pageThroughByQuery(const QString& file, int64_t rows)
             break;
         start = next;
     }
+    preparedPages().clear();
     return read == rows;
 }
 
