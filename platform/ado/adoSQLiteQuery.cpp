@@ -797,6 +797,16 @@ bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, con
     if (!file || !*file || width < 1)
         return false;
     static std::atomic<int> made{0};
+    if (made == 0) {
+        // The files a program that ended without closing its stores left
+        // behind (their process is gone) are removed once.
+        const QDir temp(QDir::tempPath());
+        for (const QString& name : temp.entryList({QStringLiteral("quillory-keys-*.db")}, QDir::Files)) {
+            const QString pid = name.section(u'-', 2, 2);
+            if (!pid.isEmpty() && !QFile::exists(QStringLiteral("/proc/") + pid))
+                QFile::remove(temp.filePath(name));
+        }
+    }
     m_path = QDir(QDir::tempPath())
                  .filePath(QStringLiteral("quillory-keys-%1-%2.db").arg(QCoreApplication::applicationPid()).arg(++made));
     QFile::remove(m_path);
