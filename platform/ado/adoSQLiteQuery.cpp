@@ -783,9 +783,6 @@ void SQLiteKeyStore::close()
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
-    if (!m_path.isEmpty())
-        QFile::remove(m_path);
-    m_path.clear();
     m_count = 0;
 }
 
@@ -796,23 +793,13 @@ bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, con
     const char* file = source ? sqlite3_db_filename(source, "main") : nullptr;
     if (!file || !*file || width < 1)
         return false;
-    static std::atomic<int> made{0};
-    if (made == 0) {
-        // The files a program that ended without closing its stores left
-        // behind (their process is gone) are removed once.
-        const QDir temp(QDir::tempPath());
-        for (const QString& name : temp.entryList({QStringLiteral("quillory-keys-*.db")}, QDir::Files)) {
-            const QString pid = name.section(u'-', 2, 2);
-            if (!pid.isEmpty() && !QFile::exists(QStringLiteral("/proc/") + pid))
-                QFile::remove(temp.filePath(name));
-        }
-    }
-    m_path = QDir(QDir::tempPath())
-                 .filePath(QStringLiteral("quillory-keys-%1-%2.db").arg(QCoreApplication::applicationPid()).arg(++made));
-    QFile::remove(m_path);
     m_width = width;
-    const QByteArray path = QFile::encodeName(m_path);
-    bool ok = sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    // A private temporary database: SQLite makes its file itself (created
+    // anew, readable by this user alone, unlinked at once), so no name in
+    // the shared temporary folder can be taken over and nothing is left
+    // behind by a program that ends without closing it. Its pages stay in
+    // a small cache and spill to the file, so memory does not grow with it.
+    bool ok = sqlite3_open_v2("", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     // Nothing here outlives the object: no journal, no waiting for the
     // disk; the sorter's runs go to temporary files.
     if (ok) {

@@ -102,7 +102,6 @@ public:
 private:
     void close();
     sqlite3* m_db = nullptr;
-    QString m_path;
     int m_count = 0;
     int m_width = 0;
 };
