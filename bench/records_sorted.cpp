@@ -7,7 +7,9 @@
 // Why the anchor is fair: both sides read the same page from the same
 // start, the (name, id) pair of the page's first row, through one indexed
 // range read of 51 rows (the 51st names the next page's start), with every
-// column of every row read once and a statement prepared per read. The
+// column of every row read once, through a statement prepared once for the
+// order and run again for each page (the keyed table keeps its statements
+// so; the anchor keeps its own, one per connection). The
 // keyed table knows a page's start once the list has shown that page or
 // the page before it, as a user paging through the list has; those pages
 // are shown once before the timing, as the editor shows them while the
@@ -20,7 +22,10 @@
 //
 // Growth/sorted_paging and Growth/sorted_walk read the whole sorted list of
 // 62,500, 250,000 and 1,000,000 people, page after page through the keyed
-// table and record by record through the data session; see below.
+// table and record by record through the data session, each beside its
+// anchor at the same sizes (Growth/sorted_paging_keyset_query,
+// Growth/sorted_walk_plain_query), and BM_SortedWalk times the walk and
+// its anchor in turns in one process; see below.
 #include "benchAnchor.h"
 #include "benchGrowth.h"
 #include "benchPeople.h"
@@ -34,8 +39,10 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -92,21 +99,42 @@ struct Start {
     qlonglong id = 0;
 };
 
-// The page's rows read by the keyset query alone, from its start; the ids
-// of the page's rows into ids when asked.
-int anchorPage(const Start& start, QList<qlonglong>* ids = nullptr)
+// The page's rows read by the keyset query alone on db, from its start
+// (the first page without one); the ids of the page's rows into ids and the
+// start of the page after it into next, when asked. The rows read (the
+// page's and the next page's first), -1 when the query failed.
+// The two statements (from a start, and the first page) of each
+// connection, prepared once, by connection name.
+QMap<QString, QSqlQuery>& preparedPages()
 {
-    QSqlQuery q(connection()->database());
-    q.setForwardOnly(true);
-    // The start's name seeks through the index; the id orders the rows of
-    // that one name.
-    q.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people WHERE name COLLATE NOCASE >= ? "
-                             "AND (name COLLATE NOCASE > ? OR id >= ?) ORDER BY name COLLATE NOCASE, id LIMIT ?"));
-    q.addBindValue(start.name);
-    q.addBindValue(start.name);
-    q.addBindValue(start.id);
-    q.addBindValue(kPageSize + 1);
-    q.exec();
+    static QMap<QString, QSqlQuery> prepared;
+    return prepared;
+}
+
+int keysetPage(const QSqlDatabase& db, const Start* start, QList<qlonglong>* ids = nullptr, Start* next = nullptr)
+{
+    QMap<QString, QSqlQuery>& prepared = preparedPages();
+    const QString name = db.connectionName() + (start ? QStringLiteral("/from") : QStringLiteral("/first"));
+    if (!prepared.contains(name)) {
+        QSqlQuery made(db);
+        made.setForwardOnly(true);
+        // The start's name seeks through the index; the id orders the rows
+        // of that one name.
+        made.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people %1ORDER BY name COLLATE NOCASE, id LIMIT ?")
+                         .arg(start ? QStringLiteral("WHERE name COLLATE NOCASE >= ? AND (name COLLATE NOCASE > ? OR id >= ?) ")
+                                    : QString()));
+        prepared.insert(name, made);
+    }
+    QSqlQuery& q = prepared[name];
+    int at = 0;
+    if (start) {
+        q.bindValue(at++, start->name);
+        q.bindValue(at++, start->name);
+        q.bindValue(at++, start->id);
+    }
+    q.bindValue(at, kPageSize + 1);
+    if (!q.exec())
+        return -1;
     int n = 0;
     while (q.next()) {
         QVariantList row;
@@ -114,9 +142,17 @@ int anchorPage(const Start& start, QList<qlonglong>* ids = nullptr)
             row << q.value(c);
         if (ids && ids->size() < kPageSize)
             *ids << row.at(0).toLongLong();
-        n += int(row.size());
+        if (++n > kPageSize && next)
+            *next = {row.at(1).toString(), row.at(0).toLongLong()};
+        benchmark::DoNotOptimize(row);
     }
+    q.finish();
     return n;
+}
+
+int anchorPage(const Start& start, QList<qlonglong>* ids = nullptr)
+{
+    return keysetPage(connection()->database(), &start, ids);
 }
 
 void BM_SortedRecordPage(benchmark::State& state)
@@ -194,8 +230,36 @@ bool pageThroughSorted(const QString& file, int64_t rows)
     return read == rows;
 }
 
+// The anchor of the paging: the same pages read by the keyset query alone
+// (anchorPage's), each from the (name, id) start the page before it found
+// in its 51st row, as the keyed table reads them; every column of every row
+// read once, a statement prepared per page.
+bool pageThroughByQuery(const QString& file, int64_t rows)
+{
+    auto c = std::make_shared<ado::Connection>();
+    if (!c->open(QStringLiteral("Data Source=") + file))
+        return false;
+    int64_t read = 0;
+    std::optional<Start> start;
+    for (;;) {
+        Start next;
+        const int n = keysetPage(c->database(), start ? &*start : nullptr, nullptr, &next);
+        if (n < 0)
+            return false;
+        read += std::min(n, kPageSize);
+        if (n <= kPageSize)
+            break;
+        start = next;
+    }
+    preparedPages().clear();
+    return read == rows;
+}
+
 // The sorted walk: the data session's records sorted by name visited one
 // after the other, one field read from each, as a print job walks them.
+// Below 20,000 records the keys are read at once; above, the recordset
+// keeps them in a store of their own and holds only the rows around the
+// cursor (ado::Recordset), so its memory is that of a few pages.
 bool walkSorted(const QString& file, int64_t rows)
 {
     modDataRegistration::registerClasses();
@@ -224,8 +288,53 @@ bool walkSorted(const QString& file, int64_t rows)
     return n == rows;
 }
 
-const bool growthRegistered = (benchGrowth::add("sorted_paging", 62500, "row", {peopleFile, pageThroughSorted, {}}),
-                               benchGrowth::add("sorted_walk", 62500, "row", {peopleFile, walkSorted, {}}), true);
+// The anchor of the walk: the query the session runs for it (every column,
+// ordered by name as the sort names it) read forward only through Qt SQL
+// on a connection opened as the session opens its own, the same field read
+// from every row. Both sides read the same rows in the same order from the
+// same file, through the same engine and driver; the walk also keeps what
+// it needs to move back, find a record again and count (its keys, in a
+// store), which the forward query does not.
+bool walkByQuery(const QString& file, int64_t rows)
+{
+    auto c = std::make_shared<ado::Connection>();
+    if (!c->open(QStringLiteral("Data Source=") + file))
+        return false;
+    QSqlQuery q(c->database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM \"people\" ORDER BY \"name\" ASC")))
+        return false;
+    const int badge = q.record().indexOf(QStringLiteral("badge"));
+    int64_t n = 0;
+    while (q.next()) {
+        benchmark::DoNotOptimize(q.value(badge));
+        ++n;
+    }
+    return n == rows;
+}
+
+const bool growthRegistered =
+    (benchGrowth::add("sorted_paging", 62500, "row", {peopleFile, pageThroughSorted, {}}),
+     benchGrowth::add("sorted_paging_keyset_query", 62500, "row", {peopleFile, pageThroughByQuery, {}}),
+     benchGrowth::add("sorted_walk", 62500, "row", {peopleFile, walkSorted, {}}),
+     benchGrowth::add("sorted_walk_plain_query", 62500, "row", {peopleFile, walkByQuery, {}}), true);
+
+// The walk and its anchor over the same file in turns, the side that goes
+// first swapped from one iteration to the next (wall clock: the walk's keys
+// are written by a connection of its own).
+void BM_SortedWalk(benchmark::State& state)
+{
+    const int64_t rows = state.range(0);
+    const QString file = peopleFile(rows);
+    bool ok = true;
+    benchAnchor::runPaired(
+        state, "plain_forward_query", [&](size_t) { ok = walkSorted(file, rows) && ok; },
+        [&](size_t) { ok = walkByQuery(file, rows) && ok; }, benchAnchor::Clock::Wall);
+    if (!ok)
+        state.SkipWithError("a side did not read every row");
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_SortedWalk)->Arg(62500)->Arg(1000000)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -305,6 +305,7 @@ bool clsKeyedTable::checkFilter(const QString& condition, bool custom, bool prob
 
 void clsKeyedTable::refresh()
 {
+    m_statements.clear();
     m_count = -1;
     m_pageStarts.clear();
 }
@@ -428,31 +429,79 @@ QString clsKeyedTable::fromStart(const Start& start, QVariantList& binds) const
     return boundary(start.value, start.key, false, binds);
 }
 
-QList<clsKeyedTable::Row> clsKeyedTable::readRows(const QString& sql, const QVariantList& binds)
+QSqlQuery* clsKeyedTable::statement(const QString& sql)
+{
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        // The few statements of the current order and filter.
+        if (m_statements.size() >= 8)
+            m_statements.clear();
+        QSqlQuery q(m_connection->database());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) {
+            fail(q.lastError().text());
+            return nullptr;
+        }
+        it = m_statements.insert(sql, q);
+    }
+    return &it.value();
+}
+
+QList<clsKeyedTable::Row> clsKeyedTable::readRows(const QString& sql, const QVariantList& binds, int limitAt)
 {
     QList<Row> rows;
     ReadScope scope(*this);
     if (!scope.ok())
         return rows;
-    QSqlQuery q(m_connection->database());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        fail(q.lastError().text());
-        return rows;
-    }
-    for (const QVariant& v : withFilter(binds))
-        q.addBindValue(v);
-    if (!q.exec()) {
-        fail(q.lastError().text());
-        return rows;
-    }
-    while (q.next()) {
-        Row r;
-        r.key = q.value(0);
-        r.values.reserve(m_columns.size());
-        for (int i = 0; i < m_columns.size(); ++i)
-            r.values << q.value(i + 1);
-        rows << r;
+    QVariantList values = withFilter(binds);
+    const int limit = limitAt < 0 ? -1 : int(values.size() - binds.size()) + limitAt;
+    // A page is read by a statement prepared once for its order: what
+    // changes from page to page is only the values bound. Another read
+    // prepares its own.
+    QSqlQuery own(m_connection->database());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlQuery* q = &own;
+        if (limit >= 0) {
+            q = statement(sql);
+        } else {
+            own.setForwardOnly(true);
+            if (!own.prepare(sql)) {
+                fail(own.lastError().text());
+                return rows;
+            }
+        }
+        if (!q)
+            return rows;
+        for (int i = 0; i < values.size(); ++i)
+            q->bindValue(i, values.at(i));
+        if (!q->exec()) {
+            const QString why = q->lastError().text();
+            m_statements.remove(sql);
+            // A statement kept from before the connection was opened again
+            // is prepared again, once.
+            if (attempt == 0 && limit >= 0)
+                continue;
+            fail(why);
+            return rows;
+        }
+        while (q->next()) {
+            Row r;
+            r.key = q->value(0);
+            r.values.reserve(m_columns.size());
+            for (int i = 0; i < m_columns.size(); ++i)
+                r.values << q->value(i + 1);
+            rows << r;
+        }
+        // The statement kept lets go of the last row it read (the rows are
+        // the caller's alone, photos among them) by running once more for
+        // no row, and nothing is left open between two reads: a lock the
+        // engine holds for a read goes with it.
+        if (limit >= 0) {
+            q->bindValue(limit, 0);
+            q->exec();
+        }
+        q->finish();
+        break;
     }
     return rows;
 }
@@ -472,7 +521,7 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
     // Ordered by several columns, the rows of a page are counted off from
     // the start.
     if (!m_thenBy.isEmpty())
-        return readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize, pageIndex * pageSize});
+        return readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize, pageIndex * pageSize}, 0);
 
     QList<Row> rows;
     const auto fromKnownStart = [&](const Start& start) {
@@ -480,28 +529,39 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         if (!nullsTrail(start.value)) {
             const QString where = fromStart(start, binds);
             binds << pageSize + 1;
-            return readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ?"), binds);
+            return readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ?"), binds,
+                            int(binds.size()) - 1);
         }
         // The NULLs that follow the values are read apart: an OR of them in
         // the range would keep the engine from seeking through the index.
         const QString where = boundary(start.value, start.key, false, binds, false);
         binds << pageSize + 1;
-        QList<Row> rows = readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ?"), binds);
+        QList<Row> rows = readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ?"), binds,
+                                   int(binds.size()) - 1);
         if (rows.size() <= pageSize)
             rows += readRows(base + QStringLiteral(" WHERE %1 IS NULL").arg(quoted(m_sortColumn)) + orderBy(false)
                                  + QStringLiteral(" LIMIT ?"),
-                             {pageSize + 1 - int(rows.size())});
+                             {pageSize + 1 - int(rows.size())}, 0);
         return rows;
     };
     const auto start = m_pageStarts.find(pageIndex);
     if (pageIndex == 0) {
-        rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ?"), {pageSize + 1});
+        rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ?"), {pageSize + 1}, 0);
     } else if (start != m_pageStarts.end()) {
         rows = fromKnownStart(start->second);
     } else if (pageIndex == pageCount(pageSize) - 1) {
         // The last page, read backwards from the end of the order.
-        rows = readRows(base + orderBy(true) + QStringLiteral(" LIMIT ?"), {total - pageIndex * pageSize});
+        rows = readRows(base + orderBy(true) + QStringLiteral(" LIMIT ?"), {total - pageIndex * pageSize}, 0);
         std::reverse(rows.begin(), rows.end());
+    } else if (const auto mark = nearestMark(pageIndex); mark != m_pageStarts.end() && !nullsTrail(mark->second.value)) {
+        // A page whose start was let go (or never read) after a page whose
+        // start is kept: the rows are counted off from that start, fewer
+        // than kMarkEvery pages' worth.
+        QVariantList binds;
+        const QString where = fromStart(mark->second, binds);
+        binds << pageSize + 1 << (pageIndex - mark->first) * pageSize;
+        rows = readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"),
+                        binds, int(binds.size()) - 2);
     } else if (m_sortColumn.isEmpty()) {
         // A jump to a page never read: the engine counts off the keys to
         // the page's first one, the one key read, and the page is read from
@@ -513,13 +573,39 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
     } else {
         // By another column the engine counts the rows off once; the page
         // then knows its start and its neighbour's.
-        rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize + 1, pageIndex * pageSize});
+        rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize + 1, pageIndex * pageSize}, 0);
     }
     if (rows.size() > pageSize)
         m_pageStarts[pageIndex + 1] = startOf(rows.takeLast());
     if (!rows.isEmpty())
         m_pageStarts[pageIndex] = startOf(rows.first());
+    keepFewStarts(pageIndex);
     return rows;
+}
+
+std::map<int32_t, clsKeyedTable::Start>::const_iterator clsKeyedTable::nearestMark(int32_t pageIndex) const
+{
+    auto at = m_pageStarts.lower_bound(pageIndex);
+    if (at == m_pageStarts.begin())
+        return m_pageStarts.end();
+    --at;
+    return pageIndex - at->first <= kMarkEvery ? at : m_pageStarts.end();
+}
+
+void clsKeyedTable::keepFewStarts(int32_t pageIndex)
+{
+    // The starts of the pages near the one read, and of every kMarkEvery-th
+    // page: a user paging through a large table leaves a few hundred
+    // starts behind, not one a page.
+    constexpr int32_t kNear = 64;
+    constexpr size_t kMost = 512;
+    if (m_pageStarts.size() <= kMost)
+        return;
+    for (auto it = m_pageStarts.begin(); it != m_pageStarts.end();)
+        if (std::abs(it->first - pageIndex) > kNear && it->first % kMarkEvery != 0)
+            it = m_pageStarts.erase(it);
+        else
+            ++it;
 }
 
 int32_t clsKeyedTable::positionOfKey(const QVariant& key)

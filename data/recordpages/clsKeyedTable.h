@@ -7,19 +7,24 @@
 // deleted since. Every value goes in as a bound parameter; names through the
 // dialect's quoting.
 //
-// Pages are read by key (keyset): the start key of each page read is kept,
-// so moving to a neighbouring page costs one indexed range read; a jump to
-// a page never read reads one key, the page's first, counted off by the
-// engine. Opening reads the columns and the key only; the row count is read
-// by one COUNT when first asked. The row count and the start keys are kept until the
-// table is changed through this object or refresh() is called. Ordered by
-// one other column, a page starts at the (value, key) pair of its first row,
-// so neighbouring pages are range reads too; a jump to a page never read
-// counts off from the start once. Text columns sort without regard to case.
+// Pages are read by key (keyset): the start keys of the pages read near the
+// one read last, and of every 64th page, are kept, so moving to a
+// neighbouring page costs one indexed range read and a page whose start
+// was let go is counted off from a kept start fewer than 64 pages before
+// it; a jump to a page never read reads one key, the page's first, counted
+// off by the engine. A page is read by a statement prepared once for the
+// order, which keeps none of the rows it read. Opening reads the columns
+// and the key only; the row count is read by one COUNT when first asked.
+// The row count and the start keys are kept until the table is changed
+// through this object or refresh() is called. Ordered by one other column,
+// a page starts at the (value, key) pair of its first row, so neighbouring
+// pages are range reads too; a jump to a page never read counts off from
+// the start once. Text columns sort without regard to case.
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoReadOnlyScope.h"
 
 #include <QHash>
+#include <QSqlQuery>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -202,7 +207,12 @@ private:
     Start startOf(const Row& row) const;
     // The condition "at or after the start" for the current order.
     QString fromStart(const Start& start, QVariantList& binds) const;
-    QList<Row> readRows(const QString& sql, const QVariantList& binds);
+    // The rows of a read; limitAt names the bound value (among binds) of
+    // its LIMIT: such a read (a page) keeps its statement for the next.
+    QList<Row> readRows(const QString& sql, const QVariantList& binds, int limitAt = -1);
+    // The statement of a read, prepared once and kept; null with
+    // lastError() when it cannot be prepared.
+    QSqlQuery* statement(const QString& sql);
     bool fail(const QString& text);
     // The condition as the filter's SELECT in the engine's dialect, with its
     // literals bound; false with lastError() when the rules refuse it.
@@ -235,9 +245,17 @@ private:
     QVariantList m_filterBinds;
     int32_t m_count = -1;
     int32_t m_pageSize = 0;
-    // The key of the first row of each page read, by page index, for the
-    // current sort (only the key: a page's row and its pictures are not kept).
+    // The key of the first row of the pages read, by page index, for the
+    // current sort (only the key: a page's row and its pictures are not
+    // kept): those near the page read last and every kMarkEvery-th one.
     std::map<int32_t, Start> m_pageStarts;
+    static constexpr int32_t kMarkEvery = 64;
+    // The kept start nearest before a page, no more than kMarkEvery pages
+    // before it; end() when none.
+    std::map<int32_t, Start>::const_iterator nearestMark(int32_t pageIndex) const;
+    void keepFewStarts(int32_t pageIndex);
     QStringList m_textColumns;
+    // The statements of the reads (readRows) by their text.
+    QHash<QString, QSqlQuery> m_statements;
     QString m_error;
 };

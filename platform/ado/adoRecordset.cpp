@@ -120,11 +120,27 @@ QVariant Recordset::rowIdentity(int position) const
 {
     if (!m_open || position < 1 || position > rowsTotal())
         return {};
-    if (position > m_knownKeys && !completeKeys())
+    if (!m_keysComplete && position > m_knownKeys && !knowAllKeys())
         return {};
-    if (position > m_rows.size())
+    if (position > rowsTotal())
         return {};
-    const Row& row = m_rows.at(position - 1);
+    if (m_keyStore && !holds(position - 1)) {
+        // A block of the stored keys, so that asking place after place
+        // (matching a selection) reads them a block at a time.
+        constexpr int kBlock = 1024;
+        const int at = position - 1;
+        if (at < m_keyBlockFrom || at >= m_keyBlockFrom + int(m_keyBlock.size())) {
+            QList<QVariant> keys;
+            if (!storedKeys(at, std::min(rowsTotal(), at + kBlock), keys))
+                return {};
+            m_keyBlock = std::move(keys);
+            m_keyBlockFrom = at;
+        }
+        return m_keyBlock.value(at - m_keyBlockFrom);
+    }
+    if (!holds(position - 1))
+        return {};
+    const Row& row = rowAt(position - 1);
     switch (m_identity) {
     case Identity::PrimaryKey: {
         if (m_keyset)
@@ -147,15 +163,24 @@ int Recordset::positionOfIdentity(const QVariant& identity) const
     if (!hasRowIdentity() || !identity.isValid())
         return 0;
     const QString wanted = keyText(identity);
-    const auto among = [&](int count) {
-        for (int p = 1; p <= count; ++p)
+    const auto among = [&](int from, int count) {
+        for (int p = from + 1; p <= from + count; ++p)
             if (keyText(rowIdentity(p)) == wanted)
                 return p;
         return 0;
     };
-    if (const int p = among(m_keysComplete ? rowsTotal() : m_knownKeys); p > 0 || m_keysComplete)
+    const auto stored = [&] {
+        if (const int p = among(m_held, int(m_rows.size())); p > 0)
+            return p;
+        return storedPlace(identity) + 1;
+    };
+    if (m_keyStore)
+        return stored();
+    if (const int p = among(0, m_keysComplete ? rowsTotal() : m_knownKeys); p > 0 || m_keysComplete)
         return p;
-    return completeKeys() ? among(rowsTotal()) : 0;
+    if (!knowAllKeys())
+        return 0;
+    return !m_keyStore ? among(0, rowsTotal()) : stored();
 }
 
 bool Recordset::openTable(std::shared_ptr<Connection> connection, const QString& table)
@@ -188,8 +213,18 @@ bool Recordset::requery()
     return fetch();
 }
 
+Recordset::Recordset() = default;
+
+Recordset::~Recordset() { close(); }
+
+int Recordset::rowsTotal() const
+{
+    return m_keyStore ? m_keyStore->count() : m_keysComplete ? int(m_rows.size()) : m_deferredCount;
+}
+
 void Recordset::close()
 {
+    dropStoredKeys();
     m_open = false;
     m_connection.reset();
     m_fields.clear();
@@ -216,6 +251,7 @@ void Recordset::close()
 
 bool Recordset::fetch()
 {
+    dropStoredKeys();
     m_editMode = EditMode::None;
     m_pending.clear();
     m_columnCache.clear();
@@ -509,6 +545,8 @@ Recordset::Deferred Recordset::openDeferred()
 
 bool Recordset::completeKeys() const
 {
+    if (m_keyStore)
+        return loadStoredKeys();
     if (!m_open || !m_keyset || m_keysComplete)
         return true;
     QList<QVariant> keys;
@@ -533,41 +571,15 @@ bool Recordset::completeKeys() const
         // The rows changed since the first page was read: the keys read now
         // decide the places; rows already read keep their values, and the
         // current row stays current where it is still there.
-        QHash<QString, int> readAt;
-        for (int p = 0; p < m_rows.size(); ++p)
-            if (m_rows[p].loaded && m_rows[p].key.isValid())
-                readAt.insert(keyText(m_rows[p].key), p);
-        const QString current =
-            m_pos >= 0 && m_pos < m_rows.size() && m_rows[m_pos].key.isValid() ? keyText(m_rows[m_pos].key) : QString();
-        QList<Row> rows(keys.size());
-        QList<int> kept;
+        const QString current = holds(m_pos) && rowAt(m_pos).key.isValid() ? keyText(rowAt(m_pos).key) : QString();
         int pos = -1;
-        for (int r = 0; r < keys.size(); ++r) {
-            const QString text = keyText(keys.at(r));
-            if (const auto it = readAt.constFind(text); it != readAt.constEnd()) {
-                rows[r] = std::move(m_rows[it.value()]);
-                kept << r;
-            } else {
-                rows[r].loaded = false;
-            }
-            rows[r].key = keys.at(r);
-            if (!current.isEmpty() && text == current)
+        for (int r = 0; !current.isEmpty() && pos < 0 && r < keys.size(); ++r)
+            if (keyText(keys.at(r)) == current)
                 pos = r;
-        }
-        m_rows = std::move(rows);
-        // A row changed here but deleted meanwhile cannot take the change:
-        // it is dropped rather than written into the row now at its place.
-        if (pos < 0 && !current.isEmpty() && m_editMode == EditMode::Editing) {
-            self->m_pending.clear();
-            self->m_editMode = EditMode::None;
-            m_error.fail(errRowChanged, kChanged);
-        }
-        m_pos = pos >= 0 ? pos : std::min(m_pos, int(m_rows.size()));
-        m_keptPages.clear();
-        if (!kept.isEmpty())
-            m_keptPages.push_back(kept);
-        m_keptBlobs.clear();
-        m_columnCache.clear();
+        QList<int> kept;
+        QList<Row> rows = rowsOfKeys(keys, 0, kept);
+        takePlaces(std::move(rows), 0, pos >= 0 ? pos : std::min(m_pos, int(keys.size())), pos < 0 && !current.isEmpty(),
+                   kept);
     }
     m_keysComplete = true;
     m_knownKeys = int(m_rows.size());
@@ -577,6 +589,7 @@ bool Recordset::completeKeys() const
 
 bool Recordset::readWholeAfterAll()
 {
+    dropStoredKeys();
     const int pos = m_pos;
     m_keyset = false;
     m_keysComplete = true;
@@ -590,6 +603,207 @@ bool Recordset::readWholeAfterAll()
         return false;
     m_pos = std::min(pos, int(m_rows.size()));
     return true;
+}
+
+QList<Recordset::Row> Recordset::rowsOfKeys(const QList<QVariant>& keys, int first, QList<int>& kept) const
+{
+    QHash<QString, int> readAt;
+    for (int p = 0; p < m_rows.size(); ++p)
+        if (m_rows[p].loaded && m_rows[p].key.isValid())
+            readAt.insert(keyText(m_rows[p].key), p);
+    QList<Row> rows(keys.size());
+    for (int r = 0; r < keys.size(); ++r) {
+        if (const auto it = readAt.constFind(keyText(keys.at(r))); it != readAt.constEnd()) {
+            rows[r] = std::move(m_rows[it.value()]);
+            kept << first + r;
+        } else {
+            rows[r].loaded = false;
+        }
+        rows[r].key = keys.at(r);
+    }
+    return rows;
+}
+
+void Recordset::takePlaces(QList<Row>&& rows, int held, int pos, bool currentGone, const QList<int>& kept) const
+{
+    // A row changed here but deleted meanwhile cannot take the change: it
+    // is dropped rather than written into the row now at its place.
+    if (currentGone && m_editMode == EditMode::Editing) {
+        auto* self = const_cast<Recordset*>(this);
+        self->m_pending.clear();
+        self->m_editMode = EditMode::None;
+        m_error.fail(errRowChanged, kChanged);
+    }
+    m_rows = std::move(rows);
+    m_held = held;
+    m_pos = pos;
+    m_keptPages.clear();
+    if (!kept.isEmpty())
+        m_keptPages.push_back(kept);
+    m_keptBlobs.clear();
+    m_columnCache.clear();
+}
+
+bool Recordset::knowAllKeys() const
+{
+    if (!m_open || !m_keyset || m_keysComplete)
+        return true;
+    switch (storeKeys()) {
+    case Stored::Stored: return true;
+    case Stored::Failed: return false;
+    case Stored::NotStored: break;
+    }
+    return completeKeys();
+}
+
+Recordset::Stored Recordset::storeKeys() const
+{
+    // Keys written while the caller's transaction is open would not be
+    // the rows it sees.
+    if (!m_open || !m_keyset || m_keysComplete || m_keyStore || m_connection->driver() != Driver::SQLite
+        || m_connection->inTransaction())
+        return Stored::NotStored;
+    const Dialect& d = m_connection->dialect();
+    QStringList select;
+    for (const QString& k : std::as_const(m_keyColumns))
+        select << QStringLiteral("q.") + d.quote(k);
+    auto store = std::make_unique<SQLiteKeyStore>();
+    // An empty key (a key column SQLite lets hold NULL) names no row: the
+    // keys are read as a keyset does elsewhere, which reads such rows whole.
+    if (!store->write(*m_connection, keyedQuery(select), m_parameters, int(m_keyColumns.size())) || store->count() <= 0
+        || store->hasEmptyKey())
+        return Stored::NotStored;
+    const int count = store->count();
+    m_keyStore = std::move(store);
+    m_held = 0;
+    QList<QVariant> first;
+    if (!storedKeys(0, std::min(count, m_knownKeys), first)) {
+        dropStoredKeys();
+        return Stored::Failed;
+    }
+    bool same = count == m_deferredCount && int(m_rows.size()) == m_knownKeys && int(first.size()) == m_knownKeys;
+    for (int p = 0; same && p < m_knownKeys; ++p)
+        same = keyText(first.at(p)) == keyText(m_rows[p].key);
+    if (!same) {
+        // The rows changed since the first page was read: the keys stored
+        // now decide the places; rows already read keep their values, and
+        // the current row stays current where it is still there.
+        const QString current =
+            holds(m_pos) && rowAt(m_pos).key.isValid() ? keyText(rowAt(m_pos).key) : QString();
+        const int pos = current.isEmpty() ? -1 : storedPlace(rowAt(m_pos).key);
+        const int at = pos >= 0 ? pos : std::min(m_pos, count);
+        constexpr int kPage = 500;
+        const int from = std::max(0, std::min(at - kPage / 4, count - kPage));
+        QList<QVariant> keys;
+        if (!storedKeys(from, std::min(count, from + kPage), keys)) {
+            dropStoredKeys();
+            return Stored::Failed;
+        }
+        QList<int> kept;
+        QList<Row> rows = rowsOfKeys(keys, from, kept);
+        takePlaces(std::move(rows), from, at, pos < 0 && !current.isEmpty(), kept);
+    }
+    m_keysComplete = true;
+    m_knownKeys = 0;
+    m_deferredCount = 0;
+    return Stored::Stored;
+}
+
+bool Recordset::storedKeys(int from, int to, QList<QVariant>& keys) const
+{
+    keys.clear();
+    if (to <= from)
+        return true;
+    const int width = int(m_keyColumns.size());
+    QList<QVariant> flat;
+    if (!m_keyStore || !m_keyStore->read(from, to, flat))
+        return m_error.fail(errProvider, QStringLiteral("The keys of the records could not be read again; read the records again."));
+    if (width == 1) {
+        keys = std::move(flat);
+        return true;
+    }
+    keys.reserve(to - from);
+    for (qsizetype r = 0; r < flat.size(); r += width)
+        keys.append(QVariant(QVariantList(flat.mid(r, width))));
+    return true;
+}
+
+int Recordset::storedPlace(const QVariant& key) const
+{
+    const QVariantList parts = m_keyColumns.size() == 1 ? QVariantList{key} : key.toList();
+    // The key as it is, else compared as text (a key read as a number
+    // matching the same key read as text).
+    const int at = m_keyStore ? m_keyStore->place(parts, false) : -1;
+    return at >= 0 || !m_keyStore ? at : m_keyStore->place(parts, true);
+}
+
+bool Recordset::holdRows(int from, int to) const
+{
+    if (!m_keyStore)
+        return true;
+    const int start = m_held, end = m_held + int(m_rows.size());
+    if (from >= start && to <= end)
+        return true;
+    // The rows held stay held where the new ones join them, up to a few
+    // pages: a walk holds the same rows at its end as at its start.
+    constexpr int kHeldRows = 2000;
+    const bool after = !m_rows.isEmpty() && from >= start && from <= end;
+    const bool before = !m_rows.isEmpty() && !after && to >= start && to <= end;
+    QList<QVariant> keys;
+    const int readFrom = after ? end : from, readTo = before ? start : to;
+    if (!storedKeys(readFrom, readTo, keys))
+        return false;
+    QList<Row> fresh(keys.size());
+    for (int r = 0; r < keys.size(); ++r) {
+        fresh[r].loaded = false;
+        fresh[r].key = keys.at(r);
+    }
+    if (after) {
+        m_rows.append(std::move(fresh));
+        const int first = std::max(start, std::min(from, to - kHeldRows));
+        m_rows.remove(0, first - start);
+        m_held = first;
+    } else if (before) {
+        fresh.append(std::move(m_rows));
+        m_rows = std::move(fresh);
+        m_held = from;
+        m_rows.resize(std::min(end, std::max(to, from + kHeldRows)) - from);
+    } else {
+        m_rows = std::move(fresh);
+        m_held = from;
+    }
+    return true;
+}
+
+bool Recordset::loadStoredKeys() const
+{
+    // Every key in memory, the rows held keeping their places and values.
+    QList<QVariant> keys;
+    if (!storedKeys(0, rowsTotal(), keys))
+        return false;
+    QList<Row> rows(keys.size());
+    for (int r = 0; r < keys.size(); ++r) {
+        if (holds(r)) {
+            rows[r] = std::move(rowAt(r));
+        } else {
+            rows[r].loaded = false;
+            rows[r].key = keys.at(r);
+        }
+    }
+    m_rows = std::move(rows);
+    m_held = 0;
+    m_keysComplete = true;
+    m_knownKeys = int(m_rows.size());
+    dropStoredKeys();
+    return true;
+}
+
+void Recordset::dropStoredKeys() const
+{
+    m_keyStore.reset();
+    m_held = 0;
+    m_keyBlock.clear();
+    m_keyBlockFrom = 0;
 }
 
 bool Recordset::fetchKeyset()
@@ -615,8 +829,15 @@ bool Recordset::fetchKeyset()
     if (key.isEmpty())
         return false;
     m_keyColumns = key;
+    QueryWords words;
+    m_pageSql = topLevelWords(m_sql, words) ? withoutOrderBy(m_sql, words) : m_sql;
     const Deferred deferred = openDeferred();
-    if (m_connection->driver() == Driver::SQLite) {
+    // Keys that will be kept in the temporary database (storeKeys) leave
+    // the cache as it is: the engine's sorter, which puts them in order,
+    // holds up to the cache's size in memory, and a walk through a large
+    // table would fill a larger cache with pages it does not read again.
+    const bool storable = deferred == Deferred::Opened && !m_keysComplete && !m_connection->inTransaction();
+    if (m_connection->driver() == Driver::SQLite && !storable) {
         // A cache of up to 32 MB keeps the pages of a large table that the
         // rows are read from by key, in sorted order, from being read again
         // and again. Asked once the rows are counted, a count having no use
@@ -670,67 +891,111 @@ bool Recordset::loadAround(int pos) const
     if (!m_keysComplete && to > m_knownKeys) {
         // Rows whose keys are not read yet: every key is read first, which
         // may move the row asked for.
-        const QVariant wantedKey = pos >= 0 && pos < m_rows.size() ? m_rows[pos].key : QVariant();
+        const QVariant wantedKey = holds(pos) ? rowAt(pos).key : QVariant();
         const bool isCurrent = pos == m_pos;
-        if (!completeKeys())
+        if (!knowAllKeys())
             return false;
-        if (isCurrent)
+        if (isCurrent) {
             pos = m_pos;
-        else if (wantedKey.isValid())
-            for (int p = 0; p < m_rows.size(); ++p)
-                if (keyText(m_rows[p].key) == keyText(wantedKey)) {
+        } else if (wantedKey.isValid()) {
+            for (int p = m_held; p < m_held + int(m_rows.size()); ++p)
+                if (keyText(rowAt(p).key) == keyText(wantedKey)) {
                     pos = p;
                     break;
                 }
+            if (m_keyStore && !holds(pos))
+                if (const int at = storedPlace(wantedKey); at >= 0)
+                    pos = at;
+        }
         if (!m_keyset)
             return true;
-        count = int(m_rows.size());
+        count = rowsTotal();
         from = std::max(0, std::min(pos - kPage / 4, count - kPage));
         to = std::min(count, from + kPage);
     }
+    if (!holdRows(from, to))
+        return false;
     QList<int> wanted;
     for (int p = from; p < to; ++p)
-        if (!m_rows[p].loaded)
+        if (!rowAt(p).loaded)
             wanted << p;
     if (wanted.isEmpty())
         return true;
 
     const Dialect& d = m_connection->dialect();
     const int width = int(m_keyColumns.size());
-    QVariantList binds = m_parameters;
-    QString where;
-    if (width == 1) {
-        where = QStringLiteral("q.") + d.quote(m_keyColumns.first()) + QStringLiteral(" IN (");
-        for (int i = 0; i < wanted.size(); ++i) {
-            where += i ? QStringLiteral(", ?") : QStringLiteral("?");
-            binds << m_rows[wanted[i]].key;
+    // The page's query: its keys each bound in a list of conditions.
+    QVariantList binds;
+    QString sql;
+    const auto keyedPage = [&] {
+        if (!sql.isEmpty())
+            return;
+        binds = m_parameters;
+        QString where;
+        if (width == 1) {
+            where = QStringLiteral("q.") + d.quote(m_keyColumns.first()) + QStringLiteral(" IN (");
+            for (int i = 0; i < wanted.size(); ++i) {
+                where += i ? QStringLiteral(", ?") : QStringLiteral("?");
+                binds << rowAt(wanted[i]).key;
+            }
+            where += u')';
+        } else {
+            QStringList one;
+            for (const QString& k : m_keyColumns)
+                one << QStringLiteral("q.") + d.quote(k) + QStringLiteral(" = ?");
+            const QString tuple = u'(' + one.join(QStringLiteral(" AND ")) + u')';
+            QStringList tuples;
+            for (int p : wanted) {
+                tuples << tuple;
+                binds << rowAt(p).key.toList();
+            }
+            where = tuples.join(QStringLiteral(" OR "));
         }
-        where += u')';
-    } else {
-        QStringList one;
-        for (const QString& k : m_keyColumns)
-            one << QStringLiteral("q.") + d.quote(k) + QStringLiteral(" = ?");
-        const QString tuple = u'(' + one.join(QStringLiteral(" AND ")) + u')';
-        QStringList tuples;
-        for (int p : wanted) {
-            tuples << tuple;
-            binds << m_rows[p].key.toList();
-        }
-        where = tuples.join(QStringLiteral(" OR "));
-    }
-    const QString sql = keyedQuery({m_pageSelect}) + QStringLiteral(" WHERE ") + where;
+        // The rows are placed by their keys: the page's query leaves the
+        // order out, so that the engine does not sort them.
+        sql = QStringLiteral("SELECT %1 FROM (%2) AS q WHERE %3").arg(m_pageSelect, m_pageSql, where);
+    };
 
     // The first page goes through the driver, which also types the columns
     // the engine could not type without rows; later pages go straight to
     // SQLite where the connection is one.
     QList<QList<QVariant>> rows;
     QList<QVariant> flat;
-    if (m_typed && sqliteQueryFlat(*m_connection, sql, binds, flat)) {
+    // Whole-number keys go to SQLite as one list (a JSON array): a query of
+    // one parameter, rather than one a key, costs the engine little to
+    // read.
+    const auto byList = [&] {
+        if (width != 1)
+            return false;
+        QString list = QStringLiteral("[");
+        for (int i = 0; i < wanted.size(); ++i) {
+            const QVariant& key = rowAt(wanted[i]).key;
+            if (key.typeId() != QMetaType::LongLong && key.typeId() != QMetaType::Int)
+                return false;
+            if (i)
+                list += u',';
+            list += QString::number(key.toLongLong());
+        }
+        list += u']';
+        QVariantList one = m_parameters;
+        one << list;
+        return sqliteQueryFlat(*m_connection,
+                               QStringLiteral("SELECT %1 FROM (%2) AS q WHERE q.%3 IN (SELECT value FROM json_each(?))")
+                                   .arg(m_pageSelect, m_pageSql, d.quote(m_keyColumns.first())),
+                               one, flat);
+    };
+    if (m_typed && (byList() || (keyedPage(), sqliteQueryFlat(*m_connection, sql, binds, flat)))) {
         const int n = int(m_fields.size());
         rows.reserve(n ? flat.size() / n : 0);
-        for (int r = 0; n && r + n <= flat.size(); r += n)
-            rows.append(flat.mid(r, n));
+        for (int r = 0; n && r + n <= flat.size(); r += n) {
+            QList<QVariant> row;
+            row.reserve(n);
+            for (int c = r; c < r + n; ++c)
+                row.append(std::move(flat[c]));
+            rows.append(std::move(row));
+        }
     } else {
+        keyedPage();
         Command cmd(m_connection, sql);
         cmd.setParameters(binds);
         QueryResult result;
@@ -759,33 +1024,58 @@ bool Recordset::loadAround(int pos) const
             return m_error.fail(errItemNotFound, QStringLiteral("Item cannot be found in the collection: \"%1\".").arg(k));
         keyIndex << at;
     }
-    QHash<QString, int> page;
-    page.reserve(wanted.size());
-    for (int p : wanted)
-        page.insert(keyText(m_rows[p].key), p);
+    // Rows named by a whole number (the usual key) are found by it, others
+    // by their key's text.
+    const auto whole = [](const QVariant& v) {
+        return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
+    };
+    const bool numbered =
+        width == 1 && std::all_of(wanted.cbegin(), wanted.cend(), [&](int p) { return whole(rowAt(p).key); });
+    QHash<qlonglong, int> byNumber;
+    QHash<QString, int> byText;
+    for (int p : wanted) {
+        if (numbered)
+            byNumber.insert(rowAt(p).key.toLongLong(), p);
+        else
+            byText.insert(keyText(rowAt(p).key), p);
+    }
     for (auto& values : rows) {
-        QVariant key;
-        if (width == 1) {
-            key = values.value(keyIndex.first());
+        int at = -1;
+        if (numbered) {
+            const QVariant key = values.value(keyIndex.first());
+            bool ok = whole(key);
+            const qlonglong number = ok ? key.toLongLong() : key.toString().toLongLong(&ok);
+            if (const auto it = ok ? byNumber.constFind(number) : byNumber.constEnd(); it != byNumber.constEnd()) {
+                at = it.value();
+                byNumber.erase(it);
+            }
         } else {
-            QVariantList parts;
-            for (int i : keyIndex)
-                parts << values.value(i);
-            key = parts;
+            QVariant key;
+            if (width == 1) {
+                key = values.value(keyIndex.first());
+            } else {
+                QVariantList parts;
+                for (int i : keyIndex)
+                    parts << values.value(i);
+                key = parts;
+            }
+            if (const auto it = byText.constFind(keyText(key)); it != byText.constEnd()) {
+                at = it.value();
+                byText.erase(it);
+            }
         }
-        const auto it = page.constFind(keyText(key));
-        if (it == page.constEnd())
+        if (at < 0)
             continue;
-        Row& row = m_rows[it.value()];
+        Row& row = rowAt(at);
         row.values = std::move(values);
         row.loaded = true;
         row.identityKnown = true;
         row.blobsLoaded = m_lazyFields.isEmpty();
-        page.erase(it);
     }
     // Rows deleted since their keys were read: empty, and not written to.
-    for (int p : std::as_const(page)) {
-        Row& row = m_rows[p];
+    QList<int> gone = numbered ? byNumber.values() : byText.values();
+    for (int p : std::as_const(gone)) {
+        Row& row = rowAt(p);
         row.values = QList<QVariant>(m_fields.size(), rt::Null());
         row.loaded = true;
         row.blobsLoaded = true;
@@ -798,7 +1088,9 @@ bool Recordset::loadAround(int pos) const
 
 bool Recordset::isReleasable(int pos) const
 {
-    const Row& row = m_rows[pos];
+    if (!holds(pos))
+        return false;
+    const Row& row = rowAt(pos);
     return m_keyset && pos != m_pos && row.identityKnown && row.key.isValid();
 }
 
@@ -809,8 +1101,8 @@ void Recordset::releaseOldPages() const
     constexpr size_t kKeptPages = 4;
     while (m_keptPages.size() > kKeptPages) {
         for (int p : m_keptPages.front())
-            if (p < m_rows.size() && m_rows[p].loaded && isReleasable(p)) {
-                Row& row = m_rows[p];
+            if (isReleasable(p) && rowAt(p).loaded) {
+                Row& row = rowAt(p);
                 row.values = QList<QVariant>();
                 row.loaded = false;
                 row.blobsLoaded = m_lazyFields.isEmpty();
@@ -825,9 +1117,9 @@ void Recordset::releaseOldBlobs() const
     while (m_keptBlobs.size() > kKeptRows) {
         const int p = m_keptBlobs.front();
         m_keptBlobs.pop_front();
-        if (p >= m_rows.size() || !m_rows[p].loaded || !m_rows[p].blobsLoaded || !isReleasable(p))
+        if (!isReleasable(p) || !rowAt(p).loaded || !rowAt(p).blobsLoaded)
             continue;
-        Row& row = m_rows[p];
+        Row& row = rowAt(p);
         for (int i : m_lazyFields)
             if (i < row.values.size())
                 row.values[i] = rt::Null();
@@ -849,7 +1141,7 @@ QString Recordset::keyCondition(const Row& row, QVariantList& binds) const
 
 bool Recordset::loadBlobs(int pos) const
 {
-    Row& row = m_rows[pos];
+    Row& row = rowAt(pos);
     if (row.blobsLoaded)
         return true;
     const Dialect& d = m_connection->dialect();
@@ -1162,7 +1454,7 @@ bool Recordset::checkCurrent() const
         return false;
     if (!hasCurrentRecord())
         return m_error.fail(errNoCurrentRecord, kNoCurrent);
-    return (m_pos < m_rows.size() && m_rows[m_pos].loaded) || loadAround(m_pos);
+    return (holds(m_pos) && rowAt(m_pos).loaded) || loadAround(m_pos);
 }
 
 bool Recordset::leaveRow()
@@ -1233,7 +1525,7 @@ bool Recordset::moveTo(int pos)
     // A row of a keyset is read when the cursor lands on it: when its page
     // cannot be read (the server went away), the move fails and the cursor
     // stays, rather than standing on a row whose values are unknown.
-    if (pos >= 0 && pos < rowsTotal() && (pos >= m_rows.size() || !m_rows[pos].loaded) && !loadAround(pos))
+    if (pos >= 0 && pos < rowsTotal() && (!holds(pos) || !rowAt(pos).loaded) && !loadAround(pos))
         return false;
     // Every key read just now may have found fewer rows than counted.
     m_pos = std::min(pos, rowsTotal());
@@ -1254,7 +1546,7 @@ QVariant Recordset::value(int index) const
         return pending.value();
     if (isLazy(index) && !loadBlobs(m_pos))
         return QVariant();
-    return m_rows[m_pos].values.value(index);
+    return rowAt(m_pos).values.value(index);
 }
 
 QVariant Recordset::value(const QString& name) const
@@ -1271,13 +1563,13 @@ QVariant Recordset::originalValue(int index) const
 {
     if (!hasCurrentRecord() || index < 0 || index >= m_fields.size())
         return QVariant();
-    if (!m_rows[m_pos].loaded && !loadAround(m_pos))
+    if ((!holds(m_pos) || !rowAt(m_pos).loaded) && !loadAround(m_pos))
         return QVariant();
     if (!hasCurrentRecord())
         return QVariant();
     if (isLazy(index) && !loadBlobs(m_pos))
         return QVariant();
-    return m_rows[m_pos].values.value(index);
+    return rowAt(m_pos).values.value(index);
 }
 
 bool Recordset::setValue(int index, const QVariant& value)
@@ -1406,7 +1698,7 @@ bool Recordset::saveEdit()
 {
     if (!isUpdatable())
         return m_error.fail(errNotUpdatable, QStringLiteral("The records cannot be modified."));
-    Row& row = m_rows[m_pos];
+    Row& row = rowAt(m_pos);
     if (!row.identityKnown)
         return m_error.fail(errNotUpdatable,
             QStringLiteral("The record cannot be found again to save it; read the records again first."));

@@ -31,8 +31,17 @@
 // few pages read keep their values, and only the last few rows whose
 // binary fields were read keep those: a walk over many rows (a print job)
 // holds the same memory at its end as at its start, and a row left behind
-// is read again if it is visited again. Other queries fetch every row at
-// once.
+// is read again if it is visited again. On SQLite (outside a transaction)
+// the keys of a deferred keyset are not read into memory at all: a
+// connection of the keyset's own writes them, in the query's order, into a
+// file of their own (SQLiteKeyStore), and only the keys of the rows around
+// the cursor are held, read from there a page at a time. A move, a
+// bookmark (rowIdentity, positionOfIdentity) and a count then cost the
+// same at any size and the memory stays that of a few pages; what needs
+// every key at once (a whole column, a search, an edit that adds or
+// deletes) reads them all into memory first, as a keyset does elsewhere.
+// Other queries fetch every row
+// at once.
 #include "platform/ado/adoError.h"
 #include "platform/ado/adoField.h"
 
@@ -50,12 +59,17 @@
 namespace ado {
 
 class Connection;
+class SQLiteKeyStore;
 
 enum class EditMode { None, Editing, Adding };
 
 class Recordset {
 public:
-    Recordset() = default;
+    Recordset();
+    // The keys a recordset keeps in a store are its own.
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+    ~Recordset();
 
     // Opens on a query. updateTable names the table that edits write to:
     // columns named like its columns are written to them. Without a table,
@@ -130,6 +144,8 @@ public:
     bool hasRowIdentity() const { return m_open && m_identity != Identity::None; }
     // Whether the rows are read by key on demand.
     bool isKeyset() const { return m_keyset; }
+    // Whether the keys are kept in a key store rather than in memory.
+    bool keepsKeysInStore() const { return m_keyStore != nullptr; }
     // The rows a text search may hit, found by the engine in one query over
     // the recordset's rows, as (position from 1, value) in ascending order:
     // the rows whose field equals the text without regard to ASCII case
@@ -191,6 +207,35 @@ private:
     // Tries to open as a keyset; false (nothing changed) when the query
     // does not allow it.
     bool fetchKeyset();
+    // The rows of the keys given (the first at place `first`), those read
+    // already keeping their values, their places appended to kept.
+    QList<Row> rowsOfKeys(const QList<QVariant>& keys, int first, QList<int>& kept) const;
+    // Makes rows the rows held from place `held` on, the current row at
+    // pos; a change pending on a current row gone is dropped.
+    void takePlaces(QList<Row>&& rows, int held, int pos, bool currentGone, const QList<int>& kept) const;
+    // Makes every key known: in a key store where the keys can be kept
+    // there (storeKeys), else in memory (completeKeys).
+    bool knowAllKeys() const;
+    // Writes every key of a deferred keyset, in order, into a key store;
+    // NotStored (nothing changed) when they cannot be kept there. The keys
+    // written decide the rows' places, as completeKeys does.
+    enum class Stored { Stored, NotStored, Failed };
+    Stored storeKeys() const;
+    // Reads the stored keys back into memory (every row held) and drops
+    // the store.
+    bool loadStoredKeys() const;
+    void dropStoredKeys() const;
+    // The stored keys at the 0-based places [from, to), in order; false
+    // with the error when they cannot be read.
+    bool storedKeys(int from, int to, QList<QVariant>& keys) const;
+    // The 0-based place of a stored key (compared as positionOfIdentity
+    // compares), -1 when none.
+    int storedPlace(const QVariant& key) const;
+    // Holds the rows of [from, to) (their keys read from the stored ones
+    // where not held), with the rows held around them up to a few pages.
+    bool holdRows(int from, int to) const;
+    bool holds(int pos) const { return pos >= m_held && pos < m_held + int(m_rows.size()); }
+    Row& rowAt(int pos) const { return m_rows[pos - m_held]; }
     // Reads the values of the unread rows around pos; rows that are gone
     // stay empty and lose their identity.
     bool loadAround(int pos) const;
@@ -249,7 +294,15 @@ private:
     mutable bool m_keysComplete = true;
     mutable int m_knownKeys = 0;
     mutable int m_deferredCount = 0;
-    int rowsTotal() const { return m_keysComplete ? int(m_rows.size()) : m_deferredCount; }
+    // Keys kept in a store (see above), none when null; m_rows then holds
+    // the rows from place m_held on, and the last block of keys read
+    // without their rows (rowIdentity over many places) is kept in
+    // m_keyBlock.
+    mutable std::unique_ptr<SQLiteKeyStore> m_keyStore;
+    mutable int m_held = 0;
+    mutable int m_keyBlockFrom = 0;
+    mutable QList<QVariant> m_keyBlock;
+    int rowsTotal() const;
 
     QString m_table;                 // table edits write to
     QList<QString> m_columnOf;       // per field: its column of m_table, or empty
@@ -268,6 +321,7 @@ private:
     QStringList m_keyColumns;                         // key names as the query gives them
     QList<int> m_lazyFields;                          // binary fields read row by row
     QString m_pageSelect = QStringLiteral("*");       // what a page reads
+    QString m_pageSql;                                // the query a page reads from: m_sql without its order
     mutable bool m_typed = false;                     // a page typed the columns
     mutable QHash<int, QList<QVariant>> m_columnCache; // keyset columns read whole
     mutable std::deque<QList<int>> m_keptPages;       // rows of the pages read, oldest first

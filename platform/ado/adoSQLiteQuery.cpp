@@ -4,7 +4,10 @@
 #include "platform/ado/adoValue.h"
 #include "platform/runtime/rtVariant.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -12,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <numeric>
 #include <string>
@@ -619,7 +623,10 @@ bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVa
     sqlite3_finalize(st);
     if (!ok)
         return false;
-    out.append(values);
+    if (out.isEmpty())
+        out = std::move(values);
+    else
+        out.append(values);
     return true;
 }
 
@@ -720,5 +727,139 @@ QString sqliteCaseFoldingCollation(const Connection& connection)
 QStringList sqliteDeclaredTypes(const QSqlQuery& query) { return eachColumn(query, &sqlite3_column_decltype); }
 
 QStringList sqliteColumnNames(const QSqlQuery& query) { return eachColumn(query, &sqlite3_column_name); }
+
+} // namespace ado
+
+namespace ado {
+
+namespace {
+
+bool execute(sqlite3* db, const QString& sql, const QVariantList& parameters = {})
+{
+    Statement st;
+    if (!prepare(db, sql, st) || sqlite3_bind_parameter_count(st.st) != parameters.size())
+        return false;
+    for (int i = 0; i < parameters.size(); ++i)
+        if (!bind(st.st, i + 1, parameters[i]))
+            return false;
+    // A pragma answers with a row.
+    int step;
+    while ((step = sqlite3_step(st.st)) == SQLITE_ROW) {
+    }
+    return step == SQLITE_DONE;
+}
+
+// The values of a query on the store, row after row.
+bool queryStore(sqlite3* db, const QString& sql, const QVariantList& parameters, QList<QVariant>& out)
+{
+    Statement st;
+    if (!db || !prepare(db, sql, st) || sqlite3_bind_parameter_count(st.st) != parameters.size())
+        return false;
+    for (int i = 0; i < parameters.size(); ++i)
+        if (!bind(st.st, i + 1, parameters[i]))
+            return false;
+    const int columns = sqlite3_column_count(st.st);
+    int step;
+    while ((step = sqlite3_step(st.st)) == SQLITE_ROW)
+        for (int c = 0; c < columns; ++c)
+            out.append(read(st.st, c));
+    return step == SQLITE_DONE;
+}
+
+QString storeColumns(int width)
+{
+    QStringList names;
+    for (int k = 0; k < width; ++k)
+        names << QStringLiteral("k%1").arg(k);
+    return names.join(u',');
+}
+
+} // namespace
+
+SQLiteKeyStore::~SQLiteKeyStore() { close(); }
+
+void SQLiteKeyStore::close()
+{
+    if (m_db)
+        sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_count = 0;
+}
+
+bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width)
+{
+    close();
+    sqlite3* source = handleOf(connection);
+    const char* file = source ? sqlite3_db_filename(source, "main") : nullptr;
+    if (!file || !*file || width < 1)
+        return false;
+    m_width = width;
+    // A private temporary database: SQLite makes its file itself (created
+    // anew, readable by this user alone, unlinked at once), so no name in
+    // the shared temporary folder can be taken over and nothing is left
+    // behind by a program that ends without closing it. Its pages stay in
+    // a small cache and spill to the file, so memory does not grow with it.
+    bool ok = sqlite3_open_v2("", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    // Nothing here outlives the object: no journal, no waiting for the
+    // disk; the sorter's runs go to temporary files.
+    if (ok) {
+        sqlite3_busy_timeout(m_db, 30000);
+        ok = execute(m_db, QStringLiteral("PRAGMA journal_mode = OFF")) && execute(m_db, QStringLiteral("PRAGMA synchronous = OFF"))
+            && execute(m_db, QStringLiteral("PRAGMA temp_store = FILE"))
+            && execute(m_db, QStringLiteral("CREATE TABLE quillory_keys (%1)").arg(storeColumns(width)));
+    }
+    // The query's tables are found in the attached file (this file holds
+    // only the keys' table).
+    ok = ok && execute(m_db, QStringLiteral("ATTACH DATABASE ? AS quillory_source"), {QString::fromUtf8(file)});
+    if (ok) {
+        ok = execute(m_db, QStringLiteral("INSERT INTO quillory_keys (%1) %2").arg(storeColumns(width), sql), parameters);
+        m_count = ok ? int(sqlite3_changes(m_db)) : 0;
+        ok = execute(m_db, QStringLiteral("DETACH DATABASE quillory_source")) && ok;
+    }
+    if (!ok)
+        close();
+    return ok;
+}
+
+bool SQLiteKeyStore::hasEmptyKey() const
+{
+    QStringList empty;
+    for (int k = 0; k < m_width; ++k)
+        empty << QStringLiteral("k%1 IS NULL").arg(k);
+    QList<QVariant> found;
+    return !queryStore(m_db, QStringLiteral("SELECT 1 FROM quillory_keys WHERE %1 LIMIT 1").arg(empty.join(QStringLiteral(" OR "))),
+                       {}, found)
+        || !found.isEmpty();
+}
+
+bool SQLiteKeyStore::read(int from, int to, QList<QVariant>& flat) const
+{
+    flat.clear();
+    // The place p is the row p + 1: the rows were numbered as written.
+    return queryStore(m_db,
+                      QStringLiteral("SELECT %1 FROM quillory_keys WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
+                          .arg(storeColumns(m_width)),
+                      {from, to}, flat)
+        && flat.size() == qsizetype(std::max(0, to - from)) * m_width;
+}
+
+int SQLiteKeyStore::place(const QVariantList& parts, bool asText) const
+{
+    if (parts.size() != m_width)
+        return -1;
+    QStringList condition;
+    QVariantList binds;
+    for (int k = 0; k < m_width; ++k) {
+        condition << (asText ? QStringLiteral("CAST(k%1 AS TEXT) = ?") : QStringLiteral("k%1 = ?")).arg(k);
+        binds << (asText ? QVariant(parts.at(k).toString()) : parts.at(k));
+    }
+    QList<QVariant> found;
+    if (!queryStore(m_db,
+                    QStringLiteral("SELECT rowid FROM quillory_keys WHERE %1 LIMIT 1").arg(condition.join(QStringLiteral(" AND "))),
+                    binds, found)
+        || found.isEmpty())
+        return -1;
+    return int(found.first().toLongLong()) - 1;
+}
 
 } // namespace ado

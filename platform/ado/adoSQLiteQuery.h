@@ -10,6 +10,7 @@
 #include <vector>
 
 class QSqlQuery;
+struct sqlite3;
 
 namespace ado {
 
@@ -64,5 +65,45 @@ QStringList sqliteDeclaredTypes(const QSqlQuery& query);
 // driver drops every double quote from the names it reports, so a column
 // named with one would not be found by its name.
 QStringList sqliteColumnNames(const QSqlQuery& query);
+
+} // namespace ado
+
+namespace ado {
+
+// The keys of a query over a SQLite file, in the query's order, kept in a
+// file of their own, out of memory: the places of a large keyset. They are
+// written by a connection of its own, which reads the query's tables from
+// the file (attached only while it writes) and sorts, where the query
+// sorts, in temporary files: the memory it takes is its small cache's
+// whatever the number of rows, where the caller's connection keeps its
+// temporary results in memory. The file goes with the object.
+class SQLiteKeyStore {
+public:
+    SQLiteKeyStore() = default;
+    ~SQLiteKeyStore();
+    SQLiteKeyStore(const SQLiteKeyStore&) = delete;
+    SQLiteKeyStore& operator=(const SQLiteKeyStore&) = delete;
+
+    // Writes the `width` values of every row of the query (its parameters
+    // bound as the Qt driver binds them) as the keys at places 0, 1...
+    // False when the connection's database is no file, or the query cannot
+    // run there (a collation or function only the caller's connection
+    // has, another text encoding): the caller then reads the keys itself.
+    bool write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width);
+    int count() const { return m_count; }
+    // Whether a key holds NULL in any of its columns.
+    bool hasEmptyKey() const;
+    // The keys at the places [from, to), their values row after row.
+    bool read(int from, int to, QList<QVariant>& flat) const;
+    // The place of a key given by its columns' values, compared as values
+    // or, asText, as their texts; -1 when none.
+    int place(const QVariantList& parts, bool asText) const;
+
+private:
+    void close();
+    sqlite3* m_db = nullptr;
+    int m_count = 0;
+    int m_width = 0;
+};
 
 } // namespace ado

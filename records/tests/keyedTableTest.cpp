@@ -80,6 +80,41 @@ TEST_P(KeyedTable, PagesInAnyOrderOfVisitMatchTheOrderedQuery)
     }
 }
 
+// Paging through many pages keeps the starts of a few of them only: pages
+// far behind, whose starts were let go, are found again from a start kept
+// before them, in every order, repeated values and NULLs among them.
+TEST_P(KeyedTable, PagesLongLeftBehindAreFoundAgain)
+{
+    ASSERT_TRUE(db.desk->beginTransaction());
+    for (int i = 0; i < 800; ++i)
+        exec(db.desk, QStringLiteral("INSERT INTO people (name, badge, visits) VALUES (?, ?, ?)"),
+             {i % 9 == 0 ? QVariant() : QVariant(QStringLiteral("r%1").arg(i % 40)), QStringLiteral("B%1").arg(i), i % 6});
+    ASSERT_TRUE(db.desk->commitTransaction());
+    table->refresh();
+    struct Case {
+        QString sortColumn;
+        bool descending;
+        QString orderBy;
+    };
+    const bool pg = GetParam() == "postgres";
+    const QString nulls = pg ? QStringLiteral(" NULLS LAST") : QString();
+    const Case cases[] = {
+        {QString(), false, QStringLiteral("id")},
+        {QStringLiteral("visits"), true, QStringLiteral("visits DESC, id DESC")},
+        {QStringLiteral("name"), false, table->sortExpression(QStringLiteral("name")) + nulls + QStringLiteral(", id")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orderBy.toStdString());
+        table->setSort(c.sortColumn, c.descending);
+        const int32_t pages = table->pageCount(1);
+        ASSERT_GT(pages, 600);
+        for (int32_t page = 0; page < pages; ++page)
+            ASSERT_EQ(keysOf(table->page(page, 1)), expectedKeys(c.orderBy, page, 1)) << page;
+        for (int32_t page : {5, 130, 64, 300, 1, 299, 600})
+            EXPECT_EQ(keysOf(table->page(page, 1)), expectedKeys(c.orderBy, page, 1)) << page;
+    }
+}
+
 // A page read keeps only where the next page starts: the values it hands
 // out (photos among them) are the caller's alone, not kept by the table
 // while the user browses on.

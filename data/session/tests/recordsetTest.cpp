@@ -68,6 +68,26 @@ std::unique_ptr<clsZDOSession> openSession(int32_t dbType, const QString& settin
     return s;
 }
 
+// Sorts the session's records by the columns, each with its order (1
+// ascending, 2 descending), and reads them again.
+void sortBy(clsZDOSession& s, const QList<std::pair<QString, int32_t>>& columns)
+{
+    clsZDOSelectStatement* st = s.getCommand()->getSelectStatement();
+    st->getSelectSortChoice()->setSortChoice(1);
+    auto* sort = dynamic_cast<clsZDOSort*>(st->getSelectSortChoice()->getSortObject());
+    ASSERT_NE(sort, nullptr);
+    sort->setSortOption(1);
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        clsZDOSortCriteria c;
+        c.setColumnName(columns[i].first);
+        c.setSortOrder(columns[i].second);
+        c.setLogicalOperation(i + 1 < columns.size() ? 2 : 0);
+        sort->getSortCriteriaList()->addSortCriteria(&c);
+    }
+    s.getCommand()->synchronize();
+    ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+}
+
 clsZDORecordset* rs(const clsZDOSession& s) { return dynamic_cast<clsZDORecordset*>(s.getRecordset()); }
 
 QStringList names(clsZDORecordset* r)
@@ -136,21 +156,7 @@ void runScenario(int32_t dbType, const QString& settings)
     setFilter(*s, {});
 
     // Sorting by criteria.
-    clsZDOSelectStatement* st = s->getCommand()->getSelectStatement();
-    st->getSelectSortChoice()->setSortChoice(1);
-    auto* sort = dynamic_cast<clsZDOSort*>(st->getSelectSortChoice()->getSortObject());
-    ASSERT_NE(sort, nullptr);
-    sort->setSortOption(1);
-    clsZDOSortCriteria dept, name;
-    dept.setColumnName(QStringLiteral("DeptID"));
-    dept.setSortOrder(2);
-    dept.setLogicalOperation(2);
-    name.setColumnName(QStringLiteral("Last Name"));
-    name.setSortOrder(1);
-    sort->getSortCriteriaList()->addSortCriteria(&dept);
-    sort->getSortCriteriaList()->addSortCriteria(&name);
-    s->getCommand()->synchronize();
-    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    sortBy(*s, {{QStringLiteral("DeptID"), 2}, {QStringLiteral("Last Name"), 1}});
     EXPECT_EQ(names(r), (QStringList{"O'Neil", "Smythe", "Jones", "Smith"}));
 
     // Finding by value, from a start position, in either direction.
@@ -768,18 +774,44 @@ void runLargePrintSelection(int32_t dbType, const QString& settings)
     EXPECT_EQ(s->getRecordset()->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Name 29999"));
 }
 
+// A print job's walk over the large table sorted by two columns visits the
+// records the plain ordered query gives, in its order, and the records stay
+// where they were for a move back.
+void runLargeSortedWalk(int32_t dbType, const QString& settings, const QString& connectionString)
+{
+    auto s = openSession(dbType, settings, QStringLiteral("People"));
+    sortBy(*s, {{QStringLiteral("Team"), 2}, {QStringLiteral("Name"), 1}});
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(connectionString));
+    ado::Command plain(c, QStringLiteral("SELECT \"ID\" FROM \"People\" ORDER BY \"Team\" DESC, \"Name\""));
+    ado::QueryResult expected;
+    ASSERT_TRUE(plain.executeQuery(expected));
+    infZDORecordset* r = s->getRecordset();
+    QList<qlonglong> walked, wanted;
+    for (const QList<QVariant>& row : std::as_const(expected.rows))
+        wanted << row.first().toLongLong();
+    for (bool ok = r->moveToFirstRecord(); ok && r->isPointingToValidRecord(); ok = r->moveToNextRecord())
+        walked << r->getFieldValue(QStringLiteral("ID")).toLongLong();
+    EXPECT_EQ(walked.size(), 30000);
+    EXPECT_EQ(walked, wanted);
+    ASSERT_TRUE(r->moveToRecord(2));
+    EXPECT_EQ(r->getFieldValue(QStringLiteral("ID")).toLongLong(), wanted.at(1));
+    EXPECT_EQ(r->getRecordIdentity(29000).toLongLong(), wanted.at(28999));
+}
+
 } // namespace
 
-TEST(SessionRecordset, LargeTablePrintsExactlyTheRecordsNamedOnSQLite)
+TEST(SessionRecordset, LargeTablePrintsExactlyTheRecordsNamedAndWalksSortedOnSQLite)
 {
     setUpServices();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("people.db"));
     exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"), largeSql(false));
     runLargePrintSelection(1, path);
+    runLargeSortedWalk(1, path, QStringLiteral("Data Source=") + path);
 }
 
-TEST(SessionRecordset, LargeTablePrintsExactlyTheRecordsNamedOnPostgreSQL)
+TEST(SessionRecordset, LargeTablePrintsExactlyTheRecordsNamedAndWalksSortedOnPostgreSQL)
 {
     TempPostgres pg;
     QString why;
@@ -788,4 +820,5 @@ TEST(SessionRecordset, LargeTablePrintsExactlyTheRecordsNamedOnPostgreSQL)
     setUpServices();
     exec(pg.connectionString(), largeSql(true));
     runLargePrintSelection(10, pg.connectionString());
+    runLargeSortedWalk(10, pg.connectionString(), pg.connectionString());
 }

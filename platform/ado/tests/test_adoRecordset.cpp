@@ -712,6 +712,8 @@ void checkDeferredRows(const std::shared_ptr<ado::Connection>& c)
     }
 }
 
+void checkWalkWhileChanged(const std::shared_ptr<ado::Connection>& mine, const std::shared_ptr<ado::Connection>& other);
+
 } // namespace
 
 TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlaces)
@@ -720,7 +722,7 @@ TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlaces)
     checkDeferredRows(db.connect());
 }
 
-TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlacesOnPostgreSQL)
+TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlacesAndWalksChangedRowsOnPostgreSQL)
 {
     TempPostgres pg;
     QString why;
@@ -729,6 +731,7 @@ TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlacesOnPostgreSQL
     auto c = openOn(pg.connectionString());
     execAll(c, largeTable(true));
     checkDeferredRows(c);
+    checkWalkWhileChanged(c, openOn(pg.connectionString()));
 }
 
 // Rows another desk deletes or adds between the open and the reading of
@@ -817,4 +820,172 @@ TEST(AdoRecordset, DeferredKeysetMeetingAnEmptyKeyReadsTheRowsWhole)
     EXPECT_TRUE(rt::isNull(rs.value(QStringLiteral("code"))));
     ASSERT_TRUE(rs.setAbsolutePosition(kLarge));
     EXPECT_EQ(rs.value(QStringLiteral("code")).toString(), QStringLiteral("c%1").arg(kLarge));
+}
+
+namespace {
+
+// What names a row of the recordset's current record, as text: its key's
+// columns joined.
+QString currentKey(const ado::Recordset& rs, const QStringList& key)
+{
+    QStringList parts;
+    for (const QString& k : key)
+        parts << rs.value(k).toString();
+    return parts.join(u'|');
+}
+
+} // namespace
+
+// A large keyset whose keys are kept out of memory walks the rows the plain
+// query gives, in its order: NULLs and repeated values in the sort column,
+// a sort without regard to case, descending and mixed directions, no
+// order at all, and a key of two columns. Moves back beyond the rows held,
+// bookmarks and places of keys find the same rows.
+TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrder)
+{
+    const QString n = QString::number(kLarge);
+    const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(n);
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, grade INTEGER)"),
+                        rows + QStringLiteral("INSERT INTO people SELECT (i * 7919) % ") + n + QStringLiteral(" + 1, "
+                               "CASE WHEN i % 17 = 0 THEN NULL WHEN i % 2 = 0 THEN 'n' || (i % 900) ELSE 'N' || (i % 900) END, "
+                               "CASE WHEN i % 5 = 0 THEN NULL ELSE i % 4 END FROM n"),
+                        QStringLiteral("CREATE TABLE visits (desk TEXT, day INTEGER, label TEXT, PRIMARY KEY (desk, day))"),
+                        rows + QStringLiteral("INSERT INTO visits SELECT 'D' || (i % 7), i, "
+                               "CASE WHEN i % 11 = 0 THEN NULL ELSE 'l' || (i % 300) END FROM n")});
+    auto c = db.connect();
+    struct Case {
+        const char* sql;
+        QVariantList values;
+        const char* table;
+        QStringList key;
+    };
+    const QStringList id{QStringLiteral("id")}, deskDay{QStringLiteral("desk"), QStringLiteral("day")};
+    const Case cases[] = {
+        {"SELECT * FROM people ORDER BY name", {}, "people", id},
+        {"SELECT * FROM people ORDER BY name COLLATE NOCASE DESC", {}, "people", id},
+        {"SELECT * FROM people WHERE grade IS NOT ? ORDER BY grade DESC, name COLLATE NOCASE", {3}, "people", id},
+        {"SELECT name, id FROM people", {}, "people", id},
+        {"SELECT * FROM visits ORDER BY label, day DESC", {}, "visits", deskDay},
+        {"SELECT label, day, desk FROM visits WHERE day > ? ORDER BY label COLLATE NOCASE DESC", {5}, "visits", deskDay},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.sql);
+        const QString sql = QString::fromLatin1(k.sql);
+        ado::Command plain(c, sql);
+        plain.setParameters(k.values);
+        ado::QueryResult result;
+        ASSERT_TRUE(plain.executeQuery(result)) << plain.lastError().toStdString();
+        QList<int> keyAt;
+        for (const QString& name : k.key)
+            for (int f = 0; f < result.fields.size(); ++f)
+                if (result.fields[f].name == name)
+                    keyAt << f;
+        ASSERT_EQ(keyAt.size(), k.key.size());
+        QStringList expected;
+        for (const QList<QVariant>& row : std::as_const(result.rows)) {
+            QStringList parts;
+            for (int f : keyAt)
+                parts << row.at(f).toString();
+            expected << parts.join(u'|');
+        }
+        ASSERT_GT(expected.size(), 20000);
+
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(c, sql, k.values, QString::fromLatin1(k.table))) << rs.lastError().toStdString();
+        ASSERT_TRUE(rs.isKeyset());
+        QStringList walked;
+        for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext())
+            walked << currentKey(rs, k.key);
+        EXPECT_TRUE(rs.keepsKeysInStore());
+        ASSERT_EQ(walked.size(), expected.size());
+        EXPECT_EQ(walked, expected);
+        // Back from the end, and back to places the walk left long ago.
+        const int count = int(expected.size());
+        ASSERT_TRUE(rs.moveLast());
+        for (int p = count; p > count - 700; --p) {
+            ASSERT_EQ(currentKey(rs, k.key), expected.at(p - 1)) << p;
+            ASSERT_TRUE(rs.movePrevious());
+        }
+        for (int p : {1, count / 2, 2, count}) {
+            ASSERT_TRUE(rs.setAbsolutePosition(p)) << rs.lastError().toStdString();
+            EXPECT_EQ(currentKey(rs, k.key), expected.at(p - 1)) << p;
+            EXPECT_EQ(rs.absolutePosition(), p);
+        }
+        // Back from a place reached by a jump, before the rows held.
+        ASSERT_TRUE(rs.setAbsolutePosition(count / 2));
+        for (int p = count / 2; p > count / 2 - 400; --p) {
+            ASSERT_EQ(currentKey(rs, k.key), expected.at(p - 1)) << p;
+            ASSERT_TRUE(rs.movePrevious());
+        }
+        for (int p : {3, count - 1, count / 3}) {
+            const QVariant identity = rs.rowIdentity(p);
+            const QString text = identity.typeId() == QMetaType::QVariantList
+                ? QStringList{identity.toList().at(0).toString(), identity.toList().at(1).toString()}.join(u'|')
+                : identity.toString();
+            EXPECT_EQ(text, expected.at(p - 1)) << p;
+            EXPECT_EQ(rs.positionOfIdentity(identity), p);
+        }
+        EXPECT_TRUE(rs.keepsKeysInStore());
+        // What needs every key reads them into memory, at the same places.
+        const QList<QVariant> column = rs.columnValues(rs.fieldIndex(k.key.first()));
+        EXPECT_FALSE(rs.keepsKeysInStore());
+        ASSERT_EQ(column.size(), count);
+        EXPECT_EQ(column.at(count - 5).toString(), expected.at(count - 5).section(u'|', 0, 0));
+        ASSERT_TRUE(rs.setAbsolutePosition(count / 2 + 1));
+        EXPECT_EQ(currentKey(rs, k.key), expected.at(count / 2));
+    }
+}
+
+namespace {
+
+// Rows another desk changes while a walk is under way, after every key was
+// read: a row deleted ahead keeps its place but no values and cannot be
+// written, a row changed ahead shows the change, a row added is not among
+// the rows walked; the count stays. Whether the keys are kept in a store
+// (SQLite) or in memory (PostgreSQL), the walk sees the same.
+void checkWalkWhileChanged(const std::shared_ptr<ado::Connection>& mine, const std::shared_ptr<ado::Connection>& other)
+{
+    const QString sql = QStringLiteral("SELECT * FROM big ORDER BY name DESC");
+    const auto expected = wholeRows(mine, sql, {});
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(mine, sql, {}, QStringLiteral("big")));
+    ASSERT_TRUE(rs.setAbsolutePosition(600)) << rs.lastError().toStdString();
+    const qlonglong gone = expected.at(10000).first, changed = expected.at(20000).first;
+    execAll(other, {QStringLiteral("DELETE FROM big WHERE id = %1").arg(gone),
+                    QStringLiteral("UPDATE big SET name = 'renamed' WHERE id = %1").arg(changed),
+                    QStringLiteral("INSERT INTO big VALUES (%1, 'ZZZ late', 1)").arg(kLarge + 5)});
+    int count = 600;
+    for (bool ok = rs.moveNext(); ok && !rs.isEOF(); ok = rs.moveNext()) {
+        ++count;
+        const int at = rs.absolutePosition() - 1;
+        if (at == 10000) {
+            EXPECT_TRUE(rt::isNull(rs.value(QStringLiteral("id"))));
+            EXPECT_FALSE(rs.setValue(QStringLiteral("name"), QStringLiteral("x")) && rs.update());
+            rs.cancelUpdate();
+        } else if (at == 20000) {
+            EXPECT_EQ(rs.value(QStringLiteral("id")).toLongLong(), changed);
+            EXPECT_EQ(rs.value(QStringLiteral("name")).toString(), QStringLiteral("renamed"));
+        } else if (at % 997 == 0) {
+            EXPECT_EQ(rs.value(QStringLiteral("id")).toLongLong(), expected.at(at).first) << at;
+        }
+    }
+    EXPECT_EQ(count, kLarge);
+    EXPECT_EQ(rs.recordCount(), kLarge);
+    EXPECT_EQ(rs.rowIdentity(10001).toLongLong(), gone);
+}
+
+} // namespace
+
+TEST(AdoRecordset, WalkOverRowsChangedMeanwhile)
+{
+    AdoTestDatabase db(largeTable(false));
+    auto mine = db.connect();
+    checkWalkWhileChanged(mine, db.connect());
+    // Inside a transaction of the caller the keys stay in memory.
+    ASSERT_TRUE(mine->beginTransaction());
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(mine, QStringLiteral("SELECT * FROM big ORDER BY name"), {}, QStringLiteral("big")));
+    ASSERT_TRUE(rs.setAbsolutePosition(kLarge / 2));
+    EXPECT_FALSE(rs.keepsKeysInStore());
+    mine->commitTransaction();
 }
