@@ -76,6 +76,7 @@ struct Entry {
 
 struct Store {
     QString file;
+    QString state; // themeState() when the file was opened
     bool opened = false;
     bool changed = false;
     QHash<QString, std::shared_ptr<Entry>> entries;
@@ -232,7 +233,7 @@ void readFile(Store& s)
     QString state;
     quint32 count = 0;
     in >> magic >> state >> count;
-    if (in.status() != QDataStream::Ok || magic != kMagic || state != themeState())
+    if (in.status() != QDataStream::Ok || magic != kMagic || state != s.state)
         return;
     QHash<QString, std::shared_ptr<Entry>> entries;
     for (quint32 i = 0; i < count; ++i) {
@@ -266,8 +267,12 @@ void open(const QString& file)
     forget();
     s.file = file;
     s.opened = true;
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
+        // The theme is looked at once a run: the pictures saved at the end
+        // are those drawn from the theme as it was found here.
+        s.state = themeState();
         readFile(s);
+    }
 }
 
 QIcon icon(const QString& key, const QString& ownFile, const std::function<QIcon()>& make)
@@ -309,7 +314,7 @@ bool save()
     for (auto it = s.entries.constBegin(); it != s.entries.constEnd(); ++it)
         if (it.value() && !it.value()->pixmaps.isEmpty())
             kept.append({it.key(), it.value()});
-    out << kMagic << themeState() << quint32(kept.size());
+    out << kMagic << s.state << quint32(kept.size());
     for (const auto& [key, entry] : std::as_const(kept)) {
         QList<QImage> images;
         for (const auto& [size, pm] : std::as_const(entry->pixmaps))
@@ -330,6 +335,7 @@ void forget()
     Store& s = store();
     s.entries.clear();
     s.file.clear();
+    s.state.clear();
     s.opened = false;
     s.changed = false;
 }

@@ -104,6 +104,20 @@ TEST_P(CompanyUpgrade, RowsTheNewIndexesRefuseOrAFailedBackupLeaveTheCompanyAsIt
 
 STORE_TEST_ENGINES(CompanyUpgrade);
 
+// A current company file at path, then the statements run on it.
+void makeCompanyFile(const QString& path, const QStringList& afterwards)
+{
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto session = std::make_shared<clsDBSession>();
+    session->setFilePath(path);
+    ASSERT_TRUE(modCompanySchema::createCompanyTables(*session));
+    for (const QString& statement : afterwards)
+        ASSERT_TRUE(session->execute(statement)) << statement.toStdString();
+}
+
 // A desk that holds an older company file for itself alone backs it up
 // through its own connection: a second reader of the file would wait for
 // that desk's lock for ever.
@@ -111,16 +125,7 @@ TEST(CompanyFileUpgrade, AnOlderFileOpenedExclusivelyIsBackedUpAndUpgraded)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("company.kvn"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    {
-        auto session = std::make_shared<clsDBSession>();
-        session->setFilePath(path);
-        ASSERT_TRUE(modCompanySchema::createCompanyTables(*session));
-        ASSERT_TRUE(session->execute(QStringLiteral("DROP TABLE logSecurity")));
-    }
+    ASSERT_NO_FATAL_FAILURE(makeCompanyFile(path, {QStringLiteral("DROP TABLE logSecurity")}));
     QString why;
     bool busy = true;
     const DBSessionPtr session = modFileCompany::openCompanySession(path, true, &why, &busy);
@@ -138,18 +143,9 @@ TEST(CompanyFileUpgrade, ADamagedSchemaQuotingTheWordLockedIsNotTakenForALock)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("company.kvn"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    {
-        auto session = std::make_shared<clsDBSession>();
-        session->setFilePath(path);
-        ASSERT_TRUE(modCompanySchema::createCompanyTables(*session));
-        ASSERT_TRUE(session->execute(QStringLiteral("PRAGMA writable_schema = ON")));
-        ASSERT_TRUE(session->execute(QStringLiteral(
-            "UPDATE sqlite_master SET sql = 'CREATE TABLE accUser (Name ''is locked' WHERE name = 'accUser'")));
-    }
+    ASSERT_NO_FATAL_FAILURE(makeCompanyFile(path, {QStringLiteral("PRAGMA writable_schema = ON"),
+                           QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE accUser (Name ''is locked'"
+                                          " WHERE name = 'accUser'")}));
     QString why;
     bool busy = true;
     const DBSessionPtr session = modFileCompany::openCompanySession(path, true, &why, &busy);
