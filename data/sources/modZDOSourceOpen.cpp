@@ -81,7 +81,7 @@ std::shared_ptr<ado::Connection> openString(const QString& connectionString, con
         ado::ConnectionString cs;
         ado::ConnectionString::parse(text, cs, nullptr);
         const QString file = cs.value({"Data Source", "Database"});
-        if (file != QLatin1String(":memory:") && QFileInfo(file).size() > 0 && !isSQLiteFile(file)) {
+        if (file != QLatin1String(":memory:") && file != QLatin1String(":temporary:") && QFileInfo(file).size() > 0 && !isSQLiteFile(file)) {
             fail(error, modCatalogue::text(key::fileIsNotADatabase, {file}));
             return nullptr;
         }
@@ -96,11 +96,14 @@ std::shared_ptr<ado::Connection> openFile(const QString& path, const QString& pa
     return openString(cs.toString(), password, error);
 }
 
-// The in-memory copy of a file source is ours to fill, whatever the mode.
-std::shared_ptr<ado::Connection> memory(QString* error)
+// The copy of a file source is ours to fill, whatever the mode. It is a
+// private temporary database, not one in memory: only its page cache is
+// held, so a text file of millions of lines takes no more memory than a
+// small one.
+std::shared_ptr<ado::Connection> copyDatabase(QString* error)
 {
     auto c = std::make_shared<ado::Connection>();
-    if (!c->open(QStringLiteral("Data Source=:memory:"))) {
+    if (!c->open(QStringLiteral("Data Source=:temporary:"))) {
         fail(error, c->lastError());
         return nullptr;
     }
@@ -134,7 +137,7 @@ OpenedSource importInto(bool (*reader)(const QString&, ado::Connection&, QString
                                                                  : modMSGFile::getMessageInvalidFilePath(path));
         return {};
     }
-    auto c = memory(error);
+    auto c = copyDatabase(error);
     if (!c)
         return {};
     if (!reader(path, *c, error))

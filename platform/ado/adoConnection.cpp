@@ -231,10 +231,13 @@ bool Connection::configureSQLite(QSqlDatabase& db, const ConnectionString& cs)
     const QString readOnly = cs.value({"Read Only", "ReadOnly"}, &hasReadOnly);
     m_readOnly = (hasMode && modeIsReadOnly(mode)) || (hasReadOnly && isTrue(readOnly));
     const bool inMemory = path == QLatin1String(":memory:");
+    const bool temporary = path == QLatin1String(":temporary:");
     // A mistyped path must not quietly become a new empty database.
-    if (!inMemory && !isTrue(cs.value({"Create"})) && !QFileInfo(path).isFile())
+    if (!inMemory && !temporary && !isTrue(cs.value({"Create"})) && !QFileInfo(path).isFile())
         return m_error.fail(errProvider, QStringLiteral("Could not find file '%1'.").arg(path));
-    db.setDatabaseName(path);
+    // SQLite makes a database opened without a name in a temporary file of
+    // its own, readable by this user alone and removed when it closes.
+    db.setDatabaseName(temporary ? QString() : path);
     // Several desks share a cardholder file: a desk waits for another's
     // write to end (up to 30 s) rather than failing after the driver's 5 s.
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000");

@@ -4,7 +4,9 @@
 //   SQLite:      "Data Source=<file>" (Provider=SQLite or none); "Mode=Read"
 //                or "Read Only=True" opens read-only; a missing file is an
 //                error unless "Create=True"; ":memory:" is a private
-//                in-memory database. Provider "Microsoft.Jet.OLEDB.4.0" is
+//                in-memory database, ":temporary:" a private database in
+//                a temporary file SQLite makes and removes itself (only its
+//                page cache is in memory, so it may grow past memory). Provider "Microsoft.Jet.OLEDB.4.0" is
 //                taken as an SQLite file, the form our database files have.
 //   ODBC:        Provider=ODBC, or a string with "DSN=", "FileDSN=" or
 //                "Driver=": the pairs go to the ODBC driver as they are.
