@@ -208,6 +208,8 @@ static void BM_PrintWithAutoUpdate(benchmark::State& state)
                 "%d cards counted\n",
                 kCards, perCardWith * 1000, perCardWithout * 1000, median, counted);
 }
-BENCHMARK(BM_PrintWithAutoUpdate)->Unit(benchmark::kSecond)->Iterations(4)->UseRealTime();
+// Twelve rounds: on a shared machine one job's time varies by a third from
+// round to round, and with four rounds one slow round moved the median.
+BENCHMARK(BM_PrintWithAutoUpdate)->Unit(benchmark::kSecond)->Iterations(12)->UseRealTime();
 
 int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }
