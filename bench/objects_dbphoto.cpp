@@ -1,18 +1,28 @@
 // A card drawn with a database image whose 12-megapixel JPEG photo is read
 // from a SQLite BLOB column, decoded and fitted into its box, as a print
-// draws each record. The anchor is painting the same photo already decoded
-// (the image object's part alone), interleaved with the card run by run;
-// the counter "x_decoded_paint" is this card's time over the anchor's.
+// draws each record: every card its own photo, as every real cardholder
+// table has them, each photo drawn once by each side.
+//
+// Why the anchor is fair: it does the same work to the same end with Qt
+// alone, nothing of ours: the same record's BLOB read from the same file
+// through a prepared Qt SQL query, the JPEG decoded by QImageReader at the
+// decoder's own reduction to the smallest size not under the box's size
+// on the card (as ours decodes it), and painted by QPainter into the same
+// box, centred with its aspect kept, on the same 300 dpi card. The two
+// sides take turns card by card (the first swapped each time), by the wall
+// clock (a picture may be decoded on other threads); "x_qt_read_decode_paint"
+// is ours over the anchor's.
 #include "bench/benchAnchor.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
-#include "graphics/modPictureBox.h"
 #include "objects/images/clsDBImage.h"
 #include "data/modDataRegistration.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 
 #include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -21,15 +31,52 @@
 
 namespace {
 
-QImage photo()
+// Cards drawn, each with its own photo.
+constexpr int kPhotos = 24;
+
+// Photo n: a 4000 x 3000 picture unlike every other one.
+QImage photo(int n)
 {
     QImage img(4000, 3000, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x)
-            row[x] = qRgb(x * 255 / 4000, y * 255 / 3000, ((x ^ y) & 0x3F) * 4);
+            row[x] = qRgb((x + 97 * n) * 255 / 4000 % 256, (y + 53 * n) * 255 / 3000 % 256, (((x ^ y) + n) & 0x3F) * 4);
     }
     return img;
+}
+
+// The box of the card a photo goes into, in thousandths of an inch, and
+// the card's resolution.
+constexpr int kBoxLeft = 125, kBoxTop = 125, kBoxWidth = 1500, kBoxHeight = 1875;
+constexpr double kDotsPerInch = 300.0;
+
+// The anchor's card: the photo's BLOB read, decoded and painted with Qt
+// alone.
+void qtCard(QSqlQuery& read, int row, QImage& card)
+{
+    read.bindValue(0, row);
+    if (!read.exec() || !read.next())
+        return;
+    QByteArray bytes = read.value(0).toByteArray();
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    QImageReader reader(&in, "JPEG");
+    const QSize full = reader.size();
+    const double box = kDotsPerInch / 1000.0;
+    const QSizeF inBox = QSizeF(full).scaled(QSizeF(kBoxWidth * box, kBoxHeight * box), Qt::KeepAspectRatio);
+    // libjpeg's own reductions, 1/2 to 1/8: the smallest not under the box.
+    int reduction = 1;
+    while (reduction < 8 && full.width() / (reduction * 2) >= inBox.width()
+           && full.height() / (reduction * 2) >= inBox.height())
+        reduction *= 2;
+    reader.setScaledSize(QSize(full.width() / reduction, full.height() / reduction));
+    const QImage decoded = reader.read();
+    QPainter p(&card);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF at(kBoxLeft * box + (kBoxWidth * box - inBox.width()) / 2,
+                     kBoxTop * box + (kBoxHeight * box - inBox.height()) / 2);
+    p.drawImage(QRectF(at, inBox), decoded);
 }
 
 } // namespace
@@ -37,11 +84,6 @@ QImage photo()
 static void BM_CardWithDatabasePhoto(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QImage image = photo();
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
         db.setDatabaseName(dir.filePath(QStringLiteral("cards.db")));
@@ -49,8 +91,14 @@ static void BM_CardWithDatabasePhoto(benchmark::State& state)
         QSqlQuery q(db);
         q.exec(QStringLiteral("CREATE TABLE Cards (Photo BLOB)"));
         q.prepare(QStringLiteral("INSERT INTO Cards VALUES (?)"));
-        q.addBindValue(jpeg);
-        q.exec();
+        for (int n = 0; n < kPhotos; ++n) {
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            photo(n).save(&buffer, "JPEG", 90);
+            q.addBindValue(jpeg);
+            q.exec();
+        }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
     // The row as a print job reads it, through the card's data session.
@@ -77,13 +125,30 @@ static void BM_CardWithDatabasePhoto(benchmark::State& state)
     object.setDBText(QStringLiteral("<<Photo>>"));
     object.reshape(125, 125, 1500, 1875);
 
-    // Both sides in each iteration, the first swapped between iterations,
-    // by the wall clock as before (the picture may be decoded on other
-    // threads).
-    const PicturePtr decoded = makePicture(image, 300.0, 300.0);
-    benchAnchor::runPaired(
-        state, "decoded_paint", [&](size_t) { object.draw(context); },
-        [&](size_t) { modPictureBox::paintMaintainingAspectRatio(target.get(), decoded, 125, 125, 1500, 1875); },
-        benchAnchor::Clock::Wall);
+    QImage anchorCard(card.size(), card.format());
+    anchorCard.setDotsPerMeterX(card.dotsPerMeterX());
+    anchorCard.setDotsPerMeterY(card.dotsPerMeterY());
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("anchor"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("cards.db")));
+        db.open();
+        QSqlQuery read(db);
+        read.setForwardOnly(true);
+        read.prepare(QStringLiteral("SELECT Photo FROM Cards WHERE rowid = ?"));
+        benchAnchor::runPaired(
+            state, "qt_read_decode_paint",
+            [&](size_t i) {
+                // The card's record, then the card drawn from it.
+                ok = records->setAbsolutePosition(int32_t(i % kPhotos) + 1) && ok;
+                object.draw(context);
+            },
+            [&](size_t i) { qtCard(read, int(i % kPhotos) + 1, anchorCard); }, benchAnchor::Clock::Wall);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("anchor"));
+    if (!ok)
+        state.SkipWithError("a card's record could not be reached");
 }
-BENCHMARK(BM_CardWithDatabasePhoto)->Unit(benchmark::kMillisecond)->UseManualTime();
+// Each photo drawn once by each side: a photo drawn again may come from a
+// cache, which a print of a photo per card never finds.
+BENCHMARK(BM_CardWithDatabasePhoto)->Unit(benchmark::kMillisecond)->Iterations(kPhotos)->UseManualTime();
