@@ -1,23 +1,39 @@
-// Exporting 100,000 cardholder records to CSV (quoted text, numbers,
-// dates, formula guard), from rows in memory and from an SQLite recordset,
-// and reading the CSV back as a text data source. Each export prints its
-// ratio to the anchor: writing the same bytes to a file without any
-// formatting, interleaved with the export run by run. Both are timed by
-// the wall clock: writing a file is the kernel's work as much as ours.
+// Exporting 100,000 cardholder records to CSV (quoted text, doubled
+// quotes, numbers, dates, the formula guard), from rows in memory and from
+// an SQLite recordset, and reading the CSV back as a text data source.
+//
+// Each export is compared with a plain exporter doing the same job with Qt
+// alone: it formats every value by its column's type the way a CSV for a
+// spreadsheet needs it (text always quoted, quotes doubled, a leading
+// apostrophe before a text that a spreadsheet would run as a formula,
+// numbers in their shortest exact form, dates in the locale's short form,
+// or from the database as the text SQLite holds, as the recordset gives
+// them)
+// with plain QString work and writes the lines, as UTF-8 behind a
+// byte-order mark, through a QSaveFile: the same atomic replace of an older
+// file as ours. From rows in memory it reads the same rows; from the
+// database it reads the same rows of the same SQLite file with one
+// forward-only QSqlQuery of its own (ours walks a recordset opened on the
+// file beforehand, as the window that exports has it open, and reads the
+// rows from the file as it goes). Its file must be byte for byte ours, or
+// the benchmark fails: the ratio x_plain_export is then the cost of doing
+// that same work through our export. The two run in turn in each
+// iteration, by the wall clock: writing a file is the kernel's work as
+// much as ours.
 #include "bench/benchAnchor.h"
 #include "data/session/modZDOExport.h"
 #include "data/sources/modZDOFileImport.h"
-#include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoRecordset.h"
 
 #include <QDate>
 #include <QFile>
+#include <QLocale>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace {
 
@@ -61,29 +77,128 @@ QByteArray exported(const QString& path)
     return in.readAll();
 }
 
-// The anchor: the same bytes written to a file with no formatting; false
-// when they were not all written.
-bool writeRaw(const QByteArray& bytes)
+// The plain exporter: the five columns' values formatted by their types
+// (an integer, two texts, a date, a double) with QString, the lines joined
+// by CR LF, written as UTF-8 in blocks through a QSaveFile.
+class PlainCsv {
+public:
+    explicit PlainCsv(const QString& path)
+        : m_file(path), m_dateForm(m_locale.dateFormat(QLocale::ShortFormat))
+    {
+        m_ok = m_file.open(QIODevice::WriteOnly) && m_file.write("\xEF\xBB\xBF") == 3;
+        m_line.reserve(70000);
+        m_line += QStringLiteral("\"ID\",\"Name\",\"Company\",\"Issued\",\"Balance\"");
+    }
+
+    // A date as the locale writes it short.
+    QString date(const QDate& d) const { return m_locale.toString(d, m_dateForm); }
+
+    void row(qlonglong id, const QString& name, const QString& company, const QString& issued, double balance)
+    {
+        m_line += QStringLiteral("\r\n");
+        m_line += QString::number(id);
+        m_line += u',';
+        text(name);
+        m_line += u',';
+        text(company);
+        m_line += u',';
+        plain(issued);
+        m_line += u',';
+        QString number = QString::number(balance, 'g', 15);
+        const qsizetype e = number.indexOf(u'e');
+        if (e >= 0)
+            number[e] = u'E';
+        plain(number);
+        if (m_line.size() > 60000)
+            flush();
+    }
+
+    bool finish()
+    {
+        flush();
+        return m_ok && m_file.commit();
+    }
+
+private:
+    // A text cell: always quoted, quotes doubled, a formula made text.
+    void text(const QString& t)
+    {
+        m_line += u'"';
+        if (!t.isEmpty() && QStringView(u"=+-@\t\r").contains(t.front()))
+            m_line += u'\'';
+        if (t.contains(u'"'))
+            m_line += QString(t).replace(u'"', QStringLiteral("\"\""));
+        else
+            m_line += t;
+        m_line += u'"';
+    }
+
+    // Any other cell: quoted only when it holds a separator, quote or break.
+    void plain(const QString& t)
+    {
+        if (t.contains(u',') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r'))
+            text(t);
+        else
+            m_line += t;
+    }
+
+    void flush()
+    {
+        const QByteArray bytes = m_line.toUtf8();
+        m_ok = m_file.write(bytes) == bytes.size() && m_ok;
+        m_line.truncate(0);
+    }
+
+    QSaveFile m_file;
+    QLocale m_locale;
+    QString m_dateForm;
+    QString m_line;
+    bool m_ok = false;
+};
+
+// The rows in memory, exported by the plain exporter.
+bool plainExportRows(const QString& path)
 {
-    QFile out(dir().filePath(QStringLiteral("anchor.csv")));
-    const bool ok = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
-    out.close();
-    return ok;
+    PlainCsv csv(path);
+    for (const QVariantList& r : rows())
+        csv.row(r[0].toLongLong(), r[1].toString(), r[2].toString(), csv.date(r[3].toDate()), r[4].toDouble());
+    return csv.finish();
 }
 
-// The export against the raw write of its bytes, both in each iteration,
-// the first swapped between iterations.
-template <class Export>
-void againstRawWrite(benchmark::State& state, const QString& path, Export&& exportOnce)
+// The table's rows read by one forward-only query, exported by the plain
+// exporter. SQLite holds the dates as ISO text, and the recordset gives
+// them as that text: it is written as it is.
+bool plainExportQuery(const QString& connection, const QString& path)
 {
-    exportOnce();
+    QSqlQuery q(QSqlDatabase::database(connection));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT ID, Name, Company, Issued, Balance FROM People")))
+        return false;
+    PlainCsv csv(path);
+    while (q.next())
+        csv.row(q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                q.value(4).toDouble());
+    return csv.finish();
+}
+
+// Our export against the plain exporter, both in each iteration, the first
+// swapped between iterations; fails unless both succeed every time and
+// write the same bytes.
+template <class Export, class Plain>
+void againstPlainExport(benchmark::State& state, const QString& path, Export&& exportOnce, Plain&& plainOnce)
+{
+    const QString plainPath = dir().filePath(QStringLiteral("plain.csv"));
+    bool ok = exportOnce() && plainOnce(plainPath);
     const QByteArray bytes = exported(path);
-    bool ok = !bytes.isEmpty();
+    if (!ok || bytes.isEmpty() || exported(plainPath) != bytes) {
+        state.SkipWithError("the plain exporter wrote other bytes than the export");
+        return;
+    }
     benchAnchor::runPaired(
-        state, "raw_write", [&](size_t) { ok = exportOnce() && ok; }, [&](size_t) { ok = writeRaw(bytes) && ok; },
-        benchAnchor::Clock::Wall);
-    if (!ok || exported(path) != bytes)
-        state.SkipWithError("the export failed or wrote other bytes than before");
+        state, "plain_export", [&](size_t) { ok = exportOnce() && ok; },
+        [&](size_t) { ok = plainOnce(plainPath) && ok; }, benchAnchor::Clock::Wall);
+    if (!ok || exported(path) != bytes || exported(plainPath) != bytes)
+        state.SkipWithError("an export failed or wrote other bytes than before");
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
@@ -93,39 +208,57 @@ static void BM_ExportRows100k(benchmark::State& state)
 {
     rows();
     const QString path = dir().filePath(QStringLiteral("rows.csv"));
-    againstRawWrite(state, path, [&] {
-        return modZDOExport::exportRows(path, columns(), rows(), QStringLiteral(","), QStringLiteral("\""), true,
-                                        nullptr);
-    });
+    againstPlainExport(
+        state, path,
+        [&] {
+            return modZDOExport::exportRows(path, columns(), rows(), QStringLiteral(","), QStringLiteral("\""), true,
+                                            nullptr);
+        },
+        plainExportRows);
 }
 BENCHMARK(BM_ExportRows100k)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 static void BM_ExportRecordset100k(benchmark::State& state)
 {
-    auto c = std::make_shared<ado::Connection>();
-    c->open(QStringLiteral("Data Source=:memory:"));
-    ado::Command(c, QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT, Company TEXT, Issued DATE, "
-                                   "Balance DOUBLE)"))
-        .execute();
-    QSqlDatabase db = c->database();
-    db.transaction();
+    // The SQLite file both sides read, written once by Qt SQL.
+    const QString database = dir().filePath(QStringLiteral("people.db"));
+    const QString plainConnection = QStringLiteral("benchPlainExport");
     {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), plainConnection);
+        db.setDatabaseName(database);
+        if (!db.open()) {
+            state.SkipWithError("the database could not be made");
+            return;
+        }
         QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT, Company TEXT, Issued DATE, "
+                              "Balance DOUBLE)"));
+        db.transaction();
         q.prepare(QStringLiteral("INSERT INTO People VALUES (?, ?, ?, ?, ?)"));
         for (const QVariantList& r : rows()) {
             for (int i = 0; i < r.size(); ++i)
                 q.bindValue(i, r[i]);
             q.exec();
         }
+        db.commit();
     }
-    db.commit();
-    ado::Recordset rs;
-    rs.open(c, QStringLiteral("SELECT * FROM People"));
-    const QString path = dir().filePath(QStringLiteral("recordset.csv"));
-    againstRawWrite(state, path, [&] {
-        return modZDOExport::exportRecordset(path, columns(), rs, QStringLiteral(","), QStringLiteral("\""), true,
-                                             nullptr);
-    });
+    {
+        auto c = std::make_shared<ado::Connection>();
+        ado::Recordset rs;
+        if (!c->open(QStringLiteral("Data Source=") + database) || !rs.open(c, QStringLiteral("SELECT * FROM People"))) {
+            state.SkipWithError("the recordset did not open");
+        } else {
+            const QString path = dir().filePath(QStringLiteral("recordset.csv"));
+            againstPlainExport(
+                state, path,
+                [&] {
+                    return modZDOExport::exportRecordset(path, columns(), rs, QStringLiteral(","),
+                                                         QStringLiteral("\""), true, nullptr);
+                },
+                [&](const QString& plainPath) { return plainExportQuery(plainConnection, plainPath); });
+        }
+    }
+    QSqlDatabase::removeDatabase(plainConnection);
 }
 BENCHMARK(BM_ExportRecordset100k)->Unit(benchmark::kMillisecond)->UseManualTime();
 
