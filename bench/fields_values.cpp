@@ -1,10 +1,16 @@
 // The values of a label's variable fields for 10,000 labels, as a print
 // job asks them: a composite text with a serial number (padded, in steps,
-// wrapping in its range), a date and a time, valued label by label. The
-// anchor is the plain work of the same texts (a number padded with
-// QString::arg, the date and time written by Qt's formatter); the counter
-// "x_qt_format" is the fields' time over the anchor's, the two interleaved
-// run by run in one process.
+// wrapping in its range), a date and a time, valued label by label.
+//
+// The anchor makes the same texts the plain way: the label's serial number
+// computed from its turn and padded with QString::arg, the date and the
+// time read from the clock and written by Qt's formatter label by label,
+// as the fields must (a long job runs past the minute), and put in the
+// text with QString::arg. Before the timing every label's text of both is
+// compared, and the benchmark fails when one differs: both do the same
+// work with the same output, and x_qt_format is the cost of our field
+// valuation over it. The two run in turn in each iteration, by the CPU
+// clock (all the work is on this thread).
 #include "bench/benchAnchor.h"
 #include "fields/kinds/clsVFDate.h"
 #include "fields/kinds/clsVFSerialNumber.h"
@@ -15,6 +21,7 @@
 #include "objects/text/clsCompositeField.h"
 
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -40,21 +47,47 @@ clsCompositeField makeField()
     return composite;
 }
 
-void anchorValues()
+// The anchor's text of a label: the serial number of the label's turn in
+// its range, padded to seven digits, then the date and time as Qt writes
+// them.
+QString anchorText(int32_t label, const QString& date, const QString& time)
 {
-    {
-        const QDate date = QDate::currentDate();
-        const QTime time = QTime::currentTime();
-        qsizetype total = 0;
+    const int64_t term = 1 + (990000 - 1 + int64_t(label - 1) * 3) % 999999;
+    return QStringLiteral("No. %1 issued %2 at %3").arg(term, 7, 10, QLatin1Char('0')).arg(date, time);
+}
+
+// The anchor's texts of every label. The date and time are read and
+// written label by label, as the fields do: a long job runs past the
+// minute (and midnight).
+qsizetype anchorValues()
+{
+    qsizetype total = 0;
+    for (int32_t label = 1; label <= kLabels; ++label)
+        total += anchorText(label, QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy")),
+                            QTime::currentTime().toString(QStringLiteral("HH:mm")))
+                     .size();
+    return total;
+}
+
+// The labels whose text differs between the field and the anchor; none
+// when both write the same texts. A minute that turns between the two is
+// tried again.
+int32_t differentTexts(clsCompositeField& composite, clsDrawContext& context)
+{
+    int32_t different = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+        const QString date = QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy"));
+        different = 0;
         for (int32_t label = 1; label <= kLabels; ++label) {
-            const int64_t term = 1 + (990000 - 1 + int64_t(label - 1) * 3) % 999999;
-            const QString text = QStringLiteral("No. %1 issued %2 at %3")
-                                     .arg(term, 7, 10, QLatin1Char('0'))
-                                     .arg(date.toString(QStringLiteral("dd-MMM-yyyy")), time.toString(QStringLiteral("HH:mm")));
-            total += text.size();
+            context.getPrintContext().getLabelCounter().setNowPrinting(label);
+            if (composite.getFieldValue(context) != anchorText(label, date, time))
+                ++different;
         }
-        benchmark::DoNotOptimize(total);
+        if (different == 0 || QTime::currentTime().toString(QStringLiteral("HH:mm")) == time)
+            break;
     }
+    return different;
 }
 
 } // namespace
@@ -65,6 +98,11 @@ static void BM_FieldValuesOf10000Labels(benchmark::State& state)
     modFieldsRegistration::registerClasses();
     clsCompositeField composite = makeField();
     clsDrawContext context;
+    if (const int32_t different = differentTexts(composite, context)) {
+        const std::string why = std::to_string(different) + " labels' texts differ from the anchor's";
+        state.SkipWithError(why.c_str());
+        return;
+    }
     // Both sides in each iteration, the first swapped between iterations.
     benchAnchor::runPaired(
         state, "qt_format",
@@ -76,6 +114,6 @@ static void BM_FieldValuesOf10000Labels(benchmark::State& state)
             }
             benchmark::DoNotOptimize(total);
         },
-        [](size_t) { anchorValues(); });
+        [](size_t) { benchmark::DoNotOptimize(anchorValues()); });
 }
 BENCHMARK(BM_FieldValuesOf10000Labels)->Unit(benchmark::kMillisecond)->UseManualTime();

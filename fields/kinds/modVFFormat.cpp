@@ -22,7 +22,7 @@ int runOf(const QString& pattern, qsizetype at)
 
 bool startsWithAt(const QString& pattern, qsizetype at, QStringView token)
 {
-    return pattern.mid(at, token.size()).compare(token, Qt::CaseInsensitive) == 0;
+    return QStringView(pattern).mid(at, token.size()).compare(token, Qt::CaseInsensitive) == 0;
 }
 
 enum class Kind { Literal, Hour, Minute, Second, Other };

@@ -25,7 +25,9 @@ std::optional<rtf::Document> readRtf(const QString& text)
 
 bool isRTF(const QString& text)
 {
-    return text.contains(QLatin1String("{\\rtf1\\ansi\\"), Qt::CaseInsensitive);
+    // The brace first: a text without one (most field values and plain
+    // texts) is known at once, without the slower search that ignores case.
+    return text.contains(u'{') && text.contains(QLatin1String("{\\rtf1\\ansi\\"), Qt::CaseInsensitive);
 }
 
 rtf::CharFormat defaultFormat()

@@ -30,9 +30,9 @@ QStringList getVFNames(const QString& text)
     int32_t last = 0;
     while (position < t.size() && findNextVFTag(t, position, first, last)) {
         // The name runs to the first closer, as the tag-name reader takes it.
-        const QString tag = t.mid(first - 1, last - first + 1);
+        const QStringView tag = QStringView(t).mid(first - 1, last - first + 1);
         const qsizetype close = tag.indexOf(getVFTagEnd(), 2);
-        const QString name = tag.mid(2, close - 2);
+        const QString name = tag.mid(2, close - 2).toString();
         position = last + 1;
         if (!name.isEmpty())
             names.push_back(name);
@@ -78,16 +78,27 @@ QString valueOf(const clsTokenValuePairList* pairs, const QString& name)
 
 QString substitutePlainText(const QString& text, const clsTokenValuePairList* pairs)
 {
-    QString t = toPlainText(text);
+    // The tags are looked for in the text left to right and never in a
+    // value put in: the result is the text between the tags with each
+    // tag's value in its place, built in one pass.
+    const QString t = toPlainText(text);
+    QString out;
+    qsizetype copied = 0;
     int32_t position = 1;
     int32_t first = 0;
     int32_t last = 0;
     while (position < t.size() && findNextVFTag(t, position, first, last)) {
-        const QString value = valueOf(pairs, getVFTagName(t.mid(first - 1, last - first + 1)));
-        t = t.left(first - 1) + value + t.mid(last);
-        position = first + static_cast<int32_t>(value.size());
+        if (out.isNull())
+            out.reserve(t.size() + 32);
+        out += QStringView(t).mid(copied, first - 1 - copied);
+        out += valueOf(pairs, getVFTagName(t.mid(first - 1, last - first + 1)));
+        copied = last;
+        position = last + 1;
     }
-    return t;
+    if (copied == 0)
+        return t;
+    out += QStringView(t).mid(copied);
+    return out;
 }
 
 QString substituteFieldValues(const QString& text, bool discardBlankLines, const clsTokenValuePairList* pairs)

@@ -332,6 +332,38 @@ TEST(TextObject, BlankLinesOfEmptyValuesAreDroppedWhenAsked)
               QStringLiteral("\r\nx"));
 }
 
+TEST(TextObject, PlainTextTakesEachTagsValueInItsPlace)
+{
+    clsTokenValuePairList pairs;
+    pairs.addTokenValuePair(QStringLiteral("a"), QStringLiteral("1"));
+    pairs.addTokenValuePair(QStringLiteral("b"), QStringLiteral("<<a>>"));
+    pairs.addTokenValuePair(QStringLiteral("long"), QStringLiteral("a value longer than its tag"));
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no tags", "no tags"},
+        {"<<a>>", "1"},
+        {"<<a>><<A>> <<a>>.", "11 1."},
+        {"x<<long>>y<<a>>z", "xa value longer than its tagy1z"},
+        // A value that holds a tag stays as it is.
+        {"<<b>>|<<a>>", "<<a>>|1"},
+        {"<<unknown>>!", "!"},
+        {"<<a", "<<a"},
+        // A tag opened inside a tag closes at the next closer after it.
+        {"<<<a>>>", ""},
+        {"<<a<<b>>>> end", "> end"},
+        {"<<>>x<<a>>", "x1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(modCompositeText::substitutePlainText(QString::fromLatin1(c.text), &pairs),
+                  QString::fromLatin1(c.expected));
+    }
+    EXPECT_EQ(modCompositeText::substitutePlainText(QStringLiteral("<<a>>"), nullptr), QString());
+}
+
 TEST(TextObject, CompositeFieldNamesPruningAndCopies)
 {
     EXPECT_EQ(modCompositeText::getVFNames(QStringLiteral("<<a>> <<>> <<a>>")), QStringList({"a", "a"}));
