@@ -8,8 +8,11 @@
 //   copies the exposed area from it and draws the ten outlines at the
 //   ghost's place. Each move goes to another place; the moves of both sides
 //   are interleaved in batches, the first side swapped between batches;
-// - the memory 25 undo levels of whole-layer steps take, against the
-//   memory of the document itself.
+// - the memory 25 undo levels of whole-layer steps take (peak_MB), and its
+//   share of the memory of the document itself (undo_per_document). It has
+//   no anchor, so no x_ ratio: nothing else does the same work; the share
+//   says whether the history holds the layer's photographs again (near 25)
+//   or only what the steps changed (a small fraction).
 #include "app/modAppRoot.h"
 #include "bench/benchProgram.h"
 #include "bench/benchAnchor.h"
@@ -262,8 +265,8 @@ static void BM_UndoLevelsMemory(benchmark::State& state)
                 });
         });
         state.counters["document_MB"] = document / 1048576.0;
-        state.counters["undo25_MB"] = history / 1048576.0;
-        state.counters["x_document"] = document > 0 ? history / document : 0.0;
+        state.counters["peak_MB"] = history / 1048576.0;
+        state.counters["undo_per_document"] = document > 0 ? history / document : 0.0;
         state.counters["steps"] = surface->history().getBackwardHistoryCount();
     }
 }
