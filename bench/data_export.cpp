@@ -2,25 +2,25 @@
 // quotes, numbers, dates, the formula guard), from rows in memory and from
 // an SQLite recordset, and reading the CSV back as a text data source.
 //
-// Each export is compared with a plain exporter doing the same job with Qt
-// alone: it formats every value by its column's type the way a CSV for a
-// spreadsheet needs it (text always quoted, quotes doubled, a leading
-// apostrophe before a text that a spreadsheet would run as a formula,
-// numbers in their shortest exact form, dates in the locale's short form,
-// or from the database as the text SQLite holds, as the recordset gives
-// them)
-// with plain QString work and writes the lines, as UTF-8 behind a
-// byte-order mark, through a QSaveFile: the same atomic replace of an older
-// file as ours. From rows in memory it reads the same rows; from the
-// database it reads the same rows of the same SQLite file with one
-// forward-only QSqlQuery of its own (ours walks a recordset opened on the
-// file beforehand, as the window that exports has it open, and reads the
-// rows from the file as it goes). Its file must be byte for byte ours, or
-// the benchmark fails: the ratio x_plain_export is then the cost of doing
-// that same work through our export. The two run in turn in each
-// iteration, by the wall clock: writing a file is the kernel's work as
-// much as ours.
+// Each export is compared with a plain exporter (benchPlainCsv.h) doing
+// the same job with Qt alone: it formats every value by its column's type
+// the way a CSV for a spreadsheet needs it (text always quoted, quotes
+// doubled, a leading apostrophe before a text that a spreadsheet would run
+// as a formula, numbers in their shortest exact form, dates in the
+// locale's short form, or from the database as the text SQLite holds, as
+// the recordset gives them) with plain QString work and writes the lines,
+// as UTF-8 behind a byte-order mark, through a QSaveFile: the same atomic
+// replace of an older file as ours. From rows in memory it reads the same
+// rows; from the database it reads the same rows of the same SQLite file
+// with one forward-only QSqlQuery of its own (ours walks a recordset
+// opened on the file beforehand, as the window that exports has it open,
+// and reads the rows from the file as it goes). Its file must be byte for
+// byte ours, or the benchmark fails: the ratio x_plain_export is then the
+// cost of doing that same work through our export. The two run in turn in
+// each iteration, by the wall clock: writing a file is the kernel's work
+// as much as ours.
 #include "bench/benchAnchor.h"
+#include "bench/benchPlainCsv.h"
 #include "data/session/modZDOExport.h"
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
@@ -29,7 +29,6 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -77,91 +76,38 @@ QByteArray exported(const QString& path)
     return in.readAll();
 }
 
-// The plain exporter: the five columns' values formatted by their types
-// (an integer, two texts, a date, a double) with QString, the lines joined
-// by CR LF, written as UTF-8 in blocks through a QSaveFile.
-class PlainCsv {
-public:
-    explicit PlainCsv(const QString& path)
-        : m_file(path), m_dateForm(m_locale.dateFormat(QLocale::ShortFormat))
-    {
-        m_ok = m_file.open(QIODevice::WriteOnly) && m_file.write("\xEF\xBB\xBF") == 3;
-        m_line.reserve(70000);
-        m_line += QStringLiteral("\"ID\",\"Name\",\"Company\",\"Issued\",\"Balance\"");
-    }
+// The plain exporter's line of one record: an integer, two texts, a date's
+// text and a double.
+void plainRow(benchPlainCsv::Writer& csv, qlonglong id, const QString& name, const QString& company,
+              const QString& issued, double balance)
+{
+    csv.row();
+    csv.plain(QString::number(id));
+    csv.text(name);
+    csv.text(company);
+    csv.plain(issued);
+    csv.plain(benchPlainCsv::number(balance));
+}
 
-    // A date as the locale writes it short.
-    QString date(const QDate& d) const { return m_locale.toString(d, m_dateForm); }
-
-    void row(qlonglong id, const QString& name, const QString& company, const QString& issued, double balance)
-    {
-        m_line += QStringLiteral("\r\n");
-        m_line += QString::number(id);
-        m_line += u',';
-        text(name);
-        m_line += u',';
-        text(company);
-        m_line += u',';
-        plain(issued);
-        m_line += u',';
-        QString number = QString::number(balance, 'g', 15);
-        const qsizetype e = number.indexOf(u'e');
-        if (e >= 0)
-            number[e] = u'E';
-        plain(number);
-        if (m_line.size() > 60000)
-            flush();
-    }
-
-    bool finish()
-    {
-        flush();
-        return m_ok && m_file.commit();
-    }
-
-private:
-    // A text cell: always quoted, quotes doubled, a formula made text.
-    void text(const QString& t)
-    {
-        m_line += u'"';
-        if (!t.isEmpty() && QStringView(u"=+-@\t\r").contains(t.front()))
-            m_line += u'\'';
-        if (t.contains(u'"'))
-            m_line += QString(t).replace(u'"', QStringLiteral("\"\""));
-        else
-            m_line += t;
-        m_line += u'"';
-    }
-
-    // Any other cell: quoted only when it holds a separator, quote or break.
-    void plain(const QString& t)
-    {
-        if (t.contains(u',') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r'))
-            text(t);
-        else
-            m_line += t;
-    }
-
-    void flush()
-    {
-        const QByteArray bytes = m_line.toUtf8();
-        m_ok = m_file.write(bytes) == bytes.size() && m_ok;
-        m_line.truncate(0);
-    }
-
-    QSaveFile m_file;
-    QLocale m_locale;
-    QString m_dateForm;
-    QString m_line;
-    bool m_ok = false;
-};
+benchPlainCsv::Writer& withHeader(benchPlainCsv::Writer& csv)
+{
+    csv.row();
+    for (const char* caption : {"ID", "Name", "Company", "Issued", "Balance"})
+        csv.text(QString::fromLatin1(caption));
+    return csv;
+}
 
 // The rows in memory, exported by the plain exporter.
 bool plainExportRows(const QString& path)
 {
-    PlainCsv csv(path);
+    benchPlainCsv::Writer csv(path);
+    withHeader(csv);
+    // The dates in the locale's short form, its pattern looked up once.
+    const QLocale locale;
+    const QString dateForm = locale.dateFormat(QLocale::ShortFormat);
     for (const QVariantList& r : rows())
-        csv.row(r[0].toLongLong(), r[1].toString(), r[2].toString(), csv.date(r[3].toDate()), r[4].toDouble());
+        plainRow(csv, r[0].toLongLong(), r[1].toString(), r[2].toString(), locale.toString(r[3].toDate(), dateForm),
+                 r[4].toDouble());
     return csv.finish();
 }
 
@@ -174,10 +120,11 @@ bool plainExportQuery(const QString& connection, const QString& path)
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT ID, Name, Company, Issued, Balance FROM People")))
         return false;
-    PlainCsv csv(path);
+    benchPlainCsv::Writer csv(path);
+    withHeader(csv);
     while (q.next())
-        csv.row(q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                q.value(4).toDouble());
+        plainRow(csv, q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                 q.value(4).toDouble());
     return csv.finish();
 }
 

@@ -139,9 +139,10 @@ void setSort(clsZDOSession& s)
 // recordset must know every matching record (their count, the print
 // selection), and so reads the whole filtered table. With keysSql, a
 // second anchor does that same work: the filtered query's keys read to the
-// end, then its first row, through Qt SQL (x_qtsql_keys); x_qtsql stays
-// the ratio to the first row alone, which grows with the table whatever
-// the recordset does.
+// end, then its first row, through Qt SQL (x_qtsql_keys, the filter's
+// ratio); the ratio to the first row alone is kept apart as
+// x_qtsql_first_row_floor: a floor that does less than the recordset must,
+// so it grows with the table whatever the recordset does.
 void runOpen(benchmark::State& state, void (*prepare)(clsZDOSession&), const QString& anchorSql,
              const QString& keysSql = QString())
 {
@@ -218,7 +219,7 @@ void runOpen(benchmark::State& state, void (*prepare)(clsZDOSession&), const QSt
     QSqlDatabase::removeDatabase(QStringLiteral("bench_anchor"));
     if (failed)
         state.SkipWithError("a side did not reach its first record");
-    benchAnchor::setRatio(state, "qtsql", total, reference);
+    benchAnchor::setRatio(state, keysSql.isEmpty() ? "qtsql" : "qtsql_first_row_floor", total, reference);
     if (!keysSql.isEmpty())
         benchAnchor::setRatio(state, "qtsql_keys", total, keysReference);
 }

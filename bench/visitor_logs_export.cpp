@@ -2,15 +2,22 @@
 // SQLite company file of person-log rows of this year.
 //
 // Export: 100,000 rows of a log report written to a CSV file in the
-// window's batches; anchor: the same query run alone through Qt SQL in one
-// pass, reading every value; both in each iteration, the first swapped
-// between iterations.
+// window's batches. The anchor is a plain exporter of the same report with
+// Qt alone (benchPlainCsv.h): the same query with the same values run by a
+// forward-only QSqlQuery on a connection of its own to the same file, each
+// value written as a text cell (quoted, quotes doubled, the formula guard)
+// through a QSaveFile, the same atomic replace as ours. Its file must be
+// byte for byte ours, or the benchmark fails: x_plain_export is the cost of
+// the same export through our writer. Both run in each iteration, the
+// first swapped between iterations, by the wall clock (the file is the
+// kernel's work as much as ours).
 //
 // Cull: the company keeps its newest entries and the oldest go; 50,000 and
 // then 100,000 of 1,000,000 rows removed from a fresh copy of the file each
 // time, so the two times show how the cull grows with the rows removed.
 #include "bench/benchAnchor.h"
 #include "bench/benchCompany.h"
+#include "bench/benchPlainCsv.h"
 
 #include "windows/logs/clsLogExport.h"
 #include "shell/databases/clsAdminDB.h"
@@ -106,9 +113,16 @@ void BM_LogExport100kRowsToCsv(benchmark::State& state)
     }
     const QString csv = folder().filePath(QStringLiteral("export.csv"));
 
+    const QString plainCsv = folder().filePath(QStringLiteral("plain.csv"));
+    const QString plainConnection = QStringLiteral("benchPlainLogExport");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), plainConnection);
+        db.setDatabaseName(path);
+        db.open();
+    }
     bool anchorFailed = false;
     const auto anchor = [&] {
-        QSqlQuery q(connection->database());
+        QSqlQuery q(QSqlDatabase::database(plainConnection));
         q.setForwardOnly(true);
         q.prepare(query.orderedSql());
         for (const QVariant& v : query.values)
@@ -117,28 +131,49 @@ void BM_LogExport100kRowsToCsv(benchmark::State& state)
             anchorFailed = true;
             return;
         }
-        const int width = q.record().count();
-        while (q.next())
-            for (int c = 0; c < width; ++c)
-                benchmark::DoNotOptimize(q.value(c));
+        benchPlainCsv::Writer out(plainCsv);
+        out.row();
+        for (const modZDOExport::Column& c : columns)
+            out.text(c.caption);
+        while (q.next()) {
+            out.row();
+            for (const int c : kept)
+                out.text(benchPlainCsv::valueText(q.value(c)));
+        }
+        anchorFailed = !out.finish() || anchorFailed;
     };
+    const auto ours = [&] {
+        clsLogExport out(query, connection, kept);
+        QString error;
+        out.open(csv, columns, &error);
+        while (!out.atEnd() && out.step(2000, &error)) {
+        }
+        out.commit(&error);
+        return out.written();
+    };
+    const auto fileBytes = [](const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    qint64 written = ours();
+    anchor();
+    bool same = fileBytes(csv) == fileBytes(plainCsv);
     // Both sides in each iteration, the first swapped between iterations.
-    qint64 written = kRows;
-    benchAnchor::runPaired(
-        state, "qtsql_query",
-        [&](size_t) {
-            clsLogExport out(query, connection, kept);
-            QString error;
-            out.open(csv, columns, &error);
-            while (!out.atEnd() && out.step(2000, &error)) {
-            }
-            out.commit(&error);
-            if (out.written() != kRows)
-                written = out.written();
-        },
-        [&](size_t) { anchor(); });
+    if (same && written == kRows && !anchorFailed) {
+        benchAnchor::runPaired(
+            state, "plain_export",
+            [&](size_t) {
+                if (const qint64 n = ours(); n != kRows)
+                    written = n;
+            },
+            [&](size_t) { anchor(); }, benchAnchor::Clock::Wall);
+        same = fileBytes(csv) == fileBytes(plainCsv);
+    }
+    QSqlDatabase::removeDatabase(plainConnection);
     if (written != kRows || anchorFailed)
-        state.SkipWithError(anchorFailed ? "the anchor's query failed" : "not every row was exported");
+        state.SkipWithError(anchorFailed ? "the anchor's export failed" : "not every row was exported");
+    else if (!same)
+        state.SkipWithError("the plain exporter wrote other bytes than the export");
 }
 
 // The shut-down cull keeping the newest (1,000,000 - removed) entries.
