@@ -1,14 +1,20 @@
-// A driver's licence read from its scanned image against zxing-cpp's decode
-// of the same image alone, side by side in one run on 16 distinct cards
-// (AAMVA barcodes of different holders, drawn by the zint command at two
-// dots a module on a 1012 x 638 card). The counter x_zxing is our time over
-// zxing's:
+// A driver's licence read from its scanned image, side by side in one run
+// on 16 distinct cards (AAMVA barcodes of different holders, drawn by the
+// zint command at two dots a module on a 1012 x 638 card) with an anchor
+// built on zxing-cpp and Qt alone. The counter x_zxing is our time over
+// the anchor's:
 // - DecodeAndParse: the PDF417 symbol found and decoded, and its AAMVA
-//   text turned into ID-document fields (target: at most 1.2);
+//   text turned into ID-document fields (target: at most 1.2), against
+//   zxing's decode of the same image alone;
 // - ScanToFields: the whole driver path from an image file: the page taken
 //   into a private temporary file, read back, decoded, parsed and every
-//   barcode field asked for (no target: it adds reading the card's PNG
-//   file and writing and reading the uncompressed temporary page).
+//   barcode field asked for. Its anchor does the same file work: the
+//   card's PNG read by QImage, written as an uncompressed BMP to a
+//   temporary file and read back, decoded by zxing, and the decoded text
+//   split into its AAMVA elements, each looked up once; the benchmark
+//   fails unless the anchor's text is the card's data. Ours also formats
+//   the fields (names joined, dates in their form), which the anchor does
+//   not.
 #include "bench/benchAnchor.h"
 #include "images/idscan/modIdDocumentReader.h"
 #include "images/idscan/modIdDocumentTable.h"
@@ -17,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QHash>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -105,6 +112,43 @@ bool zxingDecode(const QImage& page)
     return ZXing::ReadBarcode(view, hints).isValid();
 }
 
+// The anchor of the path from an image file: the PNG read, the page kept
+// as an uncompressed BMP in a temporary file and read back, decoded, and
+// the text split into its elements (three letters and a value a line);
+// true when the text is the card's data and its elements were found.
+bool plainScanToFields(const Card& card, size_t i)
+{
+    const QImage png(card.path);
+    const QString page = folder().filePath(QStringLiteral("plainpage.bmp"));
+    if (png.isNull() || !png.save(page, "BMP"))
+        return false;
+    const QImage scanned(page);
+    QFile::remove(page);
+    if (scanned.isNull())
+        return false;
+    const QImage rgb = scanned.format() == QImage::Format_RGB32 ? scanned : scanned.convertToFormat(QImage::Format_RGB32);
+    const ZXing::ImageView view(rgb.constBits(), rgb.width(), rgb.height(), ZXing::ImageFormat::BGRX,
+                                int(rgb.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::PDF417);
+    hints.setTryHarder(true);
+    hints.setTryRotate(true);
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!result.isValid())
+        return false;
+    const std::vector<uint8_t>& bytes = result.bytes();
+    const QByteArray text(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    QHash<QByteArray, QByteArray> elements;
+    for (const QByteArray& line : text.split('\n'))
+        if (line.size() > 3)
+            elements.insert(line.left(3), line.mid(3).trimmed());
+    int found = 0;
+    for (const char* id : {"DAQ", "DCS", "DAC", "DAD", "DAG", "DAI", "DAJ", "DAK", "DBB", "DBA", "DBD", "DBC", "DCG",
+                           "DCA"})
+        found += elements.value(id).isEmpty() ? 0 : 1;
+    return text == aamva(i) && found > 0;
+}
+
 void decodeAndParse(benchmark::State& state, bool first)
 {
     const auto& list = cards();
@@ -146,8 +190,8 @@ void scanToFields(benchmark::State& state, bool first)
             benchmark::DoNotOptimize(filled);
         },
         [&](size_t i) {
-            if (!zxingDecode(list[i].image))
-                state.SkipWithError("zxing read no card");
+            if (!plainScanToFields(list[i], i))
+                state.SkipWithError("the anchor did not read the card's data");
         });
 }
 
