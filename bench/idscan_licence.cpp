@@ -101,7 +101,7 @@ const std::vector<Card>& cards()
 // it. A grey copy made through QImage first would put a colour-managed
 // conversion, several times the decoder's brightness pass, on the anchor's
 // side only and flatter the ratio.
-bool zxingDecode(const QImage& page)
+ZXing::Result zxingRead(const QImage& page)
 {
     const ZXing::ImageView view(page.constBits(), page.width(), page.height(), ZXing::ImageFormat::BGRX,
                                 int(page.bytesPerLine()));
@@ -109,8 +109,10 @@ bool zxingDecode(const QImage& page)
     hints.setFormats(ZXing::BarcodeFormat::PDF417);
     hints.setTryHarder(true);
     hints.setTryRotate(true);
-    return ZXing::ReadBarcode(view, hints).isValid();
+    return ZXing::ReadBarcode(view, hints);
 }
+
+bool zxingDecode(const QImage& page) { return zxingRead(page).isValid(); }
 
 // The anchor of the path from an image file: the PNG read, the page kept
 // as an uncompressed BMP in a temporary file and read back, decoded, and
@@ -126,14 +128,8 @@ bool plainScanToFields(const Card& card, size_t i)
     QFile::remove(page);
     if (scanned.isNull())
         return false;
-    const QImage rgb = scanned.format() == QImage::Format_RGB32 ? scanned : scanned.convertToFormat(QImage::Format_RGB32);
-    const ZXing::ImageView view(rgb.constBits(), rgb.width(), rgb.height(), ZXing::ImageFormat::BGRX,
-                                int(rgb.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::PDF417);
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    const ZXing::Result result = zxingRead(
+        scanned.format() == QImage::Format_RGB32 ? scanned : scanned.convertToFormat(QImage::Format_RGB32));
     if (!result.isValid())
         return false;
     const std::vector<uint8_t>& bytes = result.bytes();

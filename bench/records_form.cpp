@@ -1,10 +1,16 @@
 // The record form going to the next record, one record a page, over a
 // table of 40 columns of which two hold JPEG photos: the keyed table's
-// read, every field item filled and both photos decoded and shown. Its
-// anchor reads the same row with one SELECT through Qt SQL and decodes its
-// two photos with QImage alone. "First" meets every photo for the first
-// time; the repeated run browses records seen before, whose photos the form
-// keeps decoded.
+// read, every field item filled and both photos shown as thumbnails. Its
+// anchor is a plain Qt form doing the same: 38 line edits and two picture
+// labels in a form layout, shown; the same row read with one SELECT
+// through Qt SQL, its texts set into the edits and each photo decoded by
+// QImageReader at about the thumbnail's size (96 dots), scaled smoothly
+// and set as the label's pixmap. Like the form it keeps the thumbnails it
+// decoded by the bytes' hash, so a record seen before is not decoded
+// again. "First" meets every photo for the first time; the repeated run
+// browses records seen before. After the timing every record's texts in
+// the form are compared with the anchor's, and the benchmark fails when
+// one differs.
 //
 // Building the form of a table of 100 text columns (one field item each,
 // captioned and limited by its attributes) against constructing the same
@@ -16,9 +22,13 @@
 #include "data/recordpages/clsKeyedTable.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordItemHost.h"
 #include "records/editor/jRecordModify.h"
 
+#include <QBuffer>
 #include <QFormLayout>
+#include <QHash>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -82,32 +92,111 @@ void nextRecord()
         e.moveToFirst();
 }
 
-void anchorRow(size_t i)
+// The anchor's form: the same inputs, filled the plain way.
+class PlainForm {
+public:
+    PlainForm()
+    {
+        auto* layout = new QFormLayout(&m_form);
+        for (int c = 1; c <= kTextColumns; ++c) {
+            m_edits << new QLineEdit;
+            layout->addRow(new QLabel(QStringLiteral("field%1").arg(c)), m_edits.last());
+        }
+        layout->addRow(new QLabel(QStringLiteral("photo")), m_photo);
+        layout->addRow(new QLabel(QStringLiteral("signature")), m_signature);
+        m_form.resize(900, 1200);
+        m_form.show();
+    }
+
+    // Shows the record of the key; false when it was not read.
+    bool show(qlonglong key)
+    {
+        QSqlQuery q(connection()->database());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT * FROM people WHERE id = ?"));
+        q.addBindValue(key);
+        if (!q.exec() || !q.next())
+            return false;
+        for (int c = 1; c <= kTextColumns; ++c)
+            m_edits[c - 1]->setText(q.value(c).toString());
+        m_photo->setPixmap(QPixmap::fromImage(thumbnail(q.value(kTextColumns + 1).toByteArray())));
+        m_signature->setPixmap(QPixmap::fromImage(thumbnail(q.value(kTextColumns + 2).toByteArray())));
+        return true;
+    }
+
+    QString text(int column) const { return m_edits[column - 1]->text(); }
+
+private:
+    QImage thumbnail(const QByteArray& bytes)
+    {
+        constexpr int kSide = 96;
+        const size_t key = qHash(bytes);
+        if (const auto kept = m_thumbnails.constFind(key); kept != m_thumbnails.cend() && kept->first == bytes)
+            return kept->second;
+        QBuffer device;
+        device.setData(bytes);
+        device.open(QIODevice::ReadOnly);
+        QImageReader reader(&device, "jpeg");
+        const QSize size = reader.size();
+        if (size.width() > kSide || size.height() > kSide)
+            reader.setScaledSize(size.scaled(kSide, kSide, Qt::KeepAspectRatio));
+        QImage image = reader.read();
+        if (!image.isNull())
+            image = image.scaled(kSide, kSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        m_thumbnails.insert(key, {bytes, image});
+        return image;
+    }
+
+    QWidget m_form;
+    QList<QLineEdit*> m_edits;
+    QLabel* m_photo = new QLabel;
+    QLabel* m_signature = new QLabel;
+    QHash<size_t, std::pair<QByteArray, QImage>> m_thumbnails;
+};
+
+PlainForm& plainForm()
 {
-    QSqlQuery q(connection()->database());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT * FROM people WHERE id = ?"));
-    q.addBindValue(qlonglong(i % kRows + 1));
-    q.exec();
-    if (!q.next())
-        return;
-    QStringList texts;
-    for (int c = 1; c <= kTextColumns; ++c)
-        texts << q.value(c).toString();
-    QImage photo;
-    QImage signature;
-    photo.loadFromData(q.value(kTextColumns + 1).toByteArray());
-    signature.loadFromData(q.value(kTextColumns + 2).toByteArray());
-    benchmark::DoNotOptimize(photo.constBits());
-    benchmark::DoNotOptimize(signature.constBits());
+    static PlainForm* form = new PlainForm;
+    return *form;
+}
+
+// Every record once more on both sides, outside the timing: the number of
+// records whose texts differ between the form and the anchor.
+int differentRecords()
+{
+    int different = 0;
+    for (int n = 0; n < kRows; ++n) {
+        nextRecord();
+        jRecordItemHost* shown = editor().jRecordData1->activeControl();
+        if (!shown || !plainForm().show(editor().currentKey().toLongLong())) {
+            ++different;
+            continue;
+        }
+        for (int c = 1; c <= kTextColumns; ++c) {
+            const QLineEdit* entry = shown->entry(QStringLiteral("field%1").arg(c));
+            if (!entry || entry->text() != plainForm().text(c)) {
+                ++different;
+                break;
+            }
+        }
+    }
+    return different;
 }
 
 void formNextRecord(benchmark::State& state, bool first)
 {
     editor();
-    benchAnchor::runInterleaved(state, "qt", kRows, 10, first, [](size_t) { nextRecord(); }, anchorRow);
+    plainForm();
+    bool read = true;
+    benchAnchor::runInterleaved(
+        state, "qt", kRows, 10, first, [](size_t) { nextRecord(); },
+        [&](size_t i) { read = plainForm().show(qlonglong(i % kRows + 1)) && read; });
     const double ratio = state.counters["x_qt"];
     std::printf("%s: form / Qt alone = %.2f\n", first ? "first" : "again", ratio);
+    if (!read)
+        state.SkipWithError("the anchor did not read a record");
+    else if (differentRecords() != 0)
+        state.SkipWithError("the form shows other texts than the anchor");
 }
 
 constexpr int kFormColumns = 100;
