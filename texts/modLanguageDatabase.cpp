@@ -1,5 +1,6 @@
 #include "texts/modLanguageDatabase.h"
 
+#include "platform/ado/adoSQLiteQuery.h"
 #include "platform/runtime/rtAppData.h"
 
 #include "texts/languageSeedRows.h"
@@ -14,6 +15,8 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QUuid>
+
+#include <iterator>
 
 namespace modLanguageDatabase {
 namespace {
@@ -60,20 +63,21 @@ bool writeStamp(QSqlDatabase& db)
     return q.exec();
 }
 
+// Every shipped row into the table, through one statement prepared once.
+bool insertShippedRows(QSqlDatabase& db, const QString& table)
+{
+    return ado::sqliteInsertTexts(db, QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(quoted(table)),
+                                  qsizetype(std::size(languageSeed::kRows)), 5, [](qsizetype row, int column) {
+                                      return QString::fromUtf16(languageSeed::kRows[row].texts[column]);
+                                  });
+}
+
 bool writeShipped(QSqlDatabase& db)
 {
     QSqlQuery q(db);
     if (!exec(q, QStringLiteral("DELETE FROM %1").arg(quoted(kShippedTable))))
         return false;
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(quoted(kShippedTable))))
-        return false;
-    for (const languageSeed::Row& row : languageSeed::kRows) {
-        for (int i = 0; i < 5; ++i)
-            q.bindValue(i, QString::fromUtf16(row.texts[i]));
-        if (!q.exec())
-            return false;
-    }
-    return true;
+    return insertShippedRows(db, kShippedTable);
 }
 
 bool mergeShippedRows(QSqlDatabase& db)
@@ -145,17 +149,15 @@ bool writeRows(QSqlDatabase& db)
         return false;
     if (!db.transaction())
         return false;
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(quoted(kTable))))
+    if (!insertShippedRows(db, kTable)) {
+        db.rollback();
         return false;
-    for (const languageSeed::Row& row : languageSeed::kRows) {
-        for (int i = 0; i < 5; ++i)
-            q.bindValue(i, QString::fromUtf16(row.texts[i]));
-        if (!q.exec()) {
-            db.rollback();
-            return false;
-        }
     }
-    return createSideTables(db) && writeShipped(db) && writeStamp(db) && db.commit();
+    // The shipped rows are the rows just written: copied by the engine.
+    QSqlQuery copy(db);
+    return createSideTables(db) &&
+        exec(copy, QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(quoted(kShippedTable), quoted(kTable))) &&
+        writeStamp(db) && db.commit();
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "shell/databases/modSeedDatabase.h"
 
-#include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoConnectionString.h"
+#include "platform/ado/adoSQLiteQuery.h"
 #include "platform/runtime/rtError.h"
 #include "core/files/modRegularFile.h"
 #include "shell/databases/modDatabaseErrors.h"
@@ -37,7 +37,10 @@ QString reason(QStringView key, const QString& path = QString())
     return modCatalogue::text(key, {QDir::toNativeSeparators(path)});
 }
 
-bool runScript(const QString& path, const QStringList& statements, QString& error)
+// The script's statements run in one transaction, each prepared and run
+// once by the engine itself (the catalogue's seed holds thousands of rows).
+// *statements counts them.
+bool runScript(const QString& path, const QByteArray& script, int& statements, QString& error)
 {
     ado::ConnectionString cs;
     cs.set(QStringLiteral("Provider"), QStringLiteral("SQLite"));
@@ -52,14 +55,13 @@ bool runScript(const QString& path, const QStringList& statements, QString& erro
         error = connection->lastError();
         return false;
     }
-    ado::Command command(connection);
-    for (const QString& sql : statements) {
-        command.setText(sql);
-        if (!command.execute()) {
-            error = command.lastError() + QStringLiteral("\n") + sql.left(200);
-            connection->rollbackTransaction();
-            return false;
-        }
+    QString failed;
+    if (!ado::sqliteRunScript(*connection, script, &statements, &error, &failed)) {
+        if (error.isEmpty())
+            error = QStringLiteral("Unknown database error.");
+        error += QStringLiteral("\n") + failed.left(200);
+        connection->rollbackTransaction();
+        return false;
     }
     if (!connection->commitTransaction()) {
         error = connection->lastError();
@@ -132,10 +134,6 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
         QByteArray script;
         if (modRegularFile::read(seedPath, kMaxSeedSize, script) != modRegularFile::Status::Opened)
             return reportFailure(targetPath, reason(key::reasonSeedUnreadable, seedPath));
-        const QStringList statements = splitStatements(QString::fromUtf8(script));
-        if (statements.isEmpty())
-            return reportFailure(targetPath, reason(key::reasonSeedUnreadable, seedPath));
-
         const QString folder = QFileInfo(targetPath).absolutePath();
         if (!QDir().mkpath(folder))
             return reportFailure(targetPath, reason(key::reasonFolderNotMade, folder));
@@ -146,12 +144,17 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
         temp.close();
 
         QString error;
-        if (!runScript(tempPath, statements, error)) {
+        int statements = 0;
+        if (!runScript(tempPath, script, statements, error)) {
             rt::clearError();
             // The engine's failure (a full disk, a size limit) said of the
             // file being made.
             modCaptionsCommon::showDataErrorText(modDatabaseErrors::describe(error, targetPath));
             return false;
+        }
+        // A seed of comments alone makes no database.
+        if (statements == 0) {
+            return reportFailure(targetPath, reason(key::reasonSeedUnreadable, seedPath));
         }
         // rename refuses an existing target, so a file made meanwhile by
         // another program survives.

@@ -6,8 +6,11 @@
 #include "shell/databases/modSeedDatabase.h"
 #include "shell/tests/shellTestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace paths = modFilePathsCommon;
@@ -148,4 +151,109 @@ TEST(SeedScript, SplitsAtSemicolonsOutsideQuotesAndComments)
     };
     for (const Case& c : cases)
         EXPECT_EQ(modSeedDatabase::splitStatements(QString::fromUtf8(c.script)), c.statements) << c.script;
+}
+
+namespace {
+
+// Every schema item and every row of a SQLite file, each value as SQLite
+// quotes it (a NULL, a number and a text of the same digits differ).
+QStringList contentOf(QSqlDatabase& db)
+{
+    QStringList out;
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name")));
+    QStringList tables;
+    while (q.next()) {
+        out << QStringLiteral("%1 %2 on %3: %4").arg(q.value(0).toString(), q.value(1).toString(),
+                                                      q.value(2).toString(), q.value(3).toString());
+        if (q.value(0).toString() == QLatin1String("table") && !q.value(1).toString().startsWith(QLatin1String("sqlite_")))
+            tables << q.value(1).toString();
+    }
+    for (const QString& table : tables) {
+        QStringList quoted;
+        QSqlQuery columns(db);
+        EXPECT_TRUE(columns.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)));
+        while (columns.next())
+            quoted << QStringLiteral("quote(\"%1\")").arg(columns.value(0).toString());
+        QSqlQuery rows(db);
+        EXPECT_TRUE(rows.exec(QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid")
+                                  .arg(quoted.join(QStringLiteral(" || ',' || ")), table)))
+            << table.toStdString();
+        while (rows.next())
+            out << table + QStringLiteral(": ") + rows.value(0).toString();
+    }
+    return out;
+}
+
+QStringList contentOfFile(const QString& path)
+{
+    const QString name = QStringLiteral("seedContent");
+    QStringList out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open()) << path.toStdString();
+        out = contentOf(db);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
+} // namespace
+
+// The seeds are run by the engine statement after statement; what they make
+// is what their statements, split here and run one by one through the
+// driver, make.
+TEST_F(AppDataFiles, EachSeedMakesWhatItsStatementsMakeOneByOne)
+{
+    QTemporaryDir dir;
+    for (const char* seedName : {"tarvelLabelTemplates.sql", "tarvelLocalApplicationData.sql", "tarvelCompany.sql"}) {
+        const QString seed = paths::getSeedSqlPath(QString::fromLatin1(seedName));
+        QFile file(seed);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << seedName;
+        const QStringList statements = modSeedDatabase::splitStatements(QString::fromUtf8(file.readAll()));
+        ASSERT_FALSE(statements.isEmpty()) << seedName;
+
+        const QString made = dir.filePath(QString::fromLatin1(seedName) + QStringLiteral(".made"));
+        ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(made, seed)) << seedName;
+        EXPECT_TRUE(shown().empty()) << seedName;
+
+        const QString reference = dir.filePath(QString::fromLatin1(seedName) + QStringLiteral(".reference"));
+        const QString name = QStringLiteral("seedReference");
+        QStringList expected;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(reference);
+            ASSERT_TRUE(db.open());
+            ASSERT_TRUE(db.transaction());
+            QSqlQuery q(db);
+            for (const QString& statement : statements)
+                ASSERT_TRUE(q.exec(statement)) << statement.left(200).toStdString();
+            ASSERT_TRUE(db.commit());
+            expected = contentOf(db);
+        }
+        QSqlDatabase::removeDatabase(name);
+        EXPECT_GT(expected.size(), statements.size() / 2) << seedName;
+        EXPECT_EQ(contentOfFile(made), expected) << seedName;
+    }
+}
+
+TEST_F(AppDataFiles, AFailingSeedStatementIsNamedAndRollsEverythingBack)
+{
+    QTemporaryDir dir;
+    const QString seed = dir.filePath(QStringLiteral("late.sql"));
+    {
+        QFile f(seed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // The failure comes after statements that worked, with a semicolon
+        // inside a text and a comment before it.
+        f.write("CREATE TABLE a (x TEXT);\nINSERT INTO a VALUES ('one; two');\n-- then\n"
+                "INSERT INTO a VALUES ('three');\nINSERT INTO missing VALUES (1);\n");
+    }
+    const QString target = dir.filePath(QStringLiteral("late.kvn"));
+    EXPECT_FALSE(modSeedDatabase::createDatabaseFromSeed(target, seed));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("missing"))) << shown()[0].text.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".seed-*")}, QDir::Files | QDir::Hidden).size(), 0);
 }
