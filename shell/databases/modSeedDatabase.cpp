@@ -12,6 +12,7 @@
 #include "texts/modMSGReliability.h"
 #include "texts/modMSGReliabilityKeys.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,8 @@ namespace modSeedDatabase {
 namespace {
 
 constexpr qint64 kMaxSeedSize = 4 * 1024 * 1024;
+// The database a seed makes: its rows, a few times the seed's size.
+constexpr qint64 kMaxMadeSize = 64 * 1024 * 1024;
 
 namespace key = modMSGReliability::key;
 
@@ -69,6 +72,30 @@ bool runScript(const QString& path, const QByteArray& script, int& statements, Q
     }
     connection->close();
     return true;
+}
+
+// A database the build made from the seed lies beside it, named after it,
+// with the digest of the seed's bytes it was made from: copied into the
+// file being made when the seed is that one, instead of running the seed.
+bool copyMadeDatabase(const QString& seedPath, const QByteArray& script, const QString& tempPath)
+{
+    const QString made = seedPath + QStringLiteral(".db");
+    QByteArray digest;
+    if (modRegularFile::read(made + QStringLiteral(".md5"), 1024, digest) != modRegularFile::Status::Opened
+        || digest.trimmed() != QCryptographicHash::hash(script, QCryptographicHash::Md5).toHex())
+        return false;
+    QByteArray bytes;
+    if (modRegularFile::read(made, kMaxMadeSize, bytes) != modRegularFile::Status::Opened || bytes.isEmpty())
+        return false;
+    QFile out(tempPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = out.write(bytes) == bytes.size() && out.flush();
+    out.close();
+    // A copy cut short leaves the file empty for the seed to be run.
+    if (!written)
+        QFile::resize(tempPath, 0);
+    return written;
 }
 
 } // namespace
@@ -145,7 +172,8 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
 
         QString error;
         int statements = 0;
-        if (!runScript(tempPath, script, statements, error)) {
+        const bool copied = copyMadeDatabase(seedPath, script, tempPath);
+        if (!copied && !runScript(tempPath, script, statements, error)) {
             rt::clearError();
             // The engine's failure (a full disk, a size limit) said of the
             // file being made.
@@ -153,9 +181,8 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
             return false;
         }
         // A seed of comments alone makes no database.
-        if (statements == 0) {
+        if (!copied && statements == 0)
             return reportFailure(targetPath, reason(key::reasonSeedUnreadable, seedPath));
-        }
         // rename refuses an existing target, so a file made meanwhile by
         // another program survives.
         if (!QFile::rename(tempPath, targetPath))

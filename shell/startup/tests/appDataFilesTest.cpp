@@ -6,6 +6,7 @@
 #include "shell/databases/modSeedDatabase.h"
 #include "shell/tests/shellTestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -199,6 +200,27 @@ QStringList contentOfFile(const QString& path)
     return out;
 }
 
+// What the statements make, run one by one through the driver in one
+// transaction on a new file at path.
+QStringList contentMadeOneByOne(const QStringList& statements, const QString& path)
+{
+    const QString name = QStringLiteral("seedReference");
+    QStringList made;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        EXPECT_TRUE(db.transaction());
+        QSqlQuery q(db);
+        for (const QString& statement : statements)
+            EXPECT_TRUE(q.exec(statement)) << statement.left(200).toStdString();
+        EXPECT_TRUE(db.commit());
+        made = contentOf(db);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return made;
+}
+
 } // namespace
 
 // The seeds are run by the engine statement after statement; what they make
@@ -218,21 +240,8 @@ TEST_F(AppDataFiles, EachSeedMakesWhatItsStatementsMakeOneByOne)
         ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(made, seed)) << seedName;
         EXPECT_TRUE(shown().empty()) << seedName;
 
-        const QString reference = dir.filePath(QString::fromLatin1(seedName) + QStringLiteral(".reference"));
-        const QString name = QStringLiteral("seedReference");
-        QStringList expected;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(reference);
-            ASSERT_TRUE(db.open());
-            ASSERT_TRUE(db.transaction());
-            QSqlQuery q(db);
-            for (const QString& statement : statements)
-                ASSERT_TRUE(q.exec(statement)) << statement.left(200).toStdString();
-            ASSERT_TRUE(db.commit());
-            expected = contentOf(db);
-        }
-        QSqlDatabase::removeDatabase(name);
+        const QStringList expected = contentMadeOneByOne(
+            statements, dir.filePath(QString::fromLatin1(seedName) + QStringLiteral(".reference")));
         EXPECT_GT(expected.size(), statements.size() / 2) << seedName;
         EXPECT_EQ(contentOfFile(made), expected) << seedName;
     }
@@ -256,4 +265,76 @@ TEST_F(AppDataFiles, AFailingSeedStatementIsNamedAndRollsEverythingBack)
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("missing"))) << shown()[0].text.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".seed-*")}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+#ifdef QUILLORY_BUILT_LABEL_SEED
+// The catalogue the build made from the label seed holds what the seed's
+// statements make, run one by one.
+TEST_F(AppDataFiles, TheBuiltCatalogueHoldsWhatItsSeedMakes)
+{
+    const QString seed = QStringLiteral(QUILLORY_BUILT_LABEL_SEED);
+    QFile file(seed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList statements = modSeedDatabase::splitStatements(QString::fromUtf8(file.readAll()));
+    QTemporaryDir dir;
+    const QStringList expected = contentMadeOneByOne(statements, dir.filePath(QStringLiteral("reference.dat")));
+    EXPECT_GT(expected.size(), 5000);
+    EXPECT_EQ(contentOfFile(seed + QStringLiteral(".db")), expected);
+    // And a catalogue made from that seed is that file.
+    const QString made = dir.filePath(QStringLiteral("made.dat"));
+    ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(made, seed));
+    EXPECT_EQ(contentOfFile(made), expected);
+}
+#endif
+
+// A database made from the seed beside it is copied only for the seed it
+// was made from: a changed seed is run.
+TEST_F(AppDataFiles, AMadeDatabaseIsCopiedOnlyForItsOwnSeed)
+{
+    QTemporaryDir dir;
+    const QString seed = dir.filePath(QStringLiteral("small.sql"));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const QByteArray text = "CREATE TABLE a (x INTEGER);\nINSERT INTO a VALUES (1);\n";
+    write(seed, text);
+    // Made from the seed, it holds another table: which one the new file
+    // holds tells whether it was copied.
+    {
+        const QString name = QStringLiteral("madeBeside");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(seed + QStringLiteral(".db"));
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE copied (y TEXT)")));
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    const QByteArray digest = QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
+    write(seed + QStringLiteral(".db.md5"), digest + "\n");
+    const auto tablesOf = [](const QString& path) {
+        QStringList tables;
+        for (const QString& line : contentOfFile(path))
+            if (line.startsWith(QLatin1String("table ")))
+                tables << line.section(u' ', 1, 1);
+        return tables;
+    };
+    const QString copied = dir.filePath(QStringLiteral("copied.kvn"));
+    ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(copied, seed));
+    EXPECT_EQ(tablesOf(copied), QStringList{QStringLiteral("copied")});
+
+    write(seed, text + "INSERT INTO a VALUES (2);\n");
+    const QString run = dir.filePath(QStringLiteral("run.kvn"));
+    ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(run, seed));
+    EXPECT_EQ(tablesOf(run), QStringList{QStringLiteral("a")});
+    // Nor is one whose digest file is missing.
+    write(seed, text);
+    QFile::remove(seed + QStringLiteral(".db.md5"));
+    const QString unstamped = dir.filePath(QStringLiteral("unstamped.kvn"));
+    ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(unstamped, seed));
+    EXPECT_EQ(tablesOf(unstamped), QStringList{QStringLiteral("a")});
+    EXPECT_TRUE(shown().empty());
 }
