@@ -693,10 +693,7 @@ bool sqliteInsertTexts(const QSqlDatabase& db, const QString& sql, qsizetype row
     for (qsizetype row = 0; ok && row < rows; ++row) {
         for (int c = 0; ok && c < columns; ++c) {
             const QString value = text(row, c);
-            // As the Qt driver binds a text: its UTF-16, copied by the engine.
-            ok = (value.isNull() ? sqlite3_bind_null(st, c + 1)
-                                 : sqlite3_bind_text16(st, c + 1, value.utf16(), int(value.size() * sizeof(QChar)),
-                                                       SQLITE_TRANSIENT)) == SQLITE_OK;
+            ok = value.isNull() ? sqlite3_bind_null(st, c + 1) == SQLITE_OK : bindText(st, c + 1, value);
         }
         ok = ok && sqlite3_step(st) == SQLITE_DONE;
         sqlite3_reset(st);

@@ -45,7 +45,8 @@ bool sqliteRunScript(const Connection& connection, const QByteArray& script, int
 // Inserts rows of texts on a SQLite database the Qt driver opened, through
 // one statement (sql, with a parameter for each column) prepared once and
 // run for every row: text(row, column) gives each value, a null text bound
-// as NULL, any other as the driver binds a text. False at the first row
+// as NULL, any other as a text in UTF-8 (the encoding of the databases we
+// make, so the engine converts none of them). False at the first row
 // that fails, or when the database is not SQLite.
 bool sqliteInsertTexts(const QSqlDatabase& db, const QString& sql, qsizetype rows, int columns,
                        const std::function<QString(qsizetype row, int column)>& text);

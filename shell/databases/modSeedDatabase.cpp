@@ -105,51 +105,62 @@ QStringList splitStatements(const QString& script)
     QStringList out;
     QString current;
     const qsizetype n = script.size();
+    const QChar* const text = script.constData();
+    // The text from `from` on is the statement's as it stands: it is taken
+    // in runs, up to the next comment or the statement's end.
+    qsizetype from = 0;
+    const auto take = [&](qsizetype to) {
+        if (to > from)
+            current.append(text + from, to - from);
+    };
+    const auto finish = [&] {
+        const QString statement = current.trimmed();
+        if (!statement.isEmpty())
+            out << statement;
+        current.clear();
+    };
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = script.at(i);
-        const QChar next = i + 1 < n ? script.at(i + 1) : QChar();
+        const QChar c = text[i];
+        const QChar next = i + 1 < n ? text[i + 1] : QChar();
         if (c == u'-' && next == u'-') {
-            while (i < n && script.at(i) != u'\n')
+            take(i);
+            while (i < n && text[i] != u'\n')
                 ++i;
             current += u'\n';
+            from = i + 1;
             continue;
         }
         if (c == u'/' && next == u'*') {
+            take(i);
             i += 2;
-            while (i < n && !(script.at(i) == u'*' && i + 1 < n && script.at(i + 1) == u'/'))
+            while (i < n && !(text[i] == u'*' && i + 1 < n && text[i + 1] == u'/'))
                 ++i;
             ++i;
             current += u' ';
+            from = i + 1;
             continue;
         }
         if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
             const QChar close = c == u'[' ? QChar(u']') : c;
-            current += c;
-            ++i;
-            while (i < n) {
-                current += script.at(i);
-                if (script.at(i) == close) {
-                    // A doubled quote stands for itself inside the text.
-                    if (close != u']' && i + 1 < n && script.at(i + 1) == close) {
-                        current += script.at(++i);
-                    } else {
-                        break;
-                    }
-                }
-                ++i;
+            for (++i; i < n; ++i) {
+                if (text[i] != close)
+                    continue;
+                // A doubled quote stands for itself inside the text.
+                if (close != u']' && i + 1 < n && text[i + 1] == close)
+                    ++i;
+                else
+                    break;
             }
             continue;
         }
         if (c == u';') {
-            if (!current.trimmed().isEmpty())
-                out << current.trimmed();
-            current.clear();
-            continue;
+            take(i);
+            finish();
+            from = i + 1;
         }
-        current += c;
     }
-    if (!current.trimmed().isEmpty())
-        out << current.trimmed();
+    take(n);
+    finish();
     return out;
 }
 

@@ -149,6 +149,9 @@ TEST(SeedScript, SplitsAtSemicolonsOutsideQuotesAndComments)
         {"CREATE TABLE \"se;mi\" ([a;b] TEXT);", {"CREATE TABLE \"se;mi\" ([a;b] TEXT)"}},
         {"-- a; comment\nSELECT 1; /* b; c */ SELECT 2;", {"SELECT 1", "SELECT 2"}},
         {" ; ;\n", {}},
+        {"SELECT 1 -- to the end", {"SELECT 1"}},
+        {"SELECT 'a''' ; SELECT /* open", {"SELECT 'a'''", "SELECT"}},
+        {"SELECT [a]]b]; SELECT \"x\"\"y\"", {"SELECT [a]]b]", "SELECT \"x\"\"y\""}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(modSeedDatabase::splitStatements(QString::fromUtf8(c.script)), c.statements) << c.script;
