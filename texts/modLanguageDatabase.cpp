@@ -164,7 +164,42 @@ bool writeRows(QSqlDatabase& db)
 
 QString getLanguageDatabasePath() { return rt::applicationDataFolder() + QLatin1Char('/') + kFileName; }
 
-bool createLanguageDatabase(const QString& path)
+namespace {
+
+// The database this build made from the same rows (with the rows as
+// shipped and their stamp), copied to temp: its stamp and its number of
+// rows tell that it holds this program's rows.
+bool copyMadeDatabase(const QString& temp)
+{
+#ifdef QUILLORY_MADE_LANGUAGE_DATABASE
+    const QString made = QStringLiteral(QUILLORY_MADE_LANGUAGE_DATABASE);
+    if (!QFileInfo(made).isFile() || !QFile::copy(made, temp))
+        return false;
+    bool holds = false;
+    const QString name = QStringLiteral("l10made-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(temp);
+        if (db.open()) {
+            QSqlQuery q(db);
+            holds = exec(q, QStringLiteral("SELECT (SELECT Stamp FROM %1), (SELECT COUNT(*) FROM %2)")
+                                .arg(quoted(kStampTable), quoted(kTable)))
+                && q.next() && q.value(0).toString() == shippedStamp()
+                && q.value(1).toLongLong() == qlonglong(std::size(languageSeed::kRows));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!holds)
+        QFile::remove(temp);
+    return holds;
+#else
+    (void)temp;
+    return false;
+#endif
+}
+
+bool makeLanguageDatabase(const QString& path, bool copyMade)
 {
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath()))
@@ -173,15 +208,17 @@ bool createLanguageDatabase(const QString& path)
     // so a half-written file is never taken for the database.
     const QString temp = path + QStringLiteral(".part");
     QFile::remove(temp);
-    const QString name = QStringLiteral("l10create-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(temp);
-        ok = db.open() && writeRows(db);
-        db.close();
+    bool ok = copyMade && copyMadeDatabase(temp);
+    if (!ok) {
+        const QString name = QStringLiteral("l10create-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(temp);
+            ok = db.open() && writeRows(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
     }
-    QSqlDatabase::removeDatabase(name);
     if (ok) {
         QFile::remove(path);
         ok = QFile::rename(temp, path);
@@ -190,6 +227,12 @@ bool createLanguageDatabase(const QString& path)
         QFile::remove(temp);
     return ok;
 }
+
+} // namespace
+
+bool createLanguageDatabase(const QString& path) { return makeLanguageDatabase(path, true); }
+
+bool writeLanguageDatabase(const QString& path) { return makeLanguageDatabase(path, false); }
 
 bool ensureLanguageDatabase()
 {

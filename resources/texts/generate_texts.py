@@ -190,10 +190,32 @@ def write_database(path, rows):
     os.replace(temp, path)
 
 
+def write_made_database(path, rows):
+    """The language database as the program makes it at a first run (its
+    rows, the rows as shipped and their stamp), for the program to copy."""
+    temp = path + ".tmp"
+    if os.path.exists(temp):
+        os.remove(temp)
+    con = sqlite3.connect(temp)
+    cols = ", ".join(f'"{c}" TEXT' for c in COLUMNS)
+    con.execute(f'CREATE TABLE "L10Strings" ({cols})')
+    con.executemany(
+        'INSERT INTO "L10Strings" VALUES (' + ", ".join("?" * len(COLUMNS)) + ")",
+        [tuple(t) for t in rows])
+    con.execute(f'CREATE TABLE IF NOT EXISTS "L10Shipped" ({cols})')
+    con.execute('CREATE TABLE IF NOT EXISTS "L10Stamp" ("Stamp" TEXT)')
+    con.execute('INSERT INTO "L10Shipped" SELECT * FROM "L10Strings"')
+    con.execute('INSERT INTO "L10Stamp" VALUES (?)', (seed_stamp(rows),))
+    con.commit()
+    con.close()
+    os.replace(temp, path)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--include-dir", required=True)
     parser.add_argument("--database", required=True)
+    parser.add_argument("--made-database")
     parser.add_argument("catalogues", nargs="+")
     args = parser.parse_args()
     try:
@@ -207,6 +229,8 @@ def main():
         rows = merge(catalogues)
         write_if_changed(os.path.join(args.include_dir, "texts", "languageSeedRows.h"), seed_header(rows))
         write_database(args.database, rows)
+        if args.made_database:
+            write_made_database(args.made_database, rows)
     except Fault as fault:
         print(f"generate_texts: {fault}", file=sys.stderr)
         return 1

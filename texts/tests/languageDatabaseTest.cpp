@@ -205,6 +205,37 @@ TEST_F(LanguageDatabase, TheCreatedDatabaseHoldsTheSameRowsAsTheBuiltOne)
     // Every text ships in all four languages.
     for (qsizetype i = 0; i < built.size(); ++i)
         EXPECT_TRUE(built[i].size() > 2 && built[i].startsWith(u'\'')) << "row " << i / 5 << " column " << i % 5;
+
+    // Copied from what the build made or written row by row, the file holds
+    // the same: its tables as made, every row in its place, the stamp.
+    const QString written = dir.filePath(QStringLiteral("written.dat"));
+    ASSERT_TRUE(modLanguageDatabase::writeLanguageDatabase(written));
+    const auto everything = [](const QString& path) {
+        QStringList out;
+        const QString name = QStringLiteral("everything");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            db.open();
+            const QString texts = QStringLiteral("quote(English) || quote(French) || quote(Spanish) || quote(Dutch) || "
+                                                 "quote(Hindi)");
+            for (const QString& sql :
+                 {QStringLiteral("SELECT type || name || sql FROM sqlite_master ORDER BY name"),
+                  QStringLiteral("SELECT rowid || %1 FROM L10Strings ORDER BY rowid").arg(texts),
+                  QStringLiteral("SELECT rowid || %1 FROM L10Shipped ORDER BY rowid").arg(texts),
+                  QStringLiteral("SELECT quote(Stamp) FROM L10Stamp")}) {
+                QSqlQuery q(sql, db);
+                EXPECT_TRUE(q.isActive()) << sql.toStdString();
+                while (q.next())
+                    out << q.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return out;
+    };
+    const QStringList whole = everything(written);
+    EXPECT_EQ(whole.size(), 3 + 2 * qsizetype(std::size(languageSeed::kRows)) + 1);
+    EXPECT_EQ(everything(created), whole);
 }
 
 } // namespace
