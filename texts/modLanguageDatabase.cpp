@@ -172,9 +172,21 @@ namespace {
 bool copyMadeDatabase(const QString& temp)
 {
 #ifdef QUILLORY_MADE_LANGUAGE_DATABASE
-    const QString made = QStringLiteral(QUILLORY_MADE_LANGUAGE_DATABASE);
-    if (!QFileInfo(made).isFile() || !QFile::copy(made, temp))
+    // Its bytes are written into a new file, which gets the mode any new
+    // file of the program gets (a copy would take the made file's).
+    QFile source(QStringLiteral(QUILLORY_MADE_LANGUAGE_DATABASE));
+    if (!QFileInfo(source.fileName()).isFile() || !source.open(QIODevice::ReadOnly))
         return false;
+    const QByteArray bytes = source.readAll();
+    QFile target(temp);
+    if (bytes.isEmpty() || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = target.write(bytes) == bytes.size() && target.flush();
+    target.close();
+    if (!written) {
+        QFile::remove(temp);
+        return false;
+    }
     bool holds = false;
     const QString name = QStringLiteral("l10made-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
