@@ -360,6 +360,7 @@ bool save()
     for (auto it = s.entries.constBegin(); it != s.entries.constEnd(); ++it)
         if (it.value() && !it.value()->pixmaps.isEmpty())
             kept.append({it.key(), it.value()});
+    const QString look = qApp ? lookOf(QGuiApplication::palette()) : QString();
     out << kMagic << s.state << quint32(kept.size());
     for (const auto& [key, entry] : std::as_const(kept)) {
         QList<QImage> images;
@@ -369,9 +370,12 @@ bool save()
         out << key << entry->own.changed << entry->own.size << quint32(images.size());
         for (const QImage& image : std::as_const(images))
             writeImage(out, image);
+        // Only those of the look the program has now: the file does not grow
+        // with every palette it was run under.
         QList<std::pair<QString, QImage>> modes;
         for (auto m = entry->modes.constBegin(); m != entry->modes.constEnd(); ++m)
-            if (const QImage image = m.value().toImage(); image.depth() == 32 && m.value().devicePixelRatio() == 1.0)
+            if (const QImage image = m.value().toImage(); image.depth() == 32 && m.value().devicePixelRatio() == 1.0
+                && m.key().endsWith(look))
                 modes.append({m.key(), image});
         out << quint32(modes.size());
         for (const auto& [modeKey, image] : std::as_const(modes)) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QProxyStyle>
@@ -222,6 +223,14 @@ TEST_F(KeptPictures, TheModesTheStyleMadeAreKeptWhileThePaletteIsTheSame)
     const QImage now = argb(line().pixmap(kSizes[0], QIcon::Disabled));
     EXPECT_EQ(counting->made, 2) << "made again under other colours";
     EXPECT_TRUE(now == argb(modSvgIcons::icon(own).pixmap(kSizes[0], QIcon::Disabled)));
+    // The file keeps the modes of the palette the program has when it saves.
+    ASSERT_TRUE(modKeptPictures::save());
+    const qint64 withOne = QFileInfo(file).size();
     QApplication::setPalette(before);
+    nextRun();
+    (void)line().pixmap(kSizes[0], QIcon::Disabled);
+    ASSERT_TRUE(modKeptPictures::save());
+    EXPECT_EQ(QFileInfo(file).size(), withOne);
+    EXPECT_EQ(counting->made, 4);
     QApplication::setStyle(QStyleFactory::create(name));
 }
