@@ -7,6 +7,7 @@
 #include "platform/gdi/modPngStartupReader.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "texts/infMessageBox.h"
+#include "widgets/controls/modDeferredIcons.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -120,6 +121,8 @@ int runProgram(QApplication& app, const QString& name, const std::function<void(
     // ending the program (the settings store and company file included).
     modBasicFileOperations::ignoreFileSizeSignal();
     modPngStartupReader::begin();
+    // Before the first window: its bars' overflow buttons find the style.
+    modDeferredIcons::installStyle();
     registerProgram();
     modAppRoot::assemble(modMainCommon::mainWindow);
 

@@ -26,3 +26,21 @@ else()
 endif()
 target_sources(q_templates PRIVATE ${quillory_label_seed})
 target_compile_definitions(q_templates PRIVATE QUILLORY_BUILT_LABEL_SEED="${quillory_label_seed}")
+# The catalogue the seed makes, made here once: a program's first run copies
+# it (with the digest of the seed it was made from beside it) instead of
+# running the seed's thousands of statements.
+set(quillory_label_database ${quillory_label_seed}.db)
+add_custom_command(
+  OUTPUT ${quillory_label_database} ${quillory_label_database}.md5
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/resources/sql/make_seed_database.py
+          ${quillory_label_seed} ${quillory_label_database}
+  DEPENDS ${CMAKE_SOURCE_DIR}/resources/sql/make_seed_database.py ${quillory_label_seed}
+  COMMENT "Making the catalogue database from its seed"
+  VERBATIM)
+add_custom_target(quillory_label_database DEPENDS ${quillory_label_database} ${quillory_label_database}.md5)
+add_dependencies(q_templates quillory_label_database)
+# The seed tests compare that database with what the seed makes.
+if(TARGET test_shell)
+  add_dependencies(test_shell quillory_label_database)
+  target_compile_definitions(test_shell PRIVATE QUILLORY_BUILT_LABEL_SEED="${quillory_label_seed}")
+endif()

@@ -1,5 +1,6 @@
 #include "texts/modLanguageDatabase.h"
 
+#include "platform/ado/adoSQLiteQuery.h"
 #include "platform/runtime/rtAppData.h"
 
 #include "texts/languageSeedRows.h"
@@ -14,6 +15,8 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QUuid>
+
+#include <iterator>
 
 namespace modLanguageDatabase {
 namespace {
@@ -60,20 +63,21 @@ bool writeStamp(QSqlDatabase& db)
     return q.exec();
 }
 
+// Every shipped row into the table, through one statement prepared once.
+bool insertShippedRows(QSqlDatabase& db, const QString& table)
+{
+    return ado::sqliteInsertTexts(db, QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(quoted(table)),
+                                  qsizetype(std::size(languageSeed::kRows)), 5, [](qsizetype row, int column) {
+                                      return QString::fromUtf16(languageSeed::kRows[row].texts[column]);
+                                  });
+}
+
 bool writeShipped(QSqlDatabase& db)
 {
     QSqlQuery q(db);
     if (!exec(q, QStringLiteral("DELETE FROM %1").arg(quoted(kShippedTable))))
         return false;
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(quoted(kShippedTable))))
-        return false;
-    for (const languageSeed::Row& row : languageSeed::kRows) {
-        for (int i = 0; i < 5; ++i)
-            q.bindValue(i, QString::fromUtf16(row.texts[i]));
-        if (!q.exec())
-            return false;
-    }
-    return true;
+    return insertShippedRows(db, kShippedTable);
 }
 
 bool mergeShippedRows(QSqlDatabase& db)
@@ -145,24 +149,69 @@ bool writeRows(QSqlDatabase& db)
         return false;
     if (!db.transaction())
         return false;
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(quoted(kTable))))
+    if (!insertShippedRows(db, kTable)) {
+        db.rollback();
         return false;
-    for (const languageSeed::Row& row : languageSeed::kRows) {
-        for (int i = 0; i < 5; ++i)
-            q.bindValue(i, QString::fromUtf16(row.texts[i]));
-        if (!q.exec()) {
-            db.rollback();
-            return false;
-        }
     }
-    return createSideTables(db) && writeShipped(db) && writeStamp(db) && db.commit();
+    // The shipped rows are the rows just written: copied by the engine.
+    QSqlQuery copy(db);
+    return createSideTables(db) &&
+        exec(copy, QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(quoted(kShippedTable), quoted(kTable))) &&
+        writeStamp(db) && db.commit();
 }
 
 } // namespace
 
 QString getLanguageDatabasePath() { return rt::applicationDataFolder() + QLatin1Char('/') + kFileName; }
 
-bool createLanguageDatabase(const QString& path)
+namespace {
+
+// The database this build made from the same rows (with the rows as
+// shipped and their stamp), copied to temp: its stamp and its number of
+// rows tell that it holds this program's rows.
+bool copyMadeDatabase(const QString& temp)
+{
+#ifdef QUILLORY_MADE_LANGUAGE_DATABASE
+    // Its bytes are written into a new file, which gets the mode any new
+    // file of the program gets (a copy would take the made file's).
+    QFile source(QStringLiteral(QUILLORY_MADE_LANGUAGE_DATABASE));
+    if (!QFileInfo(source.fileName()).isFile() || !source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    QFile target(temp);
+    if (bytes.isEmpty() || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = target.write(bytes) == bytes.size() && target.flush();
+    target.close();
+    if (!written) {
+        QFile::remove(temp);
+        return false;
+    }
+    bool holds = false;
+    const QString name = QStringLiteral("l10made-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(temp);
+        if (db.open()) {
+            QSqlQuery q(db);
+            holds = exec(q, QStringLiteral("SELECT (SELECT Stamp FROM %1), (SELECT COUNT(*) FROM %2)")
+                                .arg(quoted(kStampTable), quoted(kTable)))
+                && q.next() && q.value(0).toString() == shippedStamp()
+                && q.value(1).toLongLong() == qlonglong(std::size(languageSeed::kRows));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!holds)
+        QFile::remove(temp);
+    return holds;
+#else
+    (void)temp;
+    return false;
+#endif
+}
+
+bool makeLanguageDatabase(const QString& path, bool copyMade)
 {
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath()))
@@ -171,15 +220,17 @@ bool createLanguageDatabase(const QString& path)
     // so a half-written file is never taken for the database.
     const QString temp = path + QStringLiteral(".part");
     QFile::remove(temp);
-    const QString name = QStringLiteral("l10create-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(temp);
-        ok = db.open() && writeRows(db);
-        db.close();
+    bool ok = copyMade && copyMadeDatabase(temp);
+    if (!ok) {
+        const QString name = QStringLiteral("l10create-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(temp);
+            ok = db.open() && writeRows(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
     }
-    QSqlDatabase::removeDatabase(name);
     if (ok) {
         QFile::remove(path);
         ok = QFile::rename(temp, path);
@@ -188,6 +239,12 @@ bool createLanguageDatabase(const QString& path)
         QFile::remove(temp);
     return ok;
 }
+
+} // namespace
+
+bool createLanguageDatabase(const QString& path) { return makeLanguageDatabase(path, true); }
+
+bool writeLanguageDatabase(const QString& path) { return makeLanguageDatabase(path, false); }
 
 bool ensureLanguageDatabase()
 {

@@ -16,8 +16,11 @@ inline const QString kTable = QStringLiteral("L10Strings");
 QString getLanguageDatabasePath();
 
 // Writes a fresh database from the compiled rows; the file appears whole or
-// not at all. False when it could not be written.
+// not at all. False when it could not be written. Where this build made the
+// database from the same rows, that file is copied instead.
 bool createLanguageDatabase(const QString& path);
+// The same, always written row by row.
+bool writeLanguageDatabase(const QString& path);
 // Creates the database at its usual path when no file is there, and brings
 // an existing one up to date with the rows this program ships.
 bool ensureLanguageDatabase();

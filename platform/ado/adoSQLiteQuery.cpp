@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlResult>
@@ -59,15 +60,19 @@ bool topLevelWords(const QString& sql, QueryWords& words)
 
 namespace {
 
+sqlite3* handleOf(const QSqlDatabase& db)
+{
+    const QVariant v = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
 sqlite3* handleOf(const Connection& connection)
 {
     if (connection.driver() != Driver::SQLite || !connection.isOpen())
         return nullptr;
-    const QSqlDatabase db = connection.database();
-    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
+    return handleOf(connection.database());
 }
 
 // Bound in UTF-8, the encoding of the databases we create: a text bound in
@@ -628,6 +633,73 @@ bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVa
     else
         out.append(values);
     return true;
+}
+
+bool sqliteRunScript(const Connection& connection, const QByteArray& script, int* statements, QString* error,
+                     QString* failed)
+{
+    if (statements)
+        *statements = 0;
+    sqlite3* db = handleOf(connection);
+    if (!db)
+        return false;
+    const char* at = script.constData();
+    const char* const end = at + script.size();
+    while (at < end) {
+        sqlite3_stmt* st = nullptr;
+        const char* start = at;
+        const char* tail = nullptr;
+        // The length given counts the ending NUL the array keeps: the
+        // engine then reads the text in place instead of copying the rest
+        // of the script for each statement.
+        int rc = sqlite3_prepare_v2(db, start, int(end - start) + 1, &st, &tail);
+        at = tail && tail > start ? tail : end;
+        if (rc == SQLITE_OK && !st)
+            continue; // blanks or comments only
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            }
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+        if (rc != SQLITE_OK) {
+            if (error)
+                *error = QString::fromUtf8(sqlite3_errmsg(db));
+            if (failed)
+                *failed = QString::fromUtf8(start, at - start).trimmed();
+            sqlite3_finalize(st);
+            return false;
+        }
+        sqlite3_finalize(st);
+        if (statements)
+            ++*statements;
+    }
+    return true;
+}
+
+bool sqliteInsertTexts(const QSqlDatabase& db, const QString& sql, qsizetype rows, int columns,
+                       const std::function<QString(qsizetype row, int column)>& text)
+{
+    sqlite3* handle = handleOf(db);
+    if (!handle)
+        return false;
+    sqlite3_stmt* st = nullptr;
+    const QByteArray statement = sql.toUtf8();
+    if (sqlite3_prepare_v2(handle, statement.constData(), int(statement.size()), &st, nullptr) != SQLITE_OK || !st) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    bool ok = sqlite3_bind_parameter_count(st) == columns;
+    for (qsizetype row = 0; ok && row < rows; ++row) {
+        for (int c = 0; ok && c < columns; ++c) {
+            const QString value = text(row, c);
+            ok = value.isNull() ? sqlite3_bind_null(st, c + 1) == SQLITE_OK : bindText(st, c + 1, value);
+        }
+        ok = ok && sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    return ok;
 }
 
 bool sqliteIntegerColumn(const Connection& connection, const QString& sql, const QVariantList& parameters,

@@ -3,12 +3,15 @@
 // for the many-row, few-column reads of a keyset (its keys, one column of
 // every row). Values are bound and read exactly as the Qt driver binds and
 // reads them; only the per-row work of the driver is saved.
+#include <QByteArray>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <utility>
 #include <vector>
 
+class QSqlDatabase;
 class QSqlQuery;
 struct sqlite3;
 
@@ -30,6 +33,23 @@ bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVa
 bool sqliteIntegerColumn(const Connection& connection, const QString& sql, const QVariantList& parameters,
                          std::vector<qlonglong>& out);
 
+// Runs the statements of a script (SQL in UTF-8, each ended by a
+// semicolon, comments allowed) one after the other on a SQLite connection
+// through the engine's own interface: the engine finds where each ends as
+// it prepares it, and each is prepared and run once, without the driver's
+// work per statement. *statements counts those run. False at the first
+// that fails, with the engine's text in *error and the statement in
+// *failed, or when the connection is not SQLite (*error empty).
+bool sqliteRunScript(const Connection& connection, const QByteArray& script, int* statements, QString* error,
+                     QString* failed);
+// Inserts rows of texts on a SQLite database the Qt driver opened, through
+// one statement (sql, with a parameter for each column) prepared once and
+// run for every row: text(row, column) gives each value, a null text bound
+// as NULL, any other as a text in UTF-8 (the encoding of the databases we
+// make, so the engine converts none of them). False at the first row
+// that fails, or when the database is not SQLite.
+bool sqliteInsertTexts(const QSqlDatabase& db, const QString& sql, qsizetype rows, int columns,
+                       const std::function<QString(qsizetype row, int column)>& text);
 // The name of a collation that compares texts as QString::compare with
 // Qt::CaseInsensitive does (ASCII texts byte by byte, others through Qt's
 // case folding), registered on the connection when it lacks it. Empty when

@@ -53,7 +53,10 @@ CREATE UNIQUE INDEX resEquipment_AssetID ON resEquipment (AssetID);
 
 -- Accounts. A membership or permission goes with its user, group, cardholder
 -- group or location. FunctionalGroupID -1 in a permission grants every
--- functional group, so that column has no reference.
+-- functional group, so that column has no reference. An account's
+-- FailedLogins counts the failed log-ons since the last good one; it takes
+-- no log-on before LockedUntil (milliseconds since 1970, UTC). No comment
+-- stands inside a statement: the engine would keep it in the file's schema.
 CREATE TABLE accUser (
     ID          INTEGER PRIMARY KEY AUTOINCREMENT,
     FullName    TEXT NOT NULL DEFAULT '',
@@ -61,8 +64,6 @@ CREATE TABLE accUser (
     "Password"  TEXT NOT NULL DEFAULT '',
     Description TEXT NOT NULL DEFAULT '',
     IsBuiltIn   BOOLEAN NOT NULL DEFAULT FALSE,
-    -- Failed log-ons since the last good one, and the time (milliseconds
-    -- since 1970, UTC) before which the account takes no log-on.
     FailedLogins INTEGER NOT NULL DEFAULT 0,
     LockedUntil  BIGINT NOT NULL DEFAULT 0
 );

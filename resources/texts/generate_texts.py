@@ -174,17 +174,26 @@ def seed_stamp(rows):
     return digest.hexdigest()
 
 
-def write_database(path, rows):
+def write_database(path, rows, as_made=False):
+    """The language database with its rows; as_made, as the program makes it
+    at a first run (its names quoted, the rows as shipped and their stamp),
+    for the program to copy."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     temp = path + ".tmp"
     if os.path.exists(temp):
         os.remove(temp)
     con = sqlite3.connect(temp)
     cols = ", ".join(f'"{c}" TEXT' for c in COLUMNS)
-    con.execute(f"CREATE TABLE L10Strings ({cols})")
+    table = '"L10Strings"' if as_made else "L10Strings"
+    con.execute(f"CREATE TABLE {table} ({cols})")
     con.executemany(
-        "INSERT INTO L10Strings VALUES (" + ", ".join("?" * len(COLUMNS)) + ")",
+        f"INSERT INTO {table} VALUES (" + ", ".join("?" * len(COLUMNS)) + ")",
         [tuple(t) for t in rows])
+    if as_made:
+        con.execute(f'CREATE TABLE IF NOT EXISTS "L10Shipped" ({cols})')
+        con.execute('CREATE TABLE IF NOT EXISTS "L10Stamp" ("Stamp" TEXT)')
+        con.execute('INSERT INTO "L10Shipped" SELECT * FROM "L10Strings"')
+        con.execute('INSERT INTO "L10Stamp" VALUES (?)', (seed_stamp(rows),))
     con.commit()
     con.close()
     os.replace(temp, path)
@@ -194,6 +203,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--include-dir", required=True)
     parser.add_argument("--database", required=True)
+    parser.add_argument("--made-database")
     parser.add_argument("catalogues", nargs="+")
     args = parser.parse_args()
     try:
@@ -207,6 +217,8 @@ def main():
         rows = merge(catalogues)
         write_if_changed(os.path.join(args.include_dir, "texts", "languageSeedRows.h"), seed_header(rows))
         write_database(args.database, rows)
+        if args.made_database:
+            write_database(args.made_database, rows, as_made=True)
     except Fault as fault:
         print(f"generate_texts: {fault}", file=sys.stderr)
         return 1

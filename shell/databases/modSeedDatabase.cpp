@@ -1,8 +1,8 @@
 #include "shell/databases/modSeedDatabase.h"
 
-#include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoConnectionString.h"
+#include "platform/ado/adoSQLiteQuery.h"
 #include "platform/runtime/rtError.h"
 #include "core/files/modRegularFile.h"
 #include "shell/databases/modDatabaseErrors.h"
@@ -12,6 +12,7 @@
 #include "texts/modMSGReliability.h"
 #include "texts/modMSGReliabilityKeys.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,8 @@ namespace modSeedDatabase {
 namespace {
 
 constexpr qint64 kMaxSeedSize = 4 * 1024 * 1024;
+// The database a seed makes: its rows, a few times the seed's size.
+constexpr qint64 kMaxMadeSize = 64 * 1024 * 1024;
 
 namespace key = modMSGReliability::key;
 
@@ -37,7 +40,10 @@ QString reason(QStringView key, const QString& path = QString())
     return modCatalogue::text(key, {QDir::toNativeSeparators(path)});
 }
 
-bool runScript(const QString& path, const QStringList& statements, QString& error)
+// The script's statements run in one transaction, each prepared and run
+// once by the engine itself (the catalogue's seed holds thousands of rows).
+// *statements counts them.
+bool runScript(const QString& path, const QByteArray& script, int& statements, QString& error)
 {
     ado::ConnectionString cs;
     cs.set(QStringLiteral("Provider"), QStringLiteral("SQLite"));
@@ -52,14 +58,13 @@ bool runScript(const QString& path, const QStringList& statements, QString& erro
         error = connection->lastError();
         return false;
     }
-    ado::Command command(connection);
-    for (const QString& sql : statements) {
-        command.setText(sql);
-        if (!command.execute()) {
-            error = command.lastError() + QStringLiteral("\n") + sql.left(200);
-            connection->rollbackTransaction();
-            return false;
-        }
+    QString failed;
+    if (!ado::sqliteRunScript(*connection, script, &statements, &error, &failed)) {
+        if (error.isEmpty())
+            error = QStringLiteral("Unknown database error.");
+        error += QStringLiteral("\n") + failed.left(200);
+        connection->rollbackTransaction();
+        return false;
     }
     if (!connection->commitTransaction()) {
         error = connection->lastError();
@@ -69,6 +74,30 @@ bool runScript(const QString& path, const QStringList& statements, QString& erro
     return true;
 }
 
+// A database the build made from the seed lies beside it, named after it,
+// with the digest of the seed's bytes it was made from: copied into the
+// file being made when the seed is that one, instead of running the seed.
+bool copyMadeDatabase(const QString& seedPath, const QByteArray& script, const QString& tempPath)
+{
+    const QString made = seedPath + QStringLiteral(".db");
+    QByteArray digest;
+    if (modRegularFile::read(made + QStringLiteral(".md5"), 1024, digest) != modRegularFile::Status::Opened
+        || digest.trimmed() != QCryptographicHash::hash(script, QCryptographicHash::Md5).toHex())
+        return false;
+    QByteArray bytes;
+    if (modRegularFile::read(made, kMaxMadeSize, bytes) != modRegularFile::Status::Opened || bytes.isEmpty())
+        return false;
+    QFile out(tempPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = out.write(bytes) == bytes.size() && out.flush();
+    out.close();
+    // A copy cut short leaves the file empty for the seed to be run.
+    if (!written)
+        QFile::resize(tempPath, 0);
+    return written;
+}
+
 } // namespace
 
 QStringList splitStatements(const QString& script)
@@ -76,51 +105,62 @@ QStringList splitStatements(const QString& script)
     QStringList out;
     QString current;
     const qsizetype n = script.size();
+    const QChar* const text = script.constData();
+    // The text from `from` on is the statement's as it stands: it is taken
+    // in runs, up to the next comment or the statement's end.
+    qsizetype from = 0;
+    const auto take = [&](qsizetype to) {
+        if (to > from)
+            current.append(text + from, to - from);
+    };
+    const auto finish = [&] {
+        const QString statement = current.trimmed();
+        if (!statement.isEmpty())
+            out << statement;
+        current.clear();
+    };
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = script.at(i);
-        const QChar next = i + 1 < n ? script.at(i + 1) : QChar();
+        const QChar c = text[i];
+        const QChar next = i + 1 < n ? text[i + 1] : QChar();
         if (c == u'-' && next == u'-') {
-            while (i < n && script.at(i) != u'\n')
+            take(i);
+            while (i < n && text[i] != u'\n')
                 ++i;
             current += u'\n';
+            from = i + 1;
             continue;
         }
         if (c == u'/' && next == u'*') {
+            take(i);
             i += 2;
-            while (i < n && !(script.at(i) == u'*' && i + 1 < n && script.at(i + 1) == u'/'))
+            while (i < n && !(text[i] == u'*' && i + 1 < n && text[i + 1] == u'/'))
                 ++i;
             ++i;
             current += u' ';
+            from = i + 1;
             continue;
         }
         if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
             const QChar close = c == u'[' ? QChar(u']') : c;
-            current += c;
-            ++i;
-            while (i < n) {
-                current += script.at(i);
-                if (script.at(i) == close) {
-                    // A doubled quote stands for itself inside the text.
-                    if (close != u']' && i + 1 < n && script.at(i + 1) == close) {
-                        current += script.at(++i);
-                    } else {
-                        break;
-                    }
-                }
-                ++i;
+            for (++i; i < n; ++i) {
+                if (text[i] != close)
+                    continue;
+                // A doubled quote stands for itself inside the text.
+                if (close != u']' && i + 1 < n && text[i + 1] == close)
+                    ++i;
+                else
+                    break;
             }
             continue;
         }
         if (c == u';') {
-            if (!current.trimmed().isEmpty())
-                out << current.trimmed();
-            current.clear();
-            continue;
+            take(i);
+            finish();
+            from = i + 1;
         }
-        current += c;
     }
-    if (!current.trimmed().isEmpty())
-        out << current.trimmed();
+    take(n);
+    finish();
     return out;
 }
 
@@ -132,10 +172,6 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
         QByteArray script;
         if (modRegularFile::read(seedPath, kMaxSeedSize, script) != modRegularFile::Status::Opened)
             return reportFailure(targetPath, reason(key::reasonSeedUnreadable, seedPath));
-        const QStringList statements = splitStatements(QString::fromUtf8(script));
-        if (statements.isEmpty())
-            return reportFailure(targetPath, reason(key::reasonSeedUnreadable, seedPath));
-
         const QString folder = QFileInfo(targetPath).absolutePath();
         if (!QDir().mkpath(folder))
             return reportFailure(targetPath, reason(key::reasonFolderNotMade, folder));
@@ -146,13 +182,18 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
         temp.close();
 
         QString error;
-        if (!runScript(tempPath, statements, error)) {
+        int statements = 0;
+        const bool copied = copyMadeDatabase(seedPath, script, tempPath);
+        if (!copied && !runScript(tempPath, script, statements, error)) {
             rt::clearError();
             // The engine's failure (a full disk, a size limit) said of the
             // file being made.
             modCaptionsCommon::showDataErrorText(modDatabaseErrors::describe(error, targetPath));
             return false;
         }
+        // A seed of comments alone makes no database.
+        if (!copied && statements == 0)
+            return reportFailure(targetPath, reason(key::reasonSeedUnreadable, seedPath));
         // rename refuses an existing target, so a file made meanwhile by
         // another program survives.
         if (!QFile::rename(tempPath, targetPath))

@@ -13,7 +13,10 @@ QStringList splitStatements(const QString& script);
 // Creates the database at targetPath by running every statement of the
 // seed file in one transaction. The file appears only when the whole script
 // ran (it is built under a temporary name in the same folder and renamed);
-// an existing target is never overwritten. A failure is reported under
+// an existing target is never overwritten. Where the build made the
+// database from this very seed (<seed>.db beside it, and <seed>.db.md5
+// holding the digest of the seed's bytes), that file is copied instead.
+// A failure is reported under
 // "modSeedDatabase.createDatabaseFromSeed" and gives false.
 bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath);
 

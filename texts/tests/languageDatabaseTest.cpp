@@ -177,14 +177,18 @@ TEST_F(LanguageDatabase, TheCreatedDatabaseHoldsTheSameRowsAsTheBuiltOne)
     QTemporaryDir dir;
     const QString created = dir.filePath(QStringLiteral("created.dat"));
     ASSERT_TRUE(modLanguageDatabase::createLanguageDatabase(created));
-    auto rows = [](const QString& path) {
+    // Each value as SQLite quotes it, so a NULL, a number or a blob where
+    // the built file holds a text shows too.
+    auto rows = [](const QString& path, const QString& table = modLanguageDatabase::kTable) {
         QStringList out;
         const QString name = QStringLiteral("compare");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(path);
             db.open();
-            QSqlQuery q(QStringLiteral("SELECT English, French, Spanish, Dutch, Hindi FROM L10Strings ORDER BY English"),
+            QSqlQuery q(QStringLiteral("SELECT quote(English), quote(French), quote(Spanish), quote(Dutch), "
+                                       "quote(Hindi) FROM \"%1\" ORDER BY English")
+                            .arg(table),
                         db);
             while (q.next())
                 for (int i = 0; i < 5; ++i)
@@ -196,9 +200,42 @@ TEST_F(LanguageDatabase, TheCreatedDatabaseHoldsTheSameRowsAsTheBuiltOne)
     const QStringList built = rows(kBuilt);
     EXPECT_GT(built.size(), 500);
     EXPECT_EQ(rows(created), built);
+    // The rows as shipped, which a later version's update compares with.
+    EXPECT_EQ(rows(created, modLanguageDatabase::kShippedTable), built);
     // Every text ships in all four languages.
     for (qsizetype i = 0; i < built.size(); ++i)
-        EXPECT_FALSE(built[i].isEmpty()) << "row " << i / 5 << " column " << i % 5;
+        EXPECT_TRUE(built[i].size() > 2 && built[i].startsWith(u'\'')) << "row " << i / 5 << " column " << i % 5;
+
+    // Copied from what the build made or written row by row, the file holds
+    // the same: its tables as made, every row in its place, the stamp.
+    const QString written = dir.filePath(QStringLiteral("written.dat"));
+    ASSERT_TRUE(modLanguageDatabase::writeLanguageDatabase(written));
+    const auto everything = [](const QString& path) {
+        QStringList out;
+        const QString name = QStringLiteral("everything");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            db.open();
+            const QString texts = QStringLiteral("quote(English) || quote(French) || quote(Spanish) || quote(Dutch) || "
+                                                 "quote(Hindi)");
+            for (const QString& sql :
+                 {QStringLiteral("SELECT type || name || sql FROM sqlite_master ORDER BY name"),
+                  QStringLiteral("SELECT rowid || %1 FROM L10Strings ORDER BY rowid").arg(texts),
+                  QStringLiteral("SELECT rowid || %1 FROM L10Shipped ORDER BY rowid").arg(texts),
+                  QStringLiteral("SELECT quote(Stamp) FROM L10Stamp")}) {
+                QSqlQuery q(sql, db);
+                EXPECT_TRUE(q.isActive()) << sql.toStdString();
+                while (q.next())
+                    out << q.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return out;
+    };
+    const QStringList whole = everything(written);
+    EXPECT_EQ(whole.size(), 3 + 2 * qsizetype(std::size(languageSeed::kRows)) + 1);
+    EXPECT_EQ(everything(created), whole);
 }
 
 } // namespace

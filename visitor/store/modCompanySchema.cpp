@@ -1,5 +1,7 @@
 #include "visitor/store/modCompanySchema.h"
 
+#include "platform/ado/adoSQLiteQuery.h"
+
 #include "core/files/modFilePathsCommon.h"
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsDBSession.h"
@@ -84,9 +86,17 @@ bool readPresent(const ado::Connection& connection, const QStringList& tables, P
             return failed();
     }
     if (!pg) {
-        // Every table's columns in one statement.
-        if (!q.exec(QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
-                                   "WHERE m.type = 'table'")))
+        // Every table's columns in one statement, read by the engine itself
+        // where it can (a few hundred rows), else through the driver.
+        const QString columns = QStringLiteral(
+            "SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p WHERE m.type = 'table'");
+        QList<QVariant> flat;
+        if (ado::sqliteQueryFlat(connection, columns, {}, flat)) {
+            for (qsizetype i = 0; i + 1 < flat.size(); i += 2)
+                out.columns[flat[i].toString().toLower()].insert(flat[i + 1].toString().toLower());
+            return true;
+        }
+        if (!q.exec(columns))
             return failed();
         while (q.next())
             out.columns[q.value(0).toString().toLower()].insert(q.value(1).toString().toLower());

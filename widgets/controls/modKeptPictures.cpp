@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QCryptographicHash>
 #include <QSaveFile>
 #include <QStyle>
 #include <QStyleOption>
@@ -24,7 +26,7 @@
 namespace modKeptPictures {
 namespace {
 
-constexpr quint32 kMagic = 0x514b5031; // "QKP1"
+constexpr quint32 kMagic = 0x514b5032; // "QKP2"
 // The bars' pictures take well under a megabyte; a larger file or picture
 // is not one this module wrote.
 constexpr int64_t kMaxFileSize = 32 * 1024 * 1024;
@@ -70,7 +72,8 @@ QString themeState()
 struct Entry {
     Stamp own;
     QList<std::pair<QSize, QPixmap>> pixmaps;
-    // The other modes, made by the style (with the palette they were made in).
+    // The other modes, made by the style from the Normal pixels, under
+    // "<width>x<height>/<mode>/<look>" (see lookOf).
     QHash<QString, QPixmap> modes;
 };
 
@@ -86,6 +89,34 @@ Store& store()
 {
     static Store s;
     return s;
+}
+
+// What the style makes the other modes with: the style (and the style it
+// wraps) and the palette's colours, as one text that stays the same from
+// one run to the next while they do.
+QString lookOf(const QPalette& palette)
+{
+    // The colours' digest once for each palette of the run.
+    static QHash<qint64, QString> digests;
+    auto digest = digests.constFind(palette.cacheKey());
+    if (digest == digests.constEnd()) {
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_6_0);
+            out << palette;
+        }
+        digest = digests.insert(palette.cacheKey(),
+                                QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+    }
+    QString look;
+    for (const QStyle* style = qApp ? QApplication::style() : nullptr; style;) {
+        look += QString::fromLatin1(style->metaObject()->className()) + QLatin1Char(':') + style->name()
+            + QLatin1Char('>');
+        const auto* proxy = qobject_cast<const QProxyStyle*>(style);
+        style = proxy ? proxy->baseStyle() : nullptr;
+    }
+    return look + *digest;
 }
 
 // The picture itself, made when first needed.
@@ -130,7 +161,7 @@ public:
                                     .arg(size.width())
                                     .arg(size.height())
                                     .arg(int(mode))
-                                    .arg(palette.cacheKey());
+                                    .arg(lookOf(palette));
         if (const auto found = m_entry->modes.constFind(modeKey); found != m_entry->modes.constEnd())
             return *found;
         QStyleOption option;
@@ -139,6 +170,9 @@ public:
         if (generated.isNull())
             generated = pm;
         m_entry->modes.insert(modeKey, generated);
+        // Kept for the next run as well (at a screen scale of 1).
+        if (generated.devicePixelRatio() == 1.0)
+            store().changed = true;
         return generated;
     }
 
@@ -252,6 +286,18 @@ void readFile(Store& s)
                 return;
             entry->pixmaps.append({image.size(), QPixmap::fromImage(image)});
         }
+        quint32 modes = 0;
+        in >> modes;
+        for (quint32 m = 0; m < modes && in.status() == QDataStream::Ok; ++m) {
+            QString modeKey;
+            in >> modeKey;
+            const QImage image = readImage(in);
+            if (image.isNull())
+                return;
+            entry->modes.insert(modeKey, QPixmap::fromImage(image));
+        }
+        if (in.status() != QDataStream::Ok)
+            return;
         entries.insert(key, entry);
     }
     s.entries = std::move(entries);
@@ -314,6 +360,7 @@ bool save()
     for (auto it = s.entries.constBegin(); it != s.entries.constEnd(); ++it)
         if (it.value() && !it.value()->pixmaps.isEmpty())
             kept.append({it.key(), it.value()});
+    const QString look = qApp ? lookOf(QGuiApplication::palette()) : QString();
     out << kMagic << s.state << quint32(kept.size());
     for (const auto& [key, entry] : std::as_const(kept)) {
         QList<QImage> images;
@@ -323,6 +370,18 @@ bool save()
         out << key << entry->own.changed << entry->own.size << quint32(images.size());
         for (const QImage& image : std::as_const(images))
             writeImage(out, image);
+        // Only those of the look the program has now: the file does not grow
+        // with every palette it was run under.
+        QList<std::pair<QString, QImage>> modes;
+        for (auto m = entry->modes.constBegin(); m != entry->modes.constEnd(); ++m)
+            if (const QImage image = m.value().toImage(); image.depth() == 32 && m.value().devicePixelRatio() == 1.0
+                && m.key().endsWith(look))
+                modes.append({m.key(), image});
+        out << quint32(modes.size());
+        for (const auto& [modeKey, image] : std::as_const(modes)) {
+            out << modeKey;
+            writeImage(out, image);
+        }
     }
     if (out.status() != QDataStream::Ok || !file.commit())
         return false;

@@ -4,8 +4,10 @@
 // icon theme up, reading and scaling its files or parsing our own SVG
 // files. Each picture is drawn as before the first time a size of it is
 // painted; the pixels of every size drawn so (at a screen scale of 1, the
-// Normal mode: the other modes are made from them by the style, as the
-// theme's and our own pictures make theirs) go to the file on save().
+// Normal mode, and the other modes the style made from them, as the
+// theme's and our own pictures make theirs) go to the file on save(). A
+// kept mode serves while the style and the palette's colours are those it
+// was made with.
 //
 // What was kept holds while what drew it is unchanged: the file names the
 // icon theme (its name, the folders searched, the platform and the last

@@ -4,6 +4,7 @@
 #include "windows/scan/jIDScanPanel.h"
 
 #include "visitor/checkin/clsCheckInOut.h"
+#include "widgets/controls/modDeferredIcons.h"
 #include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modPermission.h"
 #include "widgets/kit/modWindowKit.h"
@@ -63,6 +64,7 @@
 #include "visitor/company/modCompanyQueries.h"
 #include "shell/databases/clsDBSession.h"
 #include <QApplication>
+#include <QPointer>
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/company/modFileCompany.h"
 #include "widgets/controls/jMessage.h"
@@ -172,11 +174,15 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     // the company up or configure this desk.
     cmdCloseCompany = new QToolButton(fraWork);
     cmdCloseCompany->setObjectName(QStringLiteral("cmdCloseCompany"));
-    // The style's picture only where the theme has none (made only then).
-    QIcon closeIcon = QIcon::fromTheme(QStringLiteral("window-close"));
-    if (closeIcon.isNull() || closeIcon.availableSizes().isEmpty())
-        closeIcon = style()->standardIcon(QStyle::SP_DialogCloseButton);
-    cmdCloseCompany->setIcon(closeIcon);
+    // The style's picture only where the theme has none (made only then),
+    // when the button is first drawn: it shows only with a company open,
+    // and the style reads its picture files at three sizes.
+    cmdCloseCompany->setIcon(modDeferredIcons::deferred([button = QPointer<QToolButton>(cmdCloseCompany)] {
+        QIcon closeIcon = QIcon::fromTheme(QStringLiteral("window-close"));
+        if (closeIcon.isNull() || closeIcon.availableSizes().isEmpty())
+            closeIcon = (button ? button->style() : QApplication::style())->standardIcon(QStyle::SP_DialogCloseButton);
+        return closeIcon;
+    }));
     cmdCloseCompany->setToolTip(QStringLiteral("Close Company"));
     cmdCloseCompany->setAutoRaise(true);
     band->addWidget(cmdCloseCompany);

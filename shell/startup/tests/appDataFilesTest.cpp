@@ -6,8 +6,12 @@
 #include "shell/databases/modSeedDatabase.h"
 #include "shell/tests/shellTestSupport.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace paths = modFilePathsCommon;
@@ -145,7 +149,195 @@ TEST(SeedScript, SplitsAtSemicolonsOutsideQuotesAndComments)
         {"CREATE TABLE \"se;mi\" ([a;b] TEXT);", {"CREATE TABLE \"se;mi\" ([a;b] TEXT)"}},
         {"-- a; comment\nSELECT 1; /* b; c */ SELECT 2;", {"SELECT 1", "SELECT 2"}},
         {" ; ;\n", {}},
+        {"SELECT 1 -- to the end", {"SELECT 1"}},
+        {"SELECT 'a''' ; SELECT /* open", {"SELECT 'a'''", "SELECT"}},
+        {"SELECT [a]]b]; SELECT \"x\"\"y\"", {"SELECT [a]]b]", "SELECT \"x\"\"y\""}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(modSeedDatabase::splitStatements(QString::fromUtf8(c.script)), c.statements) << c.script;
+}
+
+namespace {
+
+// Every schema item and every row of a SQLite file, each value as SQLite
+// quotes it (a NULL, a number and a text of the same digits differ).
+QStringList contentOf(QSqlDatabase& db)
+{
+    QStringList out;
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name")));
+    QStringList tables;
+    while (q.next()) {
+        out << QStringLiteral("%1 %2 on %3: %4").arg(q.value(0).toString(), q.value(1).toString(),
+                                                      q.value(2).toString(), q.value(3).toString());
+        if (q.value(0).toString() == QLatin1String("table") && !q.value(1).toString().startsWith(QLatin1String("sqlite_")))
+            tables << q.value(1).toString();
+    }
+    for (const QString& table : tables) {
+        QStringList quoted;
+        QSqlQuery columns(db);
+        EXPECT_TRUE(columns.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)));
+        while (columns.next())
+            quoted << QStringLiteral("quote(\"%1\")").arg(columns.value(0).toString());
+        QSqlQuery rows(db);
+        EXPECT_TRUE(rows.exec(QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid")
+                                  .arg(quoted.join(QStringLiteral(" || ',' || ")), table)))
+            << table.toStdString();
+        while (rows.next())
+            out << table + QStringLiteral(": ") + rows.value(0).toString();
+    }
+    return out;
+}
+
+QStringList contentOfFile(const QString& path)
+{
+    const QString name = QStringLiteral("seedContent");
+    QStringList out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open()) << path.toStdString();
+        out = contentOf(db);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
+// What the statements make, run one by one through the driver in one
+// transaction on a new file at path.
+QStringList contentMadeOneByOne(const QStringList& statements, const QString& path)
+{
+    const QString name = QStringLiteral("seedReference");
+    QStringList made;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        EXPECT_TRUE(db.transaction());
+        QSqlQuery q(db);
+        for (const QString& statement : statements)
+            EXPECT_TRUE(q.exec(statement)) << statement.left(200).toStdString();
+        EXPECT_TRUE(db.commit());
+        made = contentOf(db);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return made;
+}
+
+} // namespace
+
+// The seeds are run by the engine statement after statement; what they make
+// is what their statements, split here and run one by one through the
+// driver, make.
+TEST_F(AppDataFiles, EachSeedMakesWhatItsStatementsMakeOneByOne)
+{
+    QTemporaryDir dir;
+    for (const char* seedName : {"tarvelLabelTemplates.sql", "tarvelLocalApplicationData.sql", "tarvelCompany.sql"}) {
+        const QString seed = paths::getSeedSqlPath(QString::fromLatin1(seedName));
+        QFile file(seed);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << seedName;
+        const QStringList statements = modSeedDatabase::splitStatements(QString::fromUtf8(file.readAll()));
+        ASSERT_FALSE(statements.isEmpty()) << seedName;
+
+        const QString made = dir.filePath(QString::fromLatin1(seedName) + QStringLiteral(".made"));
+        ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(made, seed)) << seedName;
+        EXPECT_TRUE(shown().empty()) << seedName;
+
+        const QStringList expected = contentMadeOneByOne(
+            statements, dir.filePath(QString::fromLatin1(seedName) + QStringLiteral(".reference")));
+        EXPECT_GT(expected.size(), statements.size() / 2) << seedName;
+        EXPECT_EQ(contentOfFile(made), expected) << seedName;
+    }
+}
+
+TEST_F(AppDataFiles, AFailingSeedStatementIsNamedAndRollsEverythingBack)
+{
+    QTemporaryDir dir;
+    const QString seed = dir.filePath(QStringLiteral("late.sql"));
+    {
+        QFile f(seed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // The failure comes after statements that worked, with a semicolon
+        // inside a text and a comment before it.
+        f.write("CREATE TABLE a (x TEXT);\nINSERT INTO a VALUES ('one; two');\n-- then\n"
+                "INSERT INTO a VALUES ('three');\nINSERT INTO missing VALUES (1);\n");
+    }
+    const QString target = dir.filePath(QStringLiteral("late.kvn"));
+    EXPECT_FALSE(modSeedDatabase::createDatabaseFromSeed(target, seed));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("missing"))) << shown()[0].text.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".seed-*")}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+#ifdef QUILLORY_BUILT_LABEL_SEED
+// The catalogue the build made from the label seed holds what the seed's
+// statements make, run one by one.
+TEST_F(AppDataFiles, TheBuiltCatalogueHoldsWhatItsSeedMakes)
+{
+    const QString seed = QStringLiteral(QUILLORY_BUILT_LABEL_SEED);
+    QFile file(seed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList statements = modSeedDatabase::splitStatements(QString::fromUtf8(file.readAll()));
+    QTemporaryDir dir;
+    const QStringList expected = contentMadeOneByOne(statements, dir.filePath(QStringLiteral("reference.dat")));
+    EXPECT_GT(expected.size(), 5000);
+    EXPECT_EQ(contentOfFile(seed + QStringLiteral(".db")), expected);
+    // And a catalogue made from that seed is that file.
+    const QString made = dir.filePath(QStringLiteral("made.dat"));
+    ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(made, seed));
+    EXPECT_EQ(contentOfFile(made), expected);
+}
+#endif
+
+// A database made from the seed beside it is copied only for the seed it
+// was made from: a changed seed is run.
+TEST_F(AppDataFiles, AMadeDatabaseIsCopiedOnlyForItsOwnSeed)
+{
+    QTemporaryDir dir;
+    const QString seed = dir.filePath(QStringLiteral("small.sql"));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const QByteArray text = "CREATE TABLE a (x INTEGER);\nINSERT INTO a VALUES (1);\n";
+    write(seed, text);
+    // Made from the seed, it holds another table: which one the new file
+    // holds tells whether it was copied.
+    {
+        const QString name = QStringLiteral("madeBeside");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(seed + QStringLiteral(".db"));
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE copied (y TEXT)")));
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    const QByteArray digest = QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
+    write(seed + QStringLiteral(".db.md5"), digest + "\n");
+    const auto tablesOf = [](const QString& path) {
+        QStringList tables;
+        for (const QString& line : contentOfFile(path))
+            if (line.startsWith(QLatin1String("table ")))
+                tables << line.section(u' ', 1, 1);
+        return tables;
+    };
+    const QString copied = dir.filePath(QStringLiteral("copied.kvn"));
+    ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(copied, seed));
+    EXPECT_EQ(tablesOf(copied), QStringList{QStringLiteral("copied")});
+
+    write(seed, text + "INSERT INTO a VALUES (2);\n");
+    const QString run = dir.filePath(QStringLiteral("run.kvn"));
+    ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(run, seed));
+    EXPECT_EQ(tablesOf(run), QStringList{QStringLiteral("a")});
+    // Nor is one whose digest file is missing.
+    write(seed, text);
+    QFile::remove(seed + QStringLiteral(".db.md5"));
+    const QString unstamped = dir.filePath(QStringLiteral("unstamped.kvn"));
+    ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(unstamped, seed));
+    EXPECT_EQ(tablesOf(unstamped), QStringList{QStringLiteral("a")});
+    EXPECT_TRUE(shown().empty());
 }

@@ -2,7 +2,13 @@
 #include "widgets/controls/modKeptPictures.h"
 #include "widgets/controls/modSvgIcons.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -173,4 +179,58 @@ TEST_F(KeptPictures, APipeOrADamagedPictureSizeInTheFileIsDrawnAfresh)
     nextRun();
     EXPECT_FALSE(line().pixmap(kSizes[0]).isNull());
     EXPECT_EQ(made, 3) << "a pipe in the file's place";
+}
+
+namespace {
+
+// The application's style, counting the pictures it makes for the modes.
+class CountingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override
+    {
+        ++made;
+        return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+    }
+    mutable int made = 0;
+};
+
+} // namespace
+
+// The other modes the style made are kept as well: the next run draws them
+// without the style while the style and the palette are the same; under
+// other colours the style makes them again, as it makes them now.
+TEST_F(KeptPictures, TheModesTheStyleMadeAreKeptWhileThePaletteIsTheSame)
+{
+    const QString name = QApplication::style()->name();
+    const QPalette before = QGuiApplication::palette();
+    auto* counting = new CountingStyle(QStyleFactory::create(name));
+    QApplication::setStyle(counting);
+    const QImage disabled = argb(line().pixmap(kSizes[0], QIcon::Disabled));
+    EXPECT_EQ(counting->made, 1);
+    ASSERT_TRUE(modKeptPictures::save());
+
+    nextRun();
+    EXPECT_TRUE(argb(line().pixmap(kSizes[0], QIcon::Disabled)) == disabled);
+    EXPECT_EQ(counting->made, 1) << "drawn from the file";
+
+    QPalette other = before;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::Light,
+                                           QPalette::Midlight, QPalette::Dark, QPalette::Mid, QPalette::Base})
+        other.setColor(role, QColor(120, 20, 40));
+    QApplication::setPalette(other);
+    nextRun();
+    const QImage now = argb(line().pixmap(kSizes[0], QIcon::Disabled));
+    EXPECT_EQ(counting->made, 2) << "made again under other colours";
+    EXPECT_TRUE(now == argb(modSvgIcons::icon(own).pixmap(kSizes[0], QIcon::Disabled)));
+    // The file keeps the modes of the palette the program has when it saves.
+    ASSERT_TRUE(modKeptPictures::save());
+    const qint64 withOne = QFileInfo(file).size();
+    QApplication::setPalette(before);
+    nextRun();
+    (void)line().pixmap(kSizes[0], QIcon::Disabled);
+    ASSERT_TRUE(modKeptPictures::save());
+    EXPECT_EQ(QFileInfo(file).size(), withOne);
+    EXPECT_EQ(counting->made, 4);
+    QApplication::setStyle(QStyleFactory::create(name));
 }

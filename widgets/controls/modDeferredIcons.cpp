@@ -1,0 +1,115 @@
+#include "widgets/controls/modDeferredIcons.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+#include <memory>
+
+namespace modDeferredIcons {
+namespace {
+
+// The maker's picture, made the first time it is asked for anything; the
+// copies of an icon share it.
+class DeferredEngine : public QIconEngine {
+public:
+    struct Made {
+        std::function<QIcon()> make;
+        QIcon icon;
+        bool done = false;
+    };
+    explicit DeferredEngine(std::shared_ptr<Made> made) : m_made(std::move(made)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    // A button measures itself by whether it has a picture: the maker
+    // gives one, so it is not made for that.
+    bool isNull() override { return m_made->done && m_made->icon.isNull(); }
+    QString key() const override { return QStringLiteral("quillory-deferred"); }
+    QIconEngine* clone() const override { return new DeferredEngine(m_made); }
+
+private:
+    QIcon& icon()
+    {
+        if (!m_made->done) {
+            m_made->done = true;
+            m_made->icon = m_made->make();
+            m_made->make = nullptr;
+        }
+        return m_made->icon;
+    }
+
+    std::shared_ptr<Made> m_made;
+};
+
+class DeferringStyle : public QProxyStyle {
+public:
+    explicit DeferringStyle(QStyle* base) : QProxyStyle(base) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        // As the style itself reads the direction.
+        const bool rtl = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        const int vertical = which == SP_ToolBarVerticalExtensionButton;
+        // One picture for every bar, made when the first is drawn (asking
+        // whether it is null would make it).
+        QIcon& kept = m_kept[vertical][rtl];
+        if (!m_made[vertical][rtl]) {
+            const QStyle* base = baseStyle();
+            kept = deferred([base, which, rtl] {
+                QStyleOption asked;
+                asked.direction = rtl ? Qt::RightToLeft : Qt::LeftToRight;
+                return base->standardIcon(which, &asked);
+            });
+            m_made[vertical][rtl] = true;
+        }
+        return kept;
+    }
+
+private:
+    mutable QIcon m_kept[2][2];
+    mutable bool m_made[2][2] = {};
+};
+
+} // namespace
+
+QIcon deferred(std::function<QIcon()> make)
+{
+    auto made = std::make_shared<DeferredEngine::Made>();
+    made->make = std::move(make);
+    return QIcon(new DeferredEngine(std::move(made)));
+}
+
+QStyle* wrapStyle(QStyle* base) { return new DeferringStyle(base); }
+
+void installStyle()
+{
+    if (!qApp || dynamic_cast<DeferringStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(wrapStyle(QApplication::style()));
+}
+
+} // namespace modDeferredIcons

@@ -1,0 +1,114 @@
+#include "widgets/controls/modDeferredIcons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QImage argb(const QPixmap& pm) { return pm.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+// A window of two bars too long for it, so that both show their overflow
+// buttons, drawn as the application's style draws it.
+QImage narrowWindow(bool rightToLeft)
+{
+    QMainWindow window;
+    window.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    for (int m = 0; m < 12; ++m)
+        window.menuBar()->addMenu(QStringLiteral("Menu %1").arg(m));
+    auto* top = window.addToolBar(QStringLiteral("top"));
+    auto* side = new QToolBar(QStringLiteral("side"), &window);
+    window.addToolBar(Qt::LeftToolBarArea, side);
+    for (int i = 0; i < 40; ++i) {
+        top->addAction(QStringLiteral("Item %1").arg(i));
+        side->addAction(QStringLiteral("S%1").arg(i));
+    }
+    window.resize(220, 160);
+    window.show();
+    QApplication::processEvents();
+    const auto* button = top->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    EXPECT_TRUE(button && button->isVisible());
+    return window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+TEST(DeferredIcons, TheOverflowPicturesAreTheStylesOwn)
+{
+    const QString name = QApplication::style()->name();
+    std::unique_ptr<QStyle> base(QStyleFactory::create(name));
+    ASSERT_TRUE(base);
+    std::unique_ptr<QStyle> wrapped(modDeferredIcons::wrapStyle(QStyleFactory::create(name)));
+    for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton})
+        for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon expected = base->standardIcon(which, &option);
+            const QIcon icon = wrapped->standardIcon(which, &option);
+            EXPECT_FALSE(icon.isNull());
+            EXPECT_EQ(icon.availableSizes(), expected.availableSizes());
+            for (const int size : {8, 12, 16, 24, 32})
+                for (const auto mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+                    EXPECT_EQ(argb(icon.pixmap(QSize(size, size), mode)), argb(expected.pixmap(QSize(size, size), mode)))
+                        << which << " " << direction << " " << size << " " << mode;
+        }
+    // Any other picture is the style's at once.
+    const QIcon close = wrapped->standardIcon(QStyle::SP_DialogCloseButton);
+    EXPECT_EQ(argb(close.pixmap(16, 16)), argb(base->standardIcon(QStyle::SP_DialogCloseButton).pixmap(16, 16)));
+}
+
+// The application's style wrapped: a window whose bars overflow looks as it
+// did, their overflow buttons drawn with the style's pictures.
+TEST(DeferredIcons, AWindowWhoseBarsOverflowLooksTheSame)
+{
+    const QString name = QApplication::style()->name();
+    const QImage plain = narrowWindow(false);
+    const QImage plainRtl = narrowWindow(true);
+    modDeferredIcons::installStyle();
+    const QImage deferred = narrowWindow(false);
+    const QImage deferredRtl = narrowWindow(true);
+    QApplication::setStyle(QStyleFactory::create(name));
+    EXPECT_EQ(deferred, plain);
+    EXPECT_EQ(deferredRtl, plainRtl);
+}
+
+TEST(DeferredIcons, APictureIsMadeOnceWhenFirstAskedFor)
+{
+    int made = 0;
+    const QIcon expected = QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton);
+    const QIcon icon = modDeferredIcons::deferred([&made, &expected] {
+        ++made;
+        return expected;
+    });
+    const QIcon copy = icon;
+    // Measured as a button with a picture before it is made.
+    EXPECT_FALSE(copy.isNull());
+    QToolButton button;
+    button.setIcon(copy);
+    button.resize(button.sizeHint());
+    EXPECT_EQ(made, 0);
+    // Drawn, then measured and drawn again through another copy.
+    const QImage drawn = button.grab().toImage();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(icon.availableSizes(), expected.availableSizes());
+    EXPECT_EQ(icon.actualSize(QSize(20, 20)), expected.actualSize(QSize(20, 20)));
+    for (const auto mode : {QIcon::Normal, QIcon::Disabled})
+        EXPECT_EQ(argb(icon.pixmap(QSize(16, 16), mode)), argb(expected.pixmap(QSize(16, 16), mode)));
+    EXPECT_EQ(made, 1);
+    QToolButton plain;
+    plain.setIcon(expected);
+    plain.resize(plain.sizeHint());
+    EXPECT_EQ(button.size(), plain.size());
+    EXPECT_EQ(drawn, plain.grab().toImage());
+}
