@@ -22,6 +22,11 @@
 // time per card flat means linear time, the peak the job adds flat means
 // memory that does not grow with the records. Every card has its own
 // photo, so no size prints a photo another size decoded.
+// Growth/print_photo_cards_anchor prints the same cards by the anchor, the
+// same way (its own child for each size, its peak measured alike): what it
+// adds from size to size is what Qt's PDF writer and SQLite keep for each
+// card (the writer places every object of the file in its table until the
+// end), the part of our growth that is not ours.
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
@@ -249,12 +254,12 @@ bool printOurs(const QString& cardholders, const QString& pdf, int first, int la
 // The anchor: the same records read with QSqlQuery, each photo decoded by
 // Qt at full size and drawn with QPainter into the card's photo box of a
 // QPdfWriter page, with the same two lines of text, one page a card.
-bool printAnchor(const QString& pdf, int first, int last)
+bool printAnchor(const QString& cardholders, const QString& pdf, int first, int last)
 {
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("anchorCards"));
-        db.setDatabaseName(database().path);
+        db.setDatabaseName(cardholders);
         if (db.open()) {
             QPdfWriter writer(pdf);
             writer.setResolution(300);
@@ -322,7 +327,7 @@ static void BM_PrintCardsEachWithItsPhoto(benchmark::State& state)
             };
             const auto runAnchor = [&] {
                 const double start = wallNow();
-                ok = printAnchor(anchor, first, last) && ok;
+                ok = printAnchor(db.path, anchor, first, last) && ok;
                 anchorSeconds += wallNow() - start;
             };
             if (batch % 2 == 0) {
@@ -361,16 +366,19 @@ QString growthPdf(const QString& cardholders)
 }
 
 // The cardholders file is made once by the parent; each child prints the
-// first `cards` of its records into a PDF beside it.
-const bool growthRegistered = (benchGrowth::add("print_photo_cards", 625, "card",
-                                                {[](int64_t) { return database().path; },
-                                                 [](const QString& cardholders, int64_t cards) {
-                                                     return printOurs(cardholders, growthPdf(cardholders), 1,
-                                                                      static_cast<int>(cards));
-                                                 },
-                                                 [](const QString& cardholders, int64_t cards) {
-                                                     return pageCount(growthPdf(cardholders)) == cards;
-                                                 }}),
+// first `cards` of its records into a PDF beside it, by our print engine or
+// by the anchor.
+static benchGrowth::Case growthCase(bool (*print)(const QString& cardholders, const QString& pdf, int first, int last))
+{
+    return {[](int64_t) { return database().path; },
+            [print](const QString& cardholders, int64_t cards) {
+                return print(cardholders, growthPdf(cardholders), 1, static_cast<int>(cards));
+            },
+            [](const QString& cardholders, int64_t cards) { return pageCount(growthPdf(cardholders)) == cards; }};
+}
+
+const bool growthRegistered = (benchGrowth::add("print_photo_cards", 625, "card", growthCase(printOurs)),
+                               benchGrowth::add("print_photo_cards_anchor", 625, "card", growthCase(printAnchor)),
                                true);
 
 int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }

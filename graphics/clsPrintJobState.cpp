@@ -4,14 +4,26 @@
 
 namespace {
 
-// What a kept picture holds: its pixels, and its key's and its original
-// file's bytes when it has one (the key is as long as the file).
+// What a picture holds: its pixels and its original file's bytes.
 int64_t pixelBytes(const PicturePtr& picture)
 {
-    return picture ? static_cast<int64_t>(picture->image().sizeInBytes()) + 2 * picture->originalJpeg().size() : 0;
+    return picture ? static_cast<int64_t>(picture->image().sizeInBytes()) + picture->originalJpeg().size() : 0;
+}
+
+// What a kept picture holds with its key: the key's bytes count only when
+// they are not the original file's own (shared, not copied).
+int64_t keptBytes(const clsPrintJobState::PictureKey& key, const PicturePtr& picture)
+{
+    const bool shared = picture && key.bytes.isSharedWith(picture->originalJpeg());
+    return pixelBytes(picture) + (shared ? 0 : key.bytes.size());
 }
 
 } // namespace
+
+clsPrintJobState::PictureKey::PictureKey(const QByteArray& file, QSize drawnAt)
+    : bytes(file), drawn(drawnAt), hash(qHashMulti(0, file, drawnAt.width(), drawnAt.height()))
+{
+}
 
 void clsPrintJobState::noteFieldFailure(const QString& location)
 {
@@ -26,30 +38,30 @@ QString clsPrintJobState::takeFieldFailure()
     return failure;
 }
 
-PicturePtr clsPrintJobState::findPicture(const QByteArray& bytes)
+PicturePtr clsPrintJobState::findPicture(const PictureKey& key)
 {
-    const auto found = m_pictures.find(bytes);
+    const auto found = m_pictures.find(key);
     if (found == m_pictures.end())
         return nullptr;
     m_order.splice(m_order.end(), m_order, found->use);
     return found->picture;
 }
 
-void clsPrintJobState::keepPicture(const QByteArray& bytes, const PicturePtr& picture)
+void clsPrintJobState::keepPicture(const PictureKey& key, const PicturePtr& picture)
 {
-    const int64_t size = pixelBytes(picture);
-    if (!picture || bytes.isEmpty() || size > m_limit || m_pictures.contains(bytes))
+    const int64_t size = keptBytes(key, picture);
+    if (!picture || key.bytes.isEmpty() || size > m_limit || m_count < 1 || m_pictures.contains(key))
         return;
-    while (!m_order.empty() && m_pictureBytes + size > m_limit) {
-        const PicturePtr gone = m_pictures.take(m_order.front()).picture;
-        m_keptPictures.remove(gone.get());
-        m_pictureBytes -= pixelBytes(gone);
-        for (const PicturePtr& turned : m_turned.take(gone.get()))
+    while (!m_order.empty() && (m_pictureBytes + size > m_limit || int32_t(m_order.size()) >= m_count)) {
+        const Kept gone = m_pictures.take(m_order.front());
+        m_keptPictures.remove(gone.picture.get());
+        m_pictureBytes -= gone.bytes;
+        for (const PicturePtr& turned : m_turned.take(gone.picture.get()))
             m_pictureBytes -= pixelBytes(turned);
         m_order.pop_front();
     }
-    m_order.push_back(bytes);
-    m_pictures.insert(bytes, Kept{picture, std::prev(m_order.end())});
+    m_order.push_back(key);
+    m_pictures.insert(key, Kept{picture, std::prev(m_order.end()), size});
     m_keptPictures.insert(picture.get());
     m_pictureBytes += size;
 }

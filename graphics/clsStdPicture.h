@@ -36,6 +36,14 @@ public:
     // paper (the picture is to be drawn as that file, never decoded).
     bool isOnlyOriginal() const { return m_onlyOriginal; }
     void setOnlyOriginal(bool only) { m_onlyOriginal = only; }
+    // The stand-in a PDF job last drew the original as, and that job's
+    // number (modPdfOriginalJpegs reads and sets it under its lock). Kept
+    // with the picture, so a job keeps nothing for a picture that is gone.
+    struct PdfStandIn {
+        uint64_t job = 0;
+        QImage image;
+    };
+    PdfStandIn& pdfStandIn() const { return m_pdfStandIn; }
 
 private:
     QImage m_image;
@@ -44,6 +52,7 @@ private:
     int32_t m_handle = 0;
     QByteArray m_originalJpeg;
     bool m_onlyOriginal = false;
+    mutable PdfStandIn m_pdfStandIn;
 };
 
 using PicturePtr = std::shared_ptr<clsStdPicture>;

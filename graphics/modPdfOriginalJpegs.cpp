@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 #include <QMutex>
 #include <QPaintEngine>
@@ -33,15 +32,18 @@ struct Original {
 };
 
 struct Job {
+    // Unique among the jobs of the process: a picture's stand-in names the
+    // job it was drawn for (clsStdPicture::pdfStandIn), so a job holds
+    // nothing for each picture it drew.
+    uint64_t number = 0;
     // The photos' bytes, one after another, as they were first drawn.
     std::unique_ptr<QTemporaryFile> bytes;
     std::vector<Original> originals;
-    // The stand-in of each picture drawn, by the picture's handle.
-    QHash<int32_t, QImage> standIns;
 };
 
 QMutex g_mutex;
 std::map<const QPaintDevice*, Job> g_jobs;
+uint64_t g_lastJob = 0;
 
 QImage standInFor(uint32_t number)
 {
@@ -89,28 +91,44 @@ QByteArray inflateSmall(const QByteArray& stream)
 
 bool isPdfPainter(const QPainter& painter) { return paintsPdf(&painter); }
 
-// One object of the PDF as the xref table places it.
-struct Entry {
-    int number = 0;
-    qint64 offset = 0;
-};
-
 bool readAll(QFile& in, qint64 from, qint64 length, QByteArray& out)
 {
     out.resize(length);
     return in.seek(from) && in.read(out.data(), length) == length;
 }
 
-bool copyRange(QFile& in, qint64 from, qint64 length, QIODevice& out)
+// Copies through `buffer`, one block at a time: the copy of a large file
+// takes the memory of one block, the same for every block.
+bool copyRange(QFile& in, qint64 from, qint64 length, QIODevice& out, QByteArray& buffer)
 {
     if (!in.seek(from))
         return false;
-    QByteArray chunk;
+    constexpr qint64 kBlock = 1 << 20;
+    if (buffer.size() < kBlock)
+        buffer.resize(kBlock);
     while (length > 0) {
-        chunk = in.read(std::min<qint64>(length, 1 << 20));
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+        const qint64 read = in.read(buffer.data(), std::min(length, kBlock));
+        if (read <= 0 || out.write(buffer.constData(), read) != read)
             return false;
-        length -= chunk.size();
+        length -= read;
+    }
+    return true;
+}
+
+// The xref table's entries, kEntryBytes each, read a block at a time;
+// `each` is given the entry's number and its 20 bytes.
+constexpr qint64 kEntryBytes = 20;
+
+template <class Each>
+bool forEachEntry(QFile& in, qint64 entriesAt, int count, QByteArray& block, Each&& each)
+{
+    constexpr int kEntriesABlock = 4096;
+    for (int first = 0; first < count; first += kEntriesABlock) {
+        const int n = std::min(kEntriesABlock, count - first);
+        if (!readAll(in, entriesAt + first * kEntryBytes, n * kEntryBytes, block))
+            return false;
+        for (int i = 0; i < n; ++i)
+            each(first + i, QByteArrayView(block.constData() + i * kEntryBytes, kEntryBytes));
     }
     return true;
 }
@@ -135,8 +153,7 @@ qint64 numberAfter(const QByteArray& text, const QByteArray& key)
 // The replacement of one object when it is a stand-in: `object` is the
 // object's text, from "N 0 obj" up to the next object. Empty when it is
 // not a stand-in (or names no photo of the job).
-QByteArray replacementOf(const QByteArray& object, int number, QFile& bytes, const std::vector<Original>& originals,
-                         bool& failed)
+QByteArray replacementOf(const QByteArray& object, QFile& bytes, const std::vector<Original>& originals, bool& failed)
 {
     const qsizetype dictEnd = object.indexOf(">>\nstream\n");
     if (dictEnd < 0 || dictEnd > 600)
@@ -152,13 +169,20 @@ QByteArray replacementOf(const QByteArray& object, int number, QFile& bytes, con
     const int64_t photo = numberOf(inflateSmall(object.mid(start, end - start)));
     if (photo < 0 || photo >= static_cast<int64_t>(originals.size()))
         return QByteArray();
+    // The object's number, as its text begins: "N 0 obj".
+    qsizetype digits = 0;
+    while (digits < object.size() && object[digits] >= '0' && object[digits] <= '9')
+        ++digits;
+    if (digits == 0 || !object.mid(digits).startsWith(" 0 obj"))
+        return QByteArray();
+    const QByteArray number = object.left(digits);
     const Original& original = originals[static_cast<size_t>(photo)];
     QByteArray jpeg;
     if (!readAll(bytes, original.offset, original.length, jpeg)) {
         failed = true;
         return QByteArray();
     }
-    QByteArray text = QByteArray::number(number) + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width "
+    QByteArray text = number + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width "
         + QByteArray::number(original.info.size.width()) + "\n/Height " + QByteArray::number(original.info.size.height())
         + (original.info.components == 1 ? "\n/ColorSpace /DeviceGray" : "\n/ColorSpace /DeviceRGB")
         + "\n/BitsPerComponent 8\n/Filter /DCTDecode\n/Length " + QByteArray::number(jpeg.size())
@@ -272,9 +296,11 @@ bool drawOriginal(QPainter& painter, const clsStdPicture& picture, const QRectF&
     {
         QMutexLocker lock(&g_mutex);
         Job& job = g_jobs[painter.device()];
-        const auto found = job.standIns.constFind(picture.handle());
-        if (found != job.standIns.constEnd()) {
-            standIn = *found;
+        if (job.number == 0)
+            job.number = ++g_lastJob;
+        clsStdPicture::PdfStandIn& drawn = picture.pdfStandIn();
+        if (drawn.job == job.number) {
+            standIn = drawn.image;
         } else {
             const JpegInfo info = jpegInfo(jpeg);
             if (!info.isValid())
@@ -291,7 +317,7 @@ bool drawOriginal(QPainter& painter, const clsStdPicture& picture, const QRectF&
                 return false;
             standIn = standInFor(static_cast<uint32_t>(job.originals.size()));
             job.originals.push_back({offset, jpeg.size(), info});
-            job.standIns.insert(picture.handle(), standIn);
+            drawn = {job.number, standIn};
         }
     }
     painter.save();
@@ -339,37 +365,48 @@ bool embedInto(QPaintDevice* device, const QString& path, QString& error)
         error = QStringLiteral("the PDF has no cross-reference table");
         return false;
     }
-    QByteArray xref;
-    if (!readAll(in, xrefOffset, size - xrefOffset, xref) || !xref.startsWith("xref\n")) {
+    // One section: "xref\n0 N\n" then N entries of 20 bytes, then the
+    // trailer. The entries are read a block at a time, never whole: a job
+    // of many pages has many objects.
+    QByteArray head;
+    if (!readAll(in, xrefOffset, std::min<qint64>(64, size - xrefOffset), head) || !head.startsWith("xref\n")) {
         error = QStringLiteral("the PDF's cross-reference table cannot be read");
         return false;
     }
-    // One section: "xref\n0 N\n" then N entries of 20 bytes.
-    const qsizetype headerEnd = xref.indexOf('\n', 5);
-    const QList<QByteArray> counts = xref.mid(5, headerEnd - 5).trimmed().split(' ');
-    const int first = counts.size() == 2 ? counts[0].toInt() : -1;
-    const int count = counts.size() == 2 ? counts[1].toInt() : -1;
-    const qsizetype entriesAt = headerEnd + 1;
-    if (first != 0 || count <= 0 || entriesAt + qsizetype(count) * 20 > xref.size()) {
+    const qsizetype headerEnd = head.indexOf('\n', 5);
+    const QList<QByteArray> counts = head.mid(5, headerEnd - 5).trimmed().split(' ');
+    const int first = headerEnd > 0 && counts.size() == 2 ? counts[0].toInt() : -1;
+    const int count = headerEnd > 0 && counts.size() == 2 ? counts[1].toInt() : -1;
+    const qint64 entriesAt = xrefOffset + headerEnd + 1;
+    if (first != 0 || count <= 0 || entriesAt + qint64(count) * kEntryBytes > size) {
         error = QStringLiteral("the PDF's cross-reference table is not one section");
         return false;
     }
-    const QByteArray trailer = xref.mid(entriesAt + qsizetype(count) * 20);
+    const qint64 trailerAt = entriesAt + qint64(count) * kEntryBytes;
+    QByteArray trailer;
+    if (!readAll(in, trailerAt, size - trailerAt, trailer)) {
+        error = in.errorString();
+        return false;
+    }
     const qsizetype trailerXref = trailer.lastIndexOf("startxref");
     if (trailerXref < 0) {
         error = QStringLiteral("the PDF's trailer cannot be read");
         return false;
     }
-    std::vector<Entry> entries;
-    entries.reserve(static_cast<size_t>(count));
-    for (int i = 1; i < count; ++i) {
-        const QByteArray line = xref.mid(entriesAt + qsizetype(i) * 20, 20);
-        if (line.size() < 18 || line[17] != 'n')
-            continue;
-        entries.push_back({i, line.left(10).toLongLong()});
+    // Where each object in use begins, in the order of the file.
+    const auto inUse = [](QByteArrayView line) { return line[17] == 'n'; };
+    const auto offsetOf = [](QByteArrayView line) { return line.first(10).toLongLong(); };
+    QByteArray block;
+    std::vector<qint64> offsets;
+    if (!forEachEntry(in, entriesAt, count, block, [&](int number, QByteArrayView line) {
+            if (number > 0 && inUse(line))
+                offsets.push_back(offsetOf(line));
+        })) {
+        error = in.errorString();
+        return false;
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.offset < b.offset; });
-    if (entries.empty() || entries.front().offset <= 0 || entries.back().offset >= xrefOffset) {
+    std::sort(offsets.begin(), offsets.end());
+    if (offsets.empty() || offsets.front() <= 0 || offsets.back() >= xrefOffset) {
         error = QStringLiteral("the PDF's objects cannot be placed");
         return false;
     }
@@ -379,42 +416,63 @@ bool embedInto(QPaintDevice* device, const QString& path, QString& error)
         error = out.errorString();
         return false;
     }
-    std::vector<qint64> newOffsets(static_cast<size_t>(count), -1);
-    bool failed = !copyRange(in, 0, entries.front().offset, out);
-    size_t replaced = 0;
+    // Each stand-in replaced, by where it began, and how much longer the
+    // file is from its end on: an object's new place is its old one moved
+    // by what the stand-ins before it added.
+    struct Shift {
+        qint64 at;
+        qint64 after;
+    };
+    std::vector<Shift> shifts;
+    qint64 shift = 0;
+    QByteArray buffer;
+    bool failed = !copyRange(in, 0, offsets.front(), out, buffer);
     QByteArray object;
-    for (size_t k = 0; k < entries.size() && !failed; ++k) {
-        const qint64 from = entries[k].offset;
-        const qint64 to = k + 1 < entries.size() ? entries[k + 1].offset : xrefOffset;
-        newOffsets[static_cast<size_t>(entries[k].number)] = out.pos();
+    for (size_t k = 0; k < offsets.size() && !failed; ++k) {
+        const qint64 from = offsets[k];
+        const qint64 to = k + 1 < offsets.size() ? offsets[k + 1] : xrefOffset;
         // Only a small object can be a stand-in: larger ones are copied
         // without being read whole.
         QByteArray replacement;
         if (to - from < 1024) {
             failed = !readAll(in, from, to - from, object);
             if (!failed)
-                replacement = replacementOf(object, entries[k].number, *job.bytes, job.originals, failed);
+                replacement = replacementOf(object, *job.bytes, job.originals, failed);
         }
         if (failed)
             break;
         if (!replacement.isEmpty()) {
-            ++replaced;
             failed = out.write(replacement) != replacement.size();
+            shift += replacement.size() - (to - from);
+            shifts.push_back({from, shift});
         } else {
-            failed = !copyRange(in, from, to - from, out);
+            failed = !copyRange(in, from, to - from, out, buffer);
         }
     }
     if (!failed) {
         const qint64 newXref = out.pos();
-        QByteArray table = "xref\n0 " + QByteArray::number(count) + "\n0000000000 65535 f \n";
-        for (int i = 1; i < count; ++i) {
-            const qint64 at = newOffsets[static_cast<size_t>(i)];
-            table += at >= 0 ? QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n"
-                             : QByteArray("0000000000 65535 f \n");
-        }
+        const auto movedTo = [&](qint64 offset) {
+            const auto after = std::lower_bound(shifts.begin(), shifts.end(), offset,
+                                                [](const Shift& s, qint64 at) { return s.at < at; });
+            return offset + (after == shifts.begin() ? 0 : std::prev(after)->after);
+        };
+        QByteArray table = "xref\n0 " + QByteArray::number(count) + "\n";
+        bool written = out.write(table) == table.size();
+        table.truncate(0);
+        table.reserve(4096 * kEntryBytes);
+        const bool read = written && forEachEntry(in, entriesAt, count, block, [&](int number, QByteArrayView line) {
+            if (number == 0 || !inUse(line))
+                table += "0000000000 65535 f \n";
+            else
+                table += QByteArray::number(movedTo(offsetOf(line))).rightJustified(10, '0') + " 00000 n \n";
+            if (table.size() >= 4000 * kEntryBytes) {
+                written = written && out.write(table) == table.size();
+                table.truncate(0);
+            }
+        });
         table += trailer.left(trailerXref);
         table += "startxref\n" + QByteArray::number(newXref) + "\n%%EOF\n";
-        failed = out.write(table) != table.size();
+        failed = !read || !written || out.write(table) != table.size();
     }
     if (failed) {
         out.cancelWriting();

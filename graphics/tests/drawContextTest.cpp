@@ -239,16 +239,21 @@ TEST_F(DrawContextTest, DataSetDesignContextAndJobStateFollowTheirCopyRules)
     EXPECT_FALSE(ctx.getPrintContext().getJobState()->hasFieldFailure());
 }
 
-// Pictures kept for a job are found by their file's bytes and the oldest
-// go once the kept pixels pass the limit.
+using PictureKey = clsPrintJobState::PictureKey;
+
+// A picture's room in a job: its pixels and its key's bytes.
+constexpr int64_t kPictureRoom = 40 * 40 * 4 + 16;
+
+// Pictures kept for a job are found by their file's bytes and the size they
+// are drawn at, and the oldest go once the kept bytes pass the limit.
 TEST(PrintJobState, PicturesAreFoundByTheirBytesAndTheOldestGoFirst)
 {
-    // Room for two pictures of 40 x 40 pixels (6,400 bytes each).
-    clsPrintJobState job(2 * 6400);
+    clsPrintJobState job(2 * kPictureRoom);
     const QByteArray a("photo a"), b("photo b");
     const PicturePtr pa = makePicture(QImage(40, 40, QImage::Format_RGB32));
     job.keepPicture(a, pa);
     EXPECT_EQ(job.findPicture(QByteArray("photo a")), pa);
+    EXPECT_EQ(job.findPicture(PictureKey(a, QSize(300, 375))), nullptr);
     EXPECT_EQ(job.findPicture(b), nullptr);
     job.keepPicture(b, nullptr);
     EXPECT_EQ(job.picturesKept(), 1);
@@ -258,11 +263,11 @@ TEST(PrintJobState, PicturesAreFoundByTheirBytesAndTheOldestGoFirst)
         job.keepPicture(QByteArray("more ") + QByteArray::number(i), more.back());
     }
     EXPECT_EQ(job.findPicture(a), nullptr);
-    EXPECT_EQ(job.findPicture("more 0"), more[0]);
-    EXPECT_EQ(job.findPicture("more 1"), more[1]);
+    EXPECT_EQ(job.findPicture(QByteArray("more 0")), more[0]);
+    EXPECT_EQ(job.findPicture(QByteArray("more 1")), more[1]);
     // A picture larger than the room is not kept.
-    job.keepPicture("huge", makePicture(QImage(100, 100, QImage::Format_RGB32)));
-    EXPECT_EQ(job.findPicture("huge"), nullptr);
+    job.keepPicture(QByteArray("huge"), makePicture(QImage(100, 100, QImage::Format_RGB32)));
+    EXPECT_EQ(job.findPicture(QByteArray("huge")), nullptr);
     EXPECT_EQ(job.picturesKept(), 2);
 }
 
@@ -270,27 +275,63 @@ TEST(PrintJobState, PicturesAreFoundByTheirBytesAndTheOldestGoFirst)
 // after it but not asked for since.
 TEST(PrintJobState, APictureFoundAgainOutlastsOnesNotAskedFor)
 {
-    clsPrintJobState job(2 * 6400);
+    clsPrintJobState job(2 * kPictureRoom);
     const PicturePtr a = makePicture(QImage(40, 40, QImage::Format_RGB32));
     const PicturePtr b = makePicture(QImage(40, 40, QImage::Format_RGB32));
-    job.keepPicture("a", a);
-    job.keepPicture("b", b);
-    EXPECT_EQ(job.findPicture("a"), a);
-    job.keepPicture("c", makePicture(QImage(40, 40, QImage::Format_RGB32)));
-    EXPECT_EQ(job.findPicture("b"), nullptr);
-    EXPECT_EQ(job.findPicture("a"), a);
-    EXPECT_NE(job.findPicture("c"), nullptr);
+    job.keepPicture(QByteArray("a"), a);
+    job.keepPicture(QByteArray("b"), b);
+    EXPECT_EQ(job.findPicture(QByteArray("a")), a);
+    job.keepPicture(QByteArray("c"), makePicture(QImage(40, 40, QImage::Format_RGB32)));
+    EXPECT_EQ(job.findPicture(QByteArray("b")), nullptr);
+    EXPECT_EQ(job.findPicture(QByteArray("a")), a);
+    EXPECT_NE(job.findPicture(QByteArray("c")), nullptr);
     EXPECT_EQ(job.picturesKept(), 2);
+}
+
+// A photo's file is held once: its key shares the bytes the picture keeps
+// as its original and counts them once, and however large the room, no
+// more than the count of pictures is kept, so a job whose every record has
+// its own photo holds the last few photos' files, not the room's worth.
+TEST(PrintJobState, APhotosFileIsHeldOnceAndTheCountBoundsThePicturesKept)
+{
+    const QByteArray file(100000, 'j');
+    const auto photo = [&] {
+        PicturePtr picture = makePicture(QImage(1, 1, QImage::Format_RGB32));
+        picture->setOriginalJpeg(file);
+        return picture;
+    };
+    // Room for the pixel and the file once, not twice.
+    clsPrintJobState room(4 + file.size());
+    const PictureKey key(file, QSize(300, 375));
+    EXPECT_TRUE(key.bytes.isSharedWith(file));
+    const PicturePtr kept = photo();
+    room.keepPicture(key, kept);
+    EXPECT_EQ(room.findPicture(PictureKey(QByteArray(file.constData(), file.size()), QSize(300, 375))), kept);
+
+    clsPrintJobState job(1LL << 30, 3);
+    std::vector<QByteArray> files;
+    for (int i = 0; i < 5; ++i) {
+        files.push_back(QByteArray("photo ") + QByteArray::number(i));
+        job.keepPicture(files.back(), photo());
+    }
+    EXPECT_EQ(job.picturesKept(), 3);
+    EXPECT_EQ(job.findPicture(files[1]), nullptr);
+    EXPECT_NE(job.findPicture(files[2]), nullptr);
+    EXPECT_NE(job.findPicture(files[4]), nullptr);
+    // A job that keeps no picture keeps none.
+    clsPrintJobState none(1LL << 30, 0);
+    none.keepPicture(files[0], photo());
+    EXPECT_EQ(none.picturesKept(), 0);
 }
 
 // A kept picture is turned once for the job; any other is turned each time,
 // and a kept picture that goes takes its turned forms with it.
 TEST(PrintJobState, KeptPicturesAreTurnedOncePerJob)
 {
-    clsPrintJobState job(4 * 6400);
+    clsPrintJobState job(4 * kPictureRoom);
     const PicturePtr kept = makePicture(QImage(40, 40, QImage::Format_RGB32));
     const PicturePtr other = makePicture(QImage(40, 40, QImage::Format_RGB32));
-    job.keepPicture("photo", kept);
+    job.keepPicture(QByteArray("photo"), kept);
     int turns = 0;
     const auto turn = [&] {
         ++turns;
@@ -306,7 +347,7 @@ TEST(PrintJobState, KeptPicturesAreTurnedOncePerJob)
     // Two more pictures push the kept one (and its turned forms) out.
     for (int i = 0; i < 2; ++i)
         job.keepPicture(QByteArray("more ") + QByteArray::number(i), makePicture(QImage(40, 40, QImage::Format_RGB32)));
-    EXPECT_EQ(job.findPicture("photo"), nullptr);
+    EXPECT_EQ(job.findPicture(QByteArray("photo")), nullptr);
     job.turnedPicture(kept, 1, turn);
     EXPECT_EQ(turns, 5);
 }

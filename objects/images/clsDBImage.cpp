@@ -4,6 +4,7 @@
 #include "data/session/clsZDOSession.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
+#include "graphics/clsPrintJobState.h"
 #include "graphics/modGraphics.h"
 #include "objects/images/clsFieldValue.h"
 #include "graphics/modPdfOriginalJpegs.h"
@@ -16,6 +17,7 @@
 #include "texts/modServices.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -125,16 +127,17 @@ PicturePtr clsDBImage::getRecordPicture(const clsDrawContext& context) const
         // A photo that comes back on many labels of a job is decoded once and
         // drawn as the same picture, so the printer (a PDF) takes it once.
         // Each photo is decoded at the size it is drawn at, no larger.
-        const QVariant bytes = modDBPicture::getPictureColumnValue(*first, &context);
+        const QVariant stored = modDBPicture::getPictureColumnValue(*first, &context);
+        const QByteArray file = stored.typeId() == QMetaType::QByteArray ? stored.toByteArray() : QByteArray();
         const QSize cover = drawnPixels(context, *m_image);
         const auto job = context.getPrintContext().getJobState();
-        // Kept by the file's bytes and the size drawn: the same photo in a
-        // larger box of the same job is decoded for that box.
-        QByteArray key = job && bytes.typeId() == QMetaType::QByteArray ? bytes.toByteArray() : QByteArray();
-        if (!key.isEmpty()) {
-            key += QByteArrayLiteral("\0drawn ") + QByteArray::number(cover.width()) + 'x'
-                + QByteArray::number(cover.height());
-            if (PicturePtr kept = job->findPicture(key))
+        // Kept by the file's bytes (shared, not copied) and the size drawn:
+        // the same photo in a larger box of the same job is decoded for
+        // that box.
+        std::optional<clsPrintJobState::PictureKey> key;
+        if (job && !file.isEmpty()) {
+            key.emplace(file, cover);
+            if (PicturePtr kept = job->findPicture(*key))
                 return kept;
         }
         // A JPEG that encoding again at the drawn size would gain little on
@@ -142,21 +145,21 @@ PicturePtr clsDBImage::getRecordPicture(const clsDrawContext& context) const
         // PDF it is not decoded at all.
         PicturePtr picture;
         modPdfOriginalJpegs::JpegInfo info;
-        if (bytes.typeId() == QMetaType::QByteArray) {
-            info = modPdfOriginalJpegs::jpegInfo(bytes.toByteArray());
-            if (info.isValid() && !modPdfOriginalJpegs::worthKeeping(bytes.toByteArray().size(), info.size, cover))
+        if (!file.isEmpty()) {
+            info = modPdfOriginalJpegs::jpegInfo(file);
+            if (info.isValid() && !modPdfOriginalJpegs::worthKeeping(file.size(), info.size, cover))
                 info = {};
         }
         if (info.isValid() && drawnWholeIntoPdf(context, *m_image))
-            picture = modPdfOriginalJpegs::originalOnly(bytes.toByteArray(), info);
+            picture = modPdfOriginalJpegs::originalOnly(file, info);
         if (!picture) {
-            value.setValue(bytes);
+            value.setValue(stored);
             picture = value.generatePicture(cover);
             if (picture && info.isValid())
-                picture->setOriginalJpeg(bytes.toByteArray());
+                picture->setOriginalJpeg(file);
         }
-        if (!key.isEmpty())
-            job->keepPicture(key, picture);
+        if (key)
+            job->keepPicture(*key, picture);
         return picture;
     } else {
         value.setValue(modPicturePaths::readRecordPicture(m_dbText, [&](const QString& name) -> std::optional<QString> {

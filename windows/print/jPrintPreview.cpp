@@ -47,6 +47,7 @@ constexpr double kLongestMils = 12000;
 // photo that comes back on the next pages, without holding the pictures of
 // every page seen.
 constexpr int64_t kPictureBytesKept = 48LL * 1024 * 1024;
+constexpr int32_t kPicturesKept = 256;
 
 QAction* action(QToolBar* bar, const char* name, const QString& icon, const QString& text)
 {
@@ -286,7 +287,7 @@ bool jPrintPreview::redrawPage()
             m_progress = new frmPrintProgress(this);
         // The photos decoded for one page serve the next ones.
         if (!m_pictures)
-            m_pictures = std::make_shared<clsPrintJobState>(kPictureBytesKept);
+            m_pictures = std::make_shared<clsPrintJobState>(kPictureBytesKept, kPicturesKept);
         m_progress->setJobState(m_pictures);
         m_progress->spawnPrintTask(frmPrintProgress::taskPreview, m_document, target, m_document->getSessionRecordset(),
                                    m_page, m_page, m_side == 1 ? PrintSide::back : PrintSide::front, false);

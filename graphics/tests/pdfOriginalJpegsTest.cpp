@@ -1,0 +1,116 @@
+// Photos drawn into a PDF as their own JPEG files: each picture's file goes
+// in once however often it is drawn, a picture an earlier job drew is put
+// in again by the next job (even one whose writer takes the same place in
+// memory), and the rewritten file's cross-reference table places every
+// object where it now begins.
+#include "graphics/modPdfOriginalJpegs.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QByteArray jpegOf(QColor colour)
+{
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(colour);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return QImageWriter(&buffer, "jpeg").write(image) ? buffer.data() : QByteArray();
+}
+
+PicturePtr photoOf(const QByteArray& jpeg)
+{
+    return modPdfOriginalJpegs::originalOnly(jpeg, modPdfOriginalJpegs::jpegInfo(jpeg));
+}
+
+// A PDF of one page for each list of pictures, each drawn as its file; the
+// file's bytes, empty when it could not be made.
+QByteArray printed(const QString& path, const std::vector<std::vector<PicturePtr>>& pages)
+{
+    QString error;
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(300);
+        QPainter painter(&writer);
+        for (size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0)
+                writer.newPage();
+            for (const PicturePtr& picture : pages[page])
+                if (!modPdfOriginalJpegs::drawOriginal(painter, *picture, QRectF(30, 30, 300, 400)))
+                    return {};
+        }
+        if (!painter.end() || !modPdfOriginalJpegs::embedInto(&writer, path, error))
+            return {};
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether every object the cross-reference table has in use begins where
+// the table places it.
+bool tablePlacesEveryObject(const QByteArray& pdf)
+{
+    const qsizetype startxref = pdf.lastIndexOf("startxref");
+    const qsizetype at = pdf.mid(startxref + 10).trimmed().split('\n').first().toLongLong();
+    if (startxref < 0 || !pdf.mid(at).startsWith("xref\n0 "))
+        return false;
+    const qsizetype header = pdf.indexOf('\n', at + 5);
+    const int count = pdf.mid(at + 7, header - at - 7).toInt();
+    int inUse = 0;
+    for (int number = 1; number < count; ++number) {
+        const QByteArray entry = pdf.mid(header + 1 + number * 20, 20);
+        if (entry[17] != 'n')
+            continue;
+        ++inUse;
+        if (!pdf.mid(entry.left(10).toLongLong()).startsWith(QByteArray::number(number) + " 0 obj"))
+            return false;
+    }
+    return inUse > 0;
+}
+
+} // namespace
+
+TEST(PdfOriginalJpegs, EachPicturesFileGoesInOnceAndTheTablePlacesTheObjects)
+{
+    QTemporaryDir dir;
+    const QByteArray red = jpegOf(Qt::red), blue = jpegOf(Qt::blue);
+    const PicturePtr a = photoOf(red), b = photoOf(blue);
+    // Pages enough for a table of more objects than it is read and written
+    // a block (4,096 entries) at a time.
+    std::vector<std::vector<PicturePtr>> pages(1500, {a});
+    pages[1] = {a, b};
+    pages[1400] = {b};
+    const QByteArray pdf = printed(dir.filePath(QStringLiteral("photos.pdf")), pages);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(pdf.count(red), 1);
+    EXPECT_EQ(pdf.count(blue), 1);
+    EXPECT_EQ(pdf.count("/Filter /DCTDecode"), 2);
+    EXPECT_TRUE(tablePlacesEveryObject(pdf));
+}
+
+TEST(PdfOriginalJpegs, APictureAnEarlierJobDrewGoesInAgainWithTheNext)
+{
+    QTemporaryDir dir;
+    const QByteArray red = jpegOf(Qt::red), green = jpegOf(Qt::green);
+    const PicturePtr a = photoOf(red);
+    // The writer of each job is made in the same place: what a picture
+    // keeps of the job that drew it must not be taken for the next job's.
+    for (int job = 0; job < 2; ++job) {
+        const PicturePtr other = photoOf(green);
+        const QByteArray pdf = printed(dir.filePath(QStringLiteral("job%1.pdf").arg(job)),
+                                       job == 0 ? std::vector<std::vector<PicturePtr>>{{a}, {other}}
+                                                : std::vector<std::vector<PicturePtr>>{{other}, {a}, {a}});
+        ASSERT_FALSE(pdf.isEmpty()) << job;
+        EXPECT_EQ(pdf.count(red), 1) << job;
+        EXPECT_EQ(pdf.count(green), 1) << job;
+        EXPECT_TRUE(tablePlacesEveryObject(pdf)) << job;
+    }
+}
