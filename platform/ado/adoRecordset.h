@@ -233,7 +233,14 @@ private:
     int storedPlace(const QVariant& key) const;
     // Holds the rows of [from, to) (their keys read from the stored ones
     // where not held), with the rows held around them up to a few pages.
-    bool holdRows(int from, int to) const;
+    // The keys of the places from givenFrom on may be given (read with
+    // their rows), else they are read from the store.
+    bool holdRows(int from, int to, const QList<QVariant>* given = nullptr, int givenFrom = 0) const;
+    // Reads the unread rows of [from, to) on the key store's connection,
+    // joined there to their stored keys, holding them as holdRows does:
+    // Unavailable (nothing changed) when the store cannot read them.
+    enum class StoredRows { Read, Unavailable, Failed };
+    StoredRows loadStoredRows(int from, int to) const;
     bool holds(int pos) const { return pos >= m_held && pos < m_held + int(m_rows.size()); }
     Row& rowAt(int pos) const { return m_rows[pos - m_held]; }
     // Reads the values of the unread rows around pos; rows that are gone
@@ -288,6 +295,8 @@ private:
     QList<FieldInfo> m_fields;
     mutable QList<Row> m_rows;
     mutable int m_pos = 0;
+    // Whether the last move went to the next row.
+    bool m_walkingForward = false;
     // A deferred keyset: only the first m_knownKeys rows (their keys) are
     // in m_rows, of m_deferredCount rows, until every key is read
     // (m_keysComplete from then on).

@@ -112,6 +112,14 @@ QVariant read(sqlite3_stmt* st, int column)
     }
     case SQLITE_NULL: return rt::Null();
     default: {
+        // A text of ASCII characters alone (most are) is widened here from
+        // the bytes the engine holds, the same characters the engine's own
+        // conversion to UTF-16 gives without its copy; others go through
+        // that conversion, as the Qt driver reads every text.
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+        const int n = sqlite3_column_bytes(st, column);
+        if (bytes && std::all_of(bytes, bytes + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return QVariant(QString::fromLatin1(bytes, n));
         const auto* p = static_cast<const QChar*>(sqlite3_column_text16(st, column));
         return QVariant(QString(p, sqlite3_column_bytes16(st, column) / int(sizeof(QChar))));
     }
@@ -766,12 +774,25 @@ bool queryStore(sqlite3* db, const QString& sql, const QVariantList& parameters,
     return step == SQLITE_DONE;
 }
 
-QString storeColumns(int width)
+QString storeColumns(int width, int values = 0)
 {
     QStringList names;
     for (int k = 0; k < width; ++k)
         names << QStringLiteral("k%1").arg(k);
+    for (int v = 0; v < values; ++v)
+        names << QStringLiteral("v%1").arg(v);
     return names.join(u',');
+}
+
+// The source's data version on the store's connection: it changes when
+// any other connection commits a change to the file.
+bool sourceVersion(sqlite3* db, qlonglong& version)
+{
+    QList<QVariant> found;
+    if (!queryStore(db, QStringLiteral("PRAGMA quillory_source.data_version"), {}, found) || found.size() != 1)
+        return false;
+    version = found.first().toLongLong();
+    return true;
 }
 
 } // namespace
@@ -780,13 +801,21 @@ SQLiteKeyStore::~SQLiteKeyStore() { close(); }
 
 void SQLiteKeyStore::close()
 {
+    sqlite3_finalize(m_rows);
+    m_rows = nullptr;
+    sqlite3_finalize(m_keptRows);
+    m_keptRows = nullptr;
+    m_rowWidth = 0;
+    m_values = 0;
+    m_rowsRefused = false;
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_count = 0;
 }
 
-bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width)
+bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width,
+                           int values)
 {
     close();
     sqlite3* source = handleOf(connection);
@@ -804,17 +833,22 @@ bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, con
     // disk; the sorter's runs go to temporary files.
     if (ok) {
         sqlite3_busy_timeout(m_db, 30000);
-        ok = execute(m_db, QStringLiteral("PRAGMA journal_mode = OFF")) && execute(m_db, QStringLiteral("PRAGMA synchronous = OFF"))
+        ok = execute(m_db, QStringLiteral("PRAGMA main.journal_mode = OFF")) && execute(m_db, QStringLiteral("PRAGMA synchronous = OFF"))
             && execute(m_db, QStringLiteral("PRAGMA temp_store = FILE"))
-            && execute(m_db, QStringLiteral("CREATE TABLE quillory_keys (%1)").arg(storeColumns(width)));
+            && execute(m_db, QStringLiteral("CREATE TABLE quillory_keys (%1)").arg(storeColumns(width, values)));
     }
     // The query's tables are found in the attached file (this file holds
-    // only the keys' table).
+    // only the keys' table); it stays attached for the rows read by place.
     ok = ok && execute(m_db, QStringLiteral("ATTACH DATABASE ? AS quillory_source"), {QString::fromUtf8(file)});
+    // The version is read before the rows: a change committed after it,
+    // even while they are written, makes the values written stale.
+    m_values = values;
+    if (ok && values > 0)
+        ok = sourceVersion(m_db, m_version);
     if (ok) {
-        ok = execute(m_db, QStringLiteral("INSERT INTO quillory_keys (%1) %2").arg(storeColumns(width), sql), parameters);
+        ok = execute(m_db, QStringLiteral("INSERT INTO quillory_keys (%1) %2").arg(storeColumns(width, values), sql),
+                     parameters);
         m_count = ok ? int(sqlite3_changes(m_db)) : 0;
-        ok = execute(m_db, QStringLiteral("DETACH DATABASE quillory_source")) && ok;
     }
     if (!ok)
         close();
@@ -841,6 +875,96 @@ bool SQLiteKeyStore::read(int from, int to, QList<QVariant>& flat) const
                           .arg(storeColumns(m_width)),
                       {from, to}, flat)
         && flat.size() == qsizetype(std::max(0, to - from)) * m_width;
+}
+
+bool SQLiteKeyStore::prepareRows(const QString& select, const QString& query, const QStringList& keyColumns,
+                                 const QVariantList& parameters, int rowWidth)
+{
+    sqlite3_finalize(m_rows);
+    m_rows = nullptr;
+    sqlite3_finalize(m_keptRows);
+    m_keptRows = nullptr;
+    if (!m_db || m_rowsRefused || keyColumns.size() != m_width)
+        return false;
+    // Asked once: what does not prepare now will not later.
+    m_rowsRefused = true;
+    const Dialect d(Driver::SQLite);
+    QStringList on;
+    for (int k = 0; k < m_width; ++k)
+        on << QStringLiteral("q.%1 = k.k%2").arg(d.quote(keyColumns.at(k))).arg(k);
+    QStringList keys;
+    for (int k = 0; k < m_width; ++k)
+        keys << QStringLiteral("k.k%1").arg(k);
+    // A left join: a place whose row is gone still gives its key.
+    const QString sql = QStringLiteral("SELECT %1, q.%2, %3 FROM quillory_keys AS k LEFT JOIN (%4) AS q ON %5 "
+                                       "WHERE k.rowid > ? AND k.rowid <= ? ORDER BY k.rowid")
+                            .arg(keys.join(QStringLiteral(", ")), d.quote(keyColumns.first()), select, query,
+                                 on.join(QStringLiteral(" AND ")));
+    // The engine must walk the places' range and find each row by its key:
+    // anything it would scan, build or sort first would be done for every
+    // range.
+    QStringList plan;
+    if (!planOf(m_db, sql, plan) || plan.isEmpty())
+        return false;
+    for (const QString& line : std::as_const(plan))
+        if (!line.startsWith(QLatin1String("SEARCH ")) || line.contains(QLatin1String("AUTOMATIC")))
+            return false;
+    Statement st;
+    if (!prepare(m_db, sql, st) || sqlite3_bind_parameter_count(st.st) != parameters.size() + 2
+        || sqlite3_column_count(st.st) != rowWidth)
+        return false;
+    for (int i = 0; i < parameters.size(); ++i)
+        if (!bind(st.st, i + 1, parameters[i]))
+            return false;
+    // The values written with the keys, read in the same shape: the first
+    // key column stands for the query's, every stored row being there.
+    Statement kept;
+    if (m_values > 0 && m_width + 1 + m_values == rowWidth
+        && prepare(m_db,
+                   QStringLiteral("SELECT %1, k0, %2 FROM quillory_keys WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
+                       .arg(storeColumns(m_width), storeColumns(0, m_values)),
+                   kept)) {
+        m_keptRows = kept.st;
+        kept.st = nullptr;
+    }
+    m_rowParameters = int(parameters.size());
+    m_rowWidth = sqlite3_column_count(st.st);
+    m_rows = st.st;
+    st.st = nullptr;
+    m_rowsRefused = false;
+    return true;
+}
+
+bool SQLiteKeyStore::rows(int from, int to, QList<QVariant>& flat) const
+{
+    flat.clear();
+    if (!m_rows)
+        return false;
+    if (to <= from)
+        return true;
+    // The values written with the keys are the source's as long as no
+    // change was committed to it since; from the first change on, every
+    // row is read from the source.
+    if (m_keptRows) {
+        qlonglong version = 0;
+        if (!sourceVersion(m_db, version) || version != m_version) {
+            sqlite3_finalize(m_keptRows);
+            m_keptRows = nullptr;
+        }
+    }
+    sqlite3_stmt* st = m_keptRows ? m_keptRows : m_rows;
+    const int parameters = m_keptRows ? 0 : m_rowParameters;
+    flat.reserve(qsizetype(to - from) * m_rowWidth);
+    bool ok = sqlite3_bind_int64(st, parameters + 1, from) == SQLITE_OK
+        && sqlite3_bind_int64(st, parameters + 2, to) == SQLITE_OK;
+    int step = SQLITE_DONE;
+    while (ok && (step = sqlite3_step(st)) == SQLITE_ROW)
+        for (int c = 0; c < m_rowWidth; ++c)
+            flat.append(ado::read(st, c));
+    // Reset at once: a statement left stepping would keep the source
+    // locked until the next range.
+    sqlite3_reset(st);
+    return ok && step == SQLITE_DONE && flat.size() == qsizetype(to - from) * m_rowWidth;
 }
 
 int SQLiteKeyStore::place(const QVariantList& parts, bool asText) const

@@ -11,6 +11,7 @@
 
 class QSqlQuery;
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace ado {
 
@@ -73,10 +74,15 @@ namespace ado {
 // The keys of a query over a SQLite file, in the query's order, kept in a
 // file of their own, out of memory: the places of a large keyset. They are
 // written by a connection of its own, which reads the query's tables from
-// the file (attached only while it writes) and sorts, where the query
-// sorts, in temporary files: the memory it takes is its small cache's
-// whatever the number of rows, where the caller's connection keeps its
-// temporary results in memory. The file goes with the object.
+// the file (attached to it) and sorts, where the query sorts, in temporary
+// files: the memory it takes is its small cache's whatever the number of
+// rows, where the caller's connection keeps its temporary results in
+// memory. The same connection can read the query's rows a range of places
+// at a time, joined to their keys (rows). The file goes with the object.
+// The attached file is locked only while a statement reads it: every
+// statement is done with, or reset, before the call that ran it returns,
+// so other connections write to the file between calls as if the store
+// were not there.
 class SQLiteKeyStore {
 public:
     SQLiteKeyStore() = default;
@@ -89,7 +95,14 @@ public:
     // False when the connection's database is no file, or the query cannot
     // run there (a collation or function only the caller's connection
     // has, another text encoding): the caller then reads the keys itself.
-    bool write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width);
+    // With `values`, the query selects that many values after the key's
+    // (the row as rows() reads it), kept beside the keys: rows() gives
+    // them rather than reading the source again while no change has been
+    // committed to the source file since they were written (its data
+    // version), so that a walk read straight after the keys reads the
+    // rows in order rather than one by one by key.
+    bool write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width,
+               int values = 0);
     int count() const { return m_count; }
     // Whether a key holds NULL in any of its columns.
     bool hasEmptyKey() const;
@@ -99,9 +112,36 @@ public:
     // or, asText, as their texts; -1 when none.
     int place(const QVariantList& parts, bool asText) const;
 
+    // Prepares the read of the query's rows by place: `query` is the
+    // query the keys were written from without its order (its parameters
+    // bound as write binds them), `select` what is read of each row, its
+    // columns named as the query's result "q" (q.*, q."name"...), and
+    // keyColumns the query's key columns, the stored keys' in order. False
+    // when the engine would not find each row by its key (the query's
+    // table would be read whole for every range) or the query does not
+    // prepare here, or gives another number of values than rowWidth (then
+    // false for good); the caller then reads the rows by key itself.
+    bool prepareRows(const QString& select, const QString& query, const QStringList& keyColumns,
+                     const QVariantList& parameters, int rowWidth);
+    bool hasRows() const { return m_rows != nullptr; }
+    // The rows at the places [from, to), in place order, as the source
+    // holds them now: for each place its key's columns, then the query's
+    // first key column (NULL when the query has no row of that key any
+    // more: deleted, or no longer passing its filter), then the values
+    // `select` names, each read as the Qt driver reads it.
+    bool rows(int from, int to, QList<QVariant>& flat) const;
+
 private:
     void close();
     sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_rows = nullptr;
+    // The values written with the keys, while they are the source's.
+    mutable sqlite3_stmt* m_keptRows = nullptr;
+    int m_values = 0;
+    qlonglong m_version = 0;
+    int m_rowWidth = 0;
+    int m_rowParameters = 0;
+    bool m_rowsRefused = false;
     int m_count = 0;
     int m_width = 0;
 };
