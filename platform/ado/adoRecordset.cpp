@@ -247,6 +247,8 @@ void Recordset::close()
     m_columnCache.clear();
     m_keptPages.clear();
     m_keptBlobs.clear();
+    m_openMark.reset();
+    m_walkingForward = false;
 }
 
 bool Recordset::fetch()
@@ -526,6 +528,7 @@ Recordset::Deferred Recordset::openDeferred()
     m_rows = std::move(rows);
     m_knownKeys = known;
     m_deferredCount = count;
+    m_openMark = sqliteChangeMark(*m_connection);
     m_keysComplete = count == known;
     m_keyset = true;
     m_open = true;
@@ -670,9 +673,11 @@ Recordset::Stored Recordset::storeKeys() const
     // A walk forward (a print, an export) has the rows' values written
     // beside their keys, read back in order while the file is not changed
     // (SQLiteKeyStore::write); not their pictures, read when asked for, nor
-    // for a move elsewhere, which needs only the keys.
+    // for a move elsewhere, which needs only the keys, nor for a walk
+    // during which the file was changed already (a print that counts its
+    // labels into it), whose rows will be read by key all the same.
     int values = 0;
-    if (m_walkingForward && m_typed) {
+    if (m_walkingForward && m_typed && m_openMark && sqliteChangeMark(*m_connection) == m_openMark) {
         bool binary = false;
         for (int i = 0; i < m_fields.size(); ++i)
             binary = binary || (!isLazy(i) && m_fields[i].type.id() == QMetaType::QByteArray);

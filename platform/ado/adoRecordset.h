@@ -297,6 +297,9 @@ private:
     mutable int m_pos = 0;
     // Whether the last move went to the next row.
     bool m_walkingForward = false;
+    // The SQLite file's change mark (sqliteChangeMark) when a deferred
+    // keyset opened.
+    std::optional<std::pair<qlonglong, qlonglong>> m_openMark;
     // A deferred keyset: only the first m_knownKeys rows (their keys) are
     // in m_rows, of m_deferredCount rows, until every key is read
     // (m_keysComplete from then on).

@@ -732,6 +732,15 @@ QString sqliteCaseFoldingCollation(const Connection& connection)
     return QString::fromLatin1(kFoldCollation);
 }
 
+std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection& connection)
+{
+    sqlite3* db = handleOf(connection);
+    Statement st;
+    if (!db || !prepare(db, QStringLiteral("PRAGMA data_version"), st) || sqlite3_step(st.st) != SQLITE_ROW)
+        return std::nullopt;
+    return std::pair<qlonglong, qlonglong>(sqlite3_column_int64(st.st, 0), sqlite3_total_changes64(db));
+}
+
 QStringList sqliteDeclaredTypes(const QSqlQuery& query) { return eachColumn(query, &sqlite3_column_decltype); }
 
 QStringList sqliteColumnNames(const QSqlQuery& query) { return eachColumn(query, &sqlite3_column_name); }

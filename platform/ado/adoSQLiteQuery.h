@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,11 @@ QString sqliteCaseFoldingCollation(const Connection& connection);
 // collation, an index that gives the order, a database not in UTF-8.
 bool sqliteSortedKeys(const Connection& connection, const QString& sql, const QVariantList& parameters,
                       const QStringList& keySelect, QList<QVariant>& out);
+
+// What changes when a change to the connection's database is committed,
+// by this connection (the rows it changed) or another (the data version);
+// nullopt when the connection is not SQLite.
+std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection& connection);
 
 // The words of a query outside quotes, brackets and parentheses, lower
 // case, each with where it starts (a quoted name as "\"", a comma as ","),
