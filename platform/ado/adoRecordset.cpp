@@ -690,7 +690,7 @@ Recordset::Stored Recordset::storeKeys() const
     // An empty key (a key column SQLite lets hold NULL) names no row: the
     // keys are read as a keyset does elsewhere, which reads such rows whole.
     if (!store->write(*m_connection, keyedQuery(select), m_parameters, int(m_keyColumns.size()), values)
-        || store->count() <= 0 || store->hasEmptyKey())
+        || store->count() <= 0)
         return Stored::NotStored;
     const int count = store->count();
     m_keyStore = std::move(store);
@@ -1134,11 +1134,12 @@ Recordset::StoredRows Recordset::loadStoredRows(int from, int to) const
             return StoredRows::Unavailable;
     }
     QList<QVariant> flat;
-    if (!m_keyStore->rows(first, last, flat)) {
+    std::vector<bool> gone;
+    if (!m_keyStore->rows(first, last, flat, gone) || flat.size() != qsizetype(last - first) * (width + n)) {
         m_error.fail(errProvider, QStringLiteral("The records could not be read again; read them again."));
         return StoredRows::Failed;
     }
-    const int stride = width + 1 + n;
+    const int stride = width + n;
     QList<QVariant> keys;
     keys.reserve(last - first);
     for (qsizetype at = 0; at < flat.size(); at += stride)
@@ -1152,7 +1153,7 @@ Recordset::StoredRows Recordset::loadStoredRows(int from, int to) const
             continue;
         wanted << p;
         const qsizetype at = qsizetype(p - first) * stride;
-        if (isNullish(flat.at(at + width))) {
+        if (gone[size_t(p - first)]) {
             // Deleted since its key was stored: empty, and not written to.
             row.values = QList<QVariant>(n, rt::Null());
             row.blobsLoaded = true;
@@ -1160,7 +1161,7 @@ Recordset::StoredRows Recordset::loadStoredRows(int from, int to) const
         } else {
             row.values.clear();
             row.values.reserve(n);
-            for (qsizetype c = at + width + 1; c < at + stride; ++c)
+            for (qsizetype c = at + width; c < at + stride; ++c)
                 row.values.append(std::move(flat[c]));
             row.blobsLoaded = m_lazyFields.isEmpty();
             row.identityKnown = true;

@@ -783,11 +783,13 @@ bool queryStore(sqlite3* db, const QString& sql, const QVariantList& parameters,
     return step == SQLITE_DONE;
 }
 
-QString storeColumns(int width, int values = 0)
+// The store's columns: the key's, then the values'. Declared, a key's
+// column holds no NULL: a key that does names no row, and fails the write.
+QString storeColumns(int width, int values = 0, bool declared = false)
 {
     QStringList names;
     for (int k = 0; k < width; ++k)
-        names << QStringLiteral("k%1").arg(k);
+        names << (declared ? QStringLiteral("k%1 NOT NULL") : QStringLiteral("k%1")).arg(k);
     for (int v = 0; v < values; ++v)
         names << QStringLiteral("v%1").arg(v);
     return names.join(u',');
@@ -844,7 +846,7 @@ bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, con
         sqlite3_busy_timeout(m_db, 30000);
         ok = execute(m_db, QStringLiteral("PRAGMA main.journal_mode = OFF")) && execute(m_db, QStringLiteral("PRAGMA synchronous = OFF"))
             && execute(m_db, QStringLiteral("PRAGMA temp_store = FILE"))
-            && execute(m_db, QStringLiteral("CREATE TABLE quillory_keys (%1)").arg(storeColumns(width, values)));
+            && execute(m_db, QStringLiteral("CREATE TABLE quillory_keys (%1)").arg(storeColumns(width, values, true)));
     }
     // The query's tables are found in the attached file (this file holds
     // only the keys' table); it stays attached for the rows read by place.
@@ -862,17 +864,6 @@ bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, con
     if (!ok)
         close();
     return ok;
-}
-
-bool SQLiteKeyStore::hasEmptyKey() const
-{
-    QStringList empty;
-    for (int k = 0; k < m_width; ++k)
-        empty << QStringLiteral("k%1 IS NULL").arg(k);
-    QList<QVariant> found;
-    return !queryStore(m_db, QStringLiteral("SELECT 1 FROM quillory_keys WHERE %1 LIMIT 1").arg(empty.join(QStringLiteral(" OR "))),
-                       {}, found)
-        || !found.isEmpty();
 }
 
 bool SQLiteKeyStore::read(int from, int to, QList<QVariant>& flat) const
@@ -905,7 +896,7 @@ bool SQLiteKeyStore::prepareRows(const QString& select, const QString& query, co
     for (int k = 0; k < m_width; ++k)
         keys << QStringLiteral("k.k%1").arg(k);
     // A left join: a place whose row is gone still gives its key.
-    const QString sql = QStringLiteral("SELECT %1, q.%2, %3 FROM quillory_keys AS k LEFT JOIN (%4) AS q ON %5 "
+    const QString sql = QStringLiteral("SELECT %1, q.%2 IS NULL, %3 FROM quillory_keys AS k LEFT JOIN (%4) AS q ON %5 "
                                        "WHERE k.rowid > ? AND k.rowid <= ? ORDER BY k.rowid")
                             .arg(keys.join(QStringLiteral(", ")), d.quote(keyColumns.first()), select, query,
                                  on.join(QStringLiteral(" AND ")));
@@ -925,12 +916,12 @@ bool SQLiteKeyStore::prepareRows(const QString& select, const QString& query, co
     for (int i = 0; i < parameters.size(); ++i)
         if (!bind(st.st, i + 1, parameters[i]))
             return false;
-    // The values written with the keys, read in the same shape: the first
-    // key column stands for the query's, every stored row being there.
+    // The values written with the keys, read in the same shape, no row
+    // gone.
     Statement kept;
     if (m_values > 0 && m_width + 1 + m_values == rowWidth
         && prepare(m_db,
-                   QStringLiteral("SELECT %1, k0, %2 FROM quillory_keys WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
+                   QStringLiteral("SELECT %1, 0, %2 FROM quillory_keys WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
                        .arg(storeColumns(m_width), storeColumns(0, m_values)),
                    kept)) {
         m_keptRows = kept.st;
@@ -944,9 +935,10 @@ bool SQLiteKeyStore::prepareRows(const QString& select, const QString& query, co
     return true;
 }
 
-bool SQLiteKeyStore::rows(int from, int to, QList<QVariant>& flat) const
+bool SQLiteKeyStore::rows(int from, int to, QList<QVariant>& flat, std::vector<bool>& gone) const
 {
     flat.clear();
+    gone.clear();
     if (!m_rows)
         return false;
     if (to <= from)
@@ -963,17 +955,22 @@ bool SQLiteKeyStore::rows(int from, int to, QList<QVariant>& flat) const
     }
     sqlite3_stmt* st = m_keptRows ? m_keptRows : m_rows;
     const int parameters = m_keptRows ? 0 : m_rowParameters;
-    flat.reserve(qsizetype(to - from) * m_rowWidth);
+    flat.reserve(qsizetype(to - from) * (m_rowWidth - 1));
+    gone.reserve(size_t(to - from));
     bool ok = sqlite3_bind_int64(st, parameters + 1, from) == SQLITE_OK
         && sqlite3_bind_int64(st, parameters + 2, to) == SQLITE_OK;
     int step = SQLITE_DONE;
-    while (ok && (step = sqlite3_step(st)) == SQLITE_ROW)
-        for (int c = 0; c < m_rowWidth; ++c)
+    while (ok && (step = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int c = 0; c < m_width; ++c)
             flat.append(ado::read(st, c));
+        gone.push_back(sqlite3_column_int(st, m_width) != 0);
+        for (int c = m_width + 1; c < m_rowWidth; ++c)
+            flat.append(ado::read(st, c));
+    }
     // Reset at once: a statement left stepping would keep the source
     // locked until the next range.
     sqlite3_reset(st);
-    return ok && step == SQLITE_DONE && flat.size() == qsizetype(to - from) * m_rowWidth;
+    return ok && step == SQLITE_DONE && gone.size() == size_t(to - from);
 }
 
 int SQLiteKeyStore::place(const QVariantList& parts, bool asText) const

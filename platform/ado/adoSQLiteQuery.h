@@ -100,7 +100,8 @@ public:
     // bound as the Qt driver binds them) as the keys at places 0, 1...
     // False when the connection's database is no file, or the query cannot
     // run there (a collation or function only the caller's connection
-    // has, another text encoding): the caller then reads the keys itself.
+    // has, another text encoding), and when a key holds NULL in any of its
+    // columns: the caller then reads the keys itself.
     // With `values`, the query selects that many values after the key's
     // (the row as rows() reads it), kept beside the keys: rows() gives
     // them rather than reading the source again while no change has been
@@ -110,15 +111,14 @@ public:
     bool write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width,
                int values = 0);
     int count() const { return m_count; }
-    // Whether a key holds NULL in any of its columns.
-    bool hasEmptyKey() const;
     // The keys at the places [from, to), their values row after row.
     bool read(int from, int to, QList<QVariant>& flat) const;
     // The place of a key given by its columns' values, compared as values
     // or, asText, as their texts; -1 when none.
     int place(const QVariantList& parts, bool asText) const;
 
-    // Prepares the read of the query's rows by place: `query` is the
+    // Prepares the read of the query's rows by place (rowWidth: the key's
+    // columns, one for whether the row is gone, the values): `query` is the
     // query the keys were written from without its order (its parameters
     // bound as write binds them), `select` what is read of each row, its
     // columns named as the query's result "q" (q.*, q."name"...), and
@@ -131,11 +131,11 @@ public:
                      const QVariantList& parameters, int rowWidth);
     bool hasRows() const { return m_rows != nullptr; }
     // The rows at the places [from, to), in place order, as the source
-    // holds them now: for each place its key's columns, then the query's
-    // first key column (NULL when the query has no row of that key any
-    // more: deleted, or no longer passing its filter), then the values
-    // `select` names, each read as the Qt driver reads it.
-    bool rows(int from, int to, QList<QVariant>& flat) const;
+    // holds them now: for each place its key's columns, then the values
+    // `select` names, each read as the Qt driver reads it, into flat, and
+    // whether the query has no row of that key any more (deleted, or no
+    // longer passing its filter: its values are then NULL) into gone.
+    bool rows(int from, int to, QList<QVariant>& flat, std::vector<bool>& gone) const;
 
 private:
     void close();
