@@ -816,6 +816,8 @@ void SQLiteKeyStore::close()
     m_rows = nullptr;
     sqlite3_finalize(m_keptRows);
     m_keptRows = nullptr;
+    sqlite3_finalize(m_versionRead);
+    m_versionRead = nullptr;
     m_rowWidth = 0;
     m_values = 0;
     m_rowsRefused = false;
@@ -839,7 +841,10 @@ bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, con
     // the shared temporary folder can be taken over and nothing is left
     // behind by a program that ends without closing it. Its pages stay in
     // a small cache and spill to the file, so memory does not grow with it.
-    bool ok = sqlite3_open_v2("", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    // Used by one thread at a time, the recordset's: no mutex around each
+    // call.
+    bool ok = sqlite3_open_v2("", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+        == SQLITE_OK;
     // Nothing here outlives the object: no journal, no waiting for the
     // disk; the sorter's runs go to temporary files.
     if (ok) {
@@ -884,6 +889,8 @@ bool SQLiteKeyStore::prepareRows(const QString& select, const QString& query, co
     m_rows = nullptr;
     sqlite3_finalize(m_keptRows);
     m_keptRows = nullptr;
+    sqlite3_finalize(m_versionRead);
+    m_versionRead = nullptr;
     if (!m_db || m_rowsRefused || keyColumns.size() != m_width)
         return false;
     // Asked once: what does not prepare now will not later.
@@ -918,14 +925,17 @@ bool SQLiteKeyStore::prepareRows(const QString& select, const QString& query, co
             return false;
     // The values written with the keys, read in the same shape, no row
     // gone.
-    Statement kept;
+    Statement kept, version;
     if (m_values > 0 && m_width + 1 + m_values == rowWidth
         && prepare(m_db,
                    QStringLiteral("SELECT %1, 0, %2 FROM quillory_keys WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
                        .arg(storeColumns(m_width), storeColumns(0, m_values)),
-                   kept)) {
+                   kept)
+        && prepare(m_db, QStringLiteral("PRAGMA quillory_source.data_version"), version)) {
         m_keptRows = kept.st;
         kept.st = nullptr;
+        m_versionRead = version.st;
+        version.st = nullptr;
     }
     m_rowParameters = int(parameters.size());
     m_rowWidth = sqlite3_column_count(st.st);
@@ -947,8 +957,9 @@ bool SQLiteKeyStore::rows(int from, int to, QList<QVariant>& flat, std::vector<b
     // change was committed to it since; from the first change on, every
     // row is read from the source.
     if (m_keptRows) {
-        qlonglong version = 0;
-        if (!sourceVersion(m_db, version) || version != m_version) {
+        const bool same = sqlite3_step(m_versionRead) == SQLITE_ROW && sqlite3_column_int64(m_versionRead, 0) == m_version;
+        sqlite3_reset(m_versionRead);
+        if (!same) {
             sqlite3_finalize(m_keptRows);
             m_keptRows = nullptr;
         }

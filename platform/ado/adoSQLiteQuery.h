@@ -143,6 +143,7 @@ private:
     sqlite3_stmt* m_rows = nullptr;
     // The values written with the keys, while they are the source's.
     mutable sqlite3_stmt* m_keptRows = nullptr;
+    sqlite3_stmt* m_versionRead = nullptr;
     int m_values = 0;
     qlonglong m_version = 0;
     int m_rowWidth = 0;
