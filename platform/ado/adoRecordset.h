@@ -35,7 +35,11 @@
 // the keys of a deferred keyset are not read into memory at all: a
 // connection of the keyset's own writes them, in the query's order, into a
 // file of their own (SQLiteKeyStore), and only the keys of the rows around
-// the cursor are held, read from there a page at a time. A move, a
+// the cursor are held, read from there a page at a time with the rows'
+// values: the store's connection reads the page's rows from the file by
+// their stored keys, or, for a walk forward begun while the file was not
+// changed, gives the values it wrote beside the keys as long as no change
+// is committed to the file. A move, a
 // bookmark (rowIdentity, positionOfIdentity) and a count then cost the
 // same at any size and the memory stays that of a few pages; what needs
 // every key at once (a whole column, a search, an edit that adds or
