@@ -846,13 +846,17 @@ TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrder)
     const QString n = QString::number(kLarge);
     const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(n);
     // A column of no declared type holds a value of every kind (a text
-    // outside ASCII among them), and a picture column is read when asked.
-    AdoTestDatabase db({QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, grade INTEGER, extra, photo BLOB)"),
+    // outside ASCII among them), a real column whole numbers (which the
+    // engine keeps as integers and gives back as reals), and a picture
+    // column is read when asked.
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, grade INTEGER, extra, "
+                                       "score REAL, photo BLOB)"),
                         rows + QStringLiteral("INSERT INTO people SELECT (i * 7919) % ") + n + QStringLiteral(" + 1, "
                                "CASE WHEN i % 17 = 0 THEN NULL WHEN i % 2 = 0 THEN 'n' || (i % 900) ELSE 'N' || (i % 900) END, "
                                "CASE WHEN i % 5 = 0 THEN NULL ELSE i % 4 END, "
                                "CASE i % 6 WHEN 0 THEN NULL WHEN 1 THEN i * 0.25 WHEN 2 THEN 'Z\u00fcrich ' || i "
                                "WHEN 3 THEN CAST('b' || i AS BLOB) WHEN 4 THEN 'x' || i ELSE i END, "
+                               "CASE WHEN i % 4 = 0 THEN i * 0.5 ELSE i % 3 END, "
                                "CASE WHEN i % 3 = 0 THEN NULL ELSE CAST('p' || i AS BLOB) END FROM n"),
                         QStringLiteral("CREATE TABLE visits (desk TEXT, day INTEGER, label TEXT, PRIMARY KEY (desk, day))"),
                         rows + QStringLiteral("INSERT INTO visits SELECT 'D' || (i % 7), i, "
