@@ -810,14 +810,17 @@ bool sourceVersion(sqlite3* db, qlonglong& version)
 
 SQLiteKeyStore::~SQLiteKeyStore() { close(); }
 
+void SQLiteKeyStore::dropRowStatements()
+{
+    for (sqlite3_stmt** st : {&m_rows, &m_keptRows, &m_versionRead}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
+}
+
 void SQLiteKeyStore::close()
 {
-    sqlite3_finalize(m_rows);
-    m_rows = nullptr;
-    sqlite3_finalize(m_keptRows);
-    m_keptRows = nullptr;
-    sqlite3_finalize(m_versionRead);
-    m_versionRead = nullptr;
+    dropRowStatements();
     m_rowWidth = 0;
     m_values = 0;
     m_rowsRefused = false;
@@ -885,12 +888,7 @@ bool SQLiteKeyStore::read(int from, int to, QList<QVariant>& flat) const
 bool SQLiteKeyStore::prepareRows(const QString& select, const QString& query, const QStringList& keyColumns,
                                  const QVariantList& parameters, int rowWidth)
 {
-    sqlite3_finalize(m_rows);
-    m_rows = nullptr;
-    sqlite3_finalize(m_keptRows);
-    m_keptRows = nullptr;
-    sqlite3_finalize(m_versionRead);
-    m_versionRead = nullptr;
+    dropRowStatements();
     if (!m_db || m_rowsRefused || keyColumns.size() != m_width)
         return false;
     // Asked once: what does not prepare now will not later.

@@ -139,6 +139,7 @@ public:
 
 private:
     void close();
+    void dropRowStatements();
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_rows = nullptr;
     // The values written with the keys, while they are the source's.
