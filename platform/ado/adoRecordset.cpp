@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlQuery>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -663,8 +664,9 @@ Recordset::Stored Recordset::storeKeys() const
 {
     // Keys written while the caller's transaction is open would not be
     // the rows it sees.
-    if (!m_open || !m_keyset || m_keysComplete || m_keyStore || m_connection->driver() != Driver::SQLite
-        || m_connection->inTransaction())
+    const Driver driver = m_connection->driver();
+    if (!m_open || !m_keyset || m_keysComplete || m_keyStore
+        || (driver != Driver::SQLite && driver != Driver::PostgreSQL) || m_connection->inTransaction())
         return Stored::NotStored;
     const Dialect& d = m_connection->dialect();
     QStringList select;
@@ -689,9 +691,28 @@ Recordset::Stored Recordset::storeKeys() const
     auto store = std::make_unique<SQLiteKeyStore>();
     // An empty key (a key column SQLite lets hold NULL) names no row: the
     // keys are read as a keyset does elsewhere, which reads such rows whole.
-    if (!store->write(*m_connection, keyedQuery(select), m_parameters, int(m_keyColumns.size()), values)
-        || store->count() <= 0)
+    if (driver == Driver::PostgreSQL) {
+        // A server's keys come over the connection row after row into the
+        // store; only whole numbers and texts, which the store gives back
+        // as the server compares them.
+        const QVariant first = m_rows.isEmpty() ? QVariant() : m_rows.first().key;
+        const QVariantList parts = m_keyColumns.size() == 1 ? QVariantList{first} : first.toList();
+        for (const QVariant& part : parts)
+            if (part.typeId() != QMetaType::Int && part.typeId() != QMetaType::LongLong
+                && part.typeId() != QMetaType::QString)
+                return Stored::NotStored;
+        QSqlQuery keys(m_connection->database());
+        keys.setForwardOnly(true);
+        if (!keys.prepare(keyedQuery(select)))
+            return Stored::NotStored;
+        for (const QVariant& v : m_parameters)
+            keys.addBindValue(toBindValue(v));
+        if (!keys.exec() || !store->writeRows(keys, int(m_keyColumns.size())) || store->count() <= 0)
+            return Stored::NotStored;
+    } else if (!store->write(*m_connection, keyedQuery(select), m_parameters, int(m_keyColumns.size()), values)
+               || store->count() <= 0) {
         return Stored::NotStored;
+    }
     const int count = store->count();
     m_keyStore = std::move(store);
     m_held = 0;
@@ -934,7 +955,7 @@ bool Recordset::loadAround(int pos) const
         from = std::max(0, std::min(pos - kPage / 4, count - kPage));
         to = std::min(count, from + kPage);
     }
-    if (m_keyStore && m_typed && !m_connection->inTransaction()) {
+    if (m_keyStore && m_typed && m_connection->driver() == Driver::SQLite && !m_connection->inTransaction()) {
         switch (loadStoredRows(from, to)) {
         case StoredRows::Read: return true;
         case StoredRows::Failed: return false;

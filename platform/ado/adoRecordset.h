@@ -39,7 +39,10 @@
 // values: the store's connection reads the page's rows from the file by
 // their stored keys, or, for a walk forward begun while the file was not
 // changed, gives the values it wrote beside the keys as long as no change
-// is committed to the file. A move, a
+// is committed to the file. On PostgreSQL (whose keysets are never
+// opened inside a transaction) keys that are whole numbers or texts are
+// kept in such a store too, written as the server sends them, the pages'
+// rows read from the server by key. A move, a
 // bookmark (rowIdentity, positionOfIdentity) and a count then cost the
 // same at any size and the memory stays that of a few pages; what needs
 // every key at once (a whole column, a search, an edit that adds or

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
 #include <sqlite3.h>
@@ -830,15 +831,13 @@ void SQLiteKeyStore::close()
     m_count = 0;
 }
 
-bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width,
-                           int values)
+bool SQLiteKeyStore::create(int width, int values)
 {
     close();
-    sqlite3* source = handleOf(connection);
-    const char* file = source ? sqlite3_db_filename(source, "main") : nullptr;
-    if (!file || !*file || width < 1)
+    if (width < 1)
         return false;
     m_width = width;
+    m_values = values;
     // A private temporary database: SQLite makes its file itself (created
     // anew, readable by this user alone, unlinked at once), so no name in
     // the shared temporary folder can be taken over and nothing is left
@@ -856,12 +855,24 @@ bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, con
             && execute(m_db, QStringLiteral("PRAGMA temp_store = FILE"))
             && execute(m_db, QStringLiteral("CREATE TABLE quillory_keys (%1)").arg(storeColumns(width, values, true)));
     }
+    if (!ok)
+        close();
+    return ok;
+}
+
+bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width,
+                           int values)
+{
+    close();
+    sqlite3* source = handleOf(connection);
+    const char* file = source ? sqlite3_db_filename(source, "main") : nullptr;
+    if (!file || !*file || !create(width, values))
+        return false;
     // The query's tables are found in the attached file (this file holds
     // only the keys' table); it stays attached for the rows read by place.
-    ok = ok && execute(m_db, QStringLiteral("ATTACH DATABASE ? AS quillory_source"), {QString::fromUtf8(file)});
+    bool ok = execute(m_db, QStringLiteral("ATTACH DATABASE ? AS quillory_source"), {QString::fromUtf8(file)});
     // The version is read before the rows: a change committed after it,
     // even while they are written, makes the values written stale.
-    m_values = values;
     if (ok && values > 0)
         ok = sourceVersion(m_db, m_version);
     if (ok) {
@@ -869,6 +880,32 @@ bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, con
                      parameters);
         m_count = ok ? int(sqlite3_changes(m_db)) : 0;
     }
+    if (!ok)
+        close();
+    return ok;
+}
+
+bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width)
+{
+    if (!create(width, 0))
+        return false;
+    QStringList marks;
+    for (int k = 0; k < width; ++k)
+        marks << QStringLiteral("?");
+    Statement insert;
+    bool ok = execute(m_db, QStringLiteral("BEGIN"))
+        && prepare(m_db, QStringLiteral("INSERT INTO quillory_keys VALUES (%1)").arg(marks.join(u',')), insert);
+    int count = 0;
+    while (ok && query.next()) {
+        for (int k = 0; ok && k < width; ++k)
+            ok = bind(insert.st, k + 1, fromSqlValue(query.value(k)));
+        ok = ok && sqlite3_step(insert.st) == SQLITE_DONE;
+        sqlite3_reset(insert.st);
+        ++count;
+    }
+    ok = ok && !query.lastError().isValid() && execute(m_db, QStringLiteral("COMMIT"));
+    query.finish();
+    m_count = ok ? count : 0;
     if (!ok)
         close();
     return ok;

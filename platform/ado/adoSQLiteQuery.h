@@ -77,7 +77,8 @@ QStringList sqliteColumnNames(const QSqlQuery& query);
 
 namespace ado {
 
-// The keys of a query over a SQLite file, in the query's order, kept in a
+// The keys of a query over a SQLite file (or, written row by row, over a
+// server: writeRows), in the query's order, kept in a
 // file of their own, out of memory: the places of a large keyset. They are
 // written by a connection of its own, which reads the query's tables from
 // the file (attached to it) and sorts, where the query sorts, in temporary
@@ -110,6 +111,12 @@ public:
     // rows in order rather than one by one by key.
     bool write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width,
                int values = 0);
+    // Writes the keys another engine's query gives, `width` values a row,
+    // read forward from the query (run already) as they come: the places of
+    // a large keyset on a server, kept out of memory as well. False when a
+    // key holds NULL or cannot be read; the caller then reads the keys
+    // itself. Only the keys' own methods serve such a store, not rows().
+    bool writeRows(QSqlQuery& query, int width);
     int count() const { return m_count; }
     // The keys at the places [from, to), their values row after row.
     bool read(int from, int to, QList<QVariant>& flat) const;
@@ -138,6 +145,8 @@ public:
     bool rows(int from, int to, QList<QVariant>& flat, std::vector<bool>& gone) const;
 
 private:
+    // A new empty store for keys of `width` columns and `values` values.
+    bool create(int width, int values);
     void close();
     void dropRowStatements();
     sqlite3* m_db = nullptr;

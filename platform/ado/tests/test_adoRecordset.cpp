@@ -963,11 +963,11 @@ namespace {
 // Rows another desk changes while a walk is under way, after every key was
 // read: a row deleted ahead keeps its place but no values and cannot be
 // written, a row changed ahead shows the change, a row added is not among
-// the rows walked; the count stays. Whether the keys are kept in a store
-// (SQLite) or in memory (PostgreSQL), the walk sees the same, and the same
-// whether the keys were read for a jump or for a walk forward (which keeps
-// the rows' values with the stored keys). The other desk's writes succeed:
-// nothing holds the file locked between moves.
+// the rows walked; the count stays. The keys are kept in a store on SQLite
+// and on PostgreSQL alike, and the walk sees the same whether they were
+// read for a jump or for a walk forward (which, on SQLite, keeps the rows'
+// values with the stored keys). The other desk's writes succeed: nothing
+// holds the file locked between moves.
 void checkWalkAfterChanges(ado::Recordset& rs, const QList<std::pair<qlonglong, QString>>& expected,
                            const std::shared_ptr<ado::Connection>& other, int run)
 {
@@ -993,6 +993,8 @@ void checkWalkAfterChanges(ado::Recordset& rs, const QList<std::pair<qlonglong, 
     EXPECT_EQ(count, kLarge);
     EXPECT_EQ(rs.recordCount(), kLarge);
     EXPECT_EQ(rs.rowIdentity(10001).toLongLong(), gone);
+    EXPECT_EQ(rs.positionOfIdentity(QVariant(changed)), 20001);
+    EXPECT_TRUE(rs.keepsKeysInStore());
 }
 
 void checkWalkWhileChanged(const std::shared_ptr<ado::Connection>& mine, const std::shared_ptr<ado::Connection>& other)
