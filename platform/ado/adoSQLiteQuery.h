@@ -155,7 +155,10 @@ private:
     mutable sqlite3_stmt* m_keptRows = nullptr;
     sqlite3_stmt* m_versionRead = nullptr;
     int m_values = 0;
+    // The source's data version when the values were written.
     qlonglong m_version = 0;
+    // The values a place of rows() gives, and the query's parameters
+    // bound ahead of the range's two.
     int m_rowWidth = 0;
     int m_rowParameters = 0;
     bool m_rowsRefused = false;
