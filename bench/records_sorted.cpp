@@ -259,7 +259,13 @@ bool pageThroughByQuery(const QString& file, int64_t rows)
 // after the other, one field read from each, as a print job walks them.
 // Below 20,000 records the keys are read at once; above, the recordset
 // keeps them in a store of their own and holds only the rows around the
-// cursor (ado::Recordset), so its memory is that of a few pages.
+// cursor (ado::Recordset), so its memory is that of a few pages. Walking
+// forward, it has the rows' values written beside their keys, sorted by
+// the store's connection in temporary files, and reads them back in order
+// while nothing changes the file; a change sends it to the file again, a
+// range of rows at a time by key (the walk here changes nothing, as an
+// export does not; a print that counts labels into the file reads by key
+// from its first count on).
 bool walkSorted(const QString& file, int64_t rows)
 {
     modDataRegistration::registerClasses();
@@ -292,9 +298,11 @@ bool walkSorted(const QString& file, int64_t rows)
 // ordered by name as the sort names it) read forward only through Qt SQL
 // on a connection opened as the session opens its own, the same field read
 // from every row. Both sides read the same rows in the same order from the
-// same file, through the same engine and driver; the walk also keeps what
-// it needs to move back, find a record again and count (its keys, in a
-// store), which the forward query does not.
+// same file, through the same engine and driver, each sorting once (the
+// anchor in memory, the walk in the store's temporary files); the walk
+// also keeps what it needs to move back, find a record again and count
+// (its keys, in the store), and checks before each range of rows that the
+// file is unchanged, which the forward query does not.
 bool walkByQuery(const QString& file, int64_t rows)
 {
     auto c = std::make_shared<ado::Connection>();

@@ -327,7 +327,11 @@ bool clsZDORecordset::doesFieldExist(const QString& column) const
 
 QVariant clsZDORecordset::getFetchedFieldValue(const QString& column) const
 {
-    const int index = fetchedIndex(column);
+    return fetchedValueAt(fetchedIndex(column));
+}
+
+QVariant clsZDORecordset::fetchedValueAt(int index) const
+{
     if (!isPointingToValidRecord() || index < 0)
         return QVariant();
     QVariant value = m_rows.value(index);
@@ -359,8 +363,9 @@ QVariant clsZDORecordset::getFieldValue(const QString& column) const
 {
     if (!isPointingToValidRecord())
         return QVariant();
-    if (fetchedIndex(column) >= 0)
-        return getFetchedFieldValue(column);
+    // The column found once: a print reads a field of every record so.
+    if (const int index = fetchedIndex(column); index >= 0)
+        return fetchedValueAt(index);
     // A column the rows were not read with: read the current row again
     // with every column of its tables.
     if (!m_command || m_command->getCommandType() != 2 || !m_options.getOptimizeDataFetch())

@@ -163,6 +163,9 @@ private:
     // The field index of a fetched column; a qualified name (table.column)
     // is tried by its column too.
     int fetchedIndex(const QString& column) const;
+    // The current record's value of the fetched field at index, as
+    // getFetchedFieldValue gives it.
+    QVariant fetchedValueAt(int index) const;
     bool requireEditable();
     int32_t typeOfField(int index) const;
 

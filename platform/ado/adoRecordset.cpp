@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlQuery>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -247,6 +248,8 @@ void Recordset::close()
     m_columnCache.clear();
     m_keptPages.clear();
     m_keptBlobs.clear();
+    m_openMark.reset();
+    m_walkingForward = false;
 }
 
 bool Recordset::fetch()
@@ -526,6 +529,7 @@ Recordset::Deferred Recordset::openDeferred()
     m_rows = std::move(rows);
     m_knownKeys = known;
     m_deferredCount = count;
+    m_openMark = sqliteChangeMark(*m_connection);
     m_keysComplete = count == known;
     m_keyset = true;
     m_open = true;
@@ -660,19 +664,55 @@ Recordset::Stored Recordset::storeKeys() const
 {
     // Keys written while the caller's transaction is open would not be
     // the rows it sees.
-    if (!m_open || !m_keyset || m_keysComplete || m_keyStore || m_connection->driver() != Driver::SQLite
-        || m_connection->inTransaction())
+    const Driver driver = m_connection->driver();
+    if (!m_open || !m_keyset || m_keysComplete || m_keyStore
+        || (driver != Driver::SQLite && driver != Driver::PostgreSQL) || m_connection->inTransaction())
         return Stored::NotStored;
     const Dialect& d = m_connection->dialect();
     QStringList select;
     for (const QString& k : std::as_const(m_keyColumns))
         select << QStringLiteral("q.") + d.quote(k);
+    // A walk forward (a print, an export) has the rows' values written
+    // beside their keys, read back in order while the file is not changed
+    // (SQLiteKeyStore::write); not their pictures, read when asked for, nor
+    // for a move elsewhere, which needs only the keys, nor for a walk
+    // during which the file was changed already (a print that counts its
+    // labels into it), whose rows will be read by key all the same.
+    int values = 0;
+    if (m_walkingForward && m_typed && m_openMark && sqliteChangeMark(*m_connection) == m_openMark) {
+        bool binary = false;
+        for (int i = 0; i < m_fields.size(); ++i)
+            binary = binary || (!isLazy(i) && m_fields[i].type.id() == QMetaType::QByteArray);
+        if (!binary) {
+            values = int(m_fields.size());
+            select << (m_pageSelect == QLatin1String("*") ? QStringLiteral("q.*") : m_pageSelect);
+        }
+    }
     auto store = std::make_unique<SQLiteKeyStore>();
     // An empty key (a key column SQLite lets hold NULL) names no row: the
     // keys are read as a keyset does elsewhere, which reads such rows whole.
-    if (!store->write(*m_connection, keyedQuery(select), m_parameters, int(m_keyColumns.size())) || store->count() <= 0
-        || store->hasEmptyKey())
+    if (driver == Driver::PostgreSQL) {
+        // A server's keys come over the connection row after row into the
+        // store; only whole numbers and texts, which the store gives back
+        // as the server compares them.
+        const QVariant first = m_rows.isEmpty() ? QVariant() : m_rows.first().key;
+        const QVariantList parts = m_keyColumns.size() == 1 ? QVariantList{first} : first.toList();
+        for (const QVariant& part : parts)
+            if (part.typeId() != QMetaType::Int && part.typeId() != QMetaType::LongLong
+                && part.typeId() != QMetaType::QString)
+                return Stored::NotStored;
+        QSqlQuery keys(m_connection->database());
+        keys.setForwardOnly(true);
+        if (!keys.prepare(keyedQuery(select)))
+            return Stored::NotStored;
+        for (const QVariant& v : m_parameters)
+            keys.addBindValue(toBindValue(v));
+        if (!keys.exec() || !store->writeRows(keys, int(m_keyColumns.size())) || store->count() <= 0)
+            return Stored::NotStored;
+    } else if (!store->write(*m_connection, keyedQuery(select), m_parameters, int(m_keyColumns.size()), values)
+               || store->count() <= 0) {
         return Stored::NotStored;
+    }
     const int count = store->count();
     m_keyStore = std::move(store);
     m_held = 0;
@@ -737,7 +777,7 @@ int Recordset::storedPlace(const QVariant& key) const
     return at >= 0 || !m_keyStore ? at : m_keyStore->place(parts, true);
 }
 
-bool Recordset::holdRows(int from, int to) const
+bool Recordset::holdRows(int from, int to, const QList<QVariant>* given, int givenFrom) const
 {
     if (!m_keyStore)
         return true;
@@ -751,7 +791,9 @@ bool Recordset::holdRows(int from, int to) const
     const bool before = !m_rows.isEmpty() && !after && to >= start && to <= end;
     QList<QVariant> keys;
     const int readFrom = after ? end : from, readTo = before ? start : to;
-    if (!storedKeys(readFrom, readTo, keys))
+    if (given)
+        keys = given->mid(readFrom - givenFrom, readTo - readFrom);
+    else if (!storedKeys(readFrom, readTo, keys))
         return false;
     QList<Row> fresh(keys.size());
     for (int r = 0; r < keys.size(); ++r) {
@@ -912,6 +954,13 @@ bool Recordset::loadAround(int pos) const
         count = rowsTotal();
         from = std::max(0, std::min(pos - kPage / 4, count - kPage));
         to = std::min(count, from + kPage);
+    }
+    if (m_keyStore && m_typed && m_connection->driver() == Driver::SQLite && !m_connection->inTransaction()) {
+        switch (loadStoredRows(from, to)) {
+        case StoredRows::Read: return true;
+        case StoredRows::Failed: return false;
+        case StoredRows::Unavailable: break;
+        }
     }
     if (!holdRows(from, to))
         return false;
@@ -1084,6 +1133,65 @@ bool Recordset::loadAround(int pos) const
     m_keptPages.push_back(wanted);
     releaseOldPages();
     return true;
+}
+
+Recordset::StoredRows Recordset::loadStoredRows(int from, int to) const
+{
+    // The places of [from, to) whose rows are not read, as one range.
+    int first = -1, last = -1;
+    for (int p = from; p < to; ++p)
+        if (!holds(p) || !rowAt(p).loaded) {
+            if (first < 0)
+                first = p;
+            last = p + 1;
+        }
+    if (first < 0)
+        return StoredRows::Read;
+    const int width = int(m_keyColumns.size());
+    const int n = int(m_fields.size());
+    if (!m_keyStore->hasRows()) {
+        const QString select = m_pageSelect == QLatin1String("*") ? QStringLiteral("q.*") : m_pageSelect;
+        if (!m_keyStore->prepareRows(select, m_pageSql, m_keyColumns, m_parameters, width + 1 + n))
+            return StoredRows::Unavailable;
+    }
+    QList<QVariant> flat;
+    std::vector<bool> gone;
+    if (!m_keyStore->rows(first, last, flat, gone) || flat.size() != qsizetype(last - first) * (width + n)) {
+        m_error.fail(errProvider, QStringLiteral("The records could not be read again; read them again."));
+        return StoredRows::Failed;
+    }
+    const int stride = width + n;
+    QList<QVariant> keys;
+    keys.reserve(last - first);
+    for (qsizetype at = 0; at < flat.size(); at += stride)
+        keys.append(width == 1 ? flat.at(at) : QVariant(QVariantList(flat.mid(at, width))));
+    if (!holdRows(from, to, &keys, first))
+        return StoredRows::Failed;
+    QList<int> wanted;
+    for (int p = first; p < last; ++p) {
+        Row& row = rowAt(p);
+        if (row.loaded)
+            continue;
+        wanted << p;
+        const qsizetype at = qsizetype(p - first) * stride;
+        if (gone[size_t(p - first)]) {
+            // Deleted since its key was stored: empty, and not written to.
+            row.values = QList<QVariant>(n, rt::Null());
+            row.blobsLoaded = true;
+            row.identityKnown = false;
+        } else {
+            row.values.clear();
+            row.values.reserve(n);
+            for (qsizetype c = at + width; c < at + stride; ++c)
+                row.values.append(std::move(flat[c]));
+            row.blobsLoaded = m_lazyFields.isEmpty();
+            row.identityKnown = true;
+        }
+        row.loaded = true;
+    }
+    m_keptPages.push_back(wanted);
+    releaseOldPages();
+    return StoredRows::Read;
 }
 
 bool Recordset::isReleasable(int pos) const
@@ -1525,6 +1633,7 @@ bool Recordset::moveTo(int pos)
     // A row of a keyset is read when the cursor lands on it: when its page
     // cannot be read (the server went away), the move fails and the cursor
     // stays, rather than standing on a row whose values are unknown.
+    m_walkingForward = pos == m_pos + 1;
     if (pos >= 0 && pos < rowsTotal() && (!holds(pos) || !rowAt(pos).loaded) && !loadAround(pos))
         return false;
     // Every key read just now may have found fewer rows than counted.

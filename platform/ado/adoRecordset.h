@@ -35,7 +35,14 @@
 // the keys of a deferred keyset are not read into memory at all: a
 // connection of the keyset's own writes them, in the query's order, into a
 // file of their own (SQLiteKeyStore), and only the keys of the rows around
-// the cursor are held, read from there a page at a time. A move, a
+// the cursor are held, read from there a page at a time with the rows'
+// values: the store's connection reads the page's rows from the file by
+// their stored keys, or, for a walk forward begun while the file was not
+// changed, gives the values it wrote beside the keys as long as no change
+// is committed to the file. On PostgreSQL (whose keysets are never
+// opened inside a transaction) keys that are whole numbers or texts are
+// kept in such a store too, written as the server sends them, the pages'
+// rows read from the server by key. A move, a
 // bookmark (rowIdentity, positionOfIdentity) and a count then cost the
 // same at any size and the memory stays that of a few pages; what needs
 // every key at once (a whole column, a search, an edit that adds or
@@ -233,7 +240,14 @@ private:
     int storedPlace(const QVariant& key) const;
     // Holds the rows of [from, to) (their keys read from the stored ones
     // where not held), with the rows held around them up to a few pages.
-    bool holdRows(int from, int to) const;
+    // The keys of the places from givenFrom on may be given (read with
+    // their rows), else they are read from the store.
+    bool holdRows(int from, int to, const QList<QVariant>* given = nullptr, int givenFrom = 0) const;
+    // Reads the unread rows of [from, to) on the key store's connection,
+    // joined there to their stored keys, holding them as holdRows does:
+    // Unavailable (nothing changed) when the store cannot read them.
+    enum class StoredRows { Read, Unavailable, Failed };
+    StoredRows loadStoredRows(int from, int to) const;
     bool holds(int pos) const { return pos >= m_held && pos < m_held + int(m_rows.size()); }
     Row& rowAt(int pos) const { return m_rows[pos - m_held]; }
     // Reads the values of the unread rows around pos; rows that are gone
@@ -288,6 +302,11 @@ private:
     QList<FieldInfo> m_fields;
     mutable QList<Row> m_rows;
     mutable int m_pos = 0;
+    // Whether the last move went to the next row.
+    bool m_walkingForward = false;
+    // The SQLite file's change mark (sqliteChangeMark) when a deferred
+    // keyset opened.
+    std::optional<std::pair<qlonglong, qlonglong>> m_openMark;
     // A deferred keyset: only the first m_knownKeys rows (their keys) are
     // in m_rows, of m_deferredCount rows, until every key is read
     // (m_keysComplete from then on).

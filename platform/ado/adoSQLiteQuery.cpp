@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
 #include <sqlite3.h>
@@ -117,6 +118,14 @@ QVariant read(sqlite3_stmt* st, int column)
     }
     case SQLITE_NULL: return rt::Null();
     default: {
+        // A text of ASCII characters alone (most are) is widened here from
+        // the bytes the engine holds, the same characters the engine's own
+        // conversion to UTF-16 gives without its copy; others go through
+        // that conversion, as the Qt driver reads every text.
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+        const int n = sqlite3_column_bytes(st, column);
+        if (bytes && std::all_of(bytes, bytes + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return QVariant(QString::fromLatin1(bytes, n));
         const auto* p = static_cast<const QChar*>(sqlite3_column_text16(st, column));
         return QVariant(QString(p, sqlite3_column_bytes16(st, column) / int(sizeof(QChar))));
     }
@@ -796,6 +805,15 @@ QString sqliteCaseFoldingCollation(const Connection& connection)
     return QString::fromLatin1(kFoldCollation);
 }
 
+std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection& connection)
+{
+    sqlite3* db = handleOf(connection);
+    Statement st;
+    if (!db || !prepare(db, QStringLiteral("PRAGMA data_version"), st) || sqlite3_step(st.st) != SQLITE_ROW)
+        return std::nullopt;
+    return std::pair<qlonglong, qlonglong>(sqlite3_column_int64(st.st, 0), sqlite3_total_changes64(db));
+}
+
 QStringList sqliteDeclaredTypes(const QSqlQuery& query) { return eachColumn(query, &sqlite3_column_decltype); }
 
 QStringList sqliteColumnNames(const QSqlQuery& query) { return eachColumn(query, &sqlite3_column_name); }
@@ -838,70 +856,131 @@ bool queryStore(sqlite3* db, const QString& sql, const QVariantList& parameters,
     return step == SQLITE_DONE;
 }
 
-QString storeColumns(int width)
+// The store's columns: the key's, then the values'. Declared, a key's
+// column holds no NULL: a key that does names no row, and fails the write.
+QString storeColumns(int width, int values = 0, bool declared = false)
 {
     QStringList names;
     for (int k = 0; k < width; ++k)
-        names << QStringLiteral("k%1").arg(k);
+        names << (declared ? QStringLiteral("k%1 NOT NULL") : QStringLiteral("k%1")).arg(k);
+    for (int v = 0; v < values; ++v)
+        names << QStringLiteral("v%1").arg(v);
     return names.join(u',');
+}
+
+// The source's data version on the store's connection: it changes when
+// any other connection commits a change to the file.
+bool sourceVersion(sqlite3* db, qlonglong& version)
+{
+    QList<QVariant> found;
+    if (!queryStore(db, QStringLiteral("PRAGMA quillory_source.data_version"), {}, found) || found.size() != 1)
+        return false;
+    version = found.first().toLongLong();
+    return true;
 }
 
 } // namespace
 
 SQLiteKeyStore::~SQLiteKeyStore() { close(); }
 
+void SQLiteKeyStore::dropRowStatements()
+{
+    for (sqlite3_stmt** st : {&m_rows, &m_keptRows, &m_versionRead}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
+}
+
 void SQLiteKeyStore::close()
 {
+    dropRowStatements();
+    m_rowWidth = 0;
+    m_values = 0;
+    m_rowsRefused = false;
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_count = 0;
 }
 
-bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width)
+bool SQLiteKeyStore::create(int width, int values)
 {
     close();
-    sqlite3* source = handleOf(connection);
-    const char* file = source ? sqlite3_db_filename(source, "main") : nullptr;
-    if (!file || !*file || width < 1)
+    if (width < 1)
         return false;
     m_width = width;
+    m_values = values;
     // A private temporary database: SQLite makes its file itself (created
     // anew, readable by this user alone, unlinked at once), so no name in
     // the shared temporary folder can be taken over and nothing is left
     // behind by a program that ends without closing it. Its pages stay in
     // a small cache and spill to the file, so memory does not grow with it.
-    bool ok = sqlite3_open_v2("", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    // Used by one thread at a time, the recordset's: no mutex around each
+    // call.
+    bool ok = sqlite3_open_v2("", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+        == SQLITE_OK;
     // Nothing here outlives the object: no journal, no waiting for the
     // disk; the sorter's runs go to temporary files.
     if (ok) {
         sqlite3_busy_timeout(m_db, 30000);
-        ok = execute(m_db, QStringLiteral("PRAGMA journal_mode = OFF")) && execute(m_db, QStringLiteral("PRAGMA synchronous = OFF"))
+        ok = execute(m_db, QStringLiteral("PRAGMA main.journal_mode = OFF")) && execute(m_db, QStringLiteral("PRAGMA synchronous = OFF"))
             && execute(m_db, QStringLiteral("PRAGMA temp_store = FILE"))
-            && execute(m_db, QStringLiteral("CREATE TABLE quillory_keys (%1)").arg(storeColumns(width)));
-    }
-    // The query's tables are found in the attached file (this file holds
-    // only the keys' table).
-    ok = ok && execute(m_db, QStringLiteral("ATTACH DATABASE ? AS quillory_source"), {QString::fromUtf8(file)});
-    if (ok) {
-        ok = execute(m_db, QStringLiteral("INSERT INTO quillory_keys (%1) %2").arg(storeColumns(width), sql), parameters);
-        m_count = ok ? int(sqlite3_changes(m_db)) : 0;
-        ok = execute(m_db, QStringLiteral("DETACH DATABASE quillory_source")) && ok;
+            && execute(m_db, QStringLiteral("CREATE TABLE quillory_keys (%1)").arg(storeColumns(width, values, true)));
     }
     if (!ok)
         close();
     return ok;
 }
 
-bool SQLiteKeyStore::hasEmptyKey() const
+bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width,
+                           int values)
 {
-    QStringList empty;
-    for (int k = 0; k < m_width; ++k)
-        empty << QStringLiteral("k%1 IS NULL").arg(k);
-    QList<QVariant> found;
-    return !queryStore(m_db, QStringLiteral("SELECT 1 FROM quillory_keys WHERE %1 LIMIT 1").arg(empty.join(QStringLiteral(" OR "))),
-                       {}, found)
-        || !found.isEmpty();
+    close();
+    sqlite3* source = handleOf(connection);
+    const char* file = source ? sqlite3_db_filename(source, "main") : nullptr;
+    if (!file || !*file || !create(width, values))
+        return false;
+    // The query's tables are found in the attached file (this file holds
+    // only the keys' table); it stays attached for the rows read by place.
+    bool ok = execute(m_db, QStringLiteral("ATTACH DATABASE ? AS quillory_source"), {QString::fromUtf8(file)});
+    // The version is read before the rows: a change committed after it,
+    // even while they are written, makes the values written stale.
+    if (ok && values > 0)
+        ok = sourceVersion(m_db, m_version);
+    if (ok) {
+        ok = execute(m_db, QStringLiteral("INSERT INTO quillory_keys (%1) %2").arg(storeColumns(width, values), sql),
+                     parameters);
+        m_count = ok ? int(sqlite3_changes(m_db)) : 0;
+    }
+    if (!ok)
+        close();
+    return ok;
+}
+
+bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width)
+{
+    if (!create(width, 0))
+        return false;
+    QStringList marks;
+    for (int k = 0; k < width; ++k)
+        marks << QStringLiteral("?");
+    Statement insert;
+    bool ok = execute(m_db, QStringLiteral("BEGIN"))
+        && prepare(m_db, QStringLiteral("INSERT INTO quillory_keys VALUES (%1)").arg(marks.join(u',')), insert);
+    int count = 0;
+    while (ok && query.next()) {
+        for (int k = 0; ok && k < width; ++k)
+            ok = bind(insert.st, k + 1, fromSqlValue(query.value(k)));
+        ok = ok && sqlite3_step(insert.st) == SQLITE_DONE;
+        sqlite3_reset(insert.st);
+        ++count;
+    }
+    ok = ok && !query.lastError().isValid() && execute(m_db, QStringLiteral("COMMIT"));
+    query.finish();
+    m_count = ok ? count : 0;
+    if (!ok)
+        close();
+    return ok;
 }
 
 bool SQLiteKeyStore::read(int from, int to, QList<QVariant>& flat) const
@@ -913,6 +992,103 @@ bool SQLiteKeyStore::read(int from, int to, QList<QVariant>& flat) const
                           .arg(storeColumns(m_width)),
                       {from, to}, flat)
         && flat.size() == qsizetype(std::max(0, to - from)) * m_width;
+}
+
+bool SQLiteKeyStore::prepareRows(const QString& select, const QString& query, const QStringList& keyColumns,
+                                 const QVariantList& parameters, int rowWidth)
+{
+    dropRowStatements();
+    if (!m_db || m_rowsRefused || keyColumns.size() != m_width)
+        return false;
+    // Asked once: what does not prepare now will not later.
+    m_rowsRefused = true;
+    const Dialect d(Driver::SQLite);
+    QStringList on;
+    for (int k = 0; k < m_width; ++k)
+        on << QStringLiteral("q.%1 = k.k%2").arg(d.quote(keyColumns.at(k))).arg(k);
+    QStringList keys;
+    for (int k = 0; k < m_width; ++k)
+        keys << QStringLiteral("k.k%1").arg(k);
+    // A left join: a place whose row is gone still gives its key.
+    const QString sql = QStringLiteral("SELECT %1, q.%2 IS NULL, %3 FROM quillory_keys AS k LEFT JOIN (%4) AS q ON %5 "
+                                       "WHERE k.rowid > ? AND k.rowid <= ? ORDER BY k.rowid")
+                            .arg(keys.join(QStringLiteral(", ")), d.quote(keyColumns.first()), select, query,
+                                 on.join(QStringLiteral(" AND ")));
+    // The engine must walk the places' range and find each row by its key:
+    // anything it would scan, build or sort first would be done for every
+    // range.
+    QStringList plan;
+    if (!planOf(m_db, sql, plan) || plan.isEmpty())
+        return false;
+    for (const QString& line : std::as_const(plan))
+        if (!line.startsWith(QLatin1String("SEARCH ")) || line.contains(QLatin1String("AUTOMATIC")))
+            return false;
+    Statement st;
+    if (!prepare(m_db, sql, st) || sqlite3_bind_parameter_count(st.st) != parameters.size() + 2
+        || sqlite3_column_count(st.st) != rowWidth)
+        return false;
+    for (int i = 0; i < parameters.size(); ++i)
+        if (!bind(st.st, i + 1, parameters[i]))
+            return false;
+    // The values written with the keys, read in the same shape, no row
+    // gone.
+    Statement kept, version;
+    if (m_values > 0 && m_width + 1 + m_values == rowWidth
+        && prepare(m_db,
+                   QStringLiteral("SELECT %1, 0, %2 FROM quillory_keys WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
+                       .arg(storeColumns(m_width), storeColumns(0, m_values)),
+                   kept)
+        && prepare(m_db, QStringLiteral("PRAGMA quillory_source.data_version"), version)) {
+        m_keptRows = kept.st;
+        kept.st = nullptr;
+        m_versionRead = version.st;
+        version.st = nullptr;
+    }
+    m_rowParameters = int(parameters.size());
+    m_rowWidth = sqlite3_column_count(st.st);
+    m_rows = st.st;
+    st.st = nullptr;
+    m_rowsRefused = false;
+    return true;
+}
+
+bool SQLiteKeyStore::rows(int from, int to, QList<QVariant>& flat, std::vector<bool>& gone) const
+{
+    flat.clear();
+    gone.clear();
+    if (!m_rows)
+        return false;
+    if (to <= from)
+        return true;
+    // The values written with the keys are the source's as long as no
+    // change was committed to it since; from the first change on, every
+    // row is read from the source.
+    if (m_keptRows) {
+        const bool same = sqlite3_step(m_versionRead) == SQLITE_ROW && sqlite3_column_int64(m_versionRead, 0) == m_version;
+        sqlite3_reset(m_versionRead);
+        if (!same) {
+            sqlite3_finalize(m_keptRows);
+            m_keptRows = nullptr;
+        }
+    }
+    sqlite3_stmt* st = m_keptRows ? m_keptRows : m_rows;
+    const int parameters = m_keptRows ? 0 : m_rowParameters;
+    flat.reserve(qsizetype(to - from) * (m_rowWidth - 1));
+    gone.reserve(size_t(to - from));
+    bool ok = sqlite3_bind_int64(st, parameters + 1, from) == SQLITE_OK
+        && sqlite3_bind_int64(st, parameters + 2, to) == SQLITE_OK;
+    int step = SQLITE_DONE;
+    while (ok && (step = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int c = 0; c < m_width; ++c)
+            flat.append(ado::read(st, c));
+        gone.push_back(sqlite3_column_int(st, m_width) != 0);
+        for (int c = m_width + 1; c < m_rowWidth; ++c)
+            flat.append(ado::read(st, c));
+    }
+    // Reset at once: a statement left stepping would keep the source
+    // locked until the next range.
+    sqlite3_reset(st);
+    return ok && step == SQLITE_DONE && gone.size() == size_t(to - from);
 }
 
 int SQLiteKeyStore::place(const QVariantList& parts, bool asText) const

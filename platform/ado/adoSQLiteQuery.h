@@ -8,12 +8,14 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 class QSqlDatabase;
 class QSqlQuery;
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace ado {
 
@@ -70,6 +72,11 @@ QString sqliteCaseFoldingCollation(const Connection& connection);
 bool sqliteSortedKeys(const Connection& connection, const QString& sql, const QVariantList& parameters,
                       const QStringList& keySelect, QList<QVariant>& out);
 
+// What changes when a change to the connection's database is committed,
+// by this connection (the rows it changed) or another (the data version);
+// nullopt when the connection is not SQLite.
+std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection& connection);
+
 // The words of a query outside quotes, brackets and parentheses, lower
 // case, each with where it starts (a quoted name as "\"", a comma as ","),
 // for finding its clauses. False for a text with a comment, or a quote or
@@ -90,13 +97,19 @@ QStringList sqliteColumnNames(const QSqlQuery& query);
 
 namespace ado {
 
-// The keys of a query over a SQLite file, in the query's order, kept in a
+// The keys of a query over a SQLite file (or, written row by row, over a
+// server: writeRows), in the query's order, kept in a
 // file of their own, out of memory: the places of a large keyset. They are
 // written by a connection of its own, which reads the query's tables from
-// the file (attached only while it writes) and sorts, where the query
-// sorts, in temporary files: the memory it takes is its small cache's
-// whatever the number of rows, where the caller's connection keeps its
-// temporary results in memory. The file goes with the object.
+// the file (attached to it) and sorts, where the query sorts, in temporary
+// files: the memory it takes is its small cache's whatever the number of
+// rows, where the caller's connection keeps its temporary results in
+// memory. The same connection can read the query's rows a range of places
+// at a time, joined to their keys (rows). The file goes with the object.
+// The attached file is locked only while a statement reads it: every
+// statement is done with, or reset, before the call that ran it returns,
+// so other connections write to the file between calls as if the store
+// were not there.
 class SQLiteKeyStore {
 public:
     SQLiteKeyStore() = default;
@@ -108,20 +121,67 @@ public:
     // bound as the Qt driver binds them) as the keys at places 0, 1...
     // False when the connection's database is no file, or the query cannot
     // run there (a collation or function only the caller's connection
-    // has, another text encoding): the caller then reads the keys itself.
-    bool write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width);
+    // has, another text encoding), and when a key holds NULL in any of its
+    // columns: the caller then reads the keys itself.
+    // With `values`, the query selects that many values after the key's
+    // (the row as rows() reads it), kept beside the keys: rows() gives
+    // them rather than reading the source again while no change has been
+    // committed to the source file since they were written (its data
+    // version), so that a walk read straight after the keys reads the
+    // rows in order rather than one by one by key.
+    bool write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width,
+               int values = 0);
+    // Writes the keys another engine's query gives, `width` values a row,
+    // read forward from the query (run already) as they come: the places of
+    // a large keyset on a server, kept out of memory as well. False when a
+    // key holds NULL or cannot be read; the caller then reads the keys
+    // itself. Only the keys' own methods serve such a store, not rows().
+    bool writeRows(QSqlQuery& query, int width);
     int count() const { return m_count; }
-    // Whether a key holds NULL in any of its columns.
-    bool hasEmptyKey() const;
     // The keys at the places [from, to), their values row after row.
     bool read(int from, int to, QList<QVariant>& flat) const;
     // The place of a key given by its columns' values, compared as values
     // or, asText, as their texts; -1 when none.
     int place(const QVariantList& parts, bool asText) const;
 
+    // Prepares the read of the query's rows by place (rowWidth: the key's
+    // columns, one for whether the row is gone, the values): `query` is the
+    // query the keys were written from without its order (its parameters
+    // bound as write binds them), `select` what is read of each row, its
+    // columns named as the query's result "q" (q.*, q."name"...), and
+    // keyColumns the query's key columns, the stored keys' in order. False
+    // when the engine would not find each row by its key (the query's
+    // table would be read whole for every range) or the query does not
+    // prepare here, or gives another number of values than rowWidth (then
+    // false for good); the caller then reads the rows by key itself.
+    bool prepareRows(const QString& select, const QString& query, const QStringList& keyColumns,
+                     const QVariantList& parameters, int rowWidth);
+    bool hasRows() const { return m_rows != nullptr; }
+    // The rows at the places [from, to), in place order, as the source
+    // holds them now: for each place its key's columns, then the values
+    // `select` names, each read as the Qt driver reads it, into flat, and
+    // whether the query has no row of that key any more (deleted, or no
+    // longer passing its filter: its values are then NULL) into gone.
+    bool rows(int from, int to, QList<QVariant>& flat, std::vector<bool>& gone) const;
+
 private:
+    // A new empty store for keys of `width` columns and `values` values.
+    bool create(int width, int values);
     void close();
+    void dropRowStatements();
     sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_rows = nullptr;
+    // The values written with the keys, while they are the source's.
+    mutable sqlite3_stmt* m_keptRows = nullptr;
+    sqlite3_stmt* m_versionRead = nullptr;
+    int m_values = 0;
+    // The source's data version when the values were written.
+    qlonglong m_version = 0;
+    // The values a place of rows() gives, and the query's parameters
+    // bound ahead of the range's two.
+    int m_rowWidth = 0;
+    int m_rowParameters = 0;
+    bool m_rowsRefused = false;
     int m_count = 0;
     int m_width = 0;
 };

@@ -845,10 +845,19 @@ TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrder)
 {
     const QString n = QString::number(kLarge);
     const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(n);
-    AdoTestDatabase db({QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, grade INTEGER)"),
+    // A column of no declared type holds a value of every kind (a text
+    // outside ASCII among them), a real column whole numbers (which the
+    // engine keeps as integers and gives back as reals), and a picture
+    // column is read when asked.
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, grade INTEGER, extra, "
+                                       "score REAL, photo BLOB)"),
                         rows + QStringLiteral("INSERT INTO people SELECT (i * 7919) % ") + n + QStringLiteral(" + 1, "
                                "CASE WHEN i % 17 = 0 THEN NULL WHEN i % 2 = 0 THEN 'n' || (i % 900) ELSE 'N' || (i % 900) END, "
-                               "CASE WHEN i % 5 = 0 THEN NULL ELSE i % 4 END FROM n"),
+                               "CASE WHEN i % 5 = 0 THEN NULL ELSE i % 4 END, "
+                               "CASE i % 6 WHEN 0 THEN NULL WHEN 1 THEN i * 0.25 WHEN 2 THEN 'Z\u00fcrich ' || i "
+                               "WHEN 3 THEN CAST('b' || i AS BLOB) WHEN 4 THEN 'x' || i ELSE i END, "
+                               "CASE WHEN i % 4 = 0 THEN i * 0.5 ELSE i % 3 END, "
+                               "CASE WHEN i % 3 = 0 THEN NULL ELSE CAST('p' || i AS BLOB) END FROM n"),
                         QStringLiteral("CREATE TABLE visits (desk TEXT, day INTEGER, label TEXT, PRIMARY KEY (desk, day))"),
                         rows + QStringLiteral("INSERT INTO visits SELECT 'D' || (i % 7), i, "
                                "CASE WHEN i % 11 = 0 THEN NULL ELSE 'l' || (i % 300) END FROM n")});
@@ -893,9 +902,22 @@ TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrder)
         ado::Recordset rs;
         ASSERT_TRUE(rs.open(c, sql, k.values, QString::fromLatin1(k.table))) << rs.lastError().toStdString();
         ASSERT_TRUE(rs.isKeyset());
+        ASSERT_EQ(rs.fieldCount(), result.fields.size());
+        // Every value of every row walked is the plain query's, of the same
+        // type (a number, a text, a blob, NULL) as the Qt driver gives it.
         QStringList walked;
-        for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext())
+        int differing = 0;
+        for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext()) {
+            const QList<QVariant>& row = result.rows.at(walked.size());
+            for (int f = 0; f < rs.fieldCount(); ++f) {
+                const QVariant v = rs.value(f);
+                if ((v.typeId() != row.at(f).typeId() || (!rt::isNull(v) && v != row.at(f))) && ++differing <= 5)
+                    ADD_FAILURE() << "row " << walked.size() << " field " << f << ": " << v.toString().toStdString()
+                                  << " for " << row.at(f).toString().toStdString();
+            }
             walked << currentKey(rs, k.key);
+        }
+        EXPECT_EQ(differing, 0);
         EXPECT_TRUE(rs.keepsKeysInStore());
         ASSERT_EQ(walked.size(), expected.size());
         EXPECT_EQ(walked, expected);
@@ -941,19 +963,18 @@ namespace {
 // Rows another desk changes while a walk is under way, after every key was
 // read: a row deleted ahead keeps its place but no values and cannot be
 // written, a row changed ahead shows the change, a row added is not among
-// the rows walked; the count stays. Whether the keys are kept in a store
-// (SQLite) or in memory (PostgreSQL), the walk sees the same.
-void checkWalkWhileChanged(const std::shared_ptr<ado::Connection>& mine, const std::shared_ptr<ado::Connection>& other)
+// the rows walked; the count stays. The keys are kept in a store on SQLite
+// and on PostgreSQL alike, and the walk sees the same whether they were
+// read for a jump or for a walk forward (which, on SQLite, keeps the rows'
+// values with the stored keys). The other desk's writes succeed: nothing
+// holds the file locked between moves.
+void checkWalkAfterChanges(ado::Recordset& rs, const QList<std::pair<qlonglong, QString>>& expected,
+                           const std::shared_ptr<ado::Connection>& other, int run)
 {
-    const QString sql = QStringLiteral("SELECT * FROM big ORDER BY name DESC");
-    const auto expected = wholeRows(mine, sql, {});
-    ado::Recordset rs;
-    ASSERT_TRUE(rs.open(mine, sql, {}, QStringLiteral("big")));
-    ASSERT_TRUE(rs.setAbsolutePosition(600)) << rs.lastError().toStdString();
     const qlonglong gone = expected.at(10000).first, changed = expected.at(20000).first;
     execAll(other, {QStringLiteral("DELETE FROM big WHERE id = %1").arg(gone),
                     QStringLiteral("UPDATE big SET name = 'renamed' WHERE id = %1").arg(changed),
-                    QStringLiteral("INSERT INTO big VALUES (%1, 'ZZZ late', 1)").arg(kLarge + 5)});
+                    QStringLiteral("INSERT INTO big VALUES (%1, 'ZZZ late', 1)").arg(kLarge + 5 + run)});
     int count = 600;
     for (bool ok = rs.moveNext(); ok && !rs.isEOF(); ok = rs.moveNext()) {
         ++count;
@@ -972,6 +993,24 @@ void checkWalkWhileChanged(const std::shared_ptr<ado::Connection>& mine, const s
     EXPECT_EQ(count, kLarge);
     EXPECT_EQ(rs.recordCount(), kLarge);
     EXPECT_EQ(rs.rowIdentity(10001).toLongLong(), gone);
+    EXPECT_EQ(rs.positionOfIdentity(QVariant(changed)), 20001);
+    EXPECT_TRUE(rs.keepsKeysInStore());
+}
+
+void checkWalkWhileChanged(const std::shared_ptr<ado::Connection>& mine, const std::shared_ptr<ado::Connection>& other)
+{
+    for (const bool walked : {false, true}) {
+        SCOPED_TRACE(walked ? "walked to" : "jumped to");
+        const QString sql = QStringLiteral("SELECT * FROM big ORDER BY name DESC");
+        const auto expected = wholeRows(mine, sql, {});
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(mine, sql, {}, QStringLiteral("big")));
+        ASSERT_TRUE(rs.moveFirst());
+        while (walked && rs.absolutePosition() < 600)
+            ASSERT_TRUE(rs.moveNext()) << rs.lastError().toStdString();
+        ASSERT_TRUE(rs.setAbsolutePosition(600)) << rs.lastError().toStdString();
+        checkWalkAfterChanges(rs, expected, other, walked ? 1 : 0);
+    }
 }
 
 } // namespace
