@@ -685,7 +685,7 @@ Recordset::Stored Recordset::storeKeys() const
             binary = binary || (!isLazy(i) && m_fields[i].type.id() == QMetaType::QByteArray);
         if (!binary) {
             values = int(m_fields.size());
-            select << (m_pageSelect == QLatin1String("*") ? QStringLiteral("q.*") : m_pageSelect);
+            select << storeRowSelect();
         }
     }
     auto store = std::make_unique<SQLiteKeyStore>();
@@ -1135,6 +1135,11 @@ bool Recordset::loadAround(int pos) const
     return true;
 }
 
+QString Recordset::storeRowSelect() const
+{
+    return m_pageSelect == QLatin1String("*") ? QStringLiteral("q.*") : m_pageSelect;
+}
+
 Recordset::StoredRows Recordset::loadStoredRows(int from, int to) const
 {
     // The places of [from, to) whose rows are not read, as one range.
@@ -1150,8 +1155,7 @@ Recordset::StoredRows Recordset::loadStoredRows(int from, int to) const
     const int width = int(m_keyColumns.size());
     const int n = int(m_fields.size());
     if (!m_keyStore->hasRows()) {
-        const QString select = m_pageSelect == QLatin1String("*") ? QStringLiteral("q.*") : m_pageSelect;
-        if (!m_keyStore->prepareRows(select, m_pageSql, m_keyColumns, m_parameters, width + 1 + n))
+        if (!m_keyStore->prepareRows(storeRowSelect(), m_pageSql, m_keyColumns, m_parameters, width + 1 + n))
             return StoredRows::Unavailable;
     }
     QList<QVariant> flat;

@@ -247,6 +247,8 @@ private:
     // joined there to their stored keys, holding them as holdRows does:
     // Unavailable (nothing changed) when the store cannot read them.
     enum class StoredRows { Read, Unavailable, Failed };
+    // What a page reads, as the key store reads it: from the query named q.
+    QString storeRowSelect() const;
     StoredRows loadStoredRows(int from, int to) const;
     bool holds(int pos) const { return pos >= m_held && pos < m_held + int(m_rows.size()); }
     Row& rowAt(int pos) const { return m_rows[pos - m_held]; }
