@@ -2,6 +2,7 @@
 
 #include "app/modAppRoot.h"
 #include "app/modFirstFrame.h"
+#include "app/modFontDatabaseWarmUp.h"
 #include "app/modMainCommon.h"
 #include "core/files/modBasicFileOperations.h"
 #include "platform/gdi/modPngStartupReader.h"
@@ -117,6 +118,19 @@ int runProgram(QApplication& app, const QString& name, const std::function<void(
 {
     QApplication::setApplicationName(name);
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool headlessCheck =
+        arguments.contains(QStringLiteral("--check")) && !arguments.contains(QStringLiteral("--check-window"));
+    // A run that shows a window fills the font database while it opens its
+    // databases; the check run without a window needs no fonts at all.
+    struct FontDatabaseWarmUp {
+        explicit FontDatabaseWarmUp(bool wanted)
+        {
+            if (wanted)
+                modFontDatabaseWarmUp::begin();
+        }
+        ~FontDatabaseWarmUp() { modFontDatabaseWarmUp::end(); }
+    } fontDatabaseWarmUp(!headlessCheck);
     // A write past the file-size limit fails and is reported instead of
     // ending the program (the settings store and company file included).
     modBasicFileOperations::ignoreFileSizeSignal();
@@ -126,10 +140,9 @@ int runProgram(QApplication& app, const QString& name, const std::function<void(
     registerProgram();
     modAppRoot::assemble(modMainCommon::mainWindow);
 
-    const QStringList arguments = QCoreApplication::arguments();
     if (arguments.contains(QStringLiteral("--check-window")))
         return checkMainWindow();
-    if (arguments.contains(QStringLiteral("--check"))) {
+    if (headlessCheck) {
         modPngStartupReader::end();
         startHeadless();
         if (!modMainCommon::startup())

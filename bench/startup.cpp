@@ -4,8 +4,13 @@
 //   application data folder, program databases, company file, preferences,
 //   the main window shown without the dialogs of its first showing, up to
 //   its first frame) against a bare QMainWindow of the same size, up to its
-//   first frame; x_bare_qmainwindow is the ratio (target: at most 1.2 for
-//   the repeated runs);
+//   first frame; x_bare_qmainwindow_wall is the ratio of the time the user
+//   waits (target: at most 1.2 for the repeated runs), x_bare_qmainwindow
+//   the ratio of CPU time. The programs fill Qt's font database on a thread
+//   of their own while they open their databases (modFontDatabaseWarmUp),
+//   so their wall time is below their CPU time; the anchor fills it on its
+//   main thread when its window first needs a font, as a plain Qt program
+//   does;
 // - to the end of the check run (`<program> --check`, shut-down included)
 //   against a bare QApplication program that ends at once
 //   (x_bare_qapplication).
