@@ -18,3 +18,9 @@ endif()
 if(TARGET test_app)
   target_link_libraries(test_app PRIVATE ${QUILLORY_CUPS_LIBRARY})
 endif()
+# The programs read the system's font configuration on a thread of their own
+# while they start (modFontDatabaseWarmUp).
+if(TARGET q_app)
+  find_package(Fontconfig REQUIRED)
+  target_link_libraries(q_app PUBLIC Fontconfig::Fontconfig)
+endif()

@@ -3,45 +3,87 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include <fontconfig/fontconfig.h>
+
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace modFontDatabaseWarmUp {
 namespace {
 
-// Joined at the latest when the program's statics end, so a thread still
-// filling the database never outlives its owner unjoined.
+enum class Next { Wait, Fill, Stop };
+
 struct Worker {
     std::thread thread;
-    ~Worker()
+    std::mutex mutex;
+    std::condition_variable changed;
+    Next next = Next::Wait;
+
+    // The first word after Wait holds.
+    void release(Next n)
     {
-        if (thread.joinable())
-            thread.join();
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (next == Next::Wait)
+                next = n;
+        }
+        changed.notify_all();
     }
+
+    void join()
+    {
+        if (!thread.joinable())
+            return;
+        release(Next::Stop);
+        thread.join();
+    }
+
+    // Joined at the latest when the program's statics end, so a thread
+    // never outlives its owner unjoined or waits for a begin() that never
+    // comes.
+    ~Worker() { join(); }
 };
 
-std::thread& worker()
+Worker& worker()
 {
     static Worker w;
-    return w.thread;
+    return w;
 }
 
 } // namespace
 
+void beginConfiguration()
+{
+    Worker& w = worker();
+    if (w.thread.joinable())
+        return;
+    w.next = Next::Wait;
+    w.thread = std::thread([&w] {
+        // Qt reads the same configuration when it fills its database and
+        // then finds it read.
+        FcInit();
+        std::unique_lock<std::mutex> lock(w.mutex);
+        w.changed.wait(lock, [&w] { return w.next != Next::Wait; });
+        const bool fill = w.next == Next::Fill;
+        lock.unlock();
+        // Any font database query fills the whole database first, under
+        // the database's lock; the family list itself is not needed.
+        if (fill)
+            (void)QFontDatabase::families();
+    });
+}
+
 void begin()
 {
-    if (worker().joinable() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    // Any font database query fills the whole database first, under the
-    // database's lock; the family list itself is not needed.
-    worker() = std::thread([] { (void)QFontDatabase::families(); });
+    beginConfiguration();
+    worker().release(Next::Fill);
 }
 
-void end()
-{
-    if (worker().joinable())
-        worker().join();
-}
+void end() { worker().join(); }
 
-bool running() { return worker().joinable(); }
+bool running() { return worker().thread.joinable(); }
 
 } // namespace modFontDatabaseWarmUp

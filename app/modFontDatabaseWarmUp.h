@@ -1,20 +1,29 @@
 #pragma once
 // Qt fills its font database (the system's font configuration read and every
 // installed font listed) the first time a window needs a font: about a third
-// of a program's work before its first frame. The programs meanwhile open
-// their databases, company file and preferences, which need no fonts, so the
-// font database is filled on a thread of its own from the start, and the
-// first window that needs a font waits on Qt's own font database lock until
-// it is filled (QFontDatabase is thread-safe).
+// of a program's work before its first frame. The programs meanwhile make
+// their application object and open their databases, company file and
+// preferences, which need no fonts. So the font configuration is read on a
+// thread of its own from the program's first line, the font database filled
+// there as soon as the application object exists, and the first window that
+// needs a font waits on Qt's own font database lock until it is filled
+// (QFontDatabase is thread-safe; so is the font configuration library).
 
 namespace modFontDatabaseWarmUp {
 
-// Starts filling the font database on a thread of its own. Needs the
-// QGuiApplication; does nothing when the database is being filled already.
+// Starts reading the system's font configuration on a thread of its own;
+// callable before the application object exists. Does nothing when the
+// thread runs already.
+void beginConfiguration();
+
+// Lets that thread go on to fill Qt's font database (starting it first when
+// beginConfiguration was not called). Needs the QGuiApplication: without
+// one it does nothing.
 void begin();
 
-// Waits until the thread has finished: before the application object ends.
-// Safe to call when begin() was never called, and more than once.
+// Waits until the thread has finished (a thread still waiting for begin()
+// stops after the configuration): before the application object ends. Safe
+// to call when nothing was begun, and more than once.
 void end();
 
 // Whether a thread was started and has not been waited for.

@@ -114,13 +114,26 @@ int checkMainWindow()
     return 0;
 }
 
+bool showsAWindow(const QStringList& arguments)
+{
+    return !arguments.contains(QStringLiteral("--check")) || arguments.contains(QStringLiteral("--check-window"));
+}
+
+void beforeApplication(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (showsAWindow(arguments))
+        modFontDatabaseWarmUp::beginConfiguration();
+}
+
 int runProgram(QApplication& app, const QString& name, const std::function<void()>& registerProgram)
 {
     QApplication::setApplicationName(name);
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
     const QStringList arguments = QCoreApplication::arguments();
-    const bool headlessCheck =
-        arguments.contains(QStringLiteral("--check")) && !arguments.contains(QStringLiteral("--check-window"));
+    const bool headlessCheck = !showsAWindow(arguments);
     // A run that shows a window fills the font database while it opens its
     // databases; the check run without a window needs no fonts at all.
     struct FontDatabaseWarmUp {

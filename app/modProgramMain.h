@@ -19,7 +19,15 @@ class QApplication;
 
 namespace modProgramMain {
 
+// Called first thing in main, before the application object: a run that
+// shows a window starts reading the font configuration meanwhile.
+void beforeApplication(int argc, char** argv);
+
 int runProgram(QApplication& app, const QString& name, const std::function<void()>& registerProgram);
+
+// Whether a run with these arguments shows a window (every run but the
+// "--check" run).
+bool showsAWindow(const QStringList& arguments);
 
 // Start-up without a person: the company file is not chosen, no login
 // dialog and no splash screen (message boxes are recorded).

@@ -79,6 +79,11 @@ TEST(FontDatabaseWarmUp, EndWithoutBeginAndTwiceIsHarmless)
 {
     modFontDatabaseWarmUp::end();
     EXPECT_FALSE(modFontDatabaseWarmUp::running());
+    // A thread that read the configuration and was never let on stops.
+    modFontDatabaseWarmUp::beginConfiguration();
+    EXPECT_TRUE(modFontDatabaseWarmUp::running());
+    modFontDatabaseWarmUp::end();
+    EXPECT_FALSE(modFontDatabaseWarmUp::running());
     modFontDatabaseWarmUp::begin();
     modFontDatabaseWarmUp::begin(); // a second start while the first runs starts nothing
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
@@ -95,6 +100,7 @@ TEST(FontDatabaseWarmUpChild, DISABLED_PaintsTheWindowOfTexts)
     if (job.size() != 2)
         GTEST_SKIP() << "run by FontDatabaseWarmUp as a child process";
     if (job.at(1) == QLatin1String("on")) {
+        modFontDatabaseWarmUp::beginConfiguration();
         modFontDatabaseWarmUp::begin();
         EXPECT_TRUE(modFontDatabaseWarmUp::running());
     }

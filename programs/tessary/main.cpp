@@ -6,6 +6,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before the application object: the font configuration is read meanwhile.
+    modProgramMain::beforeApplication(argc, argv);
     QApplication app(argc, argv);
     return modProgramMain::runProgram(app, QStringLiteral("Tessary"), [] { modMainTessarySuite::registerProgram(); });
 }
