@@ -25,7 +25,10 @@
 // table and record by record through the data session, each beside its
 // anchor at the same sizes (Growth/sorted_paging_keyset_query,
 // Growth/sorted_walk_plain_query), and BM_SortedWalk times the walk and
-// its anchor in turns in one process; see below.
+// its anchor in turns in one process; see below. Growth/pg_sorted_walk and
+// Growth/pg_page_jump measure the memory of the walk and of a jump far
+// down the list over the same people on a PostgreSQL server, beside a
+// plain forward-only query; see there.
 #include "benchAnchor.h"
 #include "benchGrowth.h"
 #include "benchPeople.h"
@@ -274,8 +277,9 @@ bool pageThroughByQuery(const QString& file, int64_t rows)
 // from its first count on).
 // The data session over the people of a file (dbType 1) or a server's
 // database (dbType 10), sorted by name as a print job's sort names it (the
-// data classes registered before the session is made).
-bool openSortedSession(clsZDOSession& s, int dbType, const QString& settings)
+// data classes registered before the session is made); false when the
+// sort could not be set.
+bool sortByName(clsZDOSession& s, int dbType, const QString& settings)
 {
     s.getAddress()->setDBType(dbType);
     s.getAddress()->setConnectionSettings(settings);
@@ -290,7 +294,13 @@ bool openSortedSession(clsZDOSession& s, int dbType, const QString& settings)
     byName.setColumnName(QStringLiteral("name"));
     byName.setSortOrder(1);
     sort->getSortCriteriaList()->addSortCriteria(&byName);
-    return s.synchronize(true);
+    return true;
+}
+
+// The same, opened.
+bool openSortedSession(clsZDOSession& s, int dbType, const QString& settings)
+{
+    return sortByName(s, dbType, settings) && s.synchronize(true);
 }
 
 // Every record of the open session visited one after the other, one field
@@ -446,19 +456,8 @@ bool openPlainQuery(const QString& cs, PlainQuery& out)
     modDataRegistration::registerClasses();
     {
         clsZDOSession s;
-        s.getAddress()->setDBType(10);
-        s.getAddress()->setConnectionSettings(cs);
-        s.getCommand()->setLinkedTable(QStringLiteral("people"));
-        auto* st = s.getCommand()->getSelectStatement();
-        st->getSelectSortChoice()->setSortChoice(1);
-        auto* sort = dynamic_cast<clsZDOSort*>(st->getSelectSortChoice()->getSortObject());
-        if (!sort)
+        if (!sortByName(s, 10, cs))
             return false;
-        sort->setSortOption(1);
-        clsZDOSortCriteria byName;
-        byName.setColumnName(QStringLiteral("name"));
-        byName.setSortOrder(1);
-        sort->getSortCriteriaList()->addSortCriteria(&byName);
         out.sql = s.getCommand()->getADOCommandText(QStringLiteral("\""), QStringLiteral("\""));
     }
     ado::ConnectionString parsed;
