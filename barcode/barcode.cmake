@@ -24,3 +24,6 @@ if(TARGET test_barcode)
     QUILLORY_BUILT_BARCODE_DATABASE="${QUILLORY_BARCODE_DATABASE}"
     QUILLORY_AI_SYNTAX_FIXTURE="${CMAKE_SOURCE_DIR}/barcode/identifiers/tests/data/gs1AISyntax.txt")
 endif()
+# A first run copies that database file instead of writing the rows again.
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/barcode/identifiers/clsUccAIDB.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS QUILLORY_BARCODE_DATABASE="${QUILLORY_BARCODE_DATABASE}")

@@ -25,7 +25,10 @@
 // table and record by record through the data session, each beside its
 // anchor at the same sizes (Growth/sorted_paging_keyset_query,
 // Growth/sorted_walk_plain_query), and BM_SortedWalk times the walk and
-// its anchor in turns in one process; see below.
+// its anchor in turns in one process; see below. Growth/pg_sorted_walk and
+// Growth/pg_page_jump measure the memory of the walk and of a jump far
+// down the list over the same people on a PostgreSQL server, beside a
+// plain forward-only query; see there.
 #include "benchAnchor.h"
 #include "benchGrowth.h"
 #include "benchPeople.h"
@@ -34,14 +37,20 @@
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
+#include "platform/ado/adoConnectionString.h"
+#include "testsupport/tempPostgres.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMap>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -266,12 +275,14 @@ bool pageThroughByQuery(const QString& file, int64_t rows)
 // range of rows at a time by key (the walk here changes nothing, as an
 // export does not; a print that counts labels into the file reads by key
 // from its first count on).
-bool walkSorted(const QString& file, int64_t rows)
+// The data session over the people of a file (dbType 1) or a server's
+// database (dbType 10), sorted by name as a print job's sort names it (the
+// data classes registered before the session is made); false when the
+// sort could not be set.
+bool sortByName(clsZDOSession& s, int dbType, const QString& settings)
 {
-    modDataRegistration::registerClasses();
-    clsZDOSession s;
-    s.getAddress()->setDBType(1);
-    s.getAddress()->setConnectionSettings(file);
+    s.getAddress()->setDBType(dbType);
+    s.getAddress()->setConnectionSettings(settings);
     s.getCommand()->setLinkedTable(QStringLiteral("people"));
     auto* st = s.getCommand()->getSelectStatement();
     st->getSelectSortChoice()->setSortChoice(1);
@@ -283,8 +294,19 @@ bool walkSorted(const QString& file, int64_t rows)
     byName.setColumnName(QStringLiteral("name"));
     byName.setSortOrder(1);
     sort->getSortCriteriaList()->addSortCriteria(&byName);
-    if (!s.synchronize(true))
-        return false;
+    return true;
+}
+
+// The same, opened.
+bool openSortedSession(clsZDOSession& s, int dbType, const QString& settings)
+{
+    return sortByName(s, dbType, settings) && s.synchronize(true);
+}
+
+// Every record of the open session visited one after the other, one field
+// read from each; true when all `rows` were visited.
+bool walkSession(clsZDOSession& s, int64_t rows)
+{
     infZDORecordset* r = s.getRecordset();
     int64_t n = 0;
     for (bool ok = r->moveToFirstRecord(); ok && r->isPointingToValidRecord(); ok = r->moveToNextRecord()) {
@@ -292,6 +314,13 @@ bool walkSorted(const QString& file, int64_t rows)
         ++n;
     }
     return n == rows;
+}
+
+bool walkSorted(const QString& file, int64_t rows)
+{
+    modDataRegistration::registerClasses();
+    clsZDOSession s;
+    return openSortedSession(s, 1, file) && walkSession(s, rows);
 }
 
 // The anchor of the walk: the query the session runs for it (every column,
@@ -326,6 +355,208 @@ const bool growthRegistered =
      benchGrowth::add("sorted_paging_keyset_query", 62500, "row", {peopleFile, pageThroughByQuery, {}}),
      benchGrowth::add("sorted_walk", 62500, "row", {peopleFile, walkSorted, {}}),
      benchGrowth::add("sorted_walk_plain_query", 62500, "row", {peopleFile, walkByQuery, {}}), true);
+
+// The same people on a PostgreSQL server started here (as a company runs
+// it: fsync and synchronous_commit on, reached over TCP on localhost), a
+// database of their own for each size: Growth/pg_sorted_walk and
+// Growth/pg_page_jump measure the memory our side adds (the child's peak
+// over its resident memory before the job; the server is a process of its
+// own) for 62,500, 250,000 and 1,000,000 people, each beside its anchor at
+// the same sizes (Growth/pg_sorted_walk_plain_query,
+// Growth/pg_page_jump_plain_query).
+//
+// Above 20,000 records the recordset keeps a server's keys (here the whole
+// number id) in a store of its own, a SQLite file written from a
+// forward-only query as the keys come, and reads the rows a page at a
+// time by key; what it holds in memory is that of a few pages whatever the
+// number of rows, so x_peak_vs_1x is to stay near 1 as the anchor's does.
+//
+// Why the anchor is fair: it is what a program that reads the same rows in
+// the same order needs at the least, the session's own query (every
+// column, ordered by name as the sort names it, its text taken from the
+// session's command) read forward only through Qt SQL on a connection of
+// its own (Qt's PostgreSQL driver reads a forward-only result row by row,
+// not whole), the same field read from each row it needs, and the same
+// output: every row's badge for the walk, the 50 badges of the page from
+// the place jumped to for the jump (read forward from the first row, as a
+// forward-only reader must). The jump's output is checked against the
+// anchor's, outside the measure. Our side also keeps what it needs to
+// move back, jump again and count (the keys, in the store, and the count).
+QString pgConnectionString(int64_t rows)
+{
+    // The server is stopped when the parent ends, after every child.
+    static TempPostgres server(TempPostgres::Setup::AsDeployed);
+    static QString failure;
+    static const bool started = server.start(&failure);
+    if (!started) {
+        std::fprintf(stderr, "the PostgreSQL server did not start: %s\n", qPrintable(failure));
+        return QString();
+    }
+    static QMap<int64_t, QString> made;
+    if (made.contains(rows))
+        return made.value(rows);
+    const QString cs = server.connectionString();
+    ado::ConnectionString parsed;
+    ado::ConnectionString::parse(cs, parsed);
+    const QString name = QStringLiteral("people%1").arg(rows);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("pgPeople"));
+        db.setHostName(parsed.value(QStringLiteral("Host")));
+        db.setPort(parsed.value(QStringLiteral("Port")).toInt());
+        db.setUserName(QStringLiteral("postgres"));
+        db.setDatabaseName(QStringLiteral("postgres"));
+        if (db.open()) {
+            QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE ") + name);
+            db.close();
+        }
+        db.setDatabaseName(name);
+        if (db.open()) {
+            // The SQLite files' people: names that repeat their surnames and
+            // mix case, in an order unlike the ids'.
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name VARCHAR(40), "
+                                       "badge VARCHAR(20), visits INTEGER)"))
+                && q.exec(QStringLiteral(
+                              "INSERT INTO people SELECT g, (ARRAY['Adams', 'baker', 'Clarke', 'DAVIES', 'Evans', "
+                              "'fisher', 'Green', 'Hughes', 'ito', 'Jones', 'khan', 'Lewis', 'Morgan', "
+                              "'nguyen'])[(g::bigint * 7919 % %1) % 14 + 1] || ' ' || (g::bigint * 7919 % %1) / 14, "
+                              "'B' || g, g % 13 FROM generate_series(1, %1) AS g")
+                              .arg(rows))
+                && q.exec(QStringLiteral("CREATE INDEX people_name ON people (name)"))
+                && q.exec(QStringLiteral("ANALYZE people"));
+            if (!ok)
+                std::fprintf(stderr, "the people were not made: %s\n", qPrintable(q.lastError().text()));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pgPeople"));
+    if (!ok)
+        return QString();
+    made.insert(rows, QString(cs).replace(QStringLiteral("Database=postgres"), QStringLiteral("Database=") + name));
+    return made.value(rows);
+}
+
+bool pgWalkSorted(const QString& cs, int64_t rows)
+{
+    modDataRegistration::registerClasses();
+    clsZDOSession s;
+    return openSortedSession(s, 10, cs) && walkSession(s, rows);
+}
+
+// The session's query for the sort (as the anchor runs it), with a Qt SQL
+// connection of its own to the same database.
+struct PlainQuery {
+    QString sql;
+    QSqlDatabase db;
+};
+
+bool openPlainQuery(const QString& cs, PlainQuery& out)
+{
+    modDataRegistration::registerClasses();
+    {
+        clsZDOSession s;
+        if (!sortByName(s, 10, cs))
+            return false;
+        out.sql = s.getCommand()->getADOCommandText(QStringLiteral("\""), QStringLiteral("\""));
+    }
+    ado::ConnectionString parsed;
+    ado::ConnectionString::parse(cs, parsed);
+    out.db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("pgPlain"));
+    out.db.setHostName(parsed.value(QStringLiteral("Host")));
+    out.db.setPort(parsed.value(QStringLiteral("Port")).toInt());
+    out.db.setUserName(parsed.value(QStringLiteral("User ID")));
+    out.db.setDatabaseName(parsed.value(QStringLiteral("Database")));
+    return !out.sql.isEmpty() && out.db.open();
+}
+
+// The rows of the plain query read forward; each row's badge handed to
+// take, until it gives false. The rows read, -1 when the query failed.
+int64_t readPlainQuery(const QString& cs, const std::function<bool(const QVariant&)>& take)
+{
+    int64_t n = -1;
+    {
+        PlainQuery plain;
+        if (openPlainQuery(cs, plain)) {
+            QSqlQuery q(plain.db);
+            q.setForwardOnly(true);
+            if (q.exec(plain.sql)) {
+                const int badge = q.record().indexOf(QStringLiteral("badge"));
+                n = 0;
+                while (q.next()) {
+                    ++n;
+                    if (!take(q.value(badge)))
+                        break;
+                }
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pgPlain"));
+    return n;
+}
+
+bool pgWalkByQuery(const QString& cs, int64_t rows)
+{
+    return readPlainQuery(cs, [](const QVariant& v) {
+               benchmark::DoNotOptimize(v);
+               return true;
+           })
+        == rows;
+}
+
+// The jump: the sorted records' place three quarters down the list made
+// current, as the record list's scroll bar or Go To makes it, and the 50
+// records from there read; their badges are kept for the check.
+int64_t jumpPlace(int64_t rows) { return rows * 3 / 4 + 1; }
+QStringList& jumpedBadges()
+{
+    static QStringList badges;
+    return badges;
+}
+
+bool pgPageJump(const QString& cs, int64_t rows)
+{
+    modDataRegistration::registerClasses();
+    clsZDOSession s;
+    if (!openSortedSession(s, 10, cs))
+        return false;
+    infZDORecordset* r = s.getRecordset();
+    if (!r->setAbsolutePosition(int32_t(jumpPlace(rows))))
+        return false;
+    QStringList& badges = jumpedBadges();
+    for (int i = 0; i < kPageSize && r->isPointingToValidRecord(); ++i) {
+        badges << r->getFieldValue(QStringLiteral("badge")).toString();
+        r->moveToNextRecord();
+    }
+    return badges.size() == kPageSize;
+}
+
+bool pgPageJumpByQuery(const QString& cs, int64_t rows)
+{
+    const int64_t from = jumpPlace(rows);
+    QStringList& badges = jumpedBadges();
+    int64_t at = 0;
+    readPlainQuery(cs, [&](const QVariant& v) {
+        if (++at >= from)
+            badges << v.toString();
+        return badges.size() < kPageSize;
+    });
+    return badges.size() == kPageSize;
+}
+
+// The jump read the page the plain query reads there.
+bool pgPageJumpIsThePlainQuerys(const QString& cs, int64_t rows)
+{
+    const QStringList jumped = jumpedBadges();
+    jumpedBadges().clear();
+    return pgPageJumpByQuery(cs, rows) && jumpedBadges() == jumped;
+}
+
+const bool pgGrowthRegistered =
+    (benchGrowth::add("pg_sorted_walk", 62500, "row", {pgConnectionString, pgWalkSorted, {}}),
+     benchGrowth::add("pg_sorted_walk_plain_query", 62500, "row", {pgConnectionString, pgWalkByQuery, {}}),
+     benchGrowth::add("pg_page_jump", 62500, "row", {pgConnectionString, pgPageJump, pgPageJumpIsThePlainQuerys}),
+     benchGrowth::add("pg_page_jump_plain_query", 62500, "row", {pgConnectionString, pgPageJumpByQuery, {}}), true);
 
 // The walk and its anchor over the same file in turns, the side that goes
 // first swapped from one iteration to the next (wall clock: the walk's keys

@@ -3,6 +3,7 @@
 #include "barcode/identifiers/modUccAIQueries.h"
 #include "barcode/identifiers/modUccAITable.h"
 #include "core/files/modFilePathsCommon.h"
+#include "core/files/modRegularFile.h"
 #include "platform/runtime/rtError.h"
 #include "shell/startup/modApp.h"
 #include "texts/modBarcodeTextsKeys.h"
@@ -298,6 +299,46 @@ bool clsUccAIDB::createDatabaseFile(const QString& path)
     if (!ok)
         QFile::remove(building);
     return ok;
+}
+
+namespace {
+
+// The table the build wrote from the data the compiled table was generated
+// from, copied to path (under a temporary name, then put in place).
+bool copyMadeTable(const QString& path)
+{
+#ifdef QUILLORY_BARCODE_DATABASE
+    QByteArray bytes;
+    if (modRegularFile::read(QStringLiteral(QUILLORY_BARCODE_DATABASE), 16 * 1024 * 1024, bytes)
+            != modRegularFile::Status::Opened
+        || bytes.isEmpty())
+        return false;
+    const QString building = path + QStringLiteral(".new");
+    QFile::remove(building);
+    QFile out(building);
+    bool ok = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush();
+    out.close();
+    ok = ok && QFile::rename(building, path);
+    if (!ok)
+        QFile::remove(building);
+    return ok;
+#else
+    (void)path;
+    return false;
+#endif
+}
+
+} // namespace
+
+void clsUccAIDB::makeFile()
+{
+    try {
+        const QString path = modFilePathsCommon::getBarcodeTablesDBPath();
+        if (!QFileInfo(path).isFile() && !copyMadeTable(path))
+            createDatabaseFile(path);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("clsUccAIDB.makeFile"), &e);
+    }
 }
 
 bool clsUccAIDB::loadDB()

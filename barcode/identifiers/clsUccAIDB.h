@@ -37,6 +37,11 @@ public:
     // Opens the file at the application data path (created from its seed
     // when missing); an unreadable table is reported once and stays unlinked.
     bool loadDB() override;
+    // Makes the missing file at the application data path, without opening
+    // it: a copy of the table the build wrote from the same data as the
+    // compiled one, or else written from the compiled table. Its first
+    // opening checks it against the compiled table, as every opening does.
+    void makeFile() override;
     // Opens another file (tests, tools); false when it cannot be read.
     bool openFile(const QString& path);
     // Writes the database file at path from the compiled table, replacing

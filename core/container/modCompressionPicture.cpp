@@ -3,6 +3,7 @@
 #include "core/container/modCompression.h"
 
 #include <QCache>
+#include <QCryptographicHash>
 #include <QHashFunctions>
 #include <QMutex>
 
@@ -107,6 +108,13 @@ bool compressedBytesToPicture(modPictureFile::Picture& picture, int32_t fileSize
     // Written again unchanged, the picture keeps the file it was read from.
     packedPictures().keep(*picture, compressed, fileSize);
     return true;
+}
+
+QByteArray packedPictureSource(const QByteArray& pictureFile)
+{
+    const QImage fresh(1, 1, QImage::Format_RGB32);
+    return "md5 " + QCryptographicHash::hash(pictureFile, QCryptographicHash::Md5).toHex() + "\ndots-per-meter "
+        + QByteArray::number(fresh.dotsPerMeterX()) + " " + QByteArray::number(fresh.dotsPerMeterY()) + "\n";
 }
 
 } // namespace modCompression

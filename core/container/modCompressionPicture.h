@@ -20,4 +20,11 @@ bool pictureToCompressedBytes(QByteArray& compressed, const modPictureFile::Pict
 bool compressedBytesToPicture(modPictureFile::Picture& picture, int32_t fileSize,
                               QByteArray& compressed, modPictureFile::Fault* fault = nullptr);
 
+// What the picture block of the picture file depends on besides the code
+// that writes it: the digest of the file's bytes and the resolution a new
+// image gets here (a file that states none is read at that resolution, and
+// the bitmap file states it). A block made ahead of time for the file is
+// the one written here while this text is the one it was made with.
+QByteArray packedPictureSource(const QByteArray& pictureFile);
+
 } // namespace modCompression

@@ -3,6 +3,8 @@
 #include "core/container/clsPictureData.h"
 #include "core/taggedtext/modBufferIO.h"
 
+#include <optional>
+
 namespace modBufferIO {
 
 QString writePicture(QStringView name, const modPictureFile::Picture& picture, bool* ok)
@@ -57,12 +59,20 @@ modPictureFile::Picture clsDeferredPicture::get() const
 
 QString clsDeferredPicture::write(QStringView name, bool* ok) const
 {
-    if (m_pending && !m_stored.isNull())
-        if (const auto item = modBufferIO::elementView(m_stored, m_name); item && !item->isEmpty()) {
-            if (ok)
-                *ok = true;
-            return modBufferIO::writeElement(name, *item);
-        }
+    std::optional<QStringView> item;
+    QString fallback;
+    if (m_pending && !m_stored.isNull()) {
+        item = modBufferIO::elementView(m_stored, m_name);
+    } else if (m_pending && m_fallbackBlock) {
+        // Nothing stored and nothing set: get() would give the fallback.
+        fallback = m_fallbackBlock();
+        item = QStringView(fallback);
+    }
+    if (item && !item->isEmpty()) {
+        if (ok)
+            *ok = true;
+        return modBufferIO::writeElement(name, *item);
+    }
     return modBufferIO::writePicture(name, get(), ok);
 }
 

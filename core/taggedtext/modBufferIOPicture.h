@@ -24,11 +24,18 @@ modPictureFile::Picture readPicture(QStringView buffer, QStringView name);
 // reading the record keeps the item's text, so a record whose picture is
 // never shown (the visitor desk's scan-screen picture in the card program)
 // costs no decoding at start-up. Without a picture of its own the fallback
-// is given, also only when asked for.
+// is given, also only when asked for. The fallback's block as writePicture
+// writes it, when at hand (fallbackBlock gives a null text otherwise), is
+// what a record that never had a picture of its own stores: the fallback
+// is then neither decoded nor encoded and packed again.
 class clsDeferredPicture {
 public:
     using Fallback = modPictureFile::Picture (*)();
-    explicit clsDeferredPicture(Fallback fallback) : m_fallback(fallback) {}
+    using FallbackBlock = QString (*)();
+    explicit clsDeferredPicture(Fallback fallback, FallbackBlock fallbackBlock = nullptr)
+        : m_fallback(fallback), m_fallbackBlock(fallbackBlock)
+    {
+    }
 
     // The picture itself (nullptr: the fallback).
     void set(modPictureFile::Picture picture);
@@ -36,7 +43,8 @@ public:
     void setStored(const QString& buffer, QStringView name);
     modPictureFile::Picture get() const;
     // The picture item <name> to store: a picture never asked for is
-    // written as it was stored, without decoding it again; otherwise as
+    // written as it was stored, without decoding it again, and the
+    // fallback of a record that never had one as its block; otherwise as
     // writePicture writes get().
     QString write(QStringView name, bool* ok = nullptr) const;
     // The other's picture as a picture of its own (a change made later
@@ -46,6 +54,7 @@ public:
 
 private:
     Fallback m_fallback;
+    FallbackBlock m_fallbackBlock;
     mutable modPictureFile::Picture m_picture;
     mutable QString m_stored;
     QString m_name;

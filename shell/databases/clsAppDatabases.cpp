@@ -148,16 +148,15 @@ bool clsAppDatabases::loadDBs()
         if (!loadValidAdminDatabaseFile())
             return false;
         // The two tables wait for their first use; one whose file is
-        // missing (a first run) is made now, as start-up expects its file.
-        {
-            const std::lock_guard<std::mutex> lock(m_opening);
-            m_barcodeOpened = false;
-            m_labelsOpened = false;
-        }
-        if (!QFileInfo::exists(modFilePathsCommon::getBarcodeTablesDBPath()))
-            getBarcodeDB();
-        if (!QFileInfo::exists(modFilePathsCommon::getLabelTemplatesDBPath()))
-            getLabelsDB();
+        // missing (a first run) has its file made now, as start-up expects
+        // its file, and is opened at its first use as in every later run.
+        const std::lock_guard<std::mutex> lock(m_opening);
+        m_barcodeOpened = false;
+        m_labelsOpened = false;
+        if (m_barcode && !QFileInfo::exists(modFilePathsCommon::getBarcodeTablesDBPath()))
+            m_barcode->makeFile();
+        if (m_labels && !QFileInfo::exists(modFilePathsCommon::getLabelTemplatesDBPath()))
+            m_labels->makeFile();
         return true;
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("clsAppDatabases.loadDB"), &e);

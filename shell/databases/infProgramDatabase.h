@@ -11,6 +11,10 @@ class infProgramDatabase : public infKvqObject {
 public:
     // Opens the database; false when it could not (reported by itself).
     virtual bool loadDB() = 0;
+    // Makes the database's missing file (a first run) without opening it:
+    // the first use opens it as every later run does. By default the
+    // database is opened, which makes it.
+    virtual void makeFile() { loadDB(); }
     // Copies another holder of the same class; nullptr changes nothing.
     virtual void assignObject(const infProgramDatabase* other) = 0;
 };

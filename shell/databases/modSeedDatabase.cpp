@@ -74,15 +74,31 @@ bool runScript(const QString& path, const QByteArray& script, int& statements, Q
     return true;
 }
 
-// A database the build made from the seed lies beside it, named after it,
-// with the digest of the seed's bytes it was made from: copied into the
-// file being made when the seed is that one, instead of running the seed.
+// The database the build made from the seed: beside it, named after it, or
+// in the build's folder of made seeds under the seed's file name.
+QString madeDatabaseOf(const QString& seedPath, const QByteArray& digest)
+{
+    QStringList candidates{seedPath + QStringLiteral(".db")};
+#ifdef QUILLORY_MADE_SEED_FOLDER
+    candidates << QStringLiteral(QUILLORY_MADE_SEED_FOLDER "/") + QFileInfo(seedPath).fileName()
+            + QStringLiteral(".db");
+#endif
+    for (const QString& made : candidates) {
+        QByteArray madeFrom;
+        if (modRegularFile::read(made + QStringLiteral(".md5"), 1024, madeFrom) == modRegularFile::Status::Opened
+            && madeFrom.trimmed() == digest)
+            return made;
+    }
+    return QString();
+}
+
+// A database the build made from the seed, with the digest of the seed's
+// bytes it was made from beside it: copied into the file being made when
+// the seed is that one, instead of running the seed.
 bool copyMadeDatabase(const QString& seedPath, const QByteArray& script, const QString& tempPath)
 {
-    const QString made = seedPath + QStringLiteral(".db");
-    QByteArray digest;
-    if (modRegularFile::read(made + QStringLiteral(".md5"), 1024, digest) != modRegularFile::Status::Opened
-        || digest.trimmed() != QCryptographicHash::hash(script, QCryptographicHash::Md5).toHex())
+    const QString made = madeDatabaseOf(seedPath, QCryptographicHash::hash(script, QCryptographicHash::Md5).toHex());
+    if (made.isEmpty())
         return false;
     QByteArray bytes;
     if (modRegularFile::read(made, kMaxMadeSize, bytes) != modRegularFile::Status::Opened || bytes.isEmpty())

@@ -2,7 +2,9 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOPicture.h"
+#include "core/container/modCompressionPicture.h"
 #include "core/files/modFilePathsCommon.h"
+#include "core/files/modRegularFile.h"
 #include "shell/preferences/modOptionsCommon.h"
 #include "shell/startup/modProductLabelConstants.h"
 #include "texts/modL10.h"
@@ -17,12 +19,23 @@ const QString kPrompt = QStringLiteral("Please swipe your card");
 
 } // namespace
 
-clsHalvernGeneralOptions::clsHalvernGeneralOptions() : m_backgroundScanImage(&getBuiltInScanImage) {}
+clsHalvernGeneralOptions::clsHalvernGeneralOptions() : m_backgroundScanImage(&getBuiltInScanImage, &getBuiltInScanBlock)
+{
+}
+
+namespace {
+
+QString builtInScanImagePath()
+{
+    return modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/")
+        + QString::fromLatin1(modProductLabelConstants::kHalvernBackgroundScanImage) + QStringLiteral(".png");
+}
+
+} // namespace
 
 modPictureFile::Picture clsHalvernGeneralOptions::getBuiltInScanImage()
 {
-    const QString path = modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/")
-        + QString::fromLatin1(modProductLabelConstants::kHalvernBackgroundScanImage) + QStringLiteral(".png");
+    const QString path = builtInScanImagePath();
     // Every options record starts with the picture: the shipped file is
     // read once; each record gets its own copy of it.
     static QMutex mutex;
@@ -37,6 +50,36 @@ modPictureFile::Picture clsHalvernGeneralOptions::getBuiltInScanImage()
         found = read.insert(path, image);
     }
     return found->isNull() ? nullptr : std::make_shared<QImage>(*found);
+}
+
+QString clsHalvernGeneralOptions::getBuiltInScanBlock()
+{
+#ifdef QUILLORY_MADE_SCAN_PICTURE_ITEM
+    // The build stored the block its own code writes for the shipped
+    // picture, with what it was made from (the picture file's digest and
+    // the resolution of a new image): it is taken only while that is so.
+    const QString path = builtInScanImagePath();
+    static QMutex mutex;
+    static QHash<QString, QString> made;
+    const QMutexLocker lock(&mutex);
+    auto found = made.constFind(path);
+    if (found == made.constEnd()) {
+        const QString item = QStringLiteral(QUILLORY_MADE_SCAN_PICTURE_ITEM);
+        QByteArray picture, from, block;
+        QString text;
+        if (modRegularFile::read(path, modPictureFile::kMaxFileBytes, picture) == modRegularFile::Status::Opened
+            && modRegularFile::read(item + QStringLiteral(".from"), 1024, from) == modRegularFile::Status::Opened) {
+            if (from == modCompression::packedPictureSource(picture)
+                && modRegularFile::read(item, modPictureFile::kMaxFileBytes, block) == modRegularFile::Status::Opened
+                && !block.isEmpty())
+                text = QString::fromUtf8(block);
+        }
+        found = made.insert(path, text);
+    }
+    return *found;
+#else
+    return QString();
+#endif
 }
 
 void clsHalvernGeneralOptions::setBackgroundScanImage(modPictureFile::Picture picture)

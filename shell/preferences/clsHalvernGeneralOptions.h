@@ -50,6 +50,10 @@ public:
 
     // The built-in scan-screen background; nullptr when it cannot be loaded.
     static modPictureFile::Picture getBuiltInScanImage();
+    // Its picture block as a record stores it, made by the build; a null
+    // text when the build made none or the picture file is not the one it
+    // was made from (the picture is then encoded and packed).
+    static QString getBuiltInScanBlock();
 
 private:
     QString writeForm(bool withPicture) const;

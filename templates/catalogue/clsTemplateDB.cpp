@@ -138,6 +138,17 @@ bool clsTemplateDB::loadDB()
     }
 }
 
+void clsTemplateDB::makeFile()
+{
+    try {
+        const QString path = modFilePathsCommon::getLabelTemplatesDBPath();
+        if (!QFileInfo(path).isFile())
+            modSeedDatabase::createDatabaseFromSeed(path, labelSeedPath());
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("clsTemplateDB.makeFile"), &e);
+    }
+}
+
 bool clsTemplateDB::runQuery(const QString& name, const Parameters& parameters, ado::QueryResult* out) const
 {
     if (!m_session)

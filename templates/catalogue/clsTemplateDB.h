@@ -42,6 +42,9 @@ public:
     // when missing; an unreadable catalogue is reported once and stays
     // unlinked (false).
     bool loadDB() override;
+    // Makes the missing file at the application data path from its seed,
+    // without opening it.
+    void makeFile() override;
     // Opens another catalogue file (tests, tools); false when it cannot be
     // read as a catalogue.
     bool openFile(const QString& path);

@@ -5,7 +5,10 @@
 #include "shell/preferences/clsHalvernGeneralOptions.h"
 #include "shell/preferences/modOptionsCommon.h"
 
-clsOptionsHVGlobal::clsOptionsHVGlobal() : m_graphic(&clsHalvernGeneralOptions::getBuiltInScanImage) {}
+clsOptionsHVGlobal::clsOptionsHVGlobal()
+    : m_graphic(&clsHalvernGeneralOptions::getBuiltInScanImage, &clsHalvernGeneralOptions::getBuiltInScanBlock)
+{
+}
 
 void clsOptionsHVGlobal::setScanScreenGraphic(modPictureFile::Picture picture)
 {

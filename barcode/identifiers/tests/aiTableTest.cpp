@@ -159,6 +159,19 @@ TEST_F(AITable, TheProgramWritesItsTableWhenMissingOrDamagedAndSaysOnceWhenItCan
     ASSERT_TRUE(table) << "the program's barcode database is the identifier table";
     EXPECT_TRUE(table->isLinked());
     EXPECT_TRUE(QFileInfo(modFilePathsCommon::getBarcodeTablesDBPath()).isFile());
+#ifdef QUILLORY_BUILT_BARCODE_DATABASE
+    // The first run's file is a copy of the table the build wrote, and it
+    // holds the compiled table.
+    {
+        QFile made(modFilePathsCommon::getBarcodeTablesDBPath());
+        QFile built(QStringLiteral(QUILLORY_BUILT_BARCODE_DATABASE));
+        ASSERT_TRUE(made.open(QIODevice::ReadOnly) && built.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(made.readAll() == built.readAll());
+        clsUccAIDB copy;
+        ASSERT_TRUE(copy.openFile(modFilePathsCommon::getBarcodeTablesDBPath()));
+        EXPECT_TRUE(copy.holdsCompiledTable());
+    }
+#endif
     modApp::terminateApp(false);
 
     // A file of an older program, with fewer identifiers, and a damaged

@@ -601,4 +601,78 @@ TEST_F(PictureData, DeferredPictureWrittenAsStoredUntilAskedFor)
     EXPECT_EQ(back->pixel(0, 0), qRgb(1, 2, 3));
 }
 
+// The fallback's block as the build made it: a record that never had a
+// picture of its own stores it as it is, without decoding the fallback;
+// any other record writes its own picture, and without a block at hand
+// the fallback is encoded and packed as before.
+int fallbacksDecoded = 0;
+QString fallbackBlockText;
+
+Picture countedFallbackPicture()
+{
+    ++fallbacksDecoded;
+    return fallbackPicture();
+}
+
+QString fallbackBlock() { return fallbackBlockText; }
+
+TEST_F(PictureData, DeferredPictureWithoutOneOfItsOwnStoresTheFallbackBlock)
+{
+    const Picture own = noisePicture(false);
+    const QString ownItem = modBufferIO::writePicture(u"Image", own);
+    // A block unlike the fallback picture's, to tell which one was written.
+    QString block;
+    {
+        clsPictureData data;
+        data.setOriginalPicture(noisePicture(true));
+        ASSERT_TRUE(data.writeBlock(block));
+    }
+    const QString blockItem = modBufferIO::writeElement(u"Image", block);
+    const QString fallbackItem = modBufferIO::writePicture(u"Image", fallbackPicture());
+    enum class Start { Fresh, SetToNothing, SetOwn, StoredOwn, StoredEmpty, AskedFor };
+    const struct {
+        const char* name;
+        Start start;
+        bool blockAtHand;
+        QString written;
+        int decoded;
+    } cases[] = {
+        {"never had one", Start::Fresh, true, blockItem, 0},
+        {"set to nothing", Start::SetToNothing, true, blockItem, 0},
+        {"no block at hand", Start::Fresh, false, fallbackItem, 1},
+        {"a picture of its own", Start::SetOwn, true, ownItem, 0},
+        {"a stored picture", Start::StoredOwn, true, ownItem, 0},
+        {"an empty stored item", Start::StoredEmpty, true, fallbackItem, 1},
+        {"the fallback asked for", Start::AskedFor, true, fallbackItem, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fallbackBlockText = c.blockAtHand ? block : QString();
+        fallbacksDecoded = 0;
+        clsDeferredPicture deferred(&countedFallbackPicture, &fallbackBlock);
+        switch (c.start) {
+        case Start::Fresh: break;
+        case Start::SetToNothing: deferred.set(nullptr); break;
+        case Start::SetOwn: deferred.set(own); break;
+        case Start::StoredOwn: deferred.setStored(QStringLiteral("<Other>1</Other>") + ownItem, u"Image"); break;
+        case Start::StoredEmpty: deferred.setStored(QStringLiteral("<Image></Image>"), u"Image"); break;
+        case Start::AskedFor: ASSERT_TRUE(deferred.get()); break;
+        }
+        bool ok = false;
+        EXPECT_EQ(deferred.write(u"Image", &ok), c.written);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(fallbacksDecoded, c.decoded);
+        // A copy still unread writes what the original writes.
+        clsDeferredPicture copy(&countedFallbackPicture, &fallbackBlock);
+        copy.assign(deferred);
+        EXPECT_EQ(copy.write(u"Image"), c.written);
+        // Asked for, a record without a picture of its own shows the fallback.
+        if (c.start == Start::Fresh || c.start == Start::SetToNothing) {
+            ASSERT_TRUE(deferred.get());
+            EXPECT_TRUE(samePixels(*deferred.get(), *fallbackPicture()));
+        }
+    }
+    EXPECT_EQ(boxes(), 0u);
+}
+
 } // namespace

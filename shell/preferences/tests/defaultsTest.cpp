@@ -2,7 +2,12 @@
 #include "shell/preferences/modDefaults.h"
 #include "shell/tests/optionsTestSupport.h"
 
+#include "core/files/modFilePathsCommon.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,6 +200,54 @@ TEST(ShippedPictures, TheSamplePictureAndTheScanScreenBackgroundAreReturned)
     r.setBackgroundScanImage(nullptr);
     ASSERT_NE(r.getBackgroundScanImage(), nullptr);
     EXPECT_EQ(r.getBackgroundScanImage()->size(), builtIn->size());
+}
+
+// A new record stores the built-in scan picture as the build made its block
+// beforehand: it writes what a record given the picture itself writes (the
+// picture encoded and packed now), and both read back the same values and
+// picture. A picture file other than the one the block was made from is
+// encoded and packed as before.
+TEST(ShippedPictures, ANewRecordStoresTheBuiltInPictureAsARecordGivenIt)
+{
+    const QString shipped = modFilePathsCommon::getResourcesFolder();
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir(other.path()).mkpath(QStringLiteral("Images")));
+    ASSERT_TRUE(QFile::copy(shipped + QStringLiteral("/Images/SAMPLE_PICTURE.png"),
+                            other.filePath(QStringLiteral("Images/HALVERN_BACKGROUND_SCAN_IMAGE.png"))));
+    const QByteArray saved = qgetenv("QUILLORY_RESOURCES");
+    const struct {
+        const char* name;
+        QString resources;
+        bool blockMade;
+    } cases[] = {{"the shipped picture", shipped, true}, {"another picture file", other.path(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("QUILLORY_RESOURCES", c.resources.toUtf8());
+        EXPECT_EQ(!clsHalvernGeneralOptions::getBuiltInScanBlock().isNull(), c.blockMade);
+        const auto builtIn = clsHalvernGeneralOptions::getBuiltInScanImage();
+        ASSERT_NE(builtIn, nullptr);
+        clsHalvernGeneralOptions made, given;
+        made.setBackgroundColor(0x123456);
+        given.setBackgroundColor(0x123456);
+        given.setBackgroundScanImage(builtIn);
+        const QString text = made.writeObject();
+        EXPECT_EQ(text, given.writeObject());
+        clsHalvernGeneralOptions back, backGiven;
+        ASSERT_TRUE(back.readObject(text));
+        ASSERT_TRUE(backGiven.readObject(given.writeObject()));
+        EXPECT_EQ(back.writePreferences(), backGiven.writePreferences());
+        EXPECT_EQ(back.getBackgroundColor(), 0x123456);
+        ASSERT_NE(back.getBackgroundScanImage(), nullptr);
+        ASSERT_NE(backGiven.getBackgroundScanImage(), nullptr);
+        EXPECT_EQ(back.getBackgroundScanImage()->convertToFormat(QImage::Format_RGB32),
+                  builtIn->convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(back.getBackgroundScanImage()->convertToFormat(QImage::Format_RGB32),
+                  backGiven.getBackgroundScanImage()->convertToFormat(QImage::Format_RGB32));
+    }
+    if (saved.isNull())
+        qunsetenv("QUILLORY_RESOURCES");
+    else
+        qputenv("QUILLORY_RESOURCES", saved);
 }
 
 } // namespace

@@ -290,6 +290,35 @@ TEST_F(AppDataFiles, TheBuiltCatalogueHoldsWhatItsSeedMakes)
 }
 #endif
 
+#ifdef QUILLORY_MADE_SEED_FOLDER
+// The company and settings databases the build made from the shipped seeds
+// hold what the seeds' statements make, run one by one, and a file made
+// from those seeds is a copy of them.
+TEST_F(AppDataFiles, TheBuiltCompanyAndSettingsDatabasesHoldWhatTheirSeedsMake)
+{
+    QTemporaryDir dir;
+    for (const char* seedName : {"tarvelCompany.sql", "tarvelLocalApplicationData.sql"}) {
+        SCOPED_TRACE(seedName);
+        const QString seed = paths::getSeedSqlPath(QString::fromLatin1(seedName));
+        const QString built = QStringLiteral(QUILLORY_MADE_SEED_FOLDER "/") + QString::fromLatin1(seedName)
+            + QStringLiteral(".db");
+        QFile file(seed);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList statements = modSeedDatabase::splitStatements(QString::fromUtf8(file.readAll()));
+        const QStringList expected = contentMadeOneByOne(
+            statements, dir.filePath(QString::fromLatin1(seedName) + QStringLiteral(".reference")));
+        EXPECT_GT(expected.size(), statements.size() / 2);
+        EXPECT_EQ(contentOfFile(built), expected);
+        const QString made = dir.filePath(QString::fromLatin1(seedName) + QStringLiteral(".made"));
+        ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(made, seed));
+        QFile madeFile(made), builtFile(built);
+        ASSERT_TRUE(madeFile.open(QIODevice::ReadOnly) && builtFile.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(madeFile.readAll() == builtFile.readAll()) << "the made file is not the build's copy";
+    }
+    EXPECT_TRUE(shown().empty());
+}
+#endif
+
 // A database made from the seed beside it is copied only for the seed it
 // was made from: a changed seed is run.
 TEST_F(AppDataFiles, AMadeDatabaseIsCopiedOnlyForItsOwnSeed)

@@ -20,8 +20,10 @@ class CountingDatabase : public infProgramDatabase {
 public:
     QString className() const override { return QStringLiteral("CountingDatabase"); }
     bool loadDB() override { ++loads; return false; }
+    void makeFile() override { ++made; }
     void assignObject(const infProgramDatabase*) override {}
     int loads = 0;
+    int made = 0;
 };
 
 class ProgramDatabases : public FreshAppData {
@@ -63,9 +65,12 @@ TEST_F(ProgramDatabases, AFreshInstallationOpensTheSampleCompany)
     EXPECT_TRUE(dbs->getRegistryDB()->isLinked());
     EXPECT_TRUE(dbs->getAdminDB()->isLinked());
     EXPECT_EQ(dbs->getAdminDB()->getZDOSession()->filePath(), paths::getSampleCompanyFilePath());
-    // A first run makes the barcode table at start-up (its file is
-    // missing), once; one that fails to open stops nothing.
-    EXPECT_EQ(barcode->loads, 1);
+    // A first run makes the barcode table's file at start-up (it is
+    // missing), once, and opens the table at its first use, as every later
+    // run does; one that fails to open stops nothing.
+    EXPECT_EQ(barcode->made, 1);
+    EXPECT_EQ(barcode->loads, 0);
+    EXPECT_EQ(dbs->getBarcodeDB(), barcode);
     EXPECT_EQ(dbs->getBarcodeDB(), barcode);
     EXPECT_EQ(barcode->loads, 1);
     EXPECT_EQ(dbs->getLabelsDB(), nullptr);
@@ -85,6 +90,7 @@ TEST_F(ProgramDatabases, AFreshInstallationOpensTheSampleCompany)
     EXPECT_EQ(dbs->getBarcodeDB(), barcode);
     EXPECT_EQ(dbs->getBarcodeDB(), barcode);
     EXPECT_EQ(barcode->loads, 2);
+    EXPECT_EQ(barcode->made, 1);
 }
 
 TEST_F(ProgramDatabases, AnInvalidCompanyFileIsQuestionedUntilCancelled)

@@ -1,5 +1,6 @@
 // The company's visitor options survive their block; an empty prompt reads
 // as the default prompt and leaves the picture where it was placed.
+#include "shell/preferences/clsHalvernGeneralOptions.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 
 #include <gtest/gtest.h>
@@ -66,4 +67,24 @@ TEST(VisitorOptions, ThePicturePositionIsKeptWhateverThePrompt)
     ASSERT_TRUE(old.readObject(
         QStringLiteral("<OptionsHVGlobal><ScanScreenText>Hello</ScanScreenText></OptionsHVGlobal>")));
     EXPECT_EQ(old.getScanScreenGraphicPosition(), 0) << "a block without a position stretches the picture";
+}
+
+// The company's new record (written at a first run) stores the built-in
+// picture from the block the build made: the same text as a record given
+// the picture itself, reading back the same options and picture.
+TEST(VisitorOptions, ANewRecordWritesTheBuiltInPictureAsARecordGivenIt)
+{
+    ASSERT_FALSE(clsHalvernGeneralOptions::getBuiltInScanBlock().isNull());
+    const auto builtIn = clsHalvernGeneralOptions::getBuiltInScanImage();
+    ASSERT_NE(builtIn, nullptr);
+    clsOptionsHVGlobal made, given;
+    given.setScanScreenGraphic(builtIn);
+    const QString text = made.writeObject();
+    EXPECT_EQ(text, given.writeObject());
+    clsOptionsHVGlobal back;
+    ASSERT_TRUE(back.readObject(text));
+    EXPECT_EQ(back.writeObject(), text);
+    ASSERT_NE(back.getScanScreenGraphic(), nullptr);
+    EXPECT_EQ(back.getScanScreenGraphic()->convertToFormat(QImage::Format_RGB32),
+              builtIn->convertToFormat(QImage::Format_RGB32));
 }
