@@ -159,6 +159,7 @@ private:
     void createActions();
     void createToolbars();
     void createPropertyBar();
+    void applyStartState();
     void createToolbox();
     void connectCommands();
     void load();
