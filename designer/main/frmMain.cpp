@@ -198,12 +198,6 @@ QString ownPicturesFolder()
 
 QString ownPicturePath(const QString& file) { return ownPicturesFolder() + file + QStringLiteral(".svg"); }
 
-// An action seen only in menus gets its picture when a menu first shows
-// it: its theme name and its own picture (used when the theme has none)
-// wait in these properties until then.
-constexpr const char* kPendingTheme = "pendingThemePicture";
-constexpr const char* kPendingOwn = "pendingOwnPicture";
-
 // The icon theme made ready and the pictures kept between runs read, once
 // for each batch of pictures given (the window's, a menu's).
 void openPictures()
@@ -223,24 +217,6 @@ QIcon pictureOf(const QString& themeName, const QString& ownFile)
             icon = modSvgIcons::icon(own);
         return icon;
     });
-}
-
-void givePicture(QAction* a)
-{
-    const QString theme = a->property(kPendingTheme).toString();
-    const QString own = a->property(kPendingOwn).toString();
-    if (theme.isEmpty() && own.isEmpty())
-        return;
-    a->setIcon(pictureOf(theme, own));
-    a->setProperty(kPendingTheme, QVariant());
-    a->setProperty(kPendingOwn, QVariant());
-}
-
-void givePictures(QMenu* menu)
-{
-    openPictures();
-    for (QAction* a : menu->actions())
-        givePicture(a);
 }
 
 // The actions that stand on a toolbar from the start need their pictures
@@ -329,6 +305,24 @@ void frmMain::setCommandLineDocuments(const QStringList& paths) { documentsFromC
 QStringList frmMain::commandLineDocuments() { return documentsFromCommandLine(); }
 
 QAction* frmMain::action(const QString& name) const { return m_actions.value(name); }
+
+void frmMain::givePicture(QAction* a)
+{
+    const auto pending = m_pendingPictures.constFind(a);
+    if (pending == m_pendingPictures.constEnd())
+        return;
+    const PendingPicture picture = *pending;
+    m_pendingPictures.erase(pending);
+    if (!picture.theme.isEmpty() || !picture.own.isEmpty())
+        a->setIcon(pictureOf(picture.theme, picture.own));
+}
+
+void frmMain::givePictures(QMenu* menu)
+{
+    openPictures();
+    for (QAction* a : menu->actions())
+        givePicture(a);
+}
 QToolBar* frmMain::toolbar(const QString& name) const { return m_toolbars.value(name); }
 
 void frmMain::createActions()
@@ -343,7 +337,7 @@ void frmMain::createActions()
             auto* m = parentName.isEmpty() ? menuBar()->addMenu(caption) : parent->addMenu(caption);
             m->setObjectName(name);
             m->setToolTipsVisible(true);
-            connect(m, &QMenu::aboutToShow, m, [m] { givePictures(m); });
+            connect(m, &QMenu::aboutToShow, m, [this, m] { givePictures(m); });
             m_menus.insert(name, m);
             a = m->menuAction();
         } else if (row.entry == table::Entry::Separator) {
@@ -354,18 +348,18 @@ void frmMain::createActions()
             a = new QAction(caption, parent);
             a->setCheckable(row.checkable);
             if (*row.shortcut)
-                a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+                a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
             parent->addAction(a);
         }
         a->setObjectName(name);
         if (*row.icon)
-            a->setProperty(kPendingTheme, QString::fromLatin1(row.icon));
+            m_pendingPictures[a].theme = QString::fromLatin1(row.icon);
         m_actions.insert(name, a);
         m_order << name;
     }
     for (const table::PictureRow& row : table::kOwnPictures)
         if (QAction* a = m_actions.value(QString::fromLatin1(row.action)))
-            a->setProperty(kPendingOwn, QString::fromLatin1(row.file));
+            m_pendingPictures[a].own = QString::fromLatin1(row.file);
     // Pictures of the toolbars' actions now, the others when a menu shows.
     openPictures();
     for (QAction* a : std::as_const(m_actions))

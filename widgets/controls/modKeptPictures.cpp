@@ -249,19 +249,24 @@ QImage readImage(QDataStream& in)
     QSize size;
     qint32 format = 0;
     qint32 bytesPerLine = 0;
-    QByteArray bits;
-    in >> size >> format >> bytesPerLine >> bits;
-    // The sizes are checked against the bytes read before a picture is
+    // The pixels were written as a QByteArray: its length, then its bytes,
+    // which are read straight into the picture.
+    quint32 length = 0;
+    in >> size >> format >> bytesPerLine >> length;
+    // The sizes are checked against the bytes' length before a picture is
     // made, so a damaged file cannot ask for a huge one.
     if (in.status() != QDataStream::Ok || size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide
         || format <= QImage::Format_Invalid || format >= QImage::NImageFormats
-        || qint64(bytesPerLine) * size.height() != bits.size())
+        || qint64(bytesPerLine) * size.height() != qint64(length))
         return {};
     QImage image(size, QImage::Format(format));
     if (image.isNull() || image.depth() != 32 || image.bytesPerLine() != bytesPerLine ||
-        image.sizeInBytes() != bits.size())
+        image.sizeInBytes() != qsizetype(length))
         return {};
-    std::memcpy(image.bits(), bits.constData(), size_t(bits.size()));
+    if (in.readRawData(reinterpret_cast<char*>(image.bits()), int(length)) != int(length)) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return {};
+    }
     return image;
 }
 
@@ -292,20 +297,21 @@ void readFile(Store& s)
         auto entry = std::make_shared<Entry>();
         entry->own = {changed, size};
         for (quint32 p = 0; p < pictures; ++p) {
-            const QImage image = readImage(in);
+            QImage image = readImage(in);
             if (image.isNull())
                 return;
-            entry->pixmaps.append({image.size(), QPixmap::fromImage(image)});
+            const QSize size = image.size();
+            entry->pixmaps.append({size, QPixmap::fromImage(std::move(image))});
         }
         quint32 modes = 0;
         in >> modes;
         for (quint32 m = 0; m < modes && in.status() == QDataStream::Ok; ++m) {
             QString modeKey;
             in >> modeKey;
-            const QImage image = readImage(in);
+            QImage image = readImage(in);
             if (image.isNull())
                 return;
-            entry->modes.insert(modeKey, QPixmap::fromImage(image));
+            entry->modes.insert(modeKey, QPixmap::fromImage(std::move(image)));
         }
         if (in.status() != QDataStream::Ok)
             return;
