@@ -306,6 +306,8 @@ QStringList frmMain::commandLineDocuments() { return documentsFromCommandLine();
 
 QAction* frmMain::action(const QString& name) const { return m_actions.value(name); }
 
+QToolBar* frmMain::toolbar(const QString& name) const { return m_toolbars.value(name); }
+
 void frmMain::givePicture(QAction* a)
 {
     const auto pending = m_pendingPictures.constFind(a);
@@ -323,7 +325,6 @@ void frmMain::givePictures(QMenu* menu)
     for (QAction* a : menu->actions())
         givePicture(a);
 }
-QToolBar* frmMain::toolbar(const QString& name) const { return m_toolbars.value(name); }
 
 void frmMain::createActions()
 {
