@@ -627,14 +627,12 @@ TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
     ASSERT_TRUE(rectangle);
     auto* cells = main->findChild<jColorCells*>(QStringLiteral("jColorCells1"));
     ASSERT_TRUE(cells);
-    ASSERT_EQ(cells->lblColorCells.size(), 39u);
+    ASSERT_EQ(jColorCells::cellCount(), 39u);
     constexpr int32_t red = 0x0000FF;
     constexpr int32_t blue = 0xFF0000;
-    QTest::mousePress(cells->lblColorCells[5], Qt::RightButton); // red
-    QTest::mouseRelease(cells->lblColorCells[5], Qt::RightButton);
+    QTest::mouseClick(cells, Qt::RightButton, {}, jColorCells::cellRect(5).center()); // red
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillColor).toInt(), red);
-    QTest::mousePress(cells->lblColorCells[24], Qt::LeftButton); // blue
-    QTest::mouseRelease(cells->lblColorCells[24], Qt::LeftButton);
+    QTest::mouseClick(cells, Qt::LeftButton, {}, jColorCells::cellRect(24).center()); // blue
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidPenColor).toInt(), blue);
     main->action(QStringLiteral("imgSwap"))->trigger();
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidPenColor).toInt(), red);

@@ -256,10 +256,7 @@ TEST_F(PropertyBarControls, LockedObjectsAreNeverChanged)
     const QVariant fill = rectangle->getProperty(infDesignObject::pidFillColor);
     const int32_t steps = w->surface()->history().getBackwardHistoryCount();
     stepDown(control<jFillPattern>("jFillPattern1")->combo);
-    const auto cells = control<jColorCells>("jColorCells1")->lblColorCells;
-    ASSERT_GE(cells.size(), 6u);
-    QTest::mousePress(cells[5], Qt::RightButton);
-    QTest::mouseRelease(cells[5], Qt::RightButton);
+    QTest::mouseClick(control<jColorCells>("jColorCells1"), Qt::RightButton, {}, jColorCells::cellRect(5).center());
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillPattern), pattern);
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillColor), fill);
     EXPECT_EQ(w->surface()->history().getBackwardHistoryCount(), steps);
@@ -270,15 +267,12 @@ TEST_F(PropertyBarControls, ColourPickerTakesThePenOrFillColour)
     // A red rectangle on the white card to pick from.
     ObjectPtr rectangle = draw("RECTANGLE", {200, 200}, {1200, 1200});
     ASSERT_TRUE(rectangle);
-    const auto cells = control<jColorCells>("jColorCells1")->lblColorCells;
-    ASSERT_GE(cells.size(), 6u);
+    auto* cells = control<jColorCells>("jColorCells1");
     constexpr int32_t red = 0x0000FF;
     constexpr int32_t white = 0xFFFFFF;
-    QTest::mousePress(cells[5], Qt::RightButton);
-    QTest::mouseRelease(cells[5], Qt::RightButton);
+    QTest::mouseClick(cells, Qt::RightButton, {}, jColorCells::cellRect(5).center());
     ASSERT_EQ(rectangle->getProperty(infDesignObject::pidFillColor).toInt(), red);
-    QTest::mousePress(cells[0], Qt::LeftButton); // black pen
-    QTest::mouseRelease(cells[0], Qt::LeftButton);
+    QTest::mouseClick(cells, Qt::LeftButton, {}, jColorCells::cellRect(0).center()); // black pen
 
     main->action(QStringLiteral("imgColorPicker"))->trigger();
     jDesignSurface* s = w->surface();

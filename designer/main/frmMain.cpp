@@ -198,18 +198,18 @@ QString ownPicturesFolder()
 
 QString ownPicturePath(const QString& file) { return ownPicturesFolder() + file + QStringLiteral(".svg"); }
 
-// An action seen only in menus gets its picture when a menu first shows
-// it: its theme name and its own picture (used when the theme has none)
-// wait in these properties until then.
-constexpr const char* kPendingTheme = "pendingThemePicture";
-constexpr const char* kPendingOwn = "pendingOwnPicture";
-
-// The theme's picture, else our own; kept between runs (modKeptPictures),
-// so a later start draws neither.
-QIcon pictureOf(const QString& themeName, const QString& ownFile)
+// The icon theme made ready and the pictures kept between runs read, once
+// for each batch of pictures given (the window's, a menu's).
+void openPictures()
 {
     prepareIconTheme();
     modKeptPictures::open(modFilePathsCommon::getKeptPicturesPath());
+}
+
+// The theme's picture, else our own; kept between runs (modKeptPictures),
+// so a later start draws neither. The pictures are open (openPictures).
+QIcon pictureOf(const QString& themeName, const QString& ownFile)
+{
     const QString own = ownFile.isEmpty() ? QString() : ownPicturePath(ownFile);
     return modKeptPictures::icon(themeName + QLatin1Char('|') + own, own, [themeName, own] {
         QIcon icon = themeName.isEmpty() ? QIcon() : themePicture(themeName);
@@ -217,23 +217,6 @@ QIcon pictureOf(const QString& themeName, const QString& ownFile)
             icon = modSvgIcons::icon(own);
         return icon;
     });
-}
-
-void givePicture(QAction* a)
-{
-    const QString theme = a->property(kPendingTheme).toString();
-    const QString own = a->property(kPendingOwn).toString();
-    if (theme.isEmpty() && own.isEmpty())
-        return;
-    a->setIcon(pictureOf(theme, own));
-    a->setProperty(kPendingTheme, QVariant());
-    a->setProperty(kPendingOwn, QVariant());
-}
-
-void givePictures(QMenu* menu)
-{
-    for (QAction* a : menu->actions())
-        givePicture(a);
 }
 
 // The actions that stand on a toolbar from the start need their pictures
@@ -267,6 +250,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     // Below 3000 by 5000 twips the window stops shrinking.
     setMinimumSize(200, 333);
     createActions();
+    applyStartState();
     createToolbars();
     createPropertyBar();
     createToolbox();
@@ -321,7 +305,26 @@ void frmMain::setCommandLineDocuments(const QStringList& paths) { documentsFromC
 QStringList frmMain::commandLineDocuments() { return documentsFromCommandLine(); }
 
 QAction* frmMain::action(const QString& name) const { return m_actions.value(name); }
+
 QToolBar* frmMain::toolbar(const QString& name) const { return m_toolbars.value(name); }
+
+void frmMain::givePicture(QAction* a)
+{
+    const auto pending = m_pendingPictures.constFind(a);
+    if (pending == m_pendingPictures.constEnd())
+        return;
+    const PendingPicture picture = *pending;
+    m_pendingPictures.erase(pending);
+    if (!picture.theme.isEmpty() || !picture.own.isEmpty())
+        a->setIcon(pictureOf(picture.theme, picture.own));
+}
+
+void frmMain::givePictures(QMenu* menu)
+{
+    openPictures();
+    for (QAction* a : menu->actions())
+        givePicture(a);
+}
 
 void frmMain::createActions()
 {
@@ -335,27 +338,31 @@ void frmMain::createActions()
             auto* m = parentName.isEmpty() ? menuBar()->addMenu(caption) : parent->addMenu(caption);
             m->setObjectName(name);
             m->setToolTipsVisible(true);
-            connect(m, &QMenu::aboutToShow, m, [m] { givePictures(m); });
+            connect(m, &QMenu::aboutToShow, m, [this, m] { givePictures(m); });
             m_menus.insert(name, m);
             a = m->menuAction();
         } else if (row.entry == table::Entry::Separator) {
             a = parent->addSeparator();
         } else {
-            a = parent->addAction(caption);
+            // Made whole before its menu holds it: each change to an action
+            // in a menu is a notice to the menu.
+            a = new QAction(caption, parent);
             a->setCheckable(row.checkable);
             if (*row.shortcut)
-                a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+                a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+            parent->addAction(a);
         }
         a->setObjectName(name);
         if (*row.icon)
-            a->setProperty(kPendingTheme, QString::fromLatin1(row.icon));
+            m_pendingPictures[a].theme = QString::fromLatin1(row.icon);
         m_actions.insert(name, a);
         m_order << name;
     }
     for (const table::PictureRow& row : table::kOwnPictures)
         if (QAction* a = m_actions.value(QString::fromLatin1(row.action)))
-            a->setProperty(kPendingOwn, QString::fromLatin1(row.file));
+            m_pendingPictures[a].own = QString::fromLatin1(row.file);
     // Pictures of the toolbars' actions now, the others when a menu shows.
+    openPictures();
     for (QAction* a : std::as_const(m_actions))
         if (isOnToolbar(a->objectName()))
             givePicture(a);
@@ -482,17 +489,20 @@ void frmMain::createToolbox()
     m_toolbars.insert(box->objectName(), box);
     m_tools = new QActionGroup(this);
     m_tools->setExclusive(true);
+    openPictures();
+    // Each tool is made whole before its button: every change to an action
+    // on a bar is a notice its button follows.
+    QList<QAction*> tools;
     for (const table::ToolRow& row : table::kToolbox) {
         const QString key = QString::fromLatin1(row.key);
-        QAction* a = box->addAction(pictureOf(QString(), QString::fromLatin1(row.picture)), QString::fromUtf16(row.tip));
+        auto* a = new QAction(pictureOf(QString(), QString::fromLatin1(row.picture)), QString::fromUtf16(row.tip), box);
         a->setObjectName(key);
         a->setCheckable(true);
         a->setData(row.tool);
         m_tools->addAction(a);
         m_actions.insert(key, a);
         m_order << key;
-        if (QWidget* button = box->widgetForAction(a))
-            button->setObjectName(key);
+        tools << a;
         connect(a, &QAction::triggered, this, [this, row] {
             frmOUDoc* w = activeDocumentWindow();
             if (!w)
@@ -510,7 +520,22 @@ void frmMain::createToolbox()
     // it again), so the first frame shows the toolbox as it stays.
     if (QAction* pointer = m_actions.value(modDesignTools::getToolKey(DesignTool::Pointer)))
         pointer->setChecked(true);
+    applyStartState();
+    for (QAction* a : std::as_const(tools)) {
+        box->addAction(a);
+        if (QWidget* button = box->widgetForAction(a))
+            button->setObjectName(a->objectName());
+    }
     addToolBar(Qt::LeftToolBarArea, box);
+}
+
+void frmMain::applyStartState()
+{
+    // The actions take the state of a window without documents before the
+    // bars make buttons of them: from then on each change is a notice to
+    // every button and menu item of the action, and the first refresh (at
+    // load) changes only what differs from this.
+    modDesignerUIState::applyState(currentState(), [this](const QString& name) { return m_actions.value(name); });
 }
 
 void frmMain::setTool(int tool)
@@ -524,6 +549,9 @@ void frmMain::setTool(int tool)
 
 frmOUDoc* frmMain::activeDocumentWindow() const
 {
+    // None while the window is being made (its work area comes last).
+    if (!m_mdi)
+        return nullptr;
     QMdiSubWindow* sub = m_mdi->activeSubWindow();
     if (!sub && !m_mdi->subWindowList().isEmpty())
         sub = m_mdi->currentSubWindow();
@@ -533,6 +561,8 @@ frmOUDoc* frmMain::activeDocumentWindow() const
 QList<frmOUDoc*> frmMain::documentWindows() const
 {
     QList<frmOUDoc*> list;
+    if (!m_mdi)
+        return list;
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
         if (auto* w = qobject_cast<frmOUDoc*>(sub->widget()))
             list << w;
@@ -1359,7 +1389,7 @@ jMessage* frmMain::getMessageX() { return m_banner; }
 
 void frmMain::showMessageUI(bool show) { showMessageBanner(show); }
 
-bool frmMain::isBannerShown() const { return m_center->currentWidget() == m_picMessage; }
+bool frmMain::isBannerShown() const { return m_center && m_center->currentWidget() == m_picMessage; }
 
 void frmMain::connectCommands()
 {

@@ -159,7 +159,12 @@ private:
     void createActions();
     void createToolbars();
     void createPropertyBar();
+    void applyStartState();
     void createToolbox();
+    // An action seen only in menus gets its picture when a menu first shows
+    // it.
+    void givePicture(QAction* action);
+    void givePictures(QMenu* menu);
     void connectCommands();
     void load();
     void firstActivation();
@@ -196,6 +201,14 @@ private:
     QStringList hostCommands() const;
 
     QHash<QString, QAction*> m_actions;
+    // The pictures not given yet: the icon theme's name and our own file
+    // (used where the theme has none) of each action of the menus, which
+    // live as long as the window.
+    struct PendingPicture {
+        QString theme;
+        QString own;
+    };
+    QHash<QAction*, PendingPicture> m_pendingPictures;
     QStringList m_order;
     QHash<QString, QMenu*> m_menus;
     QHash<QString, QToolBar*> m_toolbars;

@@ -12,7 +12,7 @@ struct MenuRow {
     const char* parent; // "" for the menu bar
     const char* name;   // the action's (or submenu's) object name
     const char16_t* caption;
-    const char* shortcut; // QKeySequence text, "" for none
+    const char* shortcut; // QKeySequence's portable (English) text, "" for none
     const char* icon;     // freedesktop icon name, "" for none
     Entry entry;
     bool checkable = false;

@@ -5,12 +5,19 @@
 #include "texts/modL10.h"
 
 #include <QColor>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QFrame>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace {
+
+constexpr int kCellSide = 17;
 
 struct Rgb {
     int r, g, b;
@@ -39,43 +46,67 @@ size_t jColorCells::cellCount()
     return std::size(kCells);
 }
 
+QRect jColorCells::cellRect(size_t position)
+{
+    return {static_cast<int>(position) * kCellSide, 0, kCellSide, kCellSide};
+}
+
+size_t jColorCells::cellAt(const QPoint& point)
+{
+    if (point.x() < 0 || point.y() < 0 || point.y() >= kCellSide)
+        return cellCount();
+    return std::min(static_cast<size_t>(point.x() / kCellSide), cellCount());
+}
+
+// One widget paints the whole strip: a framed label per cell made the
+// window build, show and paint 39 widgets of their own as it first showed.
+// Each cell is drawn as such a label drew itself: its palette's window
+// colour is the cell's, its background role's brush is filled in (the cell's
+// colour where that role is the window's), then the style's plain box frame
+// is drawn in its text colour.
 jColorCells::jColorCells(QWidget* parent) : QWidget(parent)
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    // The cells' colour is their palette's window colour, filled in: a
-    // style sheet per cell would give each of them a style of its own to
-    // make, and to paint through, as the main window first shows.
-    const QString tip = modL10::getLocalizedString(modControls::key::colorCellsTooltip.toString());
+    setFixedSize(static_cast<int>(cellCount()) * kCellSide, kCellSide);
+    setToolTip(modL10::getLocalizedString(modControls::key::colorCellsTooltip.toString()));
+}
+
+void jColorCells::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.frameShape = QFrame::Box;
+    frame.lineWidth = 1;
+    frame.midLineWidth = 0;
+    const bool windowRole = backgroundRole() == QPalette::Window;
+    const QBrush background = palette().brush(backgroundRole());
     for (size_t i = 0; i < cellCount(); ++i) {
-        auto* cell = new QLabel(this);
-        cell->setObjectName(QStringLiteral("lblColorCells%1").arg(i));
-        cell->setFrameStyle(QFrame::Box | QFrame::Plain);
-        cell->setFixedSize(17, 17);
+        const QRect cell = cellRect(i);
+        if (!event->rect().intersects(cell))
+            continue;
         const Rgb& c = kCells[i];
-        QPalette colours = cell->palette();
-        colours.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
-        cell->setPalette(colours);
-        cell->setAutoFillBackground(true);
-        cell->setToolTip(tip);
-        cell->installEventFilter(this);
-        layout->addWidget(cell);
-        lblColorCells.push_back(cell);
+        if (windowRole)
+            painter.fillRect(cell, QColor(c.r, c.g, c.b));
+        else
+            painter.fillRect(cell, background);
+        frame.rect = cell;
+        style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
     }
 }
 
-bool jColorCells::eventFilter(QObject* watched, QEvent* event)
+void jColorCells::mousePressEvent(QMouseEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (size_t i = 0; i < lblColorCells.size(); ++i) {
-            if (lblColorCells[i] == watched) {
-                const auto* mouse = static_cast<QMouseEvent*>(event);
-                const auto color = static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(cellColor(i))));
-                emit colorPicked(color, mouse->button() == Qt::LeftButton);
-                return true;
-            }
-        }
+    const size_t i = cellAt(event->position().toPoint());
+    if (i >= cellCount()) {
+        event->ignore();
+        return;
     }
-    return QWidget::eventFilter(watched, event);
+    const auto color = static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(cellColor(i))));
+    emit colorPicked(color, event->button() == Qt::LeftButton);
+}
+
+// The second press of a double click picks nothing again.
+void jColorCells::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->ignore();
 }

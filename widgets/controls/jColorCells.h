@@ -5,23 +5,25 @@
 // whether the left button was used.
 #include <QWidget>
 #include <cstdint>
-#include <vector>
-
-class QLabel;
 
 class jColorCells : public QWidget {
     Q_OBJECT
 public:
     explicit jColorCells(QWidget* parent = nullptr);
 
-    std::vector<QLabel*> lblColorCells;
     // The colour of a cell, 0x00BBGGRR.
     static int32_t cellColor(size_t position);
     static size_t cellCount();
+    // Where a cell stands in the strip, and the cell at a point (cellCount()
+    // where there is none).
+    static QRect cellRect(size_t position);
+    static size_t cellAt(const QPoint& point);
 
 signals:
     void colorPicked(int32_t color, bool leftButton);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

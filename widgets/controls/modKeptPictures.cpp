@@ -96,27 +96,42 @@ Store& store()
 // one run to the next while they do.
 QString lookOf(const QPalette& palette)
 {
-    // The colours' digest once for each palette of the run.
-    static QHash<qint64, QString> digests;
-    auto digest = digests.constFind(palette.cacheKey());
-    if (digest == digests.constEnd()) {
-        QByteArray bytes;
-        {
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            out.setVersion(QDataStream::Qt_6_0);
-            out << palette;
-        }
-        digest = digests.insert(palette.cacheKey(),
-                                QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+    // Made once for each palette and style of the run (the styles named by
+    // where they are and what class they are), as the bars ask for it with
+    // every picture they paint.
+    const QStyle* const appStyle = qApp ? QApplication::style() : nullptr;
+    QList<const void*> key{reinterpret_cast<const void*>(palette.cacheKey())};
+    for (const QStyle* style = appStyle; style;) {
+        key << style << style->metaObject();
+        const auto* proxy = qobject_cast<const QProxyStyle*>(style);
+        style = proxy ? proxy->baseStyle() : nullptr;
+    }
+    static QHash<QList<const void*>, QString> looks;
+    if (const auto found = looks.constFind(key); found != looks.constEnd())
+        return *found;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << palette;
     }
     QString look;
-    for (const QStyle* style = qApp ? QApplication::style() : nullptr; style;) {
+    for (const QStyle* style = appStyle; style;) {
         look += QString::fromLatin1(style->metaObject()->className()) + QLatin1Char(':') + style->name()
             + QLatin1Char('>');
         const auto* proxy = qobject_cast<const QProxyStyle*>(style);
         style = proxy ? proxy->baseStyle() : nullptr;
     }
-    return look + *digest;
+    look += QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+    looks.insert(key, look);
+    return look;
+}
+
+// The key of a picture's pixels in another mode (see Entry::modes).
+QString modeKeyOf(const QSize& size, QIcon::Mode mode, const QPalette& palette)
+{
+    return QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) + QLatin1Char('/')
+        + QString::number(int(mode)) + QLatin1Char('/') + lookOf(palette);
 }
 
 // The picture itself, made when first needed.
@@ -157,11 +172,7 @@ public:
         if (pm.isNull() || mode == QIcon::Normal || !qApp)
             return pm;
         const QPalette palette = QGuiApplication::palette();
-        const QString modeKey = QStringLiteral("%1x%2/%3/%4")
-                                    .arg(size.width())
-                                    .arg(size.height())
-                                    .arg(int(mode))
-                                    .arg(lookOf(palette));
+        const QString modeKey = modeKeyOf(size, mode, palette);
         if (const auto found = m_entry->modes.constFind(modeKey); found != m_entry->modes.constEnd())
             return *found;
         QStyleOption option;
@@ -238,19 +249,24 @@ QImage readImage(QDataStream& in)
     QSize size;
     qint32 format = 0;
     qint32 bytesPerLine = 0;
-    QByteArray bits;
-    in >> size >> format >> bytesPerLine >> bits;
-    // The sizes are checked against the bytes read before a picture is
+    // The pixels were written as a QByteArray: its length, then its bytes,
+    // which are read straight into the picture.
+    quint32 length = 0;
+    in >> size >> format >> bytesPerLine >> length;
+    // The sizes are checked against the bytes' length before a picture is
     // made, so a damaged file cannot ask for a huge one.
     if (in.status() != QDataStream::Ok || size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide
         || format <= QImage::Format_Invalid || format >= QImage::NImageFormats
-        || qint64(bytesPerLine) * size.height() != bits.size())
+        || qint64(bytesPerLine) * size.height() != qint64(length))
         return {};
     QImage image(size, QImage::Format(format));
     if (image.isNull() || image.depth() != 32 || image.bytesPerLine() != bytesPerLine ||
-        image.sizeInBytes() != bits.size())
+        image.sizeInBytes() != qsizetype(length))
         return {};
-    std::memcpy(image.bits(), bits.constData(), size_t(bits.size()));
+    if (in.readRawData(reinterpret_cast<char*>(image.bits()), int(length)) != int(length)) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return {};
+    }
     return image;
 }
 
@@ -281,20 +297,21 @@ void readFile(Store& s)
         auto entry = std::make_shared<Entry>();
         entry->own = {changed, size};
         for (quint32 p = 0; p < pictures; ++p) {
-            const QImage image = readImage(in);
+            QImage image = readImage(in);
             if (image.isNull())
                 return;
-            entry->pixmaps.append({image.size(), QPixmap::fromImage(image)});
+            const QSize size = image.size();
+            entry->pixmaps.append({size, QPixmap::fromImage(std::move(image))});
         }
         quint32 modes = 0;
         in >> modes;
         for (quint32 m = 0; m < modes && in.status() == QDataStream::Ok; ++m) {
             QString modeKey;
             in >> modeKey;
-            const QImage image = readImage(in);
+            QImage image = readImage(in);
             if (image.isNull())
                 return;
-            entry->modes.insert(modeKey, QPixmap::fromImage(image));
+            entry->modes.insert(modeKey, QPixmap::fromImage(std::move(image)));
         }
         if (in.status() != QDataStream::Ok)
             return;

@@ -159,13 +159,15 @@ TEST(ColorCells, EachCellShowsItsColourInsideItsFrame)
 {
     jColorCells cells;
     cells.show();
-    ASSERT_EQ(cells.lblColorCells.size(), jColorCells::cellCount());
-    for (size_t i = 0; i < cells.lblColorCells.size(); ++i) {
-        const QImage shown = cells.lblColorCells[i]->grab().toImage();
+    const QImage shown = cells.grab().toImage();
+    for (size_t i = 0; i < jColorCells::cellCount(); ++i) {
+        const QRect cell = jColorCells::cellRect(i);
+        ASSERT_TRUE(shown.rect().contains(cell)) << "cell " << i;
         const int32_t bgr = jColorCells::cellColor(i);
         const QColor expected(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-        EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2).rgb(), expected.rgb()) << "cell " << i;
-        EXPECT_EQ(shown.pixelColor(0, 0).rgb(), QColor(Qt::black).rgb()) << "frame of cell " << i;
+        EXPECT_EQ(shown.pixelColor(cell.center()).rgb(), expected.rgb()) << "cell " << i;
+        EXPECT_EQ(shown.pixelColor(cell.topLeft()).rgb(), QColor(Qt::black).rgb()) << "frame of cell " << i;
+        EXPECT_EQ(shown.pixelColor(cell.bottomRight()).rgb(), QColor(Qt::black).rgb()) << "frame of cell " << i;
     }
 }
 
@@ -175,15 +177,31 @@ TEST(ColorCells, AnyPressPicksTheCellsColourByButton)
     modColor::initializeReservedColors();
     jColorCells cells;
     QSignalSpy picks(&cells, &jColorCells::colorPicked);
-    QTest::mousePress(cells.lblColorCells.back(), Qt::LeftButton);
-    QTest::mousePress(cells.lblColorCells.front(), Qt::RightButton);
-    QTest::mousePress(cells.lblColorCells[24], Qt::LeftButton); // pure blue, reserved at 16 bits
-    ASSERT_EQ(picks.count(), 3);
+    const auto press = [&cells](size_t cell, Qt::MouseButton button) {
+        QTest::mousePress(&cells, button, {}, jColorCells::cellRect(cell).center());
+        QTest::mouseRelease(&cells, button, {}, jColorCells::cellRect(cell).center());
+    };
+    press(jColorCells::cellCount() - 1, Qt::LeftButton);
+    press(0, Qt::RightButton);
+    press(24, Qt::LeftButton); // pure blue, reserved at 16 bits
+    // A cell's frame is the cell's own.
+    QTest::mousePress(&cells, Qt::LeftButton, {}, jColorCells::cellRect(6).topLeft());
+    QTest::mouseRelease(&cells, Qt::LeftButton, {}, jColorCells::cellRect(6).topLeft());
+    // A double click (a click, then the second press as a double click)
+    // picks once.
+    QTest::mouseClick(&cells, Qt::LeftButton, {}, jColorCells::cellRect(10).center());
+    QTest::mouseDClick(&cells, Qt::LeftButton, {}, jColorCells::cellRect(10).center());
+    ASSERT_EQ(picks.count(), 5);
     EXPECT_EQ(picks[0][0].toInt(), 0xFFFFFF);
     EXPECT_TRUE(picks[0][1].toBool());
     EXPECT_EQ(picks[1][0].toInt(), 0);
     EXPECT_FALSE(picks[1][1].toBool());
     EXPECT_NE(picks[2][0].toInt(), 0xFF0000);
+    const auto unreserved = [](size_t cell) {
+        return static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(jColorCells::cellColor(cell))));
+    };
+    EXPECT_EQ(picks[3][0].toInt(), unreserved(6));
+    EXPECT_EQ(picks[4][0].toInt(), unreserved(10));
     modColor::setScreenDepthProvider({});
     modColor::initializeReservedColors();
 }
