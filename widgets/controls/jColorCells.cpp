@@ -78,17 +78,14 @@ void jColorCells::paintEvent(QPaintEvent* event)
     frame.frameShape = QFrame::Box;
     frame.lineWidth = 1;
     frame.midLineWidth = 0;
-    const bool windowRole = backgroundRole() == QPalette::Window;
-    const QBrush background = palette().brush(backgroundRole());
+    // Each cell shows its own colour wherever the strip stands, a toolbar
+    // included (whose buttons' background role the strip is given there).
     for (size_t i = 0; i < cellCount(); ++i) {
         const QRect cell = cellRect(i);
         if (!event->rect().intersects(cell))
             continue;
         const Rgb& c = kCells[i];
-        if (windowRole)
-            painter.fillRect(cell, QColor(c.r, c.g, c.b));
-        else
-            painter.fillRect(cell, background);
+        painter.fillRect(cell, QColor(c.r, c.g, c.b));
         frame.rect = cell;
         style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
     }

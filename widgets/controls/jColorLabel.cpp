@@ -27,6 +27,9 @@ jColorLabel::jColorLabel(QWidget* parent) : QWidget(parent), m_eventQueue(std::m
     lblColor = new QLabel(this);
     lblColor->setObjectName(QStringLiteral("lblColor"));
     lblColor->setAutoFillBackground(true);
+    // The swatch fills with its own colour wherever the label stands: on a
+    // toolbar, which gives its widgets its buttons' background role, too.
+    lblColor->setBackgroundRole(QPalette::Window);
     const int minimum = modTwips::toPixels(kMinimumTwips);
     setMinimumSize(minimum, minimum);
     resize(modTwips::toPixels(480), modTwips::toPixels(240));

@@ -1,6 +1,7 @@
 #include "graphics/modColor.h"
 #include "widgets/controls/jColorBoxes.h"
 #include "widgets/controls/jColorCells.h"
+#include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jColorPlane.h"
 #include "widgets/controls/jDrawPattern.h"
 #include "widgets/controls/jFillPattern.h"
@@ -15,7 +16,10 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -155,10 +159,39 @@ TEST(ColorPlane, DragsReportEveryMoveAndSetIsSilent)
     EXPECT_DOUBLE_EQ(changes.last()[2].toDouble(), 1);
 }
 
+static void expectCellsShowTheirColours(jColorCells& cells);
+
+// Alone and on a toolbar, as the designer's colour palette has it (a
+// toolbar gives its widgets its buttons' background role).
 TEST(ColorCells, EachCellShowsItsColourInsideItsFrame)
 {
-    jColorCells cells;
-    cells.show();
+    for (const bool onToolbar : {false, true}) {
+        SCOPED_TRACE(onToolbar ? "on a toolbar" : "alone");
+        QToolBar bar;
+        auto* cells = new jColorCells;
+        auto* swatch = new jColorLabel;
+        std::unique_ptr<QWidget> alone;
+        if (onToolbar) {
+            bar.addWidget(swatch);
+            bar.addWidget(cells);
+            bar.show();
+        } else {
+            alone = std::make_unique<QWidget>();
+            cells->setParent(alone.get());
+            swatch->setParent(alone.get());
+            swatch->move(0, 40);
+            alone->show();
+        }
+        swatch->setBackColor(0x0000FF); // red, 0x00BBGGRR
+        QApplication::processEvents();
+        const QImage swatchShown = swatch->grab().toImage();
+        EXPECT_EQ(swatchShown.pixelColor(swatchShown.rect().center()).rgb(), QColor(Qt::red).rgb());
+        expectCellsShowTheirColours(*cells);
+    }
+}
+
+static void expectCellsShowTheirColours(jColorCells& cells)
+{
     const QImage shown = cells.grab().toImage();
     for (size_t i = 0; i < jColorCells::cellCount(); ++i) {
         const QRect cell = jColorCells::cellRect(i);
