@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlRecord>
 #include <QTemporaryFile>
 #include <cstdio>
@@ -495,12 +496,22 @@ QStringList statementsFor(ado::Driver driver, const QString& seedText)
     return statements;
 }
 
-QStringList seedStatements(ado::Driver driver, QString* error)
+namespace {
+
+// The seed file as read for one engine: its statements and a digest of its
+// bytes (which a remembered schema check is tied to).
+struct SeedFile {
+    QStringList statements;
+    QByteArray digest;
+};
+
+// The seed is part of the installation: read and split once per engine
+// (every open of a company compares its schema with it). Null (and *error
+// set) when it cannot be read.
+std::shared_ptr<const SeedFile> seedFile(ado::Driver driver, QString* error)
 {
-    // The seed is part of the installation: read and split once per engine
-    // (every open of a company compares its schema with it).
     static std::mutex guard;
-    static QHash<int, QStringList> read;
+    static QHash<int, std::shared_ptr<const SeedFile>> read;
     const std::lock_guard<std::mutex> lock(guard);
     const auto known = read.constFind(int(driver));
     if (known != read.constEnd())
@@ -509,12 +520,29 @@ QStringList seedStatements(ado::Driver driver, QString* error)
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();
-        return {};
+        return nullptr;
     }
-    const QStringList statements = statementsFor(driver, QString::fromUtf8(file.readAll()));
-    if (!statements.isEmpty())
-        read.insert(int(driver), statements);
-    return statements;
+    const QByteArray bytes = file.readAll();
+    auto seed = std::make_shared<SeedFile>();
+    seed->statements = statementsFor(driver, QString::fromUtf8(bytes));
+    if (seed->statements.isEmpty())
+        return nullptr;
+    // A change of the installed seed, not an attack, is what the digest
+    // tells: a 64-bit FNV-1a of its bytes.
+    quint64 digest = 14695981039346656037ull;
+    for (const char c : bytes)
+        digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    seed->digest = QByteArray::number(digest, 16);
+    read.insert(int(driver), seed);
+    return seed;
+}
+
+} // namespace
+
+QStringList seedStatements(ado::Driver driver, QString* error)
+{
+    const auto seed = seedFile(driver, error);
+    return seed ? seed->statements : QStringList();
 }
 
 bool createCompanyTables(clsDBSession& session, QString* error)
@@ -784,6 +812,106 @@ bool copyCompanyToFile(clsDBSession& source, const QString& target, QString* err
     return true;
 }
 
+namespace {
+
+// A check that found a company file complete is remembered on this
+// workstation (one line per file in the application data folder), and the
+// next open of the file skips comparing it with the seed while nothing the
+// comparison read has changed. What the memory stands for is read afresh
+// from the file at every open, in one statement: the schema cookie (SQLite
+// raises it with every change of the schema, by any desk), the number and
+// total length of the stored definitions (which also change when a schema
+// is rewritten in place, or when another file takes the path), and how many
+// of the seed's reference rows the file holds; with the digest of the seed
+// file and the version of the comparison. Any difference, or a memory that
+// cannot be read, runs the whole comparison. The memory is written only
+// when a comparison found a file complete that it did not already hold:
+// never at an ordinary start.
+constexpr QLatin1StringView kCheckVersion("1");
+constexpr QLatin1StringView kMemoryFileName("tarvelCompanySchemaChecks.txt");
+constexpr qsizetype kRememberedFiles = 16;
+
+QString memoryPath()
+{
+    return QDir(modFilePathsCommon::getAppDataFolder()).filePath(QString(kMemoryFileName));
+}
+
+// The statement that reads what a remembered check stands for: the seed's
+// reference rows with fixed IDs are counted (only its INSERT statements are
+// read for them).
+QString stampQuery(const QStringList& seed)
+{
+    QString sql = QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version), count(*), "
+                                 "total(length(sql))");
+    for (const QString& statement : seed) {
+        bool withIDs = false;
+        const QString table = readInsertInto(statement, withIDs);
+        if (table.isEmpty() || !withIDs)
+            continue;
+        QStringList ids;
+        for (const auto& row : readRowIDs(statement))
+            ids << row.first;
+        if (!ids.isEmpty())
+            sql += QStringLiteral(", (SELECT count(*) FROM %1 WHERE ID IN (%2))").arg(table, ids.join(u','));
+    }
+    return sql + QStringLiteral(" FROM sqlite_master");
+}
+
+// Where the company file's schema stands, as one line of text; empty when
+// it cannot be told (a server database, or a file the statement fails on:
+// the whole comparison then runs and says what is wrong).
+QString schemaStamp(const clsDBSession& session, const SeedFile& seed)
+{
+    const auto connection = session.connection();
+    if (!connection || connection->driver() != ado::Driver::SQLite || session.filePath().isEmpty())
+        return {};
+    QList<QVariant> values;
+    if (!ado::sqliteQueryFlat(*connection, stampQuery(seed.statements), {}, values) || values.isEmpty())
+        return {};
+    QStringList parts{QString(kCheckVersion), QString::fromLatin1(seed.digest)};
+    for (const QVariant& value : std::as_const(values))
+        parts << value.toString();
+    return parts.join(u' ');
+}
+
+QString memoryKey(const clsDBSession& session) { return QFileInfo(session.filePath()).absoluteFilePath(); }
+
+// The remembered checks, each "stamp<TAB>file", most recent first.
+QStringList readMemory()
+{
+    QFile file(memoryPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString rememberedLine(const QString& key, const QString& stamp) { return stamp + u'\t' + key; }
+
+bool isRemembered(const QString& key, const QString& stamp)
+{
+    return !stamp.isEmpty() && readMemory().contains(rememberedLine(key, stamp));
+}
+
+void remember(const QString& key, const QString& stamp)
+{
+    if (stamp.isEmpty())
+        return;
+    const QString line = rememberedLine(key, stamp);
+    QStringList lines{line};
+    for (const QString& known : readMemory())
+        if (!known.endsWith(u'\t' + key) && lines.size() < kRememberedFiles)
+            lines << known;
+    // Another program of this workstation may write at the same time: the
+    // file is replaced whole, and a lost line only costs one comparison.
+    QSaveFile file(memoryPath());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write((lines.join(u'\n') + u'\n').toUtf8());
+        file.commit();
+    }
+}
+
+} // namespace
+
 bool upgradeCompanyTables(clsDBSession& session, const std::function<bool(QString*)>& beforeChange, bool* upgraded,
                           QString* error)
 {
@@ -794,11 +922,18 @@ bool upgradeCompanyTables(clsDBSession& session, const std::function<bool(QStrin
             *error = text;
         return false;
     };
+    const auto seedRead = session.isLinked() ? seedFile(session.connection()->driver(), nullptr) : nullptr;
+    const QString stamp = seedRead ? schemaStamp(session, *seedRead) : QString();
+    const QString key = stamp.isEmpty() ? QString() : memoryKey(session);
+    if (isRemembered(key, stamp))
+        return true;
     SchemaChanges changes;
     if (!findMissingSchema(session, changes, error))
         return false;
-    if (changes.isEmpty())
+    if (changes.isEmpty()) {
+        remember(key, stamp);
         return true;
+    }
     QString why;
     if (beforeChange && !beforeChange(&why))
         return report(why);
