@@ -220,3 +220,53 @@ TEST(AdoCommand, APostgreSQLStatementIsCancelledAfterTheTimeout)
 
     EXPECT_FALSE(c->open(pg.connectionString() + QStringLiteral(";Statement Timeout=soon")));
 }
+
+// The columns SQLite pads as fixed-length texts, told from the declared
+// type as the engine's grammar allows it to be written.
+TEST(AdoCommand, FixedLengthTextsAreToldFromTheDeclaredType)
+{
+    struct Case {
+        const char* declared;
+        bool fixed;
+    };
+    const Case cases[] = {{"CHAR(4)", true},           {"char (5)", true},
+                          {"NCHAR( 2 )", true},        {"NATIONAL CHARACTER(3)", true},
+                          {"national  nchar(3)", true}, {"Character(10)", true},
+                          {"VARCHAR(4)", false},       {"CHAR", false},
+                          {"CHARACTER VARYING(4)", false}, {"NATIONALCHAR(3)", false},
+                          {"CHAR X(4)", false},        {"CHAR(-4)", false},
+                          {"TEXT", false}};
+    QString columns;
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i)
+        columns += QStringLiteral("%1c%2 %3").arg(i ? QStringLiteral(", ") : QString()).arg(i).arg(
+            QString::fromLatin1(cases[i].declared));
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (%1)").arg(columns)});
+    auto c = db.connect();
+    ado::Command query(c, QStringLiteral("SELECT * FROM t"));
+    ado::QueryResult r;
+    ASSERT_TRUE(query.executeQuery(r)) << query.lastError().toStdString();
+    ASSERT_EQ(r.fields.size(), qsizetype(std::size(cases)));
+    for (qsizetype i = 0; i < r.fields.size(); ++i)
+        EXPECT_EQ(r.fields[i].fixedLength, cases[i].fixed) << cases[i].declared;
+}
+
+// Only a statement that starts with the word INSERT or REPLACE asks for the
+// new row's id.
+TEST(AdoCommand, InsertIsToldByTheStatementsFirstWord)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, s TEXT)"),
+                        QStringLiteral("CREATE TABLE inserted (id INTEGER PRIMARY KEY, s TEXT)")});
+    auto c = db.connect();
+    const struct {
+        const char* sql;
+        bool insert;
+    } cases[] = {{"\n\tREPLACE INTO t (id, s) VALUES (7, 'a')", true},
+                 {"Insert into t (s) VALUES ('b')", true},
+                 {"INSERT INTO inserted (s) VALUES ('c')", true},
+                 {"UPDATE inserted SET s = 'd'", false}};
+    for (const auto& k : cases) {
+        ado::Command cmd(c, QString::fromLatin1(k.sql));
+        ASSERT_TRUE(cmd.execute()) << k.sql << ": " << cmd.lastError().toStdString();
+        EXPECT_EQ(cmd.lastInsertId().isValid(), k.insert) << k.sql;
+    }
+}
