@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <mutex>
 
 namespace ado {
 
@@ -167,7 +168,7 @@ bool Connection::open(const QString& connectionString, const QString& password)
             QStringLiteral("Provider cannot be found: \"%1\".").arg(cs.value(QStringLiteral("Provider"))));
     }
     const QString qtName = qtDriverName(driver);
-    if (!QSqlDatabase::isDriverAvailable(qtName))
+    if (!isDriverInstalled(qtName))
         return m_error.fail(errProviderNotFound, QStringLiteral("The database driver %1 is not installed.").arg(qtName));
 
     m_dialect = Dialect(driver);
@@ -366,6 +367,23 @@ bool Connection::changeTransaction(bool inTransaction, bool (QSqlDatabase::*chan
         return m_error.fail(errProvider, sqlErrorText(db.lastError()));
     }
     m_inTransaction = !inTransaction;
+    return true;
+}
+
+bool isDriverInstalled(const QString& qtName)
+{
+    static std::mutex guard;
+    static QStringList found;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (found.contains(qtName))
+            return true;
+    }
+    if (!QSqlDatabase::isDriverAvailable(qtName))
+        return false;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!found.contains(qtName))
+        found << qtName;
     return true;
 }
 

@@ -93,4 +93,9 @@ private:
 // The text of a Qt SQL error: the database's own message when it gave one.
 QString sqlErrorText(const QSqlError& error);
 
+// Whether Qt has the database driver of that name (QSQLITE, QPSQL, ...).
+// A driver found once counts as there for the rest of the run: asking Qt
+// lists every database plugin each time.
+bool isDriverInstalled(const QString& qtName);
+
 } // namespace ado
