@@ -162,15 +162,28 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
     if (!m_positional.isEmpty() && !m_named.isEmpty())
         return m_error.fail(errArguments, QStringLiteral("The command mixes positional and named parameters."));
 
-    QSqlQuery query(m_connection->database());
-    query.setForwardOnly(true);
-    if (m_positional.isEmpty() && m_named.isEmpty()) {
+    const bool withParameters = !m_positional.isEmpty() || !m_named.isEmpty();
+    // A read with parameters on SQLite is kept prepared for the next run of
+    // the same text (the settings store and the preference rows are read
+    // by one statement each, many times a run): once all its rows are read
+    // the engine resets it, and it holds no lock while kept. An SQLite
+    // statement whose tables changed meanwhile is compiled again by the
+    // engine itself.
+    const bool keep = forRows && out && withParameters && m_connection->driver() == Driver::SQLite;
+    std::unique_ptr<QSqlQuery> kept = keep ? m_connection->takePrepared(m_text) : nullptr;
+    const bool prepared = kept != nullptr;
+    if (!kept) {
+        kept = std::make_unique<QSqlQuery>(m_connection->database());
+        kept->setForwardOnly(true);
+    }
+    QSqlQuery& query = *kept;
+    if (!withParameters) {
         // A statement without parameters runs as it is: PostgreSQL cannot
         // prepare statements that change the structure (CREATE, ALTER).
         if (!query.exec(m_text))
             return m_error.fail(errProvider, sqlErrorText(query.lastError()));
     } else {
-        if (!query.prepare(m_text))
+        if (!prepared && !query.prepare(m_text))
             return m_error.fail(errProvider, sqlErrorText(query.lastError()));
         for (const QVariant& v : m_positional)
             query.addBindValue(toBindValue(v));
@@ -210,6 +223,10 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
         }
         if (query.lastError().isValid())
             return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+        if (keep) {
+            query.finish();
+            m_connection->keepPrepared(m_text, std::move(kept));
+        }
     } else {
         m_rowsAffected = query.numRowsAffected();
         // The PostgreSQL driver answers with lastval(), which fails until

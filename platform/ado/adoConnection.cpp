@@ -122,8 +122,32 @@ QSqlDatabase Connection::database() const
 
 bool Connection::isOpen() const { return database().isOpen(); }
 
+std::unique_ptr<QSqlQuery> Connection::takePrepared(const QString& sql)
+{
+    const auto kept = m_prepared.find(sql);
+    if (kept == m_prepared.end())
+        return nullptr;
+    std::unique_ptr<QSqlQuery> query = std::move(kept->second);
+    m_prepared.erase(kept);
+    return query;
+}
+
+void Connection::keepPrepared(const QString& sql, std::unique_ptr<QSqlQuery> query)
+{
+    // A program runs a few dozen distinct reads: a connection that runs
+    // ever new texts starts its store again rather than grow without end.
+    constexpr size_t kMaxPrepared = 64;
+    if (!query || !isOpen())
+        return;
+    if (m_prepared.size() >= kMaxPrepared)
+        m_prepared.clear();
+    m_prepared[sql] = std::move(query);
+}
+
 void Connection::close()
 {
+    // The kept statements go before the connection they were prepared on.
+    m_prepared.clear();
     if (QSqlDatabase::contains(m_name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);
