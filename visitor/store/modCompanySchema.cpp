@@ -836,9 +836,10 @@ QString memoryPath()
     return QDir(modFilePathsCommon::getAppDataFolder()).filePath(QString(kMemoryFileName));
 }
 
-// The statement that reads what a remembered check stands for: the seed's
-// reference rows with fixed IDs are counted (only its INSERT statements are
-// read for them).
+// The statement that reads what a remembered check stands for: the IDs of
+// the tables the seed gives reference rows with fixed IDs (only its INSERT
+// statements are read for them), which the engine lists faster than it
+// looks each one up.
 QString stampQuery(const QStringList& seed)
 {
     QString sql = QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version), count(*), "
@@ -846,13 +847,8 @@ QString stampQuery(const QStringList& seed)
     for (const QString& statement : seed) {
         bool withIDs = false;
         const QString table = readInsertInto(statement, withIDs);
-        if (table.isEmpty() || !withIDs)
-            continue;
-        QStringList ids;
-        for (const auto& row : readRowIDs(statement))
-            ids << row.first;
-        if (!ids.isEmpty())
-            sql += QStringLiteral(", (SELECT count(*) FROM %1 WHERE ID IN (%2))").arg(table, ids.join(u','));
+        if (!table.isEmpty() && withIDs)
+            sql += QStringLiteral(", (SELECT group_concat(ID) FROM %1)").arg(table);
     }
     return sql + QStringLiteral(" FROM sqlite_master");
 }
