@@ -24,6 +24,8 @@
 #include <QSqlQuery>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace modCompanySchema {
 
 namespace {
@@ -498,52 +500,60 @@ QStringList statementsFor(ado::Driver driver, const QString& seedText)
 
 namespace {
 
-// The seed file as read for one engine: its statements and a digest of its
-// bytes (which a remembered schema check is tied to).
-struct SeedFile {
-    QStringList statements;
-    QByteArray digest;
-};
+// A change of the installed seed, not an attack, is what the digest tells:
+// a 64-bit FNV-1a of its bytes.
+QByteArray digestOf(const QByteArray& bytes)
+{
+    quint64 digest = 14695981039346656037ull;
+    for (const char c : bytes)
+        digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return QByteArray::number(digest, 16);
+}
 
-// The seed is part of the installation: read and split once per engine
-// (every open of a company compares its schema with it). Null (and *error
-// set) when it cannot be read.
-std::shared_ptr<const SeedFile> seedFile(ado::Driver driver, QString* error)
+QString seedPath() { return modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelCompany.sql")); }
+
+// The seed's statements for one engine. The seed is part of the
+// installation: read and split once per engine (every open of a company
+// compares its schema with it). Empty (and *error set) when it cannot be
+// read.
+QStringList seedFile(ado::Driver driver, QString* error)
 {
     static std::mutex guard;
-    static QHash<int, std::shared_ptr<const SeedFile>> read;
+    static QHash<int, QStringList> read;
     const std::lock_guard<std::mutex> lock(guard);
     const auto known = read.constFind(int(driver));
     if (known != read.constEnd())
         return *known;
-    QFile file(modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelCompany.sql")));
+    QFile file(seedPath());
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();
-        return nullptr;
+        return {};
     }
-    const QByteArray bytes = file.readAll();
-    auto seed = std::make_shared<SeedFile>();
-    seed->statements = statementsFor(driver, QString::fromUtf8(bytes));
-    if (seed->statements.isEmpty())
-        return nullptr;
-    // A change of the installed seed, not an attack, is what the digest
-    // tells: a 64-bit FNV-1a of its bytes.
-    quint64 digest = 14695981039346656037ull;
-    for (const char c : bytes)
-        digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    seed->digest = QByteArray::number(digest, 16);
-    read.insert(int(driver), seed);
-    return seed;
+    const QStringList statements = statementsFor(driver, QString::fromUtf8(file.readAll()));
+    if (!statements.isEmpty())
+        read.insert(int(driver), statements);
+    return statements;
+}
+
+// The digest of the installed seed, read once a run; empty when it cannot
+// be read.
+QByteArray seedDigest()
+{
+    static std::mutex guard;
+    static QByteArray known;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (known.isEmpty()) {
+        QFile file(seedPath());
+        if (file.open(QIODevice::ReadOnly))
+            known = digestOf(file.readAll());
+    }
+    return known;
 }
 
 } // namespace
 
-QStringList seedStatements(ado::Driver driver, QString* error)
-{
-    const auto seed = seedFile(driver, error);
-    return seed ? seed->statements : QStringList();
-}
+QStringList seedStatements(ado::Driver driver, QString* error) { return seedFile(driver, error); }
 
 bool createCompanyTables(clsDBSession& session, QString* error)
 {
@@ -821,7 +831,7 @@ namespace {
 // from the file at every open, in one statement: the schema cookie (SQLite
 // raises it with every change of the schema, by any desk), the number and
 // total length of the stored definitions (which also change when a schema
-// is rewritten in place, or when another file takes the path), and how many
+// is rewritten in place, or when another file takes the path), and the IDs
 // of the seed's reference rows the file holds; with the digest of the seed
 // file and the version of the comparison. Any difference, or a memory that
 // cannot be read, runs the whole comparison. The memory is written only
@@ -836,67 +846,97 @@ QString memoryPath()
     return QDir(modFilePathsCommon::getAppDataFolder()).filePath(QString(kMemoryFileName));
 }
 
-// The statement that reads what a remembered check stands for: the IDs of
-// the tables the seed gives reference rows with fixed IDs (only its INSERT
-// statements are read for them), which the engine lists faster than it
-// looks each one up.
-QString stampQuery(const QStringList& seed)
+// The tables the seed gives reference rows with fixed IDs (only its INSERT
+// statements are read for them).
+QStringList referenceTables(const QStringList& seed)
 {
-    QString sql = QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version), count(*), "
-                                 "total(length(sql))");
+    QStringList tables;
     for (const QString& statement : seed) {
         bool withIDs = false;
         const QString table = readInsertInto(statement, withIDs);
         if (!table.isEmpty() && withIDs)
-            sql += QStringLiteral(", (SELECT group_concat(ID) FROM %1)").arg(table);
+            tables << table;
     }
-    return sql + QStringLiteral(" FROM sqlite_master");
+    return tables;
+}
+
+// A plain table name, as the seed writes those of its reference rows.
+bool isPlainName(const QString& name)
+{
+    if (name.isEmpty() || name.front().isDigit())
+        return false;
+    return std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+        return (c.unicode() < 128 && c.isLetterOrNumber()) || c == u'_';
+    });
 }
 
 // Where the company file's schema stands, as one line of text; empty when
 // it cannot be told (a server database, or a file the statement fails on:
-// the whole comparison then runs and says what is wrong).
-QString schemaStamp(const clsDBSession& session, const SeedFile& seed)
+// the whole comparison then runs and says what is wrong). The reference
+// tables' IDs are listed by the engine, which does that faster than it
+// looks each one up.
+QString schemaStamp(const clsDBSession& session, const QByteArray& digest, const QStringList& tables)
 {
     const auto connection = session.connection();
-    if (!connection || connection->driver() != ado::Driver::SQLite || session.filePath().isEmpty())
+    if (digest.isEmpty() || !connection || connection->driver() != ado::Driver::SQLite)
         return {};
+    QString sql = QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version), count(*), "
+                                 "total(length(sql))");
+    for (const QString& table : tables) {
+        if (!isPlainName(table))
+            return {};
+        sql += QStringLiteral(", (SELECT group_concat(ID) FROM %1)").arg(table);
+    }
+    sql += QStringLiteral(" FROM sqlite_master");
     QList<QVariant> values;
-    if (!ado::sqliteQueryFlat(*connection, stampQuery(seed.statements), {}, values) || values.isEmpty())
+    if (!ado::sqliteQueryFlat(*connection, sql, {}, values) || values.isEmpty())
         return {};
-    QStringList parts{QString(kCheckVersion), QString::fromLatin1(seed.digest)};
+    QStringList parts{QString(kCheckVersion), QString::fromLatin1(digest)};
     for (const QVariant& value : std::as_const(values))
         parts << value.toString();
     return parts.join(u' ');
 }
 
-QString memoryKey(const clsDBSession& session) { return QFileInfo(session.filePath()).absoluteFilePath(); }
+// One remembered check: "stamp<TAB>reference tables<TAB>file".
+struct Remembered {
+    QString stamp;
+    QStringList tables;
+    QString file;
+};
 
-// The remembered checks, each "stamp<TAB>file", most recent first.
-QStringList readMemory()
+// The remembered checks, most recent first; lines that are no such check
+// are left out.
+QList<Remembered> readMemory()
 {
     QFile file(memoryPath());
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QList<Remembered> out;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype first = line.indexOf(u'\t');
+        const qsizetype second = first < 0 ? -1 : line.indexOf(u'\t', first + 1);
+        if (second < 0)
+            continue;
+        const QString tables = line.mid(first + 1, second - first - 1);
+        out.append({line.left(first), tables.split(u',', Qt::SkipEmptyParts), line.mid(second + 1)});
+    }
+    return out;
 }
 
-QString rememberedLine(const QString& key, const QString& stamp) { return stamp + u'\t' + key; }
-
-bool isRemembered(const QString& key, const QString& stamp)
+Remembered rememberedFor(const QString& file)
 {
-    return !stamp.isEmpty() && readMemory().contains(rememberedLine(key, stamp));
+    for (const Remembered& r : readMemory())
+        if (r.file == file)
+            return r;
+    return {};
 }
 
-void remember(const QString& key, const QString& stamp)
+void remember(const Remembered& check)
 {
-    if (stamp.isEmpty())
-        return;
-    const QString line = rememberedLine(key, stamp);
-    QStringList lines{line};
-    for (const QString& known : readMemory())
-        if (!known.endsWith(u'\t' + key) && lines.size() < kRememberedFiles)
-            lines << known;
+    QStringList lines{check.stamp + u'\t' + check.tables.join(u',') + u'\t' + check.file};
+    for (const Remembered& known : readMemory())
+        if (known.file != check.file && lines.size() < kRememberedFiles)
+            lines << known.stamp + u'\t' + known.tables.join(u',') + u'\t' + known.file;
     // Another program of this workstation may write at the same time: the
     // file is replaced whole, and a lost line only costs one comparison.
     QSaveFile file(memoryPath());
@@ -918,16 +958,23 @@ bool upgradeCompanyTables(clsDBSession& session, const std::function<bool(QStrin
             *error = text;
         return false;
     };
-    const auto seedRead = session.isLinked() ? seedFile(session.connection()->driver(), nullptr) : nullptr;
-    const QString stamp = seedRead ? schemaStamp(session, *seedRead) : QString();
-    const QString key = stamp.isEmpty() ? QString() : memoryKey(session);
-    if (isRemembered(key, stamp))
+    // Only an SQLite file is remembered.
+    const bool file = session.isLinked() && session.connection()->driver() == ado::Driver::SQLite
+        && !session.filePath().isEmpty();
+    const QString key = file ? QFileInfo(session.filePath()).absoluteFilePath() : QString();
+    const Remembered known = file ? rememberedFor(key) : Remembered();
+    if (!known.stamp.isEmpty() && schemaStamp(session, seedDigest(), known.tables) == known.stamp)
         return true;
     SchemaChanges changes;
     if (!findMissingSchema(session, changes, error))
         return false;
     if (changes.isEmpty()) {
-        remember(key, stamp);
+        if (file) {
+            const QStringList tables = referenceTables(seedFile(session.connection()->driver(), nullptr));
+            const QString stamp = schemaStamp(session, seedDigest(), tables);
+            if (!stamp.isEmpty())
+                remember({stamp, tables, key});
+        }
         return true;
     }
     QString why;

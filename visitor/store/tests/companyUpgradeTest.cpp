@@ -180,6 +180,7 @@ TEST(CompanyFileUpgrade, ACompanyFoundCompleteIsComparedAgainOnceItChanges)
         QStringList change;      // run on the file after it was found complete
         bool replaceFile = false; // an older copy then takes the file's path
         bool damageMemory = false;
+        bool otherTables = false; // the memory names other reference tables
     };
     const QList<Case> cases{
         {"reference rows deleted", {QStringLiteral("DELETE FROM defAction WHERE ID >= 9")}},
@@ -190,6 +191,7 @@ TEST(CompanyFileUpgrade, ACompanyFoundCompleteIsComparedAgainOnceItChanges)
                          " WHERE name = 'logSecurity'")}},
         {"another file at the path", {}, true},
         {"memory unreadable", {QStringLiteral("DELETE FROM defResult WHERE ID = 2")}, false, true},
+        {"memory naming other tables", {QStringLiteral("DELETE FROM defResult WHERE ID = 2")}, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,6 +219,16 @@ TEST(CompanyFileUpgrade, ACompanyFoundCompleteIsComparedAgainOnceItChanges)
             ASSERT_TRUE(session.synchronize());
             for (const QString& statement : c.change)
                 ASSERT_TRUE(session.execute(statement)) << statement.toStdString();
+        }
+        if (c.otherTables) {
+            QFile kept(memory);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            QString text = QString::fromUtf8(kept.readAll());
+            kept.close();
+            ASSERT_TRUE(text.contains(QStringLiteral("\tdefAction,defResult\t")));
+            text.replace(QStringLiteral("\tdefAction,defResult\t"), QStringLiteral("\tdefAction\t"));
+            ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+            kept.write(text.toUtf8());
         }
         if (c.damageMemory) {
             QFile damaged(memory);
