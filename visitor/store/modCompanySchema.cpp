@@ -423,7 +423,8 @@ std::shared_ptr<const ParsedSeed> parsedSeed(const QStringList& seed)
 }
 
 // The statements that bring the database in line with the seed.
-bool computeChanges(const ado::Connection& connection, const QStringList& seed, QStringList& out, QString& error)
+bool computeChanges(const ado::Connection& connection, const QStringList& seed, QStringList& out, QString& error,
+                    bool* everyTable = nullptr)
 {
     const auto parsed = parsedSeed(seed);
     Present present;
@@ -484,6 +485,8 @@ bool computeChanges(const ado::Connection& connection, const QStringList& seed, 
             break;
         }
     }
+    if (everyTable)
+        *everyTable = missing.isEmpty();
     return true;
 }
 
@@ -604,7 +607,7 @@ bool findMissingSchema(clsDBSession& session, SchemaChanges& changes, QString* e
     const QStringList seed = seedStatements(connection->driver(), error);
     if (seed.isEmpty())
         return false;
-    if (computeChanges(*connection, seed, changes.statements, why))
+    if (computeChanges(*connection, seed, changes.statements, why, &changes.everyTable))
         return true;
     if (error)
         *error = why;
@@ -948,6 +951,14 @@ void remember(const Remembered& check)
 
 } // namespace
 
+bool isKnownComplete(clsDBSession& session)
+{
+    if (!session.isLinked() || session.connection()->driver() != ado::Driver::SQLite || session.filePath().isEmpty())
+        return false;
+    const Remembered known = rememberedFor(QFileInfo(session.filePath()).absoluteFilePath());
+    return !known.stamp.isEmpty() && schemaStamp(session, seedDigest(), known.tables) == known.stamp;
+}
+
 bool upgradeCompanyTables(clsDBSession& session, const std::function<bool(QString*)>& beforeChange, bool* upgraded,
                           QString* error)
 {
@@ -962,14 +973,15 @@ bool upgradeCompanyTables(clsDBSession& session, const std::function<bool(QStrin
     const bool file = session.isLinked() && session.connection()->driver() == ado::Driver::SQLite
         && !session.filePath().isEmpty();
     const QString key = file ? QFileInfo(session.filePath()).absoluteFilePath() : QString();
-    const Remembered known = file ? rememberedFor(key) : Remembered();
-    if (!known.stamp.isEmpty() && schemaStamp(session, seedDigest(), known.tables) == known.stamp)
+    if (isKnownComplete(session))
         return true;
     SchemaChanges changes;
     if (!findMissingSchema(session, changes, error))
         return false;
     if (changes.isEmpty()) {
-        if (file) {
+        // Only a file that holds every table of the seed: one that lacks
+        // some is damaged, and is told so at every open.
+        if (file && changes.everyTable) {
             const QStringList tables = referenceTables(seedFile(session.connection()->driver(), nullptr));
             const QString stamp = schemaStamp(session, seedDigest(), tables);
             if (!stamp.isEmpty())

@@ -249,6 +249,22 @@ TEST(CompanyFileUpgrade, ACompanyFoundCompleteIsComparedAgainOnceItChanges)
                           .toInt(),
                       1);
     }
+
+    // A file found complete that has since lost one of the company's
+    // tables is no company file any more.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("company.kvn"));
+    ASSERT_NO_FATAL_FAILURE(makeCompanyFile(path, {}));
+    QString why;
+    bool busy = false;
+    ASSERT_NE(modFileCompany::openCompanySession(path, true, &why, &busy), nullptr) << why.toStdString();
+    {
+        clsDBSession session;
+        session.setFilePath(path);
+        ASSERT_TRUE(session.synchronize());
+        ASSERT_TRUE(session.execute(QStringLiteral("DROP TABLE prdBlock")));
+    }
+    EXPECT_EQ(modFileCompany::openCompanySession(path, true, &why, &busy), nullptr);
 }
 
 } // namespace
