@@ -181,6 +181,7 @@ TEST(CompanyFileUpgrade, ACompanyFoundCompleteIsComparedAgainOnceItChanges)
         bool replaceFile = false; // an older copy then takes the file's path
         bool damageMemory = false;
         bool otherTables = false; // the memory names other reference tables
+        bool stillCompany = true;  // false: the file lost one of the company's tables
     };
     const QList<Case> cases{
         {"reference rows deleted", {QStringLiteral("DELETE FROM defAction WHERE ID >= 9")}},
@@ -192,6 +193,7 @@ TEST(CompanyFileUpgrade, ACompanyFoundCompleteIsComparedAgainOnceItChanges)
         {"another file at the path", {}, true},
         {"memory unreadable", {QStringLiteral("DELETE FROM defResult WHERE ID = 2")}, false, true},
         {"memory naming other tables", {QStringLiteral("DELETE FROM defResult WHERE ID = 2")}, false, false, true},
+        {"a company table dropped", {QStringLiteral("DROP TABLE prdBlock")}, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,6 +239,10 @@ TEST(CompanyFileUpgrade, ACompanyFoundCompleteIsComparedAgainOnceItChanges)
         }
 
         const DBSessionPtr session = modFileCompany::openCompanySession(path, true, &why, &busy);
+        if (!c.stillCompany) {
+            EXPECT_EQ(session, nullptr) << "no company file any more";
+            continue;
+        }
         ASSERT_NE(session, nullptr) << why.toStdString();
         EXPECT_EQ(scalarOf(*session, QStringLiteral("SELECT count(*) FROM defAction")).toInt(), 12);
         EXPECT_EQ(scalarOf(*session, QStringLiteral("SELECT count(*) FROM defResult")).toInt(), 2);
@@ -249,22 +255,6 @@ TEST(CompanyFileUpgrade, ACompanyFoundCompleteIsComparedAgainOnceItChanges)
                           .toInt(),
                       1);
     }
-
-    // A file found complete that has since lost one of the company's
-    // tables is no company file any more.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("company.kvn"));
-    ASSERT_NO_FATAL_FAILURE(makeCompanyFile(path, {}));
-    QString why;
-    bool busy = false;
-    ASSERT_NE(modFileCompany::openCompanySession(path, true, &why, &busy), nullptr) << why.toStdString();
-    {
-        clsDBSession session;
-        session.setFilePath(path);
-        ASSERT_TRUE(session.synchronize());
-        ASSERT_TRUE(session.execute(QStringLiteral("DROP TABLE prdBlock")));
-    }
-    EXPECT_EQ(modFileCompany::openCompanySession(path, true, &why, &busy), nullptr);
 }
 
 } // namespace
