@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <cstring>
 #include <QHash>
 #include <QSet>
 #include <QSqlDriver>
@@ -504,12 +505,22 @@ QStringList statementsFor(ado::Driver driver, const QString& seedText)
 namespace {
 
 // A change of the installed seed, not an attack, is what the digest tells:
-// a 64-bit FNV-1a of its bytes.
+// a 64-bit FNV-1a of its bytes taken eight at a time (then the rest one by
+// one), with the length.
 QByteArray digestOf(const QByteArray& bytes)
 {
-    quint64 digest = 14695981039346656037ull;
-    for (const char c : bytes)
-        digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    constexpr quint64 prime = 1099511628211ull;
+    quint64 digest = 14695981039346656037ull ^ quint64(bytes.size());
+    const char* p = bytes.constData();
+    const qsizetype words = bytes.size() / 8;
+    for (qsizetype i = 0; i < words; ++i, p += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, p, 8);
+        digest = (digest ^ word) * prime;
+        digest ^= digest >> 29;
+    }
+    for (; p < bytes.constData() + bytes.size(); ++p)
+        digest = (digest ^ static_cast<unsigned char>(*p)) * prime;
     return QByteArray::number(digest, 16);
 }
 
