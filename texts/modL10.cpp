@@ -278,6 +278,11 @@ QString& sessionPath()
 
 constexpr qsizetype kMaxTranslationLength = 255;
 
+// Whether the database is opened in any case (a damaged one is reported)
+// or only when it already holds the rows this program ships (silently
+// left closed otherwise).
+enum class Opening { Always, IfCurrent };
+bool openLanguageDatabaseWhen(const QString& path, int32_t languageCode, Opening when);
 
 } // namespace
 
@@ -288,8 +293,14 @@ void initializeL10DB()
         // The workstation's language; English when the session cannot say.
         const auto* session = modServices::Service<infTextsSession>::get("modL10.initializeL10DB");
         const int32_t code = session ? session->preferredLanguage() : 0;
-        // A database that cannot be created leaves the program in English,
-        // the same as a missing file.
+        // A database that already holds the rows this program ships is read
+        // as it is, through the connection its strings are read by: the
+        // update would open it once more to change nothing.
+        if (!rt::isApplicationDataFolderRefused()
+            && openLanguageDatabaseWhen(modLanguageDatabase::getLanguageDatabasePath(), code, Opening::IfCurrent))
+            return;
+        // One that cannot be created leaves the program in English, the
+        // same as a missing file.
         modLanguageDatabase::ensureLanguageDatabase();
         openLanguageDatabase(code);
     } catch (const std::exception& e) {
@@ -311,16 +322,28 @@ void openLanguageDatabase(int32_t languageCode)
 
 void openLanguageDatabaseAt(const QString& path, int32_t languageCode)
 {
+    openLanguageDatabaseWhen(path, languageCode, Opening::Always);
+}
+
+namespace {
+
+bool openLanguageDatabaseWhen(const QString& path, int32_t languageCode, Opening when)
+{
     releaseLanguageDatabase();
     if (!QFileInfo(path).isFile())
-        return;
+        return false;
     // Opening again replaces what an earlier opening loaded.
     clearStrings();
     sessionOpen() = modLanguageDatabase::openReadOnly(path, kConnection);
     QString why;
     // In English no translation is read: the file's header, table and a
     // first row are checked, not its every page.
-    if (!sessionOpen() || !modLanguageDatabase::checkReadable(kConnection, &why, languageCode != 0)) {
+    const bool readable = sessionOpen() && modLanguageDatabase::checkReadable(kConnection, &why, languageCode != 0);
+    if (when == Opening::IfCurrent && (!readable || !modLanguageDatabase::holdsShippedRows(kConnection))) {
+        releaseLanguageDatabase();
+        return false;
+    }
+    if (!readable) {
         // A damaged database leaves the program in English, said once per
         // file rather than at every lookup.
         releaseLanguageDatabase();
@@ -329,12 +352,15 @@ void openLanguageDatabaseAt(const QString& path, int32_t languageCode)
             reported << path;
             modMSGReliability::showLanguageDatabaseDamagedMessage(path, why);
         }
-        return;
+        return false;
     }
     sessionPath() = path;
     strings().code = languageCode;
     loadLanguageStrings();
+    return true;
 }
+
+} // namespace
 
 bool updateAnExistingRowWithNewValueForForeignLanguageColumn(const QString& english, const QString& translation)
 {

@@ -289,6 +289,15 @@ bool openReadOnly(const QString& path, const QString& connectionName)
     return false;
 }
 
+bool holdsShippedRows(const QString& connectionName)
+{
+    QSqlQuery q(QSqlDatabase::database(connectionName, false));
+    return q.exec(QStringLiteral("SELECT (SELECT * FROM %1), (SELECT count(*) FROM sqlite_master "
+                                 "WHERE type = 'table' AND name = '%2')")
+                      .arg(quoted(kStampTable), kShippedTable))
+        && q.next() && q.value(0).toString() == shippedStamp() && q.value(1).toInt() == 1;
+}
+
 bool checkReadable(const QString& connectionName, QString* why, bool whole)
 {
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);

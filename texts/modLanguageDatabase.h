@@ -44,6 +44,10 @@ void close(const QString& connectionName);
 // Whole: every page is checked as well (the translations are about to be
 // read); otherwise the header, the schema and a first row only.
 bool checkReadable(const QString& connectionName, QString* why = nullptr, bool whole = true);
+// True when the open database holds the rows this program ships (their
+// stamp, with the table of what was shipped): updateLanguageDatabase would
+// leave it as it is.
+bool holdsShippedRows(const QString& connectionName);
 // The SELECT that reads every row, ordered by "English".
 QString languageStringsQuery();
 // One column of every row, in the order of languageStringsQuery; NULL cells

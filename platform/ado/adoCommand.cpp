@@ -4,8 +4,6 @@
 #include "platform/ado/adoSQLiteQuery.h"
 #include "platform/ado/adoValue.h"
 
-#include <QRegularExpression>
-
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -17,6 +15,50 @@ namespace ado {
 
 namespace {
 
+// Reads words of a statement or a declared type, as the engine does: case
+// does not matter, blanks between them do not count. (A hand-written scan:
+// these run for every statement, where a regular expression costs far more
+// than the statement's own preparation the first time.)
+struct Words {
+    QStringView text;
+    qsizetype at = 0;
+    bool atEnd() const { return at >= text.size(); }
+    // Skips blanks; true when there were some.
+    bool blanks()
+    {
+        const qsizetype from = at;
+        while (!atEnd() && text[at].isSpace())
+            ++at;
+        return at > from;
+    }
+    bool word(QLatin1StringView w)
+    {
+        if (text.size() - at < w.size() || text.mid(at, w.size()).compare(w, Qt::CaseInsensitive) != 0)
+            return false;
+        at += w.size();
+        return true;
+    }
+    bool character(QChar c)
+    {
+        if (atEnd() || text[at] != c)
+            return false;
+        ++at;
+        return true;
+    }
+    bool digits()
+    {
+        const qsizetype from = at;
+        while (!atEnd() && text[at].isDigit())
+            ++at;
+        return at > from;
+    }
+    // No letter, digit or underscore follows (the end of a word).
+    bool wordEnds() const
+    {
+        return atEnd() || !(text[at].isLetterOrNumber() || text[at].isMark() || text[at] == u'_');
+    }
+};
+
 // Whether a result column is a fixed-length text that the engine pads with
 // blanks, from the type each driver gives for it.
 bool isFixedLengthText(Driver driver, const QSqlField& field, const QString& declared)
@@ -25,11 +67,26 @@ bool isFixedLengthText(Driver driver, const QSqlField& field, const QString& dec
     case Driver::PostgreSQL: return field.typeID() == 1042;                        // bpchar
     case Driver::ODBC: return field.typeID() == 1 || field.typeID() == -8;        // SQL_CHAR, SQL_WCHAR
     case Driver::SQLite: {
-        // CHAR(n), CHARACTER(n), NCHAR(n), NATIONAL CHARACTER(n); not VARCHAR.
-        static const QRegularExpression fixed(
-            QStringLiteral("^\\s*(national\\s+)?(n?char|character)\\s*\\(\\s*\\d+\\s*\\)\\s*$"),
-            QRegularExpression::CaseInsensitiveOption);
-        return fixed.match(declared).hasMatch();
+        // CHAR(n), CHARACTER(n), NCHAR(n), NATIONAL CHARACTER(n) and
+        // NATIONAL NCHAR(n); not VARCHAR.
+        Words w{declared};
+        w.blanks();
+        if (w.word(QLatin1StringView("national")) && !w.blanks())
+            return false;
+        if (!w.word(QLatin1StringView("character")) && !w.word(QLatin1StringView("nchar"))
+            && !w.word(QLatin1StringView("char")))
+            return false;
+        w.blanks();
+        if (!w.character(u'('))
+            return false;
+        w.blanks();
+        if (!w.digits())
+            return false;
+        w.blanks();
+        if (!w.character(u')'))
+            return false;
+        w.blanks();
+        return w.atEnd();
     }
     case Driver::None: break;
     }
@@ -40,9 +97,9 @@ bool isFixedLengthText(Driver driver, const QSqlField& field, const QString& dec
 // sense.
 bool isInsert(const QString& sql)
 {
-    static const QRegularExpression insert(QStringLiteral("^\\s*(insert|replace)\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return insert.match(sql).hasMatch();
+    Words w{sql};
+    w.blanks();
+    return (w.word(QLatin1StringView("insert")) || w.word(QLatin1StringView("replace"))) && w.wordEnds();
 }
 
 } // namespace
@@ -105,15 +162,28 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
     if (!m_positional.isEmpty() && !m_named.isEmpty())
         return m_error.fail(errArguments, QStringLiteral("The command mixes positional and named parameters."));
 
-    QSqlQuery query(m_connection->database());
-    query.setForwardOnly(true);
-    if (m_positional.isEmpty() && m_named.isEmpty()) {
+    const bool withParameters = !m_positional.isEmpty() || !m_named.isEmpty();
+    // A read with parameters on SQLite is kept prepared for the next run of
+    // the same text (the settings store and the preference rows are read
+    // by one statement each, many times a run): once all its rows are read
+    // the engine resets it, and it holds no lock while kept. An SQLite
+    // statement whose tables changed meanwhile is compiled again by the
+    // engine itself.
+    const bool keep = forRows && out && withParameters && m_connection->driver() == Driver::SQLite;
+    std::unique_ptr<QSqlQuery> kept = keep ? m_connection->takePrepared(m_text) : nullptr;
+    const bool prepared = kept != nullptr;
+    if (!kept) {
+        kept = std::make_unique<QSqlQuery>(m_connection->database());
+        kept->setForwardOnly(true);
+    }
+    QSqlQuery& query = *kept;
+    if (!withParameters) {
         // A statement without parameters runs as it is: PostgreSQL cannot
         // prepare statements that change the structure (CREATE, ALTER).
         if (!query.exec(m_text))
             return m_error.fail(errProvider, sqlErrorText(query.lastError()));
     } else {
-        if (!query.prepare(m_text))
+        if (!prepared && !query.prepare(m_text))
             return m_error.fail(errProvider, sqlErrorText(query.lastError()));
         for (const QVariant& v : m_positional)
             query.addBindValue(toBindValue(v));
@@ -153,6 +223,10 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
         }
         if (query.lastError().isValid())
             return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+        if (keep) {
+            query.finish();
+            m_connection->keepPrepared(m_text, std::move(kept));
+        }
     } else {
         m_rowsAffected = query.numRowsAffected();
         // The PostgreSQL driver answers with lastval(), which fails until

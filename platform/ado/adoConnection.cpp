@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <mutex>
 
 namespace ado {
 
@@ -121,8 +122,32 @@ QSqlDatabase Connection::database() const
 
 bool Connection::isOpen() const { return database().isOpen(); }
 
+std::unique_ptr<QSqlQuery> Connection::takePrepared(const QString& sql)
+{
+    const auto kept = m_prepared.find(sql);
+    if (kept == m_prepared.end())
+        return nullptr;
+    std::unique_ptr<QSqlQuery> query = std::move(kept->second);
+    m_prepared.erase(kept);
+    return query;
+}
+
+void Connection::keepPrepared(const QString& sql, std::unique_ptr<QSqlQuery> query)
+{
+    // A program runs a few dozen distinct reads: a connection that runs
+    // ever new texts starts its store again rather than grow without end.
+    constexpr size_t kMaxPrepared = 64;
+    if (!query || !isOpen())
+        return;
+    if (m_prepared.size() >= kMaxPrepared)
+        m_prepared.clear();
+    m_prepared[sql] = std::move(query);
+}
+
 void Connection::close()
 {
+    // The kept statements go before the connection they were prepared on.
+    m_prepared.clear();
     if (QSqlDatabase::contains(m_name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -167,7 +192,7 @@ bool Connection::open(const QString& connectionString, const QString& password)
             QStringLiteral("Provider cannot be found: \"%1\".").arg(cs.value(QStringLiteral("Provider"))));
     }
     const QString qtName = qtDriverName(driver);
-    if (!QSqlDatabase::isDriverAvailable(qtName))
+    if (!isDriverInstalled(qtName))
         return m_error.fail(errProviderNotFound, QStringLiteral("The database driver %1 is not installed.").arg(qtName));
 
     m_dialect = Dialect(driver);
@@ -366,6 +391,23 @@ bool Connection::changeTransaction(bool inTransaction, bool (QSqlDatabase::*chan
         return m_error.fail(errProvider, sqlErrorText(db.lastError()));
     }
     m_inTransaction = !inTransaction;
+    return true;
+}
+
+bool isDriverInstalled(const QString& qtName)
+{
+    static std::mutex guard;
+    static QStringList found;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (found.contains(qtName))
+            return true;
+    }
+    if (!QSqlDatabase::isDriverAvailable(qtName))
+        return false;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!found.contains(qtName))
+        found << qtName;
     return true;
 }
 

@@ -20,7 +20,11 @@
 #include "platform/ado/adoError.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+
+#include <memory>
+#include <map>
 
 class QSqlError;
 
@@ -73,6 +77,14 @@ public:
     QString lastError() const { return m_error.message(); }
     int32_t lastErrorNumber() const { return m_error.number(); }
 
+    // Reading statements with parameters, kept prepared by their text while
+    // the connection stays open (SQLite only; see Command): a statement run
+    // again is not compiled again. takePrepared hands one out (nullptr when
+    // none is kept), so a statement is never run twice at once; keepPrepared
+    // takes it back once its rows are read and the statement is reset.
+    std::unique_ptr<QSqlQuery> takePrepared(const QString& sql);
+    void keepPrepared(const QString& sql, std::unique_ptr<QSqlQuery> query);
+
 private:
     // Begins (inTransaction false) or ends one transaction: refused with
     // wrongState unless the connection is open and in the state expected.
@@ -88,9 +100,15 @@ private:
     bool m_inTransaction = false;
     int m_statementTimeoutMs = kDefaultStatementTimeoutSeconds * 1000;
     ErrorState m_error;
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
 };
 
 // The text of a Qt SQL error: the database's own message when it gave one.
 QString sqlErrorText(const QSqlError& error);
+
+// Whether Qt has the database driver of that name (QSQLITE, QPSQL, ...).
+// A driver found once counts as there for the rest of the run: asking Qt
+// lists every database plugin each time.
+bool isDriverInstalled(const QString& qtName);
 
 } // namespace ado

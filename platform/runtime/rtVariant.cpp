@@ -129,6 +129,7 @@ double val(const QString& text)
         ++i;
     int digits = 0;
     while (i < n && isAsciiDigit(s[i])) { ++i; ++digits; }
+    const int integerEnd = i;
     if (i < n && s[i] == QLatin1Char('.')) {
         ++i;
         while (i < n && isAsciiDigit(s[i])) { ++i; ++digits; }
@@ -144,6 +145,16 @@ double val(const QString& text)
         while (j < n && isAsciiDigit(s[j])) { ++j; ++ed; }
         if (ed)
             end = j;
+    }
+    // A whole number of up to 15 digits (nearly every value a record
+    // holds) is exact as a double: summed here, to the same value the
+    // locale's reading below gives, without its allocations.
+    if (end == integerEnd && digits <= 15) {
+        const bool negative = s[0] == QLatin1Char('-');
+        double whole = 0;
+        for (int k = end - digits; k < end; ++k)
+            whole = whole * 10 + (s[k].unicode() - u'0');
+        return negative ? -whole : whole;
     }
     QString num = s.left(end);
     num.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));

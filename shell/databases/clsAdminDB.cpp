@@ -64,9 +64,10 @@ bool clsAdminDB::loadDB(bool exclusive)
             m_session.reset();
             DBSessionPtr session =
                 store->openSession(modFilePathsCommon::getAdminDBPath(), exclusive, &m_loadError, &m_busy);
-            // A failed load still holds a session (isLoaded), as below.
+            // A failed load still holds a session (isLoaded), as below. The
+            // store has found the required tables in the session it gives.
             m_session = session ? session : std::make_shared<clsDBSession>();
-            return session && hasRequiredTables();
+            return session != nullptr;
         }
         m_session = std::make_shared<clsDBSession>();
         m_session->setFilePath(modFilePathsCommon::getAdminDBPath());

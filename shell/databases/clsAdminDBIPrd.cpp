@@ -305,11 +305,16 @@ bool clsAdminDBIPrd::deletePrdBlockForLocationAndUser(int32_t locationID, int32_
 
 PersistentPtr clsAdminDBIPrd::getPrdRecord(Row row, int32_t id, AdminPrdBlockPtr* blockOut, ReadInfo* info)
 {
+    const AdminPrdBlockPtr block = getPrdBlockFor(row, id);
+    if (blockOut)
+        *blockOut = block;
+    return block ? getPrdRecordOfBlock(row, *block, info) : nullptr;
+}
+
+PersistentPtr clsAdminDBIPrd::getPrdRecordOfBlock(Row row, const clsAdminPrdBlock& block, ReadInfo* info)
+{
     try {
-        const AdminPrdBlockPtr block = getPrdBlockFor(row, id);
-        if (blockOut)
-            *blockOut = block;
-        return block ? recordOfBlock(row, *block, info) : nullptr;
+        return recordOfBlock(row, block, info);
     } catch (const std::exception& e) {
         modCLShare::reportCaught(location(row == Row::Global  ? "getPrdGlobal"
                                           : row == Row::Local ? "getPrdLocalForLocationID"

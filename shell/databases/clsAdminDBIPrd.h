@@ -58,6 +58,8 @@ public:
         bool holdsPassword = false;
     };
     PersistentPtr getPrdRecord(Row row, int32_t id, AdminPrdBlockPtr* block = nullptr, ReadInfo* info = nullptr);
+    // The record a block of that kind of row holds, as getPrdRecord reads it.
+    PersistentPtr getPrdRecordOfBlock(Row row, const clsAdminPrdBlock& block, ReadInfo* info = nullptr);
     // True when a record's text holds a non-empty "UserPassword" item.
     static bool holdsPassword(const QString& text);
 

@@ -17,7 +17,8 @@ public:
     // The interface of that kind (accounts, logs or resources); nullptr
     // leaves the holder's plain one.
     virtual AdminDBPartPtr makePart(clsAdminDBPart::Kind kind) const = 0;
-    // Opens the company at path (shared or exclusive): the session, or
+    // Opens the company at path (shared or exclusive): the session of a
+    // database that holds every table of clsAdminDB::requiredTables(), or
     // nullptr with the reason in *error and *busy set when another program
     // held the file beyond the busy time-out.
     virtual DBSessionPtr openSession(const QString& path, bool exclusive, QString* error, bool* busy) const = 0;

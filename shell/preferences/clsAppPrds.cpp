@@ -144,10 +144,18 @@ void clsAppPrds::load(Row row, int32_t id, infPersistent& held, State& state)
     clsAdminDBIPrd::ReadInfo info;
     // A workstation without a location has no row: nothing to read.
     const bool hasRow = row == Row::Global || id >= 1;
-    if (dbi && hasRow)
-        stored = dbi->getPrdRecord(row, id, nullptr, &info);
+    const AdminPrdBlockPtr block = dbi && hasRow ? dbi->getPrdBlockFor(row, id) : nullptr;
+    // The row still holds the Blob the held record was read from, and the
+    // record has not changed since: reading it again gives what is held
+    // (the log-in reads the user's row the start-up has just read).
+    if (block && state.id == id && !state.unread && !state.rewrite && state.blob.isValid()
+        && block->getBlob() == state.blob && held.writeObject() == state.base)
+        return;
+    if (block)
+        stored = dbi->getPrdRecordOfBlock(row, *block, &info);
     held.assignObject(stored ? *stored : *clsAdminDBIPrd::newRecord(row));
     state.id = id;
+    state.blob = stored && !info.damaged ? block->getBlob() : QVariant();
     // A damaged row is read: it holds nothing to keep, and the next save
     // replaces it with what the held record has.
     state.unread = hasRow && !stored && !info.damaged;

@@ -99,6 +99,8 @@ private:
         // The row must be written at the next save even without a change
         // (damaged, or holding a password an older release stored).
         bool rewrite = false;
+        // The row's Blob the record was read from (invalid after a save).
+        QVariant blob;
     };
 
     clsAdminDB* adminDB() const;

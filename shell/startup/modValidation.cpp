@@ -1,13 +1,13 @@
 #include "shell/startup/modValidation.h"
 
 #include "core/files/modFilePathsCommon.h"
+#include "platform/ado/adoConnection.h"
 #include "shell/databases/clsAppDatabases.h"
 #include "shell/startup/modStartupMessages.h"
 #include "texts/modMSGFile.h"
 #include "texts/modTextsHost.h"
 
 #include <QFileInfo>
-#include <QSqlDatabase>
 
 namespace modValidation {
 namespace {
@@ -71,7 +71,7 @@ bool checkDataAccessComponents()
 {
     bool available = false;
     try {
-        available = QSqlDatabase::isDriverAvailable(requiredDriver());
+        available = ado::isDriverInstalled(requiredDriver());
     } catch (...) {
     }
     return available || modStartupMessages::confirmRunAutoRepair(modTextsHost::programName());

@@ -354,6 +354,44 @@ TEST_F(LanguageDatabase, AnInstalledDatabaseTakesNewRowsAndKeepsTypedTranslation
     }
 }
 
+// At start-up a database that holds the rows this program ships is read as
+// it is; one stamped for other rows, or without the table of what it was
+// shipped, is brought up to date first.
+TEST_F(LanguageDatabase, StartUpUpdatesTheDatabaseOnlyWhenItHoldsOtherRows)
+{
+    const QString path = modLanguageDatabase::getLanguageDatabasePath();
+    const QStringList olderShipped = {
+        QStringLiteral("UPDATE L10Strings SET French = 'Annuler ancien' WHERE English = 'Cancel'"),
+        QStringLiteral("UPDATE L10Shipped SET French = 'Annuler ancien' WHERE English = 'Cancel'")};
+    const struct {
+        const char* name;
+        QStringList change;
+        const char* expected;
+    } cases[] = {
+        {"stamped for these rows", olderShipped, "Annuler ancien"},
+        {"stamped for other rows", olderShipped + QStringList{QStringLiteral("UPDATE L10Stamp SET Stamp = 'older'")},
+         "Annuler"},
+        {"without its stamp", olderShipped + QStringList{QStringLiteral("DELETE FROM L10Stamp")}, "Annuler"},
+        {"without the shipped rows",
+         {QStringLiteral("UPDATE L10Strings SET French = NULL WHERE English = 'Cancel'"),
+          QStringLiteral("DROP TABLE L10Shipped")},
+         "Annuler"},
+    };
+    testfakes::session().language = int32_t{1};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        ASSERT_TRUE(modLanguageDatabase::createLanguageDatabase(path));
+        change(path, c.change);
+        modL10::initializeL10DB();
+        EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Cancel")), QString::fromUtf8(c.expected));
+        modL10::releaseLanguageDatabase();
+        modL10::clearStrings();
+    }
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    QFile::remove(path);
+}
+
 // The stamp generated with the rows is the digest of the rows as the
 // program holds them: a database whose shipped rows are these is known as
 // such at start-up and not walked again.

@@ -320,6 +320,10 @@ DBSessionPtr openCompanySession(const QString& path, bool exclusive, QString* er
         if (!modCompanySchema::createCompanyTables(*session, &why))
             return finish(nullptr);
     }
+    // A file found complete before and unchanged since is the company it
+    // was, as it was: neither its tables nor the seed need a look.
+    if (!server && modCompanySchema::isKnownComplete(*session))
+        return finish(session);
     // Not a company at all: no upgrade makes it one.
     if (!hasCompanyTables(*session))
         return finish(nullptr);

@@ -12,9 +12,11 @@
 #include <memory>
 #include <mutex>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlRecord>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <cstring>
 #include <QHash>
 #include <QSet>
 #include <QSqlDriver>
@@ -22,6 +24,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace modCompanySchema {
 
@@ -420,7 +424,8 @@ std::shared_ptr<const ParsedSeed> parsedSeed(const QStringList& seed)
 }
 
 // The statements that bring the database in line with the seed.
-bool computeChanges(const ado::Connection& connection, const QStringList& seed, QStringList& out, QString& error)
+bool computeChanges(const ado::Connection& connection, const QStringList& seed, QStringList& out, QString& error,
+                    bool* everyTable = nullptr)
 {
     const auto parsed = parsedSeed(seed);
     Present present;
@@ -481,6 +486,8 @@ bool computeChanges(const ado::Connection& connection, const QStringList& seed, 
             break;
         }
     }
+    if (everyTable)
+        *everyTable = missing.isEmpty();
     return true;
 }
 
@@ -495,17 +502,43 @@ QStringList statementsFor(ado::Driver driver, const QString& seedText)
     return statements;
 }
 
-QStringList seedStatements(ado::Driver driver, QString* error)
+namespace {
+
+// A change of the installed seed, not an attack, is what the digest tells:
+// a 64-bit FNV-1a of its bytes taken eight at a time (then the rest one by
+// one), with the length.
+QByteArray digestOf(const QByteArray& bytes)
 {
-    // The seed is part of the installation: read and split once per engine
-    // (every open of a company compares its schema with it).
+    constexpr quint64 prime = 1099511628211ull;
+    quint64 digest = 14695981039346656037ull ^ quint64(bytes.size());
+    const char* p = bytes.constData();
+    const qsizetype words = bytes.size() / 8;
+    for (qsizetype i = 0; i < words; ++i, p += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, p, 8);
+        digest = (digest ^ word) * prime;
+        digest ^= digest >> 29;
+    }
+    for (; p < bytes.constData() + bytes.size(); ++p)
+        digest = (digest ^ static_cast<unsigned char>(*p)) * prime;
+    return QByteArray::number(digest, 16);
+}
+
+QString seedPath() { return modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelCompany.sql")); }
+
+// The seed's statements for one engine. The seed is part of the
+// installation: read and split once per engine (every open of a company
+// compares its schema with it). Empty (and *error set) when it cannot be
+// read.
+QStringList seedFile(ado::Driver driver, QString* error)
+{
     static std::mutex guard;
     static QHash<int, QStringList> read;
     const std::lock_guard<std::mutex> lock(guard);
     const auto known = read.constFind(int(driver));
     if (known != read.constEnd())
         return *known;
-    QFile file(modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelCompany.sql")));
+    QFile file(seedPath());
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();
@@ -516,6 +549,25 @@ QStringList seedStatements(ado::Driver driver, QString* error)
         read.insert(int(driver), statements);
     return statements;
 }
+
+// The digest of the installed seed, read once a run; empty when it cannot
+// be read.
+QByteArray seedDigest()
+{
+    static std::mutex guard;
+    static QByteArray known;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (known.isEmpty()) {
+        QFile file(seedPath());
+        if (file.open(QIODevice::ReadOnly))
+            known = digestOf(file.readAll());
+    }
+    return known;
+}
+
+} // namespace
+
+QStringList seedStatements(ado::Driver driver, QString* error) { return seedFile(driver, error); }
 
 bool createCompanyTables(clsDBSession& session, QString* error)
 {
@@ -566,7 +618,7 @@ bool findMissingSchema(clsDBSession& session, SchemaChanges& changes, QString* e
     const QStringList seed = seedStatements(connection->driver(), error);
     if (seed.isEmpty())
         return false;
-    if (computeChanges(*connection, seed, changes.statements, why))
+    if (computeChanges(*connection, seed, changes.statements, why, &changes.everyTable))
         return true;
     if (error)
         *error = why;
@@ -784,6 +836,140 @@ bool copyCompanyToFile(clsDBSession& source, const QString& target, QString* err
     return true;
 }
 
+namespace {
+
+// A check that found a company file complete is remembered on this
+// workstation (one line per file in the application data folder), and the
+// next open of the file skips comparing it with the seed while nothing the
+// comparison read has changed. What the memory stands for is read afresh
+// from the file at every open, in one statement: the schema cookie (SQLite
+// raises it with every change of the schema, by any desk), the number and
+// total length of the stored definitions (which also change when a schema
+// is rewritten in place, or when another file takes the path), and the IDs
+// of the seed's reference rows the file holds; with the digest of the seed
+// file and the version of the comparison. Any difference, or a memory that
+// cannot be read, runs the whole comparison. The memory is written only
+// when a comparison found a file complete that it did not already hold:
+// never at an ordinary start.
+constexpr QLatin1StringView kCheckVersion("1");
+constexpr QLatin1StringView kMemoryFileName("tarvelCompanySchemaChecks.txt");
+constexpr qsizetype kRememberedFiles = 16;
+
+QString memoryPath()
+{
+    return QDir(modFilePathsCommon::getAppDataFolder()).filePath(QString(kMemoryFileName));
+}
+
+// The tables the seed gives reference rows with fixed IDs (only its INSERT
+// statements are read for them).
+QStringList referenceTables(const QStringList& seed)
+{
+    QStringList tables;
+    for (const QString& statement : seed) {
+        bool withIDs = false;
+        const QString table = readInsertInto(statement, withIDs);
+        if (!table.isEmpty() && withIDs)
+            tables << table;
+    }
+    return tables;
+}
+
+// A plain table name, as the seed writes those of its reference rows.
+bool isPlainName(const QString& name)
+{
+    if (name.isEmpty() || name.front().isDigit())
+        return false;
+    return std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+        return (c.unicode() < 128 && c.isLetterOrNumber()) || c == u'_';
+    });
+}
+
+// Where the company file's schema stands, as one line of text; empty when
+// it cannot be told (a server database, or a file the statement fails on:
+// the whole comparison then runs and says what is wrong). The reference
+// tables' IDs are listed by the engine, which does that faster than it
+// looks each one up.
+QString schemaStamp(const clsDBSession& session, const QByteArray& digest, const QStringList& tables)
+{
+    const auto connection = session.connection();
+    if (digest.isEmpty() || !connection || connection->driver() != ado::Driver::SQLite)
+        return {};
+    QString sql = QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version), count(*), "
+                                 "total(length(sql))");
+    for (const QString& table : tables) {
+        if (!isPlainName(table))
+            return {};
+        sql += QStringLiteral(", (SELECT group_concat(ID) FROM %1)").arg(table);
+    }
+    sql += QStringLiteral(" FROM sqlite_master");
+    QList<QVariant> values;
+    if (!ado::sqliteQueryFlat(*connection, sql, {}, values) || values.isEmpty())
+        return {};
+    QStringList parts{QString(kCheckVersion), QString::fromLatin1(digest)};
+    for (const QVariant& value : std::as_const(values))
+        parts << value.toString();
+    return parts.join(u' ');
+}
+
+// One remembered check: "stamp<TAB>reference tables<TAB>file".
+struct Remembered {
+    QString stamp;
+    QStringList tables;
+    QString file;
+};
+
+// The remembered checks, most recent first; lines that are no such check
+// are left out.
+QList<Remembered> readMemory()
+{
+    QFile file(memoryPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Remembered> out;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype first = line.indexOf(u'\t');
+        const qsizetype second = first < 0 ? -1 : line.indexOf(u'\t', first + 1);
+        if (second < 0)
+            continue;
+        const QString tables = line.mid(first + 1, second - first - 1);
+        out.append({line.left(first), tables.split(u',', Qt::SkipEmptyParts), line.mid(second + 1)});
+    }
+    return out;
+}
+
+Remembered rememberedFor(const QString& file)
+{
+    for (const Remembered& r : readMemory())
+        if (r.file == file)
+            return r;
+    return {};
+}
+
+void remember(const Remembered& check)
+{
+    QStringList lines{check.stamp + u'\t' + check.tables.join(u',') + u'\t' + check.file};
+    for (const Remembered& known : readMemory())
+        if (known.file != check.file && lines.size() < kRememberedFiles)
+            lines << known.stamp + u'\t' + known.tables.join(u',') + u'\t' + known.file;
+    // Another program of this workstation may write at the same time: the
+    // file is replaced whole, and a lost line only costs one comparison.
+    QSaveFile file(memoryPath());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write((lines.join(u'\n') + u'\n').toUtf8());
+        file.commit();
+    }
+}
+
+} // namespace
+
+bool isKnownComplete(clsDBSession& session)
+{
+    if (!session.isLinked() || session.connection()->driver() != ado::Driver::SQLite || session.filePath().isEmpty())
+        return false;
+    const Remembered known = rememberedFor(QFileInfo(session.filePath()).absoluteFilePath());
+    return !known.stamp.isEmpty() && schemaStamp(session, seedDigest(), known.tables) == known.stamp;
+}
+
 bool upgradeCompanyTables(clsDBSession& session, const std::function<bool(QString*)>& beforeChange, bool* upgraded,
                           QString* error)
 {
@@ -794,11 +980,26 @@ bool upgradeCompanyTables(clsDBSession& session, const std::function<bool(QStrin
             *error = text;
         return false;
     };
+    // Only an SQLite file is remembered.
+    const bool file = session.isLinked() && session.connection()->driver() == ado::Driver::SQLite
+        && !session.filePath().isEmpty();
+    const QString key = file ? QFileInfo(session.filePath()).absoluteFilePath() : QString();
+    if (isKnownComplete(session))
+        return true;
     SchemaChanges changes;
     if (!findMissingSchema(session, changes, error))
         return false;
-    if (changes.isEmpty())
+    if (changes.isEmpty()) {
+        // Only a file that holds every table of the seed: one that lacks
+        // some is damaged, and is told so at every open.
+        if (file && changes.everyTable) {
+            const QStringList tables = referenceTables(seedFile(session.connection()->driver(), nullptr));
+            const QString stamp = schemaStamp(session, seedDigest(), tables);
+            if (!stamp.isEmpty())
+                remember({stamp, tables, key});
+        }
         return true;
+    }
     QString why;
     if (beforeChange && !beforeChange(&why))
         return report(why);

@@ -29,9 +29,17 @@ bool createCompanyTables(clsDBSession& session, QString* error = nullptr);
 // current; false (with *error) when its schema cannot be read.
 struct SchemaChanges {
     QStringList statements;
+    // Every table of the seed is there (none is missing as damage).
+    bool everyTable = true;
     bool isEmpty() const { return statements.isEmpty(); }
 };
 bool findMissingSchema(clsDBSession& session, SchemaChanges& changes, QString* error = nullptr);
+
+// True when this workstation found the SQLite company file of the session
+// holding every table, index and reference row of the seed, and the file
+// has not changed since (upgradeCompanyTables remembers such a finding):
+// it needs no upgrade, and holds the company's tables.
+bool isKnownComplete(clsDBSession& session);
 
 // Brings an older company database up to the seed. When something is
 // missing, beforeChange runs first (the caller backs the file up; false

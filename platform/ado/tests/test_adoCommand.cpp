@@ -220,3 +220,110 @@ TEST(AdoCommand, APostgreSQLStatementIsCancelledAfterTheTimeout)
 
     EXPECT_FALSE(c->open(pg.connectionString() + QStringLiteral(";Statement Timeout=soon")));
 }
+
+// The columns SQLite pads as fixed-length texts, told from the declared
+// type as the engine's grammar allows it to be written.
+TEST(AdoCommand, FixedLengthTextsAreToldFromTheDeclaredType)
+{
+    struct Case {
+        const char* declared;
+        bool fixed;
+    };
+    const Case cases[] = {{"CHAR(4)", true},           {"char (5)", true},
+                          {"NCHAR( 2 )", true},        {"NATIONAL CHARACTER(3)", true},
+                          {"national  nchar(3)", true}, {"Character(10)", true},
+                          {"VARCHAR(4)", false},       {"CHAR", false},
+                          {"CHARACTER VARYING(4)", false}, {"NATIONALCHAR(3)", false},
+                          {"CHAR X(4)", false},        {"CHAR(-4)", false},
+                          {"TEXT", false}};
+    QString columns;
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i)
+        columns += QStringLiteral("%1c%2 %3").arg(i ? QStringLiteral(", ") : QString()).arg(i).arg(
+            QString::fromLatin1(cases[i].declared));
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (%1)").arg(columns)});
+    auto c = db.connect();
+    ado::Command query(c, QStringLiteral("SELECT * FROM t"));
+    ado::QueryResult r;
+    ASSERT_TRUE(query.executeQuery(r)) << query.lastError().toStdString();
+    ASSERT_EQ(r.fields.size(), qsizetype(std::size(cases)));
+    for (qsizetype i = 0; i < r.fields.size(); ++i)
+        EXPECT_EQ(r.fields[i].fixedLength, cases[i].fixed) << cases[i].declared;
+}
+
+// Only a statement that starts with the word INSERT or REPLACE asks for the
+// new row's id.
+TEST(AdoCommand, InsertIsToldByTheStatementsFirstWord)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, s TEXT)"),
+                        QStringLiteral("CREATE TABLE inserted (id INTEGER PRIMARY KEY, s TEXT)")});
+    auto c = db.connect();
+    const struct {
+        const char* sql;
+        bool insert;
+    } cases[] = {{"\n\tREPLACE INTO t (id, s) VALUES (7, 'a')", true},
+                 {"Insert into t (s) VALUES ('b')", true},
+                 {"INSERT INTO inserted (s) VALUES ('c')", true},
+                 {"UPDATE inserted SET s = 'd'", false}};
+    for (const auto& k : cases) {
+        ado::Command cmd(c, QString::fromLatin1(k.sql));
+        ASSERT_TRUE(cmd.execute()) << k.sql << ": " << cmd.lastError().toStdString();
+        EXPECT_EQ(cmd.lastInsertId().isValid(), k.insert) << k.sql;
+    }
+}
+
+// A read run again on a connection is not compiled again, and still gives
+// what the database holds at that moment: with other values, after its
+// table changed shape, after the connection was opened again; and while it
+// is kept it holds no lock that would keep another desk from writing.
+TEST(AdoCommand, AReadRunAgainGivesTheDatabaseAsItNowIs)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, s TEXT)"),
+                        QStringLiteral("INSERT INTO t (id, s) VALUES (1, 'a'), (2, 'b'), (3, 'c')")});
+    auto c = db.connect();
+    const auto read = [&](const QString& sql, const QVariantList& values) {
+        ado::Command cmd(c, sql);
+        cmd.setParameters(values);
+        ado::QueryResult r;
+        EXPECT_TRUE(cmd.executeQuery(r)) << cmd.lastError().toStdString();
+        return r;
+    };
+    const QString byID = QStringLiteral("SELECT * FROM t WHERE id >= ? ORDER BY id");
+    EXPECT_EQ(read(byID, {2}).rows.size(), 2);
+    EXPECT_EQ(read(byID, {3}).rows.value(0).value(1).toString(), QStringLiteral("c"));
+    {
+        ado::Command named(c, QStringLiteral("SELECT s FROM t WHERE id = :id"));
+        for (int id : {1, 2, 1}) {
+            named.setParameter(QStringLiteral("id"), id);
+            ado::QueryResult r;
+            ASSERT_TRUE(named.executeQuery(r));
+            EXPECT_EQ(r.rows.value(0).value(0).toString(), QString(QChar(u'a' + id - 1)));
+        }
+    }
+
+    // Another connection writes, and changes the table's shape, while the
+    // read is kept.
+    auto other = db.connect();
+    ASSERT_TRUE(ado::Command(other, QStringLiteral("PRAGMA busy_timeout = 0")).execute());
+    ASSERT_TRUE(other->beginWriteTransaction()) << other->lastError().toStdString();
+    ado::Command insert(other, QStringLiteral("INSERT INTO t (id, s) VALUES (4, 'd')"));
+    ASSERT_TRUE(insert.execute()) << insert.lastError().toStdString();
+    ado::Command alter(other, QStringLiteral("ALTER TABLE t ADD COLUMN n INTEGER NOT NULL DEFAULT 7"));
+    ASSERT_TRUE(alter.execute()) << alter.lastError().toStdString();
+    ASSERT_TRUE(other->commitTransaction()) << other->lastError().toStdString();
+    const ado::QueryResult after = read(byID, {3});
+    ASSERT_EQ(after.rows.size(), 2);
+    ASSERT_EQ(after.fields.size(), 3);
+    EXPECT_EQ(after.fields[2].name, QStringLiteral("n"));
+    EXPECT_EQ(after.rows[1].value(2).toInt(), 7);
+
+    // A failing read is not kept: the next run reports its own result.
+    ado::Command missing(c, QStringLiteral("SELECT * FROM gone WHERE id = ?"));
+    missing.addParameter(1);
+    ado::QueryResult none;
+    EXPECT_FALSE(missing.executeQuery(none));
+
+    const QString text = c->connectionString();
+    c->close();
+    ASSERT_TRUE(c->open(text));
+    EXPECT_EQ(read(byID, {4}).rows.value(0).value(1).toString(), QStringLiteral("d"));
+}

@@ -164,3 +164,14 @@ TEST(AdoConnection, AServerSetUpAsDeployedIsDurableAndReachedOverTcp)
         EXPECT_EQ(value(QStringLiteral("SELECT host(inet_server_addr())")), QStringLiteral("127.0.0.1"));
     }
 }
+
+// A driver is told installed as Qt tells it, at the first question and at
+// every later one; one that is missing stays missing.
+TEST(AdoConnection, DriversAreToldInstalledAsQtTellsThem)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& name : {QStringLiteral("QSQLITE"), QStringLiteral("QPSQL"), QStringLiteral("QNOSUCHDRIVER")})
+            EXPECT_EQ(ado::isDriverInstalled(name), QSqlDatabase::isDriverAvailable(name)) << name.toStdString();
+    }
+    EXPECT_TRUE(ado::isDriverInstalled(QStringLiteral("QSQLITE")));
+}

@@ -4,6 +4,7 @@
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 TEST(RuntimeVariant, EmptyAndNullAreDistinct)
@@ -48,6 +49,17 @@ TEST(RuntimeVariant, ValTakesTheLeadingNumber)
     const Case cases[] = {{"12abc", 12}, {" 1 2 3", 123}, {"3.5e2x", 350}, {"x12", 0}, {"&H1F!", 31}, {"-.25", -0.25}, {"", 0}, {"1\r2", 1}, {"1\n2", 12}, {"4\u0663", 4}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(rt::val(QString::fromUtf8(c.text)), c.value) << c.text;
+    // Whole numbers of every length give the very double the text names,
+    // the sign of a negative zero included.
+    for (const char* text : {"0", "-0", "+7", "-2147483648", "999999999999999", "-123456789012345",
+                             "9007199254740993", "12345678901234567890123", "5e", "6d", "1.", "00042x"}) {
+        const double v = rt::val(QString::fromLatin1(text));
+        QString number = QString::fromLatin1(text);
+        while (!number.isEmpty() && !number.back().isDigit())
+            number.chop(1);
+        const double expected = QLocale::c().toDouble(number);
+        EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << text << " " << v << " " << expected;
+    }
 }
 
 TEST(RuntimeVariant, NumberToText)

@@ -280,3 +280,39 @@ TEST_F(PreferenceBlocks, ADamagedRecordIsReplacedAndAnUnreachableOneIsNotOverwri
     EXPECT_EQ(check.prds()->getAdminPrdUser()->getTextStyle(), 1);
     EXPECT_EQ(check.prds()->getAdminPrdUser()->getImageSourceChoice(), 4);
 }
+
+// A second read of a row (the log-in reads the user's row the start-up has
+// just read) gives the row's record whatever changed in between: the row,
+// rewritten by another desk, or the held record, changed only in memory.
+TEST_F(PreferenceBlocks, ARowReadAgainGivesTheRowsRecordWhateverChangedSince)
+{
+    Desk a(company);
+    Desk b(company);
+    ASSERT_TRUE(a.prds()->loadPrds());
+    const auto user = a.prds()->getAdminPrdUser();
+    const int32_t style = user->getTextStyle();
+    const int32_t mode = user->getDrawMode();
+    ASSERT_TRUE(a.prds()->loadPrdUser());
+    EXPECT_EQ(a.prds()->getAdminPrdUser(), user);
+    EXPECT_EQ(user->getTextStyle(), style);
+
+    ASSERT_TRUE(b.prds()->loadPrds());
+    b.prds()->getAdminPrdUser()->setDrawMode(mode + 1);
+    ASSERT_TRUE(b.prds()->savePrds());
+    ASSERT_TRUE(a.prds()->loadPrdUser());
+    EXPECT_EQ(user->getDrawMode(), mode + 1) << "the other desk's change is read";
+
+    user->setTextStyle(style + 1);
+    ASSERT_TRUE(a.prds()->loadPrdUser());
+    EXPECT_EQ(user->getTextStyle(), style) << "a change held only in memory gives way to the row";
+    EXPECT_EQ(user->getDrawMode(), mode + 1);
+
+    // After a save of its own, the next read takes the row as it now is.
+    user->setTextStyle(style + 1);
+    ASSERT_TRUE(a.prds()->savePrds());
+    b.prds()->getAdminPrdUser()->setTextStyle(style + 2);
+    ASSERT_TRUE(b.prds()->savePrds());
+    ASSERT_TRUE(a.prds()->loadPrdUser());
+    EXPECT_EQ(user->getTextStyle(), style + 2);
+    EXPECT_TRUE(shown().empty());
+}

@@ -5,9 +5,11 @@
 // indexes do not allow is left exactly as it was.
 #include "visitor/store/tests/companyStoreFixture.h"
 #include "visitor/company/modFileCompany.h"
+#include "core/files/modFilePathsCommon.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -151,6 +153,108 @@ TEST(CompanyFileUpgrade, ADamagedSchemaQuotingTheWordLockedIsNotTakenForALock)
     const DBSessionPtr session = modFileCompany::openCompanySession(path, true, &why, &busy);
     EXPECT_EQ(session, nullptr);
     EXPECT_FALSE(busy) << why.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The one value of a query on the session.
+QVariant scalarOf(clsDBSession& session, const QString& sql)
+{
+    ado::QueryResult result;
+    if (!session.executeQuery(sql, {}, result) || result.rows.isEmpty() || result.rows.first().isEmpty())
+        return {};
+    return result.rows.first().first();
+}
+
+// A file found complete at one open is not compared with the seed again
+// while it stays as it was; whatever then changes what the comparison read
+// (its schema, its reference rows, the file at the path, the memory
+// itself) brings the comparison back, and the file is made whole again.
+TEST(CompanyFileUpgrade, ACompanyFoundCompleteIsComparedAgainOnceItChanges)
+{
+    const QString memory = QDir(modFilePathsCommon::getAppDataFolder()).filePath(QStringLiteral("tarvelCompanySchemaChecks.txt"));
+    struct Case {
+        const char* name;
+        QStringList change;      // run on the file after it was found complete
+        bool replaceFile = false; // an older copy then takes the file's path
+        bool damageMemory = false;
+        bool otherTables = false; // the memory names other reference tables
+        bool stillCompany = true;  // false: the file lost one of the company's tables
+    };
+    const QList<Case> cases{
+        {"reference rows deleted", {QStringLiteral("DELETE FROM defAction WHERE ID >= 9")}},
+        {"index dropped", {QStringLiteral("DROP INDEX accUser_UserName")}},
+        {"definition rewritten in place",
+         {QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, ',\n    Comments    TEXT', '')"
+                         " WHERE name = 'logSecurity'")}},
+        {"another file at the path", {}, true},
+        {"memory unreadable", {QStringLiteral("DELETE FROM defResult WHERE ID = 2")}, false, true},
+        {"memory naming other tables", {QStringLiteral("DELETE FROM defResult WHERE ID = 2")}, false, false, true},
+        {"a company table dropped", {QStringLiteral("DROP TABLE prdBlock")}, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("company.kvn"));
+        ASSERT_NO_FATAL_FAILURE(makeCompanyFile(path, {}));
+        QString why;
+        bool busy = false;
+        ASSERT_NE(modFileCompany::openCompanySession(path, true, &why, &busy), nullptr) << why.toStdString();
+        // The memory holds the file: the next open compares nothing.
+        QFile held(memory);
+        ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(QString::fromUtf8(held.readAll()).contains(QFileInfo(path).absoluteFilePath()));
+        held.close();
+
+        if (c.replaceFile) {
+            const QString older = dir.filePath(QStringLiteral("older.kvn"));
+            ASSERT_NO_FATAL_FAILURE(makeCompanyFile(older, {QStringLiteral("DROP INDEX accUser_UserName"),
+                                                            QStringLiteral("DELETE FROM defAction WHERE ID >= 9")}));
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(QFile::rename(older, path));
+        } else {
+            clsDBSession session;
+            session.setFilePath(path);
+            ASSERT_TRUE(session.synchronize());
+            for (const QString& statement : c.change)
+                ASSERT_TRUE(session.execute(statement)) << statement.toStdString();
+        }
+        if (c.otherTables) {
+            QFile kept(memory);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            QString text = QString::fromUtf8(kept.readAll());
+            kept.close();
+            ASSERT_TRUE(text.contains(QStringLiteral("\tdefAction,defResult\t")));
+            text.replace(QStringLiteral("\tdefAction,defResult\t"), QStringLiteral("\tdefAction\t"));
+            ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+            kept.write(text.toUtf8());
+        }
+        if (c.damageMemory) {
+            QFile damaged(memory);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write("\x01\xff not a line\t\n\t\t");
+        }
+
+        const DBSessionPtr session = modFileCompany::openCompanySession(path, true, &why, &busy);
+        if (!c.stillCompany) {
+            EXPECT_EQ(session, nullptr) << "no company file any more";
+            continue;
+        }
+        ASSERT_NE(session, nullptr) << why.toStdString();
+        EXPECT_EQ(scalarOf(*session, QStringLiteral("SELECT count(*) FROM defAction")).toInt(), 12);
+        EXPECT_EQ(scalarOf(*session, QStringLiteral("SELECT count(*) FROM defResult")).toInt(), 2);
+        EXPECT_EQ(scalarOf(*session, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'accUser_UserName'"))
+                      .toInt(),
+                  1);
+        if (QString(c.name) == QLatin1String("definition rewritten in place"))
+            EXPECT_EQ(scalarOf(*session, QStringLiteral("SELECT count(*) FROM pragma_table_info('logSecurity') "
+                                                        "WHERE name = 'Comments'"))
+                          .toInt(),
+                      1);
+    }
 }
 
 } // namespace
