@@ -13,11 +13,14 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QSqlResult>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 #include <string>
@@ -894,6 +897,9 @@ void SQLiteKeyStore::dropRowStatements()
 void SQLiteKeyStore::close()
 {
     dropRowStatements();
+    sqlite3_finalize(m_keptRead);
+    m_keptRead = nullptr;
+    m_keptTypes.clear();
     m_rowWidth = 0;
     m_values = 0;
     m_rowsRefused = false;
@@ -957,12 +963,53 @@ bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, con
     return ok;
 }
 
-bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width)
+namespace {
+
+// A value the driver gave, as the store keeps it: whole numbers, truth
+// values, dates (their day number), times and dates with times (their
+// milliseconds) as integers, reals as reals, texts as texts.
+QVariant keptForm(const QVariant& v, QMetaType type)
 {
-    if (!create(width, 0))
+    switch (type.id()) {
+    case QMetaType::LongLong: return QVariant(v.toLongLong());
+    case QMetaType::Bool: return QVariant(qlonglong(v.toBool() ? 1 : 0));
+    case QMetaType::QDate: return QVariant(qlonglong(v.toDate().toJulianDay()));
+    case QMetaType::QTime: return QVariant(qlonglong(v.toTime().msecsSinceStartOfDay()));
+    case QMetaType::QDateTime: return QVariant(qlonglong(v.toDateTime().toMSecsSinceEpoch()));
+    default: return v;
+    }
+}
+
+} // namespace
+
+bool SQLiteKeyStore::keepsValuesOf(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool:
+    case QMetaType::QString:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime: return true;
+    default: return false;
+    }
+}
+
+bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width, int values)
+{
+    if (!create(width, values))
         return false;
+    const QSqlRecord record = query.record();
+    m_keptTypes.clear();
+    bool keeping = values > 0 && record.count() == width + values;
+    for (int v = 0; keeping && v < values; ++v) {
+        m_keptTypes.push_back({record.field(width + v).metaType()});
+        keeping = keepsValuesOf(m_keptTypes.back().type);
+    }
     QStringList marks;
-    for (int k = 0; k < width; ++k)
+    for (int k = 0; k < width + values; ++k)
         marks << QStringLiteral("?");
     Statement insert;
     bool ok = execute(m_db, QStringLiteral("BEGIN"))
@@ -971,6 +1018,42 @@ bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width)
     while (ok && query.next()) {
         for (int k = 0; ok && k < width; ++k)
             ok = bind(insert.st, k + 1, fromSqlValue(query.value(k)));
+        for (int v = 0; ok && v < values; ++v) {
+            const QVariant value = keeping ? query.value(width + v) : QVariant();
+            if (!keeping || !value.isValid() || value.isNull()) {
+                ok = sqlite3_bind_null(insert.st, width + v + 1) == SQLITE_OK;
+                continue;
+            }
+            KeptType& kept = m_keptTypes[size_t(v)];
+            // The column's values are of the type its first value is of
+            // (the driver may give a decimal as a text). A value the store
+            // would not give back as it is (another type, a real that is
+            // not a number, a date and time of another time spec than the
+            // column's others) leaves only the keys kept.
+            // A big whole number comes as a signed one when negative, else
+            // as an unsigned one.
+            const int id = value.typeId();
+            const bool signedOrNot = id == QMetaType::LongLong || id == QMetaType::ULongLong;
+            if (!kept.known)
+                kept = {signedOrNot ? QMetaType::fromType<qlonglong>() : value.metaType(), Qt::LocalTime, 0, false, true};
+            keeping = keepsValuesOf(kept.type)
+                && (kept.type.id() == QMetaType::LongLong ? signedOrNot && (id == QMetaType::LongLong) == (value.toLongLong() < 0)
+                                                           : value.metaType() == kept.type);
+            if (keeping && kept.type.id() == QMetaType::Double)
+                keeping = !std::isnan(value.toDouble());
+            if (keeping && (kept.type.id() == QMetaType::QDate || kept.type.id() == QMetaType::QTime
+                            || kept.type.id() == QMetaType::QDateTime)) {
+                if (kept.type.id() == QMetaType::QDateTime) {
+                    const QDateTime at = value.toDateTime();
+                    if (!kept.specKnown)
+                        kept = {kept.type, at.timeSpec(), at.offsetFromUtc(), true, true};
+                    keeping = at.isValid() && (at.timeSpec() == Qt::LocalTime || at.timeSpec() == Qt::UTC)
+                        && at.timeSpec() == kept.spec;
+                }
+                keeping = keeping && keptValue(keptForm(value, kept.type), v) == value;
+            }
+            ok = bind(insert.st, width + v + 1, keeping ? keptForm(value, kept.type) : QVariant());
+        }
         ok = ok && sqlite3_step(insert.st) == SQLITE_DONE;
         sqlite3_reset(insert.st);
         ++count;
@@ -978,9 +1061,63 @@ bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width)
     ok = ok && !query.lastError().isValid() && execute(m_db, QStringLiteral("COMMIT"));
     query.finish();
     m_count = ok ? count : 0;
+    if (!keeping)
+        m_keptTypes.clear();
     if (!ok)
         close();
     return ok;
+}
+
+QVariant SQLiteKeyStore::keptValue(const QVariant& stored, int v) const
+{
+    if (rt::isNull(stored) || !stored.isValid())
+        return rt::Null();
+    const KeptType& kept = m_keptTypes[size_t(v)];
+    switch (kept.type.id()) {
+    case QMetaType::Int: return QVariant(int(stored.toLongLong()));
+    case QMetaType::LongLong: {
+        const qlonglong n = stored.toLongLong();
+        return n < 0 ? QVariant(n) : QVariant(qulonglong(n));
+    }
+    case QMetaType::Double: return QVariant(stored.toDouble());
+    case QMetaType::Bool: return QVariant(stored.toLongLong() != 0);
+    case QMetaType::QDate: return QVariant(QDate::fromJulianDay(stored.toLongLong()));
+    case QMetaType::QTime: return QVariant(QTime::fromMSecsSinceStartOfDay(int(stored.toLongLong())));
+    case QMetaType::QDateTime:
+        return QVariant(QDateTime::fromMSecsSinceEpoch(stored.toLongLong(), kept.spec, kept.offset));
+    default: return stored;
+    }
+}
+
+bool SQLiteKeyStore::keptRows(int from, int to, QList<QVariant>& flat) const
+{
+    flat.clear();
+    if (m_keptTypes.empty())
+        return false;
+    if (to <= from)
+        return true;
+    const int values = int(m_keptTypes.size());
+    if (!m_keptRead) {
+        Statement st;
+        if (!prepare(m_db,
+                     QStringLiteral("SELECT %1 FROM quillory_keys WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
+                         .arg(storeColumns(m_width, values)),
+                     st))
+            return false;
+        m_keptRead = st.st;
+        st.st = nullptr;
+    }
+    flat.reserve(qsizetype(to - from) * (m_width + values));
+    bool ok = sqlite3_bind_int64(m_keptRead, 1, from) == SQLITE_OK && sqlite3_bind_int64(m_keptRead, 2, to) == SQLITE_OK;
+    int step = SQLITE_DONE;
+    while (ok && (step = sqlite3_step(m_keptRead)) == SQLITE_ROW) {
+        for (int c = 0; c < m_width; ++c)
+            flat.append(ado::read(m_keptRead, c));
+        for (int v = 0; v < values; ++v)
+            flat.append(keptValue(ado::read(m_keptRead, m_width + v), v));
+    }
+    sqlite3_reset(m_keptRead);
+    return ok && step == SQLITE_DONE && flat.size() == qsizetype(to - from) * (m_width + values);
 }
 
 bool SQLiteKeyStore::read(int from, int to, QList<QVariant>& flat) const
