@@ -718,12 +718,25 @@ Recordset::Stored Recordset::storeKeys() const
         // they are read back while no transaction has ended on the server
         // since just before the query (its snapshot, read before each page).
         QString snapshot;
+        QList<int> keyAt;
         if (m_walkingForward && m_typed) {
             bool kept = true;
             for (int i = 0; kept && i < m_fields.size(); ++i)
                 kept = isLazy(i) || SQLiteKeyStore::keepsValuesOf(m_fields[i].type);
             if (kept && serverSnapshot(snapshot)) {
                 values = int(m_fields.size());
+                // The key's columns are taken from the row's where it
+                // holds them, rather than sent twice.
+                for (const QString& k : std::as_const(m_keyColumns))
+                    for (int i = 0; i < m_fields.size(); ++i)
+                        if (!isLazy(i) && m_fields[i].name.compare(k, Qt::CaseInsensitive) == 0) {
+                            keyAt << i;
+                            break;
+                        }
+                if (keyAt.size() == m_keyColumns.size())
+                    select.clear();
+                else
+                    keyAt.clear();
                 select << storeRowSelect();
             }
         }
@@ -733,7 +746,7 @@ Recordset::Stored Recordset::storeKeys() const
             return Stored::NotStored;
         for (const QVariant& v : m_parameters)
             keys.addBindValue(toBindValue(v));
-        if (!keys.exec() || !store->writeRows(keys, int(m_keyColumns.size()), values) || store->count() <= 0)
+        if (!keys.exec() || !store->writeRows(keys, int(m_keyColumns.size()), values, keyAt) || store->count() <= 0)
             return Stored::NotStored;
         if (!store->keepsValues())
             snapshot.clear();

@@ -965,14 +965,11 @@ bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, con
 
 namespace {
 
-// A value the driver gave, as the store keeps it: whole numbers, truth
-// values, dates (their day number), times and dates with times (their
-// milliseconds) as integers, reals as reals, texts as texts.
+// A date (its day number), a time or a date with a time (their
+// milliseconds) as the store keeps it, an integer.
 QVariant keptForm(const QVariant& v, QMetaType type)
 {
     switch (type.id()) {
-    case QMetaType::LongLong: return QVariant(v.toLongLong());
-    case QMetaType::Bool: return QVariant(qlonglong(v.toBool() ? 1 : 0));
     case QMetaType::QDate: return QVariant(qlonglong(v.toDate().toJulianDay()));
     case QMetaType::QTime: return QVariant(qlonglong(v.toTime().msecsSinceStartOfDay()));
     case QMetaType::QDateTime: return QVariant(qlonglong(v.toDateTime().toMSecsSinceEpoch()));
@@ -997,17 +994,74 @@ bool SQLiteKeyStore::keepsValuesOf(QMetaType type)
     }
 }
 
-bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width, int values)
+bool SQLiteKeyStore::bindKept(sqlite3_stmt* insert, int at, const QVariant& value, int v)
+{
+    KeptType& kept = m_keptTypes[size_t(v)];
+    if (!value.isValid() || value.isNull())
+        return sqlite3_bind_null(insert, at) == SQLITE_OK;
+    // The column's values are of the type its first value is of (the
+    // driver may give a decimal as a text; a big whole number comes as a
+    // signed one when negative, else as an unsigned one). A value the store
+    // would not give back as it is (another type, a real that is not a
+    // number, a date and time of another time spec than the column's
+    // others) leaves only the keys kept.
+    const int id = value.typeId();
+    const bool whole = id == QMetaType::LongLong || id == QMetaType::ULongLong;
+    if (!kept.known)
+        kept = {whole ? QMetaType::fromType<qlonglong>() : value.metaType(), Qt::LocalTime, 0, false, true};
+    bool keeping = kept.type.id() == QMetaType::LongLong
+        ? whole && (id == QMetaType::LongLong) == (value.toLongLong() < 0)
+        : id == kept.type.id() && keepsValuesOf(kept.type);
+    switch (keeping ? id : QMetaType::UnknownType) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return sqlite3_bind_int64(insert, at, value.toLongLong()) == SQLITE_OK;
+    case QMetaType::Bool: return sqlite3_bind_int64(insert, at, value.toBool() ? 1 : 0) == SQLITE_OK;
+    case QMetaType::Double:
+        if (std::isnan(value.toDouble()))
+            break;
+        return sqlite3_bind_double(insert, at, value.toDouble()) == SQLITE_OK;
+    case QMetaType::QString: {
+        const QString& text = *static_cast<const QString*>(value.constData());
+        return sqlite3_bind_text16(insert, at, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT)
+            == SQLITE_OK;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime time = value.toDateTime();
+        if (!kept.specKnown)
+            kept = {kept.type, time.timeSpec(), time.offsetFromUtc(), true, true};
+        if (!time.isValid() || (time.timeSpec() != Qt::LocalTime && time.timeSpec() != Qt::UTC)
+            || time.timeSpec() != kept.spec)
+            break;
+        [[fallthrough]];
+    }
+    case QMetaType::QDate:
+    case QMetaType::QTime: {
+        const QVariant form = keptForm(value, kept.type);
+        if (keptValue(form, v) != value)
+            break;
+        return sqlite3_bind_int64(insert, at, form.toLongLong()) == SQLITE_OK;
+    }
+    default: break;
+    }
+    m_keptTypes.clear();
+    return sqlite3_bind_null(insert, at) == SQLITE_OK;
+}
+
+bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width, int values, const QList<int>& keyAt)
 {
     if (!create(width, values))
         return false;
     const QSqlRecord record = query.record();
+    const bool keysApart = keyAt.isEmpty();
+    const int first = keysApart ? width : 0;
     m_keptTypes.clear();
-    bool keeping = values > 0 && record.count() == width + values;
-    for (int v = 0; keeping && v < values; ++v) {
-        m_keptTypes.push_back({record.field(width + v).metaType()});
-        keeping = keepsValuesOf(m_keptTypes.back().type);
-    }
+    if (values > 0 && record.count() == first + values && (keysApart || keyAt.size() == width))
+        for (int v = 0; v < values; ++v)
+            m_keptTypes.push_back({record.field(first + v).metaType()});
+    for (const KeptType& kept : m_keptTypes)
+        if (!keepsValuesOf(kept.type))
+            m_keptTypes.clear();
     QStringList marks;
     for (int k = 0; k < width + values; ++k)
         marks << QStringLiteral("?");
@@ -1015,45 +1069,15 @@ bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width, int values)
     bool ok = execute(m_db, QStringLiteral("BEGIN"))
         && prepare(m_db, QStringLiteral("INSERT INTO quillory_keys VALUES (%1)").arg(marks.join(u',')), insert);
     int count = 0;
+    QList<QVariant> row(first + values);
     while (ok && query.next()) {
+        for (int c = 0; c < row.size(); ++c)
+            row[c] = query.value(c);
         for (int k = 0; ok && k < width; ++k)
-            ok = bind(insert.st, k + 1, fromSqlValue(query.value(k)));
-        for (int v = 0; ok && v < values; ++v) {
-            const QVariant value = keeping ? query.value(width + v) : QVariant();
-            if (!keeping || !value.isValid() || value.isNull()) {
-                ok = sqlite3_bind_null(insert.st, width + v + 1) == SQLITE_OK;
-                continue;
-            }
-            KeptType& kept = m_keptTypes[size_t(v)];
-            // The column's values are of the type its first value is of
-            // (the driver may give a decimal as a text). A value the store
-            // would not give back as it is (another type, a real that is
-            // not a number, a date and time of another time spec than the
-            // column's others) leaves only the keys kept.
-            // A big whole number comes as a signed one when negative, else
-            // as an unsigned one.
-            const int id = value.typeId();
-            const bool signedOrNot = id == QMetaType::LongLong || id == QMetaType::ULongLong;
-            if (!kept.known)
-                kept = {signedOrNot ? QMetaType::fromType<qlonglong>() : value.metaType(), Qt::LocalTime, 0, false, true};
-            keeping = keepsValuesOf(kept.type)
-                && (kept.type.id() == QMetaType::LongLong ? signedOrNot && (id == QMetaType::LongLong) == (value.toLongLong() < 0)
-                                                           : value.metaType() == kept.type);
-            if (keeping && kept.type.id() == QMetaType::Double)
-                keeping = !std::isnan(value.toDouble());
-            if (keeping && (kept.type.id() == QMetaType::QDate || kept.type.id() == QMetaType::QTime
-                            || kept.type.id() == QMetaType::QDateTime)) {
-                if (kept.type.id() == QMetaType::QDateTime) {
-                    const QDateTime at = value.toDateTime();
-                    if (!kept.specKnown)
-                        kept = {kept.type, at.timeSpec(), at.offsetFromUtc(), true, true};
-                    keeping = at.isValid() && (at.timeSpec() == Qt::LocalTime || at.timeSpec() == Qt::UTC)
-                        && at.timeSpec() == kept.spec;
-                }
-                keeping = keeping && keptValue(keptForm(value, kept.type), v) == value;
-            }
-            ok = bind(insert.st, width + v + 1, keeping ? keptForm(value, kept.type) : QVariant());
-        }
+            ok = bind(insert.st, k + 1, fromSqlValue(row.at(keysApart ? k : keyAt.at(k))));
+        for (int v = 0; ok && v < values; ++v)
+            ok = m_keptTypes.empty() ? sqlite3_bind_null(insert.st, width + v + 1) == SQLITE_OK
+                                     : bindKept(insert.st, width + v + 1, row.at(first + v), v);
         ok = ok && sqlite3_step(insert.st) == SQLITE_DONE;
         sqlite3_reset(insert.st);
         ++count;
@@ -1061,8 +1085,6 @@ bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width, int values)
     ok = ok && !query.lastError().isValid() && execute(m_db, QStringLiteral("COMMIT"));
     query.finish();
     m_count = ok ? count : 0;
-    if (!keeping)
-        m_keptTypes.clear();
     if (!ok)
         close();
     return ok;

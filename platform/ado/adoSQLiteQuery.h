@@ -137,11 +137,12 @@ public:
     // a large keyset on a server, kept out of memory as well. False when a
     // key holds NULL or cannot be read; the caller then reads the keys
     // itself. Only the keys' own methods serve such a store, not rows().
-    // With `values`, the query gives that many values after the key's,
-    // kept beside the keys when every one of them is given back exactly as
-    // the driver gave it (its type and value: keptRows); else only the keys
-    // are kept (keepsValues() false).
-    bool writeRows(QSqlQuery& query, int width, int values = 0);
+    // With `values`, the query gives that many values after the key's (or,
+    // with keyAt, only the values, the key's columns at those places among
+    // them), kept beside the keys when every one of them is given back
+    // exactly as the driver gave it (its type and value: keptRows); else
+    // only the keys are kept (keepsValues() false).
+    bool writeRows(QSqlQuery& query, int width, int values = 0, const QList<int>& keyAt = {});
     // Whether a value of the type the driver gives can be kept so.
     static bool keepsValuesOf(QMetaType type);
     bool keepsValues() const { return !m_keptTypes.empty(); }
@@ -207,6 +208,9 @@ private:
         bool known = false;   // a value was met
     };
     std::vector<KeptType> m_keptTypes;
+    // Binds value v of a row as the store keeps it at `at`; NULL, and no
+    // value kept from then on, when it would not be given back as it is.
+    bool bindKept(sqlite3_stmt* insert, int at, const QVariant& value, int v);
     // The value v as the driver gave it, from what the store holds.
     QVariant keptValue(const QVariant& stored, int v) const;
     mutable sqlite3_stmt* m_keptRead = nullptr;
