@@ -1081,6 +1081,7 @@ bool Recordset::loadAround(int pos) const
     if (byArray == PageRead::Failed)
         return false;
     if (byArray == PageRead::Read) {
+        // rows hold the page, as the driver gave it.
     } else if (m_typed && (byList() || (keyedPage(), sqliteQueryFlat(*m_connection, sql, binds, flat)))) {
         const int n = int(m_fields.size());
         rows.reserve(n ? flat.size() / n : 0);
