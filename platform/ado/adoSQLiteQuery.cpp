@@ -1021,11 +1021,8 @@ bool SQLiteKeyStore::bindKept(sqlite3_stmt* insert, int at, const QVariant& valu
         if (std::isnan(value.toDouble()))
             break;
         return sqlite3_bind_double(insert, at, value.toDouble()) == SQLITE_OK;
-    case QMetaType::QString: {
-        const QString& text = *static_cast<const QString*>(value.constData());
-        return sqlite3_bind_text16(insert, at, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT)
-            == SQLITE_OK;
-    }
+    // In UTF-8, the store's own encoding, which the engine keeps as given.
+    case QMetaType::QString: return bindText(insert, at, *static_cast<const QString*>(value.constData()));
     case QMetaType::QDateTime: {
         const QDateTime time = value.toDateTime();
         if (!kept.specKnown)
