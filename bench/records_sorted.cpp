@@ -367,9 +367,19 @@ const bool growthRegistered =
 //
 // Above 20,000 records the recordset keeps a server's keys (here the whole
 // number id) in a store of its own, a SQLite file written from a
-// forward-only query as the keys come, and reads the rows a page at a
-// time by key; what it holds in memory is that of a few pages whatever the
+// forward-only query as the keys come. The walk, a walk forward from the
+// first page, has that query give every row's values too, written beside
+// the keys (the key taken from the row's own columns), and reads the pages
+// back from the store, checking before each page that the server's
+// snapshot (txid_current_snapshot) is still the one read just before the
+// query, that is, that no transaction has ended since; it does not here,
+// so the walk reads the server's rows once. The jump stores the keys only
+// and reads the page it lands on from the server by key, through one
+// statement prepared once whose one parameter is the page's keys as an
+// array. What either holds in memory is that of a few pages whatever the
 // number of rows, so x_peak_vs_1x is to stay near 1 as the anchor's does.
+// What the walk does on top of the anchor's read: it writes each row into
+// the store and reads it back, and makes each row a record of the session.
 //
 // Why the anchor is fair: it is what a program that reads the same rows in
 // the same order needs at the least, the session's own query (every

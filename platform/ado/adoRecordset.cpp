@@ -9,7 +9,10 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -226,6 +229,10 @@ int Recordset::rowsTotal() const
 void Recordset::close()
 {
     dropStoredKeys();
+    m_pageQuery.reset();
+    m_pageQuerySql.clear();
+    m_refusedPageSql.clear();
+    m_snapshotQuery.reset();
     m_open = false;
     m_connection.reset();
     m_fields.clear();
@@ -255,6 +262,9 @@ void Recordset::close()
 bool Recordset::fetch()
 {
     dropStoredKeys();
+    m_pageQuery.reset();
+    m_pageQuerySql.clear();
+    m_refusedPageSql.clear();
     m_editMode = EditMode::None;
     m_pending.clear();
     m_columnCache.clear();
@@ -679,7 +689,8 @@ Recordset::Stored Recordset::storeKeys() const
     // during which the file was changed already (a print that counts its
     // labels into it), whose rows will be read by key all the same.
     int values = 0;
-    if (m_walkingForward && m_typed && m_openMark && sqliteChangeMark(*m_connection) == m_openMark) {
+    if (driver == Driver::SQLite && m_walkingForward && m_typed && m_openMark
+        && sqliteChangeMark(*m_connection) == m_openMark) {
         bool binary = false;
         for (int i = 0; i < m_fields.size(); ++i)
             binary = binary || (!isLazy(i) && m_fields[i].type.id() == QMetaType::QByteArray);
@@ -701,14 +712,45 @@ Recordset::Stored Recordset::storeKeys() const
             if (part.typeId() != QMetaType::Int && part.typeId() != QMetaType::LongLong
                 && part.typeId() != QMetaType::QString)
                 return Stored::NotStored;
+        // A walk forward has the rows' values written beside the keys
+        // too, from the same query, when the store gives back every field
+        // (but the pictures, read when asked for) as the driver gives it;
+        // they are read back while no transaction has ended on the server
+        // since just before the query (its snapshot, read before each page).
+        QString snapshot;
+        QList<int> keyAt;
+        if (m_walkingForward && m_typed) {
+            bool kept = true;
+            for (int i = 0; kept && i < m_fields.size(); ++i)
+                kept = isLazy(i) || SQLiteKeyStore::keepsValuesOf(m_fields[i].type);
+            if (kept && serverSnapshot(snapshot)) {
+                values = int(m_fields.size());
+                // The key's columns are taken from the row's where it
+                // holds them, rather than sent twice.
+                for (const QString& k : std::as_const(m_keyColumns))
+                    for (int i = 0; i < m_fields.size(); ++i)
+                        if (!isLazy(i) && m_fields[i].name.compare(k, Qt::CaseInsensitive) == 0) {
+                            keyAt << i;
+                            break;
+                        }
+                if (keyAt.size() == m_keyColumns.size())
+                    select.clear();
+                else
+                    keyAt.clear();
+                select << storeRowSelect();
+            }
+        }
         QSqlQuery keys(m_connection->database());
         keys.setForwardOnly(true);
         if (!keys.prepare(keyedQuery(select)))
             return Stored::NotStored;
         for (const QVariant& v : m_parameters)
             keys.addBindValue(toBindValue(v));
-        if (!keys.exec() || !store->writeRows(keys, int(m_keyColumns.size())) || store->count() <= 0)
+        if (!keys.exec() || !store->writeRows(keys, int(m_keyColumns.size()), values, keyAt) || store->count() <= 0)
             return Stored::NotStored;
+        if (!store->keepsValues())
+            snapshot.clear();
+        m_storeSnapshot = snapshot;
     } else if (!store->write(*m_connection, keyedQuery(select), m_parameters, int(m_keyColumns.size()), values)
                || store->count() <= 0) {
         return Stored::NotStored;
@@ -843,6 +885,7 @@ bool Recordset::loadStoredKeys() const
 void Recordset::dropStoredKeys() const
 {
     m_keyStore.reset();
+    m_storeSnapshot.clear();
     m_held = 0;
     m_keyBlock.clear();
     m_keyBlockFrom = 0;
@@ -955,7 +998,8 @@ bool Recordset::loadAround(int pos) const
         from = std::max(0, std::min(pos - kPage / 4, count - kPage));
         to = std::min(count, from + kPage);
     }
-    if (m_keyStore && m_typed && m_connection->driver() == Driver::SQLite && !m_connection->inTransaction()) {
+    if (m_keyStore && m_typed && !m_connection->inTransaction()
+        && (m_connection->driver() == Driver::SQLite || m_keyStore->keepsValues())) {
         switch (loadStoredRows(from, to)) {
         case StoredRows::Read: return true;
         case StoredRows::Failed: return false;
@@ -1033,7 +1077,12 @@ bool Recordset::loadAround(int pos) const
                                    .arg(m_pageSelect, m_pageSql, d.quote(m_keyColumns.first())),
                                one, flat);
     };
-    if (m_typed && (byList() || (keyedPage(), sqliteQueryFlat(*m_connection, sql, binds, flat)))) {
+    const PageRead byArray = readPageByArray(wanted, rows);
+    if (byArray == PageRead::Failed)
+        return false;
+    if (byArray == PageRead::Read) {
+        // rows hold the page, as the driver gave it.
+    } else if (m_typed && (byList() || (keyedPage(), sqliteQueryFlat(*m_connection, sql, binds, flat)))) {
         const int n = int(m_fields.size());
         rows.reserve(n ? flat.size() / n : 0);
         for (int r = 0; n && r + n <= flat.size(); r += n) {
@@ -1135,6 +1184,123 @@ bool Recordset::loadAround(int pos) const
     return true;
 }
 
+Recordset::PageRead Recordset::readPageByArray(const QList<int>& wanted, QList<QList<QVariant>>& rows) const
+{
+    if (!m_typed || m_connection->driver() != Driver::PostgreSQL || m_keyColumns.size() != 1 || wanted.isEmpty())
+        return PageRead::NotUsable;
+    const auto whole = [&](int p) {
+        const int type = rowAt(p).key.typeId();
+        return type == QMetaType::LongLong || type == QMetaType::Int;
+    };
+    const bool numbers = std::all_of(wanted.cbegin(), wanted.cend(), whole);
+    const bool texts = !numbers && std::all_of(wanted.cbegin(), wanted.cend(), [&](int p) {
+        return rowAt(p).key.typeId() == QMetaType::QString;
+    });
+    if (!numbers && !texts)
+        return PageRead::NotUsable;
+    // A text key of fixed length compared with a text would lose its
+    // padding, and no longer match the padded keys given.
+    if (texts)
+        for (const FieldInfo& f : m_fields)
+            if (f.fixedLength && f.name.compare(m_keyColumns.first(), Qt::CaseInsensitive) == 0)
+                return PageRead::NotUsable;
+    const Dialect& d = m_connection->dialect();
+    const QString sql = QStringLiteral("SELECT %1 FROM (%2) AS q WHERE q.%3 = ANY (CAST(? AS %4[]))")
+                            .arg(m_pageSelect, m_pageSql, d.quote(m_keyColumns.first()),
+                                 numbers ? QStringLiteral("bigint") : QStringLiteral("text"));
+    if (sql == m_refusedPageSql)
+        return PageRead::NotUsable;
+    const QSqlDatabase db = m_connection->database();
+    // Prepared on the connection as it is now (not one closed and opened
+    // again since).
+    if (!m_pageQuery || m_pageQuerySql != sql || m_pageQuery->driver() != db.driver()) {
+        // A statement the server refuses (a key of a type no text compares
+        // with) would spoil an open transaction.
+        if (m_connection->inTransaction())
+            return PageRead::NotUsable;
+        m_pageQuery.reset();
+        auto query = std::make_unique<QSqlQuery>(db);
+        query->setForwardOnly(true);
+        if (!query->prepare(sql)) {
+            m_refusedPageSql = sql;
+            return PageRead::NotUsable;
+        }
+        m_pageQuery = std::move(query);
+        m_pageQuerySql = sql;
+    }
+    // The keys as an array's text: {1,2,3}, or each text quoted, its
+    // quotes and backslashes escaped.
+    QString array;
+    array.reserve(wanted.size() * 12);
+    array += u'{';
+    for (int i = 0; i < wanted.size(); ++i) {
+        if (i)
+            array += u',';
+        const QVariant& key = rowAt(wanted[i]).key;
+        if (numbers) {
+            array += QString::number(key.toLongLong());
+            continue;
+        }
+        array += u'"';
+        for (const QChar c : key.toString()) {
+            if (c == u'"' || c == u'\\')
+                array += u'\\';
+            array += c;
+        }
+        array += u'"';
+    }
+    array += u'}';
+    int at = 0;
+    for (const QVariant& v : m_parameters)
+        m_pageQuery->bindValue(at++, toBindValue(v));
+    m_pageQuery->bindValue(at, array);
+    if (!m_pageQuery->exec()) {
+        const QSqlError error = m_pageQuery->lastError();
+        m_pageQuery.reset();
+        m_pageQuerySql.clear();
+        m_error.fail(errProvider, sqlErrorText(error));
+        return PageRead::Failed;
+    }
+    const int n = m_pageQuery->record().count();
+    if (n != m_fields.size()) {
+        m_pageQuery->finish();
+        m_error.fail(errProvider, QStringLiteral("The records changed their columns; read them again."));
+        return PageRead::Failed;
+    }
+    rows.reserve(wanted.size());
+    while (m_pageQuery->next()) {
+        QList<QVariant> row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row.append(fromSqlValue(m_pageQuery->value(i)));
+        rows.append(std::move(row));
+    }
+    const QSqlError error = m_pageQuery->lastError();
+    m_pageQuery->finish();
+    if (error.isValid()) {
+        m_error.fail(errProvider, sqlErrorText(error));
+        return PageRead::Failed;
+    }
+    return PageRead::Read;
+}
+
+bool Recordset::serverSnapshot(QString& out) const
+{
+    const QSqlDatabase db = m_connection->database();
+    if (!m_snapshotQuery || m_snapshotQuery->driver() != db.driver()) {
+        m_snapshotQuery.reset();
+        auto query = std::make_unique<QSqlQuery>(db);
+        query->setForwardOnly(true);
+        if (!query->prepare(QStringLiteral("SELECT txid_current_snapshot()::text")))
+            return false;
+        m_snapshotQuery = std::move(query);
+    }
+    const bool ok = m_snapshotQuery->exec() && m_snapshotQuery->next();
+    out = ok ? m_snapshotQuery->value(0).toString() : QString();
+    m_snapshotQuery->finish();
+    return ok && !out.isEmpty();
+}
+
 QString Recordset::storeRowSelect() const
 {
     return m_pageSelect == QLatin1String("*") ? QStringLiteral("q.*") : m_pageSelect;
@@ -1154,13 +1320,29 @@ Recordset::StoredRows Recordset::loadStoredRows(int from, int to) const
         return StoredRows::Read;
     const int width = int(m_keyColumns.size());
     const int n = int(m_fields.size());
-    if (!m_keyStore->hasRows()) {
-        if (!m_keyStore->prepareRows(storeRowSelect(), m_pageSql, m_keyColumns, m_parameters, width + 1 + n))
-            return StoredRows::Unavailable;
-    }
     QList<QVariant> flat;
     std::vector<bool> gone;
-    if (!m_keyStore->rows(first, last, flat, gone) || flat.size() != qsizetype(last - first) * (width + n)) {
+    bool read = false;
+    if (m_connection->driver() == Driver::PostgreSQL) {
+        // The values a walk forward wrote beside the keys stand while the
+        // server's snapshot is the one before their query; from the first
+        // transaction that ends after it on, every page is read by key.
+        QString now;
+        if (!m_keyStore->keepsValues() || m_storeSnapshot.isEmpty() || !serverSnapshot(now)
+            || now != m_storeSnapshot) {
+            m_keyStore->dropKeptValues();
+            m_storeSnapshot.clear();
+            return StoredRows::Unavailable;
+        }
+        read = m_keyStore->keptRows(first, last, flat);
+        gone.assign(size_t(last - first), false);
+    } else {
+        if (!m_keyStore->hasRows()
+            && !m_keyStore->prepareRows(storeRowSelect(), m_pageSql, m_keyColumns, m_parameters, width + 1 + n))
+            return StoredRows::Unavailable;
+        read = m_keyStore->rows(first, last, flat, gone);
+    }
+    if (!read || flat.size() != qsizetype(last - first) * (width + n)) {
         m_error.fail(errProvider, QStringLiteral("The records could not be read again; read them again."));
         return StoredRows::Failed;
     }

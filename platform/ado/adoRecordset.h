@@ -42,7 +42,12 @@
 // is committed to the file. On PostgreSQL (whose keysets are never
 // opened inside a transaction) keys that are whole numbers or texts are
 // kept in such a store too, written as the server sends them, the pages'
-// rows read from the server by key. A move, a
+// rows read from the server by key (a key of one column by one statement,
+// prepared once, whose one parameter is the page's keys as an array); a
+// walk forward has the rows' values written beside the keys from the same
+// query when the store gives each back as the driver gave it, and reads
+// them from the store as long as the server's snapshot is the one taken
+// just before that query (no transaction has ended since). A move, a
 // bookmark (rowIdentity, positionOfIdentity) and a count then cost the
 // same at any size and the memory stays that of a few pages; what needs
 // every key at once (a whole column, a search, an edit that adds or
@@ -62,6 +67,8 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+class QSqlQuery;
 
 namespace ado {
 
@@ -256,6 +263,16 @@ private:
     // stay empty and lose their identity.
     bool loadAround(int pos) const;
     QString keyText(const QVariant& key) const;
+    // On PostgreSQL, the rows of the page's keys (one column of whole
+    // numbers or of texts) by one statement whose one parameter is the
+    // keys as an array, prepared once and run again for every page:
+    // NotUsable (nothing read) for other keys, or where the server does
+    // not take the statement.
+    enum class PageRead { Read, NotUsable, Failed };
+    PageRead readPageByArray(const QList<int>& wanted, QList<QList<QVariant>>& rows) const;
+    // The server's snapshot as text (txid_current_snapshot): the same text
+    // means that no transaction ended in between.
+    bool serverSnapshot(QString& out) const;
     // A query of the rows' parameters (then the extra values), its values
     // row after row.
     bool queryFlat(const QString& sql, QList<QVariant>& values, const QVariantList& extra = {}) const;
@@ -347,6 +364,16 @@ private:
     mutable QHash<int, QList<QVariant>> m_columnCache; // keyset columns read whole
     mutable std::deque<QList<int>> m_keptPages;       // rows of the pages read, oldest first
     mutable std::deque<int> m_keptBlobs;              // rows whose binary fields were read, oldest first
+    // The page query of readPageByArray, kept prepared, and its text;
+    // a text the server refused is not offered again.
+    mutable std::unique_ptr<QSqlQuery> m_pageQuery;
+    mutable QString m_pageQuerySql;
+    mutable QString m_refusedPageSql;
+    // On PostgreSQL, the server's snapshot just before the query that
+    // wrote the rows' values into the key store (see storeKeys), and the
+    // query that reads it, kept prepared.
+    mutable QString m_storeSnapshot;
+    mutable std::unique_ptr<QSqlQuery> m_snapshotQuery;
 };
 
 } // namespace ado

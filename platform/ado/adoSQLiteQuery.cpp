@@ -13,11 +13,14 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QSqlResult>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 #include <string>
@@ -894,6 +897,9 @@ void SQLiteKeyStore::dropRowStatements()
 void SQLiteKeyStore::close()
 {
     dropRowStatements();
+    sqlite3_finalize(m_keptRead);
+    m_keptRead = nullptr;
+    m_keptTypes.clear();
     m_rowWidth = 0;
     m_values = 0;
     m_rowsRefused = false;
@@ -957,20 +963,118 @@ bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, con
     return ok;
 }
 
-bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width)
+namespace {
+
+// A date (its day number), a time or a date with a time (their
+// milliseconds) as the store keeps it, an integer.
+QVariant keptForm(const QVariant& v, QMetaType type)
 {
-    if (!create(width, 0))
+    switch (type.id()) {
+    case QMetaType::QDate: return QVariant(qlonglong(v.toDate().toJulianDay()));
+    case QMetaType::QTime: return QVariant(qlonglong(v.toTime().msecsSinceStartOfDay()));
+    case QMetaType::QDateTime: return QVariant(qlonglong(v.toDateTime().toMSecsSinceEpoch()));
+    default: return v;
+    }
+}
+
+} // namespace
+
+bool SQLiteKeyStore::keepsValuesOf(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool:
+    case QMetaType::QString:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime: return true;
+    default: return false;
+    }
+}
+
+bool SQLiteKeyStore::bindKept(sqlite3_stmt* insert, int at, const QVariant& value, int v)
+{
+    KeptType& kept = m_keptTypes[size_t(v)];
+    if (!value.isValid() || value.isNull())
+        return sqlite3_bind_null(insert, at) == SQLITE_OK;
+    // The column's values are of the type its first value is of (the
+    // driver may give a decimal as a text; a big whole number comes as a
+    // signed one when negative, else as an unsigned one). A value the store
+    // would not give back as it is (another type, a real that is not a
+    // number, a date and time of another time spec than the column's
+    // others) leaves only the keys kept.
+    const int id = value.typeId();
+    const bool whole = id == QMetaType::LongLong || id == QMetaType::ULongLong;
+    if (!kept.known)
+        kept = {whole ? QMetaType::fromType<qlonglong>() : value.metaType(), Qt::LocalTime, 0, false, true};
+    bool keeping = kept.type.id() == QMetaType::LongLong
+        ? whole && (id == QMetaType::LongLong) == (value.toLongLong() < 0)
+        : id == kept.type.id() && keepsValuesOf(kept.type);
+    switch (keeping ? id : QMetaType::UnknownType) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return sqlite3_bind_int64(insert, at, value.toLongLong()) == SQLITE_OK;
+    case QMetaType::Bool: return sqlite3_bind_int64(insert, at, value.toBool() ? 1 : 0) == SQLITE_OK;
+    case QMetaType::Double:
+        if (std::isnan(value.toDouble()))
+            break;
+        return sqlite3_bind_double(insert, at, value.toDouble()) == SQLITE_OK;
+    // In UTF-8, the store's own encoding, which the engine keeps as given.
+    case QMetaType::QString: return bindText(insert, at, *static_cast<const QString*>(value.constData()));
+    case QMetaType::QDateTime: {
+        const QDateTime time = value.toDateTime();
+        if (!kept.specKnown)
+            kept = {kept.type, time.timeSpec(), time.offsetFromUtc(), true, true};
+        if (!time.isValid() || (time.timeSpec() != Qt::LocalTime && time.timeSpec() != Qt::UTC)
+            || time.timeSpec() != kept.spec)
+            break;
+        [[fallthrough]];
+    }
+    case QMetaType::QDate:
+    case QMetaType::QTime: {
+        const QVariant form = keptForm(value, kept.type);
+        if (keptValue(form, v) != value)
+            break;
+        return sqlite3_bind_int64(insert, at, form.toLongLong()) == SQLITE_OK;
+    }
+    default: break;
+    }
+    m_keptTypes.clear();
+    return sqlite3_bind_null(insert, at) == SQLITE_OK;
+}
+
+bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width, int values, const QList<int>& keyAt)
+{
+    if (!create(width, values))
         return false;
+    const QSqlRecord record = query.record();
+    const bool keysApart = keyAt.isEmpty();
+    const int first = keysApart ? width : 0;
+    m_keptTypes.clear();
+    if (values > 0 && record.count() == first + values && (keysApart || keyAt.size() == width))
+        for (int v = 0; v < values; ++v)
+            m_keptTypes.push_back({record.field(first + v).metaType()});
+    for (const KeptType& kept : m_keptTypes)
+        if (!keepsValuesOf(kept.type))
+            m_keptTypes.clear();
     QStringList marks;
-    for (int k = 0; k < width; ++k)
+    for (int k = 0; k < width + values; ++k)
         marks << QStringLiteral("?");
     Statement insert;
     bool ok = execute(m_db, QStringLiteral("BEGIN"))
         && prepare(m_db, QStringLiteral("INSERT INTO quillory_keys VALUES (%1)").arg(marks.join(u',')), insert);
     int count = 0;
+    QList<QVariant> row(first + values);
     while (ok && query.next()) {
+        for (int c = 0; c < row.size(); ++c)
+            row[c] = query.value(c);
         for (int k = 0; ok && k < width; ++k)
-            ok = bind(insert.st, k + 1, fromSqlValue(query.value(k)));
+            ok = bind(insert.st, k + 1, fromSqlValue(row.at(keysApart ? k : keyAt.at(k))));
+        for (int v = 0; ok && v < values; ++v)
+            ok = m_keptTypes.empty() ? sqlite3_bind_null(insert.st, width + v + 1) == SQLITE_OK
+                                     : bindKept(insert.st, width + v + 1, row.at(first + v), v);
         ok = ok && sqlite3_step(insert.st) == SQLITE_DONE;
         sqlite3_reset(insert.st);
         ++count;
@@ -981,6 +1085,58 @@ bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width)
     if (!ok)
         close();
     return ok;
+}
+
+QVariant SQLiteKeyStore::keptValue(const QVariant& stored, int v) const
+{
+    if (rt::isNull(stored) || !stored.isValid())
+        return rt::Null();
+    const KeptType& kept = m_keptTypes[size_t(v)];
+    switch (kept.type.id()) {
+    case QMetaType::Int: return QVariant(int(stored.toLongLong()));
+    case QMetaType::LongLong: {
+        const qlonglong n = stored.toLongLong();
+        return n < 0 ? QVariant(n) : QVariant(qulonglong(n));
+    }
+    case QMetaType::Double: return QVariant(stored.toDouble());
+    case QMetaType::Bool: return QVariant(stored.toLongLong() != 0);
+    case QMetaType::QDate: return QVariant(QDate::fromJulianDay(stored.toLongLong()));
+    case QMetaType::QTime: return QVariant(QTime::fromMSecsSinceStartOfDay(int(stored.toLongLong())));
+    case QMetaType::QDateTime:
+        return QVariant(QDateTime::fromMSecsSinceEpoch(stored.toLongLong(), kept.spec, kept.offset));
+    default: return stored;
+    }
+}
+
+bool SQLiteKeyStore::keptRows(int from, int to, QList<QVariant>& flat) const
+{
+    flat.clear();
+    if (m_keptTypes.empty())
+        return false;
+    if (to <= from)
+        return true;
+    const int values = int(m_keptTypes.size());
+    if (!m_keptRead) {
+        Statement st;
+        if (!prepare(m_db,
+                     QStringLiteral("SELECT %1 FROM quillory_keys WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
+                         .arg(storeColumns(m_width, values)),
+                     st))
+            return false;
+        m_keptRead = st.st;
+        st.st = nullptr;
+    }
+    flat.reserve(qsizetype(to - from) * (m_width + values));
+    bool ok = sqlite3_bind_int64(m_keptRead, 1, from) == SQLITE_OK && sqlite3_bind_int64(m_keptRead, 2, to) == SQLITE_OK;
+    int step = SQLITE_DONE;
+    while (ok && (step = sqlite3_step(m_keptRead)) == SQLITE_ROW) {
+        for (int c = 0; c < m_width; ++c)
+            flat.append(ado::read(m_keptRead, c));
+        for (int v = 0; v < values; ++v)
+            flat.append(keptValue(ado::read(m_keptRead, m_width + v), v));
+    }
+    sqlite3_reset(m_keptRead);
+    return ok && step == SQLITE_DONE && flat.size() == qsizetype(to - from) * (m_width + values);
 }
 
 bool SQLiteKeyStore::read(int from, int to, QList<QVariant>& flat) const

@@ -4,6 +4,7 @@
 // every row). Values are bound and read exactly as the Qt driver binds and
 // reads them; only the per-row work of the driver is saved.
 #include <QByteArray>
+#include <QMetaType>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -136,7 +137,20 @@ public:
     // a large keyset on a server, kept out of memory as well. False when a
     // key holds NULL or cannot be read; the caller then reads the keys
     // itself. Only the keys' own methods serve such a store, not rows().
-    bool writeRows(QSqlQuery& query, int width);
+    // With `values`, the query gives that many values after the key's (or,
+    // with keyAt, only the values, the key's columns at those places among
+    // them), kept beside the keys when every one of them is given back
+    // exactly as the driver gave it (its type and value: keptRows); else
+    // only the keys are kept (keepsValues() false).
+    bool writeRows(QSqlQuery& query, int width, int values = 0, const QList<int>& keyAt = {});
+    // Whether a value of the type the driver gives can be kept so.
+    static bool keepsValuesOf(QMetaType type);
+    bool keepsValues() const { return !m_keptTypes.empty(); }
+    // The keys and values writeRows kept at the places [from, to), row
+    // after row, each value of the type and value the driver gave.
+    bool keptRows(int from, int to, QList<QVariant>& flat) const;
+    // Forgets the values kept by writeRows for good: no longer the source's.
+    void dropKeptValues() { m_keptTypes.clear(); }
     int count() const { return m_count; }
     // The keys at the places [from, to), their values row after row.
     bool read(int from, int to, QList<QVariant>& flat) const;
@@ -184,6 +198,22 @@ private:
     bool m_rowsRefused = false;
     int m_count = 0;
     int m_width = 0;
+    // The driver's type of each value writeRows kept (and, for a date and
+    // time, the time spec and offset its values share); empty when none.
+    struct KeptType {
+        QMetaType type;
+        Qt::TimeSpec spec = Qt::LocalTime;
+        int offset = 0;
+        bool specKnown = false;
+        bool known = false;   // a value was met
+    };
+    std::vector<KeptType> m_keptTypes;
+    // Binds value v of a row as the store keeps it at `at`; NULL, and no
+    // value kept from then on, when it would not be given back as it is.
+    bool bindKept(sqlite3_stmt* insert, int at, const QVariant& value, int v);
+    // The value v as the driver gave it, from what the store holds.
+    QVariant keptValue(const QVariant& stored, int v) const;
+    mutable sqlite3_stmt* m_keptRead = nullptr;
 };
 
 } // namespace ado

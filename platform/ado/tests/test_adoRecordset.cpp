@@ -836,50 +836,49 @@ QString currentKey(const ado::Recordset& rs, const QStringList& key)
 
 } // namespace
 
-// A large keyset whose keys are kept out of memory walks the rows the plain
-// query gives, in its order: NULLs and repeated values in the sort column,
-// a sort without regard to case, descending and mixed directions, no
-// order at all, and a key of two columns. Moves back beyond the rows held,
-// bookmarks and places of keys find the same rows.
-TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrder)
+namespace {
+
+struct StoredCase {
+    const char* sql;
+    QVariantList values;
+    const char* table;
+    QStringList key;
+};
+
+// Every value of every row walked from the first is the plain query's, of
+// the same type (a number, a text, a blob, a date, NULL) as the driver
+// gives it; the keys walked are appended to walked.
+void walkAsThePlainQuery(ado::Recordset& rs, const ado::QueryResult& result, const QStringList& key,
+                         QStringList& walked)
 {
-    const QString n = QString::number(kLarge);
-    const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(n);
-    // A column of no declared type holds a value of every kind (a text
-    // outside ASCII among them), a real column whole numbers (which the
-    // engine keeps as integers and gives back as reals), and a picture
-    // column is read when asked.
-    AdoTestDatabase db({QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, grade INTEGER, extra, "
-                                       "score REAL, photo BLOB)"),
-                        rows + QStringLiteral("INSERT INTO people SELECT (i * 7919) % ") + n + QStringLiteral(" + 1, "
-                               "CASE WHEN i % 17 = 0 THEN NULL WHEN i % 2 = 0 THEN 'n' || (i % 900) ELSE 'N' || (i % 900) END, "
-                               "CASE WHEN i % 5 = 0 THEN NULL ELSE i % 4 END, "
-                               "CASE i % 6 WHEN 0 THEN NULL WHEN 1 THEN i * 0.25 WHEN 2 THEN 'Z\u00fcrich ' || i "
-                               "WHEN 3 THEN CAST('b' || i AS BLOB) WHEN 4 THEN 'x' || i ELSE i END, "
-                               "CASE WHEN i % 4 = 0 THEN i * 0.5 ELSE i % 3 END, "
-                               "CASE WHEN i % 3 = 0 THEN NULL ELSE CAST('p' || i AS BLOB) END FROM n"),
-                        QStringLiteral("CREATE TABLE visits (desk TEXT, day INTEGER, label TEXT, PRIMARY KEY (desk, day))"),
-                        rows + QStringLiteral("INSERT INTO visits SELECT 'D' || (i % 7), i, "
-                               "CASE WHEN i % 11 = 0 THEN NULL ELSE 'l' || (i % 300) END FROM n")});
-    auto c = db.connect();
-    struct Case {
-        const char* sql;
-        QVariantList values;
-        const char* table;
-        QStringList key;
-    };
-    const QStringList id{QStringLiteral("id")}, deskDay{QStringLiteral("desk"), QStringLiteral("day")};
-    const Case cases[] = {
-        {"SELECT * FROM people ORDER BY name", {}, "people", id},
-        {"SELECT * FROM people ORDER BY name COLLATE NOCASE DESC", {}, "people", id},
-        {"SELECT * FROM people WHERE grade IS NOT ? ORDER BY grade DESC, name COLLATE NOCASE", {3}, "people", id},
-        {"SELECT name, id FROM people", {}, "people", id},
-        {"SELECT * FROM visits ORDER BY label, day DESC", {}, "visits", deskDay},
-        {"SELECT label, day, desk FROM visits WHERE day > ? ORDER BY label COLLATE NOCASE DESC", {5}, "visits", deskDay},
-    };
-    for (const Case& k : cases) {
+    int differing = 0;
+    for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext()) {
+        if (walked.size() >= result.rows.size()) {
+            ADD_FAILURE() << "more rows than the plain query's";
+            return;
+        }
+        const QList<QVariant>& row = result.rows.at(walked.size());
+        for (int f = 0; f < rs.fieldCount(); ++f) {
+            const QVariant v = rs.value(f);
+            if ((v.typeId() != row.at(f).typeId() || (!rt::isNull(v) && v != row.at(f))) && ++differing <= 5)
+                ADD_FAILURE() << "row " << walked.size() << " field " << f << ": " << v.typeName() << " "
+                              << v.toString().toStdString() << " for " << row.at(f).typeName() << " "
+                              << row.at(f).toString().toStdString();
+        }
+        walked << currentKey(rs, key);
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+// A large keyset whose keys are kept out of memory walks the rows the plain
+// query gives, in its order, whether the walk wrote the keys (a walk
+// forward) or a jump to the end did. Moves back beyond the rows held,
+// bookmarks and places of keys find the same rows.
+void checkStoredWalks(const std::shared_ptr<ado::Connection>& c, const QList<StoredCase>& cases)
+{
+    for (const StoredCase& k : cases) {
         SCOPED_TRACE(k.sql);
-        const QString sql = QString::fromLatin1(k.sql);
+        const QString sql = QString::fromUtf8(k.sql);
         ado::Command plain(c, sql);
         plain.setParameters(k.values);
         ado::QueryResult result;
@@ -899,25 +898,23 @@ TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrder)
         }
         ASSERT_GT(expected.size(), 20000);
 
+        // The keys stored for a jump to the end, then every page read by key.
+        {
+            ado::Recordset jumped;
+            ASSERT_TRUE(jumped.open(c, sql, k.values, QString::fromLatin1(k.table))) << jumped.lastError().toStdString();
+            ASSERT_TRUE(jumped.setAbsolutePosition(int(expected.size()))) << jumped.lastError().toStdString();
+            EXPECT_TRUE(jumped.keepsKeysInStore());
+            QStringList walked;
+            walkAsThePlainQuery(jumped, result, k.key, walked);
+            EXPECT_EQ(walked, expected);
+        }
+
         ado::Recordset rs;
         ASSERT_TRUE(rs.open(c, sql, k.values, QString::fromLatin1(k.table))) << rs.lastError().toStdString();
         ASSERT_TRUE(rs.isKeyset());
         ASSERT_EQ(rs.fieldCount(), result.fields.size());
-        // Every value of every row walked is the plain query's, of the same
-        // type (a number, a text, a blob, NULL) as the Qt driver gives it.
         QStringList walked;
-        int differing = 0;
-        for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext()) {
-            const QList<QVariant>& row = result.rows.at(walked.size());
-            for (int f = 0; f < rs.fieldCount(); ++f) {
-                const QVariant v = rs.value(f);
-                if ((v.typeId() != row.at(f).typeId() || (!rt::isNull(v) && v != row.at(f))) && ++differing <= 5)
-                    ADD_FAILURE() << "row " << walked.size() << " field " << f << ": " << v.toString().toStdString()
-                                  << " for " << row.at(f).toString().toStdString();
-            }
-            walked << currentKey(rs, k.key);
-        }
-        EXPECT_EQ(differing, 0);
+        walkAsThePlainQuery(rs, result, k.key, walked);
         EXPECT_TRUE(rs.keepsKeysInStore());
         ASSERT_EQ(walked.size(), expected.size());
         EXPECT_EQ(walked, expected);
@@ -958,6 +955,85 @@ TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrder)
     }
 }
 
+} // namespace
+
+// On SQLite: NULLs and repeated values in the sort column, a sort without
+// regard to case, descending and mixed directions, no order at all, and a
+// key of two columns.
+TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrder)
+{
+    const QString n = QString::number(kLarge);
+    const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(n);
+    // A column of no declared type holds a value of every kind (a text
+    // outside ASCII among them), a real column whole numbers (which the
+    // engine keeps as integers and gives back as reals), and a picture
+    // column is read when asked.
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, grade INTEGER, extra, "
+                                       "score REAL, photo BLOB)"),
+                        rows + QStringLiteral("INSERT INTO people SELECT (i * 7919) % ") + n + QStringLiteral(" + 1, "
+                               "CASE WHEN i % 17 = 0 THEN NULL WHEN i % 2 = 0 THEN 'n' || (i % 900) ELSE 'N' || (i % 900) END, "
+                               "CASE WHEN i % 5 = 0 THEN NULL ELSE i % 4 END, "
+                               "CASE i % 6 WHEN 0 THEN NULL WHEN 1 THEN i * 0.25 WHEN 2 THEN 'Z\u00fcrich ' || i "
+                               "WHEN 3 THEN CAST('b' || i AS BLOB) WHEN 4 THEN 'x' || i ELSE i END, "
+                               "CASE WHEN i % 4 = 0 THEN i * 0.5 ELSE i % 3 END, "
+                               "CASE WHEN i % 3 = 0 THEN NULL ELSE CAST('p' || i AS BLOB) END FROM n"),
+                        QStringLiteral("CREATE TABLE visits (desk TEXT, day INTEGER, label TEXT, PRIMARY KEY (desk, day))"),
+                        rows + QStringLiteral("INSERT INTO visits SELECT 'D' || (i % 7), i, "
+                               "CASE WHEN i % 11 = 0 THEN NULL ELSE 'l' || (i % 300) END FROM n")});
+    const QStringList id{QStringLiteral("id")}, deskDay{QStringLiteral("desk"), QStringLiteral("day")};
+    checkStoredWalks(db.connect(),
+                     {
+                         {"SELECT * FROM people ORDER BY name", {}, "people", id},
+                         {"SELECT * FROM people ORDER BY name COLLATE NOCASE DESC", {}, "people", id},
+                         {"SELECT * FROM people WHERE grade IS NOT ? ORDER BY grade DESC, name COLLATE NOCASE", {3}, "people", id},
+                         {"SELECT name, id FROM people", {}, "people", id},
+                         {"SELECT * FROM visits ORDER BY label, day DESC", {}, "visits", deskDay},
+                         {"SELECT label, day, desk FROM visits WHERE day > ? ORDER BY label COLLATE NOCASE DESC", {5}, "visits", deskDay},
+                     });
+}
+
+// On PostgreSQL, over columns of every kind the server's driver gives
+// (small, whole and big numbers, texts, fixed-length texts, reals,
+// decimals, truth values, dates, times, dates with times, pictures,
+// NULLs): text keys with quotes, backslashes, commas, braces, blanks,
+// characters outside ASCII, the text NULL and the empty text, whole-number
+// keys, and a key of two columns.
+TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrderOnPostgreSQL)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto c = openOn(pg.connectionString());
+    const QString n = QString::number(kLarge);
+    execAll(c, {QStringLiteral("CREATE TABLE kinds (code TEXT PRIMARY KEY, n2 SMALLINT, n4 INTEGER, n8 BIGINT, t TEXT, "
+                               "v VARCHAR(20), ch CHAR(4), f8 DOUBLE PRECISION, f4 REAL, num NUMERIC(12, 3), b BOOLEAN, "
+                               "d DATE, tm TIME, ts TIMESTAMP, pic BYTEA)"),
+                QStringLiteral("INSERT INTO kinds SELECT CASE i WHEN 1 THEN 'NULL' WHEN 2 THEN '' WHEN 3 THEN ' ' "
+                               "WHEN 4 THEN '\\' WHEN 5 THEN '\"' WHEN 6 THEN '{}' ELSE 'k' || i || "
+                               "(ARRAY['\"', '\\', ',', '{', '}', ' x', '\u00fc\u20ac', 'a\"b\\c,{d}'])[i % 8 + 1] END, "
+                               "CASE WHEN i % 11 = 0 THEN NULL ELSE i % 300 - 150 END, i * 3, i::bigint * 100000000000, "
+                               "CASE WHEN i % 13 = 0 THEN NULL WHEN i % 13 = 1 THEN '' ELSE 'Z\u00fcrich ' || i END, "
+                               "'v' || (i % 900), CASE WHEN i % 2 = 0 THEN 'ab' END, "
+                               "CASE WHEN i = 50 THEN 'Infinity'::float8 ELSE i * 0.1 END, i * 0.5, i * 1.125, "
+                               "CASE WHEN i % 7 = 0 THEN NULL ELSE i % 2 = 0 END, DATE '2000-01-01' + i, "
+                               "TIME '00:00' + i * INTERVAL '1.5 second', TIMESTAMP '2020-03-01' + i * INTERVAL '61.123 second', "
+                               "CASE WHEN i % 3 = 0 THEN NULL ELSE decode(lpad(to_hex(i), 8, '0'), 'hex') END "
+                               "FROM generate_series(1, ") + n + QStringLiteral(") AS g(i)"),
+                QStringLiteral("CREATE TABLE visits (desk TEXT, day INTEGER, label TEXT, PRIMARY KEY (desk, day))"),
+                QStringLiteral("INSERT INTO visits SELECT 'D' || (i % 7), i, CASE WHEN i % 11 = 0 THEN NULL "
+                               "ELSE 'l' || (i % 300) END FROM generate_series(1, ") + n + QStringLiteral(") AS g(i)")});
+    execAll(c, largeTable(true));
+    const QStringList code{QStringLiteral("code")}, id{QStringLiteral("id")},
+        deskDay{QStringLiteral("desk"), QStringLiteral("day")};
+    checkStoredWalks(c, {
+                            {"SELECT * FROM kinds ORDER BY v, code", {}, "kinds", code},
+                            {"SELECT code, n4, d, ts FROM kinds WHERE n2 <> ? ORDER BY n8 DESC", {5}, "kinds", code},
+                            {"SELECT * FROM big ORDER BY name DESC", {}, "big", id},
+                            {"SELECT * FROM visits ORDER BY label, day DESC", {}, "visits", deskDay},
+                        });
+}
+
 namespace {
 
 // Rows another desk changes while a walk is under way, after every key was
@@ -965,9 +1041,10 @@ namespace {
 // written, a row changed ahead shows the change, a row added is not among
 // the rows walked; the count stays. The keys are kept in a store on SQLite
 // and on PostgreSQL alike, and the walk sees the same whether they were
-// read for a jump or for a walk forward (which, on SQLite, keeps the rows'
-// values with the stored keys). The other desk's writes succeed: nothing
-// holds the file locked between moves.
+// read for a jump or for a walk forward (which keeps the rows' values with
+// the stored keys until a change is committed, and reads the later pages
+// by key). The other desk's writes succeed: nothing holds the file locked
+// between moves.
 void checkWalkAfterChanges(ado::Recordset& rs, const QList<std::pair<qlonglong, QString>>& expected,
                            const std::shared_ptr<ado::Connection>& other, int run)
 {
