@@ -54,6 +54,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -265,7 +266,17 @@ protected:
                     d->setProperty("scripted", true);
                     timer->stop();
                     timer->deleteLater();
+                    QPointer<QWidget> shown(d);
                     action(d);
+                    // A script that failed may leave its dialog open: it is
+                    // closed, so the test ends with its failures instead of
+                    // waiting in the dialog's loop for ever.
+                    if (::testing::Test::HasFailure() && shown && shown->isVisible()) {
+                        if (auto* dialog = qobject_cast<QDialog*>(shown.data()))
+                            dialog->reject();
+                        else
+                            shown->close();
+                    }
                     return;
                 }
         });

@@ -342,7 +342,11 @@ void tabTo(QWidget* window, QWidget* control)
         QWidget* at = QApplication::focusWidget();
         QTest::keyClick(at ? at : window, Qt::Key_Tab);
     }
-    ASSERT_EQ(QApplication::focusWidget(), control) << control->objectName().toStdString();
+    QWidget* at = QApplication::focusWidget();
+    ASSERT_EQ(at, control) << control->objectName().toStdString() << " not reached; the focus is on "
+                           << (at ? at->objectName().toStdString() + " (" + at->metaObject()->className() + ") in "
+                                        + at->window()->objectName().toStdString() + " (" + at->window()->metaObject()->className() + ")"
+                                  : std::string("nothing"));
 }
 
 void typeInto(QWidget* window, QWidget* control, const QString& keys)

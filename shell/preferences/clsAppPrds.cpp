@@ -205,7 +205,7 @@ void clsAppPrds::loadUnassignedLocal(infPersistent& held, State& state)
         record->readObject(text);
     rt::clearError();
     held.assignObject(*record);
-    state = {held.writeObject(), 0, false, damaged, damaged};
+    state = {held.writeObject(), 0, false, damaged, damaged, QVariant()};
 }
 
 // Several programs on this workstation may save at once: the stored record
@@ -240,7 +240,7 @@ bool clsAppPrds::saveUnassignedLocal(infPersistent& held, State& state)
         record->readObject(merged);
         held.assignObject(*record);
     }
-    state = {held.writeObject(), 0, false, false, false};
+    state = {held.writeObject(), 0, false, false, false, QVariant()};
     return true;
 }
 
@@ -335,7 +335,7 @@ bool clsAppPrds::save(Row row, int32_t id, infPersistent& held, State& state)
         record->readObject(merged);
         held.assignObject(*record);
     }
-    state = {held.writeObject(), id, false, false, false};
+    state = {held.writeObject(), id, false, false, false, QVariant()};
     return true;
 }
 

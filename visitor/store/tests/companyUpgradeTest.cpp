@@ -249,11 +249,12 @@ TEST(CompanyFileUpgrade, ACompanyFoundCompleteIsComparedAgainOnceItChanges)
         EXPECT_EQ(scalarOf(*session, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'accUser_UserName'"))
                       .toInt(),
                   1);
-        if (QString(c.name) == QLatin1String("definition rewritten in place"))
+        if (QString(c.name) == QLatin1String("definition rewritten in place")) {
             EXPECT_EQ(scalarOf(*session, QStringLiteral("SELECT count(*) FROM pragma_table_info('logSecurity') "
                                                         "WHERE name = 'Comments'"))
                           .toInt(),
                       1);
+        }
     }
 }
 
