@@ -109,8 +109,12 @@ Inputs makeInputs(Kind kind, uint32_t seed)
         case Kind::Gs1128: {
             const std::string g = gtin(r);
             // YYMMDD: years 25-29, months 01, 02, 11 or 12, days 11-19.
-            const std::string date = "2" + std::to_string(5 + r.below(5)) + std::to_string(r.below(2))
-                + std::to_string(1 + r.below(2)) + "1" + std::to_string(1 + r.below(9));
+            std::string date = "2";
+            date += std::to_string(5 + r.below(5));
+            date += std::to_string(r.below(2));
+            date += std::to_string(1 + r.below(2));
+            date += '1';
+            date += std::to_string(1 + r.below(9));
             std::string lot;
             for (int k = 1 + r.below(8); k > 0; --k)
                 lot += kLot[r.below(sizeof(kLot) - 1)];
