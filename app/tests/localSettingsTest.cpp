@@ -11,6 +11,7 @@
 #include "shell/databases/clsAdminDBIPrd.h"
 #include "visitor/settings/clsOptionsCalendar.h"
 #include "visitor/store/modVisitorStores.h"
+#include "shell/startup/modFirstUseDialogs.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -26,6 +27,11 @@ protected:
     void SetUp() override
     {
         HalvernProgram::SetUp();
+        // The dialogs of a new workstation's first showing (the welcome
+        // wizard, then the account setup invitation), which come from the
+        // event loop once the desk has shown, are not what these tests
+        // drive: they would take the focus from the dialog a test opens.
+        modFirstUseDialogs::setWanted(false);
         w = start();
         ASSERT_TRUE(w);
         company = modFilePathsCommon::getAdminDBPath();
@@ -34,6 +40,12 @@ protected:
                          QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (6, -1)")});
         modApp::getAppPrds()->savePrds();
         modMessageBox::recorder().clear();
+    }
+
+    void TearDown() override
+    {
+        HalvernProgram::TearDown();
+        modFirstUseDialogs::setWanted(true);
     }
 
     // Opens the dialog from the menu; inDialog runs in it and closes it.
