@@ -705,12 +705,13 @@ Recordset::Stored Recordset::storeKeys() const
     if (driver == Driver::PostgreSQL) {
         // A server's keys come over the connection row after row into the
         // store; only whole numbers and texts, which the store gives back
-        // as the server compares them.
+        // as the server compares them (a BIGINT comes from the driver as an
+        // unsigned number where it is not negative).
         const QVariant first = m_rows.isEmpty() ? QVariant() : m_rows.first().key;
         const QVariantList parts = m_keyColumns.size() == 1 ? QVariantList{first} : first.toList();
         for (const QVariant& part : parts)
             if (part.typeId() != QMetaType::Int && part.typeId() != QMetaType::LongLong
-                && part.typeId() != QMetaType::QString)
+                && part.typeId() != QMetaType::ULongLong && part.typeId() != QMetaType::QString)
                 return Stored::NotStored;
         // A walk forward has the rows' values written beside the keys
         // too, from the same query, when the store gives back every field

@@ -1020,6 +1020,11 @@ TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrderOnPostgreSQL
                                "TIME '00:00' + i * INTERVAL '1.5 second', TIMESTAMP '2020-03-01' + i * INTERVAL '61.123 second', "
                                "CASE WHEN i % 3 = 0 THEN NULL ELSE decode(lpad(to_hex(i), 8, '0'), 'hex') END "
                                "FROM generate_series(1, ") + n + QStringLiteral(") AS g(i)"),
+                // BIGINT keys, which the driver gives as unsigned numbers
+                // where they are not negative.
+                QStringLiteral("CREATE TABLE wide (id BIGINT PRIMARY KEY, name TEXT)"),
+                QStringLiteral("INSERT INTO wide SELECT CASE WHEN i % 5 = 1 THEN -i ELSE i END * 100000000007, "
+                               "'w' || (i % 700) FROM generate_series(1, ") + n + QStringLiteral(") AS g(i)"),
                 QStringLiteral("CREATE TABLE visits (desk TEXT, day INTEGER, label TEXT, PRIMARY KEY (desk, day))"),
                 QStringLiteral("INSERT INTO visits SELECT 'D' || (i % 7), i, CASE WHEN i % 11 = 0 THEN NULL "
                                "ELSE 'l' || (i % 300) END FROM generate_series(1, ") + n + QStringLiteral(") AS g(i)")});
@@ -1031,6 +1036,7 @@ TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrderOnPostgreSQL
                             {"SELECT code, n4, d, ts FROM kinds WHERE n2 <> ? ORDER BY n8 DESC", {5}, "kinds", code},
                             {"SELECT * FROM big ORDER BY name DESC", {}, "big", id},
                             {"SELECT * FROM visits ORDER BY label, day DESC", {}, "visits", deskDay},
+                            {"SELECT * FROM wide ORDER BY name, id DESC", {}, "wide", id},
                         });
 }
 
