@@ -2,6 +2,7 @@
 
 #include "barcode/identifiers/modUccAIQueries.h"
 #include "barcode/identifiers/modUccAITable.h"
+#include "core/files/modBasicFileOperations.h"
 #include "core/files/modFilePathsCommon.h"
 #include "core/files/modRegularFile.h"
 #include "platform/runtime/rtError.h"
@@ -304,24 +305,15 @@ bool clsUccAIDB::createDatabaseFile(const QString& path)
 namespace {
 
 // The table the build wrote from the data the compiled table was generated
-// from, copied to path (under a temporary name, then put in place).
+// from, copied to path (written whole under a temporary name, then put in
+// place).
 bool copyMadeTable(const QString& path)
 {
 #ifdef QUILLORY_BARCODE_DATABASE
     QByteArray bytes;
-    if (modRegularFile::read(QStringLiteral(QUILLORY_BARCODE_DATABASE), 16 * 1024 * 1024, bytes)
-            != modRegularFile::Status::Opened
-        || bytes.isEmpty())
-        return false;
-    const QString building = path + QStringLiteral(".new");
-    QFile::remove(building);
-    QFile out(building);
-    bool ok = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush();
-    out.close();
-    ok = ok && QFile::rename(building, path);
-    if (!ok)
-        QFile::remove(building);
-    return ok;
+    return modRegularFile::read(QStringLiteral(QUILLORY_BARCODE_DATABASE), 16 * 1024 * 1024, bytes)
+            == modRegularFile::Status::Opened
+        && !bytes.isEmpty() && modBasicFileOperations::writeBytesToFile(path, bytes);
 #else
     (void)path;
     return false;

@@ -530,40 +530,51 @@ QString seedPath() { return modFilePathsCommon::getSeedSqlPath(QStringLiteral("t
 // installation: read and split once per engine (every open of a company
 // compares its schema with it). Empty (and *error set) when it cannot be
 // read.
-QStringList seedFile(ado::Driver driver, QString* error)
-{
-    static std::mutex guard;
-    static QHash<int, QStringList> read;
-    const std::lock_guard<std::mutex> lock(guard);
-    const auto known = read.constFind(int(driver));
-    if (known != read.constEnd())
-        return *known;
-    QFile file(seedPath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return {};
-    }
-    const QStringList statements = statementsFor(driver, QString::fromUtf8(file.readAll()));
-    if (!statements.isEmpty())
-        read.insert(int(driver), statements);
-    return statements;
-}
+// The installed seed's bytes and their digest, read once a run; empty
+// (and *error set) while the file cannot be read.
+struct SeedBytes {
+    QByteArray bytes;
+    QByteArray digest;
+};
 
-// The digest of the installed seed, read once a run; empty when it cannot
-// be read.
-QByteArray seedDigest()
+SeedBytes seedBytes(QString* error)
 {
     static std::mutex guard;
-    static QByteArray known;
+    static SeedBytes known;
+    static bool read = false;
     const std::lock_guard<std::mutex> lock(guard);
-    if (known.isEmpty()) {
+    if (!read) {
         QFile file(seedPath());
-        if (file.open(QIODevice::ReadOnly))
-            known = digestOf(file.readAll());
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = file.errorString();
+            return {};
+        }
+        known.bytes = file.readAll();
+        known.digest = digestOf(known.bytes);
+        read = true;
     }
     return known;
 }
+
+QStringList seedFile(ado::Driver driver, QString* error)
+{
+    static std::mutex guard;
+    static QHash<int, QStringList> split;
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto known = split.constFind(int(driver));
+    if (known != split.constEnd())
+        return *known;
+    const SeedBytes seed = seedBytes(error);
+    if (seed.digest.isEmpty())
+        return {};
+    const QStringList statements = statementsFor(driver, QString::fromUtf8(seed.bytes));
+    if (!statements.isEmpty())
+        split.insert(int(driver), statements);
+    return statements;
+}
+
+QByteArray seedDigest() { return seedBytes(nullptr).digest; }
 
 } // namespace
 
@@ -947,10 +958,11 @@ Remembered rememberedFor(const QString& file)
 
 void remember(const Remembered& check)
 {
-    QStringList lines{check.stamp + u'\t' + check.tables.join(u',') + u'\t' + check.file};
+    const auto line = [](const Remembered& r) { return r.stamp + u'\t' + r.tables.join(u',') + u'\t' + r.file; };
+    QStringList lines{line(check)};
     for (const Remembered& known : readMemory())
         if (known.file != check.file && lines.size() < kRememberedFiles)
-            lines << known.stamp + u'\t' + known.tables.join(u',') + u'\t' + known.file;
+            lines << line(known);
     // Another program of this workstation may write at the same time: the
     // file is replaced whole, and a lost line only costs one comparison.
     QSaveFile file(memoryPath());
