@@ -922,30 +922,15 @@ QString schemaStamp(const clsDBSession& session, const QByteArray& digest, const
     return parts.join(u' ');
 }
 
-// One remembered check: "stamp<TAB>reference tables<TAB>file".
-struct Remembered {
-    QString stamp;
-    QStringList tables;
-    QString file;
-};
+using Remembered = RememberedCheck;
 
-// The remembered checks, most recent first; lines that are no such check
-// are left out.
+// The remembered checks, most recent first.
 QList<Remembered> readMemory()
 {
     QFile file(memoryPath());
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QList<Remembered> out;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        const qsizetype first = line.indexOf(u'\t');
-        const qsizetype second = first < 0 ? -1 : line.indexOf(u'\t', first + 1);
-        if (second < 0)
-            continue;
-        const QString tables = line.mid(first + 1, second - first - 1);
-        out.append({line.left(first), tables.split(u',', Qt::SkipEmptyParts), line.mid(second + 1)});
-    }
-    return out;
+    return readRememberedChecks(file.readAll());
 }
 
 Remembered rememberedFor(const QString& file)
@@ -958,21 +943,42 @@ Remembered rememberedFor(const QString& file)
 
 void remember(const Remembered& check)
 {
-    const auto line = [](const Remembered& r) { return r.stamp + u'\t' + r.tables.join(u',') + u'\t' + r.file; };
-    QStringList lines{line(check)};
+    QList<Remembered> checks{check};
     for (const Remembered& known : readMemory())
-        if (known.file != check.file && lines.size() < kRememberedFiles)
-            lines << line(known);
+        if (known.file != check.file && checks.size() < kRememberedFiles)
+            checks << known;
     // Another program of this workstation may write at the same time: the
     // file is replaced whole, and a lost line only costs one comparison.
     QSaveFile file(memoryPath());
     if (file.open(QIODevice::WriteOnly)) {
-        file.write((lines.join(u'\n') + u'\n').toUtf8());
+        file.write(writeRememberedChecks(checks));
         file.commit();
     }
 }
 
 } // namespace
+
+QList<RememberedCheck> readRememberedChecks(const QByteArray& text)
+{
+    QList<RememberedCheck> out;
+    for (const QString& line : QString::fromUtf8(text).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype first = line.indexOf(u'\t');
+        const qsizetype second = first < 0 ? -1 : line.indexOf(u'\t', first + 1);
+        if (second < 0)
+            continue;
+        const QString tables = line.mid(first + 1, second - first - 1);
+        out.append({line.left(first), tables.split(u',', Qt::SkipEmptyParts), line.mid(second + 1)});
+    }
+    return out;
+}
+
+QByteArray writeRememberedChecks(const QList<RememberedCheck>& checks)
+{
+    QString text;
+    for (const RememberedCheck& r : checks)
+        text += r.stamp + u'\t' + r.tables.join(u',') + u'\t' + r.file + u'\n';
+    return text.toUtf8();
+}
 
 bool isKnownComplete(clsDBSession& session)
 {

@@ -6,6 +6,8 @@
 // engine words (AUTOINCREMENT keys, BLOB, DATETIME) are rewritten here.
 #include "platform/ado/adoDialect.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -40,6 +42,17 @@ bool findMissingSchema(clsDBSession& session, SchemaChanges& changes, QString* e
 // has not changed since (upgradeCompanyTables remembers such a finding):
 // it needs no upgrade, and holds the company's tables.
 bool isKnownComplete(clsDBSession& session);
+
+// One remembered check, a line "stamp<TAB>reference tables<TAB>file" of the
+// workstation's memory of checks; the reader leaves out lines that are no
+// such check, in a memory any program or person may have damaged.
+struct RememberedCheck {
+    QString stamp;
+    QStringList tables;
+    QString file;
+};
+QList<RememberedCheck> readRememberedChecks(const QByteArray& text);
+QByteArray writeRememberedChecks(const QList<RememberedCheck>& checks);
 
 // Brings an older company database up to the seed. When something is
 // missing, beforeChange runs first (the caller backs the file up; false
