@@ -421,10 +421,15 @@ void frmMain::createPropertyBar()
     m_toolbars.insert(bar->objectName(), bar);
     m_zoom = new QComboBox(bar);
     m_zoom->setObjectName(QStringLiteral("cboZooming"));
+    // The values go in before the box is made editable: each one put in an
+    // editable box is also a notice to its line edit and completer. The bar
+    // lays the box out, so it is not sized to its contents on the way (a
+    // measuring the bar's layout makes again).
+    m_zoom->addItems({QStringLiteral("10%"), QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("100%"),
+                      QStringLiteral("200%"), QStringLiteral("400%"), QStringLiteral("800%")});
+    m_zoom->resize(m_zoom->size());
     m_zoom->setEditable(true);
     m_zoom->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* z : {"10%", "25%", "50%", "100%", "200%", "400%", "800%"})
-        m_zoom->addItem(QString::fromLatin1(z));
     // The box holds values, its tip is a text.
     m_zoom->setToolTip(modL10::tr(QStringLiteral("Zoom Level")));
     modL10::setDoNotTranslate(m_zoom);

@@ -4,6 +4,7 @@
 #include "texts/modWidgetsKeys.h"
 #include "widgets/controls/modTwips.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -45,6 +46,13 @@ QList<QWidget*> jMessage::getControls() const
 
 void jMessage::setMessage(const QString& title, const QString& message)
 {
+    // A title is shown bold. An empty one draws nothing and is measured in
+    // the plain font: it then takes the plain font's line height, and the
+    // bold face is not loaded for a banner that shows no title (the
+    // company check's, at every start).
+    QFont font = lblTitle->font();
+    font.setBold(!title.isEmpty());
+    lblTitle->setFont(font);
     lblTitle->setText(title);
     lblMsg->setText(message);
     lblTitle->adjustSize();

@@ -7,6 +7,7 @@
 #include "widgets/controls/modTwips.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -166,4 +167,25 @@ TEST(MessageBanner, LayoutButtonAndActionCode)
     banner.writeProperties(bag);
     EXPECT_FALSE(bag.contains("actionCode"));
     EXPECT_TRUE(bag.value("kvqShowButton").toBool());
+}
+
+// A title is bold where it has text; an empty one is measured in the plain
+// font (the bold face is not loaded for it), and the message stands one gap
+// below the title either way.
+TEST(MessageBanner, TitleIsBoldWhereItHasText)
+{
+    struct Step {
+        const char* title;
+        bool bold;
+    };
+    // An empty title between two titled ones: the bold comes back.
+    const Step steps[] = {{"Database Error", true}, {"", false}, {"Connection Error", true}};
+    jMessage banner;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.title);
+        banner.setMessage(QString::fromLatin1(step.title), QStringLiteral("The company file cannot be opened."));
+        EXPECT_EQ(banner.lblTitle->font().bold(), step.bold);
+        EXPECT_EQ(banner.lblTitle->height(), QFontMetrics(banner.lblTitle->font()).height());
+        EXPECT_EQ(banner.lblMsg->y(), banner.lblTitle->height() + modTwips::toPixels(jMessage::kGapTwips));
+    }
 }
