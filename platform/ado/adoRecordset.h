@@ -235,6 +235,34 @@ private:
     // written decide the rows' places, as completeKeys does.
     enum class Stored { Stored, NotStored, Failed };
     Stored storeKeys() const;
+    // The stored keys decide the rows' places, as completeKeys does: the
+    // rows held keep theirs when the first keys stored are the ones read
+    // at open, else the current row stays current where it is still there.
+    Stored placeStoredKeys() const;
+    // Whether the keys (whole numbers or texts) can be kept in a store.
+    bool keysStorable() const;
+    // The number of the query's rows by one COUNT, from the query without
+    // its order.
+    bool countRows(int& count) const;
+    // A walk forward on PostgreSQL (see above) reads its rows from one
+    // forward-only query on a connection of its own as it reaches them,
+    // writing only their keys into the store: Read when the row at pos was
+    // read so (or the rows ended there), NotStreamed when the walk is not
+    // one the stream serves (nothing changed: the rows are read as
+    // elsewhere), Failed with the server's error.
+    enum class Streamed { Read, NotStreamed, Failed };
+    Streamed streamTo(int pos) const;
+    Stored startStream() const;
+    // Up to `rows` rows of the stream, their keys appended to the store
+    // and the rows themselves to `into` when given; the stream ends at its
+    // last row. False with the error.
+    bool readStream(int rows, QList<Row>* into) const;
+    // The keys of the stream's other rows written into the store, without
+    // their values, and the stream ended: what needs a key not read yet.
+    bool finishStream() const;
+    // After the stream failed: the keys read so far held in memory, the
+    // others read again when needed, as before the walk; the error kept.
+    void failStream() const;
     // Reads the stored keys back into memory (every row held) and drops
     // the store.
     bool loadStoredKeys() const;
@@ -374,6 +402,12 @@ private:
     // query that reads it, kept prepared.
     mutable QString m_storeSnapshot;
     mutable std::unique_ptr<QSqlQuery> m_snapshotQuery;
+    // On PostgreSQL, the server's snapshot just before the COUNT of a
+    // deferred keyset: the same snapshot later means the same count.
+    mutable QString m_countSnapshot;
+    // The walk's forward-only query (streamTo), none when null.
+    struct Stream;
+    mutable std::unique_ptr<Stream> m_stream;
 };
 
 } // namespace ado

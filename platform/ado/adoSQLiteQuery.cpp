@@ -897,8 +897,10 @@ void SQLiteKeyStore::dropRowStatements()
 void SQLiteKeyStore::close()
 {
     dropRowStatements();
-    sqlite3_finalize(m_keptRead);
-    m_keptRead = nullptr;
+    for (sqlite3_stmt** st : {&m_keptRead, &m_append}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
     m_keptTypes.clear();
     m_rowWidth = 0;
     m_values = 0;
@@ -1085,6 +1087,39 @@ bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width, int values, const QL
     if (!ok)
         close();
     return ok;
+}
+
+bool SQLiteKeyStore::beginKeys(int width)
+{
+    Statement insert;
+    if (!create(width, 0)
+        || !prepare(m_db, QStringLiteral("INSERT INTO quillory_keys VALUES (?%1)").arg(QStringLiteral(",?").repeated(width - 1)),
+                    insert)) {
+        close();
+        return false;
+    }
+    m_append = insert.st;
+    insert.st = nullptr;
+    return true;
+}
+
+bool SQLiteKeyStore::appendKeys(const QList<QVariant>& flat)
+{
+    if (!m_append || flat.size() % m_width != 0)
+        return false;
+    bool ok = execute(m_db, QStringLiteral("BEGIN"));
+    for (qsizetype at = 0; ok && at < flat.size(); at += m_width) {
+        for (int k = 0; ok && k < m_width; ++k)
+            ok = bind(m_append, k + 1, flat.at(at + k));
+        ok = ok && sqlite3_step(m_append) == SQLITE_DONE;
+        sqlite3_reset(m_append);
+    }
+    if (ok && execute(m_db, QStringLiteral("COMMIT"))) {
+        m_count += int(flat.size() / m_width);
+        return true;
+    }
+    execute(m_db, QStringLiteral("ROLLBACK"));
+    return false;
 }
 
 QVariant SQLiteKeyStore::keptValue(const QVariant& stored, int v) const

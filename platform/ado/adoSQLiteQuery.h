@@ -143,6 +143,12 @@ public:
     // exactly as the driver gave it (its type and value: keptRows); else
     // only the keys are kept (keepsValues() false).
     bool writeRows(QSqlQuery& query, int width, int values = 0, const QList<int>& keyAt = {});
+    // Keys appended as they come, for a walk that reads the rows' values
+    // itself: begun empty (false when the store cannot be made), then
+    // appended a batch at a time, `width` values a row, each batch
+    // committed so that the keys appended so far are read as any others.
+    bool beginKeys(int width);
+    bool appendKeys(const QList<QVariant>& flat);
     // Whether a value of the type the driver gives can be kept so.
     static bool keepsValuesOf(QMetaType type);
     bool keepsValues() const { return !m_keptTypes.empty(); }
@@ -214,6 +220,7 @@ private:
     // The value v as the driver gave it, from what the store holds.
     QVariant keptValue(const QVariant& stored, int v) const;
     mutable sqlite3_stmt* m_keptRead = nullptr;
+    sqlite3_stmt* m_append = nullptr;
 };
 
 } // namespace ado
