@@ -1374,7 +1374,9 @@ QVariant storedKeyPart(const QVariant& value)
 
 Recordset::Streamed Recordset::streamTo(int pos) const
 {
-    constexpr int kPage = 500;
+    // Pages of the stream larger than those read by key: the server's
+    // snapshot is asked before each.
+    constexpr int kPage = 1000;
     if (!m_stream) {
         // A walk forward leaving the rows read at open (a print, an export).
         if (m_connection->driver() != Driver::PostgreSQL || !m_keyset || m_keysComplete || m_keyStore || !m_typed

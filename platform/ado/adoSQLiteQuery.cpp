@@ -897,7 +897,7 @@ void SQLiteKeyStore::dropRowStatements()
 void SQLiteKeyStore::close()
 {
     dropRowStatements();
-    for (sqlite3_stmt** st : {&m_keptRead, &m_append}) {
+    for (sqlite3_stmt** st : {&m_keptRead, &m_append, &m_appendList}) {
         sqlite3_finalize(*st);
         *st = nullptr;
     }
@@ -1107,6 +1107,34 @@ bool SQLiteKeyStore::appendKeys(const QList<QVariant>& flat)
 {
     if (!m_append || flat.size() % m_width != 0)
         return false;
+    // Whole numbers of a key of one column go in as one list (a JSON
+    // array) through one statement, rather than a statement a key.
+    if (m_width == 1 && std::all_of(flat.cbegin(), flat.cend(), [](const QVariant& v) {
+            return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
+        })) {
+        QByteArray list;
+        list.reserve(flat.size() * 12 + 2);
+        list += '[';
+        for (qsizetype at = 0; at < flat.size(); ++at) {
+            if (at)
+                list += ',';
+            list += QByteArray::number(flat.at(at).toLongLong());
+        }
+        list += ']';
+        if (!m_appendList) {
+            Statement st;
+            if (!prepare(m_db, QStringLiteral("INSERT INTO quillory_keys SELECT value FROM json_each(?)"), st))
+                return false;
+            m_appendList = st.st;
+            st.st = nullptr;
+        }
+        const bool ok = sqlite3_bind_text(m_appendList, 1, list.constData(), int(list.size()), SQLITE_STATIC) == SQLITE_OK
+            && sqlite3_step(m_appendList) == SQLITE_DONE && sqlite3_changes(m_db) == flat.size();
+        sqlite3_reset(m_appendList);
+        if (ok)
+            m_count += int(flat.size());
+        return ok;
+    }
     bool ok = execute(m_db, QStringLiteral("BEGIN"));
     for (qsizetype at = 0; ok && at < flat.size(); at += m_width) {
         for (int k = 0; ok && k < m_width; ++k)

@@ -221,6 +221,7 @@ private:
     QVariant keptValue(const QVariant& stored, int v) const;
     mutable sqlite3_stmt* m_keptRead = nullptr;
     sqlite3_stmt* m_append = nullptr;
+    sqlite3_stmt* m_appendList = nullptr;
 };
 
 } // namespace ado
