@@ -1525,14 +1525,20 @@ bool Recordset::readStream(int rows, QList<Row>* into) const
         into->reserve(rows);
     bool more = true;
     for (int r = 0; r < rows && (more = query.next()); ++r) {
-        for (int k : keyAt)
-            keys.append(storedKeyPart(query.value(k)));
-        if (!into)
+        if (!into) {
+            for (int k : keyAt)
+                keys.append(storedKeyPart(query.value(k)));
             continue;
+        }
         Row row;
         row.values.reserve(n);
-        for (int i = from; i < from + n; ++i)
-            row.values.append(fromSqlValue(query.value(i)));
+        for (int i = from; i < from + n; ++i) {
+            QVariant v = query.value(i);
+            row.values.append(v.isValid() && !v.isNull() ? std::move(v) : fromSqlValue(v));
+        }
+        // The key's columns as the row holds them, where it does.
+        for (int k : keyAt)
+            keys.append(storedKeyPart(from == 0 ? row.values.at(k) : query.value(k)));
         row.key = width == 1 ? keys.last() : QVariant(QVariantList(keys.mid(keys.size() - width, width)));
         row.blobsLoaded = m_lazyFields.isEmpty();
         into->append(std::move(row));
