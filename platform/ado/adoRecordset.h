@@ -43,11 +43,21 @@
 // opened inside a transaction) keys that are whole numbers or texts are
 // kept in such a store too, written as the server sends them, the pages'
 // rows read from the server by key (a key of one column by one statement,
-// prepared once, whose one parameter is the page's keys as an array); a
-// walk forward has the rows' values written beside the keys from the same
-// query when the store gives each back as the driver gave it, and reads
-// them from the store as long as the server's snapshot is the one taken
-// just before that query (no transaction has ended since). A move, a
+// prepared once, whose one parameter is the page's keys as an array). A
+// walk forward takes its rows straight from one forward-only query, run
+// on a connection of its own (a statement run on the recordset's own
+// meanwhile would end a result still being read there), a page at a time
+// as it reaches them, and writes only their keys into the store: the
+// pages are the query's as long as the server's snapshot, asked before
+// each page, is the one taken just before the query (no transaction has
+// ended since) and its rows counted in that snapshot are the number of
+// rows; from then on, or once the walk turns elsewhere (a move back beyond
+// the rows held, a jump, a bookmark not among them, an edit that adds or
+// deletes), the query's other keys are read into the store and the rows
+// by key. Should the store not serve such a walk, the rows' values are
+// written beside the keys from the same query when the store gives each
+// back as the driver gave it, and read from the store while the snapshot
+// stands. A move, a
 // bookmark (rowIdentity, positionOfIdentity) and a count then cost the
 // same at any size and the memory stays that of a few pages; what needs
 // every key at once (a whole column, a search, an edit that adds or
