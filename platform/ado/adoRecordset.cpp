@@ -911,6 +911,8 @@ bool Recordset::holdRows(int from, int to, const QList<QVariant>* given, int giv
 bool Recordset::loadStoredKeys() const
 {
     // Every key in memory, the rows held keeping their places and values.
+    if (m_stream && !finishStream())
+        return false;
     QList<QVariant> keys;
     if (!storedKeys(0, rowsTotal(), keys))
         return false;
