@@ -1224,6 +1224,18 @@ TEST(AdoRecordset, WalkForwardOnPostgreSQLReadsTheRowsAsTheyCome)
         EXPECT_EQ(id(rs), expected.at(6).first);
     }
     {
+        SCOPED_TRACE("a transaction begun mid-walk");
+        ado::Recordset rs;
+        walkTo(rs, sql, 1500);
+        ASSERT_TRUE(mine->beginTransaction());
+        // Inside it the rows are read by key, the stream's other keys stored.
+        int differing = 0;
+        EXPECT_EQ(walkOnChecking(rs, expected, differing), kLarge - 1500 + 1);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(backendsOnceThere(other, base), base);
+        ASSERT_TRUE(mine->commitTransaction());
+    }
+    {
         SCOPED_TRACE("closed mid-walk");
         ado::Recordset rs;
         walkTo(rs, sql, 1000);
