@@ -366,20 +366,25 @@ const bool growthRegistered =
 // Growth/pg_page_jump_plain_query).
 //
 // Above 20,000 records the recordset keeps a server's keys (here the whole
-// number id) in a store of its own, a SQLite file written from a
-// forward-only query as the keys come. The walk, a walk forward from the
-// first page, has that query give every row's values too, written beside
-// the keys (the key taken from the row's own columns), and reads the pages
-// back from the store, checking before each page that the server's
+// number id) in a store of its own, a SQLite file. The walk, a walk
+// forward from the first page, takes its rows straight from one
+// forward-only query of every row (the session's query, on a connection
+// of the recordset's own), a thousand rows at a time as it reaches them,
+// and writes only their keys into the store (a page's keys as one list,
+// on the store's own thread), checking before each page that the server's
 // snapshot (txid_current_snapshot) is still the one read just before the
 // query, that is, that no transaction has ended since; it does not here,
-// so the walk reads the server's rows once. The jump stores the keys only
+// so the walk reads the server's rows once, as the anchor does. The jump
+// stores the keys only, read from a forward-only query a batch at a time,
 // and reads the page it lands on from the server by key, through one
 // statement prepared once whose one parameter is the page's keys as an
 // array. What either holds in memory is that of a few pages whatever the
 // number of rows, so x_peak_vs_1x is to stay near 1 as the anchor's does.
-// What the walk does on top of the anchor's read: it writes each row into
-// the store and reads it back, and makes each row a record of the session.
+// What the walk does on top of the anchor's read: it opens the recordset
+// (the first page, the COUNT of the rows) and a second connection, makes
+// every column of every row a value (the anchor reads only the badge),
+// keeps each row's key in the store, asks the snapshot once a page, and
+// makes each row a record of the session.
 //
 // Why the anchor is fair: it is what a program that reads the same rows in
 // the same order needs at the least, the session's own query (every

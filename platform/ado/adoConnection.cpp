@@ -122,6 +122,17 @@ QSqlDatabase Connection::database() const
 
 bool Connection::isOpen() const { return database().isOpen(); }
 
+std::unique_ptr<Connection> Connection::openTwin(QString* error) const
+{
+    auto twin = std::make_unique<Connection>();
+    if (!isOpen() || !twin->open(m_connectionString, m_password)) {
+        if (error)
+            *error = isOpen() ? twin->lastError() : QStringLiteral("The connection is not open.");
+        return nullptr;
+    }
+    return twin;
+}
+
 std::unique_ptr<QSqlQuery> Connection::takePrepared(const QString& sql)
 {
     const auto kept = m_prepared.find(sql);
@@ -161,6 +172,7 @@ void Connection::close()
     }
     m_inTransaction = false;
     m_readOnly = false;
+    m_password.clear();
 }
 
 bool Connection::open(const QString& connectionString, const QString& password)
@@ -181,6 +193,7 @@ bool Connection::open(const QString& connectionString, const QString& password)
         secret = given;
     cs.remove(kPasswordKeys);
     m_connectionString = cs.toString();
+    m_password = secret;
 
     bool known = false;
     const Driver driver = driverForProvider(cs.value(QStringLiteral("Provider")), cs, &known);

@@ -12,8 +12,9 @@
 //                "Driver=": the pairs go to the ODBC driver as they are.
 //   PostgreSQL:  Provider=PostgreSQL; "Host", "Port", "Database",
 //                "User ID", optional "Connect Timeout" and "SSL Mode".
-// The password is given to open() and handed to the driver only: the
-// connection string this object reports never holds one. A failure returns
+// The password is given to open() and handed to the driver: the
+// connection string this object reports never holds one (the object keeps
+// it only to open a twin of itself). A failure returns
 // false with lastError() and sets the runtime's current error; nothing
 // throws.
 #include "platform/ado/adoDialect.h"
@@ -60,6 +61,11 @@ public:
     // The unique Qt connection name of this object.
     QString connectionName() const { return m_name; }
     QSqlDatabase database() const;
+    // A second connection to the same database, opened as this one was
+    // (the same string and password), for a query that goes on reading
+    // while this one runs others; nullptr, with the error in *error, when
+    // it does not open.
+    std::unique_ptr<Connection> openTwin(QString* error = nullptr) const;
 
     Dialect& dialect() { return m_dialect; }
     const Dialect& dialect() const { return m_dialect; }
@@ -95,6 +101,7 @@ private:
 
     QString m_name;
     QString m_connectionString;
+    QString m_password;
     Dialect m_dialect;
     bool m_readOnly = false;
     bool m_inTransaction = false;

@@ -7,6 +7,7 @@
 #include "platform/ado/adoValue.h"
 #include "platform/runtime/rtVariant.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
@@ -36,6 +37,20 @@ QString d_quoted(const Connection& connection, const QString& table, const QStri
 }
 
 } // namespace
+
+struct Recordset::Stream {
+    // The connection goes after the query read on it.
+    std::unique_ptr<Connection> connection;
+    std::unique_ptr<QSqlQuery> query;
+    // The server's snapshot just before the query, and the number of its
+    // rows counted in that snapshot.
+    QString snapshot;
+    int count = 0;
+    // Where the row's key columns and values stand among the query's.
+    QList<int> keyAt;
+    int valuesFrom = 0;
+    QElapsedTimer age;
+};
 
 bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
                      const QVariantList& parameters, const QString& updateTable, const QString& namingTable)
@@ -223,6 +238,8 @@ Recordset::~Recordset() { close(); }
 
 int Recordset::rowsTotal() const
 {
+    if (m_stream)
+        return m_stream->count;
     return m_keyStore ? m_keyStore->count() : m_keysComplete ? int(m_rows.size()) : m_deferredCount;
 }
 
@@ -233,6 +250,7 @@ void Recordset::close()
     m_pageQuerySql.clear();
     m_refusedPageSql.clear();
     m_snapshotQuery.reset();
+    m_countSnapshot.clear();
     m_open = false;
     m_connection.reset();
     m_fields.clear();
@@ -491,6 +509,19 @@ QString withoutOrderBy(const QString& sql, const QueryWords& words)
 
 } // namespace
 
+bool Recordset::countRows(int& count) const
+{
+    QueryWords words;
+    Command counting(m_connection, QStringLiteral("SELECT COUNT(*) FROM (%1) AS q")
+                                       .arg(topLevelWords(m_sql, words) ? withoutOrderBy(m_sql, words) : m_sql));
+    counting.setParameters(m_parameters);
+    QueryResult n;
+    if (!counting.executeQuery(n) || n.rows.isEmpty() || n.rows.first().isEmpty())
+        return m_error.fail(counting.lastErrorNumber(), counting.lastError());
+    count = int(n.rows.first().first().toLongLong());
+    return true;
+}
+
 Recordset::Deferred Recordset::openDeferred()
 {
     const Driver driver = m_connection->driver();
@@ -527,14 +558,15 @@ Recordset::Deferred Recordset::openDeferred()
     }
     // The number of rows by one COUNT, unless the first page held them all.
     int count = known;
+    m_countSnapshot.clear();
     if (known == kFirstRows) {
-        Command counting(m_connection,
-                         QStringLiteral("SELECT COUNT(*) FROM (%1) AS q").arg(withoutOrderBy(m_sql, words)));
-        counting.setParameters(m_parameters);
-        QueryResult n;
-        if (!counting.executeQuery(n) || n.rows.isEmpty() || n.rows.first().isEmpty())
+        // On a server, the snapshot the count was made in, for a walk that
+        // needs the number of rows while it reads them (streamTo).
+        if (driver == Driver::PostgreSQL && !serverSnapshot(m_countSnapshot))
+            m_countSnapshot.clear();
+        if (!countRows(count))
             return Deferred::Failed;
-        count = std::max(known, int(n.rows.first().first().toLongLong()));
+        count = std::max(known, count);
     }
     m_rows = std::move(rows);
     m_knownKeys = known;
@@ -707,12 +739,8 @@ Recordset::Stored Recordset::storeKeys() const
         // store; only whole numbers and texts, which the store gives back
         // as the server compares them (a BIGINT comes from the driver as an
         // unsigned number where it is not negative).
-        const QVariant first = m_rows.isEmpty() ? QVariant() : m_rows.first().key;
-        const QVariantList parts = m_keyColumns.size() == 1 ? QVariantList{first} : first.toList();
-        for (const QVariant& part : parts)
-            if (part.typeId() != QMetaType::Int && part.typeId() != QMetaType::LongLong
-                && part.typeId() != QMetaType::ULongLong && part.typeId() != QMetaType::QString)
-                return Stored::NotStored;
+        if (!keysStorable())
+            return Stored::NotStored;
         // A walk forward has the rows' values written beside the keys
         // too, from the same query, when the store gives back every field
         // (but the pictures, read when asked for) as the driver gives it;
@@ -756,8 +784,24 @@ Recordset::Stored Recordset::storeKeys() const
                || store->count() <= 0) {
         return Stored::NotStored;
     }
-    const int count = store->count();
     m_keyStore = std::move(store);
+    return placeStoredKeys();
+}
+
+bool Recordset::keysStorable() const
+{
+    const QVariant first = m_rows.isEmpty() ? QVariant() : m_rows.first().key;
+    const QVariantList parts = m_keyColumns.size() == 1 ? QVariantList{first} : first.toList();
+    return std::all_of(parts.cbegin(), parts.cend(), [](const QVariant& part) {
+        const int type = part.typeId();
+        return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::ULongLong
+            || type == QMetaType::QString;
+    });
+}
+
+Recordset::Stored Recordset::placeStoredKeys() const
+{
+    const int count = m_keyStore->count();
     m_held = 0;
     QList<QVariant> first;
     if (!storedKeys(0, std::min(count, m_knownKeys), first)) {
@@ -797,6 +841,8 @@ bool Recordset::storedKeys(int from, int to, QList<QVariant>& keys) const
     keys.clear();
     if (to <= from)
         return true;
+    if (m_stream && to > m_keyStore->count() && !finishStream())
+        return false;
     const int width = int(m_keyColumns.size());
     QList<QVariant> flat;
     if (!m_keyStore || !m_keyStore->read(from, to, flat))
@@ -813,6 +859,8 @@ bool Recordset::storedKeys(int from, int to, QList<QVariant>& keys) const
 
 int Recordset::storedPlace(const QVariant& key) const
 {
+    if (m_stream && !finishStream())
+        return -1;
     const QVariantList parts = m_keyColumns.size() == 1 ? QVariantList{key} : key.toList();
     // The key as it is, else compared as text (a key read as a number
     // matching the same key read as text).
@@ -863,6 +911,8 @@ bool Recordset::holdRows(int from, int to, const QList<QVariant>* given, int giv
 bool Recordset::loadStoredKeys() const
 {
     // Every key in memory, the rows held keeping their places and values.
+    if (m_stream && !finishStream())
+        return false;
     QList<QVariant> keys;
     if (!storedKeys(0, rowsTotal(), keys))
         return false;
@@ -885,6 +935,7 @@ bool Recordset::loadStoredKeys() const
 
 void Recordset::dropStoredKeys() const
 {
+    m_stream.reset();
     m_keyStore.reset();
     m_storeSnapshot.clear();
     m_held = 0;
@@ -971,6 +1022,9 @@ bool Recordset::fetchKeyset()
 bool Recordset::loadAround(int pos) const
 {
     constexpr int kPage = 500;
+    // A read elsewhere than the stream's next rows: its keys first.
+    if (m_stream && !finishStream())
+        return false;
     int count = rowsTotal();
     int from = std::max(0, std::min(pos - kPage / 4, count - kPage));
     int to = std::min(count, from + kPage);
@@ -1300,6 +1354,234 @@ bool Recordset::serverSnapshot(QString& out) const
     out = ok ? m_snapshotQuery->value(0).toString() : QString();
     m_snapshotQuery->finish();
     return ok && !out.isEmpty();
+}
+
+namespace {
+
+// A key's column as the store gives it back: a whole number as a signed
+// one (the driver gives a BIGINT as an unsigned one where it is not
+// negative), a text as it is.
+QVariant storedKeyPart(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return QVariant(value.toLongLong());
+    default: return fromSqlValue(value);
+    }
+}
+
+} // namespace
+
+Recordset::Streamed Recordset::streamTo(int pos) const
+{
+    // Pages of the stream larger than those read by key: the server's
+    // snapshot is asked before each.
+    constexpr int kPage = 1000;
+    if (!m_stream) {
+        // A walk forward leaving the rows read at open (a print, an export).
+        if (m_connection->driver() != Driver::PostgreSQL || !m_keyset || m_keysComplete || m_keyStore || !m_typed
+            || m_held != 0 || pos != m_knownKeys || int(m_rows.size()) != m_knownKeys || m_connection->inTransaction())
+            return Streamed::NotStreamed;
+        switch (startStream()) {
+        case Stored::Stored: break;
+        case Stored::Failed: return Streamed::Failed;
+        case Stored::NotStored: return Streamed::NotStreamed;
+        }
+        if (!m_stream)
+            return Streamed::NotStreamed;
+    }
+    if (pos != m_keyStore->count() || m_held + int(m_rows.size()) != pos)
+        return Streamed::NotStreamed;
+    // The stream's rows are the server's as long as no transaction has
+    // ended since just before its query, the caller has none open, and
+    // the walk holds the stream only a while (it holds back the server's
+    // clean-up of old rows): from then on the rows are read by key.
+    constexpr qint64 kStreamMs = 10000;
+    QString now;
+    if (m_connection->inTransaction() || m_stream->age.elapsed() > kStreamMs || !serverSnapshot(now)
+        || now != m_stream->snapshot)
+        return finishStream() ? Streamed::NotStreamed : Streamed::Failed;
+    QList<Row> page;
+    if (!readStream(kPage, &page)) {
+        failStream();
+        return Streamed::Failed;
+    }
+    // More rows than counted: the count was not the stream's after all.
+    if (m_stream && m_keyStore->count() > m_stream->count && !finishStream())
+        return Streamed::Failed;
+    // The rows held stay held up to a few pages, as holdRows keeps them.
+    constexpr int kHeldRows = 2000;
+    QList<int> places;
+    places.reserve(page.size());
+    for (int p = pos; p < pos + int(page.size()); ++p)
+        places << p;
+    m_rows.append(std::move(page));
+    if (const int drop = int(m_rows.size()) - std::max(kHeldRows, int(places.size()) + 1); drop > 0) {
+        m_rows.remove(0, drop);
+        m_held += drop;
+    }
+    if (!places.isEmpty()) {
+        m_keptPages.push_back(places);
+        releaseOldPages();
+    }
+    return Streamed::Read;
+}
+
+Recordset::Stored Recordset::startStream() const
+{
+    if (!keysStorable())
+        return Stored::NotStored;
+    auto stream = std::make_unique<Stream>();
+    // A connection of the stream's own: a statement run on the recordset's
+    // connection meanwhile (a page by key, a picture, an edit) would end a
+    // forward-only result still being read there. Its query lasts as long
+    // as the walk: the statement time-out is the walk's bound below.
+    stream->connection = m_connection->openTwin();
+    if (!stream->connection)
+        return Stored::NotStored;
+    {
+        QSqlQuery unbounded(stream->connection->database());
+        if (!unbounded.exec(QStringLiteral("SET statement_timeout = 0")))
+            return Stored::NotStored;
+    }
+    // The number of rows in the snapshot the stream's query starts from:
+    // the one counted at open while no transaction has ended since, else
+    // counted again.
+    QString before, after;
+    if (!serverSnapshot(before))
+        return Stored::NotStored;
+    int count = m_deferredCount;
+    if (before != m_countSnapshot && !countRows(count))
+        return Stored::Failed;
+    const Dialect& d = m_connection->dialect();
+    const int width = int(m_keyColumns.size());
+    // The key's columns taken from the row's where it holds them.
+    for (const QString& k : std::as_const(m_keyColumns))
+        for (int i = 0; i < m_fields.size(); ++i)
+            if (!isLazy(i) && m_fields[i].name.compare(k, Qt::CaseInsensitive) == 0) {
+                stream->keyAt << i;
+                break;
+            }
+    QStringList select;
+    if (stream->keyAt.size() != width) {
+        stream->keyAt.clear();
+        for (int k = 0; k < width; ++k) {
+            select << QStringLiteral("q.") + d.quote(m_keyColumns.at(k));
+            stream->keyAt << k;
+        }
+        stream->valuesFrom = width;
+    }
+    select << storeRowSelect();
+    stream->query = std::make_unique<QSqlQuery>(stream->connection->database());
+    stream->query->setForwardOnly(true);
+    if (!stream->query->prepare(keyedQuery(select)))
+        return Stored::NotStored;
+    for (const QVariant& v : m_parameters)
+        stream->query->addBindValue(toBindValue(v));
+    if (!stream->query->exec() || stream->query->record().count() != stream->valuesFrom + m_fields.size())
+        return Stored::NotStored;
+    // A transaction ended while the query started: its rows may not be
+    // the ones counted.
+    const bool unchanged = serverSnapshot(after) && after == before;
+    auto store = std::make_unique<SQLiteKeyStore>();
+    if (!store->beginKeys(width))
+        return Stored::NotStored;
+    stream->snapshot = before;
+    stream->count = count;
+    stream->age.start();
+    m_keyStore = std::move(store);
+    m_stream = std::move(stream);
+    m_held = 0;
+    // The rows read at open come first again: their keys are stored.
+    if (!readStream(m_knownKeys, nullptr)) {
+        failStream();
+        return Stored::Failed;
+    }
+    QList<QVariant> first;
+    bool same = unchanged && m_stream && storedKeys(0, std::min(m_keyStore->count(), m_knownKeys), first)
+        && int(first.size()) == m_knownKeys;
+    for (int p = 0; same && p < m_knownKeys; ++p)
+        same = keyText(first.at(p)) == keyText(m_rows[p].key);
+    if (!same) {
+        // The rows changed since: every key is stored, and places them.
+        if (!finishStream())
+            return Stored::Failed;
+        return placeStoredKeys();
+    }
+    m_keysComplete = true;
+    m_knownKeys = 0;
+    m_deferredCount = 0;
+    return Stored::Stored;
+}
+
+bool Recordset::readStream(int rows, QList<Row>* into) const
+{
+    QSqlQuery& query = *m_stream->query;
+    const QList<int>& keyAt = m_stream->keyAt;
+    const int width = int(keyAt.size()), n = int(m_fields.size()), from = m_stream->valuesFrom;
+    QList<QVariant> keys;
+    keys.reserve(qsizetype(rows) * width);
+    if (into)
+        into->reserve(rows);
+    bool more = true;
+    for (int r = 0; r < rows && (more = query.next()); ++r) {
+        if (!into) {
+            for (int k : keyAt)
+                keys.append(storedKeyPart(query.value(k)));
+            continue;
+        }
+        Row row;
+        row.values.reserve(n);
+        for (int i = from; i < from + n; ++i) {
+            QVariant v = query.value(i);
+            row.values.append(v.isValid() && !v.isNull() ? std::move(v) : fromSqlValue(v));
+        }
+        // The key's columns as the row holds them, where it does.
+        for (int k : keyAt)
+            keys.append(storedKeyPart(from == 0 ? row.values.at(k) : query.value(k)));
+        row.key = width == 1 ? keys.last() : QVariant(QVariantList(keys.mid(keys.size() - width, width)));
+        row.blobsLoaded = m_lazyFields.isEmpty();
+        into->append(std::move(row));
+    }
+    if (!more && query.lastError().isValid())
+        return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+    if (!m_keyStore->appendKeys(keys))
+        return m_error.fail(errProvider, QStringLiteral("The keys of the records could not be kept; read the records again."));
+    if (!more) {
+        // The stream's end: the keys stored are every row's, counted so.
+        m_stream.reset();
+    }
+    return true;
+}
+
+bool Recordset::finishStream() const
+{
+    constexpr int kBatch = 5000;
+    while (m_stream)
+        if (!readStream(kBatch, nullptr)) {
+            failStream();
+            return false;
+        }
+    return true;
+}
+
+void Recordset::failStream() const
+{
+    const ErrorState error = m_error;
+    const int counted = m_stream ? m_stream->count : rowsTotal();
+    m_stream.reset();
+    if (!m_keysComplete) {
+        // Failed as it started: the rows read at open stay as they were.
+        dropStoredKeys();
+    } else if (loadStoredKeys()) {
+        m_keysComplete = false;
+        m_knownKeys = int(m_rows.size());
+        m_deferredCount = std::max(counted, m_knownKeys);
+        m_countSnapshot.clear();
+    }
+    m_error = error;
 }
 
 QString Recordset::storeRowSelect() const
@@ -1821,7 +2103,11 @@ bool Recordset::moveTo(int pos)
     // cannot be read (the server went away), the move fails and the cursor
     // stays, rather than standing on a row whose values are unknown.
     m_walkingForward = pos == m_pos + 1;
-    if (pos >= 0 && pos < rowsTotal() && (!holds(pos) || !rowAt(pos).loaded) && !loadAround(pos))
+    const Streamed streamed = m_walkingForward ? streamTo(pos) : Streamed::NotStreamed;
+    if (streamed == Streamed::Failed)
+        return false;
+    if (streamed == Streamed::NotStreamed && pos >= 0 && pos < rowsTotal() && (!holds(pos) || !rowAt(pos).loaded)
+        && !loadAround(pos))
         return false;
     // Every key read just now may have found fewer rows than counted.
     m_pos = std::min(pos, rowsTotal());

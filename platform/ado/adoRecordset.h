@@ -43,11 +43,21 @@
 // opened inside a transaction) keys that are whole numbers or texts are
 // kept in such a store too, written as the server sends them, the pages'
 // rows read from the server by key (a key of one column by one statement,
-// prepared once, whose one parameter is the page's keys as an array); a
-// walk forward has the rows' values written beside the keys from the same
-// query when the store gives each back as the driver gave it, and reads
-// them from the store as long as the server's snapshot is the one taken
-// just before that query (no transaction has ended since). A move, a
+// prepared once, whose one parameter is the page's keys as an array). A
+// walk forward takes its rows straight from one forward-only query, run
+// on a connection of its own (a statement run on the recordset's own
+// meanwhile would end a result still being read there), a page at a time
+// as it reaches them, and writes only their keys into the store: the
+// pages are the query's as long as the server's snapshot, asked before
+// each page, is the one taken just before the query (no transaction has
+// ended since) and its rows counted in that snapshot are the number of
+// rows; from then on, or once the walk turns elsewhere (a move back beyond
+// the rows held, a jump, a bookmark not among them, an edit that adds or
+// deletes), the query's other keys are read into the store and the rows
+// by key. Should the store not serve such a walk, the rows' values are
+// written beside the keys from the same query when the store gives each
+// back as the driver gave it, and read from the store while the snapshot
+// stands. A move, a
 // bookmark (rowIdentity, positionOfIdentity) and a count then cost the
 // same at any size and the memory stays that of a few pages; what needs
 // every key at once (a whole column, a search, an edit that adds or
@@ -235,6 +245,34 @@ private:
     // written decide the rows' places, as completeKeys does.
     enum class Stored { Stored, NotStored, Failed };
     Stored storeKeys() const;
+    // The stored keys decide the rows' places, as completeKeys does: the
+    // rows held keep theirs when the first keys stored are the ones read
+    // at open, else the current row stays current where it is still there.
+    Stored placeStoredKeys() const;
+    // Whether the keys (whole numbers or texts) can be kept in a store.
+    bool keysStorable() const;
+    // The number of the query's rows by one COUNT, from the query without
+    // its order.
+    bool countRows(int& count) const;
+    // A walk forward on PostgreSQL (see above) reads its rows from one
+    // forward-only query on a connection of its own as it reaches them,
+    // writing only their keys into the store: Read when the row at pos was
+    // read so (or the rows ended there), NotStreamed when the walk is not
+    // one the stream serves (nothing changed: the rows are read as
+    // elsewhere), Failed with the server's error.
+    enum class Streamed { Read, NotStreamed, Failed };
+    Streamed streamTo(int pos) const;
+    Stored startStream() const;
+    // Up to `rows` rows of the stream, their keys appended to the store
+    // and the rows themselves to `into` when given; the stream ends at its
+    // last row. False with the error.
+    bool readStream(int rows, QList<Row>* into) const;
+    // The keys of the stream's other rows written into the store, without
+    // their values, and the stream ended: what needs a key not read yet.
+    bool finishStream() const;
+    // After the stream failed: the keys read so far held in memory, the
+    // others read again when needed, as before the walk; the error kept.
+    void failStream() const;
     // Reads the stored keys back into memory (every row held) and drops
     // the store.
     bool loadStoredKeys() const;
@@ -374,6 +412,12 @@ private:
     // query that reads it, kept prepared.
     mutable QString m_storeSnapshot;
     mutable std::unique_ptr<QSqlQuery> m_snapshotQuery;
+    // On PostgreSQL, the server's snapshot just before the COUNT of a
+    // deferred keyset: the same snapshot later means the same count.
+    mutable QString m_countSnapshot;
+    // The walk's forward-only query (streamTo), none when null.
+    struct Stream;
+    mutable std::unique_ptr<Stream> m_stream;
 };
 
 } // namespace ado

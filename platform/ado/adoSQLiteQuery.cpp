@@ -21,7 +21,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -884,7 +888,42 @@ bool sourceVersion(sqlite3* db, qlonglong& version)
 
 } // namespace
 
+struct SQLiteKeyStore::Writer {
+    std::mutex lock;
+    std::condition_variable changed;
+    // Lists of keys (a JSON array) with the number of keys in each.
+    std::deque<std::pair<QByteArray, int>> lists;
+    bool busy = false;
+    bool failed = false;
+    bool stop = false;
+    std::thread thread;
+};
+
+SQLiteKeyStore::SQLiteKeyStore() = default;
+
 SQLiteKeyStore::~SQLiteKeyStore() { close(); }
+
+bool SQLiteKeyStore::settle() const
+{
+    if (!m_writer)
+        return true;
+    std::unique_lock<std::mutex> hold(m_writer->lock);
+    m_writer->changed.wait(hold, [this] { return m_writer->lists.empty() && !m_writer->busy; });
+    return !m_writer->failed;
+}
+
+void SQLiteKeyStore::stopWriter()
+{
+    if (!m_writer)
+        return;
+    {
+        const std::lock_guard<std::mutex> hold(m_writer->lock);
+        m_writer->stop = true;
+    }
+    m_writer->changed.notify_all();
+    m_writer->thread.join();
+    m_writer.reset();
+}
 
 void SQLiteKeyStore::dropRowStatements()
 {
@@ -896,9 +935,12 @@ void SQLiteKeyStore::dropRowStatements()
 
 void SQLiteKeyStore::close()
 {
+    stopWriter();
     dropRowStatements();
-    sqlite3_finalize(m_keptRead);
-    m_keptRead = nullptr;
+    for (sqlite3_stmt** st : {&m_keptRead, &m_append, &m_appendList}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
     m_keptTypes.clear();
     m_rowWidth = 0;
     m_values = 0;
@@ -1047,6 +1089,25 @@ bool SQLiteKeyStore::bindKept(sqlite3_stmt* insert, int at, const QVariant& valu
 
 bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width, int values, const QList<int>& keyAt)
 {
+    if (values == 0 && keyAt.isEmpty()) {
+        // Only keys: appended a batch at a time, as a walk appends them.
+        constexpr qsizetype kBatch = 5000;
+        bool ok = beginKeys(width);
+        QList<QVariant> keys;
+        while (ok && query.next()) {
+            for (int k = 0; k < width; ++k)
+                keys.append(fromSqlValue(query.value(k)));
+            if (keys.size() >= kBatch * width) {
+                ok = appendKeys(keys);
+                keys.clear();
+            }
+        }
+        ok = ok && !query.lastError().isValid() && appendKeys(keys) && settle();
+        query.finish();
+        if (!ok)
+            close();
+        return ok;
+    }
     if (!create(width, values))
         return false;
     const QSqlRecord record = query.record();
@@ -1087,6 +1148,98 @@ bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width, int values, const QL
     return ok;
 }
 
+bool SQLiteKeyStore::beginKeys(int width)
+{
+    Statement insert;
+    if (!create(width, 0)
+        || !prepare(m_db, QStringLiteral("INSERT INTO quillory_keys VALUES (?%1)").arg(QStringLiteral(",?").repeated(width - 1)),
+                    insert)) {
+        close();
+        return false;
+    }
+    m_append = insert.st;
+    insert.st = nullptr;
+    return true;
+}
+
+bool SQLiteKeyStore::appendKeys(const QList<QVariant>& flat)
+{
+    if (!m_append || flat.size() % m_width != 0)
+        return false;
+    if (flat.isEmpty())
+        return true;
+    // Whole numbers of a key of one column go in as one list (a JSON
+    // array) through one statement, rather than a statement a key, on the
+    // writer's thread.
+    if (m_width == 1 && std::all_of(flat.cbegin(), flat.cend(), [](const QVariant& v) {
+            return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
+        })) {
+        QByteArray list;
+        list.reserve(flat.size() * 12 + 2);
+        list += '[';
+        for (qsizetype at = 0; at < flat.size(); ++at) {
+            if (at)
+                list += ',';
+            list += QByteArray::number(flat.at(at).toLongLong());
+        }
+        list += ']';
+        if (!m_writer) {
+            Statement st;
+            if (!prepare(m_db, QStringLiteral("INSERT INTO quillory_keys SELECT value FROM json_each(?)"), st))
+                return false;
+            m_appendList = st.st;
+            st.st = nullptr;
+            m_writer = std::make_unique<Writer>();
+            m_writer->thread = std::thread([this] {
+                Writer& w = *m_writer;
+                std::unique_lock<std::mutex> hold(w.lock);
+                for (;;) {
+                    w.changed.wait(hold, [&] { return w.stop || !w.lists.empty(); });
+                    if (w.stop)
+                        return;
+                    const auto [text, keys] = std::move(w.lists.front());
+                    w.lists.pop_front();
+                    w.busy = true;
+                    hold.unlock();
+                    w.changed.notify_all();
+                    const bool ok = sqlite3_bind_text(m_appendList, 1, text.constData(), int(text.size()), SQLITE_STATIC) == SQLITE_OK
+                        && sqlite3_step(m_appendList) == SQLITE_DONE && sqlite3_changes(m_db) == keys;
+                    sqlite3_reset(m_appendList);
+                    hold.lock();
+                    w.busy = false;
+                    w.failed = w.failed || !ok;
+                    w.changed.notify_all();
+                }
+            });
+        }
+        constexpr size_t kWaiting = 4;
+        std::unique_lock<std::mutex> hold(m_writer->lock);
+        m_writer->changed.wait(hold, [this] { return m_writer->lists.size() < kWaiting || m_writer->failed; });
+        if (m_writer->failed)
+            return false;
+        m_writer->lists.emplace_back(std::move(list), int(flat.size()));
+        hold.unlock();
+        m_writer->changed.notify_all();
+        m_count += int(flat.size());
+        return true;
+    }
+    if (!settle())
+        return false;
+    bool ok = execute(m_db, QStringLiteral("BEGIN"));
+    for (qsizetype at = 0; ok && at < flat.size(); at += m_width) {
+        for (int k = 0; ok && k < m_width; ++k)
+            ok = bind(m_append, k + 1, flat.at(at + k));
+        ok = ok && sqlite3_step(m_append) == SQLITE_DONE;
+        sqlite3_reset(m_append);
+    }
+    if (ok && execute(m_db, QStringLiteral("COMMIT"))) {
+        m_count += int(flat.size() / m_width);
+        return true;
+    }
+    execute(m_db, QStringLiteral("ROLLBACK"));
+    return false;
+}
+
 QVariant SQLiteKeyStore::keptValue(const QVariant& stored, int v) const
 {
     if (rt::isNull(stored) || !stored.isValid())
@@ -1110,6 +1263,8 @@ QVariant SQLiteKeyStore::keptValue(const QVariant& stored, int v) const
 
 bool SQLiteKeyStore::keptRows(int from, int to, QList<QVariant>& flat) const
 {
+    if (!settle())
+        return false;
     flat.clear();
     if (m_keptTypes.empty())
         return false;
@@ -1141,6 +1296,8 @@ bool SQLiteKeyStore::keptRows(int from, int to, QList<QVariant>& flat) const
 
 bool SQLiteKeyStore::read(int from, int to, QList<QVariant>& flat) const
 {
+    if (!settle())
+        return false;
     flat.clear();
     // The place p is the row p + 1: the rows were numbered as written.
     return queryStore(m_db,
@@ -1153,6 +1310,8 @@ bool SQLiteKeyStore::read(int from, int to, QList<QVariant>& flat) const
 bool SQLiteKeyStore::prepareRows(const QString& select, const QString& query, const QStringList& keyColumns,
                                  const QVariantList& parameters, int rowWidth)
 {
+    if (!settle())
+        return false;
     dropRowStatements();
     if (!m_db || m_rowsRefused || keyColumns.size() != m_width)
         return false;
@@ -1210,6 +1369,8 @@ bool SQLiteKeyStore::prepareRows(const QString& select, const QString& query, co
 
 bool SQLiteKeyStore::rows(int from, int to, QList<QVariant>& flat, std::vector<bool>& gone) const
 {
+    if (!settle())
+        return false;
     flat.clear();
     gone.clear();
     if (!m_rows)
@@ -1249,6 +1410,8 @@ bool SQLiteKeyStore::rows(int from, int to, QList<QVariant>& flat, std::vector<b
 
 int SQLiteKeyStore::place(const QVariantList& parts, bool asText) const
 {
+    if (!settle())
+        return -1;
     if (parts.size() != m_width)
         return -1;
     QStringList condition;

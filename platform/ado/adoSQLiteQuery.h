@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -113,7 +114,7 @@ namespace ado {
 // were not there.
 class SQLiteKeyStore {
 public:
-    SQLiteKeyStore() = default;
+    SQLiteKeyStore();
     ~SQLiteKeyStore();
     SQLiteKeyStore(const SQLiteKeyStore&) = delete;
     SQLiteKeyStore& operator=(const SQLiteKeyStore&) = delete;
@@ -143,6 +144,16 @@ public:
     // exactly as the driver gave it (its type and value: keptRows); else
     // only the keys are kept (keepsValues() false).
     bool writeRows(QSqlQuery& query, int width, int values = 0, const QList<int>& keyAt = {});
+    // Keys appended as they come, for a walk that reads the rows' values
+    // itself: begun empty (false when the store cannot be made), then
+    // appended a batch at a time, `width` values a row, each batch
+    // committed so that the keys appended so far are read as any others.
+    // Whole numbers of a one-column key are written on a thread of the
+    // store's own while the caller goes on (a few batches at most wait);
+    // whatever reads the store waits for them first. False when a batch
+    // (this one or one before) could not be written.
+    bool beginKeys(int width);
+    bool appendKeys(const QList<QVariant>& flat);
     // Whether a value of the type the driver gives can be kept so.
     static bool keepsValuesOf(QMetaType type);
     bool keepsValues() const { return !m_keptTypes.empty(); }
@@ -214,6 +225,15 @@ private:
     // The value v as the driver gave it, from what the store holds.
     QVariant keptValue(const QVariant& stored, int v) const;
     mutable sqlite3_stmt* m_keptRead = nullptr;
+    sqlite3_stmt* m_append = nullptr;
+    sqlite3_stmt* m_appendList = nullptr;
+    // The thread that writes the lists of keys appended, none until the
+    // first; settle() waits until it has written every list given, false
+    // when one could not be written.
+    struct Writer;
+    std::unique_ptr<Writer> m_writer;
+    bool settle() const;
+    void stopWriter();
 };
 
 } // namespace ado

@@ -4,6 +4,9 @@
 #include "platform/runtime/rtVariant.h"
 #include "testsupport/tempPostgres.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 namespace {
 
 QStringList peopleTable()
@@ -1110,4 +1113,165 @@ TEST(AdoRecordset, WalkOverRowsChangedMeanwhile)
     ASSERT_TRUE(rs.setAbsolutePosition(kLarge / 2));
     EXPECT_FALSE(rs.keepsKeysInStore());
     mine->commitTransaction();
+}
+
+namespace {
+
+// The client connections the server has to the test's database, counted
+// on c (one of them).
+int backends(const std::shared_ptr<ado::Connection>& c)
+{
+    ado::Command cmd(c, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity "
+                                       "WHERE datname = current_database() AND backend_type = 'client backend'"));
+    ado::QueryResult r;
+    EXPECT_TRUE(cmd.executeQuery(r)) << cmd.lastError().toStdString();
+    return r.rows.isEmpty() ? -1 : r.rows.first().first().toInt();
+}
+
+// The count once it is n: a connection its client closed ends on the
+// server a moment later. Gives up after a long while, with the last count.
+int backendsOnceThere(const std::shared_ptr<ado::Connection>& c, int n)
+{
+    QElapsedTimer waited;
+    waited.start();
+    int now = backends(c);
+    while (now != n && waited.elapsed() < 20000) {
+        QThread::msleep(10);
+        now = backends(c);
+    }
+    return now;
+}
+
+// Walks on from the current row to the end, checking every row's id
+// against the whole read's; the rows walked (the current one included).
+int walkOnChecking(ado::Recordset& rs, const QList<std::pair<qlonglong, QString>>& expected, int& differing)
+{
+    int walked = 0;
+    for (bool ok = !rs.isEOF(); ok && !rs.isEOF(); ok = rs.moveNext(), ++walked) {
+        const int at = rs.absolutePosition() - 1;
+        differing += at < 0 || at >= expected.size() || rs.value(QStringLiteral("id")).toLongLong() != expected.at(at).first;
+    }
+    return walked;
+}
+
+} // namespace
+
+// A walk forward on PostgreSQL reads its rows from one forward-only query
+// on a connection of its own while it walks: moves back, bookmarks, counts
+// and jumps during the walk find the rows at their places, the stream's
+// connection goes with the recordset, and a server that ends the stream
+// fails the move with its error instead of ending the walk short.
+TEST(AdoRecordset, WalkForwardOnPostgreSQLReadsTheRowsAsTheyCome)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto mine = openOn(pg.connectionString());
+    auto other = openOn(pg.connectionString());
+    execAll(mine, largeTable(true));
+    const QString sql = QStringLiteral("SELECT * FROM big ORDER BY name DESC");
+    const auto expected = wholeRows(mine, sql, {});
+    ASSERT_EQ(expected.size(), kLarge);
+    const int base = backends(other);
+    const auto walkTo = [&](ado::Recordset& rs, const QString& query, int to) {
+        ASSERT_TRUE(rs.open(mine, query, {}, QStringLiteral("big"))) << rs.lastError().toStdString();
+        ASSERT_TRUE(rs.moveFirst());
+        while (rs.absolutePosition() < to)
+            ASSERT_TRUE(rs.moveNext()) << rs.lastError().toStdString();
+    };
+    const auto id = [](const ado::Recordset& rs) { return rs.value(QStringLiteral("id")).toLongLong(); };
+
+    {
+        SCOPED_TRACE("turning back half-way");
+        ado::Recordset rs;
+        walkTo(rs, sql, 3000);
+        const QVariant bookmark = rs.rowIdentity(rs.absolutePosition());
+        walkTo(rs, sql, 5000);
+        EXPECT_EQ(backends(other), base + 1);
+        EXPECT_EQ(rs.recordCount(), kLarge);
+        EXPECT_EQ(rs.positionOfIdentity(QVariant(expected.at(4200).first)), 4201);
+        for (int p = 5000; p > 2500; --p) {
+            ASSERT_EQ(id(rs), expected.at(p - 1).first) << p;
+            ASSERT_TRUE(rs.movePrevious()) << rs.lastError().toStdString();
+        }
+        EXPECT_EQ(rs.absolutePosition(), 2500);
+        EXPECT_EQ(rs.positionOfIdentity(bookmark), 3000);
+        // Back beyond the rows held: every key was read, and the stream
+        // ended with them.
+        EXPECT_EQ(backendsOnceThere(other, base), base);
+        ASSERT_TRUE(rs.setAbsolutePosition(20000));
+        EXPECT_EQ(id(rs), expected.at(19999).first);
+        int differing = 0;
+        EXPECT_EQ(walkOnChecking(rs, expected, differing), kLarge - 20000 + 1);
+        EXPECT_EQ(differing, 0);
+        EXPECT_TRUE(rs.keepsKeysInStore());
+    }
+    {
+        SCOPED_TRACE("walked to the end");
+        ado::Recordset rs;
+        walkTo(rs, sql, 600);
+        int differing = 0;
+        EXPECT_EQ(walkOnChecking(rs, expected, differing), kLarge - 600 + 1);
+        EXPECT_EQ(differing, 0);
+        EXPECT_TRUE(rs.isEOF());
+        EXPECT_EQ(rs.recordCount(), kLarge);
+        EXPECT_EQ(backendsOnceThere(other, base), base);
+        // Back over the whole walk, the rows read again by key.
+        ASSERT_TRUE(rs.moveLast());
+        EXPECT_EQ(id(rs), expected.last().first);
+        ASSERT_TRUE(rs.setAbsolutePosition(7));
+        EXPECT_EQ(id(rs), expected.at(6).first);
+    }
+    {
+        SCOPED_TRACE("a transaction begun mid-walk");
+        ado::Recordset rs;
+        walkTo(rs, sql, 1500);
+        ASSERT_TRUE(mine->beginTransaction());
+        // Inside it the rows are read by key, the stream's other keys stored.
+        int differing = 0;
+        EXPECT_EQ(walkOnChecking(rs, expected, differing), kLarge - 1500 + 1);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(backendsOnceThere(other, base), base);
+        ASSERT_TRUE(mine->commitTransaction());
+    }
+    {
+        SCOPED_TRACE("closed mid-walk");
+        ado::Recordset rs;
+        walkTo(rs, sql, 1000);
+        EXPECT_EQ(backends(other), base + 1);
+        rs.close();
+        EXPECT_EQ(backendsOnceThere(other, base), base);
+    }
+    {
+        SCOPED_TRACE("the stream's server process ended");
+        // Rows wide enough that the server cannot have sent them all ahead.
+        ado::Recordset rs;
+        walkTo(rs, QStringLiteral("SELECT *, repeat('x', 2000) AS pad FROM big ORDER BY name DESC"), 1000);
+        ado::Command pid(mine, QStringLiteral("SELECT pg_backend_pid()"));
+        ado::QueryResult own;
+        ASSERT_TRUE(pid.executeQuery(own));
+        ado::Command end(other, QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
+                                               "current_database() AND backend_type = 'client backend' "
+                                               "AND pid <> pg_backend_pid() AND pid <> ?"));
+        end.setParameters({own.rows.first().first()});
+        ado::QueryResult ended;
+        ASSERT_TRUE(end.executeQuery(ended)) << end.lastError().toStdString();
+        ASSERT_EQ(ended.rows.size(), 1);
+        ASSERT_EQ(backendsOnceThere(other, base), base);
+        bool ok = true;
+        while (ok && !rs.isEOF())
+            ok = rs.moveNext();
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(rs.isEOF());
+        EXPECT_FALSE(rs.lastError().isEmpty());
+        EXPECT_EQ(rs.recordCount(), kLarge);
+        // Moved again, the walk goes on from the row it stands on.
+        const int stood = rs.absolutePosition();
+        EXPECT_EQ(id(rs), expected.at(stood - 1).first);
+        int differing = 0;
+        EXPECT_EQ(walkOnChecking(rs, expected, differing), kLarge - stood + 1) << rs.lastError().toStdString();
+        EXPECT_EQ(differing, 0);
+        EXPECT_TRUE(rs.isEOF());
+    }
 }

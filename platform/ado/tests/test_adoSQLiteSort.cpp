@@ -5,6 +5,9 @@
 
 #include "platform/ado/adoRecordset.h"
 #include "platform/ado/adoSQLiteQuery.h"
+#include "platform/runtime/rtVariant.h"
+
+#include <functional>
 
 namespace {
 
@@ -139,5 +142,63 @@ TEST(AdoSQLiteSort, RecordsetWalksTheEnginesOrder)
         for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext())
             walked << rs.value(QStringLiteral("ID"));
         EXPECT_EQ(walked, engineKeys(c, sql, {})) << sql.toStdString();
+    }
+}
+
+// Keys appended to a key store a batch at a time are read back in the
+// order appended, at their places, whether the store wrote them as it
+// went (texts, keys of two columns) or on its own thread (whole numbers),
+// read between batches or after the last; a key that names no row (NULL)
+// is refused, and the store keeps the keys before it.
+TEST(AdoSQLiteKeyStore, KeysAppendedAsTheyComeKeepTheirPlaces)
+{
+    struct Case {
+        const char* name;
+        int width;
+        std::function<QVariant(int row, int column)> key;
+    };
+    const Case cases[] = {
+        {"whole numbers", 1, [](int r, int) { return QVariant(qlonglong(r) * 7919 - 3000000); }},
+        {"small whole numbers", 1, [](int r, int) { return QVariant(r % 2 ? r : -r); }},
+        {"texts", 1, [](int r, int) { return QVariant(QStringLiteral("k\u00fc\"%1").arg(r)); }},
+        {"two columns", 2, [](int r, int c) { return c ? QVariant(qlonglong(r)) : QVariant(QStringLiteral("D%1").arg(r % 7)); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ado::SQLiteKeyStore store;
+        ASSERT_TRUE(store.beginKeys(k.width));
+        constexpr int kBatches = 9, kBatch = 3001;
+        for (int b = 0; b < kBatches; ++b) {
+            QList<QVariant> flat;
+            for (int r = b * kBatch; r < (b + 1) * kBatch; ++r)
+                for (int c = 0; c < k.width; ++c)
+                    flat << k.key(r, c);
+            ASSERT_TRUE(store.appendKeys(flat));
+            ASSERT_EQ(store.count(), (b + 1) * kBatch);
+            // Read while later batches may still be written.
+            QList<QVariant> read;
+            ASSERT_TRUE(store.read(b * kBatch + 5, b * kBatch + 7, read));
+            ASSERT_EQ(read.size(), 2 * k.width);
+            EXPECT_EQ(read.at(0).toString(), k.key(b * kBatch + 5, 0).toString());
+        }
+        QList<QVariant> all;
+        ASSERT_TRUE(store.read(0, store.count(), all));
+        ASSERT_EQ(all.size(), kBatches * kBatch * k.width);
+        int differing = 0;
+        for (int r = 0; r < kBatches * kBatch; ++r)
+            for (int c = 0; c < k.width; ++c)
+                differing += all.at(r * k.width + c).toString() != k.key(r, c).toString();
+        EXPECT_EQ(differing, 0);
+        QVariantList last;
+        for (int c = 0; c < k.width; ++c)
+            last << k.key(kBatches * kBatch - 1, c);
+        EXPECT_EQ(store.place(last, true), kBatches * kBatch - 1);
+        // A NULL key names no row.
+        QList<QVariant> empty{QVariant(qlonglong(1))};
+        for (int c = 1; c < k.width; ++c)
+            empty << QVariant(1);
+        empty.back() = rt::Null();
+        EXPECT_FALSE(store.appendKeys(empty));
+        EXPECT_EQ(store.count(), kBatches * kBatch);
     }
 }
