@@ -202,6 +202,9 @@ JpegInfo jpegInfo(const QByteArray& bytes)
     if (n < 4 || b[0] != 0xFF || b[1] != 0xD8)
         return info;
     qsizetype i = 2;
+    // Whether an APP1 segment (where EXIF, and so an orientation, lives)
+    // comes before the frame.
+    bool app1 = false;
     while (i + 4 <= n) {
         if (b[i] != 0xFF)
             return info;
@@ -213,6 +216,8 @@ JpegInfo jpegInfo(const QByteArray& bytes)
         const qsizetype length = (b[i + 2] << 8) | b[i + 3];
         if (length < 2 || i + 2 + length > n)
             return info;
+        if (marker == 0xE1)
+            app1 = true;
         if (marker == 0xE0 && length >= 14 && std::equal(b + i + 4, b + i + 9, "JFIF")) {
             info.densityUnit = b[i + 11];
             info.xDensity = (b[i + 12] << 8) | b[i + 13];
@@ -226,6 +231,7 @@ JpegInfo jpegInfo(const QByteArray& bytes)
             const int width = (b[i + 7] << 8) | b[i + 8];
             info.size = QSize(width, height);
             info.components = b[i + 9];
+            i += 2 + length;
             break;
         }
         // Any other frame (lossless, arithmetic, hierarchical): not taken.
@@ -237,7 +243,23 @@ JpegInfo jpegInfo(const QByteArray& bytes)
     }
     if (!info.isValid())
         return JpegInfo();
+    // The segments between the frame and the scan, where an APP1 may be too.
+    while (!app1 && i + 4 <= n && b[i] == 0xFF) {
+        const unsigned char marker = b[i + 1];
+        if (marker == 0xFF) {
+            ++i;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            break;
+        app1 = marker == 0xE1;
+        i += 2 + ((b[i + 2] << 8) | b[i + 3]);
+    }
     // A file its EXIF orientation turns shows otherwise than its pixels.
+    // Without an APP1 segment before its scan (or where the segments cannot
+    // be followed to it) the reader has none to read.
+    if (!app1 && i + 4 <= n && b[i] == 0xFF && b[i + 1] == 0xDA)
+        return info;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -6,7 +6,11 @@
 #include "platform/runtime/rtVariant.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPrinter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -420,6 +424,103 @@ TextLayout layoutText(const LogFont& lf, const QString& text, int32_t charExtra,
     return l;
 }
 
+// The glyphs one character is drawn with when drawn on its own by the
+// painter's font, as shaping it alone gives them (in a fallback font where
+// the font has none), placed from the origin on the baseline; kept per font
+// and device resolution, as every card of a job draws the same characters.
+struct CharacterKey {
+    QString font;
+    int dpi = 0;
+    char16_t c = 0;
+    bool operator==(const CharacterKey&) const = default;
+};
+
+size_t qHash(const CharacterKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.dpi, k.c);
+}
+
+const QList<QGlyphRun>& glyphsOfCharacter(const QFont& font, QPaintDevice* device, QChar c)
+{
+    constexpr qsizetype kMaxCharacters = 4096;
+    thread_local QHash<CharacterKey, QList<QGlyphRun>> cache;
+    const CharacterKey key{font.key(), device ? device->logicalDpiY() : 0, c.unicode()};
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() >= kMaxCharacters)
+        cache.clear();
+    QTextLayout layout(QString(c), font, device);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    const QPointF origin(line.isValid() ? line.x() : 0.0, line.isValid() ? line.ascent() : 0.0);
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p -= origin;
+        run.setPositions(positions);
+    }
+    return *cache.insert(key, std::move(runs));
+}
+
+// On a PDF, the characters of a line drawn at the given advances as runs of
+// placed glyphs, one text object for each run of one font, rather than a
+// text object and graphics state for every character: the same glyphs at
+// the same places as drawing each character on its own gives (which is what
+// the other devices do). False, and nothing drawn, where that could differ:
+// another device, decorations that a run draws whole, surrogate pairs.
+bool drawPlacedGlyphs(QPainter& painter, const QString& text, const QVector<int32_t>& advances, double dx, double by,
+                      double xScale)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QFont& font = painter.font();
+    if (!engine || engine->type() != QPaintEngine::Pdf || font.underline() || font.strikeOut() || font.overline()
+        || !(xScale > 0.0))
+        return false;
+    for (const QChar c : text)
+        if (c.isSurrogate())
+            return false;
+    QList<QGlyphRun> runs;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    const auto flush = [&] {
+        if (indexes.isEmpty())
+            return;
+        runs.last().setGlyphIndexes(indexes);
+        runs.last().setPositions(positions);
+        indexes.clear();
+        positions.clear();
+    };
+    double pos = dx;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        for (const QGlyphRun& run : glyphsOfCharacter(font, painter.device(), text[i])) {
+            if (runs.isEmpty() || !(runs.last().rawFont() == run.rawFont())) {
+                flush();
+                QGlyphRun next;
+                next.setRawFont(run.rawFont());
+                runs.append(next);
+            }
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> places = run.positions();
+            for (qsizetype g = 0; g < glyphs.size() && g < places.size(); ++g) {
+                indexes.append(glyphs[g]);
+                positions.append(QPointF(pos / xScale + places[g].x(), places[g].y()));
+            }
+        }
+        pos += i < advances.size() ? advances[i] : 0;
+    }
+    flush();
+    painter.translate(0.0, by);
+    painter.scale(xScale, 1.0);
+    for (const QGlyphRun& run : runs)
+        if (!run.glyphIndexes().isEmpty())
+            painter.drawGlyphRun(QPointF(0.0, 0.0), run);
+    return true;
+}
+
 double alignX(int32_t align, double width)
 {
     if ((align & taCenter) == taCenter)
@@ -491,6 +592,10 @@ bool Surface::extTextOut(int32_t x, int32_t y, const QString& text, const QVecto
     beginText(x, y, l.spec.angleDegrees, QRectF(dx, by - l.ascent, width, l.ascent + l.descent), !text.isEmpty());
     m_painter->setFont(l.spec.font);
     m_painter->setPen(toQColor(m_textColor));
+    if (drawPlacedGlyphs(*m_painter, text, advances, dx, by, l.spec.xScale)) {
+        m_painter->restore();
+        return true;
+    }
     double pos = dx;
     for (qsizetype i = 0; i < text.size(); ++i) {
         m_painter->save();

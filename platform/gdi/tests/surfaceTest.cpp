@@ -4,9 +4,13 @@
 
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace gdi;
 
@@ -422,4 +426,107 @@ TEST(GdiSurface, NotXorOutlineDrawnTwiceLeavesTheImageAsItWas)
     dc.rectangle(10, 10, 50, 40);
     dc.end();
     EXPECT_EQ(img, before);
+}
+
+namespace {
+
+// Page 1 of a PDF rendered by poppler at 200 dpi; null when the tool is
+// missing or the file cannot be read.
+QImage renderedPage(const QString& pdf)
+{
+    const QString prefix = pdf + QStringLiteral(".page");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+             prefix});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return {};
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+// A PDF of one page with the lines drawn on it by `draw`, at 300 dpi.
+QImage pdfOf(const QString& path, const std::function<void(Surface&)>& draw)
+{
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(300);
+        printer.setOutputFileName(path);
+        Surface dc(&printer);
+        if (!dc.isActive())
+            return {};
+        draw(dc);
+    }
+    return renderedPage(path);
+}
+
+} // namespace
+
+// Text at given advances drawn on a PDF shows the same glyphs at the same
+// places as each character drawn on its own at its place: for plain text,
+// a font drawn narrower than its cell, and characters the font lacks (drawn
+// in another), turned or not.
+TEST(GdiSurface, TextAtAdvancesOnAPdfShowsAsEachCharacterDrawnAlone)
+{
+    QTemporaryDir dir;
+    const QString text = QStringLiteral("Wave AV, fi \u4E2D\u00E9 No. 100001");
+    const struct {
+        const char* name;
+        int32_t width; // the font's average character width; 0 its own
+        int32_t escapement;
+    } cases[] = {{"plain", 0, 0}, {"narrow", 14, 0}, {"turned", 0, 300}};
+    int index = 0;
+    for (const auto& c : cases) {
+        LogFont lf;
+        lf.faceName = QStringLiteral("Arial");
+        lf.height = -60;
+        lf.width = c.width;
+        lf.escapement = c.escapement;
+        lf.orientation = c.escapement;
+        QVector<int32_t> advances;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            advances.append(static_cast<int32_t>(31 + (i * 7) % 13));
+        const auto setUp = [&](Surface& dc) {
+            dc.selectFont(lf);
+            dc.setTextColor(kBlack);
+            dc.setBackgroundMode(bkTransparent);
+            dc.setTextAlign(taLeft | taBaseline);
+        };
+        const QImage runs = pdfOf(dir.filePath(QStringLiteral("runs%1.pdf").arg(index)), [&](Surface& dc) {
+            setUp(dc);
+            EXPECT_TRUE(dc.extTextOut(200, 400, text, advances));
+        });
+        const QImage alone = pdfOf(dir.filePath(QStringLiteral("alone%1.pdf").arg(index)), [&](Surface& dc) {
+            setUp(dc);
+            const FontSpec spec = makeFont(lf);
+            QPainter& painter = *dc.painter();
+            painter.save();
+            painter.translate(200, 400);
+            painter.rotate(-spec.angleDegrees);
+            painter.setFont(spec.font);
+            painter.setPen(Qt::black);
+            double pos = 0;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                painter.save();
+                painter.translate(pos, 0);
+                painter.scale(spec.xScale, 1.0);
+                painter.drawText(QPointF(0, 0), QString(text[i]));
+                painter.restore();
+                pos += advances[i];
+            }
+            painter.restore();
+        });
+        ++index;
+        if (runs.isNull() && alone.isNull())
+            GTEST_SKIP() << "poppler's pdftoppm is not installed";
+        ASSERT_FALSE(runs.isNull()) << c.name;
+        EXPECT_EQ(runs, alone) << c.name;
+        // The text is there at all: the page is not blank.
+        const QImage grey = runs.convertToFormat(QImage::Format_Grayscale8);
+        int dark = 0;
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x)
+                dark += qGray(grey.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_GT(dark, 500) << c.name;
+    }
 }
