@@ -51,6 +51,28 @@ QHash<FontKey, gdi::TextMetric>& metricCache()
     return cache;
 }
 
+// The widths measured of recent texts: a line is measured as it is
+// wrapped (each of its beginnings) and again as its characters are placed,
+// by the same font when the device has the layout's resolution.
+struct WidthKey {
+    FontKey font;
+    QString text;
+    bool operator==(const WidthKey&) const = default;
+};
+
+size_t qHash(const WidthKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.text);
+}
+
+constexpr qsizetype kMaxCachedWidths = 4096;
+
+QHash<WidthKey, int32_t>& widthCache()
+{
+    thread_local QHash<WidthKey, int32_t> cache;
+    return cache;
+}
+
 QHash<FontKey, std::shared_ptr<MeasureFont>>& fontCache()
 {
     thread_local QHash<FontKey, std::shared_ptr<MeasureFont>> cache;
@@ -134,8 +156,19 @@ gdi::Size extent(const gdi::LogFont& font, double widthScaling, const QString& t
     const std::shared_ptr<MeasureFont> f = measureFont(font, widthScaling);
     gdi::Size s;
     s.cy = f->cellHeight;
-    if (!text.isEmpty())
-        s.cx = roundToInt(f->fm->horizontalAdvance(text) * f->spec.xScale);
+    if (text.isEmpty())
+        return s;
+    auto& widths = widthCache();
+    WidthKey key{keyOf(font, widthScaling), text};
+    const auto found = widths.constFind(key);
+    if (found != widths.constEnd()) {
+        s.cx = *found;
+        return s;
+    }
+    if (widths.size() >= kMaxCachedWidths)
+        widths.clear();
+    s.cx = roundToInt(f->fm->horizontalAdvance(text) * f->spec.xScale);
+    widths.insert(std::move(key), s.cx);
     return s;
 }
 
