@@ -440,11 +440,11 @@ size_t qHash(const CharacterKey& k, size_t seed = 0)
     return qHashMulti(seed, k.font, k.dpi, k.c);
 }
 
-const QList<QGlyphRun>& glyphsOfCharacter(const QFont& font, QPaintDevice* device, QChar c)
+const QList<QGlyphRun>& glyphsOfCharacter(const QFont& font, const QString& fontKey, QPaintDevice* device, QChar c)
 {
     constexpr qsizetype kMaxCharacters = 4096;
     thread_local QHash<CharacterKey, QList<QGlyphRun>> cache;
-    const CharacterKey key{font.key(), device ? device->logicalDpiY() : 0, c.unicode()};
+    const CharacterKey key{fontKey, device ? device->logicalDpiY() : 0, c.unicode()};
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
@@ -494,9 +494,10 @@ bool drawPlacedGlyphs(QPainter& painter, const QString& text, const QVector<int3
         indexes.clear();
         positions.clear();
     };
+    const QString fontKey = font.key();
     double pos = dx;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        for (const QGlyphRun& run : glyphsOfCharacter(font, painter.device(), text[i])) {
+        for (const QGlyphRun& run : glyphsOfCharacter(font, fontKey, painter.device(), text[i])) {
             if (runs.isEmpty() || !(runs.last().rawFont() == run.rawFont())) {
                 flush();
                 QGlyphRun next;
