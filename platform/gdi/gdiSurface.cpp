@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <numbers>
 
 namespace gdi {
@@ -355,6 +356,34 @@ bool Surface::strokePath(const QPainterPath& path)
     return true;
 }
 
+namespace {
+
+// The rectangles a path is made of when every one of its subpaths is a
+// rectangle drawn as QPainterPath::addRect draws one (from the top left
+// corner along the top, of positive width and height); none otherwise.
+std::optional<QList<QRectF>> rectanglesOf(const QPainterPath& path)
+{
+    const int n = path.elementCount();
+    if (n == 0 || n % 5 != 0)
+        return std::nullopt;
+    QList<QRectF> rects;
+    rects.reserve(n / 5);
+    for (int i = 0; i < n; i += 5) {
+        const QPainterPath::Element e[5] = {path.elementAt(i), path.elementAt(i + 1), path.elementAt(i + 2),
+                                            path.elementAt(i + 3), path.elementAt(i + 4)};
+        if (!e[0].isMoveTo() || !e[1].isLineTo() || !e[2].isLineTo() || !e[3].isLineTo() || !e[4].isLineTo())
+            return std::nullopt;
+        const double left = e[0].x, top = e[0].y, right = e[1].x, bottom = e[2].y;
+        if (!(right > left) || !(bottom > top) || e[1].y != top || e[2].x != right || e[3].x != left
+            || e[3].y != bottom || e[4].x != left || e[4].y != top)
+            return std::nullopt;
+        rects.append(QRectF(left, top, right - left, bottom - top));
+    }
+    return rects;
+}
+
+} // namespace
+
 bool Surface::fillPath(const QPainterPath& path, const Brush& brush)
 {
     if (!isActive())
@@ -365,7 +394,17 @@ bool Surface::fillPath(const QPainterPath& path, const Brush& brush)
     applyBackground();
     m_painter->setPen(Qt::NoPen);
     applyBrush(brush);
-    m_painter->drawPath(path);
+    // On a PDF, a path of rectangles all turning the same way, filled by
+    // the winding rule, goes in as the rectangles themselves: the same area,
+    // a few bytes a rectangle rather than a path's five points.
+    const QPaintEngine* engine = m_painter->paintEngine();
+    const auto rects = engine && engine->type() == QPaintEngine::Pdf && path.fillRule() == Qt::WindingFill
+        ? rectanglesOf(path)
+        : std::nullopt;
+    if (rects)
+        m_painter->drawRects(rects->constData(), static_cast<int>(rects->size()));
+    else
+        m_painter->drawPath(path);
     m_painter->restore();
     return true;
 }

@@ -530,3 +530,64 @@ TEST(GdiSurface, TextAtAdvancesOnAPdfShowsAsEachCharacterDrawnAlone)
         EXPECT_GT(dark, 500) << c.name;
     }
 }
+
+// A filled path on a PDF covers what the path covers, whether it goes in
+// as rectangles or as the path: rectangles apart or overlapping, one drawn
+// the other way round (whose overlap the winding rule leaves empty), the
+// even-odd rule, and a path that is not all rectangles.
+TEST(GdiSurface, FilledPathsOnAPdfCoverWhatThePathCovers)
+{
+    QTemporaryDir dir;
+    const auto rect = [](QPainterPath& p, double x, double y, double w, double h) { p.addRect(x, y, w, h); };
+    const auto reversed = [](QPainterPath& p, double x, double y, double w, double h) {
+        p.moveTo(x, y);
+        p.lineTo(x, y + h);
+        p.lineTo(x + w, y + h);
+        p.lineTo(x + w, y);
+        p.lineTo(x, y);
+    };
+    QPainterPath apart, overlapping, turned, evenOdd, mixed;
+    for (QPainterPath* p : {&apart, &overlapping, &turned, &mixed})
+        p->setFillRule(Qt::WindingFill);
+    for (int i = 0; i < 6; ++i)
+        rect(apart, 100 + i * 60, 100 + (i % 2) * 40, 30, 30);
+    rect(overlapping, 100, 100, 200, 120);
+    rect(overlapping, 200, 150, 200, 120);
+    rect(turned, 100, 100, 200, 120);
+    reversed(turned, 200, 150, 200, 120);
+    evenOdd = overlapping;
+    evenOdd.setFillRule(Qt::OddEvenFill);
+    rect(mixed, 100, 100, 60, 60);
+    mixed.addEllipse(QRectF(200, 100, 120, 80));
+    const struct {
+        const char* name;
+        QPainterPath path;
+    } cases[] = {{"apart", apart}, {"overlapping", overlapping}, {"one turned", turned}, {"even-odd", evenOdd},
+                 {"not all rectangles", mixed}};
+    int index = 0;
+    for (const auto& c : cases) {
+        Brush brush;
+        brush.color = kRed;
+        const QImage ours = pdfOf(dir.filePath(QStringLiteral("ours%1.pdf").arg(index)),
+                                  [&](Surface& dc) { EXPECT_TRUE(dc.fillPath(c.path, brush)); });
+        const QImage path = pdfOf(dir.filePath(QStringLiteral("path%1.pdf").arg(index)), [&](Surface& dc) {
+            QPainter& painter = *dc.painter();
+            painter.save();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(Qt::red));
+            painter.drawPath(c.path);
+            painter.restore();
+        });
+        ++index;
+        if (ours.isNull() && path.isNull())
+            GTEST_SKIP() << "poppler's pdftoppm is not installed";
+        ASSERT_FALSE(ours.isNull()) << c.name;
+        EXPECT_EQ(ours, path) << c.name;
+    }
+    // The turned rectangle's overlap is left empty, as the winding rule has
+    // it: the page is not the overlapping rectangles' page.
+    const QImage turnedPage = renderedPage(dir.filePath(QStringLiteral("ours2.pdf")));
+    const QImage overlappingPage = renderedPage(dir.filePath(QStringLiteral("ours1.pdf")));
+    ASSERT_FALSE(turnedPage.isNull());
+    EXPECT_NE(turnedPage, overlappingPage);
+}
