@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace gdi;
 
@@ -460,6 +461,15 @@ QImage pdfOf(const QString& path, const std::function<void(Surface&)>& draw)
     return renderedPage(path);
 }
 
+// Page 1 of the PDFs drawn by `ours` and by `reference`, rendered: the
+// `index`th pair made in `dir`.
+std::pair<QImage, QImage> renderedPair(const QTemporaryDir& dir, int index, const std::function<void(Surface&)>& ours,
+                                       const std::function<void(Surface&)>& reference)
+{
+    return {pdfOf(dir.filePath(QStringLiteral("ours%1.pdf").arg(index)), ours),
+            pdfOf(dir.filePath(QStringLiteral("reference%1.pdf").arg(index)), reference)};
+}
+
 } // namespace
 
 // Text at given advances drawn on a PDF shows the same glyphs at the same
@@ -492,11 +502,10 @@ TEST(GdiSurface, TextAtAdvancesOnAPdfShowsAsEachCharacterDrawnAlone)
             dc.setBackgroundMode(bkTransparent);
             dc.setTextAlign(taLeft | taBaseline);
         };
-        const QImage runs = pdfOf(dir.filePath(QStringLiteral("runs%1.pdf").arg(index)), [&](Surface& dc) {
+        const auto [runs, alone] = renderedPair(dir, index++, [&](Surface& dc) {
             setUp(dc);
             EXPECT_TRUE(dc.extTextOut(200, 400, text, advances));
-        });
-        const QImage alone = pdfOf(dir.filePath(QStringLiteral("alone%1.pdf").arg(index)), [&](Surface& dc) {
+        }, [&](Surface& dc) {
             setUp(dc);
             const FontSpec spec = makeFont(lf);
             QPainter& painter = *dc.painter();
@@ -516,7 +525,6 @@ TEST(GdiSurface, TextAtAdvancesOnAPdfShowsAsEachCharacterDrawnAlone)
             }
             painter.restore();
         });
-        ++index;
         if (runs.isNull() && alone.isNull())
             GTEST_SKIP() << "poppler's pdftoppm is not installed";
         ASSERT_FALSE(runs.isNull()) << c.name;
@@ -568,17 +576,13 @@ TEST(GdiSurface, FilledPathsOnAPdfCoverWhatThePathCovers)
     for (const auto& c : cases) {
         Brush brush;
         brush.color = kRed;
-        const QImage ours = pdfOf(dir.filePath(QStringLiteral("ours%1.pdf").arg(index)),
-                                  [&](Surface& dc) { EXPECT_TRUE(dc.fillPath(c.path, brush)); });
-        const QImage path = pdfOf(dir.filePath(QStringLiteral("path%1.pdf").arg(index)), [&](Surface& dc) {
-            QPainter& painter = *dc.painter();
-            painter.save();
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(Qt::red));
-            painter.drawPath(c.path);
-            painter.restore();
-        });
-        ++index;
+        const auto [ours, path] = renderedPair(dir, index++, [&](Surface& dc) { EXPECT_TRUE(dc.fillPath(c.path, brush)); },
+                                               [&](Surface& dc) {
+                                                   QPainter& painter = *dc.painter();
+                                                   painter.setPen(Qt::NoPen);
+                                                   painter.setBrush(QColor(Qt::red));
+                                                   painter.drawPath(c.path);
+                                               });
         if (ours.isNull() && path.isNull())
             GTEST_SKIP() << "poppler's pdftoppm is not installed";
         ASSERT_FALSE(ours.isNull()) << c.name;
