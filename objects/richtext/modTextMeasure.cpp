@@ -89,10 +89,9 @@ int32_t roundToInt(double v)
 
 // The font the device context's text calls build from a logical font: cell
 // height from its metrics and the average width times the scaling.
-std::shared_ptr<MeasureFont> measureFont(const gdi::LogFont& lf, double widthScaling)
+std::shared_ptr<MeasureFont> measureFont(const gdi::LogFont& lf, double widthScaling, const FontKey& key)
 {
     auto& cache = fontCache();
-    const FontKey key = keyOf(lf, widthScaling);
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
@@ -153,13 +152,13 @@ gdi::TextMetric metrics(const gdi::LogFont& font)
 
 gdi::Size extent(const gdi::LogFont& font, double widthScaling, const QString& text)
 {
-    const std::shared_ptr<MeasureFont> f = measureFont(font, widthScaling);
+    WidthKey key{keyOf(font, widthScaling), text};
+    const std::shared_ptr<MeasureFont> f = measureFont(font, widthScaling, key.font);
     gdi::Size s;
     s.cy = f->cellHeight;
     if (text.isEmpty())
         return s;
     auto& widths = widthCache();
-    WidthKey key{keyOf(font, widthScaling), text};
     const auto found = widths.constFind(key);
     if (found != widths.constEnd()) {
         s.cx = *found;
@@ -174,7 +173,7 @@ gdi::Size extent(const gdi::LogFont& font, double widthScaling, const QString& t
 
 gdi::LogFont drawingFont(const gdi::LogFont& font, double widthScaling, double angle)
 {
-    const std::shared_ptr<MeasureFont> f = measureFont(font, widthScaling);
+    const std::shared_ptr<MeasureFont> f = measureFont(font, widthScaling, keyOf(font, widthScaling));
     const gdi::TextMetric tm = metrics(font);
     gdi::LogFont lf;
     lf.height = -f->spec.emPixels;
