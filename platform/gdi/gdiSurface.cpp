@@ -13,8 +13,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <numbers>
+#include <optional>
 
 namespace gdi {
 
@@ -463,10 +463,7 @@ TextLayout layoutText(const LogFont& lf, const QString& text, int32_t charExtra,
     return l;
 }
 
-// The glyphs one character is drawn with when drawn on its own by the
-// painter's font, as shaping it alone gives them (in a fallback font where
-// the font has none), placed from the origin on the baseline; kept per font
-// and device resolution, as every card of a job draws the same characters.
+// A character as drawn by a font (its key) on a device of a resolution.
 struct CharacterKey {
     QString font;
     int dpi = 0;
@@ -479,6 +476,10 @@ size_t qHash(const CharacterKey& k, size_t seed = 0)
     return qHashMulti(seed, k.font, k.dpi, k.c);
 }
 
+// The glyphs one character is drawn with when drawn on its own by the
+// painter's font, as shaping it alone gives them (in a fallback font where
+// the font has none), placed from the origin on the baseline; kept per font
+// and device resolution, as every card of a job draws the same characters.
 const QList<QGlyphRun>& glyphsOfCharacter(const QFont& font, const QString& fontKey, QPaintDevice* device, QChar c)
 {
     constexpr qsizetype kMaxCharacters = 4096;
