@@ -604,7 +604,7 @@ ReadResult read(QStringView text)
     // The texts read last, as they read: a design's texts are read again
     // for every label a job prints. Long texts are read each time, so the
     // kept ones take little room.
-    constexpr qsizetype kLongestKept = 16 * 1024;
+    constexpr qsizetype kLongestKept = 4096;
     constexpr qsizetype kTextsKept = 64;
     if (text.size() > kLongestKept)
         return Reader(text, false).run();
