@@ -20,8 +20,25 @@ int64_t keptBytes(const clsPrintJobState::PictureKey& key, const PicturePtr& pic
 
 } // namespace
 
+namespace {
+
+// A file's hash from its size and its first and last bytes, never more
+// than kEnds of each: a photo's file is large and differs from another's
+// from its start (keys of equal hashes are still told apart by all their
+// bytes).
+size_t hashOfFile(const QByteArray& file, QSize drawnAt)
+{
+    constexpr qsizetype kEnds = 4096;
+    const QByteArrayView all(file);
+    if (all.size() <= 2 * kEnds)
+        return qHashMulti(0, all, drawnAt.width(), drawnAt.height());
+    return qHashMulti(0, all.size(), all.first(kEnds), all.last(kEnds), drawnAt.width(), drawnAt.height());
+}
+
+} // namespace
+
 clsPrintJobState::PictureKey::PictureKey(const QByteArray& file, QSize drawnAt)
-    : bytes(file), drawn(drawnAt), hash(qHashMulti(0, file, drawnAt.width(), drawnAt.height()))
+    : bytes(file), drawn(drawnAt), hash(hashOfFile(file, drawnAt))
 {
 }
 

@@ -45,7 +45,7 @@ public:
     QString takeFieldFailure();
 
     // A picture's file and the device pixels it is drawn at; its hash is
-    // taken once, when it is made.
+    // taken once, when it is made, of the file's size and ends.
     struct PictureKey {
         PictureKey(const QByteArray& file, QSize drawnAt = QSize());
         QByteArray bytes;
@@ -53,7 +53,8 @@ public:
         size_t hash;
         bool operator==(const PictureKey& other) const
         {
-            return hash == other.hash && drawn == other.drawn && bytes == other.bytes;
+            return hash == other.hash && drawn == other.drawn
+                && (bytes.isSharedWith(other.bytes) || bytes == other.bytes);
         }
     };
 

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <map>
+
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -97,10 +99,25 @@ bool readAll(QFile& in, qint64 from, qint64 length, QByteArray& out)
     return in.seek(from) && in.read(out.data(), length) == length;
 }
 
-// Copies through `buffer`, one block at a time: the copy of a large file
-// takes the memory of one block, the same for every block.
-bool copyRange(QFile& in, qint64 from, qint64 length, QIODevice& out, QByteArray& buffer)
+// Copies `length` bytes of `in` from `from` on to the end of `out`: by the
+// kernel, file to file, where it can; otherwise (or for what it left)
+// through `buffer`, one block at a time, so the copy of a large file takes
+// the memory of one block, the same for every block.
+bool copyRange(QFile& in, qint64 from, qint64 length, QFileDevice& out, QByteArray& buffer)
 {
+    if (length > 0 && out.flush() && in.handle() >= 0 && out.handle() >= 0) {
+        loff_t at = from;
+        while (length > 0) {
+            const ssize_t copied = ::copy_file_range(in.handle(), &at, out.handle(), nullptr,
+                                                     static_cast<size_t>(length), 0);
+            if (copied <= 0)
+                break;
+            length -= copied;
+        }
+        from = at;
+    }
+    if (length == 0)
+        return true;
     if (!in.seek(from))
         return false;
     constexpr qint64 kBlock = 1 << 20;
@@ -150,46 +167,49 @@ qint64 numberAfter(const QByteArray& text, const QByteArray& key)
     return ok ? value : -1;
 }
 
-// The replacement of one object when it is a stand-in: `object` is the
-// object's text, from "N 0 obj" up to the next object. Empty when it is
+// What one object is replaced by when it is a stand-in: the text before
+// the photo's bytes (from "N 0 obj" on) and the photo. `object` is the
+// object's text, from "N 0 obj" up to the next object. No photo when it is
 // not a stand-in (or names no photo of the job).
-QByteArray replacementOf(const QByteArray& object, QFile& bytes, const std::vector<Original>& originals, bool& failed)
+struct Replacement {
+    QByteArray head;
+    const Original* photo = nullptr;
+};
+
+constexpr QByteArrayView kReplacementTail = "\nendstream\nendobj\n";
+
+Replacement replacementOf(const QByteArray& object, const std::vector<Original>& originals)
 {
     const qsizetype dictEnd = object.indexOf(">>\nstream\n");
     if (dictEnd < 0 || dictEnd > 600)
-        return QByteArray();
+        return {};
     const QByteArray dict = object.left(dictEnd);
     if (!dict.contains("/Subtype /Image") || !dict.contains("/FlateDecode") || dict.contains("/SMask")
         || dict.contains("/Mask") || numberAfter(dict, "/Width") != kStandInWidth || numberAfter(dict, "/Height") != 1)
-        return QByteArray();
+        return {};
     const qsizetype start = dictEnd + 10;
     const qsizetype end = object.indexOf("\nendstream", start);
     if (end < 0)
-        return QByteArray();
+        return {};
     const int64_t photo = numberOf(inflateSmall(object.mid(start, end - start)));
     if (photo < 0 || photo >= static_cast<int64_t>(originals.size()))
-        return QByteArray();
+        return {};
     // The object's number, as its text begins: "N 0 obj".
     qsizetype digits = 0;
     while (digits < object.size() && object[digits] >= '0' && object[digits] <= '9')
         ++digits;
     if (digits == 0 || !object.mid(digits).startsWith(" 0 obj"))
-        return QByteArray();
+        return {};
     const QByteArray number = object.left(digits);
     const Original& original = originals[static_cast<size_t>(photo)];
-    QByteArray jpeg;
-    if (!readAll(bytes, original.offset, original.length, jpeg)) {
-        failed = true;
-        return QByteArray();
-    }
-    QByteArray text = number + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width "
+    Replacement r;
+    r.head = number + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width "
         + QByteArray::number(original.info.size.width()) + "\n/Height " + QByteArray::number(original.info.size.height())
         + (original.info.components == 1 ? "\n/ColorSpace /DeviceGray" : "\n/ColorSpace /DeviceRGB")
-        + "\n/BitsPerComponent 8\n/Filter /DCTDecode\n/Length " + QByteArray::number(jpeg.size())
+        + "\n/BitsPerComponent 8\n/Filter /DCTDecode\n/Length " + QByteArray::number(original.length)
         + "\n>>\nstream\n";
-    text += jpeg;
-    text += "\nendstream\nendobj\n";
-    return text;
+    r.photo = &original;
+    return r;
 }
 
 } // namespace
@@ -202,6 +222,9 @@ JpegInfo jpegInfo(const QByteArray& bytes)
     if (n < 4 || b[0] != 0xFF || b[1] != 0xD8)
         return info;
     qsizetype i = 2;
+    // Whether an APP1 segment (where EXIF, and so an orientation, lives)
+    // comes before the frame.
+    bool app1 = false;
     while (i + 4 <= n) {
         if (b[i] != 0xFF)
             return info;
@@ -213,6 +236,8 @@ JpegInfo jpegInfo(const QByteArray& bytes)
         const qsizetype length = (b[i + 2] << 8) | b[i + 3];
         if (length < 2 || i + 2 + length > n)
             return info;
+        if (marker == 0xE1)
+            app1 = true;
         if (marker == 0xE0 && length >= 14 && std::equal(b + i + 4, b + i + 9, "JFIF")) {
             info.densityUnit = b[i + 11];
             info.xDensity = (b[i + 12] << 8) | b[i + 13];
@@ -226,6 +251,7 @@ JpegInfo jpegInfo(const QByteArray& bytes)
             const int width = (b[i + 7] << 8) | b[i + 8];
             info.size = QSize(width, height);
             info.components = b[i + 9];
+            i += 2 + length;
             break;
         }
         // Any other frame (lossless, arithmetic, hierarchical): not taken.
@@ -237,7 +263,23 @@ JpegInfo jpegInfo(const QByteArray& bytes)
     }
     if (!info.isValid())
         return JpegInfo();
+    // The segments between the frame and the scan, where an APP1 may be too.
+    while (!app1 && i + 4 <= n && b[i] == 0xFF) {
+        const unsigned char marker = b[i + 1];
+        if (marker == 0xFF) {
+            ++i;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            break;
+        app1 = marker == 0xE1;
+        i += 2 + ((b[i + 2] << 8) | b[i + 3]);
+    }
     // A file its EXIF orientation turns shows otherwise than its pixels.
+    // Without an APP1 segment before its scan (or where the segments cannot
+    // be followed to it) the reader has none to read.
+    if (!app1 && i + 4 <= n && b[i] == 0xFF && b[i + 1] == 0xDA)
+        return info;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -433,24 +475,29 @@ bool embedInto(QPaintDevice* device, const QString& path, QString& error)
         const qint64 to = k + 1 < offsets.size() ? offsets[k + 1] : xrefOffset;
         // Only a small object can be a stand-in: larger ones are copied
         // without being read whole.
-        QByteArray replacement;
+        Replacement replacement;
         if (to - from < 1024) {
             failed = !readAll(in, from, to - from, object);
             if (!failed)
-                replacement = replacementOf(object, *job.bytes, job.originals, failed);
+                replacement = replacementOf(object, job.originals);
         }
         if (failed)
             break;
-        if (!replacement.isEmpty()) {
-            failed = out.write(replacement) != replacement.size();
-            shift += replacement.size() - (to - from);
+        if (replacement.photo) {
+            failed = out.write(replacement.head) != replacement.head.size()
+                || !copyRange(*job.bytes, replacement.photo->offset, replacement.photo->length, out, buffer)
+                || out.write(kReplacementTail.data(), kReplacementTail.size()) != kReplacementTail.size();
+            shift += replacement.head.size() + replacement.photo->length + kReplacementTail.size() - (to - from);
             shifts.push_back({from, shift});
         } else {
             failed = !copyRange(in, from, to - from, out, buffer);
         }
     }
     if (!failed) {
-        const qint64 newXref = out.pos();
+        // Everything before the table is there, moved by what the stand-ins
+        // added (the file's position is not asked: the kernel's copies pass
+        // by the device's count).
+        const qint64 newXref = xrefOffset + shift;
         const auto movedTo = [&](qint64 offset) {
             const auto after = std::lower_bound(shifts.begin(), shifts.end(), offset,
                                                 [](const Shift& s, qint64 at) { return s.at < at; });

@@ -326,6 +326,26 @@ TEST(PrintJobState, APhotosFileIsHeldOnceAndTheCountBoundsThePicturesKept)
 
 // A kept picture is turned once for the job; any other is turned each time,
 // and a kept picture that goes takes its turned forms with it.
+// Large files that begin and end alike (as the photos of one camera may)
+// are still told apart by every byte: one changed in the middle is another
+// picture, and a copy of a file's bytes finds the picture kept for it.
+TEST(PrintJobState, LargeFilesAlikeAtBothEndsAreToldApartByTheirMiddle)
+{
+    clsPrintJobState job(1LL << 30, 8);
+    QByteArray first(200000, 'j');
+    QByteArray second = first;
+    second[100000] = 'k';
+    const PicturePtr a = makePicture(QImage(1, 1, QImage::Format_RGB32));
+    const PicturePtr b = makePicture(QImage(1, 1, QImage::Format_RGB32));
+    job.keepPicture(PictureKey(first, QSize(300, 375)), a);
+    EXPECT_EQ(job.findPicture(PictureKey(second, QSize(300, 375))), nullptr);
+    job.keepPicture(PictureKey(second, QSize(300, 375)), b);
+    EXPECT_EQ(job.picturesKept(), 2);
+    EXPECT_EQ(job.findPicture(PictureKey(QByteArray(first.constData(), first.size()), QSize(300, 375))), a);
+    EXPECT_EQ(job.findPicture(PictureKey(QByteArray(second.constData(), second.size()), QSize(300, 375))), b);
+    EXPECT_EQ(job.findPicture(PictureKey(second.left(199999), QSize(300, 375))), nullptr);
+}
+
 TEST(PrintJobState, KeptPicturesAreTurnedOncePerJob)
 {
     clsPrintJobState job(4 * kPictureRoom);

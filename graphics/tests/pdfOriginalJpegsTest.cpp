@@ -114,3 +114,61 @@ TEST(PdfOriginalJpegs, APictureAnEarlierJobDrewGoesInAgainWithTheNext)
         EXPECT_TRUE(tablePlacesEveryObject(pdf)) << job;
     }
 }
+
+namespace {
+
+// The JPEG with an APP1 segment holding an EXIF orientation put in before
+// the byte at `at` (which begins a segment).
+QByteArray withOrientation(const QByteArray& jpeg, qsizetype at, char orientation)
+{
+    const QByteArray exif = QByteArray("Exif\0\0MM\0*\0\0\0\x08", 14) + QByteArray("\0\x01", 2)
+        + QByteArray("\x01\x12\0\x03\0\0\0\x01\0", 9) + QByteArray(1, orientation) + QByteArray(6, '\0');
+    const int length = static_cast<int>(exif.size()) + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += static_cast<char>(length >> 8);
+    segment += static_cast<char>(length & 0xFF);
+    return QByteArray(jpeg).insert(at, segment + exif);
+}
+
+// Where the segment with this marker begins; -1 without one.
+qsizetype segmentAt(const QByteArray& jpeg, unsigned char marker)
+{
+    qsizetype i = 2;
+    while (i + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[i]) == 0xFF) {
+        if (static_cast<unsigned char>(jpeg[i + 1]) == marker)
+            return i;
+        i += 2 + ((static_cast<unsigned char>(jpeg[i + 2]) << 8) | static_cast<unsigned char>(jpeg[i + 3]));
+    }
+    return -1;
+}
+
+} // namespace
+
+// A file goes in as it is only when its pixels show as it is: an EXIF
+// orientation that turns it, wherever its APP1 segment lies before the
+// scan, keeps it out; one that does not turn it, or none, lets it in.
+TEST(PdfOriginalJpegs, AFileAnExifOrientationTurnsIsNotTakenAsItIs)
+{
+    const QByteArray plain = jpegOf(Qt::red);
+    const qsizetype frame = segmentAt(plain, 0xC0), scan = segmentAt(plain, 0xDA);
+    ASSERT_GT(frame, 0);
+    ASSERT_GT(scan, frame);
+    const struct {
+        const char* name;
+        QByteArray jpeg;
+        bool taken;
+    } cases[] = {
+        {"no EXIF", plain, true},
+        {"turned, before the frame", withOrientation(plain, 2, 6), false},
+        {"turned, between frame and scan", withOrientation(plain, scan, 6), false},
+        {"mirrored, before the frame", withOrientation(plain, frame, 2), false},
+        {"upright EXIF", withOrientation(plain, 2, 1), true},
+    };
+    for (const auto& c : cases) {
+        const modPdfOriginalJpegs::JpegInfo info = modPdfOriginalJpegs::jpegInfo(c.jpeg);
+        EXPECT_EQ(info.isValid(), c.taken) << c.name;
+        if (c.taken) {
+            EXPECT_EQ(info.size, QSize(60, 80)) << c.name;
+        }
+    }
+}

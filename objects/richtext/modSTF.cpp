@@ -129,6 +129,13 @@ gdi::Size measureTextExtent(clsDrawTarget* device, const gdi::LogFont& font, dou
 int32_t getLineWidth(clsDrawTarget* device, const gdi::LogFont& font, int32_t startOffset, double spacing,
                      double widthScaling, const QString& text)
 {
+    // Without a tab the line is one piece (as splitting would give it).
+    if (!text.contains(QLatin1Char('\t'))) {
+        if (text.isEmpty() || text == QLatin1String("\r\n") || text == QLatin1String("\n")
+            || text == QLatin1String("\r"))
+            return 0;
+        return measureTextExtent(device, font, spacing, widthScaling, text).cx;
+    }
     const QStringList pieces = splitAtTabs(text);
     int64_t w = 0;
     for (qsizetype k = 0; k < pieces.size(); ++k) {

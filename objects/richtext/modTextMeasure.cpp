@@ -51,6 +51,28 @@ QHash<FontKey, gdi::TextMetric>& metricCache()
     return cache;
 }
 
+// The widths measured of recent texts: a line is measured as it is
+// wrapped (each of its beginnings) and again as its characters are placed,
+// by the same font when the device has the layout's resolution.
+struct WidthKey {
+    FontKey font;
+    QString text;
+    bool operator==(const WidthKey&) const = default;
+};
+
+size_t qHash(const WidthKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.text);
+}
+
+constexpr qsizetype kMaxCachedWidths = 4096;
+
+QHash<WidthKey, int32_t>& widthCache()
+{
+    thread_local QHash<WidthKey, int32_t> cache;
+    return cache;
+}
+
 QHash<FontKey, std::shared_ptr<MeasureFont>>& fontCache()
 {
     thread_local QHash<FontKey, std::shared_ptr<MeasureFont>> cache;
@@ -67,10 +89,9 @@ int32_t roundToInt(double v)
 
 // The font the device context's text calls build from a logical font: cell
 // height from its metrics and the average width times the scaling.
-std::shared_ptr<MeasureFont> measureFont(const gdi::LogFont& lf, double widthScaling)
+std::shared_ptr<MeasureFont> measureFont(const gdi::LogFont& lf, double widthScaling, const FontKey& key)
 {
     auto& cache = fontCache();
-    const FontKey key = keyOf(lf, widthScaling);
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
@@ -131,17 +152,28 @@ gdi::TextMetric metrics(const gdi::LogFont& font)
 
 gdi::Size extent(const gdi::LogFont& font, double widthScaling, const QString& text)
 {
-    const std::shared_ptr<MeasureFont> f = measureFont(font, widthScaling);
+    WidthKey key{keyOf(font, widthScaling), text};
+    const std::shared_ptr<MeasureFont> f = measureFont(font, widthScaling, key.font);
     gdi::Size s;
     s.cy = f->cellHeight;
-    if (!text.isEmpty())
-        s.cx = roundToInt(f->fm->horizontalAdvance(text) * f->spec.xScale);
+    if (text.isEmpty())
+        return s;
+    auto& widths = widthCache();
+    const auto found = widths.constFind(key);
+    if (found != widths.constEnd()) {
+        s.cx = *found;
+        return s;
+    }
+    if (widths.size() >= kMaxCachedWidths)
+        widths.clear();
+    s.cx = roundToInt(f->fm->horizontalAdvance(text) * f->spec.xScale);
+    widths.insert(std::move(key), s.cx);
     return s;
 }
 
 gdi::LogFont drawingFont(const gdi::LogFont& font, double widthScaling, double angle)
 {
-    const std::shared_ptr<MeasureFont> f = measureFont(font, widthScaling);
+    const std::shared_ptr<MeasureFont> f = measureFont(font, widthScaling, keyOf(font, widthScaling));
     const gdi::TextMetric tm = metrics(font);
     gdi::LogFont lf;
     lf.height = -f->spec.emPixels;

@@ -6,10 +6,15 @@
 #include "platform/runtime/rtVariant.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPrinter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace gdi {
 
@@ -351,6 +356,34 @@ bool Surface::strokePath(const QPainterPath& path)
     return true;
 }
 
+namespace {
+
+// The rectangles a path is made of when every one of its subpaths is a
+// rectangle drawn as QPainterPath::addRect draws one (from the top left
+// corner along the top, of positive width and height); none otherwise.
+std::optional<QList<QRectF>> rectanglesOf(const QPainterPath& path)
+{
+    const int n = path.elementCount();
+    if (n == 0 || n % 5 != 0)
+        return std::nullopt;
+    QList<QRectF> rects;
+    rects.reserve(n / 5);
+    for (int i = 0; i < n; i += 5) {
+        const QPainterPath::Element e[5] = {path.elementAt(i), path.elementAt(i + 1), path.elementAt(i + 2),
+                                            path.elementAt(i + 3), path.elementAt(i + 4)};
+        if (!e[0].isMoveTo() || !e[1].isLineTo() || !e[2].isLineTo() || !e[3].isLineTo() || !e[4].isLineTo())
+            return std::nullopt;
+        const double left = e[0].x, top = e[0].y, right = e[1].x, bottom = e[2].y;
+        if (!(right > left) || !(bottom > top) || e[1].y != top || e[2].x != right || e[3].x != left
+            || e[3].y != bottom || e[4].x != left || e[4].y != top)
+            return std::nullopt;
+        rects.append(QRectF(left, top, right - left, bottom - top));
+    }
+    return rects;
+}
+
+} // namespace
+
 bool Surface::fillPath(const QPainterPath& path, const Brush& brush)
 {
     if (!isActive())
@@ -361,7 +394,17 @@ bool Surface::fillPath(const QPainterPath& path, const Brush& brush)
     applyBackground();
     m_painter->setPen(Qt::NoPen);
     applyBrush(brush);
-    m_painter->drawPath(path);
+    // On a PDF, a path of rectangles all turning the same way, filled by
+    // the winding rule, goes in as the rectangles themselves: the same area,
+    // a few bytes a rectangle rather than a path's five points.
+    const QPaintEngine* engine = m_painter->paintEngine();
+    const auto rects = engine && engine->type() == QPaintEngine::Pdf && path.fillRule() == Qt::WindingFill
+        ? rectanglesOf(path)
+        : std::nullopt;
+    if (rects)
+        m_painter->drawRects(rects->constData(), static_cast<int>(rects->size()));
+    else
+        m_painter->drawPath(path);
     m_painter->restore();
     return true;
 }
@@ -418,6 +461,105 @@ TextLayout layoutText(const LogFont& lf, const QString& text, int32_t charExtra,
     l.ascent = std::ceil(fm.ascent());
     l.descent = std::ceil(fm.descent());
     return l;
+}
+
+// A character as drawn by a font (its key) on a device of a resolution.
+struct CharacterKey {
+    QString font;
+    int dpi = 0;
+    char16_t c = 0;
+    bool operator==(const CharacterKey&) const = default;
+};
+
+size_t qHash(const CharacterKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.dpi, k.c);
+}
+
+// The glyphs one character is drawn with when drawn on its own by the
+// painter's font, as shaping it alone gives them (in a fallback font where
+// the font has none), placed from the origin on the baseline; kept per font
+// and device resolution, as every card of a job draws the same characters.
+const QList<QGlyphRun>& glyphsOfCharacter(const QFont& font, const QString& fontKey, QPaintDevice* device, QChar c)
+{
+    constexpr qsizetype kMaxCharacters = 4096;
+    thread_local QHash<CharacterKey, QList<QGlyphRun>> cache;
+    const CharacterKey key{fontKey, device ? device->logicalDpiY() : 0, c.unicode()};
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() >= kMaxCharacters)
+        cache.clear();
+    QTextLayout layout(QString(c), font, device);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    const QPointF origin(line.isValid() ? line.x() : 0.0, line.isValid() ? line.ascent() : 0.0);
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p -= origin;
+        run.setPositions(positions);
+    }
+    return *cache.insert(key, std::move(runs));
+}
+
+// On a PDF, the characters of a line drawn at the given advances as runs of
+// placed glyphs, one text object for each run of one font, rather than a
+// text object and graphics state for every character: the same glyphs at
+// the same places as drawing each character on its own gives (which is what
+// the other devices do). False, and nothing drawn, where that could differ:
+// another device, decorations that a run draws whole, surrogate pairs.
+bool drawPlacedGlyphs(QPainter& painter, const QString& text, const QVector<int32_t>& advances, double dx, double by,
+                      double xScale)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QFont& font = painter.font();
+    if (!engine || engine->type() != QPaintEngine::Pdf || font.underline() || font.strikeOut() || font.overline()
+        || !(xScale > 0.0))
+        return false;
+    for (const QChar c : text)
+        if (c.isSurrogate())
+            return false;
+    QList<QGlyphRun> runs;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    const auto flush = [&] {
+        if (indexes.isEmpty())
+            return;
+        runs.last().setGlyphIndexes(indexes);
+        runs.last().setPositions(positions);
+        indexes.clear();
+        positions.clear();
+    };
+    const QString fontKey = font.key();
+    double pos = dx;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        for (const QGlyphRun& run : glyphsOfCharacter(font, fontKey, painter.device(), text[i])) {
+            if (runs.isEmpty() || !(runs.last().rawFont() == run.rawFont())) {
+                flush();
+                QGlyphRun next;
+                next.setRawFont(run.rawFont());
+                runs.append(next);
+            }
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> places = run.positions();
+            for (qsizetype g = 0; g < glyphs.size() && g < places.size(); ++g) {
+                indexes.append(glyphs[g]);
+                positions.append(QPointF(pos / xScale + places[g].x(), places[g].y()));
+            }
+        }
+        pos += i < advances.size() ? advances[i] : 0;
+    }
+    flush();
+    painter.translate(0.0, by);
+    painter.scale(xScale, 1.0);
+    for (const QGlyphRun& run : runs)
+        if (!run.glyphIndexes().isEmpty())
+            painter.drawGlyphRun(QPointF(0.0, 0.0), run);
+    return true;
 }
 
 double alignX(int32_t align, double width)
@@ -491,6 +633,10 @@ bool Surface::extTextOut(int32_t x, int32_t y, const QString& text, const QVecto
     beginText(x, y, l.spec.angleDegrees, QRectF(dx, by - l.ascent, width, l.ascent + l.descent), !text.isEmpty());
     m_painter->setFont(l.spec.font);
     m_painter->setPen(toQColor(m_textColor));
+    if (drawPlacedGlyphs(*m_painter, text, advances, dx, by, l.spec.xScale)) {
+        m_painter->restore();
+        return true;
+    }
     double pos = dx;
     for (qsizetype i = 0; i < text.size(); ++i) {
         m_painter->save();

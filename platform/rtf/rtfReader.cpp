@@ -601,7 +601,23 @@ QString decodeCodePage(QByteArrayView bytes, int32_t codePage)
 
 ReadResult read(QStringView text)
 {
-    return Reader(text, false).run();
+    // The texts read last, as they read: a design's texts are read again
+    // for every label a job prints. Long texts are read each time, so the
+    // kept ones take little room.
+    constexpr qsizetype kLongestKept = 4096;
+    constexpr qsizetype kTextsKept = 64;
+    if (text.size() > kLongestKept)
+        return Reader(text, false).run();
+    thread_local QHash<QString, ReadResult> kept;
+    const QString key = text.toString();
+    const auto found = kept.constFind(key);
+    if (found != kept.constEnd())
+        return *found;
+    if (kept.size() >= kTextsKept)
+        kept.clear();
+    ReadResult result = Reader(text, false).run();
+    kept.insert(key, result);
+    return result;
 }
 
 ReadResult readBytes(QByteArrayView bytes)

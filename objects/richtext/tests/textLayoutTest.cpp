@@ -4,6 +4,7 @@
 #include "objects/richtext/clsTextBoxProperties.h"
 #include "objects/richtext/modFontRendering.h"
 #include "objects/richtext/modSTF.h"
+#include "objects/richtext/modTextMeasure.h"
 #include "objects/richtext/modRTF.h"
 #include "objects/richtext/tests/richTextTestSupport.h"
 #include "platform/rtf/rtfWriter.h"
@@ -197,3 +198,27 @@ TEST(TextLayout, RtfHelpers)
 }
 
 } // namespace
+
+// The widths kept for texts measured last are each text's own in its own
+// font and scaling: the same text in another size, weight or scaling, or
+// after many other texts have been measured, is its width there.
+TEST(TextLayout, KeptWidthsAreEachTextsOwnInItsFont)
+{
+    gdi::LogFont small;
+    small.faceName = QStringLiteral("Arial");
+    small.height = -30;
+    gdi::LogFont large = small;
+    large.height = -60;
+    gdi::LogFont bold = small;
+    bold.weight = 700;
+    const QString text = QStringLiteral("Lee7, Ann1");
+    const int32_t smallWidth = modTextMeasure::extent(small, 1.0, text).cx;
+    EXPECT_GT(modTextMeasure::extent(large, 1.0, text).cx, smallWidth);
+    EXPECT_GT(modTextMeasure::extent(bold, 1.0, text).cx, smallWidth);
+    EXPECT_LT(modTextMeasure::extent(small, 0.5, text).cx, smallWidth);
+    EXPECT_LT(modTextMeasure::extent(small, 1.0, text.left(4)).cx, smallWidth);
+    // More texts than are kept, then the first again.
+    for (int i = 0; i < 5000; ++i)
+        modTextMeasure::extent(small, 1.0, QString::number(i));
+    EXPECT_EQ(modTextMeasure::extent(small, 1.0, text).cx, smallWidth);
+}

@@ -4,9 +4,14 @@
 
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 using namespace gdi;
 
@@ -422,4 +427,171 @@ TEST(GdiSurface, NotXorOutlineDrawnTwiceLeavesTheImageAsItWas)
     dc.rectangle(10, 10, 50, 40);
     dc.end();
     EXPECT_EQ(img, before);
+}
+
+namespace {
+
+// Page 1 of a PDF rendered by poppler at 200 dpi; null when the tool is
+// missing or the file cannot be read.
+QImage renderedPage(const QString& pdf)
+{
+    const QString prefix = pdf + QStringLiteral(".page");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+             prefix});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return {};
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+// A PDF of one page with the lines drawn on it by `draw`, at 300 dpi.
+QImage pdfOf(const QString& path, const std::function<void(Surface&)>& draw)
+{
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(300);
+        printer.setOutputFileName(path);
+        Surface dc(&printer);
+        if (!dc.isActive())
+            return {};
+        draw(dc);
+    }
+    return renderedPage(path);
+}
+
+// Page 1 of the PDFs drawn by `ours` and by `reference`, rendered: the
+// `index`th pair made in `dir`.
+std::pair<QImage, QImage> renderedPair(const QTemporaryDir& dir, int index, const std::function<void(Surface&)>& ours,
+                                       const std::function<void(Surface&)>& reference)
+{
+    return {pdfOf(dir.filePath(QStringLiteral("ours%1.pdf").arg(index)), ours),
+            pdfOf(dir.filePath(QStringLiteral("reference%1.pdf").arg(index)), reference)};
+}
+
+} // namespace
+
+// Text at given advances drawn on a PDF shows the same glyphs at the same
+// places as each character drawn on its own at its place: for plain text,
+// a font drawn narrower than its cell, and characters the font lacks (drawn
+// in another), turned or not.
+TEST(GdiSurface, TextAtAdvancesOnAPdfShowsAsEachCharacterDrawnAlone)
+{
+    QTemporaryDir dir;
+    const QString text = QStringLiteral("Wave AV, fi \u4E2D\u00E9 No. 100001");
+    const struct {
+        const char* name;
+        int32_t width; // the font's average character width; 0 its own
+        int32_t escapement;
+    } cases[] = {{"plain", 0, 0}, {"narrow", 14, 0}, {"turned", 0, 300}};
+    int index = 0;
+    for (const auto& c : cases) {
+        LogFont lf;
+        lf.faceName = QStringLiteral("Arial");
+        lf.height = -60;
+        lf.width = c.width;
+        lf.escapement = c.escapement;
+        lf.orientation = c.escapement;
+        QVector<int32_t> advances;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            advances.append(static_cast<int32_t>(31 + (i * 7) % 13));
+        const auto setUp = [&](Surface& dc) {
+            dc.selectFont(lf);
+            dc.setTextColor(kBlack);
+            dc.setBackgroundMode(bkTransparent);
+            dc.setTextAlign(taLeft | taBaseline);
+        };
+        const auto [runs, alone] = renderedPair(dir, index++, [&](Surface& dc) {
+            setUp(dc);
+            EXPECT_TRUE(dc.extTextOut(200, 400, text, advances));
+        }, [&](Surface& dc) {
+            setUp(dc);
+            const FontSpec spec = makeFont(lf);
+            QPainter& painter = *dc.painter();
+            painter.save();
+            painter.translate(200, 400);
+            painter.rotate(-spec.angleDegrees);
+            painter.setFont(spec.font);
+            painter.setPen(Qt::black);
+            double pos = 0;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                painter.save();
+                painter.translate(pos, 0);
+                painter.scale(spec.xScale, 1.0);
+                painter.drawText(QPointF(0, 0), QString(text[i]));
+                painter.restore();
+                pos += advances[i];
+            }
+            painter.restore();
+        });
+        if (runs.isNull() && alone.isNull())
+            GTEST_SKIP() << "poppler's pdftoppm is not installed";
+        ASSERT_FALSE(runs.isNull()) << c.name;
+        EXPECT_EQ(runs, alone) << c.name;
+        // The text is there at all: the page is not blank.
+        const QImage grey = runs.convertToFormat(QImage::Format_Grayscale8);
+        int dark = 0;
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x)
+                dark += qGray(grey.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_GT(dark, 500) << c.name;
+    }
+}
+
+// A filled path on a PDF covers what the path covers, whether it goes in
+// as rectangles or as the path: rectangles apart or overlapping, one drawn
+// the other way round (whose overlap the winding rule leaves empty), the
+// even-odd rule, and a path that is not all rectangles.
+TEST(GdiSurface, FilledPathsOnAPdfCoverWhatThePathCovers)
+{
+    QTemporaryDir dir;
+    const auto rect = [](QPainterPath& p, double x, double y, double w, double h) { p.addRect(x, y, w, h); };
+    const auto reversed = [](QPainterPath& p, double x, double y, double w, double h) {
+        p.moveTo(x, y);
+        p.lineTo(x, y + h);
+        p.lineTo(x + w, y + h);
+        p.lineTo(x + w, y);
+        p.lineTo(x, y);
+    };
+    QPainterPath apart, overlapping, turned, evenOdd, mixed;
+    for (QPainterPath* p : {&apart, &overlapping, &turned, &mixed})
+        p->setFillRule(Qt::WindingFill);
+    for (int i = 0; i < 6; ++i)
+        rect(apart, 100 + i * 60, 100 + (i % 2) * 40, 30, 30);
+    rect(overlapping, 100, 100, 200, 120);
+    rect(overlapping, 200, 150, 200, 120);
+    rect(turned, 100, 100, 200, 120);
+    reversed(turned, 200, 150, 200, 120);
+    evenOdd = overlapping;
+    evenOdd.setFillRule(Qt::OddEvenFill);
+    rect(mixed, 100, 100, 60, 60);
+    mixed.addEllipse(QRectF(200, 100, 120, 80));
+    const struct {
+        const char* name;
+        QPainterPath path;
+    } cases[] = {{"apart", apart}, {"overlapping", overlapping}, {"one turned", turned}, {"even-odd", evenOdd},
+                 {"not all rectangles", mixed}};
+    int index = 0;
+    for (const auto& c : cases) {
+        Brush brush;
+        brush.color = kRed;
+        const auto [ours, path] = renderedPair(dir, index++, [&](Surface& dc) { EXPECT_TRUE(dc.fillPath(c.path, brush)); },
+                                               [&](Surface& dc) {
+                                                   QPainter& painter = *dc.painter();
+                                                   painter.setPen(Qt::NoPen);
+                                                   painter.setBrush(QColor(Qt::red));
+                                                   painter.drawPath(c.path);
+                                               });
+        if (ours.isNull() && path.isNull())
+            GTEST_SKIP() << "poppler's pdftoppm is not installed";
+        ASSERT_FALSE(ours.isNull()) << c.name;
+        EXPECT_EQ(ours, path) << c.name;
+    }
+    // The turned rectangle's overlap is left empty, as the winding rule has
+    // it: the page is not the overlapping rectangles' page.
+    const QImage turnedPage = renderedPage(dir.filePath(QStringLiteral("ours2.pdf")));
+    const QImage overlappingPage = renderedPage(dir.filePath(QStringLiteral("ours1.pdf")));
+    ASSERT_FALSE(turnedPage.isNull());
+    EXPECT_NE(turnedPage, overlappingPage);
 }

@@ -231,3 +231,26 @@ TEST(RtfDocument, SelectionAnswersMixedWhereFormatsDiffer)
 }
 
 } // namespace
+
+// A text read again reads as it did, whatever was read between (more texts
+// than are kept as they read), and texts alike but for one character each
+// read as their own; a text too long to be kept reads whole every time.
+TEST(RtfReader, ATextReadAgainReadsAsItDid)
+{
+    const auto rtfOf = [](const QString& text) { return rtf::write(rtf::Document::fromPlainText(text)); };
+    const QString card = rtfOf(QStringLiteral("Lee7, Ann1"));
+    const QString other = rtfOf(QStringLiteral("Lee7, Ann2"));
+    EXPECT_EQ(rtf::read(card).document.plainText(), QStringLiteral("Lee7, Ann1"));
+    EXPECT_EQ(rtf::read(other).document.plainText(), QStringLiteral("Lee7, Ann2"));
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(rtf::read(rtfOf(QString::number(i))).document.plainText(), QString::number(i));
+    EXPECT_EQ(rtf::read(card).document.plainText(), QStringLiteral("Lee7, Ann1"));
+    EXPECT_EQ(rtf::read(other).document.plainText(), QStringLiteral("Lee7, Ann2"));
+    const QString longText(40000, QLatin1Char('x'));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(rtf::read(rtfOf(longText)).document.plainText(), longText);
+    // A text cut short is still flagged so when read again.
+    const QString cut = card.left(card.lastIndexOf(QLatin1Char('}')));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(rtf::read(cut).truncated);
+}
