@@ -42,6 +42,7 @@
 #include "visitor/mail/jSmtpMail.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
+#include "shell/startup/modFirstUseDialogs.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include "windows/desk/frmCompanyLocalSettings.h"
@@ -2292,6 +2293,74 @@ TEST_F(EquipmentDesk, TheListTicksWhatAppliesToEachKindAndOpensTheItemClickedTwi
     emit m->msgEquipment->doubleClicked(radio);
     EXPECT_EQ(opened, QStringLiteral("R-2"));
     EXPECT_TRUE(m->msgEquipment->selectionModel()->isRowSelected(1, QModelIndex()));
+}
+
+// The Equipment tab's list view takes up its list when the tab first
+// shows. Before that the Equipment menu follows the list and filters it;
+// once shown, the columns are as wide as in a view that held the list all
+// along, also when the rows they were sized by are no longer listed.
+TEST_F(EquipmentDesk, TheEquipmentListIsViewedFromTheTabsFirstShowingAsIfItHadBeenAllAlong)
+{
+    // Without the dialogs of the desk's first showing, which would take
+    // the keys.
+    modFirstUseDialogs::setWanted(false);
+    const std::shared_ptr<void> wantedAgain(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    // A manager whose view holds the list from the start, shown and
+    // refreshed as the desk's; the last column takes the view's width.
+    jEquipmentManager held;
+    held.prepareListView();
+    held.show();
+    held.setCurrentLocationID(w->getCurrentLocationID());
+    held.refreshLocationBox();
+    const auto widths = [](const jEquipmentManager& manager) {
+        QList<int> sizes;
+        for (int c = 0; c < jEquipmentManager::ColDueDate; ++c)
+            sizes << manager.msgEquipment->horizontalHeader()->sectionSize(c);
+        return sizes;
+    };
+
+    EXPECT_NE(m->msgEquipment->model(), m->equipmentList());
+    EXPECT_TRUE(w->mnuEquipmentEdit->isEnabled());
+    EXPECT_TRUE(w->mnuEquipmentShowCompany->isChecked());
+    EXPECT_TRUE(w->mnuEquipmentShowCardHolder->isChecked());
+    // Without the company's items nothing is listed (the three are the
+    // company's), and the commands on an item are off.
+    w->mnuEquipmentShowCompany->trigger();
+    held.chkInternalEquipment->setChecked(false);
+    EXPECT_FALSE(w->mnuEquipmentShowCompany->isChecked());
+    EXPECT_FALSE(m->chkInternalEquipment->isChecked());
+    EXPECT_EQ(m->equipmentList()->rowCount(), 0);
+    for (QAction* a : {w->mnuEquipmentEdit, w->mnuEquipmentDelete, w->mnuEquipmentHistory})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_NE(m->msgEquipment->model(), m->equipmentList());
+
+    // The tab from its key.
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::EquipmentRecords);
+    ASSERT_EQ(m->msgEquipment->model(), m->equipmentList());
+    EXPECT_EQ(m->msgEquipment->horizontalHeader()->count(), int(jEquipmentManager::ColumnCount));
+    EXPECT_EQ(widths(*m), widths(held));
+
+    // The menu after the page is there: the items come back, sized anew.
+    w->mnuEquipmentShowCompany->trigger();
+    held.chkInternalEquipment->setChecked(true);
+    EXPECT_TRUE(w->mnuEquipmentShowCompany->isChecked());
+    ASSERT_EQ(m->equipmentList()->rowCount(), 3);
+    EXPECT_TRUE(w->mnuEquipmentEdit->isEnabled());
+    EXPECT_EQ(widths(*m), widths(held));
+    // The list takes the focus (its first row current), then row 2.
+    m->selectCurrentRow();
+    m->setCurrentRow(2);
+    m->selectCurrentRow();
+    EXPECT_EQ(m->msgEquipment->currentIndex().row(), 1);
+    EXPECT_EQ(m->msgEquipment->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(m->getCurrentRow(), 2);
 }
 
 TEST_F(EquipmentDesk, AnItemWhoseLocationIsGoneKeepsItUntilAnotherIsChosen)
