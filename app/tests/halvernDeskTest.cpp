@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QToolButton>
 #include <QGroupBox>
+#include <QIcon>
+#include <QStyle>
 #include <QTreeWidget>
 #include "windows/equipment/frmAdminPrdEquipmentLabels.h"
 #include "windows/print/frmPrint.h"
@@ -625,6 +627,50 @@ TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)
     EXPECT_EQ(startOption(), clsAdminResAccessRule::StartSpecificDate);
     EXPECT_EQ(resources->getAccessRuleFromID(pass.id)->startDate, QDate::currentDate());
     EXPECT_EQ(log(), std::string("4|2|7|0\n4|1|7|1"));
+}
+
+// The alerts panel takes its colours and its warning sign when it first
+// shows: the desk's first alert looks as on a panel shown before.
+TEST_F(FrontDesk, TheAlertsPanelLooksTheSameTheFirstTimeItShows)
+{
+    modFirstUseDialogs::setWanted(false);
+    const std::shared_ptr<void> wantedAgain(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    clsAdminResAlert notice;
+    notice.name = QStringLiteral("Notice");
+    notice.header = QStringLiteral("Show the house rules");
+    notice.showOnAction = 4;
+    clsAdminResScope group;
+    group.cardSourceID = 3;
+    ASSERT_TRUE(modVisitorStores::resources()->addAlert(notice, {group}));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    jHVMessenger* m = w->jHVMessenger1;
+    ASSERT_TRUE(m->isHidden());
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_TRUE(m->isWaiting());
+    EXPECT_EQ(m->scheme(), jHVMessenger::Scheme::AlertRun);
+    EXPECT_TRUE(m->fraMessages->styleSheet().contains(QStringLiteral("rgb(242, 225, 13)")));
+    ASSERT_TRUE(m->picAlert->isVisible());
+    const QPixmap sign = QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                                          m->style()->standardIcon(QStyle::SP_MessageBoxWarning))
+                             .pixmap(QSize(49, 43));
+    EXPECT_EQ(m->picAlert->pixmap().toImage(), sign.toImage());
+
+    // A panel shown (and hidden) before, with the same alert at the same size.
+    jHVMessenger seen;
+    seen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seen));
+    seen.hide();
+    seen.showAlerts({m->currentAlert()});
+    seen.resize(m->size());
+    QApplication::processEvents();
+    const auto picture = [](QWidget* panel) { return panel->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(picture(m), picture(&seen));
+    QTest::mouseClick(m->cmdAlertAck, Qt::LeftButton);
+    EXPECT_FALSE(m->isWaiting());
 }
 
 // Deleting a record in the Records tab waits for its alerts: nothing is
