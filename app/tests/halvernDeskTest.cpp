@@ -312,6 +312,33 @@ namespace {
 // group "Visitors" over a small cardholder file.
 class FrontDesk : public HalvernProgram {
 protected:
+    // Keeps the dialogs of the desk's first showing away while the guard
+    // lives: a test that shows the desk drives it without them.
+    static std::shared_ptr<void> withoutFirstUseDialogs()
+    {
+        modFirstUseDialogs::setWanted(false);
+        return std::shared_ptr<void>(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
+    }
+
+    // An alert of the group Visitors (of one of its cardholders when named)
+    // shown on the action given.
+    static void addGroupAlert(const QString& name, const QString& header, int32_t action,
+                              const QString& cardHolderID = QString())
+    {
+        clsAdminResAlert alert;
+        alert.name = name;
+        alert.header = header;
+        alert.showOnAction = action;
+        clsAdminResScope scope;
+        scope.cardSourceID = 3;
+        scope.cardHolderID = cardHolderID;
+        ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
+            << modVisitorStores::resources()->lastError().toStdString();
+    }
+
+    // A notice every check-in of the group Visitors shows.
+    static void addCheckInNotice() { addGroupAlert(QStringLiteral("Notice"), QStringLiteral("Show the house rules"), 4); }
+
     frmHalvern* openFrontDesk(bool recordCheckOuts)
     {
         frmHalvern* w = start();
@@ -604,13 +631,7 @@ TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)
     holder.cardSourceID = 3;
     holder.cardHolderID = QStringLiteral("7");
     ASSERT_TRUE(resources->addAccessRule(pass, {holder})) << resources->lastError().toStdString();
-    clsAdminResAlert notice;
-    notice.name = QStringLiteral("Notice");
-    notice.header = QStringLiteral("Show the house rules");
-    notice.showOnAction = 4;
-    clsAdminResScope group;
-    group.cardSourceID = 3;
-    ASSERT_TRUE(resources->addAlert(notice, {group})) << resources->lastError().toStdString();
+    addCheckInNotice();
     const auto startOption = [&] { return resources->getAccessRuleFromID(pass.id)->startOption; };
 
     scan(w, QStringLiteral("7"));
@@ -633,17 +654,10 @@ TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)
 // shows: the desk's first alert looks as on a panel shown before.
 TEST_F(FrontDesk, TheAlertsPanelLooksTheSameTheFirstTimeItShows)
 {
-    modFirstUseDialogs::setWanted(false);
-    const std::shared_ptr<void> wantedAgain(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
+    const auto quiet = withoutFirstUseDialogs();
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
-    clsAdminResAlert notice;
-    notice.name = QStringLiteral("Notice");
-    notice.header = QStringLiteral("Show the house rules");
-    notice.showOnAction = 4;
-    clsAdminResScope group;
-    group.cardSourceID = 3;
-    ASSERT_TRUE(modVisitorStores::resources()->addAlert(notice, {group}));
+    addCheckInNotice();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     jHVMessenger* m = w->jHVMessenger1;
@@ -699,16 +713,7 @@ TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
-    const auto resources = modVisitorStores::resources();
-    ASSERT_TRUE(resources);
-    clsAdminResAlert keep;
-    keep.name = QStringLiteral("Keep");
-    keep.header = QStringLiteral("Records of Ada are kept for audit");
-    keep.showOnAction = 1;
-    clsAdminResScope ada;
-    ada.cardSourceID = 3;
-    ada.cardHolderID = QStringLiteral("7");
-    ASSERT_TRUE(resources->addAlert(keep, {ada})) << resources->lastError().toStdString();
+    addGroupAlert(QStringLiteral("Keep"), QStringLiteral("Records of Ada are kept for audit"), 1, QStringLiteral("7"));
     const QString visitors = appData() + QStringLiteral("/visitors.db");
     const auto names = [&] { return sqlite3(visitors, QStringLiteral("SELECT Name FROM Visitors ORDER BY rowid")); };
 
@@ -2349,8 +2354,7 @@ TEST_F(EquipmentDesk, TheEquipmentListIsViewedFromTheTabsFirstShowingAsIfItHadBe
 {
     // Without the dialogs of the desk's first showing, which would take
     // the keys.
-    modFirstUseDialogs::setWanted(false);
-    const std::shared_ptr<void> wantedAgain(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
+    const auto quiet = withoutFirstUseDialogs();
     frmHalvern* w = openEquipmentDesk();
     ASSERT_TRUE(w);
     jEquipmentManager* m = w->jEquipmentManager1;
