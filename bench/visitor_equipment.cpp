@@ -99,6 +99,9 @@ void BM_EquipmentTabListing(benchmark::State& state)
         return;
     }
     jEquipmentManager manager;
+    // The view holds the list, as on the tab shown: each refresh sizes the
+    // columns to the first rows.
+    manager.prepareListView();
     manager.refreshLocationBox();
     if (manager.equipmentList()->rowCount() != kItems) {
         state.SkipWithError("the equipment tab does not list the items");

@@ -22,7 +22,10 @@
 #include "windows/accounts/frmAuthorizationSetupInvitation.h"
 #include "windows/accounts/frmCompanyServer.h"
 
+#include <QColor>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPalette>
 #include <QSpinBox>
 #include <poll.h>
 #include <unistd.h>
@@ -551,6 +554,13 @@ TEST_F(CompanyOnServer, TwoDesksInTwoProcessesOutliveAnOutageOfTheServer)
         visit(true, false);
         visit(false, false);
         if (next == 0) {
+            // The status line's first message comes in its own colour and
+            // weight (given it when it first shows).
+            QLabel* connection = w->findChild<QLabel*>(QStringLiteral("lblConnection"));
+            ASSERT_TRUE(connection && !connection->isHidden());
+            connection->ensurePolished();
+            EXPECT_TRUE(connection->font().bold());
+            EXPECT_EQ(connection->palette().color(QPalette::WindowText), QColor(0xa0, 0x00, 0x00));
             // A company command says the same instead of nothing.
             modMessageBox::recorder().clear();
             EXPECT_FALSE(modCompanyForm::showCompanySetup(*w));

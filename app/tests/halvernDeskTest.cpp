@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QToolButton>
 #include <QGroupBox>
+#include <QIcon>
+#include <QStyle>
 #include <QTreeWidget>
 #include "windows/equipment/frmAdminPrdEquipmentLabels.h"
 #include "windows/print/frmPrint.h"
@@ -42,6 +44,7 @@
 #include "visitor/mail/jSmtpMail.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
+#include "shell/startup/modFirstUseDialogs.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include "windows/desk/frmCompanyLocalSettings.h"
@@ -309,6 +312,33 @@ namespace {
 // group "Visitors" over a small cardholder file.
 class FrontDesk : public HalvernProgram {
 protected:
+    // Keeps the dialogs of the desk's first showing away while the guard
+    // lives: a test that shows the desk drives it without them.
+    static std::shared_ptr<void> withoutFirstUseDialogs()
+    {
+        modFirstUseDialogs::setWanted(false);
+        return std::shared_ptr<void>(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
+    }
+
+    // An alert of the group Visitors (of one of its cardholders when named)
+    // shown on the action given.
+    static void addGroupAlert(const QString& name, const QString& header, int32_t action,
+                              const QString& cardHolderID = QString())
+    {
+        clsAdminResAlert alert;
+        alert.name = name;
+        alert.header = header;
+        alert.showOnAction = action;
+        clsAdminResScope scope;
+        scope.cardSourceID = 3;
+        scope.cardHolderID = cardHolderID;
+        ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
+            << modVisitorStores::resources()->lastError().toStdString();
+    }
+
+    // A notice every check-in of the group Visitors shows.
+    static void addCheckInNotice() { addGroupAlert(QStringLiteral("Notice"), QStringLiteral("Show the house rules"), 4); }
+
     frmHalvern* openFrontDesk(bool recordCheckOuts)
     {
         frmHalvern* w = start();
@@ -601,13 +631,7 @@ TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)
     holder.cardSourceID = 3;
     holder.cardHolderID = QStringLiteral("7");
     ASSERT_TRUE(resources->addAccessRule(pass, {holder})) << resources->lastError().toStdString();
-    clsAdminResAlert notice;
-    notice.name = QStringLiteral("Notice");
-    notice.header = QStringLiteral("Show the house rules");
-    notice.showOnAction = 4;
-    clsAdminResScope group;
-    group.cardSourceID = 3;
-    ASSERT_TRUE(resources->addAlert(notice, {group})) << resources->lastError().toStdString();
+    addCheckInNotice();
     const auto startOption = [&] { return resources->getAccessRuleFromID(pass.id)->startOption; };
 
     scan(w, QStringLiteral("7"));
@@ -624,6 +648,43 @@ TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)
     EXPECT_EQ(startOption(), clsAdminResAccessRule::StartSpecificDate);
     EXPECT_EQ(resources->getAccessRuleFromID(pass.id)->startDate, QDate::currentDate());
     EXPECT_EQ(log(), std::string("4|2|7|0\n4|1|7|1"));
+}
+
+// The alerts panel takes its colours and its warning sign when it first
+// shows: the desk's first alert looks as on a panel shown before.
+TEST_F(FrontDesk, TheAlertsPanelLooksTheSameTheFirstTimeItShows)
+{
+    const auto quiet = withoutFirstUseDialogs();
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    addCheckInNotice();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    jHVMessenger* m = w->jHVMessenger1;
+    ASSERT_TRUE(m->isHidden());
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_TRUE(m->isWaiting());
+    EXPECT_EQ(m->scheme(), jHVMessenger::Scheme::AlertRun);
+    EXPECT_TRUE(m->fraMessages->styleSheet().contains(QStringLiteral("rgb(242, 225, 13)")));
+    ASSERT_TRUE(m->picAlert->isVisible());
+    const QPixmap sign = QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                                          m->style()->standardIcon(QStyle::SP_MessageBoxWarning))
+                             .pixmap(QSize(49, 43));
+    EXPECT_EQ(m->picAlert->pixmap().toImage(), sign.toImage());
+
+    // A panel shown (and hidden) before, with the same alert at the same size.
+    jHVMessenger seen;
+    seen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seen));
+    seen.hide();
+    seen.showAlerts({m->currentAlert()});
+    seen.resize(m->size());
+    QApplication::processEvents();
+    const auto picture = [](QWidget* panel) { return panel->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(picture(m), picture(&seen));
+    QTest::mouseClick(m->cmdAlertAck, Qt::LeftButton);
+    EXPECT_FALSE(m->isWaiting());
 }
 
 // Deleting a record in the Records tab waits for its alerts: nothing is
@@ -652,16 +713,7 @@ TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
-    const auto resources = modVisitorStores::resources();
-    ASSERT_TRUE(resources);
-    clsAdminResAlert keep;
-    keep.name = QStringLiteral("Keep");
-    keep.header = QStringLiteral("Records of Ada are kept for audit");
-    keep.showOnAction = 1;
-    clsAdminResScope ada;
-    ada.cardSourceID = 3;
-    ada.cardHolderID = QStringLiteral("7");
-    ASSERT_TRUE(resources->addAlert(keep, {ada})) << resources->lastError().toStdString();
+    addGroupAlert(QStringLiteral("Keep"), QStringLiteral("Records of Ada are kept for audit"), 1, QStringLiteral("7"));
     const QString visitors = appData() + QStringLiteral("/visitors.db");
     const auto names = [&] { return sqlite3(visitors, QStringLiteral("SELECT Name FROM Visitors ORDER BY rowid")); };
 
@@ -2292,6 +2344,73 @@ TEST_F(EquipmentDesk, TheListTicksWhatAppliesToEachKindAndOpensTheItemClickedTwi
     emit m->msgEquipment->doubleClicked(radio);
     EXPECT_EQ(opened, QStringLiteral("R-2"));
     EXPECT_TRUE(m->msgEquipment->selectionModel()->isRowSelected(1, QModelIndex()));
+}
+
+// The Equipment tab's list view takes up its list when the tab first
+// shows. Before that the Equipment menu follows the list and filters it;
+// once shown, the columns are as wide as in a view that held the list all
+// along, also when the rows they were sized by are no longer listed.
+TEST_F(EquipmentDesk, TheEquipmentListIsViewedFromTheTabsFirstShowingAsIfItHadBeenAllAlong)
+{
+    // Without the dialogs of the desk's first showing, which would take
+    // the keys.
+    const auto quiet = withoutFirstUseDialogs();
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    // A manager whose view holds the list from the start, shown and
+    // refreshed as the desk's; the last column takes the view's width.
+    jEquipmentManager held;
+    held.prepareListView();
+    held.show();
+    held.setCurrentLocationID(w->getCurrentLocationID());
+    held.refreshLocationBox();
+    const auto widths = [](const jEquipmentManager& manager) {
+        QList<int> sizes;
+        for (int c = 0; c < jEquipmentManager::ColDueDate; ++c)
+            sizes << manager.msgEquipment->horizontalHeader()->sectionSize(c);
+        return sizes;
+    };
+
+    EXPECT_NE(m->msgEquipment->model(), m->equipmentList());
+    EXPECT_TRUE(w->mnuEquipmentEdit->isEnabled());
+    EXPECT_TRUE(w->mnuEquipmentShowCompany->isChecked());
+    EXPECT_TRUE(w->mnuEquipmentShowCardHolder->isChecked());
+    // Without the company's items nothing is listed (the three are the
+    // company's), and the commands on an item are off.
+    w->mnuEquipmentShowCompany->trigger();
+    held.chkInternalEquipment->setChecked(false);
+    EXPECT_FALSE(w->mnuEquipmentShowCompany->isChecked());
+    EXPECT_FALSE(m->chkInternalEquipment->isChecked());
+    EXPECT_EQ(m->equipmentList()->rowCount(), 0);
+    for (QAction* a : {w->mnuEquipmentEdit, w->mnuEquipmentDelete, w->mnuEquipmentHistory})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_NE(m->msgEquipment->model(), m->equipmentList());
+
+    // The tab from its key.
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::EquipmentRecords);
+    ASSERT_EQ(m->msgEquipment->model(), m->equipmentList());
+    EXPECT_EQ(m->msgEquipment->horizontalHeader()->count(), int(jEquipmentManager::ColumnCount));
+    EXPECT_EQ(widths(*m), widths(held));
+
+    // The menu after the page is there: the items come back, sized anew.
+    w->mnuEquipmentShowCompany->trigger();
+    held.chkInternalEquipment->setChecked(true);
+    EXPECT_TRUE(w->mnuEquipmentShowCompany->isChecked());
+    ASSERT_EQ(m->equipmentList()->rowCount(), 3);
+    EXPECT_TRUE(w->mnuEquipmentEdit->isEnabled());
+    EXPECT_EQ(widths(*m), widths(held));
+    // The list takes the focus (its first row current), then row 2.
+    m->selectCurrentRow();
+    m->setCurrentRow(2);
+    m->selectCurrentRow();
+    EXPECT_EQ(m->msgEquipment->currentIndex().row(), 1);
+    EXPECT_EQ(m->msgEquipment->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(m->getCurrentRow(), 2);
 }
 
 TEST_F(EquipmentDesk, AnItemWhoseLocationIsGoneKeepsItUntilAnotherIsChosen)

@@ -215,9 +215,11 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     // While the company is on a server, the desk asks it every second
     // whether it answers: the status line says when it does not, and the
     // desk comes back by itself as soon as it does.
+    // Its colour and weight are set when it first has something to say
+    // (showConnectionState): styling it makes the window's first styled
+    // widget, a cost a desk whose server answers never needs.
     lblConnection = new QLabel(this);
     lblConnection->setObjectName(QStringLiteral("lblConnection"));
-    lblConnection->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
     lblConnection->setVisible(false);
     statusBar()->addPermanentWidget(lblConnection, 1);
     tmrConnection = new QTimer(this);
@@ -2241,6 +2243,8 @@ void frmHalvern::showConnectionState()
 {
     const QString text = modCompanyRights::companyUnreachableText();
     m_companyUnreachable = m_companyUnreachable || !text.isEmpty();
+    if (!text.isEmpty() && lblConnection->styleSheet().isEmpty())
+        lblConnection->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
     lblConnection->setText(text);
     lblConnection->setToolTip(text);
     lblConnection->setVisible(!text.isEmpty());

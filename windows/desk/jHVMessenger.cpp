@@ -40,12 +40,10 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     lblAccessStatus->setFont(header);
     lblAccessStatus->setAlignment(Qt::AlignCenter);
     modL10::setDoNotTranslate(lblAccessStatus);
-    // The warning sign beside an alert or a notice to acknowledge.
+    // The warning sign beside an alert or a notice to acknowledge, its
+    // picture read when it first shows (showAlertPicture).
     picAlert = new QLabel(fraMessages);
     picAlert->setObjectName(QStringLiteral("picAlert"));
-    picAlert->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-warning"),
-                                         style()->standardIcon(QStyle::SP_MessageBoxWarning))
-                            .pixmap(QSize(49, 43)));
     picAlert->hide();
     lblMessages = new QLabel(fraMessages);
     lblMessages->setObjectName(QStringLiteral("lblMessages"));
@@ -97,13 +95,33 @@ jHVMessenger::jHVMessenger(QWidget* parent)
             [this](int id, int, const QString& error) { reportMail(id, error, false); });
     connect(&m_mailQueue, &clsMailQueue::mailFailed, this,
             [this](int id, const QString& error) { reportMail(id, error, true); });
-    setColors(Scheme::Idle);
+    // The panel is hidden until a message comes: its colours are set when
+    // it first shows (showEvent), as styling it is a good part of making it.
     hide();
+}
+
+void jHVMessenger::showEvent(QShowEvent* event)
+{
+    if (!m_colorsSet)
+        setColors(m_scheme);
+    QWidget::showEvent(event);
+}
+
+void jHVMessenger::showAlertPicture(bool visible)
+{
+    if (visible && !m_alertPictureMade) {
+        m_alertPictureMade = true;
+        picAlert->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                                             style()->standardIcon(QStyle::SP_MessageBoxWarning))
+                                .pixmap(QSize(49, 43)));
+    }
+    picAlert->setVisible(visible);
 }
 
 void jHVMessenger::setColors(Scheme scheme)
 {
     m_scheme = scheme;
+    m_colorsSet = true;
     // Background of the frame and its labels, text colour of the labels.
     QString background = QStringLiteral("palette(button)");
     QString text = QStringLiteral("palette(button-text)");
@@ -146,7 +164,7 @@ void jHVMessenger::displayMessage(int32_t action, const QString& header, const Q
     txtClearanceCode->clear();
     cmdCancel->hide();
     cmdAlertAck->setVisible(needsAcknowledge);
-    picAlert->setVisible(needsAcknowledge);
+    showAlertPicture(needsAcknowledge);
     m_notice = needsAcknowledge;
     lblAccessStatus->setText(header);
     lblMessages->setText(text);
@@ -216,7 +234,11 @@ void jHVMessenger::clearMessage()
     lblMessages->clear();
     cmdAlertAck->hide();
     picAlert->hide();
-    setColors(Scheme::Idle);
+    // Not shown yet, the panel takes its colours when it first shows.
+    if (m_colorsSet)
+        setColors(Scheme::Idle);
+    else
+        m_scheme = Scheme::Idle;
     hide();
 }
 
@@ -274,7 +296,7 @@ void jHVMessenger::showCurrent()
     lblAccessStatus->setText(alert->header.isEmpty() ? modCaptionsCommon::getCaptionMessage()
                                                      : alert->header);
     lblMessages->setText(alert->message);
-    picAlert->show();
+    showAlertPicture(true);
     const QString failure = m_mailFailures.value(m_current);
     lblMailFailure->setText(failure);
     lblMailFailure->setVisible(!failure.isEmpty());

@@ -86,7 +86,12 @@ public slots:
     void cmdCancel_Click();
     void tmrPause_Timer();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The warning sign shown or hidden; its picture is made the first time.
+    void showAlertPicture(bool visible);
     void displayMessage(int32_t action, const QString& header, const QString& text, bool needsAcknowledge);
     void setColors(Scheme scheme);
     void showCurrent();
@@ -102,6 +107,8 @@ private:
     int m_current = -1;
     bool m_notice = false;
     Scheme m_scheme = Scheme::Idle;
+    bool m_colorsSet = false;
+    bool m_alertPictureMade = false;
     clsMailQueue m_mailQueue;
     // Queued mail: the alert's name and recipient, for the reports.
     QHash<int, QString> m_mailNames;

@@ -28,6 +28,7 @@ public:
     void setEntry(int row, const Entry& entry);
     void removeEntry(int row);
     const Entry* entry(int row) const;
+    const QList<Entry>& entries() const { return m_entries; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

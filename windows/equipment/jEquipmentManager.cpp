@@ -79,13 +79,11 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     msgEquipment = new QTableView(this);
     msgEquipment->setObjectName(QStringLiteral("msgEquipment"));
     m_list = new clsEquipmentListModel(this);
-    msgEquipment->setModel(m_list);
+    // The view takes up the list when the page first shows (prepareListView).
     msgEquipment->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgEquipment->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgEquipment->setSelectionMode(QAbstractItemView::SingleSelection);
     msgEquipment->verticalHeader()->hide();
-    msgEquipment->horizontalHeader()->setStretchLastSection(true);
-    modListControls::fitColumnsToHeadings(msgEquipment);
 
     cmdAdd = modWindowKit::button(this, "cmdAdd", "&Add...");
     cmdEdit = modWindowKit::button(this, "cmdEdit", "&Edit...");
@@ -120,10 +118,6 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     });
     connect(chkInternalEquipment, &QCheckBox::toggled, this, [this] { kindClicked(true); });
     connect(chkExternalEquipment, &QCheckBox::toggled, this, [this] { kindClicked(false); });
-    connect(msgEquipment->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        if (current.isValid())
-            m_currentRow = current.row() + 1;
-    });
     connect(msgEquipment, &QAbstractItemView::doubleClicked, this, [this] { editSelectedEquipment(); });
     // A click on the header row makes the first row current.
     connect(msgEquipment->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
@@ -139,6 +133,44 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     modL10::localizeForm(this);
     refreshLabelChoice();
     refreshCommandState();
+}
+
+void jEquipmentManager::prepareListView()
+{
+    if (msgEquipment->model() == m_list)
+        return;
+    msgEquipment->setModel(m_list);
+    msgEquipment->horizontalHeader()->setStretchLastSection(true);
+    modListControls::fitColumnsToHeadings(msgEquipment);
+    connect(msgEquipment->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid())
+            m_currentRow = current.row() + 1;
+    });
+    // The columns as the refreshes so far would have sized them: to the
+    // rows of the last refresh that listed any.
+    if (!m_sizedEntries)
+        return;
+    QList<clsEquipmentListModel::Entry> shown = m_list->entries();
+    const bool same = shown.isSharedWith(*m_sizedEntries);
+    if (!same)
+        m_list->setEntries(*m_sizedEntries);
+    resizeColumnsToRows();
+    if (!same)
+        m_list->setEntries(std::move(shown));
+    m_sizedEntries.reset();
+}
+
+void jEquipmentManager::resizeColumnsToRows()
+{
+    // Widths from the first rows only, as a long list would take long.
+    msgEquipment->horizontalHeader()->setResizeContentsPrecision(25);
+    msgEquipment->resizeColumnsToContents();
+}
+
+void jEquipmentManager::showEvent(QShowEvent* event)
+{
+    prepareListView();
+    QWidget::showEvent(event);
 }
 
 int jEquipmentManager::dataRows() const { return m_list->rowCount(); }
@@ -174,9 +206,12 @@ void jEquipmentManager::refreshEquipmentList()
         msgEquipment->setUpdatesEnabled(false);
         m_list->setEntries(list ? std::move(*list) : QList<clsAdminDBIRes::EquipmentListing>());
         if (m_list->rowCount() > 0) {
-            // Widths from the first rows only, as a long list would take long.
-            msgEquipment->horizontalHeader()->setResizeContentsPrecision(25);
-            msgEquipment->resizeColumnsToContents();
+            // Before the view has the list, the rows are kept to size its
+            // columns by when it takes the list up.
+            if (msgEquipment->model() == m_list)
+                resizeColumnsToRows();
+            else
+                m_sizedEntries = m_list->entries();
         }
         msgEquipment->setUpdatesEnabled(true);
     } catch (const std::exception& e) {
@@ -268,6 +303,7 @@ void jEquipmentManager::setCurrentRow(int row)
 
 void jEquipmentManager::selectCurrentRow()
 {
+    prepareListView();
     if (dataRows() < 1)
         return;
     setCurrentRow(m_currentRow);

@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -31,6 +33,11 @@ public:
     explicit jEquipmentManager(QWidget* parent = nullptr);
 
     void refreshEquipmentList();
+    // The list's view takes up the list, its columns sized as the
+    // refreshes so far would have sized them. Done when the page first
+    // shows, or first selects a row: until then the view has no model, as
+    // measuring its headings is a good part of making the window.
+    void prepareListView();
     // Refills the location filter and reselects the filter's location
     // (All Locations when it is gone or not the user's); the list follows.
     void refreshLocationBox();
@@ -74,8 +81,12 @@ public slots:
     void deleteSelectedEquipment();
     void viewSelectedEquipmentHistory();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::optional<QList<clsAdminDBIRes::EquipmentListing>> getFilteredEquipmentList();
+    void resizeColumnsToRows();
     // What the list shows of one item added or edited here.
     clsAdminDBIRes::EquipmentListing listingOf(const clsAdminResEquipment& item) const;
     void refreshCommandState();
@@ -92,4 +103,7 @@ private:
     int32_t m_cardSourceID = 0;
     int m_currentRow = 0;
     bool m_kindLocked = false;
+    // The rows of the last refresh that listed any, while the view has no
+    // model yet.
+    std::optional<QList<clsEquipmentListModel::Entry>> m_sizedEntries;
 };
