@@ -588,7 +588,10 @@ void BM_SortedWalk(benchmark::State& state)
         state.SkipWithError("a side did not read every row");
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_SortedWalk)->Arg(62500)->Arg(1000000)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The smaller table in more rounds: a round of it is short enough for the
+// machine's other work to move one round's figure by a third.
+BENCHMARK(BM_SortedWalk)->Arg(62500)->Iterations(16)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortedWalk)->Arg(1000000)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
