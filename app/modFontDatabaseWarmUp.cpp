@@ -19,6 +19,7 @@ struct Worker {
     std::mutex mutex;
     std::condition_variable changed;
     Next next = Next::Wait;
+    bool configured = false;
 
     // The first word after Wait holds.
     void release(Next n)
@@ -59,11 +60,14 @@ void beginConfiguration()
     if (w.thread.joinable())
         return;
     w.next = Next::Wait;
+    w.configured = false;
     w.thread = std::thread([&w] {
         // Qt reads the same configuration when it fills its database and
         // then finds it read.
         FcInit();
         std::unique_lock<std::mutex> lock(w.mutex);
+        w.configured = true;
+        w.changed.notify_all();
         w.changed.wait(lock, [&w] { return w.next != Next::Wait; });
         const bool fill = w.next == Next::Fill;
         lock.unlock();
@@ -80,6 +84,15 @@ void begin()
         return;
     beginConfiguration();
     worker().release(Next::Fill);
+}
+
+void awaitConfiguration()
+{
+    Worker& w = worker();
+    if (!w.thread.joinable())
+        return;
+    std::unique_lock<std::mutex> lock(w.mutex);
+    w.changed.wait(lock, [&w] { return w.configured; });
 }
 
 void end() { worker().join(); }

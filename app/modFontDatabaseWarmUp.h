@@ -21,6 +21,14 @@ void beginConfiguration();
 // one it does nothing.
 void begin();
 
+// Waits until the thread has read the font configuration: called before a
+// window whose making needs fonts at once. A font needed while the thread
+// still reads it would have this thread read the whole configuration again
+// beside it (the library keeps the first reading that ends and drops the
+// other), which takes longer than waiting for the reading under way.
+// Returns at once when no thread runs.
+void awaitConfiguration();
+
 // Waits until the thread has finished (a thread still waiting for begin()
 // stops after the configuration): before the application object ends. Safe
 // to call when nothing was begun, and more than once.

@@ -75,14 +75,20 @@ TEST(FontDatabaseWarmUp, AWindowBuiltWhileTheDatabaseFillsLooksAsWithout)
     EXPECT_EQ(with.convertToFormat(QImage::Format_ARGB32), without.convertToFormat(QImage::Format_ARGB32));
 }
 
-TEST(FontDatabaseWarmUp, EndWithoutBeginAndTwiceIsHarmless)
+TEST(FontDatabaseWarmUp, EndAndAwaitWithoutBeginAndTwiceAreHarmless)
 {
     modFontDatabaseWarmUp::end();
     EXPECT_FALSE(modFontDatabaseWarmUp::running());
-    // A thread that read the configuration and was never let on stops.
+    modFontDatabaseWarmUp::awaitConfiguration(); // nothing to wait for
+    // A thread that read the configuration and was never let on stops;
+    // waiting for its reading returns while it waits to be let on.
     modFontDatabaseWarmUp::beginConfiguration();
     EXPECT_TRUE(modFontDatabaseWarmUp::running());
+    modFontDatabaseWarmUp::awaitConfiguration();
+    modFontDatabaseWarmUp::awaitConfiguration();
+    EXPECT_TRUE(modFontDatabaseWarmUp::running());
     modFontDatabaseWarmUp::end();
+    modFontDatabaseWarmUp::awaitConfiguration(); // ended: returns at once
     EXPECT_FALSE(modFontDatabaseWarmUp::running());
     modFontDatabaseWarmUp::begin();
     modFontDatabaseWarmUp::begin(); // a second start while the first runs starts nothing
