@@ -8,6 +8,7 @@
 #include "platform/runtime/rtVariant.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
@@ -50,7 +51,20 @@ struct Recordset::Stream {
     QList<int> keyAt;
     int valuesFrom = 0;
     QElapsedTimer age;
+    // What the stream's timer goes with: it does not fire once the stream
+    // has ended.
+    QObject timerContext;
 };
+
+namespace {
+
+// How long a walk reads from its stream. The stream's statement stays open
+// on the server while it runs, which holds back the server's clean-up of
+// old rows and keeps a lock on the table against changes of its columns;
+// from then on the walk's rows are read by key.
+constexpr qint64 kStreamMs = 10000;
+
+} // namespace
 
 bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
                      const QVariantList& parameters, const QString& updateTable, const QString& namingTable)
@@ -1396,9 +1410,8 @@ Recordset::Streamed Recordset::streamTo(int pos) const
         return Streamed::NotStreamed;
     // The stream's rows are the server's as long as no transaction has
     // ended since just before its query, the caller has none open, and
-    // the walk holds the stream only a while (it holds back the server's
-    // clean-up of old rows): from then on the rows are read by key.
-    constexpr qint64 kStreamMs = 10000;
+    // the walk holds the stream only a while (kStreamMs): from then on
+    // the rows are read by key.
     QString now;
     if (m_connection->inTransaction() || m_stream->age.elapsed() > kStreamMs || !serverSnapshot(now)
         || now != m_stream->snapshot)
@@ -1494,6 +1507,11 @@ Recordset::Stored Recordset::startStream() const
     m_keyStore = std::move(store);
     m_stream = std::move(stream);
     m_held = 0;
+    // A walk left standing (a list the user stopped paging through) ends
+    // its stream all the same once its time is up, as its next move would:
+    // the rest of the keys are read and the stream's statement and
+    // connection closed.
+    QTimer::singleShot(kStreamMs, &m_stream->timerContext, [this] { finishStream(); });
     // The rows read at open come first again: their keys are stored.
     if (!readStream(m_knownKeys, nullptr)) {
         failStream();

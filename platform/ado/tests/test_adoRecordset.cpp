@@ -4,6 +4,7 @@
 #include "platform/runtime/rtVariant.h"
 #include "testsupport/tempPostgres.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -1234,6 +1235,27 @@ TEST(AdoRecordset, WalkForwardOnPostgreSQLReadsTheRowsAsTheyCome)
         EXPECT_EQ(differing, 0);
         EXPECT_EQ(backendsOnceThere(other, base), base);
         ASSERT_TRUE(mine->commitTransaction());
+    }
+    {
+        SCOPED_TRACE("left standing mid-walk");
+        // A walk nobody moves on (a list the user stopped in) ends its
+        // stream once its time is up, while the program waits for the user.
+        ado::Recordset rs;
+        walkTo(rs, sql, 1000);
+        EXPECT_EQ(backends(other), base + 1);
+        QElapsedTimer waited;
+        waited.start();
+        int now = backends(other);
+        while (now != base && waited.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
+            now = backends(other);
+        }
+        EXPECT_EQ(now, base);
+        int differing = 0;
+        EXPECT_EQ(walkOnChecking(rs, expected, differing), kLarge - 1000 + 1);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(rs.recordCount(), kLarge);
     }
     {
         SCOPED_TRACE("closed mid-walk");
