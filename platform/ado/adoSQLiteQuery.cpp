@@ -23,6 +23,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -107,6 +108,12 @@ bool bind(sqlite3_stmt* st, int at, const QVariant& given)
     case QMetaType::Double: return sqlite3_bind_double(st, at, v.toDouble()) == SQLITE_OK;
     case QMetaType::UInt:
     case QMetaType::LongLong: return sqlite3_bind_int64(st, at, v.toLongLong()) == SQLITE_OK;
+    // A BIGINT comes from a server's driver as an unsigned number where it
+    // is not negative: the same whole number as a signed one.
+    case QMetaType::ULongLong:
+        if (v.toULongLong() <= quint64(std::numeric_limits<qint64>::max()))
+            return sqlite3_bind_int64(st, at, v.toLongLong()) == SQLITE_OK;
+        return bindText(st, at, v.toString());
     case QMetaType::QDateTime: return bindText(st, at, v.toDateTime().toString(Qt::ISODateWithMs));
     case QMetaType::QTime: return bindText(st, at, v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
     case QMetaType::QString: return bindText(st, at, v.toString());
@@ -1171,8 +1178,12 @@ bool SQLiteKeyStore::appendKeys(const QList<QVariant>& flat)
     // Whole numbers of a key of one column go in as one list (a JSON
     // array) through one statement, rather than a statement a key, on the
     // writer's thread.
+    // A BIGINT comes from the driver as an unsigned number where it is not
+    // negative: stored as the signed one, as a key bound alone is.
     if (m_width == 1 && std::all_of(flat.cbegin(), flat.cend(), [](const QVariant& v) {
-            return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
+            const int id = v.typeId();
+            return id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::UInt
+                || (id == QMetaType::ULongLong && v.toULongLong() <= quint64(std::numeric_limits<qint64>::max()));
         })) {
         QByteArray list;
         list.reserve(flat.size() * 12 + 2);
