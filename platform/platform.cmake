@@ -14,6 +14,11 @@ target_include_directories(q_platform PRIVATE ${QUILLORY_SPOOL_CUPS_INCLUDE_DIR}
 # The keyset of a recordset reads its keys through SQLite's own interface.
 find_library(QUILLORY_SQLITE_LIBRARY NAMES sqlite3 REQUIRED)
 target_link_libraries(q_platform PUBLIC ${QUILLORY_SQLITE_LIBRARY})
+# A walk over a PostgreSQL table reads a server cursor through libpq, which
+# the walk opens on first use (Qt's driver has loaded it by then): only its
+# header is used here.
+find_path(QUILLORY_PQ_INCLUDE_DIR libpq-fe.h PATH_SUFFIXES postgresql REQUIRED)
+target_include_directories(q_platform PRIVATE ${QUILLORY_PQ_INCLUDE_DIR})
 # Scanners through SANE: its header only, the library is opened when a
 # scanner is first asked for, so the programs do not link it.
 find_path(QUILLORY_SANE_INCLUDE_DIR sane/sane.h REQUIRED)

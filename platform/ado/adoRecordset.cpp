@@ -2,6 +2,7 @@
 
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoPgCursor.h"
 #include "platform/ado/adoSQLiteQuery.h"
 #include "platform/ado/adoSchema.h"
 #include "platform/ado/adoValue.h"
@@ -40,9 +41,10 @@ QString d_quoted(const Connection& connection, const QString& table, const QStri
 } // namespace
 
 struct Recordset::Stream {
-    // The connection goes after the query read on it.
+    // The connection goes after the query or cursor read on it.
     std::unique_ptr<Connection> connection;
     std::unique_ptr<QSqlQuery> query;
+    std::unique_ptr<PgCursor> cursor;
     // The server's snapshot just before the query, and the number of its
     // rows counted in that snapshot.
     QString snapshot;
@@ -63,6 +65,24 @@ namespace {
 // old rows and keeps a lock on the table against changes of its columns;
 // from then on the walk's rows are read by key.
 constexpr qint64 kStreamMs = 10000;
+
+// Runs a forward-only query read row by row as the server sends its rows.
+// Without parameters it runs as it stands: the driver prepares a statement
+// as PREPARE and runs it as EXECUTE, and the server keeps the whole result
+// of an EXECUTE (spilling it to disk past its working memory) before it
+// sends the first row, so a walk of a large table would wait for all of it
+// and read it twice. With parameters they are bound, never put in the text.
+bool execStreamed(QSqlQuery& query, const QString& sql, const QVariantList& parameters)
+{
+    query.setForwardOnly(true);
+    if (parameters.isEmpty())
+        return query.exec(sql);
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant& v : parameters)
+        query.addBindValue(toBindValue(v));
+    return query.exec();
+}
 
 } // namespace
 
@@ -173,7 +193,7 @@ QVariant Recordset::rowIdentity(int position) const
     }
     if (!holds(position - 1))
         return {};
-    const Row& row = rowAt(position - 1);
+    const Row& row = settledAt(position - 1);
     switch (m_identity) {
     case Identity::PrimaryKey: {
         if (m_keyset)
@@ -784,12 +804,7 @@ Recordset::Stored Recordset::storeKeys() const
             }
         }
         QSqlQuery keys(m_connection->database());
-        keys.setForwardOnly(true);
-        if (!keys.prepare(keyedQuery(select)))
-            return Stored::NotStored;
-        for (const QVariant& v : m_parameters)
-            keys.addBindValue(toBindValue(v));
-        if (!keys.exec() || !store->writeRows(keys, int(m_keyColumns.size()), values, keyAt) || store->count() <= 0)
+        if (!execStreamed(keys, keyedQuery(select), m_parameters) || !store->writeRows(keys, int(m_keyColumns.size()), values, keyAt) || store->count() <= 0)
             return Stored::NotStored;
         if (!store->keepsValues())
             snapshot.clear();
@@ -1010,6 +1025,7 @@ bool Recordset::fetchKeyset()
         m_rows.resize(keys.size());
         for (int r = 0; r < keys.size(); ++r) {
             m_rows[r].loaded = false;
+            m_rows[r].batch.reset();
             m_rows[r].key = keys.at(r);
         }
         m_keysComplete = true;
@@ -1234,6 +1250,7 @@ bool Recordset::loadAround(int pos) const
         if (at < 0)
             continue;
         Row& row = rowAt(at);
+        row.batch.reset();
         row.values = std::move(values);
         row.loaded = true;
         row.identityKnown = true;
@@ -1243,6 +1260,7 @@ bool Recordset::loadAround(int pos) const
     QList<int> gone = numbered ? byNumber.values() : byText.values();
     for (int p : std::as_const(gone)) {
         Row& row = rowAt(p);
+        row.batch.reset();
         row.values = QList<QVariant>(m_fields.size(), rt::Null());
         row.loaded = true;
         row.blobsLoaded = true;
@@ -1487,14 +1505,20 @@ Recordset::Stored Recordset::startStream() const
         stream->valuesFrom = width;
     }
     select << storeRowSelect();
-    stream->query = std::make_unique<QSqlQuery>(stream->connection->database());
-    stream->query->setForwardOnly(true);
-    if (!stream->query->prepare(keyedQuery(select)))
+    const int columns = stream->valuesFrom + int(m_fields.size());
+    // A query without parameters is read through a cursor where its
+    // columns allow it, else row by row through the driver.
+    bool refused = false;
+    if (m_parameters.isEmpty())
+        stream->cursor = PgCursor::open(stream->connection->database(), keyedQuery(select), &refused);
+    if (refused || (stream->cursor && stream->cursor->columns() != columns))
         return Stored::NotStored;
-    for (const QVariant& v : m_parameters)
-        stream->query->addBindValue(toBindValue(v));
-    if (!stream->query->exec() || stream->query->record().count() != stream->valuesFrom + m_fields.size())
-        return Stored::NotStored;
+    if (!stream->cursor) {
+        stream->query = std::make_unique<QSqlQuery>(stream->connection->database());
+        if (!execStreamed(*stream->query, keyedQuery(select), m_parameters)
+            || stream->query->record().count() != columns)
+            return Stored::NotStored;
+    }
     // A transaction ended while the query started: its rows may not be
     // the ones counted.
     const bool unchanged = serverSnapshot(after) && after == before;
@@ -1536,7 +1560,10 @@ Recordset::Stored Recordset::startStream() const
 
 bool Recordset::readStream(int rows, QList<Row>* into) const
 {
-    QSqlQuery& query = *m_stream->query;
+    PgCursor* cursor = m_stream->cursor.get();
+    QSqlQuery* query = m_stream->query.get();
+    const auto next = [&] { return cursor ? cursor->next() : query->next(); };
+    const auto value = [&](int i) { return cursor ? cursor->value(i) : query->value(i); };
     const QList<int>& keyAt = m_stream->keyAt;
     const int width = int(keyAt.size()), n = int(m_fields.size()), from = m_stream->valuesFrom;
     QList<QVariant> keys;
@@ -1544,27 +1571,38 @@ bool Recordset::readStream(int rows, QList<Row>* into) const
     if (into)
         into->reserve(rows);
     bool more = true;
-    for (int r = 0; r < rows && (more = query.next()); ++r) {
+    for (int r = 0; r < rows && (more = next()); ++r) {
         if (!into) {
             for (int k : keyAt)
-                keys.append(storedKeyPart(query.value(k)));
+                keys.append(storedKeyPart(value(k)));
             continue;
         }
         Row row;
-        row.values.reserve(n);
-        for (int i = from; i < from + n; ++i) {
-            QVariant v = query.value(i);
-            row.values.append(v.isValid() && !v.isNull() ? std::move(v) : fromSqlValue(v));
+        if (cursor) {
+            // The row's values stay in the cursor's batch until asked for.
+            row.batch = cursor->batch();
+            row.batchRow = cursor->row();
+            row.batchFrom = from;
+            for (int k : keyAt)
+                keys.append(storedKeyPart(cursor->value(k)));
+        } else {
+            row.values.reserve(n);
+            for (int i = from; i < from + n; ++i) {
+                QVariant v = value(i);
+                row.values.append(v.isValid() && !v.isNull() ? std::move(v) : fromSqlValue(v));
+            }
+            // The key's columns as the row holds them, where it does.
+            for (int k : keyAt)
+                keys.append(storedKeyPart(from == 0 ? row.values.at(k) : value(k)));
         }
-        // The key's columns as the row holds them, where it does.
-        for (int k : keyAt)
-            keys.append(storedKeyPart(from == 0 ? row.values.at(k) : query.value(k)));
         row.key = width == 1 ? keys.last() : QVariant(QVariantList(keys.mid(keys.size() - width, width)));
         row.blobsLoaded = m_lazyFields.isEmpty();
         into->append(std::move(row));
     }
-    if (!more && query.lastError().isValid())
-        return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+    if (!more && cursor && !cursor->error().isEmpty())
+        return m_error.fail(errProvider, cursor->error());
+    if (!more && query && query->lastError().isValid())
+        return m_error.fail(errProvider, sqlErrorText(query->lastError()));
     if (!m_keyStore->appendKeys(keys))
         return m_error.fail(errProvider, QStringLiteral("The keys of the records could not be kept; read the records again."));
     if (!more) {
@@ -1572,6 +1610,25 @@ bool Recordset::readStream(int rows, QList<Row>* into) const
         m_stream.reset();
     }
     return true;
+}
+
+QVariant Recordset::valueOf(const Row& row, int index)
+{
+    if (!row.batch)
+        return row.values.value(index);
+    QVariant v = row.batch->value(row.batchRow, row.batchFrom + index);
+    return v.isValid() && !v.isNull() ? v : fromSqlValue(v);
+}
+
+void Recordset::settleRow(Row& row) const
+{
+    const int n = int(m_fields.size());
+    QList<QVariant> values;
+    values.reserve(n);
+    for (int i = 0; i < n; ++i)
+        values.append(valueOf(row, i));
+    row.values = std::move(values);
+    row.batch.reset();
 }
 
 bool Recordset::finishStream() const
@@ -1659,6 +1716,7 @@ Recordset::StoredRows Recordset::loadStoredRows(int from, int to) const
         Row& row = rowAt(p);
         if (row.loaded)
             continue;
+        row.batch.reset();
         wanted << p;
         const qsizetype at = qsizetype(p - first) * stride;
         if (gone[size_t(p - first)]) {
@@ -1698,6 +1756,7 @@ void Recordset::releaseOldPages() const
         for (int p : m_keptPages.front())
             if (isReleasable(p) && rowAt(p).loaded) {
                 Row& row = rowAt(p);
+                row.batch.reset();
                 row.values = QList<QVariant>();
                 row.loaded = false;
                 row.blobsLoaded = m_lazyFields.isEmpty();
@@ -1714,7 +1773,7 @@ void Recordset::releaseOldBlobs() const
         m_keptBlobs.pop_front();
         if (!isReleasable(p) || !rowAt(p).loaded || !rowAt(p).blobsLoaded)
             continue;
-        Row& row = rowAt(p);
+        Row& row = settledAt(p);
         for (int i : m_lazyFields)
             if (i < row.values.size())
                 row.values[i] = rt::Null();
@@ -1736,7 +1795,7 @@ QString Recordset::keyCondition(const Row& row, QVariantList& binds) const
 
 bool Recordset::loadBlobs(int pos) const
 {
-    Row& row = rowAt(pos);
+    Row& row = settledAt(pos);
     if (row.blobsLoaded)
         return true;
     const Dialect& d = m_connection->dialect();
@@ -1766,7 +1825,7 @@ QList<QVariant> Recordset::columnValues(int index) const
         return {};
     if (!m_keyset) {
         for (const Row& row : m_rows)
-            out << row.values.value(index);
+            out << valueOf(row, index);
         return out;
     }
     auto cached = m_columnCache.constFind(index);
@@ -1810,14 +1869,14 @@ QList<QVariant> Recordset::columnValues(int index) const
             for (int p = 0; p < m_rows.size(); ++p) {
                 if (!m_rows[p].loaded && !loadAround(p))
                     return {};
-                column[p] = m_rows[p].values.value(index);
+                column[p] = valueOf(m_rows[p], index);
             }
         }
         cached = m_columnCache.insert(index, column);
     }
     const QList<QVariant>& column = cached.value();
     for (int p = 0; p < m_rows.size(); ++p)
-        out << (m_rows[p].loaded && (m_rows[p].blobsLoaded || !isLazy(index)) ? m_rows[p].values.value(index)
+        out << (m_rows[p].loaded && (m_rows[p].blobsLoaded || !isLazy(index)) ? valueOf(m_rows[p], index)
                                                                                 : column.value(p));
     return out;
 }
@@ -2146,7 +2205,8 @@ QVariant Recordset::value(int index) const
         return pending.value();
     if (isLazy(index) && !loadBlobs(m_pos))
         return QVariant();
-    return rowAt(m_pos).values.value(index);
+    // A walk's row makes only the value asked for.
+    return valueOf(m_rows[m_pos - m_held], index);
 }
 
 QVariant Recordset::value(const QString& name) const
@@ -2169,7 +2229,7 @@ QVariant Recordset::originalValue(int index) const
         return QVariant();
     if (isLazy(index) && !loadBlobs(m_pos))
         return QVariant();
-    return rowAt(m_pos).values.value(index);
+    return valueOf(rowAt(m_pos), index);
 }
 
 bool Recordset::setValue(int index, const QVariant& value)
@@ -2298,7 +2358,7 @@ bool Recordset::saveEdit()
 {
     if (!isUpdatable())
         return m_error.fail(errNotUpdatable, QStringLiteral("The records cannot be modified."));
-    Row& row = rowAt(m_pos);
+    Row& row = settledAt(m_pos);
     if (!row.identityKnown)
         return m_error.fail(errNotUpdatable,
             QStringLiteral("The record cannot be found again to save it; read the records again first."));
@@ -2364,6 +2424,8 @@ bool Recordset::saveNew()
               .arg(d.quote(m_table), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 
     Row& row = m_rows[m_pos];
+    if (row.batch)
+        settleRow(row);
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
         row.values[it.key()] = isNullish(it.value()) ? rt::Null() : it.value();
 
@@ -2434,7 +2496,9 @@ bool Recordset::deleteCurrent()
         return false;
     if (!hasCurrentRecord())
         return m_error.fail(errNoCurrentRecord, kNoCurrent);
-    const Row& row = m_rows[m_pos];
+    Row& row = m_rows[m_pos];
+    if (row.batch)
+        settleRow(row);
     if (!row.identityKnown)
         return m_error.fail(errNotUpdatable,
             QStringLiteral("The record cannot be found again to delete it; read the records again first."));

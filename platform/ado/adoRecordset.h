@@ -83,6 +83,7 @@ class QSqlQuery;
 namespace ado {
 
 class Connection;
+class PgBatch;
 class SQLiteKeyStore;
 
 enum class EditMode { None, Editing, Adding };
@@ -205,7 +206,17 @@ private:
         bool identityKnown = true;
         bool loaded = true;
         bool blobsLoaded = true;  // false: the binary fields hold placeholders
+        // A row of a walk's cursor: its values are still the batch's,
+        // values is empty, and a value is made when asked for (settledAt
+        // makes them all, for what changes them).
+        std::shared_ptr<const PgBatch> batch;
+        int batchRow = 0;
+        int batchFrom = 0;
     };
+    // The row's value at index, from its batch or its values.
+    static QVariant valueOf(const Row& row, int index);
+    // Makes the values of a row still in its batch.
+    void settleRow(Row& row) const;
     enum class Identity { None, PrimaryKey, Rowid };
 
     bool fetch();
@@ -297,6 +308,14 @@ private:
     StoredRows loadStoredRows(int from, int to) const;
     bool holds(int pos) const { return pos >= m_held && pos < m_held + int(m_rows.size()); }
     Row& rowAt(int pos) const { return m_rows[pos - m_held]; }
+    // The row with its values made, for what reads or changes them.
+    Row& settledAt(int pos) const
+    {
+        Row& row = m_rows[pos - m_held];
+        if (row.batch)
+            settleRow(row);
+        return row;
+    }
     // Reads the values of the unread rows around pos; rows that are gone
     // stay empty and lose their identity.
     bool loadAround(int pos) const;

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -898,8 +899,8 @@ bool sourceVersion(sqlite3* db, qlonglong& version)
 struct SQLiteKeyStore::Writer {
     std::mutex lock;
     std::condition_variable changed;
-    // Lists of keys (a JSON array) with the number of keys in each.
-    std::deque<std::pair<QByteArray, int>> lists;
+    // Lists of whole-number keys, written by the writer as JSON arrays.
+    std::deque<std::vector<qint64>> lists;
     bool busy = false;
     bool failed = false;
     bool stop = false;
@@ -1185,15 +1186,10 @@ bool SQLiteKeyStore::appendKeys(const QList<QVariant>& flat)
             return id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::UInt
                 || (id == QMetaType::ULongLong && v.toULongLong() <= quint64(std::numeric_limits<qint64>::max()));
         })) {
-        QByteArray list;
-        list.reserve(flat.size() * 12 + 2);
-        list += '[';
-        for (qsizetype at = 0; at < flat.size(); ++at) {
-            if (at)
-                list += ',';
-            list += QByteArray::number(flat.at(at).toLongLong());
-        }
-        list += ']';
+        std::vector<qint64> list;
+        list.reserve(size_t(flat.size()));
+        for (const QVariant& v : flat)
+            list.push_back(v.toLongLong());
         if (!m_writer) {
             Statement st;
             if (!prepare(m_db, QStringLiteral("INSERT INTO quillory_keys SELECT value FROM json_each(?)"), st))
@@ -1208,13 +1204,26 @@ bool SQLiteKeyStore::appendKeys(const QList<QVariant>& flat)
                     w.changed.wait(hold, [&] { return w.stop || !w.lists.empty(); });
                     if (w.stop)
                         return;
-                    const auto [text, keys] = std::move(w.lists.front());
+                    const std::vector<qint64> keys = std::move(w.lists.front());
                     w.lists.pop_front();
                     w.busy = true;
                     hold.unlock();
                     w.changed.notify_all();
-                    const bool ok = sqlite3_bind_text(m_appendList, 1, text.constData(), int(text.size()), SQLITE_STATIC) == SQLITE_OK
-                        && sqlite3_step(m_appendList) == SQLITE_DONE && sqlite3_changes(m_db) == keys;
+                    // The list's text, made here rather than on the reader's
+                    // thread.
+                    std::string text;
+                    text.reserve(keys.size() * 12 + 2);
+                    text += '[';
+                    char digits[24];
+                    for (size_t at = 0; at < keys.size(); ++at) {
+                        if (at)
+                            text += ',';
+                        const auto end = std::to_chars(digits, digits + sizeof digits, keys[at]).ptr;
+                        text.append(digits, end);
+                    }
+                    text += ']';
+                    const bool ok = sqlite3_bind_text(m_appendList, 1, text.data(), int(text.size()), SQLITE_STATIC) == SQLITE_OK
+                        && sqlite3_step(m_appendList) == SQLITE_DONE && sqlite3_changes(m_db) == int(keys.size());
                     sqlite3_reset(m_appendList);
                     hold.lock();
                     w.busy = false;
@@ -1228,7 +1237,7 @@ bool SQLiteKeyStore::appendKeys(const QList<QVariant>& flat)
         m_writer->changed.wait(hold, [this] { return m_writer->lists.size() < kWaiting || m_writer->failed; });
         if (m_writer->failed)
             return false;
-        m_writer->lists.emplace_back(std::move(list), int(flat.size()));
+        m_writer->lists.push_back(std::move(list));
         hold.unlock();
         m_writer->changed.notify_all();
         m_count += int(flat.size());

@@ -1037,6 +1037,9 @@ TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrderOnPostgreSQL
         deskDay{QStringLiteral("desk"), QStringLiteral("day")};
     checkStoredWalks(c, {
                             {"SELECT * FROM kinds ORDER BY v, code", {}, "kinds", code},
+                            // Only kinds a walk reads through a cursor.
+                            {"SELECT code, n2, n4, n8, t, v, ch, f8, f4, b, d, tm FROM kinds ORDER BY t DESC, code", {},
+                             "kinds", code},
                             {"SELECT code, n4, d, ts FROM kinds WHERE n2 <> ? ORDER BY n8 DESC", {5}, "kinds", code},
                             {"SELECT * FROM big ORDER BY name DESC", {}, "big", id},
                             {"SELECT * FROM visits ORDER BY label, day DESC", {}, "visits", deskDay},
@@ -1190,6 +1193,11 @@ TEST(AdoRecordset, WalkForwardOnPostgreSQLReadsTheRowsAsTheyCome)
         const QVariant bookmark = rs.rowIdentity(rs.absolutePosition());
         walkTo(rs, sql, 5000);
         EXPECT_EQ(backends(other), base + 1);
+        // The walk's own server process reads a cursor, a batch at a time.
+        ado::Command reading(other, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE query LIKE 'FETCH %'"));
+        ado::QueryResult cursors;
+        ASSERT_TRUE(reading.executeQuery(cursors)) << reading.lastError().toStdString();
+        EXPECT_EQ(cursors.rows.first().first().toInt(), 1);
         EXPECT_EQ(rs.recordCount(), kLarge);
         EXPECT_EQ(rs.positionOfIdentity(QVariant(expected.at(4200).first)), 4201);
         for (int p = 5000; p > 2500; --p) {

@@ -1,0 +1,87 @@
+#pragma once
+// A walk forward over a PostgreSQL query read through a server cursor a
+// batch of rows at a time, the next batch fetched on a thread of its own
+// while the rows of the last one are taken.
+//
+// Qt's driver reads a forward-only result row by row: the client library
+// makes, copies and frees a result for every row, and that costs more than
+// the row's values. A cursor pays it once a batch, and the thread keeps
+// the server finding the next rows while these are read. The values come
+// out as Qt's driver gives them (the same types, the same nulls), so a
+// walk reads the same rows either way; a query with a column of a kind
+// not converted here is left to the driver (open gives null).
+//
+// libpq is opened the first time a walk asks for it (Qt's driver has
+// loaded it already by then), so that the programs do not link it.
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QSqlDatabase;
+
+namespace ado {
+
+// One batch of a cursor's rows, as the server sent them: a row read from
+// it keeps it and converts a value when the value is asked for, so that
+// the columns a walk never reads cost nothing but their bytes.
+class PgBatch {
+public:
+    ~PgBatch();
+    PgBatch(const PgBatch&) = delete;
+    PgBatch& operator=(const PgBatch&) = delete;
+    int rows() const { return m_rows; }
+    // Column i of row r, as the driver gives it.
+    QVariant value(int r, int i) const;
+
+private:
+    friend class PgCursor;
+    struct Columns;
+    PgBatch(void* result, std::shared_ptr<const Columns> columns);
+    void* m_result;
+    std::shared_ptr<const Columns> m_columns;
+    int m_rows = 0;
+};
+
+class PgCursor {
+public:
+    // The cursor over sql (a query without parameters) on db, a
+    // connection of the walk's own that nothing else uses while the
+    // cursor is open: it holds a transaction there until the cursor goes.
+    // Its first batch is read here. Null when the connection, the library
+    // or the query's columns do not allow it, with nothing left open on
+    // db; failed then tells whether the server refused the query, and
+    // error says why.
+    static std::unique_ptr<PgCursor> open(const QSqlDatabase& db, const QString& sql, bool* failed = nullptr,
+                                          QString* error = nullptr);
+    ~PgCursor();
+    PgCursor(const PgCursor&) = delete;
+    PgCursor& operator=(const PgCursor&) = delete;
+
+    int columns() const { return m_columnCount; }
+    // Moves to the next row: false at the end, and when the server failed
+    // (then error() says why).
+    bool next();
+    QString error() const;
+    // Column i of the current row, as the driver gives it.
+    QVariant value(int i) const { return m_batch->value(m_row, i); }
+    // The current row's batch and its place there.
+    const std::shared_ptr<const PgBatch>& batch() const { return m_batch; }
+    int row() const { return m_row; }
+
+    // The kinds of column converted here.
+    enum class Kind { Bool, Int, BigInt, Real, Text, Date, Time };
+
+private:
+    struct Shared;
+    PgCursor() = default;
+    std::shared_ptr<Shared> m_shared;
+    std::shared_ptr<const PgBatch::Columns> m_columns;
+    int m_columnCount = 0;
+    std::shared_ptr<const PgBatch> m_batch;
+    int m_row = -1;
+};
+
+} // namespace ado
