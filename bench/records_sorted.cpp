@@ -593,6 +593,31 @@ void BM_SortedWalk(benchmark::State& state)
 BENCHMARK(BM_SortedWalk)->Arg(62500)->Iterations(16)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortedWalk)->Arg(1000000)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The walk on PostgreSQL and its anchor (pgWalkByQuery, the same plain
+// forward-only query through Qt SQL) over the same server's people in
+// turns, the side that goes first swapped from one round to the next, by
+// the wall clock: the server does most of the anchor's work, and the walk
+// reads its rows on a thread of its own. Each round of either side opens
+// its own connections, as a print or an export does.
+void BM_PgSortedWalk(benchmark::State& state)
+{
+    const int64_t rows = state.range(0);
+    const QString cs = pgConnectionString(rows);
+    if (cs.isEmpty()) {
+        state.SkipWithError("the PostgreSQL server or its people were not made");
+        return;
+    }
+    bool ok = true;
+    benchAnchor::runPaired(
+        state, "plain_forward_query", [&](size_t) { ok = pgWalkSorted(cs, rows) && ok; },
+        [&](size_t) { ok = pgWalkByQuery(cs, rows) && ok; }, benchAnchor::Clock::Wall);
+    if (!ok)
+        state.SkipWithError("a side did not read every row");
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_PgSortedWalk)->Arg(62500)->Iterations(16)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PgSortedWalk)->Arg(1000000)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -16,16 +16,33 @@ bool containsName(const QStringList& names, const QString& name)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
-// PostgreSQL says in its information schema what each column was declared
-// as; the driver's record gives only the value type.
+// PostgreSQL says in its catalog what each column was declared as; the
+// driver's record gives only the value type. The columns are read as the
+// information schema's columns view gives them (its data_type, maximum
+// length, nullability, default and identity), from the catalog itself: the
+// view costs several times as much to plan and run, and a table's records
+// are opened often.
 bool postgresColumns(const Connection& connection, const QString& table, QList<ColumnInfo>& out)
 {
     QSqlQuery q(connection.database());
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral(
-            "SELECT column_name, data_type, character_maximum_length, is_nullable, column_default, is_identity "
-            "FROM information_schema.columns WHERE table_schema = current_schema() AND table_name = ? "
-            "ORDER BY ordinal_position")))
+            "SELECT a.attname, CASE WHEN t.typtype = 'd' THEN CASE WHEN bt.typelem <> 0 AND bt.typlen = -1 THEN 'ARRAY' "
+            "WHEN nbt.nspname = 'pg_catalog' THEN format_type(t.typbasetype, NULL) ELSE 'USER-DEFINED' END "
+            "ELSE CASE WHEN t.typelem <> 0 AND t.typlen = -1 THEN 'ARRAY' "
+            "WHEN nt.nspname = 'pg_catalog' THEN format_type(a.atttypid, NULL) ELSE 'USER-DEFINED' END END, "
+            "information_schema._pg_char_max_length(information_schema._pg_truetypid(a.*, t.*), "
+            "information_schema._pg_truetypmod(a.*, t.*)), "
+            "CASE WHEN a.attnotnull OR (t.typtype = 'd' AND t.typnotnull) THEN 'NO' ELSE 'YES' END, "
+            "CASE WHEN a.attgenerated = '' THEN pg_get_expr(ad.adbin, ad.adrelid) END, "
+            "CASE WHEN a.attidentity IN ('a', 'd') THEN 'YES' ELSE 'NO' END "
+            "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_type t ON t.oid = a.atttypid "
+            "JOIN pg_namespace nt ON nt.oid = t.typnamespace "
+            "LEFT JOIN pg_attrdef ad ON ad.adrelid = a.attrelid AND ad.adnum = a.attnum "
+            "LEFT JOIN pg_type bt ON t.typtype = 'd' AND bt.oid = t.typbasetype "
+            "LEFT JOIN pg_namespace nbt ON nbt.oid = bt.typnamespace "
+            "WHERE c.relname = ? AND c.relnamespace = current_schema()::regnamespace "
+            "AND c.relkind IN ('r', 'v', 'f', 'p') AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum")))
         return false;
     q.addBindValue(table);
     if (!q.exec())
@@ -154,15 +171,17 @@ QStringList primaryKey(const Connection& connection, const QString& table)
     }
     if (connection.driver() == Driver::PostgreSQL) {
         // By the exact name: the driver folds names without quotes to
-        // lower case.
+        // lower case. Read from the server's own catalog: the information
+        // schema's views cost several times as much to plan and run, and
+        // a table's records are opened often. Its primary key's index
+        // names the key's columns in their order.
         QSqlQuery q(connection.database());
         q.setForwardOnly(true);
         if (!q.prepare(QStringLiteral(
-                "SELECT kcu.column_name FROM information_schema.table_constraints tc "
-                "JOIN information_schema.key_column_usage kcu ON tc.constraint_name = kcu.constraint_name "
-                "AND tc.table_schema = kcu.table_schema "
-                "WHERE tc.constraint_type = 'PRIMARY KEY' AND tc.table_schema = current_schema() "
-                "AND tc.table_name = ? ORDER BY kcu.ordinal_position")))
+                "SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
+                "AND a.attnum = ANY (i.indkey) WHERE i.indisprimary AND i.indrelid = "
+                "(SELECT c.oid FROM pg_class c WHERE c.relname = ? AND c.relnamespace = current_schema()::regnamespace) "
+                "ORDER BY array_position(i.indkey::int2[], a.attnum)")))
             return {};
         q.addBindValue(table);
         if (!q.exec())
@@ -187,12 +206,14 @@ QStringList foreignKeyColumns(const Connection& connection, const QString& table
     if (connection.driver() == Driver::SQLite)
         sql = QStringLiteral("SELECT \"from\" FROM pragma_foreign_key_list(?) ORDER BY id, seq");
     else if (connection.driver() == Driver::PostgreSQL)
+        // From the server's own catalog, as the primary key: each foreign
+        // key's columns in its order, the keys by name. The constraint is
+        // the table's own: two tables may each have one of the same name.
         sql = QStringLiteral(
-            "SELECT kcu.column_name FROM information_schema.table_constraints tc "
-            "JOIN information_schema.key_column_usage kcu ON tc.constraint_name = kcu.constraint_name "
-            "AND tc.table_schema = kcu.table_schema "
-            "WHERE tc.constraint_type = 'FOREIGN KEY' AND tc.table_schema = current_schema() "
-            "AND tc.table_name = ? ORDER BY kcu.constraint_name, kcu.ordinal_position");
+            "SELECT a.attname FROM pg_constraint k CROSS JOIN LATERAL unnest(k.conkey) WITH ORDINALITY AS u(attnum, ord) "
+            "JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = u.attnum WHERE k.contype = 'f' AND k.conrelid = "
+            "(SELECT c.oid FROM pg_class c WHERE c.relname = ? AND c.relnamespace = current_schema()::regnamespace) "
+            "ORDER BY k.conname, u.ord");
     else
         return {};
     QSqlQuery q(connection.database());

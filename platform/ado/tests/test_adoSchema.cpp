@@ -1,6 +1,10 @@
 #include "adoTestDatabase.h"
 
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
 #include "platform/ado/adoSchema.h"
+#include "platform/runtime/rtVariant.h"
+#include "testsupport/tempPostgres.h"
 
 TEST(AdoSchema, ListsTablesViewsAndColumns)
 {
@@ -65,4 +69,86 @@ TEST(AdoSchema, RowidAliasSkipsHiddenNamesAndTablesWithoutOne)
                           {"shadow3", ""}, {"wr", ""}, {"vw", ""}, {"nosuch", ""}};
     for (const Case& k : cases)
         EXPECT_EQ(ado::rowidAlias(*c, QString::fromLatin1(k.table)), QString::fromLatin1(k.alias)) << k.table;
+}
+
+// A server's primary and foreign keys by the table's exact name in the
+// schema in use: the key's columns in the key's order, not the table's; a
+// name in capitals as it was quoted; nothing for a table of that name in
+// another schema, a table without a key or a view.
+TEST(AdoSchema, KeysOnPostgreSQL)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(pg.connectionString())) << c->lastError().toStdString();
+    for (const char* sql : {"CREATE TABLE pair (x TEXT, y INTEGER, z TEXT, PRIMARY KEY (z, x))",
+                            "CREATE TABLE \"Visitors\" (\"Badge\" TEXT PRIMARY KEY, name TEXT)",
+                            "CREATE TABLE bare (v TEXT)", "CREATE VIEW seen AS SELECT x FROM pair",
+                            "CREATE SCHEMA other", "CREATE TABLE other.bare (k INTEGER PRIMARY KEY)",
+                            "CREATE TABLE other.pair (y INTEGER PRIMARY KEY)",
+                            "CREATE TABLE visit (n INTEGER PRIMARY KEY, px TEXT, pz TEXT, badge TEXT, "
+                            "CONSTRAINT b_pair FOREIGN KEY (pz, px) REFERENCES pair (z, x), "
+                            "CONSTRAINT a_badge FOREIGN KEY (badge) REFERENCES \"Visitors\")",
+                            "CREATE TABLE other.visit (m INTEGER, CONSTRAINT a_badge FOREIGN KEY (m) REFERENCES other.bare)"}) {
+        ado::Command cmd(c, QString::fromLatin1(sql));
+        ASSERT_TRUE(cmd.execute()) << sql << ": " << cmd.lastError().toStdString();
+    }
+    EXPECT_EQ(ado::primaryKey(*c, QStringLiteral("pair")), QStringList({QStringLiteral("z"), QStringLiteral("x")}));
+    EXPECT_EQ(ado::primaryKey(*c, QStringLiteral("Visitors")), QStringList{QStringLiteral("Badge")});
+    EXPECT_TRUE(ado::primaryKey(*c, QStringLiteral("visitors")).isEmpty());
+    EXPECT_TRUE(ado::primaryKey(*c, QStringLiteral("bare")).isEmpty());
+    EXPECT_TRUE(ado::primaryKey(*c, QStringLiteral("seen")).isEmpty());
+    EXPECT_TRUE(ado::primaryKey(*c, QStringLiteral("nothing")).isEmpty());
+    // Foreign keys by their names, each key's columns in its order.
+    EXPECT_EQ(ado::foreignKeyColumns(*c, QStringLiteral("visit")),
+              QStringList({QStringLiteral("badge"), QStringLiteral("pz"), QStringLiteral("px")}));
+    EXPECT_TRUE(ado::foreignKeyColumns(*c, QStringLiteral("pair")).isEmpty());
+}
+
+// A server table's columns as the information schema's columns view gives
+// them, over columns of many kinds: numbered, identity, defaults, texts of
+// a length, domains, enumerations, arrays, generated columns, bit strings,
+// and a column dropped.
+TEST(AdoSchema, ColumnsOnPostgreSQLAreTheInformationSchemas)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(pg.connectionString())) << c->lastError().toStdString();
+    for (const char* sql :
+         {"CREATE DOMAIN shortname AS VARCHAR(12) NOT NULL", "CREATE TYPE mood AS ENUM ('calm', 'busy')",
+          "CREATE TABLE kinds (id SERIAL PRIMARY KEY, ident BIGINT GENERATED ALWAYS AS IDENTITY, "
+          "n2 SMALLINT NOT NULL DEFAULT 3, v VARCHAR(20), gone TEXT, ch CHAR(4), t TEXT, num NUMERIC(12, 3), f REAL, "
+          "d DATE, ts TIMESTAMP(3), tstz TIMESTAMPTZ, tm TIME, b BOOLEAN DEFAULT true, pic BYTEA, arr INTEGER[], "
+          "dom shortname, m mood, j JSONB, u UUID, g INTEGER GENERATED ALWAYS AS (n2 * 2) STORED, bits BIT(3), "
+          "vb VARBIT(5), iv INTERVAL)",
+          "ALTER TABLE kinds DROP COLUMN gone"}) {
+        ado::Command cmd(c, QString::fromLatin1(sql));
+        ASSERT_TRUE(cmd.execute()) << sql << ": " << cmd.lastError().toStdString();
+    }
+    ado::Command view(c, QStringLiteral("SELECT column_name, data_type, character_maximum_length, is_nullable, "
+                                        "column_default, is_identity FROM information_schema.columns "
+                                        "WHERE table_schema = current_schema() AND table_name = 'kinds' "
+                                        "ORDER BY ordinal_position"));
+    ado::QueryResult expected;
+    ASSERT_TRUE(view.executeQuery(expected)) << view.lastError().toStdString();
+    QList<ado::ColumnInfo> cols;
+    ASSERT_TRUE(ado::columns(*c, QStringLiteral("kinds"), cols));
+    ASSERT_EQ(cols.size(), expected.rows.size());
+    ASSERT_EQ(cols.size(), 23);
+    for (int i = 0; i < cols.size(); ++i) {
+        const QList<QVariant>& row = expected.rows.at(i);
+        SCOPED_TRACE(row.at(0).toString().toStdString());
+        EXPECT_EQ(cols[i].name, row.at(0).toString());
+        EXPECT_EQ(cols[i].typeName, row.at(1).toString());
+        EXPECT_EQ(cols[i].length, rt::isNull(row.at(2)) ? -1 : row.at(2).toInt());
+        EXPECT_EQ(cols[i].nullable, row.at(3).toString() == QLatin1String("YES"));
+        EXPECT_EQ(cols[i].autoIncrement, row.at(4).toString().startsWith(QLatin1String("nextval("))
+                                             || row.at(5).toString() == QLatin1String("YES"));
+        EXPECT_EQ(cols[i].primaryKey, i == 0);
+    }
 }
