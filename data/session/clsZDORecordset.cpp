@@ -173,6 +173,9 @@ bool clsZDORecordset::synchronize()
         return fail(m_command->peekErrorMessage());
     }
     const auto connection = m_command->getActiveConnection()->getAdoConnection();
+    // Opening the rows and the record view that follows ask the server for
+    // the table's columns and keys several times: they are read once.
+    const ado::SchemaReadScope schema(connection.get());
     // Edits write to the command's table; a read-only lock opens without one.
     QString linked = m_command->getLinkedTable();
     if (linked.isEmpty() && m_command->getCommandType() == 0)

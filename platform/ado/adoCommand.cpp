@@ -2,6 +2,7 @@
 
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoSQLiteQuery.h"
+#include "platform/ado/adoSchema.h"
 #include "platform/ado/adoValue.h"
 
 #include <QSqlError>
@@ -157,6 +158,9 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
     m_lastInsertId = QVariant();
     if (!m_connection || !m_connection->isOpen())
         return m_error.fail(errNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
+    // A statement run for no rows may create or change a table.
+    if (!forRows)
+        schemaMayHaveChanged(*m_connection);
     if (std::all_of(m_text.cbegin(), m_text.cend(), [](QChar c) { return c.isSpace(); }))
         return m_error.fail(errArguments, QStringLiteral("The command has no text."));
     if (!m_positional.isEmpty() && !m_named.isEmpty())

@@ -2,10 +2,14 @@
 
 #include "platform/ado/adoConnection.h"
 
+#include <QHash>
 #include <QSqlField>
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <optional>
+#include <vector>
 
 namespace ado {
 
@@ -72,7 +76,7 @@ bool postgresColumns(const Connection& connection, const QString& table, QList<C
 
 } // namespace
 
-QStringList tables(const Connection& connection)
+static QStringList readTables(const Connection& connection)
 {
     if (!connection.isOpen())
         return {};
@@ -84,14 +88,14 @@ QStringList tables(const Connection& connection)
     return out;
 }
 
-QStringList views(const Connection& connection)
+static QStringList readViews(const Connection& connection)
 {
     if (!connection.isOpen())
         return {};
     return connection.database().tables(QSql::Views);
 }
 
-bool columns(const Connection& connection, const QString& table, QList<ColumnInfo>& out)
+static bool readColumns(const Connection& connection, const QString& table, QList<ColumnInfo>& out)
 {
     out.clear();
     if (!connection.isOpen() || table.isEmpty())
@@ -152,7 +156,7 @@ bool columns(const Connection& connection, const QString& table, QList<ColumnInf
     return true;
 }
 
-QStringList primaryKey(const Connection& connection, const QString& table)
+static QStringList readPrimaryKey(const Connection& connection, const QString& table)
 {
     if (!connection.isOpen() || table.isEmpty())
         return {};
@@ -198,7 +202,7 @@ QStringList primaryKey(const Connection& connection, const QString& table)
     return out;
 }
 
-QStringList foreignKeyColumns(const Connection& connection, const QString& table)
+static QStringList readForeignKeyColumns(const Connection& connection, const QString& table)
 {
     if (!connection.isOpen() || table.isEmpty())
         return {};
@@ -314,6 +318,139 @@ QString placeNumberingOver(const Connection& connection, const QStringList& tabl
         if (!numberingTerms(connection, table, connection.dialect().quote(table), order))
             return {};
     return rowNumberOver(order);
+}
+
+namespace {
+
+// What the schema functions read of a server's connection while a scope
+// of it lives, on this thread.
+struct SchemaCache {
+    const Connection* connection = nullptr;
+    int depth = 0;
+    std::optional<QStringList> tables, views;
+    QHash<QString, std::optional<QList<ColumnInfo>>> columns;
+    QHash<QString, QStringList> primaryKeys, foreignKeys;
+};
+
+thread_local std::vector<SchemaCache> t_caches;
+
+// SQLite's schema is read from the file in hand, which costs less than
+// keeping it: only a server's is kept.
+SchemaCache* cacheOf(const Connection& connection)
+{
+    if (connection.driver() == Driver::SQLite)
+        return nullptr;
+    for (SchemaCache& c : t_caches)
+        if (c.connection == &connection)
+            return &c;
+    return nullptr;
+}
+
+} // namespace
+
+SchemaReadScope::SchemaReadScope(const Connection* connection)
+    : m_connection(connection)
+{
+    if (!connection)
+        return;
+    for (SchemaCache& c : t_caches)
+        if (c.connection == connection) {
+            ++c.depth;
+            return;
+        }
+    SchemaCache fresh;
+    fresh.connection = connection;
+    fresh.depth = 1;
+    t_caches.push_back(std::move(fresh));
+}
+
+SchemaReadScope::~SchemaReadScope()
+{
+    if (!m_connection)
+        return;
+    for (auto it = t_caches.begin(); it != t_caches.end(); ++it)
+        if (it->connection == m_connection) {
+            if (--it->depth == 0)
+                t_caches.erase(it);
+            return;
+        }
+}
+
+void schemaMayHaveChanged(const Connection& connection)
+{
+    for (SchemaCache& c : t_caches)
+        if (c.connection == &connection) {
+            c.tables.reset();
+            c.views.reset();
+            c.columns.clear();
+            c.primaryKeys.clear();
+            c.foreignKeys.clear();
+        }
+}
+
+QStringList tables(const Connection& connection)
+{
+    SchemaCache* cache = cacheOf(connection);
+    if (!cache)
+        return readTables(connection);
+    if (!cache->tables)
+        cache->tables = readTables(connection);
+    return *cache->tables;
+}
+
+QStringList views(const Connection& connection)
+{
+    SchemaCache* cache = cacheOf(connection);
+    if (!cache)
+        return readViews(connection);
+    if (!cache->views)
+        cache->views = readViews(connection);
+    return *cache->views;
+}
+
+bool columns(const Connection& connection, const QString& table, QList<ColumnInfo>& out)
+{
+    SchemaCache* cache = cacheOf(connection);
+    if (!cache)
+        return readColumns(connection, table, out);
+    const auto kept = cache->columns.constFind(table);
+    if (kept != cache->columns.constEnd()) {
+        out = kept->value_or(QList<ColumnInfo>());
+        return kept->has_value();
+    }
+    const bool ok = readColumns(connection, table, out);
+    // Read again, the cache may have moved.
+    if (SchemaCache* again = cacheOf(connection))
+        again->columns.insert(table, ok ? std::optional<QList<ColumnInfo>>(out) : std::nullopt);
+    return ok;
+}
+
+QStringList primaryKey(const Connection& connection, const QString& table)
+{
+    SchemaCache* cache = cacheOf(connection);
+    if (!cache)
+        return readPrimaryKey(connection, table);
+    const auto kept = cache->primaryKeys.constFind(table);
+    if (kept != cache->primaryKeys.constEnd())
+        return *kept;
+    const QStringList key = readPrimaryKey(connection, table);
+    if (SchemaCache* again = cacheOf(connection))
+        again->primaryKeys.insert(table, key);
+    return key;
+}
+
+QStringList foreignKeyColumns(const Connection& connection, const QString& table)
+{
+    SchemaCache* cache = cacheOf(connection);
+    if (!cache)
+        return readForeignKeyColumns(connection, table);
+    const auto kept = cache->foreignKeys.constFind(table);
+    if (kept != cache->foreignKeys.constEnd())
+        return *kept;
+    const QStringList key = readForeignKeyColumns(connection, table);
+    if (SchemaCache* again = cacheOf(connection))
+        again->foreignKeys.insert(table, key);
+    return key;
 }
 
 } // namespace ado

@@ -20,6 +20,26 @@ struct ColumnInfo {
     bool autoIncrement = false;
 };
 
+// While a scope of a server's connection lives, what the functions below
+// read of its schema (its tables and views, a table's columns and keys) is
+// read once and given again, on the thread the scope was made on: opening
+// a table's records asks the same several times. The scope lasts as long
+// as one such open; a statement run through a Command on the connection
+// meanwhile (one that may create or change a table) drops what was kept.
+// A null connection makes a scope of nothing.
+class SchemaReadScope {
+public:
+    explicit SchemaReadScope(const Connection* connection);
+    ~SchemaReadScope();
+    SchemaReadScope(const SchemaReadScope&) = delete;
+    SchemaReadScope& operator=(const SchemaReadScope&) = delete;
+
+private:
+    const Connection* m_connection;
+};
+// Drops what the scopes of the connection kept.
+void schemaMayHaveChanged(const Connection& connection);
+
 // Names of user tables and of views; empty when the connection is closed.
 QStringList tables(const Connection& connection);
 QStringList views(const Connection& connection);

@@ -152,3 +152,56 @@ TEST(AdoSchema, ColumnsOnPostgreSQLAreTheInformationSchemas)
         EXPECT_EQ(cols[i].primaryKey, i == 0);
     }
 }
+
+// Within a scope a server's schema is read once: a column another desk
+// adds meanwhile shows once the scope has ended, or as soon as a statement
+// runs on the connection itself; tables and keys alike.
+TEST(AdoSchema, SchemaReadScopeKeepsWhatItReadUntilAStatementRuns)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto mine = std::make_shared<ado::Connection>();
+    auto other = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(mine->open(pg.connectionString())) << mine->lastError().toStdString();
+    ASSERT_TRUE(other->open(pg.connectionString())) << other->lastError().toStdString();
+    const auto run = [](const std::shared_ptr<ado::Connection>& c, const char* sql) {
+        ado::Command cmd(c, QString::fromLatin1(sql));
+        EXPECT_TRUE(cmd.execute()) << sql << ": " << cmd.lastError().toStdString();
+    };
+    const auto columnCount = [&] {
+        QList<ado::ColumnInfo> cols;
+        return ado::columns(*mine, QStringLiteral("t"), cols) ? int(cols.size()) : -1;
+    };
+    run(other, "CREATE TABLE t (a INTEGER, b TEXT)");
+    {
+        const ado::SchemaReadScope scope(mine.get());
+        EXPECT_EQ(columnCount(), 2);
+        EXPECT_TRUE(ado::primaryKey(*mine, QStringLiteral("t")).isEmpty());
+        EXPECT_FALSE(ado::tables(*mine).contains(QStringLiteral("u")));
+        run(other, "ALTER TABLE t ADD COLUMN c TEXT");
+        run(other, "ALTER TABLE t ADD PRIMARY KEY (a)");
+        run(other, "CREATE TABLE u (k INTEGER)");
+        EXPECT_EQ(columnCount(), 2);
+        EXPECT_TRUE(ado::primaryKey(*mine, QStringLiteral("t")).isEmpty());
+        EXPECT_FALSE(ado::tables(*mine).contains(QStringLiteral("u")));
+        {
+            // A scope within it keeps what the outer one read.
+            const ado::SchemaReadScope inner(mine.get());
+            EXPECT_EQ(columnCount(), 2);
+        }
+        EXPECT_EQ(columnCount(), 2);
+        run(mine, "CREATE TABLE v (k INTEGER)");
+        EXPECT_EQ(columnCount(), 3);
+        EXPECT_EQ(ado::primaryKey(*mine, QStringLiteral("t")), QStringList{QStringLiteral("a")});
+        EXPECT_TRUE(ado::tables(*mine).contains(QStringLiteral("u")));
+        run(other, "ALTER TABLE t ADD COLUMN d TEXT");
+        EXPECT_EQ(columnCount(), 3);
+    }
+    EXPECT_EQ(columnCount(), 4);
+    // A scope of another connection keeps nothing of this one.
+    const ado::SchemaReadScope elsewhere(other.get());
+    run(other, "ALTER TABLE t ADD COLUMN e TEXT");
+    EXPECT_EQ(columnCount(), 5);
+}
