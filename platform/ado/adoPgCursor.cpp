@@ -22,6 +22,7 @@ namespace {
 
 #define QUILLORY_PQ_FUNCTIONS(X) \
     X(PQclear)                   \
+    X(PQdescribePortal)          \
     X(PQerrorMessage)            \
     X(PQexec)                    \
     X(PQfformat)                 \
@@ -197,23 +198,29 @@ std::unique_ptr<PgCursor> PgCursor::open(const QSqlDatabase& db, const QString& 
     if (!declared || pq->PQresultStatus(declared) != PGRES_COMMAND_OK)
         return refuse(declared);
     pq->PQclear(declared);
-    PGresult* first = pq->PQexec(conn, kFetch);
-    if (!first || pq->PQresultStatus(first) != PGRES_TUPLES_OK)
-        return refuse(first);
-    // Every column one converted here, as text.
+    // Every column one converted here, as text: told by the cursor's
+    // description, before a row is asked for, so that a query left to the
+    // driver does not have the server sort its rows twice.
+    PGresult* described = pq->PQdescribePortal(conn, "quillory_walk");
+    if (!described || pq->PQresultStatus(described) != PGRES_COMMAND_OK)
+        return refuse(described);
     auto columns = std::make_shared<PgBatch::Columns>();
     columns->pq = pq;
-    const int n = pq->PQnfields(first);
+    const int n = pq->PQnfields(described);
     for (int i = 0; i < n; ++i) {
         Kind kind;
         QMetaType meta;
-        if (pq->PQfformat(first, i) != 0 || !kindOf(pq->PQftype(first, i), kind, meta)) {
-            pq->PQclear(first);
+        if (pq->PQfformat(described, i) != 0 || !kindOf(pq->PQftype(described, i), kind, meta)) {
+            pq->PQclear(described);
             return nullptr;
         }
         columns->kinds << kind;
         columns->types << meta;
     }
+    pq->PQclear(described);
+    PGresult* first = pq->PQexec(conn, kFetch);
+    if (!first || pq->PQresultStatus(first) != PGRES_TUPLES_OK || pq->PQnfields(first) != n)
+        return refuse(first);
     cursor->m_columns = columns;
     cursor->m_columnCount = n;
     cursor->m_batch.reset(new PgBatch(first, columns));

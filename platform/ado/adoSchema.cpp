@@ -425,32 +425,31 @@ bool columns(const Connection& connection, const QString& table, QList<ColumnInf
     return ok;
 }
 
-QStringList primaryKey(const Connection& connection, const QString& table)
+// A table's key columns as the scope keeps them in `kept`, read by read.
+template <class Read>
+QStringList keptKey(const Connection& connection, const QString& table, QHash<QString, QStringList> SchemaCache::*kept,
+                    Read read)
 {
     SchemaCache* cache = cacheOf(connection);
     if (!cache)
-        return readPrimaryKey(connection, table);
-    const auto kept = cache->primaryKeys.constFind(table);
-    if (kept != cache->primaryKeys.constEnd())
-        return *kept;
-    const QStringList key = readPrimaryKey(connection, table);
+        return read(connection, table);
+    const auto found = (cache->*kept).constFind(table);
+    if (found != (cache->*kept).constEnd())
+        return *found;
+    const QStringList key = read(connection, table);
     if (SchemaCache* again = cacheOf(connection))
-        again->primaryKeys.insert(table, key);
+        (again->*kept).insert(table, key);
     return key;
+}
+
+QStringList primaryKey(const Connection& connection, const QString& table)
+{
+    return keptKey(connection, table, &SchemaCache::primaryKeys, readPrimaryKey);
 }
 
 QStringList foreignKeyColumns(const Connection& connection, const QString& table)
 {
-    SchemaCache* cache = cacheOf(connection);
-    if (!cache)
-        return readForeignKeyColumns(connection, table);
-    const auto kept = cache->foreignKeys.constFind(table);
-    if (kept != cache->foreignKeys.constEnd())
-        return *kept;
-    const QStringList key = readForeignKeyColumns(connection, table);
-    if (SchemaCache* again = cacheOf(connection))
-        again->foreignKeys.insert(table, key);
-    return key;
+    return keptKey(connection, table, &SchemaCache::foreignKeys, readForeignKeyColumns);
 }
 
 } // namespace ado

@@ -71,6 +71,25 @@ TEST(AdoSchema, RowidAliasSkipsHiddenNamesAndTablesWithoutOne)
         EXPECT_EQ(ado::rowidAlias(*c, QString::fromLatin1(k.table)), QString::fromLatin1(k.alias)) << k.table;
 }
 
+namespace {
+
+std::shared_ptr<ado::Connection> openOn(const TempPostgres& pg)
+{
+    auto c = std::make_shared<ado::Connection>();
+    EXPECT_TRUE(c->open(pg.connectionString())) << c->lastError().toStdString();
+    return c;
+}
+
+void runAll(const std::shared_ptr<ado::Connection>& c, std::initializer_list<const char*> statements)
+{
+    for (const char* sql : statements) {
+        ado::Command cmd(c, QString::fromLatin1(sql));
+        EXPECT_TRUE(cmd.execute()) << sql << ": " << cmd.lastError().toStdString();
+    }
+}
+
+} // namespace
+
 // A server's primary and foreign keys by the table's exact name in the
 // schema in use: the key's columns in the key's order, not the table's; a
 // name in capitals as it was quoted; nothing for a table of that name in
@@ -81,9 +100,8 @@ TEST(AdoSchema, KeysOnPostgreSQL)
     QString why;
     if (!pg.start(&why))
         GTEST_SKIP() << why.toStdString();
-    auto c = std::make_shared<ado::Connection>();
-    ASSERT_TRUE(c->open(pg.connectionString())) << c->lastError().toStdString();
-    for (const char* sql : {"CREATE TABLE pair (x TEXT, y INTEGER, z TEXT, PRIMARY KEY (z, x))",
+    const auto c = openOn(pg);
+    runAll(c, {"CREATE TABLE pair (x TEXT, y INTEGER, z TEXT, PRIMARY KEY (z, x))",
                             "CREATE TABLE \"Visitors\" (\"Badge\" TEXT PRIMARY KEY, name TEXT)",
                             "CREATE TABLE bare (v TEXT)", "CREATE VIEW seen AS SELECT x FROM pair",
                             "CREATE SCHEMA other", "CREATE TABLE other.bare (k INTEGER PRIMARY KEY)",
@@ -91,10 +109,7 @@ TEST(AdoSchema, KeysOnPostgreSQL)
                             "CREATE TABLE visit (n INTEGER PRIMARY KEY, px TEXT, pz TEXT, badge TEXT, "
                             "CONSTRAINT b_pair FOREIGN KEY (pz, px) REFERENCES pair (z, x), "
                             "CONSTRAINT a_badge FOREIGN KEY (badge) REFERENCES \"Visitors\")",
-                            "CREATE TABLE other.visit (m INTEGER, CONSTRAINT a_badge FOREIGN KEY (m) REFERENCES other.bare)"}) {
-        ado::Command cmd(c, QString::fromLatin1(sql));
-        ASSERT_TRUE(cmd.execute()) << sql << ": " << cmd.lastError().toStdString();
-    }
+                            "CREATE TABLE other.visit (m INTEGER, CONSTRAINT a_badge FOREIGN KEY (m) REFERENCES other.bare)"});
     EXPECT_EQ(ado::primaryKey(*c, QStringLiteral("pair")), QStringList({QStringLiteral("z"), QStringLiteral("x")}));
     EXPECT_EQ(ado::primaryKey(*c, QStringLiteral("Visitors")), QStringList{QStringLiteral("Badge")});
     EXPECT_TRUE(ado::primaryKey(*c, QStringLiteral("visitors")).isEmpty());
@@ -117,19 +132,15 @@ TEST(AdoSchema, ColumnsOnPostgreSQLAreTheInformationSchemas)
     QString why;
     if (!pg.start(&why))
         GTEST_SKIP() << why.toStdString();
-    auto c = std::make_shared<ado::Connection>();
-    ASSERT_TRUE(c->open(pg.connectionString())) << c->lastError().toStdString();
-    for (const char* sql :
-         {"CREATE DOMAIN shortname AS VARCHAR(12) NOT NULL", "CREATE TYPE mood AS ENUM ('calm', 'busy')",
+    const auto c = openOn(pg);
+    runAll(c,
+           {"CREATE DOMAIN shortname AS VARCHAR(12) NOT NULL", "CREATE TYPE mood AS ENUM ('calm', 'busy')",
           "CREATE TABLE kinds (id SERIAL PRIMARY KEY, ident BIGINT GENERATED ALWAYS AS IDENTITY, "
           "n2 SMALLINT NOT NULL DEFAULT 3, v VARCHAR(20), gone TEXT, ch CHAR(4), t TEXT, num NUMERIC(12, 3), f REAL, "
           "d DATE, ts TIMESTAMP(3), tstz TIMESTAMPTZ, tm TIME, b BOOLEAN DEFAULT true, pic BYTEA, arr INTEGER[], "
           "dom shortname, m mood, j JSONB, u UUID, g INTEGER GENERATED ALWAYS AS (n2 * 2) STORED, bits BIT(3), "
           "vb VARBIT(5), iv INTERVAL)",
-          "ALTER TABLE kinds DROP COLUMN gone"}) {
-        ado::Command cmd(c, QString::fromLatin1(sql));
-        ASSERT_TRUE(cmd.execute()) << sql << ": " << cmd.lastError().toStdString();
-    }
+            "ALTER TABLE kinds DROP COLUMN gone"});
     ado::Command view(c, QStringLiteral("SELECT column_name, data_type, character_maximum_length, is_nullable, "
                                         "column_default, is_identity FROM information_schema.columns "
                                         "WHERE table_schema = current_schema() AND table_name = 'kinds' "
@@ -162,14 +173,8 @@ TEST(AdoSchema, SchemaReadScopeKeepsWhatItReadUntilAStatementRuns)
     QString why;
     if (!pg.start(&why))
         GTEST_SKIP() << why.toStdString();
-    auto mine = std::make_shared<ado::Connection>();
-    auto other = std::make_shared<ado::Connection>();
-    ASSERT_TRUE(mine->open(pg.connectionString())) << mine->lastError().toStdString();
-    ASSERT_TRUE(other->open(pg.connectionString())) << other->lastError().toStdString();
-    const auto run = [](const std::shared_ptr<ado::Connection>& c, const char* sql) {
-        ado::Command cmd(c, QString::fromLatin1(sql));
-        EXPECT_TRUE(cmd.execute()) << sql << ": " << cmd.lastError().toStdString();
-    };
+    const auto mine = openOn(pg), other = openOn(pg);
+    const auto run = [](const std::shared_ptr<ado::Connection>& c, const char* sql) { runAll(c, {sql}); };
     const auto columnCount = [&] {
         QList<ado::ColumnInfo> cols;
         return ado::columns(*mine, QStringLiteral("t"), cols) ? int(cols.size()) : -1;
