@@ -12,7 +12,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -50,7 +49,11 @@ const Functions* functions()
 constexpr int kBatchRows = 1000;
 constexpr size_t kAhead = 2;
 
-const char* const kFetch = "FETCH 1000 FROM quillory_walk";
+const QByteArray& fetchStatement()
+{
+    static const QByteArray statement = "FETCH " + QByteArray::number(kBatchRows) + " FROM quillory_walk";
+    return statement;
+}
 
 // The kinds of column converted here, by the server's type, and the type
 // the driver gives each as (text, varchar, bpchar and name are texts).
@@ -120,21 +123,22 @@ struct PgCursor::Shared {
                 if (stop)
                     return;
             }
-            PGresult* batch = pq->PQexec(conn, kFetch);
+            PGresult* batch = pq->PQexec(conn, fetchStatement().constData());
             const bool ok = batch && pq->PQresultStatus(batch) == PGRES_TUPLES_OK;
             const QString why = ok ? QString() : resultError(*pq, conn, batch);
-            const bool last = !ok || pq->PQntuples(batch) == 0;
-            if (last && batch)
+            // A batch short of full is the last: the server has no more.
+            const int rows = ok ? pq->PQntuples(batch) : 0;
+            if (rows == 0 && batch)
                 pq->PQclear(batch);
             std::lock_guard lock(mutex);
-            if (last) {
+            if (rows > 0)
+                ready.push_back(batch);
+            if (rows < kBatchRows) {
                 done = true;
                 error = why;
-            } else {
-                ready.push_back(batch);
             }
             changed.notify_all();
-            if (last)
+            if (rows < kBatchRows)
                 return;
         }
     }
@@ -218,7 +222,7 @@ std::unique_ptr<PgCursor> PgCursor::open(const QSqlDatabase& db, const QString& 
         columns->types << meta;
     }
     pq->PQclear(described);
-    PGresult* first = pq->PQexec(conn, kFetch);
+    PGresult* first = pq->PQexec(conn, fetchStatement().constData());
     if (!first || pq->PQresultStatus(first) != PGRES_TUPLES_OK || pq->PQnfields(first) != n)
         return refuse(first);
     cursor->m_columns = columns;
