@@ -367,10 +367,11 @@ const bool growthRegistered =
 //
 // Above 20,000 records the recordset keeps a server's keys (here the whole
 // number id) in a store of its own, a SQLite file. The walk, a walk
-// forward from the first page, takes its rows straight from one
-// forward-only query of every row (the session's query, on a connection
-// of the recordset's own), a thousand rows at a time as it reaches them,
-// and writes only their keys into the store (a page's keys as one list,
+// forward from the first page, takes its rows straight from one cursor
+// over the session's query (on a connection of the recordset's own), a
+// thousand rows a fetch, the next fetched on a thread of its own while the
+// walk reads these, each row's values made only when they are read, and
+// writes only their keys into the store (a page's keys as one list,
 // on the store's own thread), checking before each page that the server's
 // snapshot (txid_current_snapshot) is still the one read just before the
 // query, that is, that no transaction has ended since; it does not here,
@@ -381,10 +382,10 @@ const bool growthRegistered =
 // array. What either holds in memory is that of a few pages whatever the
 // number of rows, so x_peak_vs_1x is to stay near 1 as the anchor's does.
 // What the walk does on top of the anchor's read: it opens the recordset
-// (the first page, the COUNT of the rows) and a second connection, makes
-// every column of every row a value (the anchor reads only the badge),
-// keeps each row's key in the store, asks the snapshot once a page, and
-// makes each row a record of the session.
+// (the table's columns and keys, the first page, the COUNT of the rows)
+// and a second connection with its cursor, keeps each row's key in the
+// store, asks the snapshot once a page, and makes each row a record of
+// the session; like the anchor, it makes a value of the badge alone.
 //
 // Why the anchor is fair: it is what a program that reads the same rows in
 // the same order needs at the least, the session's own query (every
