@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QtEndian>
 
 #include <cstdlib>
 #include <cstring>
@@ -12,14 +11,22 @@
 namespace mfMetafile {
 namespace {
 
+// Little-endian numbers from the header, byte by byte: 0 past the end.
 quint32 u32(const QByteArray& b, qsizetype at)
 {
-    return at + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + at) : 0;
+    if (at < 0 || at + 4 > b.size())
+        return 0;
+    quint32 v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | uchar(b.at(at + i));
+    return v;
 }
 
 quint16 u16(const QByteArray& b, qsizetype at)
 {
-    return at + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + at) : 0;
+    if (at < 0 || at + 2 > b.size())
+        return 0;
+    return quint16(uchar(b.at(at)) | (uchar(b.at(at + 1)) << 8));
 }
 
 // libwmf runs in the decoder's child process: a damaged metafile can make
