@@ -11,8 +11,12 @@
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
+
+#include <pthread.h>
 
 #include <gtest/gtest.h>
 
@@ -51,10 +55,20 @@ TEST(Capture, SanesTestBackendDeliversAPage)
     saneScanner::ScanRequest request;
     request.device = devices.front().name;
     request.dpi = 50;
+    char before[16] = {}, after[16] = {};
+    pthread_getname_np(pthread_self(), before, sizeof before);
     const QImage page = saneScanner::scan(request, &error);
     ASSERT_FALSE(page.isNull()) << error.toStdString();
     EXPECT_GT(page.width(), 100);
     EXPECT_GT(page.height(), 100);
+    // The scanning thread has its own name back, and none of the threads
+    // the backend read in is left.
+    pthread_getname_np(pthread_self(), after, sizeof after);
+    EXPECT_STREQ(after, before);
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        EXPECT_FALSE(name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "quillory-scan") << task.toStdString();
+    }
 
     // Listed with the other sources, and scanned through the same call the
     // dialog uses.

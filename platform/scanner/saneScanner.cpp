@@ -6,9 +6,15 @@
 #include <sane/saneopts.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
+
+#include <pthread.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -142,6 +148,63 @@ bool addFrame(const SANE_Parameters& p, const QByteArray& bytes, QImage& image, 
     return !image.isNull();
 }
 
+// Backends that read in a thread of their own end that thread, when the
+// operation is closed, by cancelling it at whatever it is doing. Cancelled
+// while it is on its way out (freeing its thread-local memory), it leaves
+// the program's library lock held, and the next library opened or closed
+// (at the latest SANE's own at exit) waits for ever. A scan therefore
+// closes its operation only once the backend's threads are gone. They are
+// told by their name: a thread takes the name of the thread that starts
+// it, and the scanning thread carries this name while it scans.
+constexpr char kScanThreadName[] = "quillory-scan";
+
+class ScanThreadName {
+public:
+    ScanThreadName()
+    {
+        if (pthread_getname_np(pthread_self(), m_before, sizeof m_before) == 0)
+            m_named = pthread_setname_np(pthread_self(), kScanThreadName) == 0;
+    }
+    ~ScanThreadName()
+    {
+        if (m_named)
+            pthread_setname_np(pthread_self(), m_before);
+    }
+    ScanThreadName(const ScanThreadName&) = delete;
+    ScanThreadName& operator=(const ScanThreadName&) = delete;
+
+private:
+    char m_before[16] = {};
+    bool m_named = false;
+};
+
+// Whether a thread of the program other than the calling one carries the
+// scan's name: one the backend started and that has not ended yet.
+bool backendThreadLeft()
+{
+    const QString self = QString::number(gettid());
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (task == self)
+            continue;
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == kScanThreadName)
+            return true;
+    }
+    return false;
+}
+
+// Waits until the backend's threads have ended, at most a few seconds (a
+// backend whose thread hangs is closed all the same, as it always was).
+void awaitBackendThreads()
+{
+    constexpr qint64 kMostMs = 5000;
+    QElapsedTimer waited;
+    waited.start();
+    while (backendThreadLeft() && waited.elapsed() < kMostMs)
+        QThread::msleep(2);
+}
+
 } // namespace
 
 std::vector<Device> listDevices(QString* error)
@@ -168,6 +231,7 @@ QImage scan(const ScanRequest& request, QString* error)
     QMutexLocker lock(&saneMutex());
     if (!ensureInit(error))
         return {};
+    const ScanThreadName named;
     SANE_Handle handle = nullptr;
     SANE_Status status = sane().sane_open(request.device.toLocal8Bit().constData(), &handle);
     if (status != SANE_STATUS_GOOD) {
@@ -215,9 +279,9 @@ QImage scan(const ScanRequest& request, QString* error)
         }
         last = p.last_frame;
     }
-    // The backend's reader has finished with the frame; give it the moment
-    // it needs to end before the operation is closed.
-    QThread::msleep(50);
+    // The backend's reader has finished with the frame: it is let end
+    // before the operation is closed.
+    awaitBackendThreads();
     sane().sane_cancel(handle);
     sane().sane_close(handle);
     if (status != SANE_STATUS_GOOD) {
