@@ -176,10 +176,10 @@ std::unique_ptr<PgCursor> PgCursor::open(const QSqlDatabase& db, const QString& 
     if (!conn || pq->PQtransactionStatus(conn) != PQTRANS_IDLE)
         return nullptr;
     std::unique_ptr<PgCursor> cursor(new PgCursor);
-    auto shared = std::make_shared<Shared>();
-    shared->pq = pq;
-    shared->conn = conn;
-    cursor->m_shared = shared;
+    cursor->m_shared = std::make_unique<Shared>();
+    Shared& shared = *cursor->m_shared;
+    shared.pq = pq;
+    shared.conn = conn;
     const auto refuse = [&](PGresult* result) -> std::unique_ptr<PgCursor> {
         if (failed)
             *failed = true;
@@ -226,16 +226,17 @@ std::unique_ptr<PgCursor> PgCursor::open(const QSqlDatabase& db, const QString& 
     if (!first || pq->PQresultStatus(first) != PGRES_TUPLES_OK || pq->PQnfields(first) != n)
         return refuse(first);
     cursor->m_columns = columns;
-    cursor->m_columnCount = n;
     cursor->m_batch.reset(new PgBatch(first, columns));
     if (cursor->m_batch->rows() < kBatchRows)
-        shared->done = true;
+        shared.done = true;
     else
-        shared->fetcher = std::thread([raw = shared.get()] { raw->fetch(); });
+        shared.fetcher = std::thread([&shared] { shared.fetch(); });
     return cursor;
 }
 
 PgCursor::~PgCursor() = default;
+
+int PgCursor::columns() const { return int(m_columns->kinds.size()); }
 
 bool PgCursor::next()
 {

@@ -60,7 +60,7 @@ public:
     PgCursor(const PgCursor&) = delete;
     PgCursor& operator=(const PgCursor&) = delete;
 
-    int columns() const { return m_columnCount; }
+    int columns() const;
     // Moves to the next row: false at the end, and when the server failed
     // (then error() says why).
     bool next();
@@ -77,9 +77,8 @@ public:
 private:
     struct Shared;
     PgCursor() = default;
-    std::shared_ptr<Shared> m_shared;
+    std::unique_ptr<Shared> m_shared;
     std::shared_ptr<const PgBatch::Columns> m_columns;
-    int m_columnCount = 0;
     std::shared_ptr<const PgBatch> m_batch;
     int m_row = -1;
 };

@@ -193,19 +193,20 @@ QVariant Recordset::rowIdentity(int position) const
     }
     if (!holds(position - 1))
         return {};
-    const Row& row = settledAt(position - 1);
+    // A keyset's row is named by its key: a walk's row makes no value here.
+    const Row& row = rowAt(position - 1);
     switch (m_identity) {
     case Identity::PrimaryKey: {
         if (m_keyset)
             return row.key;
         if (m_keyFields.size() == 1)
-            return row.values.value(m_keyFields.first());
+            return valueOf(row, m_keyFields.first());
         QVariantList parts;
         for (int f : m_keyFields)
-            parts << row.values.value(f);
+            parts << valueOf(row, f);
         return parts;
     }
-    case Identity::Rowid: return m_rowidField >= 0 ? row.values.value(m_rowidField) : row.rowid;
+    case Identity::Rowid: return m_rowidField >= 0 ? valueOf(row, m_rowidField) : row.rowid;
     case Identity::None: break;
     }
     return position;
@@ -1616,8 +1617,7 @@ QVariant Recordset::valueOf(const Row& row, int index)
 {
     if (!row.batch)
         return row.values.value(index);
-    QVariant v = row.batch->value(row.batchRow, row.batchFrom + index);
-    return v.isValid() && !v.isNull() ? v : fromSqlValue(v);
+    return fromSqlValue(row.batch->value(row.batchRow, row.batchFrom + index));
 }
 
 void Recordset::settleRow(Row& row) const
@@ -2424,8 +2424,6 @@ bool Recordset::saveNew()
               .arg(d.quote(m_table), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 
     Row& row = m_rows[m_pos];
-    if (row.batch)
-        settleRow(row);
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
         row.values[it.key()] = isNullish(it.value()) ? rt::Null() : it.value();
 
@@ -2496,9 +2494,7 @@ bool Recordset::deleteCurrent()
         return false;
     if (!hasCurrentRecord())
         return m_error.fail(errNoCurrentRecord, kNoCurrent);
-    Row& row = m_rows[m_pos];
-    if (row.batch)
-        settleRow(row);
+    const Row& row = settledAt(m_pos);
     if (!row.identityKnown)
         return m_error.fail(errNotUpdatable,
             QStringLiteral("The record cannot be found again to delete it; read the records again first."));

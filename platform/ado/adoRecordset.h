@@ -44,10 +44,12 @@
 // kept in such a store too, written as the server sends them, the pages'
 // rows read from the server by key (a key of one column by one statement,
 // prepared once, whose one parameter is the page's keys as an array). A
-// walk forward takes its rows straight from one forward-only query, run
-// on a connection of its own (a statement run on the recordset's own
-// meanwhile would end a result still being read there), a page at a time
-// as it reaches them, and writes only their keys into the store: the
+// walk forward takes its rows straight from one query, run on a
+// connection of its own (a statement run on the recordset's own meanwhile
+// would end a result still being read there) through a server cursor where
+// its columns allow it (PgCursor), else forward only through the driver, a
+// page at a time as it reaches them, and writes only their keys into the
+// store: the
 // pages are the query's as long as the server's snapshot, asked before
 // each page, is the one taken just before the query (no transaction has
 // ended since) and its rows counted in that snapshot are the number of
@@ -266,7 +268,7 @@ private:
     // its order.
     bool countRows(int& count) const;
     // A walk forward on PostgreSQL (see above) reads its rows from one
-    // forward-only query on a connection of its own as it reaches them,
+    // query on a connection of its own as it reaches them,
     // writing only their keys into the store: Read when the row at pos was
     // read so (or the rows ended there), NotStreamed when the walk is not
     // one the stream serves (nothing changed: the rows are read as

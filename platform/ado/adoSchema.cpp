@@ -380,33 +380,32 @@ void schemaMayHaveChanged(const Connection& connection)
 {
     for (SchemaCache& c : t_caches)
         if (c.connection == &connection) {
-            c.tables.reset();
-            c.views.reset();
-            c.columns.clear();
-            c.primaryKeys.clear();
-            c.foreignKeys.clear();
+            SchemaCache emptied;
+            emptied.connection = c.connection;
+            emptied.depth = c.depth;
+            c = std::move(emptied);
         }
 }
 
-QStringList tables(const Connection& connection)
+namespace {
+
+// The names in `kept` as the scope keeps them, read by read.
+QStringList keptNames(const Connection& connection, std::optional<QStringList> SchemaCache::*kept,
+                      QStringList (*read)(const Connection&))
 {
     SchemaCache* cache = cacheOf(connection);
     if (!cache)
-        return readTables(connection);
-    if (!cache->tables)
-        cache->tables = readTables(connection);
-    return *cache->tables;
+        return read(connection);
+    if (!(cache->*kept))
+        cache->*kept = read(connection);
+    return *(cache->*kept);
 }
 
-QStringList views(const Connection& connection)
-{
-    SchemaCache* cache = cacheOf(connection);
-    if (!cache)
-        return readViews(connection);
-    if (!cache->views)
-        cache->views = readViews(connection);
-    return *cache->views;
-}
+} // namespace
+
+QStringList tables(const Connection& connection) { return keptNames(connection, &SchemaCache::tables, readTables); }
+
+QStringList views(const Connection& connection) { return keptNames(connection, &SchemaCache::views, readViews); }
 
 bool columns(const Connection& connection, const QString& table, QList<ColumnInfo>& out)
 {
@@ -419,11 +418,11 @@ bool columns(const Connection& connection, const QString& table, QList<ColumnInf
         return kept->has_value();
     }
     const bool ok = readColumns(connection, table, out);
-    // Read again, the cache may have moved.
-    if (SchemaCache* again = cacheOf(connection))
-        again->columns.insert(table, ok ? std::optional<QList<ColumnInfo>>(out) : std::nullopt);
+    cache->columns.insert(table, ok ? std::optional<QList<ColumnInfo>>(out) : std::nullopt);
     return ok;
 }
+
+namespace {
 
 // A table's key columns as the scope keeps them in `kept`, read by read.
 template <class Read>
@@ -437,10 +436,11 @@ QStringList keptKey(const Connection& connection, const QString& table, QHash<QS
     if (found != (cache->*kept).constEnd())
         return *found;
     const QStringList key = read(connection, table);
-    if (SchemaCache* again = cacheOf(connection))
-        (again->*kept).insert(table, key);
+    (cache->*kept).insert(table, key);
     return key;
 }
+
+} // namespace
 
 QStringList primaryKey(const Connection& connection, const QString& table)
 {

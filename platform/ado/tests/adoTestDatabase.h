@@ -1,6 +1,7 @@
 #pragma once
 // A SQLite file in a temporary folder, filled by the statements given, and
-// connections to it.
+// connections to it; and a connection by its string (a server's), and
+// statements run on a connection.
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 
@@ -41,3 +42,18 @@ public:
     QTemporaryDir dir;
     QString path;
 };
+
+inline std::shared_ptr<ado::Connection> openOn(const QString& connectionString)
+{
+    auto c = std::make_shared<ado::Connection>();
+    EXPECT_TRUE(c->open(connectionString)) << c->lastError().toStdString();
+    return c;
+}
+
+inline void execAll(const std::shared_ptr<ado::Connection>& c, const QStringList& statements)
+{
+    for (const QString& sql : statements) {
+        ado::Command cmd(c, sql);
+        EXPECT_TRUE(cmd.execute()) << sql.toStdString() << ": " << cmd.lastError().toStdString();
+    }
+}

@@ -640,21 +640,6 @@ QStringList largeTable(bool postgres)
                     + QStringLiteral(") ") + insert + QStringLiteral("n")};
 }
 
-std::shared_ptr<ado::Connection> openOn(const QString& connectionString)
-{
-    auto c = std::make_shared<ado::Connection>();
-    EXPECT_TRUE(c->open(connectionString)) << c->lastError().toStdString();
-    return c;
-}
-
-void execAll(const std::shared_ptr<ado::Connection>& c, const QStringList& statements)
-{
-    for (const QString& sql : statements) {
-        ado::Command cmd(c, sql);
-        EXPECT_TRUE(cmd.execute()) << sql.toStdString() << ": " << cmd.lastError().toStdString();
-    }
-}
-
 // The (id, name) of every row as a whole read gives them.
 QList<std::pair<qlonglong, QString>> wholeRows(const std::shared_ptr<ado::Connection>& c, const QString& sql,
                                                const QVariantList& values)

@@ -71,25 +71,6 @@ TEST(AdoSchema, RowidAliasSkipsHiddenNamesAndTablesWithoutOne)
         EXPECT_EQ(ado::rowidAlias(*c, QString::fromLatin1(k.table)), QString::fromLatin1(k.alias)) << k.table;
 }
 
-namespace {
-
-std::shared_ptr<ado::Connection> openOn(const TempPostgres& pg)
-{
-    auto c = std::make_shared<ado::Connection>();
-    EXPECT_TRUE(c->open(pg.connectionString())) << c->lastError().toStdString();
-    return c;
-}
-
-void runAll(const std::shared_ptr<ado::Connection>& c, std::initializer_list<const char*> statements)
-{
-    for (const char* sql : statements) {
-        ado::Command cmd(c, QString::fromLatin1(sql));
-        EXPECT_TRUE(cmd.execute()) << sql << ": " << cmd.lastError().toStdString();
-    }
-}
-
-} // namespace
-
 // A server's primary and foreign keys by the table's exact name in the
 // schema in use: the key's columns in the key's order, not the table's; a
 // name in capitals as it was quoted; nothing for a table of that name in
@@ -100,16 +81,16 @@ TEST(AdoSchema, KeysOnPostgreSQL)
     QString why;
     if (!pg.start(&why))
         GTEST_SKIP() << why.toStdString();
-    const auto c = openOn(pg);
-    runAll(c, {"CREATE TABLE pair (x TEXT, y INTEGER, z TEXT, PRIMARY KEY (z, x))",
-                            "CREATE TABLE \"Visitors\" (\"Badge\" TEXT PRIMARY KEY, name TEXT)",
-                            "CREATE TABLE bare (v TEXT)", "CREATE VIEW seen AS SELECT x FROM pair",
-                            "CREATE SCHEMA other", "CREATE TABLE other.bare (k INTEGER PRIMARY KEY)",
-                            "CREATE TABLE other.pair (y INTEGER PRIMARY KEY)",
-                            "CREATE TABLE visit (n INTEGER PRIMARY KEY, px TEXT, pz TEXT, badge TEXT, "
-                            "CONSTRAINT b_pair FOREIGN KEY (pz, px) REFERENCES pair (z, x), "
-                            "CONSTRAINT a_badge FOREIGN KEY (badge) REFERENCES \"Visitors\")",
-                            "CREATE TABLE other.visit (m INTEGER, CONSTRAINT a_badge FOREIGN KEY (m) REFERENCES other.bare)"});
+    const auto c = openOn(pg.connectionString());
+    execAll(c, {"CREATE TABLE pair (x TEXT, y INTEGER, z TEXT, PRIMARY KEY (z, x))",
+                 "CREATE TABLE \"Visitors\" (\"Badge\" TEXT PRIMARY KEY, name TEXT)",
+                 "CREATE TABLE bare (v TEXT)", "CREATE VIEW seen AS SELECT x FROM pair",
+                 "CREATE SCHEMA other", "CREATE TABLE other.bare (k INTEGER PRIMARY KEY)",
+                 "CREATE TABLE other.pair (y INTEGER PRIMARY KEY)",
+                 "CREATE TABLE visit (n INTEGER PRIMARY KEY, px TEXT, pz TEXT, badge TEXT, "
+                 "CONSTRAINT b_pair FOREIGN KEY (pz, px) REFERENCES pair (z, x), "
+                 "CONSTRAINT a_badge FOREIGN KEY (badge) REFERENCES \"Visitors\")",
+                 "CREATE TABLE other.visit (m INTEGER, CONSTRAINT a_badge FOREIGN KEY (m) REFERENCES other.bare)"});
     EXPECT_EQ(ado::primaryKey(*c, QStringLiteral("pair")), QStringList({QStringLiteral("z"), QStringLiteral("x")}));
     EXPECT_EQ(ado::primaryKey(*c, QStringLiteral("Visitors")), QStringList{QStringLiteral("Badge")});
     EXPECT_TRUE(ado::primaryKey(*c, QStringLiteral("visitors")).isEmpty());
@@ -132,15 +113,15 @@ TEST(AdoSchema, ColumnsOnPostgreSQLAreTheInformationSchemas)
     QString why;
     if (!pg.start(&why))
         GTEST_SKIP() << why.toStdString();
-    const auto c = openOn(pg);
-    runAll(c,
-           {"CREATE DOMAIN shortname AS VARCHAR(12) NOT NULL", "CREATE TYPE mood AS ENUM ('calm', 'busy')",
-          "CREATE TABLE kinds (id SERIAL PRIMARY KEY, ident BIGINT GENERATED ALWAYS AS IDENTITY, "
-          "n2 SMALLINT NOT NULL DEFAULT 3, v VARCHAR(20), gone TEXT, ch CHAR(4), t TEXT, num NUMERIC(12, 3), f REAL, "
-          "d DATE, ts TIMESTAMP(3), tstz TIMESTAMPTZ, tm TIME, b BOOLEAN DEFAULT true, pic BYTEA, arr INTEGER[], "
-          "dom shortname, m mood, j JSONB, u UUID, g INTEGER GENERATED ALWAYS AS (n2 * 2) STORED, bits BIT(3), "
-          "vb VARBIT(5), iv INTERVAL)",
-            "ALTER TABLE kinds DROP COLUMN gone"});
+    const auto c = openOn(pg.connectionString());
+    execAll(c,
+            {"CREATE DOMAIN shortname AS VARCHAR(12) NOT NULL", "CREATE TYPE mood AS ENUM ('calm', 'busy')",
+             "CREATE TABLE kinds (id SERIAL PRIMARY KEY, ident BIGINT GENERATED ALWAYS AS IDENTITY, "
+             "n2 SMALLINT NOT NULL DEFAULT 3, v VARCHAR(20), gone TEXT, ch CHAR(4), t TEXT, num NUMERIC(12, 3), f REAL, "
+             "d DATE, ts TIMESTAMP(3), tstz TIMESTAMPTZ, tm TIME, b BOOLEAN DEFAULT true, pic BYTEA, arr INTEGER[], "
+             "dom shortname, m mood, j JSONB, u UUID, g INTEGER GENERATED ALWAYS AS (n2 * 2) STORED, bits BIT(3), "
+             "vb VARBIT(5), iv INTERVAL)",
+             "ALTER TABLE kinds DROP COLUMN gone"});
     ado::Command view(c, QStringLiteral("SELECT column_name, data_type, character_maximum_length, is_nullable, "
                                         "column_default, is_identity FROM information_schema.columns "
                                         "WHERE table_schema = current_schema() AND table_name = 'kinds' "
@@ -173,8 +154,10 @@ TEST(AdoSchema, SchemaReadScopeKeepsWhatItReadUntilAStatementRuns)
     QString why;
     if (!pg.start(&why))
         GTEST_SKIP() << why.toStdString();
-    const auto mine = openOn(pg), other = openOn(pg);
-    const auto run = [](const std::shared_ptr<ado::Connection>& c, const char* sql) { runAll(c, {sql}); };
+    const auto mine = openOn(pg.connectionString()), other = openOn(pg.connectionString());
+    const auto run = [](const std::shared_ptr<ado::Connection>& c, const char* sql) {
+        execAll(c, {QString::fromLatin1(sql)});
+    };
     const auto columnCount = [&] {
         QList<ado::ColumnInfo> cols;
         return ado::columns(*mine, QStringLiteral("t"), cols) ? int(cols.size()) : -1;
