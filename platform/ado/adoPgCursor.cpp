@@ -272,20 +272,25 @@ QVariant PgBatch::value(int r, int i) const
         return QVariant();
     if (pq.PQgetisnull(batch, r, i))
         return QVariant(m_columns->types.at(i), nullptr);
-    const char* v = pq.PQgetvalue(batch, r, i);
-    const int length = pq.PQgetlength(batch, r, i);
+    return PgCursor::valueOfText(m_columns->kinds.at(i), pq.PQgetvalue(batch, r, i), pq.PQgetlength(batch, r, i));
+}
+
+QVariant PgCursor::valueOfText(Kind kind, const char* v, int length)
+{
+    if (!v || length < 0)
+        return QVariant();
     const char* end = v + length;
-    switch (m_columns->kinds.at(i)) {
-    case PgCursor::Kind::Bool: return QVariant(bool(v[0] == 't'));
-    case PgCursor::Kind::Text: return QString::fromUtf8(v, length);
-    case PgCursor::Kind::Int: {
+    switch (kind) {
+    case Kind::Bool: return QVariant(length > 0 && v[0] == 't');
+    case Kind::Text: return QString::fromUtf8(v, length);
+    case Kind::Int: {
         int x = 0;
         std::from_chars(v, end, x);
         return QVariant(x);
     }
-    case PgCursor::Kind::BigInt:
+    case Kind::BigInt:
         // As the driver: a negative number signed, any other unsigned.
-        if (v[0] == '-') {
+        if (length > 0 && v[0] == '-') {
             qlonglong x = 0;
             std::from_chars(v, end, x);
             return QVariant(x);
@@ -294,7 +299,7 @@ QVariant PgBatch::value(int r, int i) const
             std::from_chars(v, end, x);
             return QVariant(x);
         }
-    case PgCursor::Kind::Real: {
+    case Kind::Real: {
         // The server writes a real's shortest exact text, or NaN,
         // Infinity and -Infinity, which the parser reads as they are.
         double x = 0;
@@ -302,8 +307,8 @@ QVariant PgBatch::value(int r, int i) const
             return QVariant();
         return QVariant(x);
     }
-    case PgCursor::Kind::Date: return QVariant(QDate::fromString(QString::fromLatin1(v, length), Qt::ISODate));
-    case PgCursor::Kind::Time: return QVariant(QTime::fromString(QString::fromLatin1(v, length), Qt::ISODate));
+    case Kind::Date: return QVariant(QDate::fromString(QString::fromLatin1(v, length), Qt::ISODate));
+    case Kind::Time: return QVariant(QTime::fromString(QString::fromLatin1(v, length), Qt::ISODate));
     }
     return QVariant();
 }

@@ -73,6 +73,9 @@ public:
 
     // The kinds of column converted here.
     enum class Kind { Bool, Int, BigInt, Real, Text, Date, Time };
+    // A column's text of the kind given, as the server sends it (not
+    // NULL), made the value the driver gives.
+    static QVariant valueOfText(Kind kind, const char* text, int length);
 
 private:
     struct Shared;
