@@ -368,13 +368,14 @@ const bool growthRegistered =
 // Above 20,000 records the recordset keeps a server's keys (here the whole
 // number id) in a store of its own, a SQLite file. The walk, a walk
 // forward from the first page, takes its rows straight from one cursor
-// over the session's query (on a connection of the recordset's own), a
-// thousand rows a fetch, the next fetched on a thread of its own while the
+// over the session's query, on a connection of the recordset's own that a
+// thread of the cursor's opens while the recordset is still being opened,
+// a thousand rows a fetch, the next fetched on that thread while the
 // walk reads these, each row's values made only when they are read, and
 // writes only their keys into the store (a page's keys as one list,
 // on the store's own thread), checking before each page that the server's
-// snapshot (txid_current_snapshot) is still the one read just before the
-// query, that is, that no transaction has ended since; it does not here,
+// snapshot (txid_current_snapshot) is still the one the cursor reads in,
+// that is, that no transaction has ended since; it does not here,
 // so the walk reads the server's rows once, as the anchor does. The jump
 // stores the keys only, read from a forward-only query a batch at a time,
 // and reads the page it lands on from the server by key, through one
@@ -390,7 +391,9 @@ const bool growthRegistered =
 // Why the anchor is fair: it is what a program that reads the same rows in
 // the same order needs at the least, the session's own query (every
 // column, ordered by name as the sort names it, its text taken from the
-// session's command) read forward only through Qt SQL on a connection of
+// session's command before the measure, as the session that composes it
+// opens a connection and reads the table list, which a plain query has no
+// need of) read forward only through Qt SQL on a connection of
 // its own (Qt's PostgreSQL driver reads a forward-only result row by row,
 // not whole), the same field read from each row it needs, and the same
 // output: every row's badge for the walk, the 50 badges of the page from
@@ -460,43 +463,48 @@ bool pgWalkSorted(const QString& cs, int64_t rows)
     return openSortedSession(s, 10, cs) && walkSession(s, rows);
 }
 
-// The session's query for the sort (as the anchor runs it), with a Qt SQL
-// connection of its own to the same database.
-struct PlainQuery {
-    QString sql;
-    QSqlDatabase db;
-};
-
-bool openPlainQuery(const QString& cs, PlainQuery& out)
+// The session's query for the sort, as the anchor runs it: composed once,
+// before either side is timed (the session that composes it opens a
+// connection and reads the table list, which a plain query has no need of).
+QString sortedQueryText(const QString& cs)
 {
     modDataRegistration::registerClasses();
-    {
-        clsZDOSession s;
-        if (!sortByName(s, 10, cs))
-            return false;
-        out.sql = s.getCommand()->getADOCommandText(QStringLiteral("\""), QStringLiteral("\""));
-    }
-    ado::ConnectionString parsed;
-    ado::ConnectionString::parse(cs, parsed);
-    out.db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("pgPlain"));
-    out.db.setHostName(parsed.value(QStringLiteral("Host")));
-    out.db.setPort(parsed.value(QStringLiteral("Port")).toInt());
-    out.db.setUserName(parsed.value(QStringLiteral("User ID")));
-    out.db.setDatabaseName(parsed.value(QStringLiteral("Database")));
-    return !out.sql.isEmpty() && out.db.open();
+    clsZDOSession s;
+    if (!sortByName(s, 10, cs))
+        return QString();
+    return s.getCommand()->getADOCommandText(QStringLiteral("\""), QStringLiteral("\""));
 }
 
-// The rows of the plain query read forward; each row's badge handed to
-// take, until it gives false. The rows read, -1 when the query failed.
-int64_t readPlainQuery(const QString& cs, const std::function<bool(const QVariant&)>& take)
+// The anchors' input: the connection string and, on the next line, the
+// query they run.
+QString plainQueryInput(int64_t rows)
 {
+    const QString cs = pgConnectionString(rows);
+    const QString sql = cs.isEmpty() ? QString() : sortedQueryText(cs);
+    return sql.isEmpty() ? QString() : cs + u'\n' + sql;
+}
+
+// The rows of the anchor's query (input as plainQueryInput gives it) read
+// forward through Qt SQL on a connection of its own; each row's badge
+// handed to take, until it gives false. The rows read, -1 when the query
+// failed.
+int64_t readPlainQuery(const QString& input, const std::function<bool(const QVariant&)>& take)
+{
+    const QString cs = input.section(u'\n', 0, 0);
+    const QString sql = input.section(u'\n', 1);
     int64_t n = -1;
     {
-        PlainQuery plain;
-        if (openPlainQuery(cs, plain)) {
-            QSqlQuery q(plain.db);
+        ado::ConnectionString parsed;
+        ado::ConnectionString::parse(cs, parsed);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("pgPlain"));
+        db.setHostName(parsed.value(QStringLiteral("Host")));
+        db.setPort(parsed.value(QStringLiteral("Port")).toInt());
+        db.setUserName(parsed.value(QStringLiteral("User ID")));
+        db.setDatabaseName(parsed.value(QStringLiteral("Database")));
+        if (!sql.isEmpty() && db.open()) {
+            QSqlQuery q(db);
             q.setForwardOnly(true);
-            if (q.exec(plain.sql)) {
+            if (q.exec(sql)) {
                 const int badge = q.record().indexOf(QStringLiteral("badge"));
                 n = 0;
                 while (q.next()) {
@@ -511,9 +519,9 @@ int64_t readPlainQuery(const QString& cs, const std::function<bool(const QVarian
     return n;
 }
 
-bool pgWalkByQuery(const QString& cs, int64_t rows)
+bool pgWalkByQuery(const QString& input, int64_t rows)
 {
-    return readPlainQuery(cs, [](const QVariant& v) {
+    return readPlainQuery(input, [](const QVariant& v) {
                benchmark::DoNotOptimize(v);
                return true;
            })
@@ -547,12 +555,12 @@ bool pgPageJump(const QString& cs, int64_t rows)
     return badges.size() == kPageSize;
 }
 
-bool pgPageJumpByQuery(const QString& cs, int64_t rows)
+bool pgPageJumpByQuery(const QString& input, int64_t rows)
 {
     const int64_t from = jumpPlace(rows);
     QStringList& badges = jumpedBadges();
     int64_t at = 0;
-    readPlainQuery(cs, [&](const QVariant& v) {
+    readPlainQuery(input, [&](const QVariant& v) {
         if (++at >= from)
             badges << v.toString();
         return badges.size() < kPageSize;
@@ -565,14 +573,15 @@ bool pgPageJumpIsThePlainQuerys(const QString& cs, int64_t rows)
 {
     const QStringList jumped = jumpedBadges();
     jumpedBadges().clear();
-    return pgPageJumpByQuery(cs, rows) && jumpedBadges() == jumped;
+    const QString sql = sortedQueryText(cs);
+    return !sql.isEmpty() && pgPageJumpByQuery(cs + u'\n' + sql, rows) && jumpedBadges() == jumped;
 }
 
 const bool pgGrowthRegistered =
     (benchGrowth::add("pg_sorted_walk", 62500, "row", {pgConnectionString, pgWalkSorted, {}}),
-     benchGrowth::add("pg_sorted_walk_plain_query", 62500, "row", {pgConnectionString, pgWalkByQuery, {}}),
+     benchGrowth::add("pg_sorted_walk_plain_query", 62500, "row", {plainQueryInput, pgWalkByQuery, {}}),
      benchGrowth::add("pg_page_jump", 62500, "row", {pgConnectionString, pgPageJump, pgPageJumpIsThePlainQuerys}),
-     benchGrowth::add("pg_page_jump_plain_query", 62500, "row", {pgConnectionString, pgPageJumpByQuery, {}}), true);
+     benchGrowth::add("pg_page_jump_plain_query", 62500, "row", {plainQueryInput, pgPageJumpByQuery, {}}), true);
 
 // The walk and its anchor over the same file in turns, the side that goes
 // first swapped from one iteration to the next (wall clock: the walk's keys
@@ -608,10 +617,16 @@ void BM_PgSortedWalk(benchmark::State& state)
         state.SkipWithError("the PostgreSQL server or its people were not made");
         return;
     }
+    const QString sql = sortedQueryText(cs);
+    if (sql.isEmpty()) {
+        state.SkipWithError("the session's query was not made");
+        return;
+    }
+    const QString plain = cs + u'\n' + sql;
     bool ok = true;
     benchAnchor::runPaired(
         state, "plain_forward_query", [&](size_t) { ok = pgWalkSorted(cs, rows) && ok; },
-        [&](size_t) { ok = pgWalkByQuery(cs, rows) && ok; }, benchAnchor::Clock::Wall);
+        [&](size_t) { ok = pgWalkByQuery(plain, rows) && ok; }, benchAnchor::Clock::Wall);
     if (!ok)
         state.SkipWithError("a side did not read every row");
     state.SetItemsProcessed(state.iterations() * rows);

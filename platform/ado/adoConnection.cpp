@@ -133,6 +133,23 @@ std::unique_ptr<Connection> Connection::openTwin(QString* error) const
     return twin;
 }
 
+std::vector<std::pair<QByteArray, QByteArray>> Connection::serverParameters() const
+{
+    if (!isOpen() || driver() != Driver::PostgreSQL)
+        return {};
+    auto out = m_serverParameters;
+    if (!m_password.isEmpty())
+        out.emplace_back("password", m_password.toUtf8());
+    // The settings the driver makes once connected, and this connection's
+    // own: texts in UTF-8, dates as ISO writes them, the statement limit.
+    out.emplace_back("client_encoding", "UTF8");
+    QByteArray options = "-c datestyle=ISO -c statement_timeout=" + QByteArray::number(m_statementTimeoutMs);
+    if (m_readOnly)
+        options += " -c default_transaction_read_only=on";
+    out.emplace_back("options", options);
+    return out;
+}
+
 std::unique_ptr<QSqlQuery> Connection::takePrepared(const QString& sql)
 {
     const auto kept = m_prepared.find(sql);
@@ -173,6 +190,7 @@ void Connection::close()
     m_inTransaction = false;
     m_readOnly = false;
     m_password.clear();
+    m_serverParameters.clear();
 }
 
 bool Connection::open(const QString& connectionString, const QString& password)
@@ -307,7 +325,13 @@ bool Connection::configureODBC(QSqlDatabase& db, const ConnectionString& cs, QSt
 
 bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& cs, QString& user)
 {
+    m_serverParameters.clear();
+    const auto keep = [this](const char* keyword, const QString& value) {
+        if (!value.isEmpty())
+            m_serverParameters.emplace_back(keyword, value.toUtf8());
+    };
     db.setHostName(cs.value({"Host", "Server", "Data Source"}));
+    keep("host", db.hostName());
     const QString port = cs.value({"Port"}).trimmed();
     if (!port.isEmpty()) {
         bool ok = false;
@@ -315,9 +339,12 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
         if (!ok || p <= 0 || p > 65535)
             return m_error.fail(errConnectionString, QStringLiteral("The port \"%1\" is not a port number.").arg(port));
         db.setPort(p);
+        keep("port", QString::number(p));
     }
     db.setDatabaseName(cs.value({"Database", "Initial Catalog", "dbname"}));
+    keep("dbname", db.databaseName());
     user = cs.value(kUserKeys);
+    keep("user", user);
     // Options reach the driver as one "key=value;..." text: only plain words
     // and numbers are let through so a value cannot add options of its own.
     QStringList options;
@@ -326,16 +353,19 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
         if (!QRegularExpression(QStringLiteral("^\\d{1,5}$")).match(timeout).hasMatch())
             return m_error.fail(errConnectionString, QStringLiteral("The time-out \"%1\" is not a number.").arg(timeout));
         options << QStringLiteral("connect_timeout=") + timeout;
+        keep("connect_timeout", timeout);
     } else {
         // A server out of reach would otherwise hold the caller as long as
         // the network takes to give up.
         options << QStringLiteral("connect_timeout=%1").arg(kDefaultConnectTimeoutSeconds);
+        keep("connect_timeout", QString::number(kDefaultConnectTimeoutSeconds));
     }
     const QString ssl = cs.value({"SSL Mode", "SslMode"}).trimmed();
     if (!ssl.isEmpty()) {
         if (!QRegularExpression(QStringLiteral("^[a-z-]{1,20}$")).match(ssl.toLower()).hasMatch())
             return m_error.fail(errConnectionString, QStringLiteral("The SSL mode \"%1\" is not known.").arg(ssl));
         options << QStringLiteral("sslmode=") + ssl.toLower();
+        keep("sslmode", ssl.toLower());
     }
     m_statementTimeoutMs = kDefaultStatementTimeoutSeconds * 1000;
     const QString statementTimeout = cs.value({"Statement Timeout"}).trimmed();

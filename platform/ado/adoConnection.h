@@ -24,8 +24,12 @@
 #include <QSqlQuery>
 #include <QString>
 
-#include <memory>
+#include <QByteArray>
+
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class QSqlError;
 
@@ -66,6 +70,11 @@ public:
     // while this one runs others; nullptr, with the error in *error, when
     // it does not open.
     std::unique_ptr<Connection> openTwin(QString* error = nullptr) const;
+    // What the client library needs to open a second connection to a
+    // PostgreSQL server as this one was opened (its keywords and values, the
+    // password among them, the session settings this connection runs with
+    // as its options); empty for another engine or a connection not open.
+    std::vector<std::pair<QByteArray, QByteArray>> serverParameters() const;
 
     Dialect& dialect() { return m_dialect; }
     const Dialect& dialect() const { return m_dialect; }
@@ -106,6 +115,9 @@ private:
     bool m_readOnly = false;
     bool m_inTransaction = false;
     int m_statementTimeoutMs = kDefaultStatementTimeoutSeconds * 1000;
+    // The client library's keywords and values this PostgreSQL connection
+    // was opened with, the password aside.
+    std::vector<std::pair<QByteArray, QByteArray>> m_serverParameters;
     ErrorState m_error;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
 };

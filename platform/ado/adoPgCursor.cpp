@@ -3,8 +3,6 @@
 #include "platform/runtime/modLoadableModules.h"
 
 #include <QDate>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QTime>
 #include <libpq-fe.h>
 
@@ -21,6 +19,7 @@ namespace {
 
 #define QUILLORY_PQ_FUNCTIONS(X) \
     X(PQclear)                   \
+    X(PQconnectdbParams)         \
     X(PQdescribePortal)          \
     X(PQerrorMessage)            \
     X(PQexec)                    \
@@ -32,7 +31,9 @@ namespace {
     X(PQnfields)                 \
     X(PQntuples)                 \
     X(PQresultErrorMessage)      \
+    X(PQfinish)                  \
     X(PQresultStatus)            \
+    X(PQstatus)                  \
     X(PQtransactionStatus)
 
 struct Functions {
@@ -107,13 +108,117 @@ struct PgCursor::Shared {
     PGconn* conn = nullptr;
     std::mutex mutex;
     std::condition_variable changed;
+    // Set once, under the lock, when the query is declared or failed.
+    bool settled = false;
+    State state = State::NotOpened;
+    std::shared_ptr<const PgBatch::Columns> columns;
+    QString snapshot;
+    qint64 count = -1;
     std::deque<PGresult*> ready;
     bool stop = false;
     bool done = false;
     QString error;
-    std::thread fetcher;
+    std::thread worker;
 
-    // The fetcher's loop: batches until the last, an error or stop.
+    // The statement's result when it has the status wanted; else null,
+    // with why it failed kept (the result freed).
+    PGresult* run(const char* statement, ExecStatusType wanted)
+    {
+        PGresult* result = pq->PQexec(conn, statement);
+        if (result && pq->PQresultStatus(result) == wanted)
+            return result;
+        error = resultError(*pq, conn, result);
+        if (result)
+            pq->PQclear(result);
+        return nullptr;
+    }
+
+    void settle(State to)
+    {
+        std::lock_guard lock(mutex);
+        settled = true;
+        state = to;
+        if (to != State::Ready)
+            done = true;
+        changed.notify_all();
+    }
+
+    // The worker: connects, begins the transaction, counts where asked,
+    // declares the query and reads its columns; then fetches batches
+    // until the last, an error or stop.
+    void open(const Parameters& parameters, const QByteArray& declare, const QByteArray& countSql,
+              const QString& counted)
+    {
+        std::vector<const char*> keywords, values;
+        for (const auto& [k, v] : parameters) {
+            keywords.push_back(k.constData());
+            values.push_back(v.constData());
+        }
+        keywords.push_back(nullptr);
+        values.push_back(nullptr);
+        // The values as they stand: a database name is never read as a
+        // connection string of its own.
+        conn = pq->PQconnectdbParams(keywords.data(), values.data(), 0);
+        if (!conn || pq->PQstatus(conn) != CONNECTION_OK) {
+            error = conn ? resultError(*pq, conn, nullptr) : QStringLiteral("The database server did not answer.");
+            return settle(State::NotOpened);
+        }
+        PGresult* r = run("BEGIN ISOLATION LEVEL REPEATABLE READ", PGRES_COMMAND_OK);
+        if (!r)
+            return settle(State::Refused);
+        pq->PQclear(r);
+        if (!(r = run("SELECT txid_current_snapshot()::text", PGRES_TUPLES_OK)))
+            return settle(State::Refused);
+        const QString seen = pq->PQntuples(r) == 1 ? QString::fromUtf8(pq->PQgetvalue(r, 0, 0)) : QString();
+        pq->PQclear(r);
+        qint64 rows = -1;
+        if (!countSql.isEmpty() && (seen.isEmpty() || seen != counted)) {
+            if (!(r = run(countSql.constData(), PGRES_TUPLES_OK)))
+                return settle(State::Refused);
+            if (pq->PQntuples(r) == 1 && pq->PQnfields(r) == 1)
+                std::from_chars(pq->PQgetvalue(r, 0, 0), pq->PQgetvalue(r, 0, 0) + pq->PQgetlength(r, 0, 0), rows);
+            pq->PQclear(r);
+        }
+        if (!(r = run(declare.constData(), PGRES_COMMAND_OK)))
+            return settle(State::Refused);
+        pq->PQclear(r);
+        // Every column one converted here, as text: told by the cursor's
+        // description, before a row is asked for, so that a query left to
+        // the driver does not have the server sort its rows twice.
+        PGresult* described = pq->PQdescribePortal(conn, "quillory_walk");
+        if (!described || pq->PQresultStatus(described) != PGRES_COMMAND_OK) {
+            error = resultError(*pq, conn, described);
+            if (described)
+                pq->PQclear(described);
+            return settle(State::Refused);
+        }
+        auto kinds = std::make_shared<PgBatch::Columns>();
+        kinds->pq = pq;
+        bool converted = true;
+        for (int i = 0; converted && i < pq->PQnfields(described); ++i) {
+            Kind kind;
+            QMetaType meta;
+            converted = pq->PQfformat(described, i) == 0 && kindOf(pq->PQftype(described, i), kind, meta);
+            if (converted) {
+                kinds->kinds << kind;
+                kinds->types << meta;
+            }
+        }
+        pq->PQclear(described);
+        if (!converted)
+            return settle(State::Unconverted);
+        {
+            std::lock_guard lock(mutex);
+            columns = std::move(kinds);
+            snapshot = seen;
+            count = rows;
+        }
+        settle(State::Ready);
+        fetch();
+    }
+
+    // Batches until the last, an error or stop, at most kAhead ahead of
+    // the one being read.
     void fetch()
     {
         for (;;) {
@@ -150,96 +255,76 @@ struct PgCursor::Shared {
             stop = true;
         }
         changed.notify_all();
-        if (fetcher.joinable())
-            fetcher.join();
+        if (worker.joinable())
+            worker.join();
         for (PGresult* batch : ready)
             pq->PQclear(batch);
-        // The transaction goes, and the cursor with it; on a connection
-        // that was lost this fails, and the connection is closed after.
-        if (pq->PQtransactionStatus(conn) != PQTRANS_IDLE)
-            if (PGresult* r = pq->PQexec(conn, "ROLLBACK"))
-                pq->PQclear(r);
+        // The transaction goes, and the cursor with it, then the
+        // connection; on a connection that was lost the rollback fails.
+        if (conn) {
+            if (pq->PQstatus(conn) == CONNECTION_OK && pq->PQtransactionStatus(conn) != PQTRANS_IDLE)
+                if (PGresult* r = pq->PQexec(conn, "ROLLBACK"))
+                    pq->PQclear(r);
+            pq->PQfinish(conn);
+        }
     }
 };
 
-std::unique_ptr<PgCursor> PgCursor::open(const QSqlDatabase& db, const QString& sql, bool* failed, QString* error)
+std::unique_ptr<PgCursor> PgCursor::start(Parameters parameters, const QString& sql, const QString& countSql,
+                                          const QString& counted)
 {
-    if (failed)
-        *failed = false;
-    const Functions* pq = functions();
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    // The driver names the handle's type by its struct's name.
-    if (!pq || !handle.isValid()
-        || (std::strcmp(handle.typeName(), "PGconn*") != 0 && std::strcmp(handle.typeName(), "pg_conn*") != 0))
-        return nullptr;
-    PGconn* conn = *static_cast<PGconn* const*>(handle.constData());
-    if (!conn || pq->PQtransactionStatus(conn) != PQTRANS_IDLE)
-        return nullptr;
     std::unique_ptr<PgCursor> cursor(new PgCursor);
     cursor->m_shared = std::make_unique<Shared>();
     Shared& shared = *cursor->m_shared;
-    shared.pq = pq;
-    shared.conn = conn;
-    const auto refuse = [&](PGresult* result) -> std::unique_ptr<PgCursor> {
-        if (failed)
-            *failed = true;
-        if (error)
-            *error = resultError(*pq, conn, result);
-        if (result)
-            pq->PQclear(result);
-        return nullptr;
-    };
-    if (PGresult* begun = pq->PQexec(conn, "BEGIN")) {
-        const bool ok = pq->PQresultStatus(begun) == PGRES_COMMAND_OK;
-        if (!ok)
-            return refuse(begun);
-        pq->PQclear(begun);
-    } else {
-        return refuse(nullptr);
-    }
-    const QByteArray declare = "DECLARE quillory_walk NO SCROLL CURSOR FOR " + sql.toUtf8();
-    PGresult* declared = pq->PQexec(conn, declare.constData());
-    if (!declared || pq->PQresultStatus(declared) != PGRES_COMMAND_OK)
-        return refuse(declared);
-    pq->PQclear(declared);
-    // Every column one converted here, as text: told by the cursor's
-    // description, before a row is asked for, so that a query left to the
-    // driver does not have the server sort its rows twice.
-    PGresult* described = pq->PQdescribePortal(conn, "quillory_walk");
-    if (!described || pq->PQresultStatus(described) != PGRES_COMMAND_OK)
-        return refuse(described);
-    auto columns = std::make_shared<PgBatch::Columns>();
-    columns->pq = pq;
-    const int n = pq->PQnfields(described);
-    for (int i = 0; i < n; ++i) {
-        Kind kind;
-        QMetaType meta;
-        if (pq->PQfformat(described, i) != 0 || !kindOf(pq->PQftype(described, i), kind, meta)) {
-            pq->PQclear(described);
-            return nullptr;
-        }
-        columns->kinds << kind;
-        columns->types << meta;
-    }
-    pq->PQclear(described);
-    PGresult* first = pq->PQexec(conn, fetchStatement().constData());
-    if (!first || pq->PQresultStatus(first) != PGRES_TUPLES_OK || pq->PQnfields(first) != n)
-        return refuse(first);
-    cursor->m_columns = columns;
-    cursor->m_batch.reset(new PgBatch(first, columns));
-    if (cursor->m_batch->rows() < kBatchRows)
+    shared.pq = functions();
+    if (!shared.pq) {
+        shared.error = QStringLiteral("The PostgreSQL client library could not be loaded.");
+        shared.settled = true;
         shared.done = true;
-    else
-        shared.fetcher = std::thread([&shared] { shared.fetch(); });
+        return cursor;
+    }
+    QByteArray declare = "DECLARE quillory_walk NO SCROLL CURSOR FOR " + sql.toUtf8();
+    shared.worker = std::thread([&shared, parameters = std::move(parameters), declare = std::move(declare),
+                                 countSql = countSql.toUtf8(), counted] {
+        shared.open(parameters, declare, countSql, counted);
+    });
     return cursor;
 }
 
 PgCursor::~PgCursor() = default;
 
-int PgCursor::columns() const { return int(m_columns->kinds.size()); }
+PgCursor::State PgCursor::ready(QString* error)
+{
+    Shared& s = *m_shared;
+    std::unique_lock lock(s.mutex);
+    s.changed.wait(lock, [&s] { return s.settled; });
+    if (error)
+        *error = s.error;
+    if (s.state == State::Ready && !m_ready) {
+        m_columns = s.columns;
+        m_ready = true;
+    }
+    return s.state;
+}
+
+QString PgCursor::snapshot() const
+{
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->snapshot;
+}
+
+qint64 PgCursor::count() const
+{
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->count;
+}
+
+int PgCursor::columns() const { return m_columns ? int(m_columns->kinds.size()) : 0; }
 
 bool PgCursor::next()
 {
+    if (!m_ready && ready() != State::Ready)
+        return false;
     if (m_batch && ++m_row < m_batch->rows())
         return true;
     // The rows read from the batch keep it as long as they need it.

@@ -1,7 +1,8 @@
 #pragma once
 // A walk forward over a PostgreSQL query read through a server cursor a
-// batch of rows at a time, the next batch fetched on a thread of its own
-// while the rows of the last one are taken.
+// batch of rows at a time, on a connection and a thread of the cursor's
+// own: the thread connects, declares the query and fetches the next
+// batches while the rows of the last one are taken.
 //
 // Qt's driver reads a forward-only result row by row: the client library
 // makes, copies and frees a result for every row, and that costs more than
@@ -9,7 +10,7 @@
 // the server finding the next rows while these are read. The values come
 // out as Qt's driver gives them (the same types, the same nulls), so a
 // walk reads the same rows either way; a query with a column of a kind
-// not converted here is left to the driver (open gives null).
+// not converted here is left to the driver.
 //
 // libpq is opened the first time a walk asks for it (Qt's driver has
 // loaded it already by then), so that the programs do not link it.
@@ -18,9 +19,11 @@
 #include <QString>
 #include <QVariant>
 
-#include <memory>
+#include <QByteArray>
 
-class QSqlDatabase;
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace ado {
 
@@ -47,18 +50,37 @@ private:
 
 class PgCursor {
 public:
-    // The cursor over sql (a query without parameters) on db, a
-    // connection of the walk's own that nothing else uses while the
-    // cursor is open: it holds a transaction there until the cursor goes.
-    // Its first batch is read here. Null when the connection, the library
-    // or the query's columns do not allow it, with nothing left open on
-    // db; failed then tells whether the server refused the query, and
-    // error says why.
-    static std::unique_ptr<PgCursor> open(const QSqlDatabase& db, const QString& sql, bool* failed = nullptr,
-                                          QString* error = nullptr);
+    // The client library's keywords and values for a connection.
+    using Parameters = std::vector<std::pair<QByteArray, QByteArray>>;
+
+    // The cursor over sql (a query without parameters) on a connection of
+    // its own, opened with the parameters given, in a transaction that
+    // reads one snapshot from its start to its end (repeatable read).
+    // Returns at once: the connection is made, the query declared and its
+    // first batches fetched on the cursor's thread while the caller goes
+    // on. countSql, a COUNT of the same rows, runs in the same transaction
+    // first unless its snapshot is `counted` (where the caller counted them
+    // already).
+    static std::unique_ptr<PgCursor> start(Parameters parameters, const QString& sql, const QString& countSql,
+                                           const QString& counted);
     ~PgCursor();
     PgCursor(const PgCursor&) = delete;
     PgCursor& operator=(const PgCursor&) = delete;
+
+    enum class State {
+        Ready,       // the rows can be read
+        NotOpened,   // no connection, or no client library
+        Refused,     // the server refused the transaction or the query
+        Unconverted, // a column is of a kind not converted here
+    };
+    // Waits until the query is declared, or failed; error says why it
+    // failed.
+    State ready(QString* error = nullptr);
+    // Once ready: the snapshot the rows are read in (the server's
+    // txid_current_snapshot in the transaction), and the rows counted
+    // there (-1 when they were not: the snapshot was the one asked).
+    QString snapshot() const;
+    qint64 count() const;
 
     int columns() const;
     // Moves to the next row: false at the end, and when the server failed
@@ -81,6 +103,7 @@ private:
     struct Shared;
     PgCursor() = default;
     std::unique_ptr<Shared> m_shared;
+    bool m_ready = false;
     std::shared_ptr<const PgBatch::Columns> m_columns;
     std::shared_ptr<const PgBatch> m_batch;
     int m_row = -1;

@@ -58,6 +58,12 @@ struct Recordset::Stream {
     QObject timerContext;
 };
 
+struct Recordset::WalkAhead {
+    QString sql;
+    std::unique_ptr<PgCursor> cursor;
+    QObject timerContext;
+};
+
 namespace {
 
 // How long a walk reads from its stream. The stream's statement stays open
@@ -280,6 +286,7 @@ int Recordset::rowsTotal() const
 
 void Recordset::close()
 {
+    m_walkAhead.reset();
     dropStoredKeys();
     m_pageQuery.reset();
     m_pageQuerySql.clear();
@@ -544,16 +551,29 @@ QString withoutOrderBy(const QString& sql, const QueryWords& words)
 
 } // namespace
 
-bool Recordset::countRows(int& count) const
+QString Recordset::countQuery() const
 {
     QueryWords words;
-    Command counting(m_connection, QStringLiteral("SELECT COUNT(*) FROM (%1) AS q")
-                                       .arg(topLevelWords(m_sql, words) ? withoutOrderBy(m_sql, words) : m_sql));
+    return QStringLiteral("SELECT COUNT(*) FROM (%1) AS q")
+        .arg(topLevelWords(m_sql, words) ? withoutOrderBy(m_sql, words) : m_sql);
+}
+
+bool Recordset::countRows(int& count, QString* snapshot) const
+{
+    // The server's snapshot in the same statement: the one the rows were
+    // counted in.
+    QString sql = countQuery();
+    if (snapshot)
+        sql.replace(0, int(sizeof("SELECT ") - 1), QStringLiteral("SELECT txid_current_snapshot()::text, "));
+    Command counting(m_connection, sql);
     counting.setParameters(m_parameters);
     QueryResult n;
-    if (!counting.executeQuery(n) || n.rows.isEmpty() || n.rows.first().isEmpty())
+    const int at = snapshot ? 1 : 0;
+    if (!counting.executeQuery(n) || n.rows.isEmpty() || n.rows.first().size() <= at)
         return m_error.fail(counting.lastErrorNumber(), counting.lastError());
-    count = int(n.rows.first().first().toLongLong());
+    count = int(n.rows.first().at(at).toLongLong());
+    if (snapshot)
+        *snapshot = n.rows.first().first().toString();
     return true;
 }
 
@@ -573,8 +593,37 @@ Recordset::Deferred Recordset::openDeferred()
         select << QStringLiteral("q.") + d.quote(k);
     const int width = int(m_keyColumns.size());
     QList<QVariant> flat;
-    if (!queryFlat(keyedQuery(select) + QStringLiteral(" LIMIT %1").arg(kFirstRows), flat))
+    // On a server the page's values come with its keys, one statement
+    // less each time a table's rows are opened; typed by the driver as the
+    // first page read by key would be (loadAround). SQLite reads them
+    // from the file in hand.
+    QList<QList<QVariant>> valued;
+    if (driver == Driver::PostgreSQL) {
+        if (!readFields())
+            return Deferred::Failed;
+        Command first(m_connection, keyedQuery(QStringList(select) << storeRowSelect())
+                                        + QStringLiteral(" LIMIT %1").arg(kFirstRows));
+        first.setParameters(m_parameters);
+        QueryResult result;
+        if (!first.executeQuery(result)) {
+            m_error.fail(first.lastErrorNumber(), first.lastError());
+            return Deferred::Failed;
+        }
+        if (result.fields.size() != width + m_fields.size())
+            return Deferred::NotDeferred;
+        // A column the engine could not type without rows takes the type
+        // its values give.
+        for (int i = 0; i < m_fields.size(); ++i)
+            if (!m_fields[i].type.isValid() && !isLazy(i))
+                m_fields[i].type = result.fields[width + i].type;
+        valued = std::move(result.rows);
+        flat.reserve(valued.size() * width);
+        for (const QList<QVariant>& row : std::as_const(valued))
+            for (int c = 0; c < width; ++c)
+                flat.append(row.value(c));
+    } else if (!queryFlat(keyedQuery(select) + QStringLiteral(" LIMIT %1").arg(kFirstRows), flat)) {
         return Deferred::Failed;
+    }
     const int known = int(flat.size()) / width;
     if (known == 0)
         return Deferred::Failed;
@@ -586,6 +635,12 @@ Recordset::Deferred Recordset::openDeferred()
                 return Deferred::NotDeferred;
         rows[r].key = width == 1 ? flat.at(r) : QVariant(QVariantList(flat.mid(r * width, width)));
         rows[r].loaded = false;
+        if (!valued.isEmpty()) {
+            rows[r].values = valued[r].mid(width);
+            rows[r].loaded = true;
+            rows[r].identityKnown = true;
+            rows[r].blobsLoaded = m_lazyFields.isEmpty();
+        }
         const QString text = keyText(rows[r].key);
         if (seen.contains(text))
             return Deferred::NotDeferred;
@@ -597,9 +652,7 @@ Recordset::Deferred Recordset::openDeferred()
     if (known == kFirstRows) {
         // On a server, the snapshot the count was made in, for a walk that
         // needs the number of rows while it reads them (streamTo).
-        if (driver == Driver::PostgreSQL && !serverSnapshot(m_countSnapshot))
-            m_countSnapshot.clear();
-        if (!countRows(count))
+        if (!countRows(count, driver == Driver::PostgreSQL ? &m_countSnapshot : nullptr))
             return Deferred::Failed;
         count = std::max(known, count);
     }
@@ -619,7 +672,18 @@ Recordset::Deferred Recordset::openDeferred()
         return Deferred::Failed;
     if (!m_keyset)
         return Deferred::Opened;
-    if (!readFields() || !loadAround(0))
+    if (valued.isEmpty() && !readFields())
+        return Deferred::Failed;
+    if (!valued.isEmpty()) {
+        // The first page is read: the rows it holds are kept as a page.
+        m_typed = true;
+        QList<int> places;
+        for (int p = 0; p < known; ++p)
+            places << p;
+        m_keptPages.push_back(places);
+    }
+    prepareWalk();
+    if (!loadAround(0))
         return Deferred::Failed;
     return Deferred::Opened;
 }
@@ -1461,68 +1525,119 @@ Recordset::Streamed Recordset::streamTo(int pos) const
     return Streamed::Read;
 }
 
+QString Recordset::streamQuery(QList<int>& keyAt, int& valuesFrom) const
+{
+    const Dialect& d = m_connection->dialect();
+    const int width = int(m_keyColumns.size());
+    keyAt.clear();
+    valuesFrom = 0;
+    // The key's columns taken from the row's where it holds them.
+    for (const QString& k : std::as_const(m_keyColumns))
+        for (int i = 0; i < m_fields.size(); ++i)
+            if (!isLazy(i) && m_fields[i].name.compare(k, Qt::CaseInsensitive) == 0) {
+                keyAt << i;
+                break;
+            }
+    QStringList select;
+    if (keyAt.size() != width) {
+        keyAt.clear();
+        for (int k = 0; k < width; ++k) {
+            select << QStringLiteral("q.") + d.quote(m_keyColumns.at(k));
+            keyAt << k;
+        }
+        valuesFrom = width;
+    }
+    select << storeRowSelect();
+    return keyedQuery(select);
+}
+
+void Recordset::prepareWalk() const
+{
+    m_walkAhead.reset();
+    if (m_connection->driver() != Driver::PostgreSQL || !m_parameters.isEmpty() || !m_keyset || m_keysComplete
+        || m_keyStore || m_connection->inTransaction() || !keysStorable())
+        return;
+    auto ahead = std::make_unique<WalkAhead>();
+    QList<int> keyAt;
+    int valuesFrom = 0;
+    ahead->sql = streamQuery(keyAt, valuesFrom);
+    // In the count's snapshot the rows are counted already.
+    ahead->cursor = PgCursor::start(m_connection->serverParameters(), ahead->sql, countQuery(), m_countSnapshot);
+    // A list nobody walks lets its cursor go, and the connection with it.
+    QTimer::singleShot(kStreamMs, &ahead->timerContext, [this] { m_walkAhead.reset(); });
+    m_walkAhead = std::move(ahead);
+}
+
 Recordset::Stored Recordset::startStream() const
 {
     if (!keysStorable())
         return Stored::NotStored;
     auto stream = std::make_unique<Stream>();
-    // A connection of the stream's own: a statement run on the recordset's
-    // connection meanwhile (a page by key, a picture, an edit) would end a
-    // forward-only result still being read there. Its query lasts as long
-    // as the walk: the statement time-out is the walk's bound below.
-    stream->connection = m_connection->openTwin();
-    if (!stream->connection)
-        return Stored::NotStored;
-    {
-        QSqlQuery unbounded(stream->connection->database());
-        if (!unbounded.exec(QStringLiteral("SET statement_timeout = 0")))
-            return Stored::NotStored;
-    }
-    // The number of rows in the snapshot the stream's query starts from:
-    // the one counted at open while no transaction has ended since, else
-    // counted again.
-    QString before, after;
-    if (!serverSnapshot(before))
-        return Stored::NotStored;
-    int count = m_deferredCount;
-    if (before != m_countSnapshot && !countRows(count))
-        return Stored::Failed;
-    const Dialect& d = m_connection->dialect();
     const int width = int(m_keyColumns.size());
-    // The key's columns taken from the row's where it holds them.
-    for (const QString& k : std::as_const(m_keyColumns))
-        for (int i = 0; i < m_fields.size(); ++i)
-            if (!isLazy(i) && m_fields[i].name.compare(k, Qt::CaseInsensitive) == 0) {
-                stream->keyAt << i;
-                break;
-            }
-    QStringList select;
-    if (stream->keyAt.size() != width) {
-        stream->keyAt.clear();
-        for (int k = 0; k < width; ++k) {
-            select << QStringLiteral("q.") + d.quote(m_keyColumns.at(k));
-            stream->keyAt << k;
-        }
-        stream->valuesFrom = width;
-    }
-    select << storeRowSelect();
+    const QString sql = streamQuery(stream->keyAt, stream->valuesFrom);
     const int columns = stream->valuesFrom + int(m_fields.size());
-    // A query without parameters is read through a cursor where its
-    // columns allow it, else row by row through the driver.
-    bool refused = false;
-    if (m_parameters.isEmpty())
-        stream->cursor = PgCursor::open(stream->connection->database(), keyedQuery(select), &refused);
-    if (refused || (stream->cursor && stream->cursor->columns() != columns))
-        return Stored::NotStored;
-    if (!stream->cursor) {
-        stream->query = std::make_unique<QSqlQuery>(stream->connection->database());
-        if (!execStreamed(*stream->query, keyedQuery(select), m_parameters)
-            || stream->query->record().count() != columns)
-            return Stored::NotStored;
+    // The rows' snapshot, and their number in it.
+    QString before;
+    int count = m_deferredCount;
+    bool unchanged = false;
+    // A query without parameters is read through a cursor on a connection
+    // of its own (the one started at open, or one started now), where its
+    // columns allow it; else row by row through the driver. The cursor
+    // reads its rows in the snapshot it counted them in, or in the one
+    // they were counted in at open.
+    std::unique_ptr<WalkAhead> ahead = std::move(m_walkAhead);
+    if (m_parameters.isEmpty()) {
+        std::unique_ptr<PgCursor> cursor = ahead && ahead->sql == sql ? std::move(ahead->cursor) : nullptr;
+        ahead.reset();
+        if (!cursor)
+            cursor = PgCursor::start(m_connection->serverParameters(), sql, countQuery(), m_countSnapshot);
+        switch (cursor->ready()) {
+        case PgCursor::State::Ready:
+            if (cursor->columns() != columns)
+                return Stored::NotStored;
+            before = cursor->snapshot();
+            if (cursor->count() >= 0)
+                count = int(cursor->count());
+            else if (before != m_countSnapshot)
+                return Stored::NotStored;
+            unchanged = true;
+            stream->cursor = std::move(cursor);
+            break;
+        case PgCursor::State::Refused: return Stored::NotStored;
+        case PgCursor::State::NotOpened:
+        case PgCursor::State::Unconverted: break;
+        }
     }
-    // A transaction ended while the query started: its rows may not be
-    // the ones counted.
-    const bool unchanged = serverSnapshot(after) && after == before;
+    ahead.reset();
+    if (!stream->cursor) {
+        // A connection of the stream's own: a statement run on the
+        // recordset's connection meanwhile (a page by key, a picture, an
+        // edit) would end a forward-only result still being read there.
+        // Its query lasts as long as the walk: the statement time-out is
+        // the walk's bound below.
+        stream->connection = m_connection->openTwin();
+        if (!stream->connection)
+            return Stored::NotStored;
+        {
+            QSqlQuery unbounded(stream->connection->database());
+            if (!unbounded.exec(QStringLiteral("SET statement_timeout = 0")))
+                return Stored::NotStored;
+        }
+        // The number of rows in the snapshot the stream's query starts
+        // from: the one counted at open while no transaction has ended
+        // since, else counted again.
+        if (!serverSnapshot(before))
+            return Stored::NotStored;
+        if (before != m_countSnapshot && !countRows(count))
+            return Stored::Failed;
+        stream->query = std::make_unique<QSqlQuery>(stream->connection->database());
+        if (!execStreamed(*stream->query, sql, m_parameters) || stream->query->record().count() != columns)
+            return Stored::NotStored;
+        // A transaction ended while the query started: its rows may not
+        // be the ones counted.
+        QString after;
+        unchanged = serverSnapshot(after) && after == before;
+    }
     auto store = std::make_unique<SQLiteKeyStore>();
     if (!store->beginKeys(width))
         return Stored::NotStored;

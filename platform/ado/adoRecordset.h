@@ -265,8 +265,9 @@ private:
     // Whether the keys (whole numbers or texts) can be kept in a store.
     bool keysStorable() const;
     // The number of the query's rows by one COUNT, from the query without
-    // its order.
-    bool countRows(int& count) const;
+    // its order; on PostgreSQL, with snapshot, the server's snapshot the
+    // COUNT ran in as well.
+    bool countRows(int& count, QString* snapshot = nullptr) const;
     // A walk forward on PostgreSQL (see above) reads its rows from one
     // query on a connection of its own as it reaches them,
     // writing only their keys into the store: Read when the row at pos was
@@ -276,6 +277,16 @@ private:
     enum class Streamed { Read, NotStreamed, Failed };
     Streamed streamTo(int pos) const;
     Stored startStream() const;
+    // The stream's query: the key's columns first where the row does not
+    // hold them, then the row's; keyAt and valuesFrom say where they stand.
+    QString streamQuery(QList<int>& keyAt, int& valuesFrom) const;
+    // The COUNT of the query's rows.
+    QString countQuery() const;
+    // On opening a large table's rows on PostgreSQL, the walk's cursor is
+    // started (connected and declared on its own connection) while the
+    // rest of the open goes on, for a walk forward (a print, an export)
+    // that may follow: it is dropped unless a walk takes it soon.
+    void prepareWalk() const;
     // Up to `rows` rows of the stream, their keys appended to the store
     // and the rows themselves to `into` when given; the stream ends at its
     // last row. False with the error.
@@ -433,12 +444,15 @@ private:
     // query that reads it, kept prepared.
     mutable QString m_storeSnapshot;
     mutable std::unique_ptr<QSqlQuery> m_snapshotQuery;
-    // On PostgreSQL, the server's snapshot just before the COUNT of a
-    // deferred keyset: the same snapshot later means the same count.
+    // On PostgreSQL, the server's snapshot the COUNT of a deferred keyset
+    // ran in: the same snapshot later means the same count.
     mutable QString m_countSnapshot;
     // The walk's forward-only query (streamTo), none when null.
     struct Stream;
     mutable std::unique_ptr<Stream> m_stream;
+    // The cursor prepareWalk started, none when null.
+    struct WalkAhead;
+    mutable std::unique_ptr<WalkAhead> m_walkAhead;
 };
 
 } // namespace ado

@@ -1235,7 +1235,11 @@ TEST(AdoRecordset, WalkForwardOnPostgreSQLReadsTheRowsAsTheyCome)
         // stream once its time is up, while the program waits for the user.
         ado::Recordset rs;
         walkTo(rs, sql, 1000);
-        EXPECT_EQ(backends(other), base + 1);
+        // And a list opened and never walked: its walk's cursor, made at
+        // open, goes in the same time.
+        ado::Recordset listed;
+        ASSERT_TRUE(listed.open(mine, sql, {}, QStringLiteral("big"))) << listed.lastError().toStdString();
+        EXPECT_EQ(backendsOnceThere(other, base + 2), base + 2);
         QElapsedTimer waited;
         waited.start();
         int now = backends(other);
@@ -1249,12 +1253,22 @@ TEST(AdoRecordset, WalkForwardOnPostgreSQLReadsTheRowsAsTheyCome)
         EXPECT_EQ(walkOnChecking(rs, expected, differing), kLarge - 1000 + 1);
         EXPECT_EQ(differing, 0);
         EXPECT_EQ(rs.recordCount(), kLarge);
+        // The list walked later reads through a cursor made then.
+        ASSERT_TRUE(listed.moveFirst());
+        EXPECT_EQ(walkOnChecking(listed, expected, differing), kLarge);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(listed.recordCount(), kLarge);
     }
     {
         SCOPED_TRACE("closed mid-walk");
         ado::Recordset rs;
         walkTo(rs, sql, 1000);
         EXPECT_EQ(backends(other), base + 1);
+        rs.close();
+        EXPECT_EQ(backendsOnceThere(other, base), base);
+        // Closed before a walk: the cursor made at open goes with it.
+        ASSERT_TRUE(rs.open(mine, sql, {}, QStringLiteral("big"))) << rs.lastError().toStdString();
+        EXPECT_EQ(backendsOnceThere(other, base + 1), base + 1);
         rs.close();
         EXPECT_EQ(backendsOnceThere(other, base), base);
     }

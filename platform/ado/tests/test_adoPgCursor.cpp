@@ -1,0 +1,110 @@
+// The walk's cursor on PostgreSQL: a connection of its own that runs as the
+// desk's does, one snapshot for the count and the rows, and a clear state
+// for each way it cannot serve.
+#include "platform/ado/adoPgCursor.h"
+
+#include "platform/ado/tests/adoTestDatabase.h"
+#include "testsupport/tempPostgres.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QVariant scalarOn(const std::shared_ptr<ado::Connection>& c, const QString& sql)
+{
+    ado::Command cmd(c, sql);
+    ado::QueryResult r;
+    EXPECT_TRUE(cmd.executeQuery(r)) << cmd.lastError().toStdString();
+    return r.rows.isEmpty() ? QVariant() : r.rows.first().value(0);
+}
+
+} // namespace
+
+// The cursor's connection has the settings of the connection it was made
+// for (date style, encoding, statement limit, a read-only desk's read-only
+// transactions), and reads in a repeatable-read transaction.
+TEST(AdoPgCursor, ItsConnectionRunsAsTheDesksDoes)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    // The encoding by its own name (the driver asks for it by an alias).
+    const QStringList settings{QStringLiteral("current_setting('DateStyle')"), QStringLiteral("pg_client_encoding()::text"),
+                               QStringLiteral("current_setting('statement_timeout')"),
+                               QStringLiteral("current_setting('transaction_read_only')")};
+    for (const QString& extra : {QString(), QStringLiteral(";Mode=Read;Statement Timeout=7")}) {
+        SCOPED_TRACE(extra.toStdString());
+        auto desk = openOn(pg.connectionString() + extra);
+        QStringList expected;
+        for (const QString& s : settings)
+            expected << scalarOn(desk, QStringLiteral("SELECT ") + s).toString();
+        const QString select = settings.join(QStringLiteral(", "));
+        auto cursor = ado::PgCursor::start(desk->serverParameters(),
+                                           QStringLiteral("SELECT %1, current_setting('transaction_isolation')")
+                                               .arg(select),
+                                           QString(), QString());
+        QString error;
+        ASSERT_EQ(cursor->ready(&error), ado::PgCursor::State::Ready) << error.toStdString();
+        ASSERT_TRUE(cursor->next()) << cursor->error().toStdString();
+        for (int i = 0; i < settings.size(); ++i)
+            EXPECT_EQ(cursor->value(i).toString(), expected.at(i)) << settings.at(i).toStdString();
+        EXPECT_EQ(cursor->value(int(settings.size())).toString(), QStringLiteral("repeatable read"));
+        EXPECT_FALSE(cursor->next());
+        EXPECT_TRUE(cursor->error().isEmpty());
+    }
+}
+
+// The rows are counted in the cursor's own snapshot unless the caller
+// counted them in that same snapshot; every batch is read, in order; and
+// a cursor that cannot serve says why.
+TEST(AdoPgCursor, CountsInItsSnapshotAndReadsEveryBatch)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto desk = openOn(pg.connectionString());
+    execAll(desk, {QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, amount NUMERIC)"),
+                   QStringLiteral("INSERT INTO t SELECT g, g FROM generate_series(1, 2500) AS g")});
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM t");
+    for (const bool countedBefore : {false, true}) {
+        SCOPED_TRACE(countedBefore ? "counted before" : "not counted");
+        const QString counted = countedBefore
+            ? scalarOn(desk, QStringLiteral("SELECT txid_current_snapshot()::text")).toString()
+            : QString();
+        auto cursor = ado::PgCursor::start(desk->serverParameters(), QStringLiteral("SELECT id FROM t ORDER BY id DESC"),
+                                           count, counted);
+        ASSERT_EQ(cursor->ready(), ado::PgCursor::State::Ready);
+        ASSERT_FALSE(cursor->snapshot().isEmpty());
+        // Counted again only where the snapshot is not the one the caller
+        // counted in (another transaction may have ended between the two).
+        EXPECT_EQ(cursor->count(), countedBefore && cursor->snapshot() == counted ? -1 : 2500);
+        int expected = 2500;
+        while (cursor->next()) {
+            ASSERT_EQ(cursor->value(0).toInt(), expected);
+            --expected;
+        }
+        EXPECT_EQ(expected, 0);
+        EXPECT_TRUE(cursor->error().isEmpty());
+    }
+
+    QString error;
+    auto refused = ado::PgCursor::start(desk->serverParameters(), QStringLiteral("SELECT nothing FROM t"), count, {});
+    EXPECT_EQ(refused->ready(&error), ado::PgCursor::State::Refused);
+    EXPECT_TRUE(error.contains(QStringLiteral("nothing"))) << error.toStdString();
+    EXPECT_FALSE(refused->next());
+
+    // A decimal is not a kind the cursor converts: the driver reads it.
+    auto decimals = ado::PgCursor::start(desk->serverParameters(), QStringLiteral("SELECT id, amount FROM t"), count, {});
+    EXPECT_EQ(decimals->ready(), ado::PgCursor::State::Unconverted);
+    EXPECT_FALSE(decimals->next());
+
+    auto parameters = desk->serverParameters();
+    for (auto& [keyword, value] : parameters)
+        if (keyword == "dbname")
+            value = "no_such_database";
+    auto nowhere = ado::PgCursor::start(parameters, QStringLiteral("SELECT id FROM t"), count, {});
+    EXPECT_EQ(nowhere->ready(&error), ado::PgCursor::State::NotOpened);
+    EXPECT_TRUE(error.contains(QStringLiteral("no_such_database"))) << error.toStdString();
+}
