@@ -135,6 +135,11 @@ struct PgCursor::Shared {
 
     void settle(State to)
     {
+        // A cursor that cannot serve lets its connection go at once.
+        if (to != State::Ready && conn) {
+            pq->PQfinish(conn);
+            conn = nullptr;
+        }
         std::lock_guard lock(mutex);
         settled = true;
         state = to;

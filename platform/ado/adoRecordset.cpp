@@ -1557,6 +1557,11 @@ void Recordset::prepareWalk() const
     if (m_connection->driver() != Driver::PostgreSQL || !m_parameters.isEmpty() || !m_keyset || m_keysComplete
         || m_keyStore || m_connection->inTransaction() || !keysStorable())
         return;
+    // A date with a time is not a kind the cursor reads: such rows are
+    // read through the driver when they are walked.
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (!isLazy(i) && m_fields[i].type.id() == QMetaType::QDateTime)
+            return;
     auto ahead = std::make_unique<WalkAhead>();
     QList<int> keyAt;
     int valuesFrom = 0;

@@ -6,6 +6,8 @@
 #include "platform/ado/tests/adoTestDatabase.h"
 #include "testsupport/tempPostgres.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,10 +97,21 @@ TEST(AdoPgCursor, CountsInItsSnapshotAndReadsEveryBatch)
     EXPECT_TRUE(error.contains(QStringLiteral("nothing"))) << error.toStdString();
     EXPECT_FALSE(refused->next());
 
-    // A decimal is not a kind the cursor converts: the driver reads it.
+    // A decimal is not a kind the cursor converts: the driver reads it. The
+    // cursor lets its connection go at once, while it is still held.
     auto decimals = ado::PgCursor::start(desk->serverParameters(), QStringLiteral("SELECT id, amount FROM t"), count, {});
     EXPECT_EQ(decimals->ready(), ado::PgCursor::State::Unconverted);
     EXPECT_FALSE(decimals->next());
+    const QString others = QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                          "AND backend_type = 'client backend' AND pid <> pg_backend_pid()");
+    QElapsedTimer waited;
+    waited.start();
+    int left = scalarOn(desk, others).toInt();
+    while (left != 0 && waited.elapsed() < 20000) {
+        QThread::msleep(10);
+        left = scalarOn(desk, others).toInt();
+    }
+    EXPECT_EQ(left, 0);
 
     auto parameters = desk->serverParameters();
     for (auto& [keyword, value] : parameters)
