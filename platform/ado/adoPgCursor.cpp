@@ -32,6 +32,7 @@ namespace {
     X(PQntuples)                 \
     X(PQresultErrorMessage)      \
     X(PQfinish)                  \
+    X(PQresultMemorySize)        \
     X(PQresultStatus)            \
     X(PQstatus)                  \
     X(PQtransactionStatus)
@@ -46,9 +47,14 @@ const Functions* functions()
     return loaded.get(nullptr);
 }
 
-// Rows a batch, and batches fetched ahead of the one being read.
+// Rows a batch, and batches fetched ahead of the one being read: at least
+// two, and more while they hold less than kAheadBytes, so that the server
+// goes on finding rows while the records are still being opened and while
+// the walk is slower than the server for a while.
 constexpr int kBatchRows = 1000;
-constexpr size_t kAhead = 2;
+constexpr size_t kMinAhead = 2;
+constexpr size_t kMaxAhead = 8;
+constexpr size_t kAheadBytes = size_t(8) << 20;
 
 const QByteArray& fetchStatement()
 {
@@ -115,6 +121,7 @@ struct PgCursor::Shared {
     QString snapshot;
     qint64 count = -1;
     std::deque<PGresult*> ready;
+    size_t readyBytes = 0; // the memory of the batches ready
     bool stop = false;
     bool done = false;
     QString error;
@@ -222,14 +229,16 @@ struct PgCursor::Shared {
         fetch();
     }
 
-    // Batches until the last, an error or stop, at most kAhead ahead of
-    // the one being read.
+    // Batches until the last, an error or stop, ahead of the one being
+    // read as far as kMinAhead, kMaxAhead and kAheadBytes allow.
     void fetch()
     {
         for (;;) {
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [this] { return stop || ready.size() < kAhead; });
+                changed.wait(lock, [this] {
+                    return stop || ready.size() < kMinAhead || (ready.size() < kMaxAhead && readyBytes < kAheadBytes);
+                });
                 if (stop)
                     return;
             }
@@ -241,8 +250,10 @@ struct PgCursor::Shared {
             if (rows == 0 && batch)
                 pq->PQclear(batch);
             std::lock_guard lock(mutex);
-            if (rows > 0)
+            if (rows > 0) {
                 ready.push_back(batch);
+                readyBytes += pq->PQresultMemorySize(batch);
+            }
             if (rows < kBatchRows) {
                 done = true;
                 error = why;
@@ -341,6 +352,7 @@ bool PgCursor::next()
         return false;
     PGresult* next = s.ready.front();
     s.ready.pop_front();
+    s.readyBytes -= s.pq->PQresultMemorySize(next);
     s.changed.notify_all();
     lock.unlock();
     m_batch.reset(new PgBatch(next, m_columns));
