@@ -156,6 +156,36 @@ static bool readColumns(const Connection& connection, const QString& table, QLis
     return true;
 }
 
+// PostgreSQL: a table's primary key (its columns in key order) and the
+// columns of its foreign keys (each key's columns in its order, the keys
+// by name), in one query of the server's own catalog, by the table's exact
+// name (the driver folds names without quotes to lower case): the
+// information schema's views cost several times as much to plan and run,
+// and a table's records are opened often. The constraints are the
+// table's own: two tables may each have one of the same name.
+static bool readPostgresKeys(const Connection& connection, const QString& table, QStringList& primary,
+                             QStringList& foreign)
+{
+    primary.clear();
+    foreign.clear();
+    QSqlQuery q(connection.database());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral(
+            "SELECT k.contype, a.attname FROM pg_constraint k "
+            "CROSS JOIN LATERAL unnest(k.conkey) WITH ORDINALITY AS u(attnum, ord) "
+            "JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = u.attnum "
+            "WHERE k.contype IN ('p', 'f') AND k.conrelid = "
+            "(SELECT c.oid FROM pg_class c WHERE c.relname = ? AND c.relnamespace = current_schema()::regnamespace) "
+            "ORDER BY k.contype, k.conname, u.ord")))
+        return false;
+    q.addBindValue(table);
+    if (!q.exec())
+        return false;
+    while (q.next())
+        (q.value(0).toString() == QLatin1String("p") ? primary : foreign) << q.value(1).toString();
+    return true;
+}
+
 static QStringList readPrimaryKey(const Connection& connection, const QString& table)
 {
     if (!connection.isOpen() || table.isEmpty())
@@ -174,26 +204,9 @@ static QStringList readPrimaryKey(const Connection& connection, const QString& t
         return out;
     }
     if (connection.driver() == Driver::PostgreSQL) {
-        // By the exact name: the driver folds names without quotes to
-        // lower case. Read from the server's own catalog: the information
-        // schema's views cost several times as much to plan and run, and
-        // a table's records are opened often. Its primary key's index
-        // names the key's columns in their order.
-        QSqlQuery q(connection.database());
-        q.setForwardOnly(true);
-        if (!q.prepare(QStringLiteral(
-                "SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
-                "AND a.attnum = ANY (i.indkey) WHERE i.indisprimary AND i.indrelid = "
-                "(SELECT c.oid FROM pg_class c WHERE c.relname = ? AND c.relnamespace = current_schema()::regnamespace) "
-                "ORDER BY array_position(i.indkey::int2[], a.attnum)")))
-            return {};
-        q.addBindValue(table);
-        if (!q.exec())
-            return {};
-        QStringList out;
-        while (q.next())
-            out << q.value(0).toString();
-        return out;
+        QStringList primary, foreign;
+        readPostgresKeys(connection, table, primary, foreign);
+        return primary;
     }
     const QSqlIndex index = connection.database().primaryIndex(table);
     QStringList out;
@@ -206,18 +219,14 @@ static QStringList readForeignKeyColumns(const Connection& connection, const QSt
 {
     if (!connection.isOpen() || table.isEmpty())
         return {};
+    if (connection.driver() == Driver::PostgreSQL) {
+        QStringList primary, foreign;
+        readPostgresKeys(connection, table, primary, foreign);
+        return foreign;
+    }
     QString sql;
     if (connection.driver() == Driver::SQLite)
         sql = QStringLiteral("SELECT \"from\" FROM pragma_foreign_key_list(?) ORDER BY id, seq");
-    else if (connection.driver() == Driver::PostgreSQL)
-        // From the server's own catalog, as the primary key: each foreign
-        // key's columns in its order, the keys by name. The constraint is
-        // the table's own: two tables may each have one of the same name.
-        sql = QStringLiteral(
-            "SELECT a.attname FROM pg_constraint k CROSS JOIN LATERAL unnest(k.conkey) WITH ORDINALITY AS u(attnum, ord) "
-            "JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = u.attnum WHERE k.contype = 'f' AND k.conrelid = "
-            "(SELECT c.oid FROM pg_class c WHERE c.relname = ? AND c.relnamespace = current_schema()::regnamespace) "
-            "ORDER BY k.conname, u.ord");
     else
         return {};
     QSqlQuery q(connection.database());
@@ -440,15 +449,36 @@ QStringList keptKey(const Connection& connection, const QString& table, QHash<QS
     return key;
 }
 
+// On PostgreSQL both keys are read by one query: the scope keeps both.
+QStringList keptPostgresKey(const Connection& connection, const QString& table, bool wantPrimary)
+{
+    SchemaCache* cache = cacheOf(connection);
+    if (!cache || connection.driver() != Driver::PostgreSQL)
+        return {};
+    const auto& kept = wantPrimary ? cache->primaryKeys : cache->foreignKeys;
+    if (const auto found = kept.constFind(table); found != kept.constEnd())
+        return *found;
+    QStringList primary, foreign;
+    if (!connection.isOpen() || table.isEmpty() || !readPostgresKeys(connection, table, primary, foreign))
+        primary = foreign = QStringList();
+    cache->primaryKeys.insert(table, primary);
+    cache->foreignKeys.insert(table, foreign);
+    return wantPrimary ? primary : foreign;
+}
+
 } // namespace
 
 QStringList primaryKey(const Connection& connection, const QString& table)
 {
+    if (cacheOf(connection) && connection.driver() == Driver::PostgreSQL)
+        return keptPostgresKey(connection, table, true);
     return keptKey(connection, table, &SchemaCache::primaryKeys, readPrimaryKey);
 }
 
 QStringList foreignKeyColumns(const Connection& connection, const QString& table)
 {
+    if (cacheOf(connection) && connection.driver() == Driver::PostgreSQL)
+        return keptPostgresKey(connection, table, false);
     return keptKey(connection, table, &SchemaCache::foreignKeys, readForeignKeyColumns);
 }
 

@@ -188,6 +188,19 @@ TEST(AdoSchema, SchemaReadScopeKeepsWhatItReadUntilAStatementRuns)
         EXPECT_EQ(columnCount(), 3);
     }
     EXPECT_EQ(columnCount(), 4);
+    // A table's two kinds of key are kept from one read: keys another desk
+    // adds meanwhile show in neither until the scope ends.
+    run(other, "CREATE TABLE r (k INTEGER PRIMARY KEY)");
+    run(other, "CREATE TABLE w (a INTEGER, f INTEGER)");
+    {
+        const ado::SchemaReadScope scope(mine.get());
+        EXPECT_TRUE(ado::primaryKey(*mine, QStringLiteral("w")).isEmpty());
+        run(other, "ALTER TABLE w ADD PRIMARY KEY (a), ADD FOREIGN KEY (f) REFERENCES r (k)");
+        EXPECT_TRUE(ado::foreignKeyColumns(*mine, QStringLiteral("w")).isEmpty());
+        EXPECT_TRUE(ado::primaryKey(*mine, QStringLiteral("w")).isEmpty());
+    }
+    EXPECT_EQ(ado::primaryKey(*mine, QStringLiteral("w")), QStringList{QStringLiteral("a")});
+    EXPECT_EQ(ado::foreignKeyColumns(*mine, QStringLiteral("w")), QStringList{QStringLiteral("f")});
     // A scope of another connection keeps nothing of this one.
     const ado::SchemaReadScope elsewhere(other.get());
     run(other, "ALTER TABLE t ADD COLUMN e TEXT");
