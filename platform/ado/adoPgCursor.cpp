@@ -20,6 +20,7 @@ namespace {
 #define QUILLORY_PQ_FUNCTIONS(X) \
     X(PQclear)                   \
     X(PQconnectdbParams)         \
+    X(PQcancel)                  \
     X(PQdescribePortal)          \
     X(PQerrorMessage)            \
     X(PQexec)                    \
@@ -32,6 +33,8 @@ namespace {
     X(PQntuples)                 \
     X(PQresultErrorMessage)      \
     X(PQfinish)                  \
+    X(PQfreeCancel)              \
+    X(PQgetCancel)               \
     X(PQresultMemorySize)        \
     X(PQresultStatus)            \
     X(PQstatus)                  \
@@ -122,6 +125,11 @@ struct PgCursor::Shared {
     qint64 count = -1;
     std::deque<PGresult*> ready;
     size_t readyBytes = 0; // the memory of the batches ready
+    // While the worker waits on the server (busy), the cursor's end cancels
+    // what the server is doing: a statement waiting on another desk's lock
+    // would otherwise hold the one who closes the records.
+    PGcancel* cancel = nullptr;
+    bool busy = false;
     bool stop = false;
     bool done = false;
     QString error;
@@ -129,9 +137,23 @@ struct PgCursor::Shared {
 
     // The statement's result when it has the status wanted; else null,
     // with why it failed kept (the result freed).
+    PGresult* exec(const char* statement)
+    {
+        {
+            std::lock_guard lock(mutex);
+            if (stop)
+                return nullptr;
+            busy = true;
+        }
+        PGresult* result = pq->PQexec(conn, statement);
+        std::lock_guard lock(mutex);
+        busy = false;
+        return result;
+    }
+
     PGresult* run(const char* statement, ExecStatusType wanted)
     {
-        PGresult* result = pq->PQexec(conn, statement);
+        PGresult* result = exec(statement);
         if (result && pq->PQresultStatus(result) == wanted)
             return result;
         error = resultError(*pq, conn, result);
@@ -142,12 +164,15 @@ struct PgCursor::Shared {
 
     void settle(State to)
     {
+        std::lock_guard lock(mutex);
         // A cursor that cannot serve lets its connection go at once.
         if (to != State::Ready && conn) {
+            if (cancel)
+                pq->PQfreeCancel(cancel);
+            cancel = nullptr;
             pq->PQfinish(conn);
             conn = nullptr;
         }
-        std::lock_guard lock(mutex);
         settled = true;
         state = to;
         if (to != State::Ready)
@@ -174,6 +199,10 @@ struct PgCursor::Shared {
         if (!conn || pq->PQstatus(conn) != CONNECTION_OK) {
             error = conn ? resultError(*pq, conn, nullptr) : QStringLiteral("The database server did not answer.");
             return settle(State::NotOpened);
+        }
+        {
+            std::lock_guard lock(mutex);
+            cancel = pq->PQgetCancel(conn);
         }
         PGresult* r = run("BEGIN ISOLATION LEVEL REPEATABLE READ", PGRES_COMMAND_OK);
         if (!r)
@@ -242,7 +271,7 @@ struct PgCursor::Shared {
                 if (stop)
                     return;
             }
-            PGresult* batch = pq->PQexec(conn, fetchStatement().constData());
+            PGresult* batch = exec(fetchStatement().constData());
             const bool ok = batch && pq->PQresultStatus(batch) == PGRES_TUPLES_OK;
             const QString why = ok ? QString() : resultError(*pq, conn, batch);
             // A batch short of full is the last: the server has no more.
@@ -269,20 +298,22 @@ struct PgCursor::Shared {
         {
             std::lock_guard lock(mutex);
             stop = true;
+            if (busy && cancel) {
+                char why[256];
+                pq->PQcancel(cancel, why, int(sizeof why));
+            }
         }
         changed.notify_all();
         if (worker.joinable())
             worker.join();
         for (PGresult* batch : ready)
             pq->PQclear(batch);
-        // The transaction goes, and the cursor with it, then the
-        // connection; on a connection that was lost the rollback fails.
-        if (conn) {
-            if (pq->PQstatus(conn) == CONNECTION_OK && pq->PQtransactionStatus(conn) != PQTRANS_IDLE)
-                if (PGresult* r = pq->PQexec(conn, "ROLLBACK"))
-                    pq->PQclear(r);
+        if (cancel)
+            pq->PQfreeCancel(cancel);
+        // The connection goes, and the server ends its transaction and the
+        // cursor with it.
+        if (conn)
             pq->PQfinish(conn);
-        }
     }
 };
 

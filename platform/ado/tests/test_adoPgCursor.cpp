@@ -121,3 +121,40 @@ TEST(AdoPgCursor, CountsInItsSnapshotAndReadsEveryBatch)
     EXPECT_EQ(nowhere->ready(&error), ado::PgCursor::State::NotOpened);
     EXPECT_TRUE(error.contains(QStringLiteral("no_such_database"))) << error.toStdString();
 }
+
+// A cursor ended while its statement waits on another desk's lock (a
+// change of the table's columns in progress) ends at once: the statement
+// is cancelled, not waited for, even with no statement time-out.
+TEST(AdoPgCursor, EndingItCancelsAStatementWaitingOnALock)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto desk = openOn(pg.connectionString() + QStringLiteral(";Statement Timeout=0"));
+    auto holder = openOn(pg.connectionString());
+    // The server's activity seen from outside a transaction: inside one it
+    // is read once.
+    auto watcher = openOn(pg.connectionString());
+    execAll(holder, {QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY)")});
+    ASSERT_TRUE(holder->beginTransaction());
+    execAll(holder, {QStringLiteral("LOCK TABLE t IN ACCESS EXCLUSIVE MODE")});
+    const QString waiting = QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                           "AND wait_event_type = 'Lock' AND query LIKE 'DECLARE %'");
+    const auto waitFor = [&](int n) {
+        QElapsedTimer waited;
+        waited.start();
+        int now = scalarOn(watcher, waiting).toInt();
+        while (now != n && waited.elapsed() < 20000) {
+            QThread::msleep(10);
+            now = scalarOn(watcher, waiting).toInt();
+        }
+        return now;
+    };
+    auto cursor = ado::PgCursor::start(desk->serverParameters(), QStringLiteral("SELECT id FROM t"), {}, {});
+    ASSERT_EQ(waitFor(1), 1);
+    cursor.reset();
+    // Gone while the lock is still held.
+    EXPECT_EQ(waitFor(0), 0);
+    EXPECT_TRUE(holder->rollbackTransaction());
+}
