@@ -476,13 +476,14 @@ QString sortedQueryText(const QString& cs)
 }
 
 // The anchors' input: the connection string and, on the next line, the
-// query they run.
-QString plainQueryInput(int64_t rows)
+// query they run; empty when either was not made.
+QString plainInputOf(const QString& cs)
 {
-    const QString cs = pgConnectionString(rows);
     const QString sql = cs.isEmpty() ? QString() : sortedQueryText(cs);
     return sql.isEmpty() ? QString() : cs + u'\n' + sql;
 }
+
+QString plainQueryInput(int64_t rows) { return plainInputOf(pgConnectionString(rows)); }
 
 // The rows of the anchor's query (input as plainQueryInput gives it) read
 // forward through Qt SQL on a connection of its own; each row's badge
@@ -573,8 +574,8 @@ bool pgPageJumpIsThePlainQuerys(const QString& cs, int64_t rows)
 {
     const QStringList jumped = jumpedBadges();
     jumpedBadges().clear();
-    const QString sql = sortedQueryText(cs);
-    return !sql.isEmpty() && pgPageJumpByQuery(cs + u'\n' + sql, rows) && jumpedBadges() == jumped;
+    const QString plain = plainInputOf(cs);
+    return !plain.isEmpty() && pgPageJumpByQuery(plain, rows) && jumpedBadges() == jumped;
 }
 
 const bool pgGrowthRegistered =
@@ -617,12 +618,11 @@ void BM_PgSortedWalk(benchmark::State& state)
         state.SkipWithError("the PostgreSQL server or its people were not made");
         return;
     }
-    const QString sql = sortedQueryText(cs);
-    if (sql.isEmpty()) {
+    const QString plain = plainInputOf(cs);
+    if (plain.isEmpty()) {
         state.SkipWithError("the session's query was not made");
         return;
     }
-    const QString plain = cs + u'\n' + sql;
     bool ok = true;
     benchAnchor::runPaired(
         state, "plain_forward_query", [&](size_t) { ok = pgWalkSorted(cs, rows) && ok; },

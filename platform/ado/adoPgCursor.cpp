@@ -6,6 +6,7 @@
 #include <QTime>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <charconv>
 #include <condition_variable>
 #include <cstring>
@@ -67,24 +68,30 @@ const QByteArray& fetchStatement()
 
 // The kinds of column converted here, by the server's type, and the type
 // the driver gives each as (text, varchar, bpchar and name are texts).
+struct KindOfType {
+    Oid type;
+    PgCursor::Kind kind;
+    QMetaType::Type meta;
+};
+constexpr KindOfType kKinds[] = {
+    {16, PgCursor::Kind::Bool, QMetaType::Bool},      {20, PgCursor::Kind::BigInt, QMetaType::LongLong},
+    {21, PgCursor::Kind::Int, QMetaType::Int},        {23, PgCursor::Kind::Int, QMetaType::Int},
+    {26, PgCursor::Kind::Int, QMetaType::Int},        {700, PgCursor::Kind::Real, QMetaType::Double},
+    {701, PgCursor::Kind::Real, QMetaType::Double},   {19, PgCursor::Kind::Text, QMetaType::QString},
+    {25, PgCursor::Kind::Text, QMetaType::QString},   {1042, PgCursor::Kind::Text, QMetaType::QString},
+    {1043, PgCursor::Kind::Text, QMetaType::QString}, {1082, PgCursor::Kind::Date, QMetaType::QDate},
+    {1083, PgCursor::Kind::Time, QMetaType::QTime},
+};
+
 bool kindOf(Oid type, PgCursor::Kind& kind, QMetaType& meta)
 {
-    switch (type) {
-    case 16: kind = PgCursor::Kind::Bool; meta = QMetaType(QMetaType::Bool); return true;
-    case 20: kind = PgCursor::Kind::BigInt; meta = QMetaType(QMetaType::LongLong); return true;
-    case 21:
-    case 23:
-    case 26: kind = PgCursor::Kind::Int; meta = QMetaType(QMetaType::Int); return true;
-    case 700:
-    case 701: kind = PgCursor::Kind::Real; meta = QMetaType(QMetaType::Double); return true;
-    case 19:
-    case 25:
-    case 1042:
-    case 1043: kind = PgCursor::Kind::Text; meta = QMetaType(QMetaType::QString); return true;
-    case 1082: kind = PgCursor::Kind::Date; meta = QMetaType(QMetaType::QDate); return true;
-    case 1083: kind = PgCursor::Kind::Time; meta = QMetaType(QMetaType::QTime); return true;
-    default: return false;
-    }
+    for (const KindOfType& k : kKinds)
+        if (k.type == type) {
+            kind = k.kind;
+            meta = QMetaType(k.meta);
+            return true;
+        }
+    return false;
 }
 
 QString resultError(const Functions& pq, PGconn* conn, const PGresult* result)
@@ -135,8 +142,8 @@ struct PgCursor::Shared {
     QString error;
     std::thread worker;
 
-    // The statement's result when it has the status wanted; else null,
-    // with why it failed kept (the result freed).
+    // The statement's result, the worker busy while the server runs it;
+    // null once the cursor is ending.
     PGresult* exec(const char* statement)
     {
         {
@@ -151,6 +158,8 @@ struct PgCursor::Shared {
         return result;
     }
 
+    // The statement's result when it has the status wanted; else null,
+    // with why it failed kept (the result freed).
     PGresult* run(const char* statement, ExecStatusType wanted)
     {
         PGresult* result = exec(statement);
@@ -364,6 +373,11 @@ qint64 PgCursor::count() const
 {
     std::lock_guard lock(m_shared->mutex);
     return m_shared->count;
+}
+
+bool PgCursor::mayRead(const QMetaType& type)
+{
+    return std::any_of(std::begin(kKinds), std::end(kKinds), [&](const KindOfType& k) { return type.id() == k.meta; });
 }
 
 int PgCursor::columns() const { return m_columns ? int(m_columns->kinds.size()) : 0; }

@@ -95,6 +95,9 @@ public:
 
     // The kinds of column converted here.
     enum class Kind { Bool, Int, BigInt, Real, Text, Date, Time };
+    // Whether a column the driver gives as type may be one converted here
+    // (a date with a time, for one, never is).
+    static bool mayRead(const QMetaType& type);
     // A column's text of the kind given, as the server sends it (not
     // NULL), made the value the driver gives.
     static QVariant valueOfText(Kind kind, const char* text, int length);

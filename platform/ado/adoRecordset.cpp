@@ -551,21 +551,19 @@ QString withoutOrderBy(const QString& sql, const QueryWords& words)
 
 } // namespace
 
-QString Recordset::countQuery() const
+QString Recordset::countQuery(bool withSnapshot) const
 {
     QueryWords words;
-    return QStringLiteral("SELECT COUNT(*) FROM (%1) AS q")
-        .arg(topLevelWords(m_sql, words) ? withoutOrderBy(m_sql, words) : m_sql);
+    return QStringLiteral("SELECT %1COUNT(*) FROM (%2) AS q")
+        .arg(withSnapshot ? QStringLiteral("txid_current_snapshot()::text, ") : QString(),
+             topLevelWords(m_sql, words) ? withoutOrderBy(m_sql, words) : m_sql);
 }
 
 bool Recordset::countRows(int& count, QString* snapshot) const
 {
     // The server's snapshot in the same statement: the one the rows were
     // counted in.
-    QString sql = countQuery();
-    if (snapshot)
-        sql.replace(0, int(sizeof("SELECT ") - 1), QStringLiteral("SELECT txid_current_snapshot()::text, "));
-    Command counting(m_connection, sql);
+    Command counting(m_connection, countQuery(snapshot != nullptr));
     counting.setParameters(m_parameters);
     QueryResult n;
     const int at = snapshot ? 1 : 0;
@@ -611,11 +609,7 @@ Recordset::Deferred Recordset::openDeferred()
         }
         if (result.fields.size() != width + m_fields.size())
             return Deferred::NotDeferred;
-        // A column the engine could not type without rows takes the type
-        // its values give.
-        for (int i = 0; i < m_fields.size(); ++i)
-            if (!m_fields[i].type.isValid() && !isLazy(i))
-                m_fields[i].type = result.fields[width + i].type;
+        typeByPage(result.fields, width);
         valued = std::move(result.rows);
         flat.reserve(valued.size() * width);
         for (const QList<QVariant>& row : std::as_const(valued))
@@ -1114,6 +1108,16 @@ bool Recordset::fetchKeyset()
     return true;
 }
 
+void Recordset::typeByPage(const QList<FieldInfo>& page, int from) const
+{
+    // A column the engine could not type without rows takes the type its
+    // values give.
+    auto& fields = const_cast<Recordset*>(this)->m_fields;
+    for (int i = 0; i < fields.size() && from + i < page.size(); ++i)
+        if (!fields[i].type.isValid() && !isLazy(i))
+            fields[i].type = page[from + i].type;
+}
+
 bool Recordset::loadAround(int pos) const
 {
     constexpr int kPage = 500;
@@ -1249,14 +1253,9 @@ bool Recordset::loadAround(int pos) const
         QueryResult result;
         if (!cmd.executeQuery(result))
             return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
-        auto& fields = const_cast<Recordset*>(this)->m_fields;
-        if (fields.isEmpty())
-            fields = result.fields;
-        // A column the engine could not type without rows takes the type
-        // its values give.
-        for (int i = 0; i < fields.size() && i < result.fields.size(); ++i)
-            if (!fields[i].type.isValid() && !isLazy(i))
-                fields[i].type = result.fields[i].type;
+        if (m_fields.isEmpty())
+            const_cast<Recordset*>(this)->m_fields = result.fields;
+        typeByPage(result.fields, 0);
         if (result.fields.size() != m_fields.size())
             return m_error.fail(errProvider, QStringLiteral("The records changed their columns; read them again."));
         rows = std::move(result.rows);
@@ -1551,23 +1550,28 @@ QString Recordset::streamQuery(QList<int>& keyAt, int& valuesFrom) const
     return keyedQuery(select);
 }
 
+std::unique_ptr<PgCursor> Recordset::startCursor(const QString& sql) const
+{
+    // In the snapshot of the count at open the rows are counted already.
+    return PgCursor::start(m_connection->serverParameters(), sql, countQuery(), m_countSnapshot);
+}
+
 void Recordset::prepareWalk() const
 {
     m_walkAhead.reset();
     if (m_connection->driver() != Driver::PostgreSQL || !m_parameters.isEmpty() || !m_keyset || m_keysComplete
         || m_keyStore || m_connection->inTransaction() || !keysStorable())
         return;
-    // A date with a time is not a kind the cursor reads: such rows are
+    // Rows with a column the cursor never reads (a date with a time) are
     // read through the driver when they are walked.
     for (int i = 0; i < m_fields.size(); ++i)
-        if (!isLazy(i) && m_fields[i].type.id() == QMetaType::QDateTime)
+        if (!isLazy(i) && m_fields[i].type.isValid() && !PgCursor::mayRead(m_fields[i].type))
             return;
     auto ahead = std::make_unique<WalkAhead>();
     QList<int> keyAt;
     int valuesFrom = 0;
     ahead->sql = streamQuery(keyAt, valuesFrom);
-    // In the count's snapshot the rows are counted already.
-    ahead->cursor = PgCursor::start(m_connection->serverParameters(), ahead->sql, countQuery(), m_countSnapshot);
+    ahead->cursor = startCursor(ahead->sql);
     // A list nobody walks lets its cursor go, and the connection with it.
     QTimer::singleShot(kStreamMs, &ahead->timerContext, [this] { m_walkAhead.reset(); });
     m_walkAhead = std::move(ahead);
@@ -1595,7 +1599,7 @@ Recordset::Stored Recordset::startStream() const
         std::unique_ptr<PgCursor> cursor = ahead && ahead->sql == sql ? std::move(ahead->cursor) : nullptr;
         ahead.reset();
         if (!cursor)
-            cursor = PgCursor::start(m_connection->serverParameters(), sql, countQuery(), m_countSnapshot);
+            cursor = startCursor(sql);
         switch (cursor->ready()) {
         case PgCursor::State::Ready:
             if (cursor->columns() != columns)

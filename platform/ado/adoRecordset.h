@@ -86,6 +86,7 @@ namespace ado {
 
 class Connection;
 class PgBatch;
+class PgCursor;
 class SQLiteKeyStore;
 
 enum class EditMode { None, Editing, Adding };
@@ -268,6 +269,9 @@ private:
     // its order; on PostgreSQL, with snapshot, the server's snapshot the
     // COUNT ran in as well.
     bool countRows(int& count, QString* snapshot = nullptr) const;
+    // The fields' types the engine could not give without rows, from a
+    // page's fields (the record's from `from` on).
+    void typeByPage(const QList<FieldInfo>& page, int from) const;
     // A walk forward on PostgreSQL (see above) reads its rows from one
     // query on a connection of its own as it reaches them,
     // writing only their keys into the store: Read when the row at pos was
@@ -280,8 +284,10 @@ private:
     // The stream's query: the key's columns first where the row does not
     // hold them, then the row's; keyAt and valuesFrom say where they stand.
     QString streamQuery(QList<int>& keyAt, int& valuesFrom) const;
-    // The COUNT of the query's rows.
-    QString countQuery() const;
+    // The COUNT of the query's rows, after the server's snapshot where asked.
+    QString countQuery(bool withSnapshot = false) const;
+    // The walk's cursor over sql, started on a connection of its own.
+    std::unique_ptr<PgCursor> startCursor(const QString& sql) const;
     // On opening a large table's rows on PostgreSQL, the walk's cursor is
     // started (connected and declared on its own connection) while the
     // rest of the open goes on, for a walk forward (a print, an export)

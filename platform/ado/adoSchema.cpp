@@ -168,6 +168,8 @@ static bool readPostgresKeys(const Connection& connection, const QString& table,
 {
     primary.clear();
     foreign.clear();
+    if (!connection.isOpen() || table.isEmpty())
+        return false;
     QSqlQuery q(connection.database());
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral(
@@ -433,53 +435,36 @@ bool columns(const Connection& connection, const QString& table, QList<ColumnInf
 
 namespace {
 
-// A table's key columns as the scope keeps them in `kept`, read by read.
-template <class Read>
-QStringList keptKey(const Connection& connection, const QString& table, QHash<QString, QStringList> SchemaCache::*kept,
-                    Read read)
+// A table's primary key (primary) or foreign key columns as the scope
+// keeps them, read by read. On PostgreSQL one query reads both kinds, and
+// the scope keeps both from it.
+QStringList keptKey(const Connection& connection, const QString& table, bool primary)
 {
     SchemaCache* cache = cacheOf(connection);
     if (!cache)
-        return read(connection, table);
-    const auto found = (cache->*kept).constFind(table);
-    if (found != (cache->*kept).constEnd())
-        return *found;
-    const QStringList key = read(connection, table);
-    (cache->*kept).insert(table, key);
-    return key;
-}
-
-// On PostgreSQL both keys are read by one query: the scope keeps both.
-QStringList keptPostgresKey(const Connection& connection, const QString& table, bool wantPrimary)
-{
-    SchemaCache* cache = cacheOf(connection);
-    if (!cache || connection.driver() != Driver::PostgreSQL)
-        return {};
-    const auto& kept = wantPrimary ? cache->primaryKeys : cache->foreignKeys;
+        return primary ? readPrimaryKey(connection, table) : readForeignKeyColumns(connection, table);
+    auto& kept = primary ? cache->primaryKeys : cache->foreignKeys;
     if (const auto found = kept.constFind(table); found != kept.constEnd())
         return *found;
-    QStringList primary, foreign;
-    if (!connection.isOpen() || table.isEmpty() || !readPostgresKeys(connection, table, primary, foreign))
-        primary = foreign = QStringList();
-    cache->primaryKeys.insert(table, primary);
-    cache->foreignKeys.insert(table, foreign);
-    return wantPrimary ? primary : foreign;
+    if (connection.driver() == Driver::PostgreSQL) {
+        QStringList own, foreign;
+        readPostgresKeys(connection, table, own, foreign);
+        cache->primaryKeys.insert(table, own);
+        cache->foreignKeys.insert(table, foreign);
+        return primary ? own : foreign;
+    }
+    const QStringList key = primary ? readPrimaryKey(connection, table) : readForeignKeyColumns(connection, table);
+    kept.insert(table, key);
+    return key;
 }
 
 } // namespace
 
-QStringList primaryKey(const Connection& connection, const QString& table)
-{
-    if (cacheOf(connection) && connection.driver() == Driver::PostgreSQL)
-        return keptPostgresKey(connection, table, true);
-    return keptKey(connection, table, &SchemaCache::primaryKeys, readPrimaryKey);
-}
+QStringList primaryKey(const Connection& connection, const QString& table) { return keptKey(connection, table, true); }
 
 QStringList foreignKeyColumns(const Connection& connection, const QString& table)
 {
-    if (cacheOf(connection) && connection.driver() == Driver::PostgreSQL)
-        return keptPostgresKey(connection, table, false);
-    return keptKey(connection, table, &SchemaCache::foreignKeys, readForeignKeyColumns);
+    return keptKey(connection, table, false);
 }
 
 } // namespace ado
