@@ -4,6 +4,7 @@
 // engine's text, refuses anything but one SELECT when it came in a
 // document, and writes back the block it read.
 #include "data/modDataRegistration.h"
+#include "data/filter/clsZDOSort.h"
 #include "data/select/clsZDOSchemaJoin.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/clsZDORecordset.h"
@@ -14,10 +15,12 @@
 #include "texts/modServices.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -395,6 +398,71 @@ TEST(DataSession, AFileThatIsNoDatabaseIsRefusedAtOpen)
     EXPECT_TRUE(s.peekErrorMessage().contains(QStringLiteral("cards.mdb")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), text);
+}
+
+// A print's walk through the records of a large server table, in the
+// session's sort: every row once, in order, read through the cursor the
+// records started on a connection of their own when they opened.
+TEST(DataSession, WalksALargePostgreSQLTableInItsSortThroughTheCursorStartedAtOpen)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto prompt = installPrompt();
+    const QString cs = pg.connectionString();
+    constexpr int kRows = 25000;
+    ado::Connection c;
+    ASSERT_TRUE(c.open(cs)) << c.lastError().toStdString();
+    ASSERT_TRUE(run(c, QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" TEXT)")));
+    // Names in an order unlike the ids'.
+    ASSERT_TRUE(run(c, QStringLiteral("INSERT INTO \"People\" SELECT g, 'N' || lpad(((g * 7919) % %1)::text, 6, '0') "
+                                      "FROM generate_series(1, %1) g")
+                           .arg(kRows)));
+    clsZDOSession s;
+    s.getAddress()->setDBType(10);
+    s.getAddress()->setConnectionSettings(cs);
+    ASSERT_TRUE(s.isConnected()) << s.peekErrorMessage().toStdString();
+    s.getCommand()->setLinkedTable(QStringLiteral("People"));
+    clsZDOSelectStatement* st = s.getCommand()->getSelectStatement();
+    st->getSelectSortChoice()->setSortChoice(1);
+    auto* sort = dynamic_cast<clsZDOSort*>(st->getSelectSortChoice()->getSortObject());
+    ASSERT_NE(sort, nullptr);
+    sort->setSortOption(1);
+    clsZDOSortCriteria byName;
+    byName.setColumnName(QStringLiteral("Name"));
+    byName.setSortOrder(1);
+    sort->getSortCriteriaList()->addSortCriteria(&byName);
+    ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+    infZDORecordset* r = s.getRecordset();
+    EXPECT_EQ(r->getRecordCount(), kRows);
+    const auto cursorsReading = [&] {
+        QSqlQuery q(c.database());
+        return q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE query LIKE 'FETCH %'")) && q.next()
+            ? q.value(0).toInt()
+            : -1;
+    };
+    // Before any move, the records' cursor is reading ahead.
+    QElapsedTimer waited;
+    waited.start();
+    int ahead = cursorsReading();
+    while (ahead != 1 && waited.elapsed() < 20000) {
+        QThread::msleep(10);
+        ahead = cursorsReading();
+    }
+    EXPECT_EQ(ahead, 1);
+    QString last;
+    int walked = 0, unordered = 0, cursors = -1;
+    for (bool ok = r->moveToFirstRecord(); ok && r->isPointingToValidRecord(); ok = r->moveToNextRecord()) {
+        const QString name = r->getFieldValue(QStringLiteral("Name")).toString();
+        unordered += name < last;
+        last = name;
+        if (++walked == 5000)
+            cursors = cursorsReading();
+    }
+    EXPECT_EQ(walked, kRows) << s.peekErrorMessage().toStdString();
+    EXPECT_EQ(unordered, 0);
+    EXPECT_EQ(cursors, 1);
 }
 
 TEST(DataSession, OpensAThrowawayPostgreSQLDatabase)
