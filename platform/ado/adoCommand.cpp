@@ -174,6 +174,8 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
     // statement whose tables changed meanwhile is compiled again by the
     // engine itself.
     const bool keep = forRows && out && withParameters && m_connection->driver() == Driver::SQLite;
+    if (m_connection->driver() == Driver::SQLite)
+        m_connection->readSchemaIfChanged();
     std::unique_ptr<QSqlQuery> kept = keep ? m_connection->takePrepared(m_text) : nullptr;
     const bool prepared = kept != nullptr;
     if (!kept) {

@@ -1,6 +1,7 @@
 #include "platform/ado/adoConnection.h"
 
 #include "platform/ado/adoConnectionString.h"
+#include "platform/ado/adoSQLiteQuery.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -148,6 +149,22 @@ std::vector<std::pair<QByteArray, QByteArray>> Connection::serverParameters() co
         options += " -c default_transaction_read_only=on";
     out.emplace_back("options", options);
     return out;
+}
+
+void Connection::readSchemaIfChanged()
+{
+    // Once another connection changed a table's shape, a statement
+    // compiled against the schema this connection last read is compiled
+    // again by the engine as it first runs, and may then have more columns
+    // than the driver, which counted them before the run, has room for.
+    // So the schema is read again first (a read of the schema table runs
+    // into the change and reloads it), and the statements kept go.
+    const std::optional<qlonglong> now = sqliteSchemaVersion(*this);
+    if (now == m_seenSchema)
+        return;
+    m_prepared.clear();
+    sqliteReadSchema(*this);
+    m_seenSchema = now;
 }
 
 std::unique_ptr<QSqlQuery> Connection::takePrepared(const QString& sql)

@@ -28,6 +28,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -98,6 +99,10 @@ public:
     // none is kept), so a statement is never run twice at once; keepPrepared
     // takes it back once its rows are read and the statement is reset.
     std::unique_ptr<QSqlQuery> takePrepared(const QString& sql);
+    // SQLite: before a statement is compiled or run, reads the schema
+    // again where another connection changed it, and lets the kept
+    // statements go then.
+    void readSchemaIfChanged();
     void keepPrepared(const QString& sql, std::unique_ptr<QSqlQuery> query);
 
 private:
@@ -120,6 +125,8 @@ private:
     std::vector<std::pair<QByteArray, QByteArray>> m_serverParameters;
     ErrorState m_error;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
+    // The version of the schema the connection last read.
+    std::optional<qlonglong> m_seenSchema;
 };
 
 // The text of a Qt SQL error: the database's own message when it gave one.

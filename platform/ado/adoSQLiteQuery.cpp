@@ -829,6 +829,23 @@ std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection
     return std::pair<qlonglong, qlonglong>(sqlite3_column_int64(st.st, 0), sqlite3_total_changes64(db));
 }
 
+std::optional<qlonglong> sqliteSchemaVersion(const Connection& connection)
+{
+    sqlite3* db = handleOf(connection);
+    Statement st;
+    if (!db || !prepare(db, QStringLiteral("PRAGMA schema_version"), st) || sqlite3_step(st.st) != SQLITE_ROW)
+        return std::nullopt;
+    return sqlite3_column_int64(st.st, 0);
+}
+
+void sqliteReadSchema(const Connection& connection)
+{
+    sqlite3* db = handleOf(connection);
+    Statement st;
+    if (db && prepare(db, QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"), st))
+        sqlite3_step(st.st);
+}
+
 QStringList sqliteDeclaredTypes(const QSqlQuery& query) { return eachColumn(query, &sqlite3_column_decltype); }
 
 QStringList sqliteColumnNames(const QSqlQuery& query) { return eachColumn(query, &sqlite3_column_name); }

@@ -79,6 +79,15 @@ bool sqliteSortedKeys(const Connection& connection, const QString& sql, const QV
 // nullopt when the connection is not SQLite.
 std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection& connection);
 
+// The version of the database's schema, which changes with every change
+// to a table's shape, by any connection; nullopt when the connection is
+// not SQLite.
+std::optional<qlonglong> sqliteSchemaVersion(const Connection& connection);
+
+// Has the connection read the database's schema again where it changed
+// since the connection last read it.
+void sqliteReadSchema(const Connection& connection);
+
 // The words of a query outside quotes, brackets and parentheses, lower
 // case, each with where it starts (a quoted name as "\"", a comma as ","),
 // for finding its clauses. False for a text with a comment, or a quote or
