@@ -369,9 +369,13 @@ const bool growthRegistered =
 // number id) in a store of its own, a SQLite file. The walk, a walk
 // forward from the first page, takes its rows straight from one cursor
 // over the session's query, on a connection of the recordset's own that a
-// thread of the cursor's opens while the recordset is still being opened,
-// a thousand rows a fetch, the next fetched on that thread while the
-// walk reads these, each row's values made only when they are read, and
+// thread of the cursor's opens while the recordset is still being opened
+// (as soon as the table's columns are known, where the server's estimate
+// of its rows says it is large, as it does here once the table was
+// analysed; else while the rows are counted), a thousand rows a fetch,
+// the next fetch sent before the last one's rows are taken in, and those
+// fetched on that thread while the walk reads these, each row's values
+// made only when they are read, and
 // writes only their keys into the store (a page's keys as one list,
 // on the store's own thread), checking before each page that the server's
 // snapshot (txid_current_snapshot) is still the one the cursor reads in,

@@ -342,7 +342,7 @@ QVariant clsZDORecordset::fetchedValueAt(int index) const
         const_cast<clsZDORecordset*>(this)->failedRead();
         return QVariant();
     }
-    return modADORecordset::withoutPadding(m_rows, index, value);
+    return modADORecordset::withoutPadding(m_rows, index, std::move(value));
 }
 
 std::optional<clsZDORecordset::Column> clsZDORecordset::getCurrentColumn(const QString& name) const

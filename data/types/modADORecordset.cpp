@@ -97,7 +97,7 @@ QVariant rsGetFieldValue(const ado::Recordset* rs, const QString& fieldName)
     const auto index = getADOFieldByName(rs, fieldName);
     if (!index)
         return QVariant();
-    const QVariant value = rs->value(*index);
+    QVariant value = rs->value(*index);
     if (rs->lastErrorNumber() != 0 && !value.isValid()) {
         modCLShare::reportError(QStringLiteral("modADORecordset.rsGetFieldValue"), rs->lastErrorNumber());
         return QVariant();
@@ -107,14 +107,14 @@ QVariant rsGetFieldValue(const ado::Recordset* rs, const QString& fieldName)
         const int32_t type = ado::typeFromMetaType(f.type, f.length).type;
         return modADODataTypes::isNumericDataType(type) ? QVariant(int16_t(0)) : QVariant(QString());
     }
-    return withoutPadding(*rs, *index, value);
+    return withoutPadding(*rs, *index, std::move(value));
 }
 
-QVariant withoutPadding(const ado::Recordset& rs, int index, const QVariant& value)
+QVariant withoutPadding(const ado::Recordset& rs, int index, QVariant value)
 {
     if (value.typeId() != QMetaType::QString)
         return value;
-    const ado::FieldInfo f = rs.field(index);
+    const ado::FieldInfo& f = rs.field(index);
     if (!f.fixedLength || !modADODataTypes::isTextDataType(ado::typeFromMetaType(f.type, f.length).type))
         return value;
     QString text = value.toString();

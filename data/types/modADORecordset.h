@@ -40,7 +40,7 @@ QVariant rsGetFieldValue(const ado::Recordset* rs, const QString& fieldName);
 // A value of a fixed-length text field without the engine's padding:
 // blanks trimmed at both ends, then the NUL characters at its end removed.
 // Any other value, and a value of any other field, unchanged.
-QVariant withoutPadding(const ado::Recordset& rs, int index, const QVariant& value);
+QVariant withoutPadding(const ado::Recordset& rs, int index, QVariant value);
 void cancelRecordset(ado::Recordset* rs);
 void cancelPendingUpdate(ado::Recordset* rs);
 inline bool supportsUpdate(const ado::Recordset* rs) { return supportsOption(rs, adUpdate); }

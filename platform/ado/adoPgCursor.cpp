@@ -23,8 +23,11 @@ namespace {
     X(PQconnectdbParams)         \
     X(PQcancel)                  \
     X(PQdescribePortal)          \
+    X(PQenterPipelineMode)       \
     X(PQerrorMessage)            \
     X(PQexec)                    \
+    X(PQflush)                   \
+    X(PQgetResult)               \
     X(PQfformat)                 \
     X(PQftype)                   \
     X(PQgetisnull)               \
@@ -38,6 +41,9 @@ namespace {
     X(PQgetCancel)               \
     X(PQresultMemorySize)        \
     X(PQresultStatus)            \
+    X(PQsendFlushRequest)        \
+    X(PQsendQuery)               \
+    X(PQsendQueryParams)         \
     X(PQstatus)                  \
     X(PQtransactionStatus)
 
@@ -139,6 +145,7 @@ struct PgCursor::Shared {
     bool busy = false;
     bool stop = false;
     bool done = false;
+    bool finished = false; // the worker has returned
     QString error;
     std::thread worker;
 
@@ -158,6 +165,44 @@ struct PgCursor::Shared {
         return result;
     }
 
+    // The results of statements sent as one (one round trip), each with
+    // the status wanted, into results; else false, with why the first that
+    // failed did kept (every result freed).
+    bool runAll(const QByteArray& statements, const std::vector<ExecStatusType>& wanted,
+                std::vector<PGresult*>& results)
+    {
+        {
+            std::lock_guard lock(mutex);
+            if (stop)
+                return false;
+            busy = true;
+        }
+        const bool sent = pq->PQsendQuery(conn, statements.constData()) == 1;
+        bool ok = sent;
+        if (!sent)
+            error = resultError(*pq, conn, nullptr);
+        // Every result taken, up to the end of the statements.
+        while (PGresult* result = sent ? pq->PQgetResult(conn) : nullptr) {
+            if (ok && (results.size() >= wanted.size() || pq->PQresultStatus(result) != wanted[results.size()])) {
+                error = resultError(*pq, conn, result);
+                ok = false;
+            }
+            results.push_back(result);
+        }
+        {
+            std::lock_guard lock(mutex);
+            busy = false;
+        }
+        if (ok && results.size() == wanted.size())
+            return true;
+        if (ok)
+            error = resultError(*pq, conn, nullptr);
+        for (PGresult* result : results)
+            pq->PQclear(result);
+        results.clear();
+        return false;
+    }
+
     // The statement's result when it has the status wanted; else null,
     // with why it failed kept (the result freed).
     PGresult* run(const char* statement, ExecStatusType wanted)
@@ -171,17 +216,24 @@ struct PgCursor::Shared {
         return nullptr;
     }
 
+    // The connection let go (the server ends the transaction and the
+    // cursor with it); under the lock.
+    void release()
+    {
+        if (cancel)
+            pq->PQfreeCancel(cancel);
+        cancel = nullptr;
+        if (conn)
+            pq->PQfinish(conn);
+        conn = nullptr;
+    }
+
     void settle(State to)
     {
         std::lock_guard lock(mutex);
         // A cursor that cannot serve lets its connection go at once.
-        if (to != State::Ready && conn) {
-            if (cancel)
-                pq->PQfreeCancel(cancel);
-            cancel = nullptr;
-            pq->PQfinish(conn);
-            conn = nullptr;
-        }
+        if (to != State::Ready)
+            release();
         settled = true;
         state = to;
         if (to != State::Ready)
@@ -213,14 +265,17 @@ struct PgCursor::Shared {
             std::lock_guard lock(mutex);
             cancel = pq->PQgetCancel(conn);
         }
-        PGresult* r = run("BEGIN ISOLATION LEVEL REPEATABLE READ", PGRES_COMMAND_OK);
-        if (!r)
+        // The transaction begun, its snapshot taken (the first statement in
+        // it takes the one every later statement reads in) and the query
+        // declared, in one round trip.
+        std::vector<PGresult*> begun;
+        if (!runAll("BEGIN ISOLATION LEVEL REPEATABLE READ; SELECT txid_current_snapshot()::text; " + declare,
+                    {PGRES_COMMAND_OK, PGRES_TUPLES_OK, PGRES_COMMAND_OK}, begun))
             return settle(State::Refused);
-        pq->PQclear(r);
-        if (!(r = run("SELECT txid_current_snapshot()::text", PGRES_TUPLES_OK)))
-            return settle(State::Refused);
+        PGresult* r = begun[1];
         const QString seen = pq->PQntuples(r) == 1 ? QString::fromUtf8(pq->PQgetvalue(r, 0, 0)) : QString();
-        pq->PQclear(r);
+        for (PGresult* result : begun)
+            pq->PQclear(result);
         qint64 rows = -1;
         if (!countSql.isEmpty() && (seen.isEmpty() || seen != counted)) {
             if (!(r = run(countSql.constData(), PGRES_TUPLES_OK)))
@@ -229,9 +284,6 @@ struct PgCursor::Shared {
                 std::from_chars(pq->PQgetvalue(r, 0, 0), pq->PQgetvalue(r, 0, 0) + pq->PQgetlength(r, 0, 0), rows);
             pq->PQclear(r);
         }
-        if (!(r = run(declare.constData(), PGRES_COMMAND_OK)))
-            return settle(State::Refused);
-        pq->PQclear(r);
         // Every column one converted here, as text: told by the cursor's
         // description, before a row is asked for, so that a query left to
         // the driver does not have the server sort its rows twice.
@@ -268,19 +320,52 @@ struct PgCursor::Shared {
     }
 
     // Batches until the last, an error or stop, ahead of the one being
-    // read as far as kMinAhead, kMaxAhead and kAheadBytes allow.
+    // read as far as kMinAhead, kMaxAhead and kAheadBytes allow. The
+    // connection runs in pipeline mode with the next fetch sent before the
+    // last one's rows are taken in: the server finds the next batch while
+    // this side parses the last, as it streams a plain query's rows.
     void fetch()
     {
+        if (!pq->PQenterPipelineMode(conn)) {
+            std::lock_guard lock(mutex);
+            error = resultError(*pq, conn, nullptr);
+            done = true;
+            changed.notify_all();
+            return;
+        }
+        constexpr int kInFlight = 2;
+        int inFlight = 0;
+        const auto roomFor = [this](size_t more) {
+            const size_t held = ready.size() + more;
+            return held < kMinAhead || (held < kMaxAhead && readyBytes < kAheadBytes);
+        };
         for (;;) {
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [this] {
-                    return stop || ready.size() < kMinAhead || (ready.size() < kMaxAhead && readyBytes < kAheadBytes);
-                });
+                if (inFlight == 0)
+                    changed.wait(lock, [&] { return stop || roomFor(0); });
                 if (stop)
                     return;
+                // Sent while there is room for what they bring.
+                while (inFlight < kInFlight && roomFor(size_t(inFlight))) {
+                    if (!pq->PQsendQueryParams(conn, fetchStatement().constData(), 0, nullptr, nullptr, nullptr,
+                                               nullptr, 0)
+                        || !pq->PQsendFlushRequest(conn) || pq->PQflush(conn) != 0) {
+                        error = resultError(*pq, conn, nullptr);
+                        done = true;
+                        changed.notify_all();
+                        return;
+                    }
+                    ++inFlight;
+                }
+                busy = true;
             }
-            PGresult* batch = exec(fetchStatement().constData());
+            // The oldest fetch's result, then the null that ends it.
+            PGresult* batch = pq->PQgetResult(conn);
+            if (batch)
+                while (PGresult* more = pq->PQgetResult(conn))
+                    pq->PQclear(more);
+            --inFlight;
             const bool ok = batch && pq->PQresultStatus(batch) == PGRES_TUPLES_OK;
             const QString why = ok ? QString() : resultError(*pq, conn, batch);
             // A batch short of full is the last: the server has no more.
@@ -288,21 +373,24 @@ struct PgCursor::Shared {
             if (rows == 0 && batch)
                 pq->PQclear(batch);
             std::lock_guard lock(mutex);
+            busy = false;
             if (rows > 0) {
                 ready.push_back(batch);
                 readyBytes += pq->PQresultMemorySize(batch);
             }
             if (rows < kBatchRows) {
                 done = true;
-                error = why;
+                error = stop ? QString() : why;
             }
             changed.notify_all();
-            if (rows < kBatchRows)
+            if (rows < kBatchRows || stop)
                 return;
         }
     }
 
-    ~Shared()
+    // Tells the worker to stop, cancelling what the server is doing for it;
+    // true when the worker has returned already.
+    bool end()
     {
         {
             std::lock_guard lock(mutex);
@@ -313,16 +401,24 @@ struct PgCursor::Shared {
             }
         }
         changed.notify_all();
+        std::lock_guard lock(mutex);
+        return finished;
+    }
+
+    bool hasFinished()
+    {
+        std::lock_guard lock(mutex);
+        return finished;
+    }
+
+    ~Shared()
+    {
+        end();
         if (worker.joinable())
             worker.join();
         for (PGresult* batch : ready)
             pq->PQclear(batch);
-        if (cancel)
-            pq->PQfreeCancel(cancel);
-        // The connection goes, and the server ends its transaction and the
-        // cursor with it.
-        if (conn)
-            pq->PQfinish(conn);
+        release();
     }
 };
 
@@ -343,11 +439,62 @@ std::unique_ptr<PgCursor> PgCursor::start(Parameters parameters, const QString& 
     shared.worker = std::thread([&shared, parameters = std::move(parameters), declare = std::move(declare),
                                  countSql = countSql.toUtf8(), counted] {
         shared.open(parameters, declare, countSql, counted);
+        std::lock_guard lock(shared.mutex);
+        shared.finished = true;
+        // A cursor ended while its worker was busy lets its connection go
+        // now, not when it is next looked at.
+        if (shared.stop)
+            shared.release();
     });
     return cursor;
 }
 
-PgCursor::~PgCursor() = default;
+namespace {
+
+// The cursors ended while their worker was still waiting on the server (a
+// connection being made, a statement being cancelled): each is let go once
+// its worker has returned, when another cursor ends or at exit, so that
+// ending a cursor (the records of a small table let their walk's cursor go
+// as soon as they are counted) never waits on the server.
+template <typename T>
+struct Retired {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<T>> ended;
+
+    // Those whose worker has returned, taken out to be let go.
+    std::vector<std::unique_ptr<T>> takeFinished()
+    {
+        std::vector<std::unique_ptr<T>> out;
+        std::lock_guard lock(mutex);
+        for (auto it = ended.begin(); it != ended.end();)
+            if ((*it)->hasFinished()) {
+                out.push_back(std::move(*it));
+                it = ended.erase(it);
+            } else {
+                ++it;
+            }
+        return out;
+    }
+};
+
+} // namespace
+
+void PgCursor::retire(std::unique_ptr<Shared> shared)
+{
+    static Retired<Shared> retired;
+    // Let go outside the lock: a worker that has returned is joined at once.
+    const auto finished = retired.takeFinished();
+    if (!shared || shared->end())
+        return;
+    std::lock_guard lock(retired.mutex);
+    retired.ended.push_back(std::move(shared));
+}
+
+PgCursor::~PgCursor()
+{
+    m_batch.reset();
+    retire(std::move(m_shared));
+}
 
 PgCursor::State PgCursor::ready(QString* error)
 {
@@ -420,6 +567,21 @@ QVariant PgBatch::value(int r, int i) const
     if (pq.PQgetisnull(batch, r, i))
         return QVariant(m_columns->types.at(i), nullptr);
     return PgCursor::valueOfText(m_columns->kinds.at(i), pq.PQgetvalue(batch, r, i), pq.PQgetlength(batch, r, i));
+}
+
+QVariant PgBatch::wholeNumber(int r, int i) const
+{
+    const Functions& pq = *m_columns->pq;
+    const auto* batch = static_cast<const PGresult*>(m_result);
+    if (r < 0 || r >= m_rows || i < 0 || i >= m_columns->kinds.size() || pq.PQgetisnull(batch, r, i))
+        return QVariant();
+    const PgCursor::Kind kind = m_columns->kinds.at(i);
+    if (kind != PgCursor::Kind::Int && kind != PgCursor::Kind::BigInt)
+        return QVariant();
+    const char* v = pq.PQgetvalue(batch, r, i);
+    qlonglong x = 0;
+    const auto [end, ec] = std::from_chars(v, v + pq.PQgetlength(batch, r, i), x);
+    return ec == std::errc() ? QVariant(x) : QVariant();
 }
 
 QVariant PgCursor::valueOfText(Kind kind, const char* v, int length)

@@ -38,6 +38,10 @@ public:
     int rows() const { return m_rows; }
     // Column i of row r, as the driver gives it.
     QVariant value(int r, int i) const;
+    // Column i of row r as a signed whole number (a key's part as a store
+    // keeps it), where the column is an integer one and the value not
+    // NULL; else an invalid variant.
+    QVariant wholeNumber(int r, int i) const;
 
 private:
     friend class PgCursor;
@@ -59,8 +63,10 @@ public:
     // Returns at once: the connection is made, the query declared and its
     // first batches fetched on the cursor's thread while the caller goes
     // on. countSql, a COUNT of the same rows, runs in the same transaction
-    // first unless its snapshot is `counted` (where the caller counted them
-    // already).
+    // (the same snapshot) unless that snapshot is `counted` (where the
+    // caller counted them already); an empty one is never run. Ending the
+    // cursor never waits on the server: its connection goes once the
+    // thread is done with it.
     static std::unique_ptr<PgCursor> start(Parameters parameters, const QString& sql, const QString& countSql,
                                            const QString& counted);
     ~PgCursor();
@@ -78,7 +84,8 @@ public:
     State ready(QString* error = nullptr);
     // Once ready: the snapshot the rows are read in (the server's
     // txid_current_snapshot in the transaction), and the rows counted
-    // there (-1 when they were not: the snapshot was the one asked).
+    // there (-1 when they were not: the snapshot was the one asked, or no
+    // count was).
     QString snapshot() const;
     qint64 count() const;
 
@@ -105,6 +112,9 @@ public:
 private:
     struct Shared;
     PgCursor() = default;
+    // Ends the cursor's worker, and lets its connection go once the
+    // worker has returned, without waiting for it.
+    static void retire(std::unique_ptr<Shared> shared);
     std::unique_ptr<Shared> m_shared;
     bool m_ready = false;
     std::shared_ptr<const PgBatch::Columns> m_columns;

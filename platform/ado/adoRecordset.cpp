@@ -538,6 +538,17 @@ bool readsOneTable(const QueryWords& words)
     return true;
 }
 
+// Whether the query reads every row of its table (none filtered, grouped
+// or limited), so that the table's size is the number of its rows.
+bool readsEveryRow(const QueryWords& words)
+{
+    static const QSet<QString> narrowing{QStringLiteral("where"), QStringLiteral("group"),
+                                         QStringLiteral("having"), QStringLiteral("limit"),
+                                         QStringLiteral("offset"), QStringLiteral("distinct"),
+                                         QStringLiteral("fetch")};
+    return std::none_of(words.cbegin(), words.cend(), [](const auto& w) { return narrowing.contains(w.first); });
+}
+
 // The query without its closing ORDER BY, for counting its rows: a
 // server sorts a subquery's rows even when only their number is asked.
 QString withoutOrderBy(const QString& sql, const QueryWords& words)
@@ -596,9 +607,16 @@ Recordset::Deferred Recordset::openDeferred()
     // first page read by key would be (loadAround). SQLite reads them
     // from the file in hand.
     QList<QList<QVariant>> valued;
+    // A table of 20,000 rows or more has its keys read only when needed.
+    constexpr int kDeferredFrom = 20000;
     if (driver == Driver::PostgreSQL) {
         if (!readFields())
             return Deferred::Failed;
+        // A table the server knows to be large, read whole, has the walk's
+        // cursor started before its first page is read; any other waits
+        // for the first page to fill.
+        if (m_rowEstimate >= kDeferredFrom && readsEveryRow(words))
+            prepareWalk();
         Command first(m_connection, keyedQuery(QStringList(select) << storeRowSelect())
                                         + QStringLiteral(" LIMIT %1").arg(kFirstRows));
         first.setParameters(m_parameters);
@@ -640,18 +658,25 @@ Recordset::Deferred Recordset::openDeferred()
             return Deferred::NotDeferred;
         seen.insert(text);
     }
+    m_rows = std::move(rows);
+    m_knownKeys = known;
     // The number of rows by one COUNT, unless the first page held them all.
     int count = known;
     m_countSnapshot.clear();
     if (known == kFirstRows) {
-        // On a server, the snapshot the count was made in, for a walk that
-        // needs the number of rows while it reads them (streamTo).
-        if (!countRows(count, driver == Driver::PostgreSQL ? &m_countSnapshot : nullptr))
+        // On a server, a walk's cursor is started while the rows are
+        // counted, unless it was already (it is let go should they be
+        // few), and the count keeps the snapshot it was made in, for the
+        // walk that needs the number of rows while it reads them
+        // (streamTo).
+        if (driver == Driver::PostgreSQL && !m_walkAhead)
+            prepareWalk();
+        if (!countRows(count, driver == Driver::PostgreSQL ? &m_countSnapshot : nullptr)) {
+            m_walkAhead.reset();
             return Deferred::Failed;
+        }
         count = std::max(known, count);
     }
-    m_rows = std::move(rows);
-    m_knownKeys = known;
     m_deferredCount = count;
     m_openMark = sqliteChangeMark(*m_connection);
     m_keysComplete = count == known;
@@ -661,7 +686,8 @@ Recordset::Deferred Recordset::openDeferred()
     // A table of a few thousand rows has every key read at once, cheap at
     // that size: its rows keep the places they had at open, whatever
     // another desk deletes meanwhile.
-    constexpr int kDeferredFrom = 20000;
+    if (count < kDeferredFrom)
+        m_walkAhead.reset();
     if (count < kDeferredFrom && !completeKeys())
         return Deferred::Failed;
     if (!m_keyset)
@@ -676,9 +702,10 @@ Recordset::Deferred Recordset::openDeferred()
             places << p;
         m_keptPages.push_back(places);
     }
-    prepareWalk();
-    if (!loadAround(0))
+    if (!loadAround(0)) {
+        m_walkAhead.reset();
         return Deferred::Failed;
+    }
     return Deferred::Opened;
 }
 
@@ -876,6 +903,15 @@ Recordset::Stored Recordset::storeKeys() const
     return placeStoredKeys();
 }
 
+bool Recordset::keyFieldsStorable() const
+{
+    return !m_keyColumns.isEmpty() && std::all_of(m_keyColumns.cbegin(), m_keyColumns.cend(), [this](const QString& k) {
+        const int type = field(fieldIndex(k)).type.id();
+        return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::ULongLong
+            || type == QMetaType::QString;
+    });
+}
+
 bool Recordset::keysStorable() const
 {
     const QVariant first = m_rows.isEmpty() ? QVariant() : m_rows.first().key;
@@ -1050,13 +1086,17 @@ bool Recordset::fetchKeyset()
         return false;
     if (m_connection->inTransaction() && m_connection->driver() == Driver::PostgreSQL)
         return false;
-    const QStringList key = primaryKey(*m_connection, identityTable());
+    const QStringList key = primaryKey(*m_connection, identityTable(), &m_rowEstimate);
     if (key.isEmpty())
         return false;
     m_keyColumns = key;
     QueryWords words;
     m_pageSql = topLevelWords(m_sql, words) ? withoutOrderBy(m_sql, words) : m_sql;
     const Deferred deferred = openDeferred();
+    // A walk's cursor started while opening goes unless the rows opened
+    // deferred.
+    if (deferred != Deferred::Opened)
+        m_walkAhead.reset();
     // Keys that will be kept in the temporary database (storeKeys) leave
     // the cache as it is: the engine's sorter, which puts them in order,
     // holds up to the cache's size in memory, and a walk through a large
@@ -1498,21 +1538,25 @@ Recordset::Streamed Recordset::streamTo(int pos) const
     if (m_connection->inTransaction() || m_stream->age.elapsed() > kStreamMs || !serverSnapshot(now)
         || now != m_stream->snapshot)
         return finishStream() ? Streamed::NotStreamed : Streamed::Failed;
-    QList<Row> page;
-    if (!readStream(kPage, &page)) {
+    // The page's rows are read onto the end of those held.
+    const qsizetype held = m_rows.size();
+    if (!readStream(kPage, &m_rows)) {
+        m_rows.resize(held);
         failStream();
         return Streamed::Failed;
     }
+    const int read = int(m_rows.size() - held);
     // More rows than counted: the count was not the stream's after all.
-    if (m_stream && m_keyStore->count() > m_stream->count && !finishStream())
+    if (m_stream && m_keyStore->count() > m_stream->count && !finishStream()) {
+        m_rows.resize(held);
         return Streamed::Failed;
+    }
     // The rows held stay held up to a few pages, as holdRows keeps them.
     constexpr int kHeldRows = 2000;
     QList<int> places;
-    places.reserve(page.size());
-    for (int p = pos; p < pos + int(page.size()); ++p)
+    places.reserve(read);
+    for (int p = pos; p < pos + read; ++p)
         places << p;
-    m_rows.append(std::move(page));
     if (const int drop = int(m_rows.size()) - std::max(kHeldRows, int(places.size()) + 1); drop > 0) {
         m_rows.remove(0, drop);
         m_held += drop;
@@ -1550,17 +1594,18 @@ QString Recordset::streamQuery(QList<int>& keyAt, int& valuesFrom) const
     return keyedQuery(select);
 }
 
-std::unique_ptr<PgCursor> Recordset::startCursor(const QString& sql) const
+std::unique_ptr<PgCursor> Recordset::startCursor(const QString& sql, bool counting) const
 {
     // In the snapshot of the count at open the rows are counted already.
-    return PgCursor::start(m_connection->serverParameters(), sql, countQuery(), m_countSnapshot);
+    return PgCursor::start(m_connection->serverParameters(), sql, counting ? countQuery() : QString(),
+                           m_countSnapshot);
 }
 
 void Recordset::prepareWalk() const
 {
     m_walkAhead.reset();
-    if (m_connection->driver() != Driver::PostgreSQL || !m_parameters.isEmpty() || !m_keyset || m_keysComplete
-        || m_keyStore || m_connection->inTransaction() || !keysStorable())
+    if (m_connection->driver() != Driver::PostgreSQL || !m_parameters.isEmpty() || m_keyStore
+        || m_connection->inTransaction() || !keyFieldsStorable() || (!m_rows.isEmpty() && !keysStorable()))
         return;
     // Rows with a column the cursor never reads (a date with a time) are
     // read through the driver when they are walked.
@@ -1571,7 +1616,9 @@ void Recordset::prepareWalk() const
     QList<int> keyAt;
     int valuesFrom = 0;
     ahead->sql = streamQuery(keyAt, valuesFrom);
-    ahead->cursor = startCursor(ahead->sql);
+    // Started before the rows are counted, it counts nothing itself: the
+    // walk that takes it checks that it reads in the count's snapshot.
+    ahead->cursor = startCursor(ahead->sql, false);
     // A list nobody walks lets its cursor go, and the connection with it.
     QTimer::singleShot(kStreamMs, &ahead->timerContext, [this] { m_walkAhead.reset(); });
     m_walkAhead = std::move(ahead);
@@ -1595,12 +1642,20 @@ Recordset::Stored Recordset::startStream() const
     // reads its rows in the snapshot it counted them in, or in the one
     // they were counted in at open.
     std::unique_ptr<WalkAhead> ahead = std::move(m_walkAhead);
+    std::unique_ptr<PgCursor> cursor = ahead && ahead->sql == sql ? std::move(ahead->cursor) : nullptr;
+    ahead.reset();
     if (m_parameters.isEmpty()) {
-        std::unique_ptr<PgCursor> cursor = ahead && ahead->sql == sql ? std::move(ahead->cursor) : nullptr;
-        ahead.reset();
         if (!cursor)
-            cursor = startCursor(sql);
-        switch (cursor->ready()) {
+            cursor = startCursor(sql, true);
+        PgCursor::State state = cursor->ready();
+        // The cursor started at open reads in a snapshot of its own, taken
+        // before the count: should a transaction have ended between the
+        // two, one started now counts the rows it reads.
+        if (state == PgCursor::State::Ready && cursor->count() < 0 && cursor->snapshot() != m_countSnapshot) {
+            cursor = startCursor(sql, true);
+            state = cursor->ready();
+        }
+        switch (state) {
         case PgCursor::State::Ready:
             if (cursor->columns() != columns)
                 return Stored::NotStored;
@@ -1616,8 +1671,8 @@ Recordset::Stored Recordset::startStream() const
         case PgCursor::State::NotOpened:
         case PgCursor::State::Unconverted: break;
         }
+        cursor.reset();
     }
-    ahead.reset();
     if (!stream->cursor) {
         // A connection of the stream's own: a statement run on the
         // recordset's connection meanwhile (a page by key, a picture, an
@@ -1693,23 +1748,29 @@ bool Recordset::readStream(int rows, QList<Row>* into) const
     const int width = int(keyAt.size()), n = int(m_fields.size()), from = m_stream->valuesFrom;
     QList<QVariant> keys;
     keys.reserve(qsizetype(rows) * width);
-    if (into)
+    if (into && into->isEmpty())
         into->reserve(rows);
+    // A whole number of a key read from the cursor's batch straight as the
+    // store keeps it.
+    const auto keyPart = [&](int k) {
+        QVariant part = cursor ? cursor->batch()->wholeNumber(cursor->row(), k) : QVariant();
+        return part.isValid() ? part : storedKeyPart(value(k));
+    };
     bool more = true;
     for (int r = 0; r < rows && (more = next()); ++r) {
         if (!into) {
             for (int k : keyAt)
-                keys.append(storedKeyPart(value(k)));
+                keys.append(keyPart(k));
             continue;
         }
-        Row row;
+        Row& row = into->emplaceBack();
         if (cursor) {
             // The row's values stay in the cursor's batch until asked for.
             row.batch = cursor->batch();
             row.batchRow = cursor->row();
             row.batchFrom = from;
             for (int k : keyAt)
-                keys.append(storedKeyPart(cursor->value(k)));
+                keys.append(keyPart(k));
         } else {
             row.values.reserve(n);
             for (int i = from; i < from + n; ++i) {
@@ -1722,7 +1783,6 @@ bool Recordset::readStream(int rows, QList<Row>* into) const
         }
         row.key = width == 1 ? keys.last() : QVariant(QVariantList(keys.mid(keys.size() - width, width)));
         row.blobsLoaded = m_lazyFields.isEmpty();
-        into->append(std::move(row));
     }
     if (!more && cursor && !cursor->error().isEmpty())
         return m_error.fail(errProvider, cursor->error());
@@ -1741,7 +1801,10 @@ QVariant Recordset::valueOf(const Row& row, int index)
 {
     if (!row.batch)
         return row.values.value(index);
-    return fromSqlValue(row.batch->value(row.batchRow, row.batchFrom + index));
+    QVariant value = row.batch->value(row.batchRow, row.batchFrom + index);
+    if (value.isValid() && !value.isNull())
+        return value;
+    return fromSqlValue(value);
 }
 
 void Recordset::settleRow(Row& row) const
@@ -2189,15 +2252,20 @@ bool Recordset::isUpdatable() const
         && !m_connection->isReadOnly();
 }
 
-FieldInfo Recordset::field(int index) const
+const FieldInfo& Recordset::field(int index) const
 {
-    return index >= 0 && index < m_fields.size() ? m_fields[index] : FieldInfo();
+    static const FieldInfo none;
+    return index >= 0 && index < m_fields.size() ? m_fields[index] : none;
 }
 
 int Recordset::fieldIndex(const QString& name) const
 {
+    // Names that differ only in case have the same length (each character
+    // is folded on its own), so a name of another length is passed over
+    // without comparing it: a print asks for a field of every record.
     for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+        if (m_fields[i].name.size() == name.size()
+            && (m_fields[i].name == name || m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0))
             return i;
     return -1;
 }

@@ -123,7 +123,9 @@ public:
     QString updateTable() const { return m_table; }
 
     int fieldCount() const { return int(m_fields.size()); }
-    FieldInfo field(int index) const;
+    // The field's description (an empty one out of range), kept as long
+    // as the recordset's columns stay the same.
+    const FieldInfo& field(int index) const;
     // Index of a field by name without regard to case, -1 when none.
     int fieldIndex(const QString& name) const;
     QStringList fieldNames() const;
@@ -216,6 +218,9 @@ private:
         int batchRow = 0;
         int batchFrom = 0;
     };
+    // Rows are moved as their bytes (see below): a walk drops the rows
+    // behind it and appends the next page's, and the list slides them.
+    friend class QTypeInfo<Row>;
     // The row's value at index, from its batch or its values.
     static QVariant valueOf(const Row& row, int index);
     // Makes the values of a row still in its batch.
@@ -265,6 +270,8 @@ private:
     Stored placeStoredKeys() const;
     // Whether the keys (whole numbers or texts) can be kept in a store.
     bool keysStorable() const;
+    // The same told by the key columns' types, before a row is read.
+    bool keyFieldsStorable() const;
     // The number of the query's rows by one COUNT, from the query without
     // its order; on PostgreSQL, with snapshot, the server's snapshot the
     // COUNT ran in as well.
@@ -286,12 +293,17 @@ private:
     QString streamQuery(QList<int>& keyAt, int& valuesFrom) const;
     // The COUNT of the query's rows, after the server's snapshot where asked.
     QString countQuery(bool withSnapshot = false) const;
-    // The walk's cursor over sql, started on a connection of its own.
-    std::unique_ptr<PgCursor> startCursor(const QString& sql) const;
+    // The walk's cursor over sql, started on a connection of its own;
+    // counting, it counts the rows in its snapshot unless that is the one
+    // they were counted in at open.
+    std::unique_ptr<PgCursor> startCursor(const QString& sql, bool counting) const;
     // On opening a large table's rows on PostgreSQL, the walk's cursor is
     // started (connected and declared on its own connection) while the
     // rest of the open goes on, for a walk forward (a print, an export)
-    // that may follow: it is dropped unless a walk takes it soon.
+    // that may follow: as soon as the columns are known where the server
+    // estimates the table as large and the query reads all of it, else
+    // once the first page is full, before the rows are counted. It is
+    // dropped when the rows turn out few, and unless a walk takes it soon.
     void prepareWalk() const;
     // Up to `rows` rows of the stream, their keys appended to the store
     // and the rows themselves to `into` when given; the stream ends at its
@@ -459,6 +471,14 @@ private:
     // The cursor prepareWalk started, none when null.
     struct WalkAhead;
     mutable std::unique_ptr<WalkAhead> m_walkAhead;
+    // The server's estimate of the rows of the table the keys are read
+    // from (-1 when it has none).
+    qint64 m_rowEstimate = -1;
 };
 
 } // namespace ado
+
+// Every member of a row moves as its bytes: Qt's list and variant are
+// declared so, and a shared pointer holds two plain pointers, neither of
+// them into itself.
+Q_DECLARE_TYPEINFO(ado::Recordset::Row, Q_RELOCATABLE_TYPE);

@@ -162,29 +162,34 @@ static bool readColumns(const Connection& connection, const QString& table, QLis
 // name (the driver folds names without quotes to lower case): the
 // information schema's views cost several times as much to plan and run,
 // and a table's records are opened often. The constraints are the
-// table's own: two tables may each have one of the same name.
+// table's own: two tables may each have one of the same name. With them
+// the server's estimate of the table's rows (-1 when it has none, as
+// before the table was first analysed).
 static bool readPostgresKeys(const Connection& connection, const QString& table, QStringList& primary,
-                             QStringList& foreign)
+                             QStringList& foreign, qint64& estimate)
 {
     primary.clear();
     foreign.clear();
+    estimate = -1;
     if (!connection.isOpen() || table.isEmpty())
         return false;
     QSqlQuery q(connection.database());
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral(
-            "SELECT k.contype, a.attname FROM pg_constraint k "
+            "SELECT k.contype, a.attname, c.reltuples::bigint FROM pg_class c "
+            "JOIN pg_constraint k ON k.conrelid = c.oid AND k.contype IN ('p', 'f') "
             "CROSS JOIN LATERAL unnest(k.conkey) WITH ORDINALITY AS u(attnum, ord) "
             "JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = u.attnum "
-            "WHERE k.contype IN ('p', 'f') AND k.conrelid = "
-            "(SELECT c.oid FROM pg_class c WHERE c.relname = ? AND c.relnamespace = current_schema()::regnamespace) "
+            "WHERE c.relname = ? AND c.relnamespace = current_schema()::regnamespace "
             "ORDER BY k.contype, k.conname, u.ord")))
         return false;
     q.addBindValue(table);
     if (!q.exec())
         return false;
-    while (q.next())
+    while (q.next()) {
         (q.value(0).toString() == QLatin1String("p") ? primary : foreign) << q.value(1).toString();
+        estimate = q.value(2).toLongLong();
+    }
     return true;
 }
 
@@ -205,11 +210,7 @@ static QStringList readPrimaryKey(const Connection& connection, const QString& t
             out << q.value(0).toString();
         return out;
     }
-    if (connection.driver() == Driver::PostgreSQL) {
-        QStringList primary, foreign;
-        readPostgresKeys(connection, table, primary, foreign);
-        return primary;
-    }
+
     const QSqlIndex index = connection.database().primaryIndex(table);
     QStringList out;
     for (int i = 0; i < index.count(); ++i)
@@ -221,11 +222,7 @@ static QStringList readForeignKeyColumns(const Connection& connection, const QSt
 {
     if (!connection.isOpen() || table.isEmpty())
         return {};
-    if (connection.driver() == Driver::PostgreSQL) {
-        QStringList primary, foreign;
-        readPostgresKeys(connection, table, primary, foreign);
-        return foreign;
-    }
+
     QString sql;
     if (connection.driver() == Driver::SQLite)
         sql = QStringLiteral("SELECT \"from\" FROM pragma_foreign_key_list(?) ORDER BY id, seq");
@@ -341,6 +338,7 @@ struct SchemaCache {
     std::optional<QStringList> tables, views;
     QHash<QString, std::optional<QList<ColumnInfo>>> columns;
     QHash<QString, QStringList> primaryKeys, foreignKeys;
+    QHash<QString, qint64> rowEstimates;
 };
 
 thread_local std::vector<SchemaCache> t_caches;
@@ -436,23 +434,39 @@ bool columns(const Connection& connection, const QString& table, QList<ColumnInf
 namespace {
 
 // A table's primary key (primary) or foreign key columns as the scope
-// keeps them, read by read. On PostgreSQL one query reads both kinds, and
-// the scope keeps both from it.
-QStringList keptKey(const Connection& connection, const QString& table, bool primary)
+// keeps them, read by read. On PostgreSQL one query reads both kinds and
+// the estimate of the table's rows, and the scope keeps all three.
+QStringList keptKey(const Connection& connection, const QString& table, bool primary, qint64* estimate)
 {
+    if (estimate)
+        *estimate = -1;
     SchemaCache* cache = cacheOf(connection);
+    if (connection.driver() == Driver::PostgreSQL) {
+        if (cache) {
+            const auto& kept = primary ? cache->primaryKeys : cache->foreignKeys;
+            if (const auto found = kept.constFind(table); found != kept.constEnd()) {
+                if (estimate)
+                    *estimate = cache->rowEstimates.value(table, -1);
+                return *found;
+            }
+        }
+        QStringList own, foreign;
+        qint64 rows = -1;
+        readPostgresKeys(connection, table, own, foreign, rows);
+        if (cache) {
+            cache->primaryKeys.insert(table, own);
+            cache->foreignKeys.insert(table, foreign);
+            cache->rowEstimates.insert(table, rows);
+        }
+        if (estimate)
+            *estimate = rows;
+        return primary ? own : foreign;
+    }
     if (!cache)
         return primary ? readPrimaryKey(connection, table) : readForeignKeyColumns(connection, table);
     auto& kept = primary ? cache->primaryKeys : cache->foreignKeys;
     if (const auto found = kept.constFind(table); found != kept.constEnd())
         return *found;
-    if (connection.driver() == Driver::PostgreSQL) {
-        QStringList own, foreign;
-        readPostgresKeys(connection, table, own, foreign);
-        cache->primaryKeys.insert(table, own);
-        cache->foreignKeys.insert(table, foreign);
-        return primary ? own : foreign;
-    }
     const QStringList key = primary ? readPrimaryKey(connection, table) : readForeignKeyColumns(connection, table);
     kept.insert(table, key);
     return key;
@@ -460,11 +474,14 @@ QStringList keptKey(const Connection& connection, const QString& table, bool pri
 
 } // namespace
 
-QStringList primaryKey(const Connection& connection, const QString& table) { return keptKey(connection, table, true); }
+QStringList primaryKey(const Connection& connection, const QString& table, qint64* rowEstimate)
+{
+    return keptKey(connection, table, true, rowEstimate);
+}
 
 QStringList foreignKeyColumns(const Connection& connection, const QString& table)
 {
-    return keptKey(connection, table, false);
+    return keptKey(connection, table, false, nullptr);
 }
 
 } // namespace ado

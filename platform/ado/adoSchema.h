@@ -49,7 +49,10 @@ QStringList views(const Connection& connection);
 bool columns(const Connection& connection, const QString& table, QList<ColumnInfo>& out);
 
 // Column names of the table's primary key in key order; empty when none.
-QStringList primaryKey(const Connection& connection, const QString& table);
+// On PostgreSQL rowEstimate, when given, is the server's estimate of the
+// table's rows, read with the key (-1 when the server has none; elsewhere
+// always -1).
+QStringList primaryKey(const Connection& connection, const QString& table, qint64* rowEstimate = nullptr);
 
 // Columns of the table that refer to another table (its foreign keys), in
 // key order; empty when none or when the engine cannot tell (ODBC).

@@ -140,7 +140,7 @@ TEST(AdoPgCursor, EndingItCancelsAStatementWaitingOnALock)
     ASSERT_TRUE(holder->beginTransaction());
     execAll(holder, {QStringLiteral("LOCK TABLE t IN ACCESS EXCLUSIVE MODE")});
     const QString waiting = QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                           "AND wait_event_type = 'Lock' AND query LIKE 'DECLARE %'");
+                                           "AND wait_event_type = 'Lock' AND query LIKE '%DECLARE %'");
     const auto waitFor = [&](int n) {
         QElapsedTimer waited;
         waited.start();

@@ -1304,3 +1304,48 @@ TEST(AdoRecordset, WalkForwardOnPostgreSQLReadsTheRowsAsTheyCome)
         EXPECT_TRUE(rs.isEOF());
     }
 }
+
+// A table the server has analysed as large has its walk's cursor started
+// as soon as its columns are known; one whose estimate is out of date
+// (most of its rows deleted since) opens as the small table it is, and the
+// cursor goes at once.
+TEST(AdoRecordset, WalkOnPostgreSQLStartsItsCursorByTheServersEstimate)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto mine = openOn(pg.connectionString());
+    auto other = openOn(pg.connectionString());
+    execAll(mine, largeTable(true));
+    execAll(mine, {QStringLiteral("ALTER TABLE big SET (autovacuum_enabled = false)"), QStringLiteral("ANALYZE big")});
+    const QString sql = QStringLiteral("SELECT * FROM big ORDER BY name, id");
+    const int base = backends(other);
+    {
+        SCOPED_TRACE("estimated large");
+        const auto expected = wholeRows(mine, sql, {});
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(mine, sql, {}, QStringLiteral("big"))) << rs.lastError().toStdString();
+        EXPECT_EQ(backendsOnceThere(other, base + 1), base + 1);
+        ASSERT_TRUE(rs.moveFirst());
+        int differing = 0;
+        EXPECT_EQ(walkOnChecking(rs, expected, differing), kLarge);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(rs.recordCount(), kLarge);
+        EXPECT_EQ(backendsOnceThere(other, base), base);
+    }
+    execAll(mine, {QStringLiteral("DELETE FROM big WHERE id > 300")});
+    {
+        SCOPED_TRACE("estimated large, now small");
+        const auto expected = wholeRows(mine, sql, {});
+        ASSERT_EQ(expected.size(), 300);
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(mine, sql, {}, QStringLiteral("big"))) << rs.lastError().toStdString();
+        EXPECT_EQ(rs.recordCount(), 300);
+        EXPECT_EQ(backendsOnceThere(other, base), base);
+        ASSERT_TRUE(rs.moveFirst());
+        int differing = 0;
+        EXPECT_EQ(walkOnChecking(rs, expected, differing), 300);
+        EXPECT_EQ(differing, 0);
+    }
+}

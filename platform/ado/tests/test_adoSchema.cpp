@@ -97,6 +97,15 @@ TEST(AdoSchema, KeysOnPostgreSQL)
     EXPECT_TRUE(ado::primaryKey(*c, QStringLiteral("bare")).isEmpty());
     EXPECT_TRUE(ado::primaryKey(*c, QStringLiteral("seen")).isEmpty());
     EXPECT_TRUE(ado::primaryKey(*c, QStringLiteral("nothing")).isEmpty());
+    // The server's estimate of a table's rows comes with its key: none
+    // before the table is first analysed.
+    qint64 estimate = 0;
+    ado::primaryKey(*c, QStringLiteral("pair"), &estimate);
+    EXPECT_EQ(estimate, -1);
+    execAll(c, {"INSERT INTO \"Visitors\" SELECT 'B' || g, 'n' FROM generate_series(1, 250) AS g",
+                "ANALYZE \"Visitors\""});
+    ado::primaryKey(*c, QStringLiteral("Visitors"), &estimate);
+    EXPECT_EQ(estimate, 250);
     // Foreign keys by their names, each key's columns in its order.
     EXPECT_EQ(ado::foreignKeyColumns(*c, QStringLiteral("visit")),
               QStringList({QStringLiteral("badge"), QStringLiteral("pz"), QStringLiteral("px")}));
