@@ -160,7 +160,7 @@ void Connection::readSchemaIfChanged()
     // So the schema is read again first (a read of the schema table runs
     // into the change and reloads it), and the statements kept go.
     const std::optional<qlonglong> now = sqliteSchemaVersion(*this);
-    if (now == m_seenSchema)
+    if (!now || now == m_seenSchema)
         return;
     m_prepared.clear();
     sqliteReadSchema(*this);

@@ -832,10 +832,22 @@ std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection
 std::optional<qlonglong> sqliteSchemaVersion(const Connection& connection)
 {
     sqlite3* db = handleOf(connection);
-    Statement st;
-    if (!db || !prepare(db, QStringLiteral("PRAGMA schema_version"), st) || sqlite3_step(st.st) != SQLITE_ROW)
+    if (!db)
         return std::nullopt;
-    return sqlite3_column_int64(st.st, 0);
+    // Asked without waiting on another connection's lock: a file another
+    // desk holds is told by the statement the caller runs next, after the
+    // connection's own wait, as it would be without this.
+    int waits = 0;
+    Statement timeout;
+    if (prepare(db, QStringLiteral("PRAGMA busy_timeout"), timeout) && sqlite3_step(timeout.st) == SQLITE_ROW)
+        waits = sqlite3_column_int(timeout.st, 0);
+    sqlite3_busy_timeout(db, 0);
+    Statement st;
+    std::optional<qlonglong> version;
+    if (prepare(db, QStringLiteral("PRAGMA schema_version"), st) && sqlite3_step(st.st) == SQLITE_ROW)
+        version = sqlite3_column_int64(st.st, 0);
+    sqlite3_busy_timeout(db, waits);
+    return version;
 }
 
 void sqliteReadSchema(const Connection& connection)

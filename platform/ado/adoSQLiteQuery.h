@@ -81,7 +81,7 @@ std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection
 
 // The version of the database's schema, which changes with every change
 // to a table's shape, by any connection; nullopt when the connection is
-// not SQLite.
+// not SQLite, or another connection holds the file locked.
 std::optional<qlonglong> sqliteSchemaVersion(const Connection& connection);
 
 // Has the connection read the database's schema again where it changed
