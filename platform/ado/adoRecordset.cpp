@@ -665,11 +665,11 @@ Recordset::Deferred Recordset::openDeferred()
     m_countSnapshot.clear();
     if (known == kFirstRows) {
         // On a server, a walk's cursor is started while the rows are
-        // counted, unless it was already (it is let go should they be
-        // few), and the count keeps the snapshot it was made in, for the
-        // walk that needs the number of rows while it reads them
-        // (streamTo).
-        if (driver == Driver::PostgreSQL && !m_walkAhead)
+        // counted where the server estimates the table as large (it is let
+        // go should the rows be few), unless it was already; and the count
+        // keeps the snapshot it was made in, for the walk that needs the
+        // number of rows while it reads them (streamTo).
+        if (driver == Driver::PostgreSQL && !m_walkAhead && m_rowEstimate >= kDeferredFrom)
             prepareWalk();
         if (!countRows(count, driver == Driver::PostgreSQL ? &m_countSnapshot : nullptr)) {
             m_walkAhead.reset();
@@ -702,6 +702,9 @@ Recordset::Deferred Recordset::openDeferred()
             places << p;
         m_keptPages.push_back(places);
     }
+    // Else once they are counted as many.
+    if (driver == Driver::PostgreSQL && !m_walkAhead && !m_keysComplete)
+        prepareWalk();
     if (!loadAround(0)) {
         m_walkAhead.reset();
         return Deferred::Failed;

@@ -300,10 +300,11 @@ private:
     // On opening a large table's rows on PostgreSQL, the walk's cursor is
     // started (connected and declared on its own connection) while the
     // rest of the open goes on, for a walk forward (a print, an export)
-    // that may follow: as soon as the columns are known where the server
-    // estimates the table as large and the query reads all of it, else
-    // once the first page is full, before the rows are counted. It is
-    // dropped when the rows turn out few, and unless a walk takes it soon.
+    // that may follow. Where the server estimates the table as large, as
+    // soon as the columns are known (when the query reads all of it) or
+    // before the rows are counted (when it filters them), and dropped
+    // should the rows be few; else once the rows are counted as many. It
+    // is dropped unless a walk takes it soon.
     void prepareWalk() const;
     // Up to `rows` rows of the stream, their keys appended to the store
     // and the rows themselves to `into` when given; the stream ends at its

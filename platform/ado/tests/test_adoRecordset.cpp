@@ -1334,6 +1334,24 @@ TEST(AdoRecordset, WalkOnPostgreSQLStartsItsCursorByTheServersEstimate)
         EXPECT_EQ(rs.recordCount(), kLarge);
         EXPECT_EQ(backendsOnceThere(other, base), base);
     }
+    {
+        SCOPED_TRACE("filtered, many rows or few");
+        for (const auto& [where, rows] : {std::pair{QStringLiteral("team <> 3"), kLarge - ((kLarge - 3) / 7 + 1)},
+                                          std::pair{QStringLiteral("id <= 600"), 600}}) {
+            const QString filtered = QStringLiteral("SELECT * FROM big WHERE %1 ORDER BY name, id").arg(where);
+            const auto expected = wholeRows(mine, filtered, {});
+            ASSERT_EQ(expected.size(), rows) << where.toStdString();
+            ado::Recordset rs;
+            ASSERT_TRUE(rs.open(mine, filtered, {}, QStringLiteral("big"))) << rs.lastError().toStdString();
+            EXPECT_EQ(rs.recordCount(), rows);
+            EXPECT_EQ(backendsOnceThere(other, rows < 20000 ? base : base + 1), rows < 20000 ? base : base + 1);
+            ASSERT_TRUE(rs.moveFirst());
+            int differing = 0;
+            EXPECT_EQ(walkOnChecking(rs, expected, differing), rows) << where.toStdString();
+            EXPECT_EQ(differing, 0);
+        }
+        EXPECT_EQ(backendsOnceThere(other, base), base);
+    }
     execAll(mine, {QStringLiteral("DELETE FROM big WHERE id > 300")});
     {
         SCOPED_TRACE("estimated large, now small");
