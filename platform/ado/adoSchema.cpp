@@ -20,57 +20,111 @@ bool containsName(const QStringList& names, const QString& name)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
-// PostgreSQL says in its catalog what each column was declared as; the
-// driver's record gives only the value type. The columns are read as the
-// information schema's columns view gives them (its data_type, maximum
-// length, nullability, default and identity), from the catalog itself: the
-// view costs several times as much to plan and run, and a table's records
-// are opened often.
-bool postgresColumns(const Connection& connection, const QString& table, QList<ColumnInfo>& out)
+// The columns named in key marked as the primary key's.
+void markKey(QList<ColumnInfo>& columns, const QStringList& key)
 {
+    for (ColumnInfo& c : columns)
+        c.primaryKey = containsName(key, c.name);
+}
+
+// The value type Qt's PostgreSQL driver gives a column of the server's
+// type `oid` (as its record of a table types it, so that a column read here
+// is typed as the driver's own reading would type it).
+QMetaType driverTypeOf(qint64 oid)
+{
+    switch (oid) {
+    case 16: return QMetaType(QMetaType::Bool);                        // bool
+    case 20: return QMetaType(QMetaType::LongLong);                    // int8
+    case 21: case 23: case 24: case 28: case 29: case 2278:            // int2, int4, regproc, xid, cid
+        return QMetaType(QMetaType::Int);
+    case 700: case 701: case 1700: return QMetaType(QMetaType::Double); // float4, float8, numeric
+    case 702: case 703: case 1082: return QMetaType(QMetaType::QDate);  // abstime, reltime, date
+    case 1083: case 1266: return QMetaType(QMetaType::QTime);           // time, timetz
+    case 1114: case 1184: return QMetaType(QMetaType::QDateTime);       // timestamp, timestamptz
+    case 17: return QMetaType(QMetaType::QByteArray);                   // bytea
+    default: return QMetaType(QMetaType::QString);
+    }
+}
+
+// What the server's catalog says of one table: its columns as the
+// information schema's columns view gives them (its data_type, maximum
+// length, nullability, default and identity) with the driver's value type,
+// its primary key (its columns in key order), the columns of its foreign
+// keys (each key's columns in its order, the keys by name) and the
+// server's estimate of its rows (-1 when it has none, as before the table
+// was first analysed).
+struct PostgresTable {
+    QList<ColumnInfo> columns; // empty when there is no such table
+    QStringList primary, foreign;
+    qint64 estimate = -1;
+};
+
+// The table's facts in one statement, one round trip, read from the
+// catalog itself (the information schema's views cost several times as
+// much to plan and run, and a table's records are opened often). The
+// table is found by its exact name (the driver folds names without quotes
+// to lower case) in the current schema; the constraints are its own (two
+// tables may each have one of the same name). The name goes to the server
+// as hexadecimal digits, which no setting of the server reads as anything
+// but the name.
+bool readPostgresTable(const Connection& connection, const QString& table, PostgresTable& out)
+{
+    out = PostgresTable();
+    if (!connection.isOpen() || table.isEmpty())
+        return false;
+    const QString name = QStringLiteral("convert_from(decode('%1', 'hex'), 'UTF8')")
+                             .arg(QString::fromLatin1(table.toUtf8().toHex()));
     QSqlQuery q(connection.database());
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral(
-            "SELECT a.attname, CASE WHEN t.typtype = 'd' THEN CASE WHEN bt.typelem <> 0 AND bt.typlen = -1 THEN 'ARRAY' "
-            "WHEN nbt.nspname = 'pg_catalog' THEN format_type(t.typbasetype, NULL) ELSE 'USER-DEFINED' END "
-            "ELSE CASE WHEN t.typelem <> 0 AND t.typlen = -1 THEN 'ARRAY' "
+    if (!q.exec(QStringLiteral(
+            "WITH t AS (SELECT oid, relkind, reltuples::bigint AS estimate FROM pg_class "
+            "WHERE relname = %1 AND relnamespace = current_schema()::regnamespace) "
+            "SELECT 0, a.attnum, NULL::name, a.attname, "
+            "CASE WHEN ty.typtype = 'd' THEN CASE WHEN bt.typelem <> 0 AND bt.typlen = -1 THEN 'ARRAY' "
+            "WHEN nbt.nspname = 'pg_catalog' THEN format_type(ty.typbasetype, NULL) ELSE 'USER-DEFINED' END "
+            "ELSE CASE WHEN ty.typelem <> 0 AND ty.typlen = -1 THEN 'ARRAY' "
             "WHEN nt.nspname = 'pg_catalog' THEN format_type(a.atttypid, NULL) ELSE 'USER-DEFINED' END END, "
-            "information_schema._pg_char_max_length(information_schema._pg_truetypid(a.*, t.*), "
-            "information_schema._pg_truetypmod(a.*, t.*)), "
-            "CASE WHEN a.attnotnull OR (t.typtype = 'd' AND t.typnotnull) THEN 'NO' ELSE 'YES' END, "
+            "information_schema._pg_char_max_length(information_schema._pg_truetypid(a.*, ty.*), "
+            "information_schema._pg_truetypmod(a.*, ty.*)), "
+            "CASE WHEN a.attnotnull OR (ty.typtype = 'd' AND ty.typnotnull) THEN 'NO' ELSE 'YES' END, "
             "CASE WHEN a.attgenerated = '' THEN pg_get_expr(ad.adbin, ad.adrelid) END, "
-            "CASE WHEN a.attidentity IN ('a', 'd') THEN 'YES' ELSE 'NO' END "
-            "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_type t ON t.oid = a.atttypid "
-            "JOIN pg_namespace nt ON nt.oid = t.typnamespace "
+            "CASE WHEN a.attidentity IN ('a', 'd') THEN 'YES' ELSE 'NO' END, "
+            "a.atttypid::bigint, t.estimate "
+            "FROM t JOIN pg_attribute a ON a.attrelid = t.oid JOIN pg_type ty ON ty.oid = a.atttypid "
+            "JOIN pg_namespace nt ON nt.oid = ty.typnamespace "
             "LEFT JOIN pg_attrdef ad ON ad.adrelid = a.attrelid AND ad.adnum = a.attnum "
-            "LEFT JOIN pg_type bt ON t.typtype = 'd' AND bt.oid = t.typbasetype "
+            "LEFT JOIN pg_type bt ON ty.typtype = 'd' AND bt.oid = ty.typbasetype "
             "LEFT JOIN pg_namespace nbt ON nbt.oid = bt.typnamespace "
-            "WHERE c.relname = ? AND c.relnamespace = current_schema()::regnamespace "
-            "AND c.relkind IN ('r', 'v', 'f', 'p') AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum")))
-        return false;
-    q.addBindValue(table);
-    if (!q.exec())
+            "WHERE t.relkind IN ('r', 'v', 'f', 'p') AND a.attnum > 0 AND NOT a.attisdropped "
+            "UNION ALL "
+            "SELECT CASE k.contype WHEN 'p' THEN 1 ELSE 2 END, u.ord, k.conname, a.attname, "
+            "NULL, NULL, NULL, NULL, NULL, NULL, t.estimate "
+            "FROM t JOIN pg_constraint k ON k.conrelid = t.oid AND k.contype IN ('p', 'f') "
+            "CROSS JOIN LATERAL unnest(k.conkey) WITH ORDINALITY AS u(attnum, ord) "
+            "JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = u.attnum "
+            "ORDER BY 1, 3, 2")
+                    .arg(name)))
         return false;
     while (q.next()) {
-        ColumnInfo c;
-        c.name = q.value(0).toString();
-        c.typeName = q.value(1).toString();
-        c.length = q.value(2).isNull() ? -1 : q.value(2).toInt();
-        c.nullable = q.value(3).toString() == QLatin1String("YES");
-        c.autoIncrement = q.value(4).toString().startsWith(QLatin1String("nextval("))
-            || q.value(5).toString() == QLatin1String("YES");
-        out.append(c);
+        const int part = q.value(0).toInt();
+        out.estimate = q.value(10).toLongLong();
+        if (part == 1) {
+            out.primary << q.value(3).toString();
+        } else if (part == 2) {
+            out.foreign << q.value(3).toString();
+        } else {
+            ColumnInfo c;
+            c.name = q.value(3).toString();
+            c.typeName = q.value(4).toString();
+            c.length = q.value(5).isNull() ? -1 : q.value(5).toInt();
+            c.nullable = q.value(6).toString() == QLatin1String("YES");
+            c.autoIncrement = q.value(7).toString().startsWith(QLatin1String("nextval("))
+                || q.value(8).toString() == QLatin1String("YES");
+            c.type = driverTypeOf(q.value(9).toLongLong());
+            out.columns.append(c);
+        }
     }
-    if (out.isEmpty())
-        return false;
-    const QStringList key = primaryKey(connection, table);
-    const QSqlRecord rec = connection.database().record(table);
-    for (ColumnInfo& c : out) {
-        c.primaryKey = containsName(key, c.name);
-        const int i = rec.indexOf(c.name);
-        if (i >= 0)
-            c.type = rec.field(i).metaType();
-    }
+    markKey(out.columns, out.primary);
     return true;
 }
 
@@ -135,8 +189,13 @@ static bool readColumns(const Connection& connection, const QString& table, QLis
         }
         return !out.isEmpty();
     }
-    if (connection.driver() == Driver::PostgreSQL)
-        return postgresColumns(connection, table, out);
+    if (connection.driver() == Driver::PostgreSQL) {
+        PostgresTable read;
+        if (!readPostgresTable(connection, table, read))
+            return false;
+        out = std::move(read.columns);
+        return !out.isEmpty();
+    }
     const QSqlRecord rec = db.record(table);
     if (rec.isEmpty())
         return false;
@@ -152,43 +211,6 @@ static bool readColumns(const Connection& connection, const QString& table, QLis
         c.primaryKey = containsName(key, c.name);
         c.autoIncrement = f.isAutoValue();
         out.append(c);
-    }
-    return true;
-}
-
-// PostgreSQL: a table's primary key (its columns in key order) and the
-// columns of its foreign keys (each key's columns in its order, the keys
-// by name), in one query of the server's own catalog, by the table's exact
-// name (the driver folds names without quotes to lower case): the
-// information schema's views cost several times as much to plan and run,
-// and a table's records are opened often. The constraints are the
-// table's own: two tables may each have one of the same name. With them
-// the server's estimate of the table's rows (-1 when it has none, as
-// before the table was first analysed).
-static bool readPostgresKeys(const Connection& connection, const QString& table, QStringList& primary,
-                             QStringList& foreign, qint64& estimate)
-{
-    primary.clear();
-    foreign.clear();
-    estimate = -1;
-    if (!connection.isOpen() || table.isEmpty())
-        return false;
-    QSqlQuery q(connection.database());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral(
-            "SELECT k.contype, a.attname, c.reltuples::bigint FROM pg_class c "
-            "JOIN pg_constraint k ON k.conrelid = c.oid AND k.contype IN ('p', 'f') "
-            "CROSS JOIN LATERAL unnest(k.conkey) WITH ORDINALITY AS u(attnum, ord) "
-            "JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = u.attnum "
-            "WHERE c.relname = ? AND c.relnamespace = current_schema()::regnamespace "
-            "ORDER BY k.contype, k.conname, u.ord")))
-        return false;
-    q.addBindValue(table);
-    if (!q.exec())
-        return false;
-    while (q.next()) {
-        (q.value(0).toString() == QLatin1String("p") ? primary : foreign) << q.value(1).toString();
-        estimate = q.value(2).toLongLong();
     }
     return true;
 }
@@ -416,51 +438,72 @@ QStringList tables(const Connection& connection) { return keptNames(connection, 
 
 QStringList views(const Connection& connection) { return keptNames(connection, &SchemaCache::views, readViews); }
 
+namespace {
+
+// A PostgreSQL table's columns, keys and estimate read in one query into
+// the scope, each kept where the scope holds none yet: what it read before
+// stands until it ends. The columns' key marks follow the key it keeps.
+void keepPostgresTable(SchemaCache& cache, const Connection& connection, const QString& table)
+{
+    PostgresTable read;
+    const bool ok = readPostgresTable(connection, table, read);
+    if (!cache.primaryKeys.contains(table)) {
+        cache.primaryKeys.insert(table, read.primary);
+        cache.foreignKeys.insert(table, read.foreign);
+        cache.rowEstimates.insert(table, read.estimate);
+    }
+    if (!cache.columns.contains(table)) {
+        markKey(read.columns, cache.primaryKeys.value(table));
+        cache.columns.insert(table, ok && !read.columns.isEmpty() ? std::optional<QList<ColumnInfo>>(read.columns)
+                                                                  : std::nullopt);
+    }
+}
+
+} // namespace
+
 bool columns(const Connection& connection, const QString& table, QList<ColumnInfo>& out)
 {
     SchemaCache* cache = cacheOf(connection);
     if (!cache)
         return readColumns(connection, table, out);
-    const auto kept = cache->columns.constFind(table);
-    if (kept != cache->columns.constEnd()) {
-        out = kept->value_or(QList<ColumnInfo>());
-        return kept->has_value();
+    auto kept = cache->columns.constFind(table);
+    if (kept == cache->columns.constEnd()) {
+        if (connection.driver() == Driver::PostgreSQL) {
+            keepPostgresTable(*cache, connection, table);
+        } else {
+            const bool ok = readColumns(connection, table, out);
+            cache->columns.insert(table, ok ? std::optional<QList<ColumnInfo>>(out) : std::nullopt);
+            return ok;
+        }
+        kept = cache->columns.constFind(table);
     }
-    const bool ok = readColumns(connection, table, out);
-    cache->columns.insert(table, ok ? std::optional<QList<ColumnInfo>>(out) : std::nullopt);
-    return ok;
+    out = kept->value_or(QList<ColumnInfo>());
+    return kept->has_value();
 }
 
 namespace {
 
 // A table's primary key (primary) or foreign key columns as the scope
-// keeps them, read by read. On PostgreSQL one query reads both kinds and
-// the estimate of the table's rows, and the scope keeps all three.
+// keeps them, read by read. On PostgreSQL one query reads both kinds, the
+// table's columns and the estimate of its rows, and the scope keeps them.
 QStringList keptKey(const Connection& connection, const QString& table, bool primary, qint64* estimate)
 {
     if (estimate)
         *estimate = -1;
     SchemaCache* cache = cacheOf(connection);
     if (connection.driver() == Driver::PostgreSQL) {
-        if (cache) {
-            const auto& kept = primary ? cache->primaryKeys : cache->foreignKeys;
-            if (const auto found = kept.constFind(table); found != kept.constEnd()) {
-                if (estimate)
-                    *estimate = cache->rowEstimates.value(table, -1);
-                return *found;
-            }
+        if (!cache) {
+            PostgresTable read;
+            readPostgresTable(connection, table, read);
+            if (estimate)
+                *estimate = read.estimate;
+            return primary ? read.primary : read.foreign;
         }
-        QStringList own, foreign;
-        qint64 rows = -1;
-        readPostgresKeys(connection, table, own, foreign, rows);
-        if (cache) {
-            cache->primaryKeys.insert(table, own);
-            cache->foreignKeys.insert(table, foreign);
-            cache->rowEstimates.insert(table, rows);
-        }
+        if (!cache->primaryKeys.contains(table))
+            keepPostgresTable(*cache, connection, table);
         if (estimate)
-            *estimate = rows;
-        return primary ? own : foreign;
+            *estimate = cache->rowEstimates.value(table, -1);
+        return (primary ? cache->primaryKeys : cache->foreignKeys).value(table);
     }
     if (!cache)
         return primary ? readPrimaryKey(connection, table) : readForeignKeyColumns(connection, table);

@@ -6,6 +6,11 @@
 #include "platform/runtime/rtVariant.h"
 #include "testsupport/tempPostgres.h"
 
+#include <QSqlField>
+#include <QSqlRecord>
+
+#include <optional>
+
 TEST(AdoSchema, ListsTablesViewsAndColumns)
 {
     AdoTestDatabase db({QStringLiteral("CREATE TABLE a (id INTEGER PRIMARY KEY, name VARCHAR(40) NOT NULL, photo BLOB)"),
@@ -151,7 +156,24 @@ TEST(AdoSchema, ColumnsOnPostgreSQLAreTheInformationSchemas)
         EXPECT_EQ(cols[i].autoIncrement, row.at(4).toString().startsWith(QLatin1String("nextval("))
                                              || row.at(5).toString() == QLatin1String("YES"));
         EXPECT_EQ(cols[i].primaryKey, i == 0);
+        // Typed as the driver's own record of the table types it.
+        EXPECT_EQ(cols[i].type, c->database().record(QStringLiteral("kinds")).field(cols[i].name).metaType());
     }
+    // A name kept as it was written, quotes and all, is found as it is,
+    // inside a scope and outside one.
+    execAll(c, {QStringLiteral("CREATE TABLE \"O'Neil \"\"badge\"\" \u00f6\" (nr INTEGER PRIMARY KEY, x TEXT)")});
+    const QString odd = QStringLiteral("O'Neil \"badge\" \u00f6");
+    for (const bool scoped : {false, true}) {
+        SCOPED_TRACE(scoped);
+        std::optional<ado::SchemaReadScope> scope;
+        if (scoped)
+            scope.emplace(c.get());
+        ASSERT_TRUE(ado::columns(*c, odd, cols));
+        ASSERT_EQ(cols.size(), 2);
+        EXPECT_TRUE(cols[0].primaryKey);
+        EXPECT_EQ(ado::primaryKey(*c, odd), QStringList{QStringLiteral("nr")});
+    }
+    EXPECT_FALSE(ado::columns(*c, QStringLiteral("O'Neil"), cols));
 }
 
 // Within a scope a server's schema is read once: a column another desk
