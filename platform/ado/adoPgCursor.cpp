@@ -319,6 +319,14 @@ struct PgCursor::Shared {
         fetch();
     }
 
+    // The fetching ended by what the connection last told; under the lock.
+    void fetchFailed()
+    {
+        error = resultError(*pq, conn, nullptr);
+        done = true;
+        changed.notify_all();
+    }
+
     // Batches until the last, an error or stop, ahead of the one being
     // read as far as kMinAhead, kMaxAhead and kAheadBytes allow. The
     // connection runs in pipeline mode with the next fetch sent before the
@@ -328,9 +336,7 @@ struct PgCursor::Shared {
     {
         if (!pq->PQenterPipelineMode(conn)) {
             std::lock_guard lock(mutex);
-            error = resultError(*pq, conn, nullptr);
-            done = true;
-            changed.notify_all();
+            fetchFailed();
             return;
         }
         constexpr int kInFlight = 2;
@@ -351,9 +357,7 @@ struct PgCursor::Shared {
                     if (!pq->PQsendQueryParams(conn, fetchStatement().constData(), 0, nullptr, nullptr, nullptr,
                                                nullptr, 0)
                         || !pq->PQsendFlushRequest(conn) || pq->PQflush(conn) != 0) {
-                        error = resultError(*pq, conn, nullptr);
-                        done = true;
-                        changed.notify_all();
+                        fetchFailed();
                         return;
                     }
                     ++inFlight;

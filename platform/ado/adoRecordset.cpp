@@ -671,10 +671,8 @@ Recordset::Deferred Recordset::openDeferred()
         // number of rows while it reads them (streamTo).
         if (driver == Driver::PostgreSQL && !m_walkAhead && m_rowEstimate >= kDeferredFrom)
             prepareWalk();
-        if (!countRows(count, driver == Driver::PostgreSQL ? &m_countSnapshot : nullptr)) {
-            m_walkAhead.reset();
+        if (!countRows(count, driver == Driver::PostgreSQL ? &m_countSnapshot : nullptr))
             return Deferred::Failed;
-        }
         count = std::max(known, count);
     }
     m_deferredCount = count;
@@ -705,10 +703,8 @@ Recordset::Deferred Recordset::openDeferred()
     // Else once they are counted as many.
     if (driver == Driver::PostgreSQL && !m_walkAhead && !m_keysComplete)
         prepareWalk();
-    if (!loadAround(0)) {
-        m_walkAhead.reset();
+    if (!loadAround(0))
         return Deferred::Failed;
-    }
     return Deferred::Opened;
 }
 
@@ -906,12 +902,22 @@ Recordset::Stored Recordset::storeKeys() const
     return placeStoredKeys();
 }
 
+namespace {
+
+// Whether a key part of the type can be kept in a store: a whole number or
+// a text.
+bool storableKeyType(int type)
+{
+    return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::ULongLong
+        || type == QMetaType::QString;
+}
+
+} // namespace
+
 bool Recordset::keyFieldsStorable() const
 {
     return !m_keyColumns.isEmpty() && std::all_of(m_keyColumns.cbegin(), m_keyColumns.cend(), [this](const QString& k) {
-        const int type = field(fieldIndex(k)).type.id();
-        return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::ULongLong
-            || type == QMetaType::QString;
+        return storableKeyType(field(fieldIndex(k)).type.id());
     });
 }
 
@@ -919,11 +925,7 @@ bool Recordset::keysStorable() const
 {
     const QVariant first = m_rows.isEmpty() ? QVariant() : m_rows.first().key;
     const QVariantList parts = m_keyColumns.size() == 1 ? QVariantList{first} : first.toList();
-    return std::all_of(parts.cbegin(), parts.cend(), [](const QVariant& part) {
-        const int type = part.typeId();
-        return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::ULongLong
-            || type == QMetaType::QString;
-    });
+    return std::all_of(parts.cbegin(), parts.cend(), [](const QVariant& part) { return storableKeyType(part.typeId()); });
 }
 
 Recordset::Stored Recordset::placeStoredKeys() const
@@ -1619,8 +1621,8 @@ void Recordset::prepareWalk() const
     QList<int> keyAt;
     int valuesFrom = 0;
     ahead->sql = streamQuery(keyAt, valuesFrom);
-    // Started before the rows are counted, it counts nothing itself: the
-    // walk that takes it checks that it reads in the count's snapshot.
+    // It counts nothing itself: the walk that takes it checks that it reads
+    // in the count's snapshot, and starts one that counts where it does not.
     ahead->cursor = startCursor(ahead->sql, false);
     // A list nobody walks lets its cursor go, and the connection with it.
     QTimer::singleShot(kStreamMs, &ahead->timerContext, [this] { m_walkAhead.reset(); });

@@ -232,7 +232,6 @@ static QStringList readPrimaryKey(const Connection& connection, const QString& t
             out << q.value(0).toString();
         return out;
     }
-
     const QSqlIndex index = connection.database().primaryIndex(table);
     QStringList out;
     for (int i = 0; i < index.count(); ++i)
@@ -244,7 +243,6 @@ static QStringList readForeignKeyColumns(const Connection& connection, const QSt
 {
     if (!connection.isOpen() || table.isEmpty())
         return {};
-
     QString sql;
     if (connection.driver() == Driver::SQLite)
         sql = QStringLiteral("SELECT \"from\" FROM pragma_foreign_key_list(?) ORDER BY id, seq");

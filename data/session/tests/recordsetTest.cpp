@@ -15,6 +15,7 @@
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "data/tests/odbcEnvironment.h"
+#include "data/tests/sessionSortSupport.h"
 #include "testsupport/tempPostgres.h"
 #include "texts/modServices.h"
 
@@ -68,25 +69,7 @@ std::unique_ptr<clsZDOSession> openSession(int32_t dbType, const QString& settin
     return s;
 }
 
-// Sorts the session's records by the columns, each with its order (1
-// ascending, 2 descending), and reads them again.
-void sortBy(clsZDOSession& s, const QList<std::pair<QString, int32_t>>& columns)
-{
-    clsZDOSelectStatement* st = s.getCommand()->getSelectStatement();
-    st->getSelectSortChoice()->setSortChoice(1);
-    auto* sort = dynamic_cast<clsZDOSort*>(st->getSelectSortChoice()->getSortObject());
-    ASSERT_NE(sort, nullptr);
-    sort->setSortOption(1);
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        clsZDOSortCriteria c;
-        c.setColumnName(columns[i].first);
-        c.setSortOrder(columns[i].second);
-        c.setLogicalOperation(i + 1 < columns.size() ? 2 : 0);
-        sort->getSortCriteriaList()->addSortCriteria(&c);
-    }
-    s.getCommand()->synchronize();
-    ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
-}
+using sessionTest::sortBy;
 
 clsZDORecordset* rs(const clsZDOSession& s) { return dynamic_cast<clsZDORecordset*>(s.getRecordset()); }
 

@@ -4,11 +4,11 @@
 // engine's text, refuses anything but one SELECT when it came in a
 // document, and writes back the block it read.
 #include "data/modDataRegistration.h"
-#include "data/filter/clsZDOSort.h"
 #include "data/select/clsZDOSchemaJoin.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/infZDOConnectPrompt.h"
+#include "data/tests/sessionSortSupport.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "testsupport/tempPostgres.h"
@@ -424,16 +424,9 @@ TEST(DataSession, WalksALargePostgreSQLTableInItsSortThroughTheCursorStartedAtOp
     s.getAddress()->setConnectionSettings(cs);
     ASSERT_TRUE(s.isConnected()) << s.peekErrorMessage().toStdString();
     s.getCommand()->setLinkedTable(QStringLiteral("People"));
-    clsZDOSelectStatement* st = s.getCommand()->getSelectStatement();
-    st->getSelectSortChoice()->setSortChoice(1);
-    auto* sort = dynamic_cast<clsZDOSort*>(st->getSelectSortChoice()->getSortObject());
-    ASSERT_NE(sort, nullptr);
-    sort->setSortOption(1);
-    clsZDOSortCriteria byName;
-    byName.setColumnName(QStringLiteral("Name"));
-    byName.setSortOrder(1);
-    sort->getSortCriteriaList()->addSortCriteria(&byName);
-    ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+    sessionTest::sortBy(s, {{QStringLiteral("Name"), 1}});
+    if (HasFatalFailure())
+        return;
     infZDORecordset* r = s.getRecordset();
     EXPECT_EQ(r->getRecordCount(), kRows);
     const auto cursorsReading = [&] {

@@ -1321,16 +1321,22 @@ TEST(AdoRecordset, WalkOnPostgreSQLStartsItsCursorByTheServersEstimate)
     execAll(mine, {QStringLiteral("ALTER TABLE big SET (autovacuum_enabled = false)"), QStringLiteral("ANALYZE big")});
     const QString sql = QStringLiteral("SELECT * FROM big ORDER BY name, id");
     const int base = backends(other);
+    // The whole walk from the first row, every row where the plain query
+    // has it.
+    const auto walksAll = [](ado::Recordset& rs, const auto& expected) {
+        ASSERT_TRUE(rs.moveFirst());
+        int differing = 0;
+        EXPECT_EQ(walkOnChecking(rs, expected, differing), int(expected.size()));
+        EXPECT_EQ(differing, 0);
+    };
     {
         SCOPED_TRACE("estimated large");
         const auto expected = wholeRows(mine, sql, {});
         ado::Recordset rs;
         ASSERT_TRUE(rs.open(mine, sql, {}, QStringLiteral("big"))) << rs.lastError().toStdString();
         EXPECT_EQ(backendsOnceThere(other, base + 1), base + 1);
-        ASSERT_TRUE(rs.moveFirst());
-        int differing = 0;
-        EXPECT_EQ(walkOnChecking(rs, expected, differing), kLarge);
-        EXPECT_EQ(differing, 0);
+        ASSERT_EQ(expected.size(), kLarge);
+        walksAll(rs, expected);
         EXPECT_EQ(rs.recordCount(), kLarge);
         EXPECT_EQ(backendsOnceThere(other, base), base);
     }
@@ -1338,6 +1344,7 @@ TEST(AdoRecordset, WalkOnPostgreSQLStartsItsCursorByTheServersEstimate)
         SCOPED_TRACE("filtered, many rows or few");
         for (const auto& [where, rows] : {std::pair{QStringLiteral("team <> 3"), kLarge - ((kLarge - 3) / 7 + 1)},
                                           std::pair{QStringLiteral("id <= 600"), 600}}) {
+            SCOPED_TRACE(where.toStdString());
             const QString filtered = QStringLiteral("SELECT * FROM big WHERE %1 ORDER BY name, id").arg(where);
             const auto expected = wholeRows(mine, filtered, {});
             ASSERT_EQ(expected.size(), rows) << where.toStdString();
@@ -1345,10 +1352,7 @@ TEST(AdoRecordset, WalkOnPostgreSQLStartsItsCursorByTheServersEstimate)
             ASSERT_TRUE(rs.open(mine, filtered, {}, QStringLiteral("big"))) << rs.lastError().toStdString();
             EXPECT_EQ(rs.recordCount(), rows);
             EXPECT_EQ(backendsOnceThere(other, rows < 20000 ? base : base + 1), rows < 20000 ? base : base + 1);
-            ASSERT_TRUE(rs.moveFirst());
-            int differing = 0;
-            EXPECT_EQ(walkOnChecking(rs, expected, differing), rows) << where.toStdString();
-            EXPECT_EQ(differing, 0);
+            walksAll(rs, expected);
         }
         EXPECT_EQ(backendsOnceThere(other, base), base);
     }
@@ -1361,9 +1365,6 @@ TEST(AdoRecordset, WalkOnPostgreSQLStartsItsCursorByTheServersEstimate)
         ASSERT_TRUE(rs.open(mine, sql, {}, QStringLiteral("big"))) << rs.lastError().toStdString();
         EXPECT_EQ(rs.recordCount(), 300);
         EXPECT_EQ(backendsOnceThere(other, base), base);
-        ASSERT_TRUE(rs.moveFirst());
-        int differing = 0;
-        EXPECT_EQ(walkOnChecking(rs, expected, differing), 300);
-        EXPECT_EQ(differing, 0);
+        walksAll(rs, expected);
     }
 }
