@@ -328,10 +328,13 @@ bool walkSorted(const QString& file, int64_t rows)
 // on a connection opened as the session opens its own, the same field read
 // from every row. Both sides read the same rows in the same order from the
 // same file, through the same engine and driver, each sorting once (the
-// anchor in memory, the walk in the store's temporary files); the walk
-// also keeps what it needs to move back, find a record again and count
-// (its keys, in the store), and checks before each range of rows that the
-// file is unchanged, which the forward query does not.
+// anchor in memory, the walk in temporary files, on a connection of the
+// store's own that reads the query once, in order, writing the rows'
+// values into a file of their own, read back a page at a time, and their
+// keys into the store on the store's thread); the walk also keeps what it
+// needs to move back, find a record again and count (its keys, in the
+// store), and checks before each range of rows that the file is
+// unchanged, which the forward query does not.
 bool walkByQuery(const QString& file, int64_t rows)
 {
     auto c = std::make_shared<ado::Connection>();

@@ -14,6 +14,8 @@
 //
 // libpq is opened the first time a walk asks for it (Qt's driver has
 // loaded it already by then), so that the programs do not link it.
+#include "adoRowBatch.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -30,14 +32,14 @@ namespace ado {
 // One batch of a cursor's rows, as the server sent them: a row read from
 // it keeps it and converts a value when the value is asked for, so that
 // the columns a walk never reads cost nothing but their bytes.
-class PgBatch {
+class PgBatch final : public RowBatch {
 public:
-    ~PgBatch();
+    ~PgBatch() override;
     PgBatch(const PgBatch&) = delete;
     PgBatch& operator=(const PgBatch&) = delete;
     int rows() const { return m_rows; }
     // Column i of row r, as the driver gives it.
-    QVariant value(int r, int i) const;
+    QVariant value(int r, int i) const override;
     // Column i of row r as a signed whole number (a key's part as a store
     // keeps it), where the column is an integer one and the value not
     // NULL; else an invalid variant.

@@ -1871,6 +1871,7 @@ Recordset::StoredRows Recordset::loadStoredRows(int from, int to) const
     const int width = int(m_keyColumns.size());
     const int n = int(m_fields.size());
     QList<QVariant> flat;
+    std::shared_ptr<const SQLiteRows> batch;
     std::vector<bool> gone;
     bool read = false;
     if (m_connection->driver() == Driver::PostgreSQL) {
@@ -1890,17 +1891,30 @@ Recordset::StoredRows Recordset::loadStoredRows(int from, int to) const
         if (!m_keyStore->hasRows()
             && !m_keyStore->prepareRows(storeRowSelect(), m_pageSql, m_keyColumns, m_parameters, width + 1 + n))
             return StoredRows::Unavailable;
-        read = m_keyStore->rows(first, last, flat, gone);
+        read = m_keyStore->rows(first, last, batch, gone);
     }
-    if (!read || flat.size() != qsizetype(last - first) * (width + n)) {
+    const int stride = width + n;
+    if (!read
+        || (batch ? batch->rows() != last - first || batch->columns() != stride
+                  : flat.size() != qsizetype(last - first) * stride)) {
         m_error.fail(errProvider, QStringLiteral("The records could not be read again; read them again."));
         return StoredRows::Failed;
     }
-    const int stride = width + n;
+    // A key's columns are made at once; a batch's values stay in it until
+    // asked for.
+    const auto part = [&](int r, int k) { return batch ? batch->value(r, k) : flat.at(qsizetype(r) * stride + k); };
     QList<QVariant> keys;
     keys.reserve(last - first);
-    for (qsizetype at = 0; at < flat.size(); at += stride)
-        keys.append(width == 1 ? flat.at(at) : QVariant(QVariantList(flat.mid(at, width))));
+    for (int r = 0; r < last - first; ++r) {
+        if (width == 1) {
+            keys.append(part(r, 0));
+            continue;
+        }
+        QVariantList parts;
+        for (int k = 0; k < width; ++k)
+            parts.append(part(r, k));
+        keys.append(QVariant(parts));
+    }
     if (!holdRows(from, to, &keys, first))
         return StoredRows::Failed;
     QList<int> wanted;
@@ -1918,9 +1932,15 @@ Recordset::StoredRows Recordset::loadStoredRows(int from, int to) const
             row.identityKnown = false;
         } else {
             row.values.clear();
-            row.values.reserve(n);
-            for (qsizetype c = at + width; c < at + stride; ++c)
-                row.values.append(std::move(flat[c]));
+            if (batch) {
+                row.batch = batch;
+                row.batchRow = p - first;
+                row.batchFrom = width;
+            } else {
+                row.values.reserve(n);
+                for (qsizetype c = at + width; c < at + stride; ++c)
+                    row.values.append(std::move(flat[c]));
+            }
             row.blobsLoaded = m_lazyFields.isEmpty();
             row.identityKnown = true;
         }
@@ -2032,8 +2052,17 @@ QList<QVariant> Recordset::columnValues(int index) const
         const int width = int(m_keyColumns.size()) + 1;
         if (queryFlat(keyedQuery(select), flat)) {
             const int n = int(flat.size()) / width;
-            if (width == 2 && !m_rows.isEmpty() && (m_rows.first().key.typeId() == QMetaType::LongLong
-                                                    || m_rows.first().key.typeId() == QMetaType::Int)) {
+            // Keys found by their number where every key is a whole number
+            // (a column of no declared type may hold texts among them).
+            const auto whole = [](const QVariant& v) {
+                return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
+            };
+            const bool numbered = width == 2 && std::all_of(m_rows.cbegin(), m_rows.cend(), [&](const Row& row) {
+                return !row.key.isValid() || whole(row.key);
+            }) && std::all_of(flat.cbegin(), flat.cend(), [&, i = 0](const QVariant& v) mutable {
+                return i++ % 2 != 0 || whole(v);
+            });
+            if (numbered) {
                 QHash<qlonglong, int> at;
                 at.reserve(m_rows.size());
                 for (int p = 0; p < m_rows.size(); ++p)

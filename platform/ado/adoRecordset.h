@@ -85,7 +85,7 @@ class QSqlQuery;
 namespace ado {
 
 class Connection;
-class PgBatch;
+class RowBatch;
 class PgCursor;
 class SQLiteKeyStore;
 
@@ -214,7 +214,7 @@ private:
         // A row of a walk's cursor: its values are still the batch's,
         // values is empty, and a value is made when asked for (settledAt
         // makes them all, for what changes them).
-        std::shared_ptr<const PgBatch> batch;
+        std::shared_ptr<const RowBatch> batch;
         int batchRow = 0;
         int batchFrom = 0;
     };

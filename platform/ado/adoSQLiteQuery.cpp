@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -23,6 +24,7 @@
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -936,6 +938,149 @@ struct SQLiteKeyStore::Writer {
     std::thread thread;
 };
 
+// A walk's rows as the engine gave them, written one after the other
+// into an unnamed temporary file: each value its kind (the engine's type,
+// or kWide for a text not ASCII alone), then a number's eight bytes, or a
+// text's or blob's length and bytes (a wide text's in UTF-16). The place
+// of every kBlock'th row is kept, so that a range is read from the block
+// it starts in.
+struct SQLiteKeyStore::Spill {
+    static constexpr int kBlock = 64;
+    std::FILE* file = nullptr;
+    int columns = 0;
+    int rows = 0;
+    qint64 size = 0;
+    std::vector<qint64> blocks;
+    std::string pending;
+    ~Spill()
+    {
+        if (file)
+            std::fclose(file);
+    }
+    bool flush()
+    {
+        if (!pending.empty() && std::fwrite(pending.data(), 1, pending.size(), file) != pending.size())
+            return false;
+        size += qint64(pending.size());
+        pending.clear();
+        return true;
+    }
+    // The current row of st as the spill's next row.
+    void add(sqlite3_stmt* st)
+    {
+        if (rows % kBlock == 0)
+            blocks.push_back(size + qint64(pending.size()));
+        const auto put = [this](const void* p, size_t n) { pending.append(static_cast<const char*>(p), n); };
+        for (int c = 0; c < columns; ++c) {
+            unsigned char kind = static_cast<unsigned char>(sqlite3_column_type(st, c));
+            switch (kind) {
+            case SQLITE_INTEGER: {
+                const qint64 v = sqlite3_column_int64(st, c);
+                put(&kind, 1);
+                put(&v, sizeof v);
+                break;
+            }
+            case SQLITE_FLOAT: {
+                const double v = sqlite3_column_double(st, c);
+                put(&kind, 1);
+                put(&v, sizeof v);
+                break;
+            }
+            case SQLITE_NULL: put(&kind, 1); break;
+            case SQLITE_BLOB: {
+                const void* p = sqlite3_column_blob(st, c);
+                const quint32 n = quint32(sqlite3_column_bytes(st, c));
+                put(&kind, 1);
+                put(&n, sizeof n);
+                put(p, n);
+                break;
+            }
+            default: {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                quint32 n = quint32(sqlite3_column_bytes(st, c));
+                if (p && std::all_of(p, p + n, [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+                    put(&kind, 1);
+                    put(&n, sizeof n);
+                    put(p, n);
+                } else {
+                    // Made as the Qt driver makes it, by the engine's own
+                    // conversion to UTF-16.
+                    const void* wide = sqlite3_column_text16(st, c);
+                    n = quint32(sqlite3_column_bytes16(st, c));
+                    kind = SQLiteRows::kWide;
+                    put(&kind, 1);
+                    put(&n, sizeof n);
+                    put(wide, n);
+                }
+                break;
+            }
+            }
+        }
+        ++rows;
+    }
+    // The rows [from, to) into batch.
+    bool read(int from, int to, SQLiteRows& batch) const
+    {
+        if (from < 0 || to > rows || from >= to)
+            return false;
+        const size_t first = size_t(from / kBlock), last = size_t((to - 1) / kBlock) + 1;
+        const qint64 start = blocks[first];
+        const qint64 end = last < blocks.size() ? blocks[last] : size;
+        QByteArray bytes(end - start, Qt::Uninitialized);
+        if (std::fseek(file, long(start), SEEK_SET) != 0
+            || std::fread(bytes.data(), 1, size_t(bytes.size()), file) != size_t(bytes.size()))
+            return false;
+        batch.m_columns = columns;
+        batch.m_rows = to - from;
+        batch.m_cells.reserve(size_t(to - from) * size_t(columns));
+        const char* const base = bytes.constData();
+        qsizetype at = 0;
+        const auto take = [&](void* out, qsizetype n) {
+            if (at + n > bytes.size())
+                return false;
+            std::memcpy(out, base + at, size_t(n));
+            at += n;
+            return true;
+        };
+        for (int r = int(first) * kBlock; r < to; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                SQLiteRows::Cell cell;
+                quint32 n = 0;
+                if (!take(&cell.kind, 1))
+                    return false;
+                switch (cell.kind) {
+                case SQLITE_INTEGER:
+                    if (!take(&cell.integer, sizeof cell.integer))
+                        return false;
+                    break;
+                case SQLITE_FLOAT:
+                    if (!take(&cell.real, sizeof cell.real))
+                        return false;
+                    break;
+                case SQLITE_NULL: break;
+                default:
+                    if (!take(&n, sizeof n) || at + qsizetype(n) > bytes.size())
+                        return false;
+                    cell.offset = at;
+                    cell.length = int(n);
+                    at += n;
+                    if (cell.kind == SQLiteRows::kWide && r >= from) {
+                        QString text(qsizetype(n / sizeof(QChar)), Qt::Uninitialized);
+                        std::memcpy(text.data(), base + cell.offset, size_t(text.size()) * sizeof(QChar));
+                        cell.offset = qsizetype(batch.m_wide.size());
+                        batch.m_wide.push_back(std::move(text));
+                    }
+                    break;
+                }
+                if (r >= from)
+                    batch.m_cells.push_back(cell);
+            }
+        }
+        batch.m_bytes = std::move(bytes);
+        return true;
+    }
+};
+
 SQLiteKeyStore::SQLiteKeyStore() = default;
 
 SQLiteKeyStore::~SQLiteKeyStore() { close(); }
@@ -973,6 +1118,7 @@ void SQLiteKeyStore::dropRowStatements()
 void SQLiteKeyStore::close()
 {
     stopWriter();
+    m_spill.reset();
     dropRowStatements();
     for (sqlite3_stmt** st : {&m_keptRead, &m_append, &m_appendList}) {
         sqlite3_finalize(*st);
@@ -1023,23 +1169,98 @@ bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, con
     close();
     sqlite3* source = handleOf(connection);
     const char* file = source ? sqlite3_db_filename(source, "main") : nullptr;
-    if (!file || !*file || !create(width, values))
+    if (!file || !*file)
         return false;
-    // The query's tables are found in the attached file (this file holds
-    // only the keys' table); it stays attached for the rows read by place.
-    bool ok = execute(m_db, QStringLiteral("ATTACH DATABASE ? AS quillory_source"), {QString::fromUtf8(file)});
-    // The version is read before the rows: a change committed after it,
-    // even while they are written, makes the values written stale.
-    if (ok && values > 0)
-        ok = sourceVersion(m_db, m_version);
-    if (ok) {
-        ok = execute(m_db, QStringLiteral("INSERT INTO quillory_keys (%1) %2").arg(storeColumns(width, values), sql),
-                     parameters);
-        m_count = ok ? int(sqlite3_changes(m_db)) : 0;
+    const QString path = QString::fromUtf8(file);
+    // A new store whose table holds `kept` values beside the keys. The
+    // query's tables are found in the attached file (this file holds only
+    // the keys' table); it stays attached for the rows read by place. The
+    // version is read before the rows: a change committed after it, even
+    // while they are written, makes the values written stale.
+    const auto begin = [&](int kept) {
+        bool ok = create(width, kept) && execute(m_db, QStringLiteral("ATTACH DATABASE ? AS quillory_source"), {path});
+        if (ok && values > 0)
+            ok = sourceVersion(m_db, m_version);
+        if (!ok)
+            close();
+        return ok;
+    };
+    // A walk's rows are read once, in order, from the query itself: their
+    // keys go into the table, their values into a file read back in place
+    // order, rather than all of them into the table.
+    if (values > 0 && width == 1) {
+        if (!begin(0))
+            return false;
+        if (writeSpilled(path, sql, parameters, width, values))
+            return true;
     }
+    if (!begin(values))
+        return false;
+    const bool ok = execute(m_db, QStringLiteral("INSERT INTO quillory_keys (%1) %2").arg(storeColumns(width, values), sql),
+                            parameters);
+    m_count = ok ? int(sqlite3_changes(m_db)) : 0;
     if (!ok)
         close();
     return ok;
+}
+
+bool SQLiteKeyStore::writeSpilled(const QString& file, const QString& sql, const QVariantList& parameters, int width,
+                                  int values)
+{
+    // The query runs on a connection of its own, whose sorter, like the
+    // store's, keeps its runs in temporary files, while the store's
+    // connection takes the keys on its writer's thread. The source is
+    // read, and so locked, only while this call runs: the statement is
+    // done with before it returns.
+    sqlite3* reader = nullptr;
+    const auto closeReader = qScopeGuard([&] { sqlite3_close_v2(reader); });
+    if (sqlite3_open_v2("", &reader, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(reader, 30000);
+    Statement st;
+    if (!execute(reader, QStringLiteral("PRAGMA temp_store = FILE"))
+        || !execute(reader, QStringLiteral("ATTACH DATABASE ? AS quillory_source"), {file}) || !prepare(reader, sql, st)
+        || sqlite3_column_count(st.st) != width + values || sqlite3_bind_parameter_count(st.st) != parameters.size())
+        return false;
+    for (int i = 0; i < parameters.size(); ++i)
+        if (!bind(st.st, i + 1, parameters[i]))
+            return false;
+    auto spill = std::make_unique<Spill>();
+    spill->columns = width + values;
+    spill->file = std::tmpfile();
+    Statement append;
+    if (!spill->file
+        || !prepare(m_db, QStringLiteral("INSERT INTO quillory_keys VALUES (?%1)").arg(QStringLiteral(",?").repeated(width - 1)),
+                    append))
+        return false;
+    m_append = append.st;
+    append.st = nullptr;
+    constexpr qsizetype kBatch = 5000;
+    constexpr size_t kFlush = size_t(1) << 20;
+    QList<QVariant> keys;
+    keys.reserve(kBatch);
+    bool ok = true;
+    int step;
+    while (ok && (step = sqlite3_step(st.st)) == SQLITE_ROW) {
+        // A key that is empty names no row, and one that is not a whole
+        // number is left to the table's own write.
+        if (sqlite3_column_type(st.st, 0) != SQLITE_INTEGER)
+            ok = false;
+        keys.append(QVariant(qlonglong(sqlite3_column_int64(st.st, 0))));
+        spill->add(st.st);
+        if (spill->pending.size() >= kFlush)
+            ok = spill->flush();
+        if (ok && keys.size() >= kBatch) {
+            ok = appendKeys(keys);
+            keys.clear();
+        }
+    }
+    ok = ok && step == SQLITE_DONE && spill->flush() && appendKeys(keys) && settle() && m_count == spill->rows;
+    // The caller makes the store anew where this failed.
+    if (!ok)
+        return false;
+    m_spill = std::move(spill);
+    return true;
 }
 
 namespace {
@@ -1408,6 +1629,14 @@ bool SQLiteKeyStore::prepareRows(const QString& select, const QString& query, co
         m_versionRead = version.st;
         version.st = nullptr;
     }
+    // Or in the spill, in the same shape but for whether a row is gone.
+    if (m_spill && (m_spill->columns + 1 != rowWidth
+                    || !prepare(m_db, QStringLiteral("PRAGMA quillory_source.data_version"), version)))
+        m_spill.reset();
+    if (m_spill) {
+        m_versionRead = version.st;
+        version.st = nullptr;
+    }
     m_rowParameters = int(parameters.size());
     m_rowWidth = sqlite3_column_count(st.st);
     m_rows = st.st;
@@ -1416,12 +1645,12 @@ bool SQLiteKeyStore::prepareRows(const QString& select, const QString& query, co
     return true;
 }
 
-bool SQLiteKeyStore::rows(int from, int to, QList<QVariant>& flat, std::vector<bool>& gone) const
+bool SQLiteKeyStore::rows(int from, int to, std::shared_ptr<const SQLiteRows>& batch, std::vector<bool>& gone) const
 {
+    batch.reset();
+    gone.clear();
     if (!settle())
         return false;
-    flat.clear();
-    gone.clear();
     if (!m_rows)
         return false;
     if (to <= from)
@@ -1429,32 +1658,98 @@ bool SQLiteKeyStore::rows(int from, int to, QList<QVariant>& flat, std::vector<b
     // The values written with the keys are the source's as long as no
     // change was committed to it since; from the first change on, every
     // row is read from the source.
-    if (m_keptRows) {
+    if (m_keptRows || m_spill) {
         const bool same = sqlite3_step(m_versionRead) == SQLITE_ROW && sqlite3_column_int64(m_versionRead, 0) == m_version;
         sqlite3_reset(m_versionRead);
         if (!same) {
             sqlite3_finalize(m_keptRows);
             m_keptRows = nullptr;
+            m_spill.reset();
         }
+    }
+    if (m_spill) {
+        auto made = std::shared_ptr<SQLiteRows>(new SQLiteRows);
+        if (!m_spill->read(from, to, *made))
+            return false;
+        gone.assign(size_t(to - from), false);
+        batch = std::move(made);
+        return true;
     }
     sqlite3_stmt* st = m_keptRows ? m_keptRows : m_rows;
     const int parameters = m_keptRows ? 0 : m_rowParameters;
-    flat.reserve(qsizetype(to - from) * (m_rowWidth - 1));
+    auto made = std::shared_ptr<SQLiteRows>(new SQLiteRows);
+    SQLiteRows& b = *made;
+    b.m_columns = m_rowWidth - 1;
+    b.m_cells.reserve(size_t(to - from) * size_t(b.m_columns));
     gone.reserve(size_t(to - from));
     bool ok = sqlite3_bind_int64(st, parameters + 1, from) == SQLITE_OK
         && sqlite3_bind_int64(st, parameters + 2, to) == SQLITE_OK;
     int step = SQLITE_DONE;
+    // Each value is copied as the engine holds it: a number as it is, a
+    // text's or blob's bytes into the batch's bytes; a text that is not
+    // ASCII alone is made at once, through the engine's own conversion to
+    // UTF-16, as the Qt driver makes it.
+    const auto keep = [&](int c) {
+        SQLiteRows::Cell& cell = b.m_cells.emplace_back();
+        cell.kind = static_cast<unsigned char>(sqlite3_column_type(st, c));
+        switch (cell.kind) {
+        case SQLITE_INTEGER: cell.integer = sqlite3_column_int64(st, c); break;
+        case SQLITE_FLOAT: cell.real = sqlite3_column_double(st, c); break;
+        case SQLITE_NULL: break;
+        case SQLITE_BLOB: {
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(st, c));
+            cell.length = sqlite3_column_bytes(st, c);
+            cell.offset = b.m_bytes.size();
+            b.m_bytes.append(p, cell.length);
+            break;
+        }
+        default: {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            const int n = sqlite3_column_bytes(st, c);
+            if (p && std::all_of(p, p + n, [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+                cell.length = n;
+                cell.offset = b.m_bytes.size();
+                b.m_bytes.append(p, cell.length);
+            } else {
+                const auto* wide = static_cast<const QChar*>(sqlite3_column_text16(st, c));
+                cell.kind = SQLiteRows::kWide;
+                cell.offset = qsizetype(b.m_wide.size());
+                b.m_wide.emplace_back(wide, sqlite3_column_bytes16(st, c) / int(sizeof(QChar)));
+            }
+            break;
+        }
+        }
+    };
     while (ok && (step = sqlite3_step(st)) == SQLITE_ROW) {
         for (int c = 0; c < m_width; ++c)
-            flat.append(ado::read(st, c));
+            keep(c);
         gone.push_back(sqlite3_column_int(st, m_width) != 0);
         for (int c = m_width + 1; c < m_rowWidth; ++c)
-            flat.append(ado::read(st, c));
+            keep(c);
+        ++b.m_rows;
     }
     // Reset at once: a statement left stepping would keep the source
     // locked until the next range.
     sqlite3_reset(st);
-    return ok && step == SQLITE_DONE && gone.size() == size_t(to - from);
+    if (!ok || step != SQLITE_DONE || gone.size() != size_t(to - from))
+        return false;
+    batch = std::move(made);
+    return true;
+}
+
+QVariant SQLiteRows::value(int r, int i) const
+{
+    if (r < 0 || r >= m_rows || i < 0 || i >= m_columns)
+        return QVariant();
+    const Cell& cell = m_cells[size_t(r) * size_t(m_columns) + size_t(i)];
+    switch (cell.kind) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(cell.integer));
+    case SQLITE_FLOAT: return QVariant(cell.real);
+    case SQLITE_NULL: return rt::Null();
+    case SQLITE_BLOB: return QVariant(m_bytes.mid(cell.offset, cell.length));
+    case kWide: return QVariant(m_wide[size_t(cell.offset)]);
+    default: return QVariant(QString::fromLatin1(m_bytes.constData() + cell.offset, cell.length));
+    }
 }
 
 int SQLiteKeyStore::place(const QVariantList& parts, bool asText) const

@@ -3,6 +3,8 @@
 // for the many-row, few-column reads of a keyset (its keys, one column of
 // every row). Values are bound and read exactly as the Qt driver binds and
 // reads them; only the per-row work of the driver is saved.
+#include "platform/ado/adoRowBatch.h"
+
 #include <QByteArray>
 #include <QMetaType>
 #include <QList>
@@ -108,6 +110,34 @@ QStringList sqliteColumnNames(const QSqlQuery& query);
 
 namespace ado {
 
+// The rows of a range of a key store's places (SQLiteKeyStore::rows), each
+// its key's columns and then its values, held as the engine gave them: a
+// value is made, as the Qt driver reads it, when it is asked for.
+class SQLiteRows final : public RowBatch {
+public:
+    int rows() const { return m_rows; }
+    int columns() const { return m_columns; }
+    QVariant value(int r, int i) const override;
+
+private:
+    friend class SQLiteKeyStore;
+    struct Cell {
+        union {
+            qint64 integer = 0;
+            double real;
+            qsizetype offset;   // a text's or blob's bytes in m_bytes, or a wide text's in m_wide
+        };
+        int length = 0;
+        unsigned char kind = 0;   // the engine's type, or kWide: a text made already
+    };
+    static constexpr unsigned char kWide = 0xff;
+    int m_rows = 0;
+    int m_columns = 0;
+    std::vector<Cell> m_cells;
+    QByteArray m_bytes;
+    std::vector<QString> m_wide;
+};
+
 // The keys of a query over a SQLite file (or, written row by row, over a
 // server: writeRows), in the query's order, kept in a
 // file of their own, out of memory: the places of a large keyset. They are
@@ -193,10 +223,11 @@ public:
     bool hasRows() const { return m_rows != nullptr; }
     // The rows at the places [from, to), in place order, as the source
     // holds them now: for each place its key's columns, then the values
-    // `select` names, each read as the Qt driver reads it, into flat, and
+    // `select` names, each read as the Qt driver reads it, into batch, and
     // whether the query has no row of that key any more (deleted, or no
-    // longer passing its filter: its values are then NULL) into gone.
-    bool rows(int from, int to, QList<QVariant>& flat, std::vector<bool>& gone) const;
+    // longer passing its filter: its values are then NULL) into gone. The
+    // values stay as the engine gave them until asked for (SQLiteRows).
+    bool rows(int from, int to, std::shared_ptr<const SQLiteRows>& batch, std::vector<bool>& gone) const;
 
 private:
     // A new empty store for keys of `width` columns and `values` values.
@@ -236,6 +267,16 @@ private:
     mutable sqlite3_stmt* m_keptRead = nullptr;
     sqlite3_stmt* m_append = nullptr;
     sqlite3_stmt* m_appendList = nullptr;
+    // The rows a walk's write read with their keys, in place order, in a
+    // file of their own; none when the values are kept in the table, or
+    // were not written.
+    struct Spill;
+    mutable std::unique_ptr<Spill> m_spill;
+    // Writes the keys and values of every row of the query (run on a
+    // connection of its own) for a walk: the keys into the table, the rows
+    // into the spill. False when a key is NULL or not a whole number.
+    bool writeSpilled(const QString& file, const QString& sql, const QVariantList& parameters, int width,
+                      int values);
     // The thread that writes the lists of keys appended, none until the
     // first; settle() waits until it has written every list given, false
     // when one could not be written.

@@ -947,8 +947,8 @@ void checkStoredWalks(const std::shared_ptr<ado::Connection>& c, const QList<Sto
 } // namespace
 
 // On SQLite: NULLs and repeated values in the sort column, a sort without
-// regard to case, descending and mixed directions, no order at all, and a
-// key of two columns.
+// regard to case, descending and mixed directions, no order at all, a key
+// of whole numbers among which a few texts, and a key of two columns.
 TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrder)
 {
     const QString n = QString::number(kLarge);
@@ -966,6 +966,11 @@ TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrder)
                                "WHEN 3 THEN CAST('b' || i AS BLOB) WHEN 4 THEN 'x' || i ELSE i END, "
                                "CASE WHEN i % 4 = 0 THEN i * 0.5 ELSE i % 3 END, "
                                "CASE WHEN i % 3 = 0 THEN NULL ELSE CAST('p' || i AS BLOB) END FROM n"),
+                        // A key of no declared type whose values are whole
+                        // numbers but for a few texts, which sort last.
+                        QStringLiteral("CREATE TABLE tags (k PRIMARY KEY, v TEXT)"),
+                        rows + QStringLiteral("INSERT INTO tags SELECT CASE WHEN i % 1000 = 999 THEN 't' || i ELSE i END, "
+                               "'v' || (i % 77) FROM n"),
                         QStringLiteral("CREATE TABLE visits (desk TEXT, day INTEGER, label TEXT, PRIMARY KEY (desk, day))"),
                         rows + QStringLiteral("INSERT INTO visits SELECT 'D' || (i % 7), i, "
                                "CASE WHEN i % 11 = 0 THEN NULL ELSE 'l' || (i % 300) END FROM n")});
@@ -976,6 +981,8 @@ TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrder)
                          {"SELECT * FROM people ORDER BY name COLLATE NOCASE DESC", {}, "people", id},
                          {"SELECT * FROM people WHERE grade IS NOT ? ORDER BY grade DESC, name COLLATE NOCASE", {3}, "people", id},
                          {"SELECT name, id FROM people", {}, "people", id},
+                         {"SELECT * FROM tags ORDER BY k", {}, "tags", {QStringLiteral("k")}},
+                         {"SELECT v, k FROM tags ORDER BY v DESC", {}, "tags", {QStringLiteral("k")}},
                          {"SELECT * FROM visits ORDER BY label, day DESC", {}, "visits", deskDay},
                          {"SELECT label, day, desk FROM visits WHERE day > ? ORDER BY label COLLATE NOCASE DESC", {5}, "visits", deskDay},
                      });
