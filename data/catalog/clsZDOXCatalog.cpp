@@ -121,7 +121,7 @@ bool clsZDOXCatalog::doesADOXTableExist(const QString& name) const
     const auto c = adoConnection();
     if (!c)
         return false;
-    return ado::tables(*c).contains(name, Qt::CaseInsensitive) || ado::views(*c).contains(name, Qt::CaseInsensitive);
+    return ado::hasTableOrView(*c, name);
 }
 
 ZDOXTableListPtr clsZDOXCatalog::walk(int32_t tableType) const
@@ -212,6 +212,9 @@ ZDOXTableListPtr clsZDOXCatalog::getZDOXTableListFromADO()
     if (!isCatalogReady())
         return nullptr;
     auto out = std::make_shared<clsZDOXTableList>();
+    // A server gives its tables and views in one read.
+    const auto connection = adoConnection();
+    const ado::SchemaReadScope schema(connection.get());
     try {
         out->appendTables(tablesOfSource().get());
         out->appendTables(viewsOfSource().get());

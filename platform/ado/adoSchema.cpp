@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSqlField>
 #include <QSqlIndex>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -418,19 +419,65 @@ void schemaMayHaveChanged(const Connection& connection)
 
 namespace {
 
-// The names in `kept` as the scope keeps them, read by read.
+// A server's tables and views in one statement, each list as the driver
+// gives it in a statement of its own (a name outside the public schema
+// with its schema's before a dot); false when the statement failed.
+bool readPostgresNames(const Connection& connection, QStringList& tables, QStringList& views)
+{
+    QSqlQuery q(connection.database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT pg_class.relname, pg_namespace.nspname, pg_class.relkind = 'v' FROM pg_class "
+                               "LEFT JOIN pg_namespace ON (pg_class.relnamespace = pg_namespace.oid) "
+                               "WHERE (pg_class.relkind IN ('r', 'v')) AND (pg_class.relname !~ '^Inv') "
+                               "AND (pg_class.relname !~ '^pg_') AND (pg_namespace.nspname != 'information_schema')")))
+        return false;
+    tables.clear();
+    views.clear();
+    while (q.next()) {
+        const QString schema = q.value(1).toString();
+        QString name = q.value(0).toString();
+        if (!schema.isEmpty() && schema != QLatin1String("public"))
+            name.prepend(u'.').prepend(schema);
+        (q.value(2).toBool() ? views : tables).append(name);
+    }
+    return !q.lastError().isValid();
+}
+
+// The names in `kept` as the scope keeps them, read by read. A server's
+// tables and views are read together, since a scope that asks for one
+// nearly always asks for the other.
 QStringList keptNames(const Connection& connection, std::optional<QStringList> SchemaCache::*kept,
                       QStringList (*read)(const Connection&))
 {
     SchemaCache* cache = cacheOf(connection);
     if (!cache)
         return read(connection);
+    if (!(cache->*kept) && connection.driver() == Driver::PostgreSQL && !cache->tables && !cache->views) {
+        QStringList tables, views;
+        if (readPostgresNames(connection, tables, views)) {
+            cache->tables = std::move(tables);
+            cache->views = std::move(views);
+        }
+    }
     if (!(cache->*kept))
         cache->*kept = read(connection);
     return *(cache->*kept);
 }
 
 } // namespace
+
+bool hasTableOrView(const Connection& connection, const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    // Where the scope reads a server's table by its name anyway, a name the
+    // catalog gives columns for needs no list of them all.
+    QList<ColumnInfo> found;
+    if (connection.driver() == Driver::PostgreSQL && cacheOf(connection) && columns(connection, name, found)
+        && !found.isEmpty())
+        return true;
+    return tables(connection).contains(name, Qt::CaseInsensitive) || views(connection).contains(name, Qt::CaseInsensitive);
+}
 
 QStringList tables(const Connection& connection) { return keptNames(connection, &SchemaCache::tables, readTables); }
 

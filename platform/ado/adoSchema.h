@@ -43,6 +43,9 @@ void schemaMayHaveChanged(const Connection& connection);
 // Names of user tables and of views; empty when the connection is closed.
 QStringList tables(const Connection& connection);
 QStringList views(const Connection& connection);
+// Whether a table or view of the name is there, the name compared
+// without regard to case.
+bool hasTableOrView(const Connection& connection, const QString& name);
 
 // Columns of a table or view in their order. An unknown table gives false
 // with an empty list.

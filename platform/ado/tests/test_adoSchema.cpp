@@ -179,6 +179,38 @@ TEST(AdoSchema, ColumnsOnPostgreSQLAreTheInformationSchemas)
 // Within a scope a server's schema is read once: a column another desk
 // adds meanwhile shows once the scope has ended, or as soon as a statement
 // runs on the connection itself; tables and keys alike.
+// Within a scope a server's tables and views are read in one statement:
+// each list is the driver's own, in its order, and a table or view is
+// found by its name with or without the lists.
+TEST(AdoSchema, TablesAndViewsOnPostgreSQLInOneReadAreTheDrivers)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    const auto c = openOn(pg.connectionString());
+    execAll(c, {"CREATE TABLE pair (x TEXT)", "CREATE TABLE \"Visitors\" (b TEXT)", "CREATE VIEW seen AS SELECT x FROM pair",
+                 "CREATE SCHEMA other", "CREATE TABLE other.bare (k INTEGER)", "CREATE VIEW other.looked AS SELECT k FROM other.bare",
+                 "CREATE TABLE \"Inventory\" (n INTEGER)", "CREATE TABLE pg_kept (n INTEGER)",
+                 "CREATE MATERIALIZED VIEW counted AS SELECT count(*) FROM pair", "CREATE SEQUENCE numbers"});
+    const QStringList tables = c->database().tables(QSql::Tables), views = c->database().tables(QSql::Views);
+    ASSERT_TRUE(tables.contains(QStringLiteral("other.bare")));
+    ASSERT_TRUE(views.contains(QStringLiteral("seen")));
+    const auto found = [&](const char* name) { return ado::hasTableOrView(*c, QString::fromUtf8(name)); };
+    for (const bool scoped : {true, false}) {
+        SCOPED_TRACE(scoped ? "in a scope" : "without one");
+        std::optional<ado::SchemaReadScope> scope;
+        if (scoped)
+            scope.emplace(c.get());
+        EXPECT_EQ(ado::views(*c), views);
+        EXPECT_EQ(ado::tables(*c), tables);
+        for (const char* name : {"pair", "PAIR", "Visitors", "visitors", "seen", "other.bare", "other.looked"})
+            EXPECT_TRUE(found(name)) << name;
+        for (const char* name : {"", "pai", "bare", "numbers", "counted", "other.pair"})
+            EXPECT_FALSE(found(name)) << name;
+    }
+}
+
 TEST(AdoSchema, SchemaReadScopeKeepsWhatItReadUntilAStatementRuns)
 {
     TempPostgres pg;
