@@ -375,7 +375,10 @@ const bool growthRegistered =
 // thread of the cursor's opens while the recordset is still being opened
 // (as soon as the table's columns are known, where the server's estimate
 // of its rows says it is large, as it does here once the table was
-// analysed; else while the rows are counted), a thousand rows a fetch,
+// analysed, the connection made from the start of the open where this
+// process opened the same query on a table estimated large before, as
+// every round after the first here does; else while the rows are
+// counted), a thousand rows a fetch,
 // the next fetch sent before the last one's rows are taken in, and those
 // fetched on that thread while the walk reads these, each row's values
 // made only when they are read, and

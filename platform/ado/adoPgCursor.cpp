@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace ado {
@@ -148,6 +149,13 @@ struct PgCursor::Shared {
     bool finished = false; // the worker has returned
     QString error;
     std::thread worker;
+    // The query a cursor made by connect() is given later (declare()):
+    // the worker waits for it once connected.
+    struct Query {
+        QByteArray declare, countSql;
+        QString counted;
+    };
+    std::optional<Query> query;
 
     // The statement's result, the worker busy while the server runs it;
     // null once the cursor is ending.
@@ -244,8 +252,7 @@ struct PgCursor::Shared {
     // The worker: connects, begins the transaction, counts where asked,
     // declares the query and reads its columns; then fetches batches
     // until the last, an error or stop.
-    void open(const Parameters& parameters, const QByteArray& declare, const QByteArray& countSql,
-              const QString& counted)
+    void open(const Parameters& parameters)
     {
         std::vector<const char*> keywords, values;
         for (const auto& [k, v] : parameters) {
@@ -261,10 +268,18 @@ struct PgCursor::Shared {
             error = conn ? resultError(*pq, conn, nullptr) : QStringLiteral("The database server did not answer.");
             return settle(State::NotOpened);
         }
+        Query given;
         {
-            std::lock_guard lock(mutex);
+            std::unique_lock lock(mutex);
             cancel = pq->PQgetCancel(conn);
+            changed.wait(lock, [this] { return stop || query; });
+            if (stop)
+                return;
+            given = *query;
         }
+        const QByteArray& declare = given.declare;
+        const QByteArray& countSql = given.countSql;
+        const QString& counted = given.counted;
         // The transaction begun, its snapshot taken (the first statement in
         // it takes the one every later statement reads in) and the query
         // declared, in one round trip.
@@ -429,6 +444,26 @@ struct PgCursor::Shared {
 std::unique_ptr<PgCursor> PgCursor::start(Parameters parameters, const QString& sql, const QString& countSql,
                                           const QString& counted)
 {
+    std::unique_ptr<PgCursor> cursor = connect(std::move(parameters));
+    cursor->declare(sql, countSql, counted);
+    return cursor;
+}
+
+void PgCursor::declare(const QString& sql, const QString& countSql, const QString& counted)
+{
+    Shared& shared = *m_shared;
+    {
+        std::lock_guard lock(shared.mutex);
+        if (shared.query)
+            return;
+        shared.query = Shared::Query{"DECLARE quillory_walk NO SCROLL CURSOR FOR " + sql.toUtf8(), countSql.toUtf8(),
+                                     counted};
+    }
+    shared.changed.notify_all();
+}
+
+std::unique_ptr<PgCursor> PgCursor::connect(Parameters parameters)
+{
     std::unique_ptr<PgCursor> cursor(new PgCursor);
     cursor->m_shared = std::make_unique<Shared>();
     Shared& shared = *cursor->m_shared;
@@ -439,10 +474,8 @@ std::unique_ptr<PgCursor> PgCursor::start(Parameters parameters, const QString& 
         shared.done = true;
         return cursor;
     }
-    QByteArray declare = "DECLARE quillory_walk NO SCROLL CURSOR FOR " + sql.toUtf8();
-    shared.worker = std::thread([&shared, parameters = std::move(parameters), declare = std::move(declare),
-                                 countSql = countSql.toUtf8(), counted] {
-        shared.open(parameters, declare, countSql, counted);
+    shared.worker = std::thread([&shared, parameters = std::move(parameters)] {
+        shared.open(parameters);
         std::lock_guard lock(shared.mutex);
         shared.finished = true;
         // A cursor ended while its worker was busy lets its connection go

@@ -71,6 +71,12 @@ public:
     // thread is done with it.
     static std::unique_ptr<PgCursor> start(Parameters parameters, const QString& sql, const QString& countSql,
                                            const QString& counted);
+    // The same in two steps: the connection is made from now on, and the
+    // query declared once it is given (declare, once; ready() waits for
+    // it), so that a walk the caller expects has its connection made
+    // while the caller still works out its query.
+    static std::unique_ptr<PgCursor> connect(Parameters parameters);
+    void declare(const QString& sql, const QString& countSql, const QString& counted);
     ~PgCursor();
     PgCursor(const PgCursor&) = delete;
     PgCursor& operator=(const PgCursor&) = delete;

@@ -8,6 +8,7 @@
 #include "platform/ado/adoValue.h"
 #include "platform/runtime/rtVariant.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <mutex>
 #include <limits>
 #include <vector>
 
@@ -615,7 +617,9 @@ Recordset::Deferred Recordset::openDeferred()
         // A table the server knows to be large, read whole, has the walk's
         // cursor started before its first page is read; any other waits
         // for the first page to fill.
-        if (m_rowEstimate >= kDeferredFrom && readsEveryRow(words))
+        const bool large = m_rowEstimate >= kDeferredFrom && readsEveryRow(words);
+        rememberAsLarge(large);
+        if (large)
             prepareWalk();
         Command first(m_connection, keyedQuery(QStringList(select) << storeRowSelect())
                                         + QStringLiteral(" LIMIT %1").arg(kFirstRows));
@@ -1091,13 +1095,20 @@ bool Recordset::fetchKeyset()
         return false;
     if (m_connection->inTransaction() && m_connection->driver() == Driver::PostgreSQL)
         return false;
+    // A query whose table was large when last opened has its walk's
+    // connection made while the table's keys and columns are read.
+    if (m_connection->driver() == Driver::PostgreSQL && m_parameters.isEmpty() && metAsLarge())
+        m_walkConnecting = PgCursor::connect(m_connection->serverParameters());
     const QStringList key = primaryKey(*m_connection, identityTable(), &m_rowEstimate);
-    if (key.isEmpty())
+    if (key.isEmpty()) {
+        m_walkConnecting.reset();
         return false;
+    }
     m_keyColumns = key;
     QueryWords words;
     m_pageSql = topLevelWords(m_sql, words) ? withoutOrderBy(m_sql, words) : m_sql;
     const Deferred deferred = openDeferred();
+    m_walkConnecting.reset();
     // A walk's cursor started while opening goes unless the rows opened
     // deferred.
     if (deferred != Deferred::Opened)
@@ -1602,8 +1613,62 @@ QString Recordset::streamQuery(QList<int>& keyAt, int& valuesFrom) const
 std::unique_ptr<PgCursor> Recordset::startCursor(const QString& sql, bool counting) const
 {
     // In the snapshot of the count at open the rows are counted already.
-    return PgCursor::start(m_connection->serverParameters(), sql, counting ? countQuery() : QString(),
-                           m_countSnapshot);
+    const QString countSql = counting ? countQuery() : QString();
+    if (std::unique_ptr<PgCursor> connecting = std::move(m_walkConnecting)) {
+        connecting->declare(sql, countSql, m_countSnapshot);
+        return connecting;
+    }
+    return PgCursor::start(m_connection->serverParameters(), sql, countSql, m_countSnapshot);
+}
+
+namespace {
+
+// The queries (each its server's connection parameters and its text) whose
+// table the server last estimated as large, in this process.
+struct MetAsLarge {
+    std::mutex mutex;
+    QSet<QByteArray> queries;
+};
+
+MetAsLarge& metAsLargeQueries()
+{
+    static MetAsLarge met;
+    return met;
+}
+
+// Kept as a digest: the parameters may hold the password.
+QByteArray metAsLargeKey(const Connection& connection, const QString& sql)
+{
+    QCryptographicHash key(QCryptographicHash::Sha256);
+    for (const auto& [name, value] : connection.serverParameters()) {
+        key.addData(name);
+        key.addData(QByteArrayView("=", 1));
+        key.addData(value);
+        key.addData(QByteArrayView("\0", 1));
+    }
+    key.addData(sql.toUtf8());
+    return key.result();
+}
+
+} // namespace
+
+bool Recordset::metAsLarge() const
+{
+    MetAsLarge& met = metAsLargeQueries();
+    const QByteArray key = metAsLargeKey(*m_connection, m_sql);
+    std::lock_guard lock(met.mutex);
+    return met.queries.contains(key);
+}
+
+void Recordset::rememberAsLarge(bool large) const
+{
+    MetAsLarge& met = metAsLargeQueries();
+    const QByteArray key = metAsLargeKey(*m_connection, m_sql);
+    std::lock_guard lock(met.mutex);
+    if (large)
+        met.queries.insert(key);
+    else
+        met.queries.remove(key);
 }
 
 void Recordset::prepareWalk() const

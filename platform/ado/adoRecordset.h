@@ -472,6 +472,14 @@ private:
     // The cursor prepareWalk started, none when null.
     struct WalkAhead;
     mutable std::unique_ptr<WalkAhead> m_walkAhead;
+    // The connection of a walk's cursor made at the start of the open,
+    // where this process met the query's table as large before; the
+    // cursor prepareWalk starts takes it, and the open lets it go if not.
+    mutable std::unique_ptr<PgCursor> m_walkConnecting;
+    // Whether the query (by its server and text) was last opened with its
+    // table estimated large, and its being so or not remembered.
+    bool metAsLarge() const;
+    void rememberAsLarge(bool large) const;
     // The server's estimate of the rows of the table the keys are read
     // from (-1 when it has none).
     qint64 m_rowEstimate = -1;

@@ -1374,4 +1374,18 @@ TEST(AdoRecordset, WalkOnPostgreSQLStartsItsCursorByTheServersEstimate)
         EXPECT_EQ(backendsOnceThere(other, base), base);
         walksAll(rs, expected);
     }
+    execAll(mine, {QStringLiteral("ANALYZE big")});
+    {
+        // Opened as large before, the query has its walk's connection made
+        // at the start of the open: the estimate, now small, lets it go.
+        SCOPED_TRACE("estimated small once analysed");
+        const auto expected = wholeRows(mine, sql, {});
+        for (int again = 0; again < 2; ++again) {
+            ado::Recordset rs;
+            ASSERT_TRUE(rs.open(mine, sql, {}, QStringLiteral("big"))) << rs.lastError().toStdString();
+            EXPECT_EQ(rs.recordCount(), 300);
+            EXPECT_EQ(backendsOnceThere(other, base), base);
+            walksAll(rs, expected);
+        }
+    }
 }
