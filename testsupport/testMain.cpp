@@ -2,6 +2,8 @@
 // platform and a private application data folder, so tests never touch the
 // user's files or need a display. Scanners are SANE's test backend alone,
 // so no test probes the machine's or the network's devices.
+#include "platform/ado/adoSqlDrivers.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
     qputenv("SANE_CONFIG_DIR", saneConfig.path().toUtf8());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloryTests"));
+    // Tests make connections from threads of their own as well.
+    ado::lookUpSqlDriversOnce();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "texts/modLanguageDatabase.h"
 
 #include "platform/ado/adoSQLiteQuery.h"
+#include "platform/ado/adoSqlDrivers.h"
 #include "platform/runtime/rtAppData.h"
 
 #include "texts/languageSeedRows.h"
@@ -190,7 +191,7 @@ bool copyMadeDatabase(const QString& temp)
     bool holds = false;
     const QString name = QStringLiteral("l10made-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QSqlDatabase db = ado::addSqlDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(temp);
         if (db.open()) {
             QSqlQuery q(db);
@@ -224,7 +225,7 @@ bool makeLanguageDatabase(const QString& path, bool copyMade)
     if (!ok) {
         const QString name = QStringLiteral("l10create-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            QSqlDatabase db = ado::addSqlDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(temp);
             ok = db.open() && writeRows(db);
             db.close();
@@ -263,7 +264,7 @@ bool updateLanguageDatabase(const QString& path)
     const QString name = QStringLiteral("l10update-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QSqlDatabase db = ado::addSqlDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         if (db.open() && db.transaction()) {
             ok = mergeShippedRows(db);
@@ -279,7 +280,7 @@ bool openReadOnly(const QString& path, const QString& connectionName)
 {
     if (!QFileInfo(path).isFile())
         return false;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    QSqlDatabase db = ado::addSqlDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (db.open())
@@ -332,7 +333,7 @@ bool storeTranslation(const QString& path, const QString& column, const QString&
     const QString name = QStringLiteral("quillory-language-store");
     bool stored = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QSqlDatabase db = ado::addSqlDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         if (db.open()) {
             QSqlQuery q(db);

@@ -5,6 +5,7 @@
 #include "core/files/modBasicFileOperations.h"
 #include "core/files/modFilePathsCommon.h"
 #include "core/files/modRegularFile.h"
+#include "platform/ado/adoSqlDrivers.h"
 #include "platform/runtime/rtError.h"
 #include "shell/startup/modApp.h"
 #include "texts/modBarcodeTextsKeys.h"
@@ -266,7 +267,7 @@ bool clsUccAIDB::createDatabaseFile(const QString& path)
     const QString connection = QStringLiteral("clsUccAIDB.create.%1").arg(reinterpret_cast<quintptr>(&building));
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        QSqlDatabase db = ado::addSqlDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(building);
         if (db.open()) {
             QSqlQuery q(db);

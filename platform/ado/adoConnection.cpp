@@ -2,6 +2,7 @@
 
 #include "platform/ado/adoConnectionString.h"
 #include "platform/ado/adoSQLiteQuery.h"
+#include "platform/ado/adoSqlDrivers.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -247,7 +248,7 @@ bool Connection::open(const QString& connectionString, const QString& password)
     QString user;
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(qtName, m_name);
+        QSqlDatabase db = ado::addSqlDatabase(qtName, m_name);
         switch (driver) {
         case Driver::SQLite: ok = configureSQLite(db, cs); break;
         case Driver::ODBC: ok = configureODBC(db, cs, user); break;
