@@ -2122,11 +2122,11 @@ QList<QVariant> Recordset::columnValues(int index) const
             const auto whole = [](const QVariant& v) {
                 return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
             };
-            const bool numbered = width == 2 && std::all_of(m_rows.cbegin(), m_rows.cend(), [&](const Row& row) {
+            bool numbered = width == 2 && std::all_of(m_rows.cbegin(), m_rows.cend(), [&](const Row& row) {
                 return !row.key.isValid() || whole(row.key);
-            }) && std::all_of(flat.cbegin(), flat.cend(), [&, i = 0](const QVariant& v) mutable {
-                return i++ % 2 != 0 || whole(v);
             });
+            for (int r = 0; numbered && r < n; ++r)
+                numbered = whole(flat.at(r * width));
             if (numbered) {
                 QHash<qlonglong, int> at;
                 at.reserve(m_rows.size());

@@ -124,6 +124,12 @@ bool bind(sqlite3_stmt* st, int at, const QVariant& given)
     }
 }
 
+// Whether the bytes are of ASCII characters alone.
+bool isAscii(const char* p, qsizetype n)
+{
+    return std::all_of(p, p + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 QVariant read(sqlite3_stmt* st, int column)
 {
     switch (sqlite3_column_type(st, column)) {
@@ -141,7 +147,7 @@ QVariant read(sqlite3_stmt* st, int column)
         // that conversion, as the Qt driver reads every text.
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
         const int n = sqlite3_column_bytes(st, column);
-        if (bytes && std::all_of(bytes, bytes + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        if (bytes && isAscii(bytes, n))
             return QVariant(QString::fromLatin1(bytes, n));
         const auto* p = static_cast<const QChar*>(sqlite3_column_text16(st, column));
         return QVariant(QString(p, sqlite3_column_bytes16(st, column) / int(sizeof(QChar))));
@@ -939,11 +945,9 @@ struct SQLiteKeyStore::Writer {
 };
 
 // A walk's rows as the engine gave them, written one after the other
-// into an unnamed temporary file: each value its kind (the engine's type,
-// or kWide for a text not ASCII alone), then a number's eight bytes, or a
-// text's or blob's length and bytes (a wide text's in UTF-16). The place
-// of every kBlock'th row is kept, so that a range is read from the block
-// it starts in.
+// into an unnamed temporary file as a batch encodes them
+// (SQLiteRows::encode). The place of every kBlock'th row is kept, so that
+// a range is read from the block it starts in.
 struct SQLiteKeyStore::Spill {
     static constexpr int kBlock = 64;
     std::FILE* file = nullptr;
@@ -970,114 +974,24 @@ struct SQLiteKeyStore::Spill {
     {
         if (rows % kBlock == 0)
             blocks.push_back(size + qint64(pending.size()));
-        const auto put = [this](const void* p, size_t n) { pending.append(static_cast<const char*>(p), n); };
-        for (int c = 0; c < columns; ++c) {
-            unsigned char kind = static_cast<unsigned char>(sqlite3_column_type(st, c));
-            switch (kind) {
-            case SQLITE_INTEGER: {
-                const qint64 v = sqlite3_column_int64(st, c);
-                put(&kind, 1);
-                put(&v, sizeof v);
-                break;
-            }
-            case SQLITE_FLOAT: {
-                const double v = sqlite3_column_double(st, c);
-                put(&kind, 1);
-                put(&v, sizeof v);
-                break;
-            }
-            case SQLITE_NULL: put(&kind, 1); break;
-            case SQLITE_BLOB: {
-                const void* p = sqlite3_column_blob(st, c);
-                const quint32 n = quint32(sqlite3_column_bytes(st, c));
-                put(&kind, 1);
-                put(&n, sizeof n);
-                put(p, n);
-                break;
-            }
-            default: {
-                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                quint32 n = quint32(sqlite3_column_bytes(st, c));
-                if (p && std::all_of(p, p + n, [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
-                    put(&kind, 1);
-                    put(&n, sizeof n);
-                    put(p, n);
-                } else {
-                    // Made as the Qt driver makes it, by the engine's own
-                    // conversion to UTF-16.
-                    const void* wide = sqlite3_column_text16(st, c);
-                    n = quint32(sqlite3_column_bytes16(st, c));
-                    kind = SQLiteRows::kWide;
-                    put(&kind, 1);
-                    put(&n, sizeof n);
-                    put(wide, n);
-                }
-                break;
-            }
-            }
-        }
+        for (int c = 0; c < columns; ++c)
+            SQLiteRows::encode(pending, st, c);
         ++rows;
     }
-    // The rows [from, to) into batch.
-    bool read(int from, int to, SQLiteRows& batch) const
+    // The rows [from, to), read from the block the first is in; null when
+    // they cannot be read.
+    std::shared_ptr<SQLiteRows> read(int from, int to) const
     {
         if (from < 0 || to > rows || from >= to)
-            return false;
+            return nullptr;
         const size_t first = size_t(from / kBlock), last = size_t((to - 1) / kBlock) + 1;
         const qint64 start = blocks[first];
         const qint64 end = last < blocks.size() ? blocks[last] : size;
         QByteArray bytes(end - start, Qt::Uninitialized);
         if (std::fseek(file, long(start), SEEK_SET) != 0
             || std::fread(bytes.data(), 1, size_t(bytes.size()), file) != size_t(bytes.size()))
-            return false;
-        batch.m_columns = columns;
-        batch.m_rows = to - from;
-        batch.m_cells.reserve(size_t(to - from) * size_t(columns));
-        const char* const base = bytes.constData();
-        qsizetype at = 0;
-        const auto take = [&](void* out, qsizetype n) {
-            if (at + n > bytes.size())
-                return false;
-            std::memcpy(out, base + at, size_t(n));
-            at += n;
-            return true;
-        };
-        for (int r = int(first) * kBlock; r < to; ++r) {
-            for (int c = 0; c < columns; ++c) {
-                SQLiteRows::Cell cell;
-                quint32 n = 0;
-                if (!take(&cell.kind, 1))
-                    return false;
-                switch (cell.kind) {
-                case SQLITE_INTEGER:
-                    if (!take(&cell.integer, sizeof cell.integer))
-                        return false;
-                    break;
-                case SQLITE_FLOAT:
-                    if (!take(&cell.real, sizeof cell.real))
-                        return false;
-                    break;
-                case SQLITE_NULL: break;
-                default:
-                    if (!take(&n, sizeof n) || at + qsizetype(n) > bytes.size())
-                        return false;
-                    cell.offset = at;
-                    cell.length = int(n);
-                    at += n;
-                    if (cell.kind == SQLiteRows::kWide && r >= from) {
-                        QString text(qsizetype(n / sizeof(QChar)), Qt::Uninitialized);
-                        std::memcpy(text.data(), base + cell.offset, size_t(text.size()) * sizeof(QChar));
-                        cell.offset = qsizetype(batch.m_wide.size());
-                        batch.m_wide.push_back(std::move(text));
-                    }
-                    break;
-                }
-                if (r >= from)
-                    batch.m_cells.push_back(cell);
-            }
-        }
-        batch.m_bytes = std::move(bytes);
-        return true;
+            return nullptr;
+        return SQLiteRows::decode(std::move(bytes), from - int(first) * kBlock, to - from, columns);
     }
 };
 
@@ -1228,16 +1142,11 @@ bool SQLiteKeyStore::writeSpilled(const QString& file, const QString& sql, const
     auto spill = std::make_unique<Spill>();
     spill->columns = width + values;
     spill->file = std::tmpfile();
-    Statement append;
-    if (!spill->file
-        || !prepare(m_db, QStringLiteral("INSERT INTO quillory_keys VALUES (?%1)").arg(QStringLiteral(",?").repeated(width - 1)),
-                    append))
+    if (!spill->file)
         return false;
-    m_append = append.st;
-    append.st = nullptr;
-    constexpr qsizetype kBatch = 5000;
+    constexpr size_t kBatch = 5000;
     constexpr size_t kFlush = size_t(1) << 20;
-    QList<QVariant> keys;
+    std::vector<qint64> keys;
     keys.reserve(kBatch);
     bool ok = true;
     int step;
@@ -1246,16 +1155,18 @@ bool SQLiteKeyStore::writeSpilled(const QString& file, const QString& sql, const
         // number is left to the table's own write.
         if (sqlite3_column_type(st.st, 0) != SQLITE_INTEGER)
             ok = false;
-        keys.append(QVariant(qlonglong(sqlite3_column_int64(st.st, 0))));
+        keys.push_back(sqlite3_column_int64(st.st, 0));
         spill->add(st.st);
         if (spill->pending.size() >= kFlush)
             ok = spill->flush();
         if (ok && keys.size() >= kBatch) {
-            ok = appendKeys(keys);
-            keys.clear();
+            ok = appendWholeKeys(std::move(keys));
+            keys = {};
+            keys.reserve(kBatch);
         }
     }
-    ok = ok && step == SQLITE_DONE && spill->flush() && appendKeys(keys) && settle() && m_count == spill->rows;
+    ok = ok && step == SQLITE_DONE && spill->flush() && (keys.empty() || appendWholeKeys(std::move(keys))) && settle()
+        && m_count == spill->rows;
     // The caller makes the store anew where this failed.
     if (!ok)
         return false;
@@ -1440,58 +1351,7 @@ bool SQLiteKeyStore::appendKeys(const QList<QVariant>& flat)
         list.reserve(size_t(flat.size()));
         for (const QVariant& v : flat)
             list.push_back(v.toLongLong());
-        if (!m_writer) {
-            Statement st;
-            if (!prepare(m_db, QStringLiteral("INSERT INTO quillory_keys SELECT value FROM json_each(?)"), st))
-                return false;
-            m_appendList = st.st;
-            st.st = nullptr;
-            m_writer = std::make_unique<Writer>();
-            m_writer->thread = std::thread([this] {
-                Writer& w = *m_writer;
-                std::unique_lock<std::mutex> hold(w.lock);
-                for (;;) {
-                    w.changed.wait(hold, [&] { return w.stop || !w.lists.empty(); });
-                    if (w.stop)
-                        return;
-                    const std::vector<qint64> keys = std::move(w.lists.front());
-                    w.lists.pop_front();
-                    w.busy = true;
-                    hold.unlock();
-                    w.changed.notify_all();
-                    // The list's text, made here rather than on the reader's
-                    // thread.
-                    std::string text;
-                    text.reserve(keys.size() * 12 + 2);
-                    text += '[';
-                    char digits[24];
-                    for (size_t at = 0; at < keys.size(); ++at) {
-                        if (at)
-                            text += ',';
-                        const auto end = std::to_chars(digits, digits + sizeof digits, keys[at]).ptr;
-                        text.append(digits, end);
-                    }
-                    text += ']';
-                    const bool ok = sqlite3_bind_text(m_appendList, 1, text.data(), int(text.size()), SQLITE_STATIC) == SQLITE_OK
-                        && sqlite3_step(m_appendList) == SQLITE_DONE && sqlite3_changes(m_db) == int(keys.size());
-                    sqlite3_reset(m_appendList);
-                    hold.lock();
-                    w.busy = false;
-                    w.failed = w.failed || !ok;
-                    w.changed.notify_all();
-                }
-            });
-        }
-        constexpr size_t kWaiting = 4;
-        std::unique_lock<std::mutex> hold(m_writer->lock);
-        m_writer->changed.wait(hold, [this] { return m_writer->lists.size() < kWaiting || m_writer->failed; });
-        if (m_writer->failed)
-            return false;
-        m_writer->lists.push_back(std::move(list));
-        hold.unlock();
-        m_writer->changed.notify_all();
-        m_count += int(flat.size());
-        return true;
+        return appendWholeKeys(std::move(list));
     }
     if (!settle())
         return false;
@@ -1508,6 +1368,65 @@ bool SQLiteKeyStore::appendKeys(const QList<QVariant>& flat)
     }
     execute(m_db, QStringLiteral("ROLLBACK"));
     return false;
+}
+
+bool SQLiteKeyStore::appendWholeKeys(std::vector<qint64> list)
+{
+    if (!m_db || m_width != 1)
+        return false;
+    const int added = int(list.size());
+    if (!m_writer) {
+        Statement st;
+        if (!prepare(m_db, QStringLiteral("INSERT INTO quillory_keys SELECT value FROM json_each(?)"), st))
+            return false;
+        m_appendList = st.st;
+        st.st = nullptr;
+        m_writer = std::make_unique<Writer>();
+        m_writer->thread = std::thread([this] {
+            Writer& w = *m_writer;
+            std::unique_lock<std::mutex> hold(w.lock);
+            for (;;) {
+                w.changed.wait(hold, [&] { return w.stop || !w.lists.empty(); });
+                if (w.stop)
+                    return;
+                const std::vector<qint64> keys = std::move(w.lists.front());
+                w.lists.pop_front();
+                w.busy = true;
+                hold.unlock();
+                w.changed.notify_all();
+                // The list's text, made here rather than on the reader's
+                // thread.
+                std::string text;
+                text.reserve(keys.size() * 12 + 2);
+                text += '[';
+                char digits[24];
+                for (size_t at = 0; at < keys.size(); ++at) {
+                    if (at)
+                        text += ',';
+                    const auto end = std::to_chars(digits, digits + sizeof digits, keys[at]).ptr;
+                    text.append(digits, end);
+                }
+                text += ']';
+                const bool ok = sqlite3_bind_text(m_appendList, 1, text.data(), int(text.size()), SQLITE_STATIC) == SQLITE_OK
+                    && sqlite3_step(m_appendList) == SQLITE_DONE && sqlite3_changes(m_db) == int(keys.size());
+                sqlite3_reset(m_appendList);
+                hold.lock();
+                w.busy = false;
+                w.failed = w.failed || !ok;
+                w.changed.notify_all();
+            }
+        });
+    }
+    constexpr size_t kWaiting = 4;
+    std::unique_lock<std::mutex> hold(m_writer->lock);
+    m_writer->changed.wait(hold, [this] { return m_writer->lists.size() < kWaiting || m_writer->failed; });
+    if (m_writer->failed)
+        return false;
+    m_writer->lists.push_back(std::move(list));
+    hold.unlock();
+    m_writer->changed.notify_all();
+    m_count += added;
+    return true;
 }
 
 QVariant SQLiteKeyStore::keptValue(const QVariant& stored, int v) const
@@ -1668,73 +1587,131 @@ bool SQLiteKeyStore::rows(int from, int to, std::shared_ptr<const SQLiteRows>& b
         }
     }
     if (m_spill) {
-        auto made = std::shared_ptr<SQLiteRows>(new SQLiteRows);
-        if (!m_spill->read(from, to, *made))
-            return false;
-        gone.assign(size_t(to - from), false);
-        batch = std::move(made);
-        return true;
+        batch = m_spill->read(from, to);
+        gone.assign(batch ? size_t(to - from) : 0, false);
+        return batch != nullptr;
     }
     sqlite3_stmt* st = m_keptRows ? m_keptRows : m_rows;
     const int parameters = m_keptRows ? 0 : m_rowParameters;
-    auto made = std::shared_ptr<SQLiteRows>(new SQLiteRows);
-    SQLiteRows& b = *made;
-    b.m_columns = m_rowWidth - 1;
-    b.m_cells.reserve(size_t(to - from) * size_t(b.m_columns));
+    std::string bytes;
     gone.reserve(size_t(to - from));
     bool ok = sqlite3_bind_int64(st, parameters + 1, from) == SQLITE_OK
         && sqlite3_bind_int64(st, parameters + 2, to) == SQLITE_OK;
     int step = SQLITE_DONE;
-    // Each value is copied as the engine holds it: a number as it is, a
-    // text's or blob's bytes into the batch's bytes; a text that is not
-    // ASCII alone is made at once, through the engine's own conversion to
-    // UTF-16, as the Qt driver makes it.
-    const auto keep = [&](int c) {
-        SQLiteRows::Cell& cell = b.m_cells.emplace_back();
-        cell.kind = static_cast<unsigned char>(sqlite3_column_type(st, c));
-        switch (cell.kind) {
-        case SQLITE_INTEGER: cell.integer = sqlite3_column_int64(st, c); break;
-        case SQLITE_FLOAT: cell.real = sqlite3_column_double(st, c); break;
-        case SQLITE_NULL: break;
-        case SQLITE_BLOB: {
-            const auto* p = static_cast<const char*>(sqlite3_column_blob(st, c));
-            cell.length = sqlite3_column_bytes(st, c);
-            cell.offset = b.m_bytes.size();
-            b.m_bytes.append(p, cell.length);
-            break;
-        }
-        default: {
-            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-            const int n = sqlite3_column_bytes(st, c);
-            if (p && std::all_of(p, p + n, [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
-                cell.length = n;
-                cell.offset = b.m_bytes.size();
-                b.m_bytes.append(p, cell.length);
-            } else {
-                const auto* wide = static_cast<const QChar*>(sqlite3_column_text16(st, c));
-                cell.kind = SQLiteRows::kWide;
-                cell.offset = qsizetype(b.m_wide.size());
-                b.m_wide.emplace_back(wide, sqlite3_column_bytes16(st, c) / int(sizeof(QChar)));
-            }
-            break;
-        }
-        }
-    };
+    int read = 0;
     while (ok && (step = sqlite3_step(st)) == SQLITE_ROW) {
         for (int c = 0; c < m_width; ++c)
-            keep(c);
+            SQLiteRows::encode(bytes, st, c);
         gone.push_back(sqlite3_column_int(st, m_width) != 0);
         for (int c = m_width + 1; c < m_rowWidth; ++c)
-            keep(c);
-        ++b.m_rows;
+            SQLiteRows::encode(bytes, st, c);
+        ++read;
     }
     // Reset at once: a statement left stepping would keep the source
     // locked until the next range.
     sqlite3_reset(st);
-    if (!ok || step != SQLITE_DONE || gone.size() != size_t(to - from))
+    if (!ok || step != SQLITE_DONE || read != to - from)
         return false;
-    batch = std::move(made);
-    return true;
+    batch = SQLiteRows::decode(QByteArray(bytes.data(), qsizetype(bytes.size())), 0, read, m_rowWidth - 1);
+    return batch != nullptr;
+}
+
+void SQLiteRows::encode(std::string& out, sqlite3_stmt* st, int c)
+{
+    // A value's kind and its number or length go in as one append.
+    char head[1 + sizeof(qint64)];
+    head[0] = static_cast<char>(sqlite3_column_type(st, c));
+    switch (head[0]) {
+    case SQLITE_INTEGER: {
+        const qint64 v = sqlite3_column_int64(st, c);
+        std::memcpy(head + 1, &v, sizeof v);
+        out.append(head, 1 + sizeof v);
+        return;
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(st, c);
+        std::memcpy(head + 1, &v, sizeof v);
+        out.append(head, 1 + sizeof v);
+        return;
+    }
+    case SQLITE_NULL: out.append(head, 1); return;
+    default: {
+        const void* bytes = nullptr;
+        quint32 n = 0;
+        if (head[0] == SQLITE_BLOB) {
+            bytes = sqlite3_column_blob(st, c);
+            n = quint32(sqlite3_column_bytes(st, c));
+        } else {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            n = quint32(sqlite3_column_bytes(st, c));
+            bytes = p;
+            if (!p || !isAscii(p, n)) {
+                bytes = sqlite3_column_text16(st, c);
+                n = quint32(sqlite3_column_bytes16(st, c));
+                head[0] = static_cast<char>(kWide);
+            }
+        }
+        std::memcpy(head + 1, &n, sizeof n);
+        out.append(head, 1 + sizeof n);
+        if (n > 0)
+            out.append(static_cast<const char*>(bytes), n);
+        return;
+    }
+    }
+}
+
+std::shared_ptr<SQLiteRows> SQLiteRows::decode(QByteArray bytes, int skip, int rows, int columns)
+{
+    auto made = std::shared_ptr<SQLiteRows>(new SQLiteRows);
+    SQLiteRows& batch = *made;
+    batch.m_columns = columns;
+    batch.m_rows = rows;
+    batch.m_cells.reserve(size_t(rows) * size_t(columns));
+    const char* const base = bytes.constData();
+    qsizetype at = 0;
+    const auto take = [&](void* out, qsizetype n) {
+        if (n < 0 || at + n > bytes.size())
+            return false;
+        std::memcpy(out, base + at, size_t(n));
+        at += n;
+        return true;
+    };
+    for (int r = 0; r < skip + rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            Cell cell;
+            quint32 n = 0;
+            if (!take(&cell.kind, 1))
+                return nullptr;
+            switch (cell.kind) {
+            case SQLITE_INTEGER:
+                if (!take(&cell.integer, sizeof cell.integer))
+                    return nullptr;
+                break;
+            case SQLITE_FLOAT:
+                if (!take(&cell.real, sizeof cell.real))
+                    return nullptr;
+                break;
+            case SQLITE_NULL: break;
+            default:
+                if (!take(&n, sizeof n) || at + qsizetype(n) > bytes.size())
+                    return nullptr;
+                cell.offset = at;
+                cell.length = int(n);
+                at += n;
+                if (cell.kind == kWide && r >= skip) {
+                    QString text(qsizetype(n / sizeof(QChar)), Qt::Uninitialized);
+                    std::memcpy(text.data(), base + cell.offset, size_t(text.size()) * sizeof(QChar));
+                    cell.offset = qsizetype(batch.m_wide.size());
+                    batch.m_wide.push_back(std::move(text));
+                }
+                break;
+            }
+            if (r >= skip)
+                batch.m_cells.push_back(cell);
+        }
+    }
+    batch.m_bytes = std::move(bytes);
+    return made;
 }
 
 QVariant SQLiteRows::value(int r, int i) const

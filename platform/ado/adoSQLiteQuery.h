@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,16 @@ public:
 
 private:
     friend class SQLiteKeyStore;
+    // Column c of the statement's current row appended to out as a batch
+    // keeps it in bytes: its kind (the engine's type, or kWide for a text
+    // not ASCII alone), then a number's eight bytes, or a text's or blob's
+    // length and bytes (a wide text's in UTF-16, the engine's own
+    // conversion, as the Qt driver reads it).
+    static void encode(std::string& out, sqlite3_stmt* st, int c);
+    // The rows encoded so in bytes, `columns` values a row, the first
+    // `skip` rows passed over and the next `rows` taken; null when the
+    // bytes end short.
+    static std::shared_ptr<SQLiteRows> decode(QByteArray bytes, int skip, int rows, int columns);
     struct Cell {
         union {
             qint64 integer = 0;
@@ -282,6 +293,9 @@ private:
     // when one could not be written.
     struct Writer;
     std::unique_ptr<Writer> m_writer;
+    // Whole numbers of a one-column key appended as one list, on the
+    // writer's thread.
+    bool appendWholeKeys(std::vector<qint64> list);
     bool settle() const;
     void stopWriter();
 };
