@@ -1,11 +1,11 @@
 #include "app/modFontDatabaseWarmUp.h"
 
+#include "platform/runtime/rtThreads.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <fontconfig/fontconfig.h>
-#include <pthread.h>
-#include <sched.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -54,24 +54,6 @@ Worker& worker()
     return w;
 }
 
-// Keeps a thread just made off the processor its maker runs on. The
-// scheduler starts a new thread on its maker's processor and moves one of
-// them away only some milliseconds later; until then the warm-up and the
-// start-up it should run beside take turns on that one processor, and the
-// start-up waits for all the warm-up's work it was to be spared. Where the
-// process may use that one processor only, the thread stays there.
-void keepOffThisProcessor(std::thread& thread)
-{
-    const int here = sched_getcpu();
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (here < 0 || here >= CPU_SETSIZE || sched_getaffinity(0, sizeof allowed, &allowed) != 0)
-        return;
-    CPU_CLR(here, &allowed);
-    if (CPU_COUNT(&allowed) > 0)
-        pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
-}
-
 } // namespace
 
 void beginConfiguration()
@@ -96,7 +78,7 @@ void beginConfiguration()
         if (fill)
             (void)QFontDatabase::families();
     });
-    keepOffThisProcessor(w.thread);
+    rt::keepOffThisProcessor(w.thread);
 }
 
 void begin()

@@ -1,6 +1,7 @@
 #include "platform/ado/adoPgCursor.h"
 
 #include "platform/runtime/modLoadableModules.h"
+#include "platform/runtime/rtThreads.h"
 
 #include <QDate>
 #include <QTime>
@@ -483,6 +484,8 @@ std::unique_ptr<PgCursor> PgCursor::connect(Parameters parameters)
         if (shared.stop)
             shared.release();
     });
+    // The worker reads the server's rows beside the walk that takes them.
+    rt::keepOffThisProcessor(shared.worker);
     return cursor;
 }
 

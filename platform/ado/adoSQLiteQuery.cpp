@@ -2,6 +2,7 @@
 
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoValue.h"
+#include "platform/runtime/rtThreads.h"
 #include "platform/runtime/rtVariant.h"
 
 #include <QCoreApplication>
@@ -1416,6 +1417,8 @@ bool SQLiteKeyStore::appendWholeKeys(std::vector<qint64> list)
                 w.changed.notify_all();
             }
         });
+        // The store writes its keys beside the walk that reads the rows.
+        rt::keepOffThisProcessor(m_writer->thread);
     }
     constexpr size_t kWaiting = 4;
     std::unique_lock<std::mutex> hold(m_writer->lock);
