@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QRegularExpression>
 #include <QSet>
@@ -129,6 +130,12 @@ bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
     start(sql, QString());
     const QString table = identityTable();
     const bool sqlite = connection->driver() == Driver::SQLite;
+    // A walk's connection is made before the table's key is read: a new
+    // connection's first read of the catalog takes the server about as
+    // long as making the connection. One the open does not take goes with
+    // the open.
+    connectWalkEarly();
+    const auto walkConnectingEnds = qScopeGuard([this] { m_walkConnecting.reset(); });
     const QStringList key = table.isEmpty() ? QStringList() : primaryKey(*connection, table);
     const Dialect& d = connection->dialect();
     const QString placed = QStringLiteral(" AS ") + d.quote(kPlaceColumn);
@@ -1095,10 +1102,7 @@ bool Recordset::fetchKeyset()
         return false;
     if (m_connection->inTransaction() && m_connection->driver() == Driver::PostgreSQL)
         return false;
-    // A query whose table was large when last opened has its walk's
-    // connection made while the table's keys and columns are read.
-    if (m_connection->driver() == Driver::PostgreSQL && m_parameters.isEmpty() && metAsLarge())
-        m_walkConnecting = PgCursor::connect(m_connection->serverParameters());
+    connectWalkEarly();
     const QStringList key = primaryKey(*m_connection, identityTable(), &m_rowEstimate);
     if (key.isEmpty()) {
         m_walkConnecting.reset();
@@ -1669,6 +1673,16 @@ void Recordset::rememberAsLarge(bool large) const
         met.queries.insert(key);
     else
         met.queries.remove(key);
+}
+
+void Recordset::connectWalkEarly() const
+{
+    // A query whose table was large when last opened has its walk's
+    // connection made while the table's keys and columns are read.
+    if (m_walkConnecting || m_connection->driver() != Driver::PostgreSQL || !m_parameters.isEmpty()
+        || m_connection->inTransaction() || !metAsLarge())
+        return;
+    m_walkConnecting = PgCursor::connect(m_connection->serverParameters());
 }
 
 void Recordset::prepareWalk() const

@@ -476,6 +476,9 @@ private:
     // where this process met the query's table as large before; the
     // cursor prepareWalk starts takes it, and the open lets it go if not.
     mutable std::unique_ptr<PgCursor> m_walkConnecting;
+    // That connection made, unless it is already, as the open begins and
+    // again as the rows are fetched anew.
+    void connectWalkEarly() const;
     // Whether the query (by its server and text) was last opened with its
     // table estimated large, and its being so or not remembered.
     bool metAsLarge() const;
