@@ -78,6 +78,7 @@ void beginConfiguration()
         if (fill)
             (void)QFontDatabase::families();
     });
+    // Beside the main thread from the start, not after it on its processor.
     rt::keepOffThisProcessor(w.thread);
 }
 

@@ -4,10 +4,11 @@
 // of a program's work before its first frame. The programs meanwhile make
 // their application object and open their databases, company file and
 // preferences, which need no fonts. So the font configuration is read on a
-// thread of its own from the program's first line, the font database filled
-// there as soon as the application object exists, and the first window that
-// needs a font waits on Qt's own font database lock until it is filled
-// (QFontDatabase is thread-safe; so is the font configuration library).
+// thread of its own (on another processor than the main thread's) from the
+// program's first line, the font database filled there as soon as the
+// application object exists, and the first window that needs a font waits
+// on Qt's own font database lock until it is filled (QFontDatabase is
+// thread-safe; so is the font configuration library).
 
 namespace modFontDatabaseWarmUp {
 
