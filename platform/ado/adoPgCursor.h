@@ -14,7 +14,7 @@
 //
 // libpq is opened the first time a walk asks for it (Qt's driver has
 // loaded it already by then), so that the programs do not link it.
-#include "adoRowBatch.h"
+#include "platform/ado/adoRowBatch.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1154,8 +1154,10 @@ bool SQLiteKeyStore::writeSpilled(const QString& file, const QString& sql, const
     while (ok && (step = sqlite3_step(st.st)) == SQLITE_ROW) {
         // A key that is empty names no row, and one that is not a whole
         // number is left to the table's own write.
-        if (sqlite3_column_type(st.st, 0) != SQLITE_INTEGER)
+        if (sqlite3_column_type(st.st, 0) != SQLITE_INTEGER) {
             ok = false;
+            break;
+        }
         keys.push_back(sqlite3_column_int64(st.st, 0));
         spill->add(st.st);
         if (spill->pending.size() >= kFlush)
@@ -1538,26 +1540,27 @@ bool SQLiteKeyStore::prepareRows(const QString& select, const QString& query, co
         if (!bind(st.st, i + 1, parameters[i]))
             return false;
     // The values written with the keys, read in the same shape, no row
-    // gone.
+    // gone; or those of the spill, in the same shape but for whether a row
+    // is gone. Either is read while the source's version is the one read
+    // before they were written.
     Statement kept, version;
-    if (m_values > 0 && m_width + 1 + m_values == rowWidth
+    const bool keptFits =
+        m_values > 0 && m_width + 1 + m_values == rowWidth
         && prepare(m_db,
                    QStringLiteral("SELECT %1, 0, %2 FROM quillory_keys WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
                        .arg(storeColumns(m_width), storeColumns(0, m_values)),
-                   kept)
-        && prepare(m_db, QStringLiteral("PRAGMA quillory_source.data_version"), version)) {
-        m_keptRows = kept.st;
-        kept.st = nullptr;
-        m_versionRead = version.st;
-        version.st = nullptr;
-    }
-    // Or in the spill, in the same shape but for whether a row is gone.
-    if (m_spill && (m_spill->columns + 1 != rowWidth
-                    || !prepare(m_db, QStringLiteral("PRAGMA quillory_source.data_version"), version)))
+                   kept);
+    if (m_spill && m_spill->columns + 1 != rowWidth)
         m_spill.reset();
-    if (m_spill) {
+    if ((keptFits || m_spill) && prepare(m_db, QStringLiteral("PRAGMA quillory_source.data_version"), version)) {
+        if (keptFits) {
+            m_keptRows = kept.st;
+            kept.st = nullptr;
+        }
         m_versionRead = version.st;
         version.st = nullptr;
+    } else {
+        m_spill.reset();
     }
     m_rowParameters = int(parameters.size());
     m_rowWidth = sqlite3_column_count(st.st);

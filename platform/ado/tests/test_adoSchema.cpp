@@ -176,9 +176,6 @@ TEST(AdoSchema, ColumnsOnPostgreSQLAreTheInformationSchemas)
     EXPECT_FALSE(ado::columns(*c, QStringLiteral("O'Neil"), cols));
 }
 
-// Within a scope a server's schema is read once: a column another desk
-// adds meanwhile shows once the scope has ended, or as soon as a statement
-// runs on the connection itself; tables and keys alike.
 // Within a scope a server's tables and views are read in one statement:
 // each list is the driver's own, in its order, and a table or view is
 // found by its name with or without the lists.
@@ -211,6 +208,9 @@ TEST(AdoSchema, TablesAndViewsOnPostgreSQLInOneReadAreTheDrivers)
     }
 }
 
+// Within a scope a server's schema is read once: a column another desk
+// adds meanwhile shows once the scope has ended, or as soon as a statement
+// runs on the connection itself; tables and keys alike.
 TEST(AdoSchema, SchemaReadScopeKeepsWhatItReadUntilAStatementRuns)
 {
     TempPostgres pg;
