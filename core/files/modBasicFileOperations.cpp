@@ -609,6 +609,29 @@ void ignoreFileSizeSignal()
     std::call_once(once, [] { ::signal(SIGXFSZ, SIG_IGN); });
 }
 
+uint32_t newFileMode()
+{
+    // The system's umask call both reads and sets the mask, which another
+    // thread making a file at that moment would see; the process's status
+    // tells it without changing it.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint32_t mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return 0666u & ~mask;
+        }
+    }
+    static std::mutex guard;
+    const std::lock_guard<std::mutex> hold(guard);
+    const mode_t mask = ::umask(077);
+    ::umask(mask);
+    return 0666u & ~static_cast<uint32_t>(mask);
+}
+
 int removeSaveLeftovers(const QString& path)
 {
     try {

@@ -113,6 +113,10 @@ int removeSaveLeftovers(const QString& path);
 // the save reports, instead of the signal ending the program. Called by
 // every whole-file write; the programs call it at start-up too.
 void ignoreFileSizeSignal();
+// The permission bits a new file gets under this process's umask
+// (0666 less the umask): what a file written through a temporary one
+// (made 0600) is given before it takes its name.
+uint32_t newFileMode();
 // Writes the text in Windows-1252.
 bool writeTextToFile(const QString& path, const QString& text);
 

@@ -14,7 +14,9 @@
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modCatalogue.h"
 #include "texts/modL10.h"
+#include "texts/modPrintTextsKeys.h"
 #include "widgets/controls/modTitleRoom.h"
 #include "widgets/kit/clsDialogButtons.h"
 
@@ -22,11 +24,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -285,6 +289,17 @@ bool frmPrintProgress::shouldPrintingBeStopped(clsDrawContext& context, DesignSi
         QCoreApplication::processEvents();
     cancelCurrentJob = m_cancelled;
     return m_stopRequested;
+}
+
+bool frmPrintProgress::waitForSerialNumbers(int32_t milliseconds)
+{
+    setStatus(modCatalogue::text(modPrintTexts::key::waitingForSerialNumbers), QString());
+    if (!m_cancelled) {
+        QEventLoop pause;
+        QTimer::singleShot(milliseconds, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    return !m_cancelled;
 }
 
 void frmPrintProgress::setPromptEnabled(bool on)

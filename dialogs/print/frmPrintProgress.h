@@ -13,6 +13,10 @@
 // job before that label, so a label never prints with earlier answers the
 // user did not confirm. The answers live in the fields for the run only;
 // they are never written into the document.
+//
+// While another job holds the design's serial numbers the status says the
+// job waits for them, and Cancel ends the wait (the engine refuses the job
+// once its wait is over).
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/infPrintProgress.h"
 
@@ -61,6 +65,9 @@ public:
 
     bool shouldPrintingBeStopped(clsDrawContext& context, DesignSide side, CollLayersPtr& layers,
                                  bool& cancelCurrentJob, bool& freezePrompting) override;
+    // The status says the job waits for its design's serial numbers; the
+    // window's events (Cancel among them) are handled meanwhile.
+    bool waitForSerialNumbers(int32_t milliseconds) override;
 
     jUserForm* userForm() const { return jUserForm1; }
     // The wait before the time-out question (tests shorten it).

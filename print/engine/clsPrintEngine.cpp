@@ -11,6 +11,7 @@
 #include "platform/runtime/rtError.h"
 #include "print/engine/clsPrintController.h"
 #include "print/engine/clsPrintOptions.h"
+#include "print/engine/infPrintProgress.h"
 #include "print/engine/clsSerialReservation.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modKVH.h"
@@ -19,8 +20,10 @@
 #include "texts/modCatalogue.h"
 #include "texts/modPrintTextsKeys.h"
 
+#include <chrono>
 #include <cmath>
 #include <exception>
+#include <thread>
 
 namespace {
 
@@ -139,7 +142,24 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         // The job's serial numbers are taken in the design's file before its
         // first label, so a job printing the same design elsewhere at the
         // same time takes others.
-        serials.reserve(context);
+        const auto waiting = [this] {
+            constexpr int32_t kLockLookMs = 50;
+            if (m_progress)
+                return m_progress->waitForSerialNumbers(kLockLookMs);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kLockLookMs));
+            return true;
+        };
+        switch (serials.reserve(context, waiting, m_serialLockWaitMs)) {
+        case clsSerialReservation::Reserved::ready:
+            break;
+        case clsSerialReservation::Reserved::cancelled:
+            m_outcome = Outcome::cancelled;
+            return false;
+        case clsSerialReservation::Reserved::locked:
+            modCatalogue::showFinished(clsSerialReservation::lockedMessage(document->getFilePath(), m_serialLockWaitMs),
+                                       mb::Exclamation | mb::OKOnly, modPrintTexts::key::titleSerialNumbersLocked);
+            return false;
+        }
 
         // A document the printer could not start has said why; its job
         // fails at its first page.

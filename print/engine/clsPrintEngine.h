@@ -15,12 +15,15 @@
 // document, or the page's own when each page is spooled), and never for a
 // dropped one. The job's serial numbers are taken in the design's file
 // before its first label (clsSerialReservation), so jobs printing one
-// design at the same time never print the same number; a job the printer
+// design at the same time never print the same number: a job waits for
+// another's hold on them a bounded time (the progress window's Cancel
+// ends the wait), then fails naming the lock file. A job the printer
 // fails says why.
 #include "document/clsCollLayers.h"
 #include "graphics/clsDrawContext.h"
 #include "print/engine/clsPaperMetrics.h"
 #include "print/engine/clsPrintedRecords.h"
+#include "print/engine/clsSerialReservation.h"
 #include "print/printers/modPrintSide.h"
 
 #include <QImage>
@@ -46,6 +49,9 @@ public:
     // comes back on the next page is not decoded again. Each job makes its
     // own without one.
     void setJobState(std::shared_ptr<clsPrintJobState> state) { m_jobState = std::move(state); }
+    // How long a job waits for another job's hold on its design's serial
+    // numbers before it is refused, saying so (tests shorten it).
+    void setSerialLockWait(int32_t milliseconds) { m_serialLockWaitMs = milliseconds; }
 
     // Prints pages startPage to endPage (1-based pages of the job) on the
     // printer of the document's printer settings. True when at least one
@@ -123,6 +129,7 @@ private:
     void commitRecordUpdates(clsDrawContext& context);
 
     infPrintProgress* m_progress = nullptr;
+    int32_t m_serialLockWaitMs = clsSerialReservation::kLockWaitMs;
     std::shared_ptr<clsPrintJobState> m_jobState;
     Outcome m_outcome = Outcome::notRun;
     int32_t m_pagesPrinted = 0;

@@ -8,10 +8,15 @@
 #include "graphics/clsDrawContext.h"
 #include "platform/runtime/rtError.h"
 #include "print/engine/clsPrintOptions.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,12 +29,19 @@ namespace {
 // The holder removes the lock file before it lets go; a job that waited
 // on a removed file takes the new one instead. Without a lock file (a
 // folder this user may not write to) the design's file cannot take the
-// numbers either, and the job goes on without.
+// numbers either, and the job goes on without. A lock another holds is
+// looked at again every few hundredths of a second for at most the wait
+// given; then (or when waiting gives up) it is not held.
 class DesignFileLock {
 public:
-    explicit DesignFileLock(const QString& designPath)
+    enum class State { held, none, timedOut, cancelled };
+
+    DesignFileLock(const QString& designPath, int32_t waitMs,
+                   const clsSerialReservation::Waiting& waiting = {})
         : m_name(QFile::encodeName(clsSerialReservation::lockFileName(designPath)))
     {
+        QElapsedTimer clock;
+        clock.start();
         for (int attempt = 0; attempt < 100; ++attempt) {
             m_fd = ::open(m_name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
             if (m_fd < 0)
@@ -40,13 +52,29 @@ public:
             // Owned by this open file, not by the process: it excludes the
             // other jobs of this program as well.
             int locked = -1;
-            while ((locked = ::fcntl(m_fd, F_OFD_SETLKW, &range)) != 0 && errno == EINTR) {
+            while ((locked = ::fcntl(m_fd, F_OFD_SETLK, &range)) != 0) {
+                if (errno == EINTR)
+                    continue;
+                if (errno != EAGAIN && errno != EACCES)
+                    break;
+                if (clock.elapsed() >= waitMs) {
+                    giveUp(State::timedOut);
+                    return;
+                }
+                if (!waiting) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                } else if (!waiting()) {
+                    giveUp(State::cancelled);
+                    return;
+                }
             }
             struct stat held = {};
             struct stat named = {};
             if (locked == 0 && ::fstat(m_fd, &held) == 0 && ::stat(m_name.constData(), &named) == 0
-                && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                && held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+                m_state = State::held;
                 return;
+            }
             ::close(m_fd);
             m_fd = -1;
             if (locked != 0)
@@ -63,9 +91,22 @@ public:
     DesignFileLock(const DesignFileLock&) = delete;
     DesignFileLock& operator=(const DesignFileLock&) = delete;
 
+    // Whether the file may be read and written: the lock is held, or there
+    // is no lock file to hold.
+    bool mayGoOn() const { return m_state == State::held || m_state == State::none; }
+    State state() const { return m_state; }
+
 private:
+    void giveUp(State state)
+    {
+        ::close(m_fd);
+        m_fd = -1;
+        m_state = state;
+    }
+
     QByteArray m_name;
     int m_fd = -1;
+    State m_state = State::none;
 };
 
 QByteArray fileBytes(const QString& path)
@@ -125,7 +166,14 @@ QString clsSerialReservation::lockFileName(const QString& designPath)
     return design.absolutePath() + QStringLiteral("/.") + design.fileName() + QStringLiteral(".lock");
 }
 
-void clsSerialReservation::reserve(clsDrawContext& context)
+QString clsSerialReservation::lockedMessage(const QString& designPath, int32_t waitMs)
+{
+    return modCatalogue::text(modPrintTexts::key::serialNumbersLocked,
+                              {designPath, lockFileName(designPath), QString::number((waitMs + 999) / 1000)});
+}
+
+clsSerialReservation::Reserved clsSerialReservation::reserve(clsDrawContext& context, const Waiting& waiting,
+                                                             int32_t waitMs)
 {
     m_path.clear();
     m_written.clear();
@@ -135,23 +183,27 @@ void clsSerialReservation::reserve(clsDrawContext& context)
     m_fileFields.clear();
     m_document = context.getDocument();
     if (!m_document)
-        return;
+        return Reserved::ready;
     for (clsVFSerialNumber* field : movingFields(*m_document))
         m_fields.push_back({field, field->getStart()});
     const QString path = m_document->getFilePath();
     // A document read damaged is saved over its own file only when the
     // user asks.
     if (path.isEmpty() || m_document->isDamaged())
-        return;
+        return Reserved::ready;
     try {
-        const DesignFileLock lock(path);
+        const DesignFileLock lock(path, waitMs, waiting);
+        if (lock.state() == DesignFileLock::State::cancelled)
+            return Reserved::cancelled;
+        if (lock.state() == DesignFileLock::State::timedOut)
+            return Reserved::locked;
         const QByteArray bytes = fileBytes(path);
         clsCompressedString container;
         if (bytes.isEmpty() || !container.readFromBuffer(bytes))
-            return;
+            return Reserved::ready;
         auto file = std::make_shared<clsDocument>();
         if (!file->readObject(container.getUncompressedString()) || file->isDamaged())
-            return;
+            return Reserved::ready;
         m_path = path;
         m_previous = bytes;
         m_fileDocument = file;
@@ -180,13 +232,14 @@ void clsSerialReservation::reserve(clsDrawContext& context)
                 fileFields[j]->setStart(startPast(context, *fileFields[j]));
         }
         if (fileFields.empty())
-            return;
+            return Reserved::ready;
         if (modDocumentFile::saveDocument(*file, path))
             m_written = fileBytes(path);
     } catch (const std::exception&) {
         rt::clearError();
         m_written.clear();
     }
+    return Reserved::ready;
 }
 
 void clsSerialReservation::settle(clsDrawContext& context)
@@ -196,11 +249,15 @@ void clsSerialReservation::settle(clsDrawContext& context)
     if (m_path.isEmpty() || !m_fileDocument)
         return;
     try {
-        const DesignFileLock lock(m_path);
+        // Without the lock the file keeps the job's whole range: the numbers
+        // it did not print are skipped, never given again.
+        const DesignFileLock lock(m_path, kLockWaitMs);
         // Another job wrote the file since: its numbers stay.
-        const QByteArray now = fileBytes(m_path);
-        if (now != (m_written.isEmpty() ? m_previous : m_written))
+        const QByteArray now = lock.mayGoOn() ? fileBytes(m_path) : QByteArray();
+        if (!lock.mayGoOn() || now != (m_written.isEmpty() ? m_previous : m_written)) {
+            m_path.clear();
             return;
+        }
         // What the file does not hold yet: the starts of a job that printed
         // less than it took, its start cell.
         // (all of them when the file could not take the job's numbers).
@@ -231,8 +288,8 @@ void clsSerialReservation::release()
     if (m_path.isEmpty() || m_written.isEmpty())
         return;
     try {
-        const DesignFileLock lock(m_path);
-        if (fileBytes(m_path) == m_written)
+        const DesignFileLock lock(m_path, kLockWaitMs);
+        if (lock.mayGoOn() && fileBytes(m_path) == m_written)
             modBasicFileOperations::writeBytesToFile(m_path, m_previous);
     } catch (const std::exception&) {
         rt::clearError();
@@ -241,7 +298,8 @@ void clsSerialReservation::release()
 }
 
 bool clsSerialReservation::saveKeepingTakenNumbers(clsDocument& document, const QString& path,
-                                                   const std::function<bool()>& save)
+                                                   const std::function<bool()>& save, QString* refusal,
+                                                   int32_t waitMs)
 {
     const std::vector<clsVFSerialNumber*> fields = movingFields(document);
     const bool ownFile = !document.getFilePath().isEmpty() && QFileInfo(document.getFilePath()) == QFileInfo(path);
@@ -252,7 +310,12 @@ bool clsSerialReservation::saveKeepingTakenNumbers(clsDocument& document, const 
                 field->setFileStart(field->getStart());
         return saved;
     }
-    const DesignFileLock lock(path);
+    const DesignFileLock lock(path, waitMs);
+    if (!lock.mayGoOn()) {
+        if (refusal)
+            *refusal = lockedMessage(path, waitMs);
+        return false;
+    }
     std::vector<QString> before;
     try {
         clsCompressedString container;

@@ -16,8 +16,15 @@
 //
 // A document without a file (never saved), or read damaged, has nothing
 // to hold its numbers in: its job prints from the open document alone.
+//
+// The lock is waited for a bounded time only: a station stalled while it
+// holds it, or anyone who made and locked the lock file, never holds a job
+// here for ever. A job refused so prints nothing and moves no number; a
+// job's end or a save that cannot have the lock leaves the file as it is
+// (the job's unused numbers are skipped, the save is refused).
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,9 +40,19 @@ public:
     clsSerialReservation(const clsSerialReservation&) = delete;
     clsSerialReservation& operator=(const clsSerialReservation&) = delete;
 
+    // How long the lock is waited for before the job or save gives up.
+    static constexpr int32_t kLockWaitMs = 15000;
+    // Run between looks at a lock another job holds: waits a moment (the
+    // print window handles its events meanwhile); false once the user
+    // cancelled. Without one the thread sleeps a moment.
+    using Waiting = std::function<bool()>;
+    enum class Reserved { ready, cancelled, locked };
+
     // Before the job's first label: the context holds the document, its
-    // records and the label counter of the whole job.
-    void reserve(clsDrawContext& context);
+    // records and the label counter of the whole job. Locked when the
+    // design's lock stayed held for waitMs (lockFileName names it; nothing
+    // was taken), cancelled when waiting gave up.
+    Reserved reserve(clsDrawContext& context, const Waiting& waiting = {}, int32_t waitMs = kLockWaitMs);
     // After the printer took the job's labels and the open document's
     // starts moved past them (updateAfterPrinting): the file holds those
     // starts and the start cell.
@@ -46,14 +63,20 @@ public:
 
     // The lock file that guards a design's file.
     static QString lockFileName(const QString& designPath);
+    // The user's-language refusal of a job or save whose design's lock
+    // stayed held for waitMs, naming the design and its lock file.
+    static QString lockedMessage(const QString& designPath, int32_t waitMs = kLockWaitMs);
     // Saves the open document over its own file (save writes it) under the
     // design's lock: a serial field whose start the user did not change
     // takes the start the file holds first, so a save never gives back
     // numbers a job here or elsewhere has taken. Saved elsewhere (a new
     // file), the document is written as it is. Afterwards the fields'
-    // starts are their file's. The result is save's.
+    // starts are their file's. The result is save's; false without saving
+    // (and lockedMessage in *refusal) when the design's lock stays held
+    // for waitMs.
     static bool saveKeepingTakenNumbers(clsDocument& document, const QString& path,
-                                        const std::function<bool()>& save);
+                                        const std::function<bool()>& save, QString* refusal = nullptr,
+                                        int32_t waitMs = kLockWaitMs);
 
 private:
     struct Field {

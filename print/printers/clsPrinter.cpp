@@ -120,6 +120,13 @@ bool replaceWithPart(QTemporaryFile& part, const QString& path, QString& error)
         error = pdfNotWritten(path, causeText(errno));
         return false;
     }
+    // A file of its own at the output path, readable as any new file of
+    // this user is (the temporary file was made for this user alone), so
+    // colleagues reach a PDF written into a shared folder.
+    if (::fchmod(written.handle(), static_cast<mode_t>(modBasicFileOperations::newFileMode())) != 0) {
+        error = pdfNotWritten(path, causeText(errno));
+        return false;
+    }
     written.close();
     if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
         error = pdfNotWritten(path, causeText(errno));
@@ -167,13 +174,16 @@ void removeStaleJobFiles(const QString& folder, const QRegularExpression& naming
     }
 }
 
-// The page file of the PDF printer's job beside `output`, and its side
-// file (".name.XXXXXX.part" and ".name.XXXXXX.stripe.part").
+// The page files of the PDF printer's jobs in the folder of `output`, and
+// their side files (".name.XXXXXX.part" and ".name.XXXXXX.stripe.part"):
+// those of `output` itself and those of every PDF beside it, since a job
+// killed while writing one PDF leaves cardholder pages there whatever
+// name the next job writes.
 QRegularExpression pdfJobFileNaming(const QString& output)
 {
     return QRegularExpression(QRegularExpression::anchoredPattern(
-        QStringLiteral("\\.") + QRegularExpression::escape(QFileInfo(output).fileName())
-        + QStringLiteral("\\.[A-Za-z0-9]{6}(\\.stripe)?\\.part")));
+        QStringLiteral("\\.(") + QRegularExpression::escape(QFileInfo(output).fileName())
+        + QStringLiteral("|.+\\.[pP][dD][fF])\\.[A-Za-z0-9]{6}(\\.stripe)?\\.part")));
 }
 
 QString pageFileOf(const QString& jobFile)
@@ -181,6 +191,29 @@ QString pageFileOf(const QString& jobFile)
     static const QString stripe = QStringLiteral(".stripe.part");
     return jobFile.endsWith(stripe) ? jobFile.left(jobFile.size() - stripe.size()) + QStringLiteral(".part")
                                     : jobFile;
+}
+
+// A job's page file made from the template, open, and locked on its own
+// descriptor while the job runs: the next job (of any output in the
+// folder) knows the file is not left over. A file another job's sweep
+// removed between its making and its lock is made again. Not open (errno
+// set) when it cannot be made.
+std::unique_ptr<QTemporaryFile> openJobFile(const QString& nameTemplate)
+{
+    for (int attempt = 0;; ++attempt) {
+        auto file = std::make_unique<QTemporaryFile>(nameTemplate);
+        errno = 0;
+        if (!file->open())
+            return file;
+        struct stat held = {};
+        struct stat named = {};
+        if (::flock(file->handle(), LOCK_EX | LOCK_NB) != 0 || attempt >= 10
+            || (::fstat(file->handle(), &held) == 0 && ::stat(QFile::encodeName(file->fileName()).constData(), &named) == 0
+                && held.st_ino == named.st_ino && held.st_dev == named.st_dev))
+            return file;
+        // Its name is no longer this file's.
+        file->setAutoRemove(false);
+    }
 }
 
 const QString kQueueSpoolTemplate = QStringLiteral("quillory-job-XXXXXX.pdf");
@@ -538,10 +571,8 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
         // an earlier one. What killed jobs left there goes first.
         const QFileInfo out(m_outputFile);
         removeStaleJobFiles(out.absolutePath(), pdfJobFileNaming(m_outputFile), pageFileOf);
-        spool = std::make_unique<QTemporaryFile>(out.absolutePath() + QStringLiteral("/.") + out.fileName()
-                                                 + QStringLiteral(".XXXXXX.part"));
-        errno = 0;
-        if (!spool->open()) {
+        spool = openJobFile(out.absolutePath() + QStringLiteral("/.") + out.fileName() + QStringLiteral(".XXXXXX.part"));
+        if (!spool->isOpen()) {
             m_lastError = pdfNotWritten(m_outputFile, errno != 0 ? causeText(errno) : spool->errorString());
             return false;
         }
@@ -565,9 +596,8 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
             QRegularExpression::escape(kQueueSpoolTemplate).replace(QStringLiteral("XXXXXX"),
                                                                     QStringLiteral("[A-Za-z0-9]{6}"))));
         removeStaleJobFiles(QDir::tempPath(), naming, [](const QString& file) { return file; });
-        spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QLatin1Char('/') + kQueueSpoolTemplate);
-        errno = 0;
-        if (!spool->open()) {
+        spool = openJobFile(QDir::tempPath() + QLatin1Char('/') + kQueueSpoolTemplate);
+        if (!spool->isOpen()) {
             m_lastError = pdfNotWritten(spool->fileTemplate(), errno != 0 ? causeText(errno) : spool->errorString());
             return false;
         }

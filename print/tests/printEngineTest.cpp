@@ -4,6 +4,7 @@
 // page cannot hold; what a job moved kept in the document's file.
 #include "document/modDocumentFile.h"
 #include "print/engine/clsPrintEngine.h"
+#include "print/engine/clsSerialReservation.h"
 #include "print/engine/infPrintProgress.h"
 #include "print/tests/printTestSupport.h"
 #include "document/clsIDModules.h"
@@ -21,12 +22,18 @@
 #include "testsupport/fileSizeLimit.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
+#include <vector>
 
 using namespace printTest;
 
@@ -56,6 +63,12 @@ public:
     int32_t stopAtLabel = 0;
     bool cancel = false;
     int polls = 0;
+    int serialWaits = 0;
+    bool waitForSerialNumbers(int32_t milliseconds) override
+    {
+        ++serialWaits;
+        return infPrintProgress::waitForSerialNumbers(milliseconds);
+    }
     bool shouldPrintingBeStopped(clsDrawContext& context, DesignSide, CollLayersPtr&, bool& cancelCurrentJob,
                                  bool&) override
     {
@@ -514,6 +527,70 @@ TEST_F(PrintEngine, AJobWhosePdfCannotBeWrittenSaysWhyAndKeepsTheEarlierPdfAndNu
     EXPECT_EQ(modMessageBox::recorder().last().text, why);
 }
 
+// A job waits for another job's (or anyone's) hold on its design's serial
+// numbers a bounded time, looking again while its window waits with it,
+// then fails naming the lock file: nothing printed, no number moved.
+TEST_F(PrintEngine, AJobWaitsForAHeldSerialNumberLockABoundedTimeThenFailsNamingIt)
+{
+    modFieldsRegistration::registerClasses();
+    const QString kvq = dir.filePath(QStringLiteral("cards.kvq"));
+    auto document = serialCard();
+    printToPdf(*document, pdfPath());
+    ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
+    document->setFilePath(kvq);
+    const QByteArray design = bytesOf(kvq);
+    const QStringList starts = serialStarts(document->writeObject());
+    // The hold: a lock on the design's lock file, as another station takes it.
+    const QString lockFile = clsSerialReservation::lockFileName(kvq);
+    EXPECT_EQ(lockFile, dir.filePath(QStringLiteral(".cards.kvq.lock")));
+    const auto hold = [&] {
+        const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        struct flock range = {};
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        EXPECT_EQ(::fcntl(fd, F_OFD_SETLK, &range), 0);
+        return fd;
+    };
+    int held = hold();
+
+    modMessageBox::recorder().clear();
+    ScriptedProgress progress;
+    clsPrintEngine engine;
+    engine.setProgress(&progress);
+    engine.setSerialLockWait(400);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    EXPECT_GE(clock.elapsed(), 400);
+    ::close(held);
+    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
+    EXPECT_GT(progress.serialWaits, 1);
+    EXPECT_EQ(progress.polls, 0) << "no label was drawn";
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    const QString told = modMessageBox::recorder().last().text;
+    EXPECT_EQ(told, clsSerialReservation::lockedMessage(kvq, 400));
+    EXPECT_TRUE(told.contains(lockFile)) << told.toStdString();
+    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_EQ(bytesOf(kvq), design);
+    EXPECT_EQ(serialStarts(document->writeObject()), starts);
+
+    // A save of the design over its file waits the same way, then is
+    // refused without writing, saying why.
+    held = hold();
+    int saves = 0;
+    QString refusal;
+    EXPECT_FALSE(clsSerialReservation::saveKeepingTakenNumbers(
+        *document, kvq, [&] { return ++saves > 0; }, &refusal, 300));
+    ::close(held);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(refusal, clsSerialReservation::lockedMessage(kvq, 300));
+    EXPECT_EQ(bytesOf(kvq), design);
+    // Once nobody holds it, the save goes on.
+    EXPECT_TRUE(clsSerialReservation::saveKeepingTakenNumbers(
+        *document, kvq, [&] { return ++saves > 0; }, &refusal, 300));
+    EXPECT_EQ(saves, 1);
+}
+
 // A PDF whose folder is not there cannot even start: the job says so
 // once, naming the file, and nothing is printed.
 TEST_F(PrintEngine, AJobThatCannotStartSaysWhyOnce)
@@ -532,9 +609,10 @@ TEST_F(PrintEngine, AJobThatCannotStartSaysWhyOnce)
 }
 
 // Page files of killed jobs beside the PDF (they hold what the cards
-// show) are removed when the next job to that PDF starts; a running job's
-// page file, and files of other names, are not.
-TEST_F(PrintEngine, TheNextJobRemovesThePageFilesKilledJobsLeftBesideThePdf)
+// show) are removed when the next job into that folder starts, whatever
+// PDF they were writing; a running job's page file, and files of other
+// names, are not.
+TEST_F(PrintEngine, TheNextJobRemovesThePageFilesKilledJobsLeftInThePdfsFolder)
 {
     const QString name = QFileInfo(pdfPath()).fileName();
     const auto make = [&](const QString& file, const QByteArray& content) {
@@ -544,32 +622,63 @@ TEST_F(PrintEngine, TheNextJobRemovesThePageFilesKilledJobsLeftBesideThePdf)
     };
     const QStringList left = {QStringLiteral(".%1.a1B2c3.part").arg(name),
                               QStringLiteral(".%1.a1B2c3.stripe.part").arg(name),
-                              QStringLiteral(".%1.ZZ9zz9.part").arg(name)};
+                              QStringLiteral(".%1.ZZ9zz9.part").arg(name),
+                              QStringLiteral(".other.pdf.a1B2c3.part"),
+                              QStringLiteral(".other.pdf.a1B2c3.stripe.part"),
+                              QStringLiteral(".Cards 2026.PDF.x7Y8z9.part")};
     for (const QString& file : left)
         make(file, "%PDF-1.4 SMITH");
-    const QStringList others = {QStringLiteral("other.pdf"), QStringLiteral(".other.pdf.a1B2c3.part"),
-                                QStringLiteral(".%1.toolong1.part").arg(name)};
+    const QStringList others = {QStringLiteral("other.pdf"), QStringLiteral(".%1.toolong1.part").arg(name),
+                                QStringLiteral(".notes.txt.a1B2c3.part"), QStringLiteral(".other.pdf.part")};
     for (const QString& file : others)
         make(file, "keep");
-    // A running job of another program: its page file is locked.
-    const QString running = dir.filePath(QStringLiteral(".%1.Run123.part").arg(name));
-    make(QFileInfo(running).fileName(), "%PDF-1.4 JONES");
-    QProcess holder;
-    holder.start(QStringLiteral("flock"), {running, QStringLiteral("-c"), QStringLiteral("echo locked; exec sleep 600")});
-    ASSERT_TRUE(holder.waitForReadyRead(30000));
-    ASSERT_TRUE(holder.readAllStandardOutput().contains("locked"));
+    // Running jobs of other programs, to this PDF and to another: their
+    // page files are locked.
+    QStringList running;
+    std::vector<std::unique_ptr<QProcess>> holders;
+    for (const QString& file : {QStringLiteral(".%1.Run123.part").arg(name), QStringLiteral(".other.pdf.Run456.part")}) {
+        running << file;
+        make(file, "%PDF-1.4 JONES");
+        auto holder = std::make_unique<QProcess>();
+        holder->start(QStringLiteral("flock"),
+                      {dir.filePath(file), QStringLiteral("-c"), QStringLiteral("echo locked; exec sleep 600")});
+        ASSERT_TRUE(holder->waitForReadyRead(30000));
+        ASSERT_TRUE(holder->readAllStandardOutput().contains("locked"));
+        holders.push_back(std::move(holder));
+    }
 
     auto document = makeDocument(kCard, kRed);
     printToPdf(*document, pdfPath());
     clsPrintEngine engine;
     ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
-    holder.kill();
-    holder.waitForFinished(30000);
+    for (auto& holder : holders) {
+        holder->kill();
+        holder->waitForFinished(30000);
+    }
 
     QStringList expected = others;
-    expected << QFileInfo(running).fileName() << name;
+    expected << running << name;
     expected.sort();
     QStringList now = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     now.sort();
     EXPECT_EQ(now, expected);
+}
+
+// A PDF is a file of its own, readable by whoever may read the user's new
+// files (its pages are made in a temporary file only the user may read).
+TEST_F(PrintEngine, ThePdfGetsTheModeOfANewFileUnderTheUsersUmask)
+{
+    auto document = makeDocument(kCard, kRed);
+    printToPdf(*document, pdfPath());
+    for (const mode_t mask : {mode_t(022), mode_t(002), mode_t(077)}) {
+        SCOPED_TRACE(mask);
+        const mode_t before = ::umask(mask);
+        clsPrintEngine engine;
+        const bool printed = engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false);
+        ::umask(before);
+        ASSERT_TRUE(printed);
+        struct stat st = {};
+        ASSERT_EQ(::stat(QFile::encodeName(pdfPath()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+    }
 }

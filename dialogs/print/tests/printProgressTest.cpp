@@ -1,17 +1,29 @@
 // The progress window runs the job and reports its true outcome: Stop
 // (confirmed) ends it normally, Cancel drops it, and a missing document runs
 // nothing. Both buttons act at the first label here, so nothing is printed
-// and no file is left (the engine's tests stop after printed labels).
+// and no file is left (the engine's tests stop after printed labels). A
+// job waiting for its design's serial numbers says so and can be cancelled.
 #include "document/clsIDModules.h"
+#include "document/modDocumentFile.h"
 #include "dialogs/print/frmPrintProgress.h"
+#include "fields/modFieldsRegistration.h"
+#include "print/engine/clsSerialReservation.h"
 #include "print/stripe/clsMagStripe.h"
 #include "print/tests/printTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using namespace printTest;
@@ -97,5 +109,73 @@ TEST(PrintProgress, AStripeOnAPrinterWithoutStripesIsConfirmedFirst)
             EXPECT_TRUE(shown.front().text.startsWith(clsPrinter::pdfPrinterName()));
         }
         EXPECT_EQ(QFile::exists(path), c.outcome == clsPrintEngine::Outcome::printed);
+    }
+}
+
+// While another job (or anyone) holds the design's serial numbers the
+// window says the job waits for them. Cancel ends the wait at once: the
+// job is dropped, long before its wait would run out, with nothing printed
+// and no number moved. A hold that ends while the job waits lets it print.
+TEST(PrintProgress, AJobWaitingForItsSerialNumbersSaysSoAndCancelEndsTheWait)
+{
+    modFieldsRegistration::registerClasses();
+    const struct Case {
+        const char* name;
+        bool cancel;
+        clsPrintEngine::Outcome outcome;
+    } cases[] = {{"cancel", true, clsPrintEngine::Outcome::cancelled},
+                 {"hold ends", false, clsPrintEngine::Outcome::printed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+        const QString kvq = dir.filePath(QStringLiteral("cards.kvq"));
+        auto document = serialCard();
+        printToPdf(*document, pdf);
+        ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
+        document->setFilePath(kvq);
+        const QByteArray design = bytesOf(kvq);
+        int held = ::open(QFile::encodeName(clsSerialReservation::lockFileName(kvq)).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        ASSERT_GE(held, 0);
+        struct flock range = {};
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &range), 0);
+
+        modMessageBox::recorder().clear();
+        frmPrintProgress window;
+        auto* status = window.findChild<QLabel*>(QStringLiteral("lblPageStatus"));
+        auto* cancel = window.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+        ASSERT_TRUE(status && cancel);
+        bool sawWaiting = false;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+            if (sawWaiting || status->text() != modCatalogue::text(modPrintTexts::key::waitingForSerialNumbers))
+                return;
+            sawWaiting = true;
+            if (c.cancel) {
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            } else {
+                ::close(held);
+                held = -1;
+            }
+        });
+        watch.start();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(window.spawnPrintTask(frmPrintProgress::taskPrint, document, nullptr, nullptr, 1, 1,
+                                        PrintSide::front, false),
+                  !c.cancel);
+        watch.stop();
+        EXPECT_LT(clock.elapsed(), clsSerialReservation::kLockWaitMs);
+        if (held >= 0)
+            ::close(held);
+        EXPECT_TRUE(sawWaiting);
+        EXPECT_EQ(window.getOutcome(), c.outcome);
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+        EXPECT_EQ(QFile::exists(pdf), !c.cancel);
+        EXPECT_EQ(bytesOf(kvq) == design, c.cancel) << "a printed job moved the file's numbers past it";
     }
 }
