@@ -11,6 +11,7 @@
 // process, each file by both, and every file is unlike the others.
 #include "bench/benchAnchor.h"
 #include "bench/benchGrowth.h"
+#include "bench/benchPeopleCsv.h"
 #include "bench/benchProgram.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "records/list/jRecordSelector.h"
@@ -35,32 +36,7 @@ namespace {
 constexpr int kLines = 100000;
 constexpr int kFiles = 4;
 
-// A header line and `lines` records of a card ID, two names, a number of
-// visits, a date and a note with the delimiter inside quotes; file k's
-// values are its own.
-QString makeFile(const QString& folder, int k, int lines = kLines)
-{
-    QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/people.csv");
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QString();
-    QByteArray text = "CardID,First,Last,Visits,Since,Note\r\n";
-    text.reserve(qsizetype(lines) * 64);
-    for (int i = 1; i <= lines; ++i)
-        text += QStringLiteral("C%1,Ann%2,Lee%3,%4,2024-%5-%6,\"seen %7, at desk %8\"\r\n")
-                    .arg(qint64(k) * lines + i)
-                    .arg(i % 97)
-                    .arg((i * 7 + k) % 1013)
-                    .arg((i + k) % 50)
-                    .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
-                    .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                    .arg(i % 9 + k)
-                    .arg(i % 5)
-                    .toLatin1();
-    f.write(text);
-    return path;
-}
+QString makeFile(const QString& folder, int k, int lines = kLines) { return benchPeopleCsv::makeFile(folder, k, lines); }
 
 // The files, made once for both runs; the folder goes at exit.
 const std::vector<QString>& files()

@@ -6,6 +6,7 @@
 #include "core/files/modRegularFile.h"
 #include "data/types/modADODataTypes.h"
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoSQLiteQuery.h"
 #include "platform/ado/adoTypes.h"
 #include "platform/decoder/dcDecoder.h"
 #include "platform/runtime/modLoadableModules.h"
@@ -29,6 +30,7 @@
 #include <QSqlQuery>
 #include <QStringDecoder>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <shapefil.h>
 
@@ -154,6 +156,25 @@ QDateTime dateTimeCell(const QString& t, const clsTextSchema& schema)
 // value, so each distinct text is read once (a local date and time costs a
 // time zone look-up). Where the values go into SQLite, a date is kept as
 // the text the SQLite driver would write for it, and bound as that text.
+// The value of a text of ASCII digits alone, with a leading minus or not,
+// short enough to be exact as a double; nullopt for any other text.
+std::optional<qint64> plainWholeNumber(QStringView t)
+{
+    const bool negative = t.startsWith(u'-');
+    const QStringView digits = negative ? t.sliced(1) : t;
+    if (digits.isEmpty() || digits.size() > 15)
+        return std::nullopt;
+    qint64 v = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    if (negative && v == 0)
+        return std::nullopt; // "-0" is the double -0.0
+    return negative ? -v : v;
+}
+
 struct DateCells {
     bool asStoredText = false;
     QHash<QString, QVariant> read;
@@ -179,6 +200,12 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
         return rt::Null();
     }
     if (modADODataTypes::isNumericDataType(type)) {
+        // A whole number of plain digits, most of what number columns
+        // hold, reads the same under every symbol setting: it is taken
+        // without the symbols' replacements and the locale's parser.
+        if (const std::optional<qint64> plain = plainWholeNumber(t)) {
+            return modADODataTypes::isIntegerDataType(type) ? QVariant(*plain) : QVariant(double(*plain));
+        }
         QString n = t;
         n.remove(schema.getCurrencySymbol().trimmed().isEmpty() ? QString(u'\x01') : schema.getCurrencySymbol().trimmed());
         // Amounts are written with the currency's symbols, other numbers
@@ -300,10 +327,16 @@ public:
                 m_quoted = false;
             }
             if (m_quoted) {
-                if (c == m_qualifier)
+                if (c == m_qualifier) {
                     m_afterQualifier = true;
-                else
-                    m_field += c;
+                } else {
+                    // The field's characters up to its next qualifier at once.
+                    qsizetype end = i + 1;
+                    while (end < n && text[end] != m_qualifier)
+                        ++end;
+                    m_field.append(text.data() + i, end - i);
+                    i = end - 1;
+                }
                 continue;
             }
             if (m_hasQualifier && c == m_qualifier && !m_fieldStarted) {
@@ -324,7 +357,17 @@ public:
                 m_fieldStarted = false;
                 m_any = false;
             } else {
-                m_field += c;
+                // The field's characters up to the next delimiter or line
+                // break at once: inside a field a qualifier is a character.
+                qsizetype end = i + 1;
+                while (end < n) {
+                    const QChar d = text[end];
+                    if (d == m_delimiter || d == u'\n' || d == u'\r')
+                        break;
+                    ++end;
+                }
+                m_field.append(text.data() + i, end - i);
+                i = end - 1;
                 m_fieldStarted = true;
                 m_any = true;
             }
@@ -420,8 +463,21 @@ public:
             return failed(error);
         m_db.transaction();
         m_open = true;
-        if (!m_query.prepare(QStringLiteral("INSERT INTO ") + d.quote(m_table) + QStringLiteral(" VALUES (")
-                             + marks.join(QStringLiteral(", ")) + u')'))
+        const QString insert = QStringLiteral("INSERT INTO ") + d.quote(m_table) + QStringLiteral(" VALUES (")
+            + marks.join(QStringLiteral(", ")) + u')';
+        // On SQLite, the engine's own statement: the driver's binding costs
+        // more per value than the engine's insert.
+        if (d.driver() == ado::Driver::SQLite) {
+            QString refusal;
+            m_rows = ado::SQLiteRowWriter::prepare(m_db, insert, &refusal);
+            if (!m_rows && !refusal.isEmpty()) {
+                abandon();
+                if (error)
+                    *error = refusal;
+                return false;
+            }
+        }
+        if (!m_rows && !m_query.prepare(insert))
             return failed(error);
         return true;
     }
@@ -429,6 +485,8 @@ public:
     // False when the row was refused; the reason is kept for finish.
     bool write(const QVariantList& row)
     {
+        if (m_rows)
+            return m_rows->write(row, &m_refusal);
         const int32_t n = m_columns.getNumberOfColumns();
         for (int32_t i = 0; i < n; ++i) {
             const QVariant v = row.value(i);
@@ -473,6 +531,7 @@ private:
     const clsZDOXColumnList& m_columns;
     QSqlDatabase m_db;
     QSqlQuery m_query;
+    std::unique_ptr<ado::SQLiteRowWriter> m_rows;
     bool m_open = false;
     QString m_refusal;
 };
@@ -678,16 +737,22 @@ public:
             return;
         m_any = true;
         if (m_numeric) {
-            clsZDOXColumn number;
-            number.setColumnType(ado::adDouble);
+            static const clsZDOXColumn number = [] {
+                clsZDOXColumn c;
+                c.setColumnType(ado::adDouble);
+                return c;
+            }();
             const QVariant v = textCell(raw, number, schema);
             m_numeric = !rt::isNull(v);
             const double d = v.toDouble();
             m_whole = m_whole && m_numeric && wholeNumber(d).has_value() && d >= -2147483648.0 && d <= 2147483647.0;
         }
         if (m_dated) {
-            clsZDOXColumn date;
-            date.setColumnType(ado::adDate);
+            static const clsZDOXColumn date = [] {
+                clsZDOXColumn c;
+                c.setColumnType(ado::adDate);
+                return c;
+            }();
             m_dated = !rt::isNull(textCell(raw, date, schema));
         }
     }

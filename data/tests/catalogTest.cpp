@@ -698,6 +698,61 @@ TEST(FileSourceCatalog, CsvDateCellsAreStoredAsTheyAlwaysWere)
     }
 }
 
+// Number and text cells are stored with the type and value they always
+// had, whichever way the cell is read: a plain whole number, a signed or
+// padded one, one too long to be exact, a decimal, "-0", blanks; a text
+// with the delimiter, doubled qualifiers or qualifiers inside it. Each row:
+// the column's type in the schema.ini, the cell as the file holds it, and
+// the stored value with its SQLite type.
+TEST(FileSourceCatalog, CsvNumberAndTextCellsAreStoredAsTheyAlwaysWere)
+{
+    struct Case {
+        const char* type;
+        const char* cell;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Long", "42", "42 integer"},
+        {"Long", "-7", "-7 integer"},
+        {"Long", "007", "7 integer"},
+        {"Long", " 12 ", "12 integer"},
+        {"Long", "+5", "5 integer"},
+        {"Long", "-0", "0 integer"},
+        {"Long", "x1", "null"},
+        {"Long", "", "null"},
+        {"Double", "3", "3.0 real"},
+        {"Double", "-0", "0.0 real"},
+        {"Double", "2.5", "2.5 real"},
+        {"Double", "1234567890123456", "1.23456789012346e+15 real"},
+        {"Double", "1e3", "1000.0 real"},
+        {"Text", "Ana", "Ana text"},
+        {"Text", "\"Lee, Ana\"", "Lee, Ana text"},
+        {"Text", "\"say \"\"hi\"\"\"", "say \"hi\" text"},
+        {"Text", "O\"Neil", "O\"Neil text"},
+        {"Text", "\"\"", "null"},
+        {"Text", "", "null"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cells.csv"));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.type) + " | " + k.cell);
+        writeFile(path, QByteArray("Name,Cell\r\nAna,") + k.cell + "\r\nBo," + k.cell + "\r\n");
+        writeFile(dir.filePath(QStringLiteral("schema.ini")),
+                  QByteArray("[cells.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\n"
+                             "Col1=Name Text Width 30\r\nCol2=Cell ")
+                      + k.type + "\r\n");
+        ado::Connection target;
+        ASSERT_TRUE(target.open(QStringLiteral("Data Source=:memory:")));
+        QString error;
+        ASSERT_TRUE(modZDOFileImport::importTextFile(path, target, &error)) << error.toStdString();
+        EXPECT_EQ(firstColumn(target, QStringLiteral("SELECT CASE WHEN \"Cell\" IS NULL THEN NULL ELSE \"Cell\" || ' ' "
+                                                     "|| typeof(\"Cell\") END FROM \"cells.csv\""))
+                      .join(u'|')
+                      .toStdString(),
+                  std::string(k.stored) + "|" + k.stored);
+    }
+}
+
 // A text file is read in pieces of 256 KiB: a record whose doubled
 // qualifier, CR LF, quoted line break, closing qualifier or two-byte
 // character is cut by a piece's end reads as the same record, and so do the

@@ -735,6 +735,60 @@ bool sqliteInsertTexts(const QSqlDatabase& db, const QString& sql, qsizetype row
     return ok;
 }
 
+std::unique_ptr<SQLiteRowWriter> SQLiteRowWriter::prepare(const QSqlDatabase& db, const QString& sql, QString* error)
+{
+    if (error)
+        error->clear();
+    sqlite3* handle = handleOf(db);
+    if (!handle)
+        return nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare16_v2(handle, sql.utf16(), int(sql.size() * sizeof(QChar)), &st, nullptr) != SQLITE_OK || !st) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    return std::unique_ptr<SQLiteRowWriter>(new SQLiteRowWriter(handle, st));
+}
+
+SQLiteRowWriter::~SQLiteRowWriter() { sqlite3_finalize(m_st); }
+
+bool SQLiteRowWriter::write(const QVariantList& row, QString* error)
+{
+    const int n = sqlite3_bind_parameter_count(m_st);
+    if (m_texts.size() < size_t(n))
+        m_texts.resize(size_t(n));
+    bool ok = true;
+    for (int i = 0; ok && i < n; ++i) {
+        const QVariant* v = i < row.size() ? &row.at(i) : nullptr;
+        const int type = v ? v->typeId() : QMetaType::UnknownType;
+        // NULL where the Qt driver binds NULL: no value, a null one, a null
+        // text or byte array.
+        if (!v || v->isNull() || rt::isNull(*v) || rt::isEmpty(*v)
+            || (type == QMetaType::QString && static_cast<const QString*>(v->constData())->isNull())
+            || (type == QMetaType::QByteArray && static_cast<const QByteArray*>(v->constData())->isNull())) {
+            ok = sqlite3_bind_null(m_st, i + 1) == SQLITE_OK;
+        } else if (type == QMetaType::QString) {
+            // A text, the most of what a file holds, is bound from a buffer
+            // of this writer's that lives until the row is written, so the
+            // engine takes it without a copy of its own.
+            const QString& text = *static_cast<const QString*>(v->constData());
+            std::string& utf8 = m_texts[size_t(i)];
+            utf8.resize(size_t(m_encoder.requiredSpace(text.size())));
+            const char* end = m_encoder.appendToBuffer(utf8.data(), text);
+            ok = sqlite3_bind_text(m_st, i + 1, utf8.data(), int(end - utf8.data()), SQLITE_STATIC) == SQLITE_OK;
+        } else {
+            ok = bind(m_st, i + 1, *v);
+        }
+    }
+    ok = ok && sqlite3_step(m_st) == SQLITE_DONE;
+    if (!ok && error)
+        *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+    sqlite3_reset(m_st);
+    return ok;
+}
+
 bool sqliteIntegerColumn(const Connection& connection, const QString& sql, const QVariantList& parameters,
                          std::vector<qlonglong>& out)
 {

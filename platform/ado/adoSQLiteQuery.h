@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QMetaType>
 #include <QList>
+#include <QStringEncoder>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
@@ -57,6 +58,32 @@ bool sqliteRunScript(const Connection& connection, const QByteArray& script, int
 // that fails, or when the database is not SQLite.
 bool sqliteInsertTexts(const QSqlDatabase& db, const QString& sql, qsizetype rows, int columns,
                        const std::function<QString(qsizetype row, int column)>& text);
+// One INSERT (or other statement without rows) prepared once on a SQLite
+// database the Qt driver opened and run for row after row, each row's
+// values bound as the Qt driver binds them (a null or empty value as NULL),
+// without the driver's work per value: its placeholders' names, its bound
+// values' list, its result object.
+class SQLiteRowWriter {
+public:
+    // Null (the reason in *error, empty when the database is not SQLite)
+    // when the statement cannot be prepared.
+    static std::unique_ptr<SQLiteRowWriter> prepare(const QSqlDatabase& db, const QString& sql, QString* error);
+    ~SQLiteRowWriter();
+    SQLiteRowWriter(const SQLiteRowWriter&) = delete;
+    SQLiteRowWriter& operator=(const SQLiteRowWriter&) = delete;
+
+    // Runs the statement with the first values of row (a value missing
+    // there bound as NULL); false with the engine's reason in *error.
+    bool write(const QVariantList& row, QString* error);
+
+private:
+    SQLiteRowWriter(sqlite3* db, sqlite3_stmt* st) : m_db(db), m_st(st) {}
+    sqlite3* m_db;
+    sqlite3_stmt* m_st;
+    std::vector<std::string> m_texts;   // each text parameter's bytes while its row is written
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+};
+
 // The name of a collation that compares texts as QString::compare with
 // Qt::CaseInsensitive does (ASCII texts byte by byte, others through Qt's
 // case folding), registered on the connection when it lacks it. Empty when
