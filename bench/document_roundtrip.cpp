@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <map>
@@ -161,6 +162,21 @@ QByteArray zlibOpen(const QByteArray& container)
     return out;
 }
 
+// The program inflates with libdeflate: the open's second anchor is
+// libdeflate alone on the same container, into a new buffer each time.
+QByteArray libdeflateOpen(const QByteArray& container)
+{
+    static libdeflate_decompressor* const d = libdeflate_alloc_decompressor();
+    const uint32_t length = qFromLittleEndian<uint32_t>(container.constData() + 4);
+    QByteArray out(static_cast<qsizetype>(length), Qt::Uninitialized);
+    size_t n = 0;
+    if (libdeflate_zlib_decompress(d, container.constData() + 8, static_cast<size_t>(container.size() - 8), out.data(),
+                                   length, &n) != LIBDEFLATE_SUCCESS
+        || n != length)
+        return QByteArray();
+    return out;
+}
+
 template <class F>
 double cpuSeconds(F&& f)
 {
@@ -271,8 +287,10 @@ void documentSave(benchmark::State& state)
 }
 
 // The whole open from the container (inflate, Windows-1252 text, reading
-// the objects) against zlib inflating the same container alone.
-void documentOpen(benchmark::State& state)
+// the objects) against zlib (or libdeflate) inflating the same container
+// alone.
+template <QByteArray (*Inflate)(const QByteArray&)>
+void documentOpenAgainst(benchmark::State& state, const char* anchorName)
 {
     const auto& packed = containers();
     const auto& bytes = texts();
@@ -289,13 +307,19 @@ void documentOpen(benchmark::State& state)
                 ours = std::make_unique<clsDocument>();
                 opened = openFromBuffer(*ours, packed[k]);
             },
-            [&] { zlib = zlibOpen(packed[k]); }));
+            [&] { zlib = Inflate(packed[k]); }));
         sides.failed |= !opened || zlib != bytes[k];
         ++i;
     }
     if (sides.failed)
         state.SkipWithError("an open failed");
-    benchAnchor::setRatio(state, "zlib_inflate", sides.ours, sides.anchor);
+    benchAnchor::setRatio(state, anchorName, sides.ours, sides.anchor);
+}
+
+void documentOpen(benchmark::State& state) { documentOpenAgainst<zlibOpen>(state, "zlib_inflate"); }
+void documentOpenLibdeflate(benchmark::State& state)
+{
+    documentOpenAgainst<libdeflateOpen>(state, "libdeflate_inflate");
 }
 
 // First runs: each document saved and opened once, its first time through
@@ -306,6 +330,11 @@ BENCHMARK(documentOpen)->Name("BM_DocumentOpenFirst")->Iterations(kDocuments)->U
 // Repeated runs: every document twice more.
 BENCHMARK(documentSave)->Name("BM_DocumentSave")->Iterations(2 * kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(documentOpen)->Name("BM_DocumentOpen")->Iterations(2 * kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(documentOpenLibdeflate)
+    ->Name("BM_DocumentOpenLibdeflate")
+    ->Iterations(2 * kDocuments)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DocumentSavePeak(benchmark::State& state)
 {
