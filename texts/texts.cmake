@@ -21,7 +21,8 @@ add_custom_command(
           --include-dir ${quillory_texts_generated} --database ${QUILLORY_LANGUAGE_DATABASE}
           --made-database ${quillory_made_language_database}
           ${quillory_text_catalogues}
-  DEPENDS ${CMAKE_SOURCE_DIR}/resources/texts/generate_texts.py ${quillory_text_catalogues}
+  DEPENDS ${CMAKE_SOURCE_DIR}/resources/texts/generate_texts.py ${CMAKE_SOURCE_DIR}/resources/texts/glossary.txt
+          ${quillory_text_catalogues}
   COMMENT "Generating the texts and the language database"
   VERBATIM)
 target_sources(q_texts PRIVATE ${quillory_text_headers} ${quillory_made_language_database})

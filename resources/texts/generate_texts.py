@@ -8,6 +8,8 @@ text is the lookup key and stands exactly as the program shows it, blanks
 included. "id" names the constant the code uses; a row without an id only
 feeds the language database (captions of windows).
 
+The words of glossary.txt beside this file are checked in every text.
+
 Outputs:
   <include>/texts/<module>Keys.h   constexpr English texts of one catalogue
   <include>/texts/languageSeedRows.h  every row, for creating the database
@@ -57,6 +59,69 @@ def read_catalogue(path):
                             f"the English text {holes}")
         rows.append((number, ident, texts))
     return rows
+
+
+GLOSSARY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "glossary.txt")
+
+
+def read_glossary(path):
+    """The meanings of glossary.txt: (line, English words, {language: (word,
+    [words not used])})."""
+    meanings = []
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    for number, line in enumerate(lines, start=1):
+        if line.strip() == "" or line.startswith("#"):
+            continue
+        cells = line.split("\t")
+        if len(cells) != len(COLUMNS):
+            raise Fault(f"{path}:{number}: {len(cells)} cells, expected {len(COLUMNS)}")
+        english = [w.strip().lower() for w in cells[0].split(",") if w.strip()]
+        words = {}
+        for column, cell in zip(COLUMNS[1:], cells[1:]):
+            if not cell.strip():
+                continue
+            used, _, avoided = cell.partition(" not ")
+            words[column] = (used.strip(), [w.strip() for w in avoided.split(",") if w.strip()])
+            if english and not used.strip():
+                raise Fault(f"{path}:{number}: no {column} word for '{english[0]}'")
+        meanings.append((number, english, words))
+    return meanings
+
+
+def word_pattern(word, whole):
+    """A word of a text (or, not whole, the word anywhere in one, as in a
+    compound), without regard to case."""
+    if not whole:
+        return re.compile(re.escape(word), re.IGNORECASE)
+    return re.compile(r"(?<!\w)" + re.escape(word) + r"(?!\w)", re.IGNORECASE)
+
+
+def check_glossary(catalogues, glossary_path):
+    """Every text names a meaning of the glossary by its language's word and
+    holds no word its language does not use."""
+    meanings = read_glossary(glossary_path)
+    faults = []
+    for number, english, words in meanings:
+        named = [word_pattern(w, True) for w in english]
+        for column, (used, avoided) in words.items():
+            index = COLUMNS.index(column)
+            usedPattern = word_pattern(used, False) if used else None
+            avoidedPatterns = [(w, word_pattern(w, True)) for w in avoided]
+            for source, rows in catalogues:
+                for line, _ident, texts in rows:
+                    text = texts[index].replace("&", "")
+                    if not text:
+                        continue
+                    where = f"{source}:{line}: the {column} text '{texts[index]}'"
+                    for word, pattern in avoidedPatterns:
+                        if pattern.search(text):
+                            faults.append(f"{where} uses '{word}': the glossary's word is '{used}'")
+                    shown = texts[0].replace("&", "")
+                    if usedPattern and any(p.search(shown) for p in named) and not usedPattern.search(text):
+                        faults.append(f"{where} of '{texts[0]}' does not use the glossary's word '{used}'")
+    if faults:
+        raise Fault("texts against the glossary " + glossary_path + ":\n  " + "\n  ".join(faults))
 
 
 def cpp_literal(text):
@@ -214,6 +279,7 @@ def main():
             module = os.path.splitext(os.path.basename(source))[0]
             write_if_changed(os.path.join(args.include_dir, "texts", module + "Keys.h"),
                              keys_header(module, rows, source))
+        check_glossary(catalogues, GLOSSARY)
         rows = merge(catalogues)
         write_if_changed(os.path.join(args.include_dir, "texts", "languageSeedRows.h"), seed_header(rows))
         write_database(args.database, rows)
