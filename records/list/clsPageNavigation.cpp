@@ -1,4 +1,6 @@
 #include "records/list/clsPageNavigation.h"
+#include "texts/modCatalogue.h"
+#include "texts/modRecordsTextsKeys.h"
 
 #include <algorithm>
 
@@ -79,5 +81,6 @@ QString clsPageNavigation::getPageRangeText() const
 {
     if (m_items == 0)
         return QString();
-    return QStringLiteral("%1-%2 of %3").arg(getCurrentStart()).arg(getCurrentEnd()).arg(m_items);
+    // In the user's language, as the navigator's "1 of 20" beside it.
+    return modCatalogue::text(modRecordsTexts::key::pageRange, {getCurrentStart(), getCurrentEnd(), m_items});
 }
