@@ -23,32 +23,42 @@ bool fail(const char* location, int32_t number, const QString& description)
 
 } // namespace
 
-bool saveDocument(const clsDocument& document, const QString& path)
+SaveOutcome writeDocument(const clsDocument& document, const QString& path, QString* why)
 {
+    const auto notWritten = [&](const QString& cause) {
+        if (why)
+            *why = cause.isEmpty() ? QStringLiteral("The document could not be saved to %1.").arg(path)
+                                   : QStringLiteral("The document could not be saved to %1: %2").arg(path, cause);
+        return SaveOutcome::NotWritten;
+    };
     try {
         // A document that lost parts when it was read replaces its own file
         // only when the user says so: the file may still hold them.
         if (document.isDamaged() && !document.getFilePath().isEmpty() &&
             QFileInfo(document.getFilePath()) == QFileInfo(path) && QFileInfo::exists(path) &&
             !modMSGFile::confirmSaveOverDamagedDocument(path))
-            return false;
+            return SaveOutcome::Declined;
         clsCompressedString container;
         // The text is packed from its own storage: a large document is
         // never held twice over.
         container.setUncompressedString(document.writeObject());
-        if (!container.takeToFile(path)) {
-            // The cause (a full disk, a size limit, no permission) is part
-            // of the report.
-            const QString why = modBasicFileOperations::lastWriteError();
-            return fail("modDocumentFile.saveDocument", rt::errPathFileAccess,
-                        why.isEmpty() ? QStringLiteral("The document could not be saved to %1.").arg(path)
-                                      : QStringLiteral("The document could not be saved to %1: %2").arg(path, why));
-        }
-        return true;
+        if (!container.takeToFile(path))
+            return notWritten(modBasicFileOperations::lastWriteError());
+        return SaveOutcome::Saved;
     } catch (const std::exception&) {
-        return fail("modDocumentFile.saveDocument", rt::errPathFileAccess,
-                    QStringLiteral("The document could not be saved to %1.").arg(path));
+        rt::clearError();
+        return notWritten(QString());
     }
+}
+
+bool saveDocument(const clsDocument& document, const QString& path)
+{
+    QString why;
+    const SaveOutcome outcome = writeDocument(document, path, &why);
+    // The cause is part of the report.
+    if (outcome == SaveOutcome::NotWritten)
+        return fail("modDocumentFile.saveDocument", rt::errPathFileAccess, why);
+    return outcome == SaveOutcome::Saved;
 }
 
 bool openDocument(clsDocument& document, const QString& path)

@@ -12,6 +12,10 @@ namespace modDocumentFile {
 // A document that was damaged when read is saved over its own file only
 // after the user agreed; false without a report when they did not.
 bool saveDocument(const clsDocument& document, const QString& path);
+// As saveDocument, reporting nothing: the caller tells the user. A write
+// that failed gives its cause (a full disk, no permission) in *why.
+enum class SaveOutcome { Saved, Declined, NotWritten };
+SaveOutcome writeDocument(const clsDocument& document, const QString& path, QString* why = nullptr);
 // False, reported, for a missing, empty or damaged file or a file that
 // holds no document; the document is then unchanged. Sets the document's
 // path on success.

@@ -35,7 +35,7 @@ public:
         t.programName = QStringLiteral("Quillory");
         t.programBaseName = QStringLiteral("Quillory");
         t.versionText = QStringLiteral("3.1.0");
-        t.designFileTypeLabel = QStringLiteral("Quillory Designs");
+        t.designFileTypeLabel = QStringLiteral("Tarvel Design Files");
         return t;
     }
     std::shared_ptr<clsRegistryDB> settingsStore() const override { return store ? store() : nullptr; }

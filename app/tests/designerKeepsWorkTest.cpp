@@ -18,6 +18,9 @@
 #include <QTreeWidget>
 #include "dialogs/preferences/frmOptions.h"
 #include "graphics/clsBoundingBox.h"
+#include "shell/help/frmHelpViewer.h"
+#include "shell/help/modHelp.h"
+#include "widgets/controls/jHyperlink.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
@@ -27,6 +30,7 @@
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -285,6 +289,141 @@ TEST_F(DesignerKeepsWork, TheBarcodeDialogRefusesBlankDataAndKeepsAStoredRatio)
     barcode = dynamic_cast<clsBarcode*>(w->getCurrentLayer()->getObjects()->getObjectItem(1)->getObjectData().get());
     ASSERT_TRUE(barcode);
     EXPECT_DOUBLE_EQ(barcode->getBarcodeProperties()->getBarRatio(), 2.25);
+}
+
+// A stored ratio the list does not offer is an entry of its own, for every
+// symbology that takes a ratio, and Ok keeps it; a symbology of a fixed
+// ratio shows its own and keeps the stored one; an entry picked is taken.
+TEST_F(DesignerKeepsWork, AStoredBarRatioTheListLacksIsShownAndKept)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    whenDialogShows<frmBarcode>([](frmBarcode* d) {
+        auto* data = d->jCompositeText1->getRtbBox();
+        data->clear();
+        QTest::keyClicks(data, QStringLiteral("12345"));
+        d->cmdOK->click();
+    });
+    main->action(QStringLiteral("ObjectsBarcode"))->trigger();
+    ASSERT_EQ(objectCount(w), 1);
+    const auto barcode = [w] {
+        return dynamic_cast<clsBarcode*>(w->getCurrentLayer()->getObjects()->getObjectItem(1)->getObjectData().get());
+    };
+    struct Case {
+        int32_t symbology;
+        double stored;
+        const char* shown;
+        bool enabled;
+        // Industrial 2 of 5 offers its two ratios, the others eleven, and a
+        // stored one they lack one more.
+        int entries;
+        const char* pick; // an entry the user picks, or none
+        double kept;
+    };
+    const Case cases[] = {
+        {modBarcodeAttributes::Industrial2Of5, 2.5, "2.5 : 1", true, 3, nullptr, 2.5},
+        {modBarcodeAttributes::Industrial2Of5, 3.0, "3.0 : 1", true, 2, nullptr, 3.0},
+        {modBarcodeAttributes::Industrial2Of5, 2.5, "2.5 : 1", true, 3, "2.0 : 1", 2.0},
+        {modBarcodeAttributes::Code39, 2.25, "2.25 : 1", true, 12, nullptr, 2.25},
+        {modBarcodeAttributes::Code39, 3.5, "3.5 : 1", true, 12, nullptr, 3.5},
+        {modBarcodeAttributes::Code39, 2.4, "2.4 : 1", true, 11, nullptr, 2.4},
+        {modBarcodeAttributes::Postnet, 2.5, "2.0 : 1", false, 11, nullptr, 2.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.symbology << " " << c.stored);
+        ASSERT_TRUE(barcode());
+        barcode()->setSymbology(c.symbology);
+        barcode()->getBarcodeProperties()->setBarRatio(c.stored);
+        QString shown;
+        bool enabled = false;
+        int entries = 0;
+        whenDialogShows<frmBarcode>([&](frmBarcode* d) {
+            shown = d->cboBarRatio->currentText();
+            enabled = d->cboBarRatio->isEnabled();
+            entries = d->cboBarRatio->count();
+            if (c.pick) {
+                d->SSTab1->setCurrentIndex(3);
+                const int at = d->cboBarRatio->findText(QString::fromLatin1(c.pick));
+                EXPECT_GE(at, 0);
+                d->cboBarRatio->setFocus();
+                while (at >= 0 && d->cboBarRatio->currentIndex() > at)
+                    QTest::keyClick(d->cboBarRatio, Qt::Key_Up);
+            }
+            d->cmdOK->click();
+        });
+        main->action(QStringLiteral("EditProperties"))->trigger();
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        EXPECT_EQ(enabled, c.enabled);
+        EXPECT_EQ(entries, c.entries);
+        ASSERT_TRUE(barcode());
+        EXPECT_DOUBLE_EQ(barcode()->getBarcodeProperties()->getBarRatio(), c.kept);
+    }
+}
+
+// Beside Show Check Digit and Show Start/Stop Bits on the readable-text tab
+// stands a help link to their topics, offered whether or not the box can
+// be changed; a click opens the help.
+TEST_F(DesignerKeepsWork, TheReadableTextTabOffersHelpOnTheCheckDigitAndStartStopBoxes)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    struct Link {
+        const char* name;
+        const char* box;
+        int32_t topic;
+    };
+    const Link links[] = {{"jHyperlinkShowCheckDigit", "chkShowCheckdigit", 124},
+                          {"jHyperlinkShowStopBit", "chkShowStopBit", 125}};
+    bool checked = false;
+    whenDialogShows<frmBarcode>([&](frmBarcode* d) {
+        auto* data = d->jCompositeText1->getRtbBox();
+        data->clear();
+        QTest::keyClicks(data, QStringLiteral("12345"));
+        d->SSTab1->setCurrentIndex(2);
+        QApplication::processEvents();
+        for (bool shown : {true, false}) {
+            d->chkShowText->setChecked(shown);
+            for (const Link& l : links) {
+                SCOPED_TRACE(l.name);
+                auto* link = d->findChild<jHyperlink*>(QString::fromLatin1(l.name));
+                auto* box = d->findChild<QCheckBox*>(QString::fromLatin1(l.box));
+                ASSERT_TRUE(link && box);
+                EXPECT_EQ(link->getContextId(), l.topic);
+                EXPECT_TRUE(link->isVisible());
+                // On the box's own row, after it.
+                const QRect at(link->mapTo(d, QPoint()), link->size());
+                const QRect beside(box->mapTo(d, QPoint()), box->size());
+                EXPECT_LT(std::abs(at.center().y() - beside.center().y()), beside.height());
+                EXPECT_GE(at.left(), beside.right());
+            }
+        }
+        d->chkShowText->setChecked(true);
+        QTest::mouseClick(d->findChild<jHyperlink*>(QStringLiteral("jHyperlinkShowStopBit")), Qt::LeftButton);
+        checked = modHelp::openViewer() && modHelp::openViewer()->isVisible();
+        if (modHelp::openViewer())
+            modHelp::openViewer()->close();
+        d->cmdOK->click();
+    });
+    main->action(QStringLiteral("ObjectsBarcode"))->trigger();
+    EXPECT_TRUE(checked) << "the help opens";
+}
+
+// File > Open shows the open dialog of designs and templates under its own
+// title.
+TEST_F(DesignerKeepsWork, FileOpenShowsTheOpenDocumentDialog)
+{
+    main->show();
+    QString title;
+    QStringList filters;
+    whenDialogShows<frmCommonDialog>([&](frmCommonDialog* files) {
+        title = files->windowTitle();
+        filters = files->nameFilters();
+        files->reject();
+    });
+    main->action(QStringLiteral("FileOpen"))->trigger();
+    EXPECT_EQ(title, QStringLiteral("Open Document..."));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Tarvel Design Files (*.kvq *.kvr)")});
+    EXPECT_TRUE(main->documentWindows().isEmpty());
 }
 
 // The property bar, driven with keys: each row starts on a card with two

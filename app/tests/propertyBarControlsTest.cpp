@@ -14,6 +14,8 @@
 #include "document/clsObject.h"
 #include "document/infDesignObject.h"
 #include "graphics/clsBoundingBox.h"
+#include "designer/panels/frmColors.h"
+#include "core/helpers/modMeasurements.h"
 #include "objects/text/clsTextField.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
@@ -36,6 +38,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -290,6 +294,69 @@ TEST_F(PropertyBarControls, ColourPickerTakesThePenOrFillColour)
     EXPECT_EQ(modDefaults::getDefaultFillColor(), white);
     // The picker's tool left nothing selected: the rectangle keeps its colours.
     EXPECT_EQ(objectAt(1)->getProperty(infDesignObject::pidFillColor).toInt(), red);
+}
+
+TEST_F(PropertyBarControls, TheUnitLabelsNameTheDisplayUnit)
+{
+    const char* labels[] = {"lblLeftPosScale", "lblTopPosScale", "lblWidthPosScale", "lblHeightPosScale"};
+    const auto shown = [&](const QString& expected) {
+        for (const char* name : labels) {
+            auto* label = control<QLabel>(name);
+            ASSERT_TRUE(label) << name;
+            EXPECT_EQ(label->text(), expected) << name;
+        }
+    };
+    shown(modMeasurements::getUnitAbbreviation(w->getDisplayUnit()));
+    EXPECT_FALSE(control<QLabel>("lblLeftPosScale")->text().isEmpty());
+
+    // Choosing millimetres in the unit box, as a user steps through it.
+    auto* unit = control<QComboBox>("jMeasuringUnit1");
+    unit->setFocus();
+    for (int i = 0; i < unit->count() && unit->currentData().toInt() != modMeasurements::unitMillimeters; ++i)
+        QTest::keyClick(unit, unit->currentData().toInt() < modMeasurements::unitMillimeters ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(w->getDisplayUnit(), modMeasurements::unitMillimeters);
+    shown(QStringLiteral("mm"));
+    EXPECT_EQ(control<QLabel>("lblLeftPos")->text(), QStringLiteral("x"));
+    EXPECT_EQ(control<QLabel>("lblHeight")->text(), QStringLiteral("h"));
+
+    // A second design in inches: activating each shows its own unit.
+    frmOUDoc* first = w;
+    clickNew();
+    frmOUDoc* second = main->activeDocumentWindow();
+    ASSERT_NE(second, first);
+    second->setDisplayUnit(modMeasurements::unitInches);
+    main->refreshUIControls();
+    shown(QStringLiteral("in"));
+    auto* mdi = main->findChild<QMdiArea*>();
+    ASSERT_TRUE(mdi);
+    for (QMdiSubWindow* sub : mdi->subWindowList())
+        if (sub->widget() == first)
+            mdi->setActiveSubWindow(sub);
+    ASSERT_EQ(main->activeDocumentWindow(), first);
+    shown(QStringLiteral("mm"));
+}
+
+// A swatch holding a value that is no colour (a design's stored value
+// above 0xFFFFFF, or below 0) opens Choose Color at pure blue; Cancel keeps
+// the swatch as it was.
+TEST_F(PropertyBarControls, ChooseColorStartsAValueThatIsNoColourAtBlue)
+{
+    auto* pen = control<jColorLabel>("jPenColorLabel");
+    ASSERT_TRUE(pen);
+    for (const int32_t value : {0x1000000, 0x7FFFFFFF, -2, 0x00FF00}) {
+        SCOPED_TRACE(value);
+        pen->setBackColor(value);
+        int32_t opened = -1;
+        whenModalShows([&opened](QWidget* dialog) {
+            auto* colors = qobject_cast<frmColors*>(dialog);
+            ASSERT_NE(colors, nullptr);
+            opened = colors->getColorInRGBLong();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::mouseClick(pen, Qt::LeftButton);
+        EXPECT_EQ(opened, value == 0x00FF00 ? 0x00FF00 : 0xFF0000);
+        EXPECT_EQ(pen->getBackColor(), value);
+    }
 }
 
 } // namespace

@@ -65,10 +65,12 @@ QString text(QStringView key)
     return modL10::getLocalizedString(key.toString());
 }
 
-QLabel* caption(QStringView key, QWidget* buddy, QWidget* parent)
+QLabel* caption(QStringView key, QWidget* buddy, QWidget* parent, const char* name = nullptr)
 {
     auto* label = new QLabel(text(key), parent);
     label->setBuddy(buddy);
+    if (name)
+        label->setObjectName(QString::fromLatin1(name));
     return label;
 }
 
@@ -92,17 +94,24 @@ std::vector<int32_t> ratioTenthsFor(int32_t code)
     return tenths;
 }
 
-// The entry that shows a stored ratio: its own tenths where the user
-// chooses the ratio (Industrial 2 of 5 taking 3.0 : 1 for anything but its
-// two), else the symbology's fixed ratio, 2.0 : 1 for POSTNET and 3.0 : 1
-// for the others.
-int32_t shownRatioTenths(int32_t code, bool allowed, double ratio)
+// The entry that shows a stored ratio where the user chooses the ratio:
+// its own tenths; else the symbology's fixed ratio, 2.0 : 1 for POSTNET and
+// 3.0 : 1 for the others.
+double shownRatioTenths(int32_t code, bool allowed, double ratio)
 {
     if (!allowed)
         return code == Postnet ? 20 : 30;
-    if (code == Industrial2Of5)
-        return ratio == 2.0 ? 20 : 30;
-    return static_cast<int32_t>(rt::roundHalfEven(ratio * 10));
+    return ratio * 10;
+}
+
+// "2.0 : 1", "2.25 : 1": the ratio as numbers are written, with ".0" after
+// a lone digit.
+QString ratioEntry(double ratio)
+{
+    QString number = QString::number(ratio, 'g', 15);
+    if (number.size() == 1)
+        number += QStringLiteral(".0");
+    return number + QStringLiteral(" : 1");
 }
 
 bool hasCheckDigitMethod(int32_t code) { return code == Code39 || code == Code39FullAscii || code == Codabar; }
@@ -295,11 +304,7 @@ QWidget* frmBarcode::makeTypePage()
     lblExtensionFormatDescription = new QLabel(text(textFormatDescription), page);
     lblExtensionFormatDescription->setObjectName(QStringLiteral("lblExtensionFormatDescription"));
 
-    auto named = [page](QStringView key, QWidget* buddy, const char* name) {
-        QLabel* label = caption(key, buddy, page);
-        label->setObjectName(QString::fromLatin1(name));
-        return label;
-    };
+    auto named = [page](QStringView key, QWidget* buddy, const char* name) { return caption(key, buddy, page, name); };
     auto* lblSymbology = named(symbologyLabel, lstSymbology, "lblSymbology");
     lblCheckDigitMethod = named(modBarcodeTexts::key::checkDigitMethod, cboCheckDigitMethods, "lblCheckDigitMethod");
     lblCode128CodeSet = named(modBarcodeTexts::key::code128CodeSet, cboCode128CodeSet, "lblCode128CodeSet");
@@ -411,6 +416,14 @@ QWidget* frmBarcode::makeTextPage()
     chkShowCheckdigit->setObjectName(QStringLiteral("chkShowCheckdigit"));
     chkShowStopBit = new QCheckBox(text(showStartStop), page);
     chkShowStopBit->setObjectName(QStringLiteral("chkShowStopBit"));
+    // Help on what showing the check digit and the start and stop
+    // characters mean, beside their boxes.
+    jHyperlinkShowCheckDigit = new jHyperlink(page);
+    jHyperlinkShowCheckDigit->setObjectName(QStringLiteral("jHyperlinkShowCheckDigit"));
+    jHyperlinkShowCheckDigit->setContextId(124);
+    jHyperlinkShowStopBit = new jHyperlink(page);
+    jHyperlinkShowStopBit->setObjectName(QStringLiteral("jHyperlinkShowStopBit"));
+    jHyperlinkShowStopBit->setContextId(125);
     jFontName1 = new jFontName(page);
     jFontName1->setObjectName(QStringLiteral("jFontName1"));
     jFontSize1 = new jFontSize(page);
@@ -427,17 +440,26 @@ QWidget* frmBarcode::makeTextPage()
     modL10::setDoNotTranslate(txtTextFormat);
     auto* form = new QFormLayout(page);
     form->addRow(chkShowText);
-    form->addRow(chkShowCheckdigit);
-    form->addRow(chkShowStopBit);
+    const auto withHelp = [](QCheckBox* box, jHyperlink* help) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(box);
+        row->addWidget(help);
+        row->addStretch();
+        return row;
+    };
+    form->addRow(withHelp(chkShowCheckdigit, jHyperlinkShowCheckDigit));
+    form->addRow(withHelp(chkShowStopBit, jHyperlinkShowStopBit));
     auto* font = new QHBoxLayout;
     font->addWidget(jFontName1, 1);
     font->addWidget(jFontSize1);
-    form->addRow(caption(fontLabel, jFontName1, page), font);
-    form->addRow(caption(modPanels::key::styleCaption, ImageComboStyle, page), ImageComboStyle);
-    form->addRow(caption(vAlign, cboPlacement, page), cboPlacement);
-    form->addRow(caption(hAlign, cboAlignment, page), cboAlignment);
+    form->addRow(caption(fontLabel, jFontName1, page, "lblFontName"), font);
+    form->addRow(caption(modPanels::key::styleCaption, ImageComboStyle, page, "lblTextStyle"), ImageComboStyle);
+    form->addRow(caption(vAlign, cboPlacement, page, "lblPlacement"), cboPlacement);
+    form->addRow(caption(hAlign, cboAlignment, page, "lblAlignment"), cboAlignment);
     form->addRow(chkApplyTextFormat, txtTextFormat);
-    form->addRow(new QLabel(text(textFormatDescription), page));
+    auto* legend = new QLabel(text(textFormatDescription), page);
+    legend->setObjectName(QStringLiteral("lblTextFormatDescription"));
+    form->addRow(legend);
     connect(chkShowText, &QCheckBox::toggled, this, &frmBarcode::refreshEnabling);
     connect(chkApplyTextFormat, &QCheckBox::toggled, this, &frmBarcode::refreshEnabling);
     connect(ImageComboStyle, &QComboBox::currentIndexChanged, this, &frmBarcode::refreshEnabling);
@@ -486,7 +508,7 @@ QWidget* frmBarcode::makeBarPage()
     lblBarRatio = caption(barRatio, cboBarRatio, page);
     lblBarRatio->setObjectName(QStringLiteral("lblBarRatio"));
     form->addRow(lblBarRatio, cboBarRatio);
-    form->addRow(caption(barReduction, jtbBarReduction->txtNumber, page), jtbBarReduction);
+    form->addRow(caption(barReduction, jtbBarReduction->txtNumber, page, "lblBarReduction"), jtbBarReduction);
     // The unit the three bar lengths show in; mils when the dialog opens.
     jMeasuringUnitForBar = new jMeasuringUnit(page);
     jMeasuringUnitForBar->setObjectName(QStringLiteral("jMeasuringUnitForBar"));
@@ -498,9 +520,9 @@ QWidget* frmBarcode::makeBarPage()
         for (jTextbox* box : {jtfBarHeight, jtfBarWidth, jtbBarReduction})
             box->setDisplayUnit(unit);
     });
-    form->addRow(caption(modPanels::key::imageAngle, jAngleBox1->imgCboAngle, page), jAngleBox1);
-    form->addRow(caption(hAlign, cboHAlignStraight, page), cboHAlignStraight);
-    form->addRow(caption(vAlign, cboVAlignStraight, page), cboVAlignStraight);
+    form->addRow(caption(modPanels::key::imageAngle, jAngleBox1->imgCboAngle, page, "lblAngle"), jAngleBox1);
+    form->addRow(caption(hAlign, cboHAlignStraight, page, "lblHAlignStraight"), cboHAlignStraight);
+    form->addRow(caption(vAlign, cboVAlignStraight, page, "lblVAlignStraight"), cboVAlignStraight);
     // The ratio and the width option go into the working copy at once, so a
     // change of symbology shows them again where they apply.
     connect(cboBarRatio, &QComboBox::currentIndexChanged, this, [this] {
@@ -553,6 +575,9 @@ void frmBarcode::refreshEnabling()
                                   getIsShowCheckDigitInHRTextAvailable(code) &&
                                   barcode->isCheckDigitIncludedInHRText());
     chkShowStopBit->setEnabled(shown && getIsShowStartStopBitInHRTextAvailable(code));
+    // Their help stays offered whether or not the boxes can be changed.
+    jHyperlinkShowCheckDigit->setVisible(true);
+    jHyperlinkShowStopBit->setVisible(true);
     ImageComboStyle->setEnabled(shown && getIsTextStyleAvailable(code));
     cboPlacement->setEnabled(shown && getIsTextPlacementAvailable(code));
     // The extended style places its digits itself, except where the
@@ -871,7 +896,7 @@ void frmBarcode::fillBarRatioList(int32_t code)
 {
     cboBarRatio->clear();
     for (int32_t tenths : ratioTenthsFor(code))
-        cboBarRatio->addItem(QStringLiteral("%1.%2 : 1").arg(tenths / 10).arg(tenths % 10), tenths);
+        cboBarRatio->addItem(ratioEntry(tenths / 10.0), tenths);
 }
 
 void frmBarcode::refreshBarRatioUI(const clsBarcode& barcode)
@@ -880,16 +905,25 @@ void frmBarcode::refreshBarRatioUI(const clsBarcode& barcode)
     const int32_t code = barcode.getSymbology();
     const bool allowed = barcode.isBarRatioAllowed();
     fillBarRatioList(code);
-    // A ratio the list lacks (stored by another program) is shown as an
-    // entry of its own and kept.
-    showValue(cboBarRatio, shownRatioTenths(code, allowed, barcode.getBarcodeProperties()->getBarRatio()));
+    // A ratio the list lacks (2.25, or 2.5 for Industrial 2 of 5, stored by
+    // another program) is shown as an entry of its own and kept.
+    const double tenths = shownRatioTenths(code, allowed, barcode.getBarcodeProperties()->getBarRatio());
+    int index = -1;
+    for (int i = 0; i < cboBarRatio->count() && index < 0; ++i)
+        if (std::abs(cboBarRatio->itemData(i).toDouble() - tenths) < 1e-9)
+            index = i;
+    if (index < 0) {
+        cboBarRatio->addItem(ratioEntry(tenths / 10), tenths);
+        index = cboBarRatio->count() - 1;
+    }
+    cboBarRatio->setCurrentIndex(index);
     cboBarRatio->setEnabled(allowed);
     lblBarRatio->setEnabled(allowed);
 }
 
 double frmBarcode::getBarRatioFromUI() const
 {
-    return cboBarRatio->currentIndex() < 0 ? 3.0 : valueOf(cboBarRatio) / 10.0;
+    return cboBarRatio->currentIndex() < 0 ? 3.0 : cboBarRatio->currentData().toDouble() / 10.0;
 }
 
 void frmBarcode::refreshBarWidthUI(const clsBarcode& barcode)
@@ -1022,13 +1056,10 @@ void frmBarcode::readValuesFromUI(clsObject& object)
     t->setTextFormat(txtTextFormat->text());
     p->setBarWidthOption(valueOf(cboBarWidthOption));
     p->setBarWidth(jtfBarWidth->getValue());
-    // A stored ratio the symbology takes but the list does not offer (2.25
-    // for Code 39) stays unless the user chose one; one it cannot take (2.5
-    // for Industrial 2 of 5, any for a fixed ratio) becomes the one shown.
-    const double stored = p->getBarRatio();
-    const bool takes = cboBarRatio->isEnabled() && stored >= 2.0 && stored <= 3.0 &&
-                       (code != Industrial2Of5 || stored == 2.0 || stored == 3.0);
-    if (m_ratioChosen || !takes)
+    // The ratio shown, a stored one the list lacks included; a symbology of
+    // a fixed ratio keeps the stored one unless the user chose another
+    // before changing to it.
+    if (cboBarRatio->isEnabled() || m_ratioChosen)
         p->setBarRatio(getBarRatioFromUI());
     p->setEan13Ext(getExtensionFromUI(*barcode));
     p->setEan13ExtApplyFormat(chkApplyExtensionFormat->isChecked());

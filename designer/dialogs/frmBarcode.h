@@ -65,7 +65,9 @@ public:
     QLabel* lblExtensionFormatDescription = nullptr;
     QCheckBox* chkShowText = nullptr;
     QCheckBox* chkShowCheckdigit = nullptr;
+    jHyperlink* jHyperlinkShowCheckDigit = nullptr;
     QCheckBox* chkShowStopBit = nullptr;
+    jHyperlink* jHyperlinkShowStopBit = nullptr;
     jFontName* jFontName1 = nullptr;
     jFontSize* jFontSize1 = nullptr;
     QComboBox* ImageComboStyle = nullptr;

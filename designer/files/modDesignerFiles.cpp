@@ -11,6 +11,7 @@
 #include "document/clsDocumentSettings.h"
 #include "document/clsLayer.h"
 #include "document/modDocumentFile.h"
+#include "platform/runtime/rtError.h"
 #include "print/engine/clsSerialReservation.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsDrawContext.h"
@@ -25,6 +26,7 @@
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modDesignerMainKeys.h"
 #include "texts/modMessages.h"
 #include "texts/modL10.h"
 
@@ -195,20 +197,40 @@ void stampServerKey(clsDocument& document)
         signDocument(document, key);
 }
 
-bool saveDesign(clsDocument& document, const QString& path)
+modDocumentFile::SaveOutcome writeDesign(clsDocument& document, const QString& path, QString* why)
 {
+    auto outcome = modDocumentFile::SaveOutcome::NotWritten;
     // Print jobs here and on other stations take serial numbers in the
     // file: saving gives none of them back.
-    return clsSerialReservation::saveKeepingTakenNumbers(document, path, [&] {
-        stampServerKey(document);
-        return modDocumentFile::saveDocument(document, path);
-    });
+    // A design whose numbers another job holds past the wait is not saved,
+    // and says why.
+    clsSerialReservation::saveKeepingTakenNumbers(
+        document, path,
+        [&] {
+            stampServerKey(document);
+            outcome = modDocumentFile::writeDocument(document, path, why);
+            return outcome == modDocumentFile::SaveOutcome::Saved;
+        },
+        why);
+    return outcome;
+}
+
+bool saveDesign(clsDocument& document, const QString& path)
+{
+    QString why;
+    const auto outcome = writeDesign(document, path, &why);
+    if (outcome == modDocumentFile::SaveOutcome::NotWritten) {
+        rt::raise(rt::errPathFileAccess, why);
+        modCLShare::reportError(QStringLiteral("modDesignerFiles.saveDesign"), rt::errPathFileAccess);
+    }
+    return outcome == modDocumentFile::SaveOutcome::Saved;
 }
 
 QStringList askOpenPaths(QWidget* owner, const QString& folder, const QString& title)
 {
     QStringList paths;
-    if (auto files = modCommonDialog::browseForDesignFiles(folder, title, owner, true))
+    const QString shown = title.isEmpty() ? modDesignerMain::key::openDocumentTitle.toString() : title;
+    if (auto files = modCommonDialog::browseForDesignFiles(folder, shown, owner, true))
         for (int32_t i = 1; i <= files->count(); ++i)
             paths << files->item(i);
     return paths;
@@ -216,9 +238,12 @@ QStringList askOpenPaths(QWidget* owner, const QString& folder, const QString& t
 
 bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& path, QWidget* owner)
 {
+    // 0: cancelled, nothing to write; below it the dialog failed.
     const int dpi = modDialogs::showSaveDPIDialog(document, owner);
-    if (dpi <= 0)
+    if (dpi == 0)
         return true;
+    if (dpi < 0)
+        return false;
     // The copy draws, so the document on screen is never touched.
     auto copy = std::make_shared<clsDocument>();
     if (!copy->assignObject(*document))
@@ -262,18 +287,13 @@ QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi)
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
-bool exportPicture(const QImage& picture, const QString& path, int jpegQuality)
+bool exportPicture(const QImage& picture, const QString& path, int jpegQuality, QString* why)
 {
-    if (picture.isNull()) {
-        tell(QStringLiteral("There is no picture to save."));
-        return false;
-    }
     QString reason;
-    if (!modImageFiles::savePicture(picture, path, jpegQuality, &reason)) {
-        tell(QStringLiteral("The file \"{%s}\" could not be written: {%s}"), {path, reason});
-        return false;
-    }
-    return true;
+    const bool written = !picture.isNull() && modImageFiles::savePicture(picture, path, jpegQuality, &reason);
+    if (!written && why)
+        *why = picture.isNull() ? QStringLiteral("There is no picture to save.") : reason;
+    return written;
 }
 
 } // namespace modDesignerFiles

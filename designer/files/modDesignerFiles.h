@@ -2,6 +2,8 @@
 // The designer's files: opening and saving design documents, the recent
 // files list, a blank card for File > New, and exporting a design as a
 // picture.
+#include "document/modDocumentFile.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -43,13 +45,17 @@ void stampServerKey(clsDocument& document);
 // Signs and writes the design atomically; false, reported, on failure (the
 // previous file stays as it was).
 bool saveDesign(clsDocument& document, const QString& path);
+// As saveDesign, reporting nothing: the designer's Save tells the user the
+// file cannot be saved.
+modDocumentFile::SaveOutcome writeDesign(clsDocument& document, const QString& path, QString* why = nullptr);
 
 // The user's choices; empty when cancelled. The dialog starts in the folder
 // (none: the working folder) under the title (none: "Open Document...").
 QStringList askOpenPaths(QWidget* owner, const QString& folder = QString(), const QString& title = QString());
 // Asks the resolution and writes the current side of the document as a
 // picture; true also when the user cancelled the resolution (nothing is
-// written then).
+// written then). False, telling nothing, when the resolution dialog failed
+// or the picture could not be written: the caller tells the user.
 bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& path, QWidget* owner);
 
 // Puts the path first in the logged-in user's recent files (three kept).
@@ -61,8 +67,8 @@ void deleteTemporaryFiles();
 // resolution (dots per inch, which the picture also records).
 QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi);
 // Writes a picture by the file's extension through Qt's image writers;
-// JPEG quality 1 to 100 (other formats ignore it). False, reported, on
-// failure.
-bool exportPicture(const QImage& picture, const QString& path, int jpegQuality);
+// JPEG quality 1 to 100 (other formats ignore it). False on failure, with
+// its cause in *why.
+bool exportPicture(const QImage& picture, const QString& path, int jpegQuality, QString* why = nullptr);
 
 } // namespace modDesignerFiles

@@ -36,6 +36,7 @@
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/preferences/clsOptionsGrid.h"
+#include "shell/preferences/clsOptionsTemplates.h"
 #include "shell/preferences/modDefaults.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modFilePathsProgram.h"
@@ -453,19 +454,22 @@ void frmMain::createPropertyBar()
 
     struct Box {
         const char* label;
+        const char* labelName;
         const char* name;
+        const char* scaleName;
         const char* tip;
         QLineEdit** edit;
     };
     const Box boxes[] = {
-        {"x", "txtLeftPos", "Left Of Object", &m_left},
-        {"y", "txtTopPos", "Top Of Object", &m_top},
-        {"w", "txtWidth", "Width Of Object", &m_width},
-        {"h", "txtHeight", "Height Of Object", &m_height},
+        {"x", "lblLeftPos", "txtLeftPos", "lblLeftPosScale", "Left Of Object", &m_left},
+        {"y", "lblTop", "txtTopPos", "lblTopPosScale", "Top Of Object", &m_top},
+        {"w", "lblWidth", "txtWidth", "lblWidthPosScale", "Width Of Object", &m_width},
+        {"h", "lblHeight", "txtHeight", "lblHeightPosScale", "Height Of Object", &m_height},
     };
     int which = 0;
     for (const Box& b : boxes) {
         auto* label = new QLabel(QString::fromLatin1(b.label), bar);
+        label->setObjectName(QString::fromLatin1(b.labelName));
         modL10::setDoNotTranslate(label);
         bar->addWidget(label);
         auto* edit = new QLineEdit(bar);
@@ -473,10 +477,24 @@ void frmMain::createPropertyBar()
         edit->setToolTip(QString::fromLatin1(b.tip));
         edit->setMaximumWidth(70);
         bar->addWidget(edit);
+        // The unit the box's number is in; its abbreviation is the unit's
+        // own text in the user's language.
+        auto* scale = new QLabel(bar);
+        scale->setObjectName(QString::fromLatin1(b.scaleName));
+        modL10::setDoNotTranslate(scale);
+        bar->addWidget(scale);
+        m_unitLabels[which] = scale;
         *b.edit = edit;
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, which] { applyDimension(edit, which); });
         ++which;
     }
+    // Until a design is open, the unit the user's new designs take.
+    const auto user = userPreferences();
+    const auto templates = user ? user->getOptionsTemplates() : nullptr;
+    const int32_t startUnit = templates ? templates->getMeasuringUnit() : modMeasurements::unitInches;
+    if (const int index = m_unit->findData(startUnit); index >= 0)
+        m_unit->setCurrentIndex(index);
+    setCaptionForMeasuringUnit(m_unit->currentData().toInt());
     bar->addSeparator();
     bar->addAction(m_actions.value(QStringLiteral("mnuFitToScreen")));
     bar->addSeparator();
@@ -851,6 +869,7 @@ bool frmMain::fileSaveRoutine(frmOUDoc* window, int32_t type)
             } else if (!modDesignerFiles::saveDesignAsPicture(document, path, this)) {
                 // A picture is an export: the document keeps its own file
                 // and its marks.
+                modMSGFile::showAccessDeniedSavingMessage(path);
                 return false;
             }
             modShellUiHost::setWorkingDirectory(fo::removeTrailingBackslash(fo::getDirectoryPath(path)));
@@ -870,8 +889,11 @@ bool frmMain::saveKVQFile(frmOUDoc& window, const QString& path)
 {
     DocumentPtr document = window.getDocumentData();
     // The design is written whole before it replaces the file; a failed
-    // write is reported with its cause and leaves the file as it was.
-    if (!modDesignerFiles::saveDesign(*document, path))
+    // write leaves the file as it was and tells the user it cannot be saved.
+    const auto outcome = modDesignerFiles::writeDesign(*document, path);
+    if (outcome == modDocumentFile::SaveOutcome::NotWritten)
+        modMSGFile::showAccessDeniedSavingMessage(path);
+    if (outcome != modDocumentFile::SaveOutcome::Saved)
         return false;
     document->setFilePath(path);
     window.setWindowTitle(document->getCaption());
@@ -1142,10 +1164,13 @@ void frmMain::applyZoomBox()
 void frmMain::updateObjectDimensions()
 {
     frmOUDoc* w = activeDocumentWindow();
-    const int32_t unit = w ? w->getDisplayUnit() : modMeasurements::unitInches;
-    const int index = m_unit->findData(unit);
-    if (index >= 0)
-        m_unit->setCurrentIndex(index);
+    // With no design the unit box and its labels keep what they show.
+    const int32_t unit = w ? w->getDisplayUnit() : m_unit->currentData().toInt();
+    if (w) {
+        if (const int index = m_unit->findData(unit); index >= 0)
+            m_unit->setCurrentIndex(index);
+        setCaptionForMeasuringUnit(unit);
+    }
     // The current layer's active object; with several selected it is shown
     // and the boxes are disabled.
     ObjectPtr object;
@@ -1165,6 +1190,14 @@ void frmMain::updateObjectDimensions()
         edits[i]->setProperty("shownValue", text);
         edits[i]->setEnabled(one && (i < 2 || object->isResizable()));
     }
+}
+
+void frmMain::setCaptionForMeasuringUnit(int32_t unit)
+{
+    const QString abbreviation = modMeasurements::getUnitAbbreviation(unit);
+    for (QLabel* label : m_unitLabels)
+        if (label)
+            label->setText(abbreviation);
 }
 
 void frmMain::applyDimension(QLineEdit* edit, int which)

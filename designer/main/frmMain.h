@@ -118,6 +118,8 @@ public:
     // The zoom box's value in percent; 0 when it holds no number.
     double readZoomValue() const;
     void updateObjectDimensions();
+    // The labels behind x, y, w and h show the unit's abbreviation.
+    void setCaptionForMeasuringUnit(int32_t unit);
 
     frmLayers* layersWindow() const;
 
@@ -224,6 +226,8 @@ private:
     QLineEdit* m_top = nullptr;
     QLineEdit* m_width = nullptr;
     QLineEdit* m_height = nullptr;
+    // The unit abbreviations behind the four boxes.
+    QLabel* m_unitLabels[4] = {};
     QPointer<frmLayers> m_layers;
     QMenu* m_popup = nullptr;
     QList<QAction*> m_windowList;

@@ -91,6 +91,11 @@ bool showLoginDialog()
 
 std::optional<int32_t> showColorDialog(QWidget* owner, int32_t color)
 {
+    // A value that is no colour (below 0, above 0xFFFFFF) starts the dialog
+    // at pure blue (0x00BBGGRR).
+    constexpr int32_t kStartForNoColor = 0xFF0000;
+    if (color < 0 || color > 0xFFFFFF)
+        color = kStartForNoColor;
     return launch("modDialogs.showColorDialog", std::optional<int32_t>(), [&]() -> std::optional<int32_t> {
         frmColors dialog(owner);
         dialog.setColorInRGBLong(color);

@@ -19,7 +19,9 @@
 #include "texts/modCLShare.h"
 #include "texts/modServices.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -203,6 +205,11 @@ void clsImage::placeBox(int32_t x, int32_t y, int32_t width, int32_t height)
     } else {
         m_box.resize(width, height);
     }
+}
+
+int64_t clsImage::editedSpan(int32_t, int32_t, int32_t size, int32_t dLow, int32_t dHigh) const
+{
+    return std::llabs(int64_t(size) + dHigh - dLow);
 }
 
 BoundingBoxPtr clsImage::getUpdateArea() const

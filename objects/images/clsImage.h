@@ -93,6 +93,10 @@ protected:
     // A wanted bounding box, exchanged for sideways angles and kept in the
     // picture's proportions when aspect-locked.
     void placeBox(int32_t x, int32_t y, int32_t width, int32_t height) override;
+    // A picture's width after an edge move is its width plus the right
+    // offset less the left one, without its sign: edges dragged across
+    // each other give the distance dragged past (the height alike).
+    int64_t editedSpan(int32_t low, int32_t high, int32_t size, int32_t dLow, int32_t dHigh) const override;
 
 private:
     // The picture, decoded from the stored item on its first use.

@@ -39,11 +39,16 @@ void clsBoxObject::modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t d
     const auto b = geoLong::add(box.getYMax(), dyMax);
     if (!l || !r || !t || !b)
         return;
-    const auto width = geoLong::fit(int64_t(std::max(*l, *r)) - std::min(*l, *r) + 1);
-    const auto height = geoLong::fit(int64_t(std::max(*t, *b)) - std::min(*t, *b) + 1);
+    const auto width = geoLong::fit(editedSpan(*l, *r, box.getWidth(), dxMin, dxMax));
+    const auto height = geoLong::fit(editedSpan(*t, *b, box.getHeight(), dyMin, dyMax));
     if (!width || !height)
         return;
     placeBox(std::min(*l, *r), std::min(*t, *b), *width, *height);
+}
+
+int64_t clsBoxObject::editedSpan(int32_t low, int32_t high, int32_t, int32_t, int32_t) const
+{
+    return int64_t(std::max(low, high)) - std::min(low, high) + 1;
 }
 
 void clsBoxObject::reshape(int32_t x, int32_t y, int32_t width, int32_t height) { placeBox(x, y, width, height); }

@@ -42,6 +42,9 @@ protected:
     // Takes the box wanted on the page (stored unturned); a new size is
     // then told to boxResized.
     virtual void placeBox(int32_t x, int32_t y, int32_t width, int32_t height);
+    // The width (height) after an edge move, from the moved edges, the
+    // size before and the two offsets: the edges' distance, both counted.
+    virtual int64_t editedSpan(int32_t low, int32_t high, int32_t size, int32_t dLow, int32_t dHigh) const;
     // The box was given a new size: a kind that fits itself to its box (a
     // barcode its symbol) does so here.
     virtual void boxResized() {}

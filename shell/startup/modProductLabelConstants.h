@@ -20,7 +20,7 @@ inline constexpr char kDownloadsPagePath[] = "/downloads";
 inline constexpr char kHalvernVersionFilePath[] = "/download/halvern_version.txt";
 inline constexpr char kTessaryVersionFilePath[] = "/download/tessary_version.txt";
 
-inline constexpr char kDesignFileFilterDescription[] = "Quillory Designs";
+inline constexpr char kDesignFileFilterDescription[] = "Tarvel Design Files";
 inline constexpr char kCompanyFileFilterDescription[] = "Tarvel Company Files";
 
 inline constexpr char kHalvernName[] = "Halvern";

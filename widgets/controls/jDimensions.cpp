@@ -29,19 +29,21 @@ jDimensions::jDimensions(QWidget* parent) : QWidget(parent), m_queue(std::make_s
     struct Row {
         jTextbox** box;
         const char* name;
+        const char* labelName;
         QStringView caption;
     };
     const Row rows[] = {
-        {&jTextBoxX, "jTextBoxX", modControls::key::captionX},
-        {&jTextBoxY, "jTextBoxY", modControls::key::captionY},
-        {&jTextBoxW, "jTextBoxW", modControls::key::captionWidth},
-        {&jTextBoxH, "jTextBoxH", modControls::key::captionHeight},
+        {&jTextBoxX, "jTextBoxX", "lblLeft", modControls::key::captionX},
+        {&jTextBoxY, "jTextBoxY", "lblTop", modControls::key::captionY},
+        {&jTextBoxW, "jTextBoxW", "lblWidth", modControls::key::captionWidth},
+        {&jTextBoxH, "jTextBoxH", "lblHeight", modControls::key::captionHeight},
     };
     int row = 0;
     for (const Row& r : rows) {
         *r.box = new jTextbox(this);
         (*r.box)->setObjectName(QString::fromLatin1(r.name));
         auto* label = new QLabel(modL10::getLocalizedString(r.caption.toString()), this);
+        label->setObjectName(QString::fromLatin1(r.labelName));
         label->setBuddy((*r.box)->txtNumber);
         grid->addWidget(label, row, 0);
         grid->addWidget(*r.box, row, 1);

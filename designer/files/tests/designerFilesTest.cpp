@@ -20,6 +20,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -54,11 +55,11 @@ TEST_F(DesignerFiles, BlankCardSavesOpensAndExportsAtItsResolution)
     EXPECT_EQ(read.size(), picture.size());
     EXPECT_NEAR(read.dotsPerMeterX() * 0.0254, 300, 1);
 
-    // A folder that cannot be written keeps nothing and says why.
-    auto& box = modMessageBox::recorder();
-    box.clear();
-    EXPECT_FALSE(modDesignerFiles::exportPicture(picture, dir.filePath(QStringLiteral("missing/card.png")), 90));
-    ASSERT_EQ(box.shown().size(), 1u);
+    // A folder that cannot be written keeps nothing and gives the cause.
+    QString why;
+    EXPECT_FALSE(modDesignerFiles::exportPicture(picture, dir.filePath(QStringLiteral("missing/card.png")), 90, &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing/card.png"))));
 }
 
 TEST_F(DesignerFiles, ASignedDesignOpensOnlyWithTheCompanysExactKey)

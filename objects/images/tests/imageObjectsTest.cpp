@@ -18,6 +18,7 @@
 #include "texts/modServices.h"
 
 #include <QBuffer>
+#include <functional>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -433,4 +434,55 @@ TEST(ImageObjects, PromptedImageDrawsTheAnswerAndNeverStoresIt)
     EXPECT_GT(gdi::redOf(live.at(150, 150)), 200);
     EXPECT_EQ(user.writeObject(), block);
     EXPECT_FALSE(user.writeObject().contains(QStringLiteral("JFIF")));
+}
+
+// The bounds setter: an aspect-locked picture (1000 by 500 mils) keeps its
+// proportions, the dimension that changes more leading; an unlocked one
+// takes the box, turned sideways at 90 degrees.
+TEST(ImageObjects, TheBoundsFollowThePicturesProportionsWhenLocked)
+{
+    QImage picture(100, 50, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    struct Case {
+        const char* what;
+        bool locked;
+        double angle;
+        std::function<void(clsImage&)> change;
+        int32_t x, y, width, height; // the physical bounds after it
+    };
+    const Case cases[] = {
+        {"wider", true, 0, [](clsImage& i) { i.resize(3000, 600); }, 100, 200, 3000, 1500},
+        {"taller", true, 0, [](clsImage& i) { i.resize(1200, 2500); }, 100, 200, 5000, 2500},
+        {"unlocked, turned", false, 90, [](clsImage& i) { i.resize(2000, 1000); }, 100, 200, 1000, 2000},
+        {"rescaled", false, 0,
+         [](clsImage& i) {
+             i.reshape(101, 101, 101, 101);
+             i.rescale(1.5, 1.5);
+         },
+         152, 152, 152, 152},
+        {"edges crossed", false, 0,
+         [](clsImage& i) {
+             i.reshape(1000, 200, 300, 400);
+             i.modify(0, 0, -500, 0);
+         },
+         799, 200, 200, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clsImage image;
+        image.setOriginalImage(makePicture(picture, 100, 100));
+        image.setMaintainAspect(c.locked);
+        image.setAngle(c.angle);
+        image.setLeft(100);
+        image.setTop(200);
+        image.setWidth(1000);
+        image.setHeight(500);
+        ASSERT_EQ(image.isAspectLocked(), c.locked);
+        c.change(image);
+        const auto box = image.getPhysicalBoundingBox();
+        EXPECT_EQ(box->getX(), c.x);
+        EXPECT_EQ(box->getY(), c.y);
+        EXPECT_EQ(box->getWidth(), c.width);
+        EXPECT_EQ(box->getHeight(), c.height);
+    }
 }

@@ -99,7 +99,7 @@ TEST_F(OpenDialogTest, SettingsFallBackToUsableValues)
     }
     EXPECT_EQ(clsCommonDialog::toNameFilters(clsCommonDialog::imageFilter()).size(), 20);
     EXPECT_EQ(clsCommonDialog::toNameFilters(clsCommonDialog::designFilter()),
-              QStringList{QStringLiteral("Quillory Designs (*.kvq *.kvr)")});
+              QStringList{QStringLiteral("Tarvel Design Files (*.kvq *.kvr)")});
 }
 
 TEST_F(OpenDialogTest, FileTypesAllowedByDialogKind)
