@@ -52,6 +52,8 @@
 #include "shell/preferences/clsOptionsWizard.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/startup/modApp.h"
+#include "widgets/controls/jDBOptions.h"
+#include "texts/modL10.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/modalDriver.h"
@@ -618,12 +620,15 @@ TEST_F(NewDocumentWizard, OpeningADocumentKeepsTheStoredDatabaseChoice)
 }
 
 // Escape leaves the welcome screen, also when it came back after the open
-// dialog was cancelled: it never opens that dialog again.
+// dialog ("Open Document...") was cancelled: it never opens that dialog
+// again.
 TEST_F(NewDocumentWizard, EscapeLeavesTheWelcomeScreenEvenAfterACancelledOpen)
 {
     dialogOptions()->setShowWelcomeDialog(true);
     int welcomes = 0;
     int openDialogs = 0;
+    QString title;
+    QStringList filters;
     // One watcher answers every window as it comes, and goes with the test.
     QTimer watcher;
     watcher.setInterval(5);
@@ -635,6 +640,8 @@ TEST_F(NewDocumentWizard, EscapeLeavesTheWelcomeScreenEvenAfterACancelledOpen)
         answered = modal;
         if (auto* files = qobject_cast<frmCommonDialog*>(modal)) {
             ++openDialogs;
+            title = files->windowTitle();
+            filters = files->nameFilters();
             files->reject();
         } else if (auto* welcome = qobject_cast<frmWelcome*>(modal)) {
             ++welcomes;
@@ -656,6 +663,9 @@ TEST_F(NewDocumentWizard, EscapeLeavesTheWelcomeScreenEvenAfterACancelledOpen)
     watcher.stop();
     EXPECT_EQ(welcomes, 2);
     EXPECT_EQ(openDialogs, 1);
+    // The open dialog of designs and templates, under its own title.
+    EXPECT_EQ(title, QStringLiteral("Open Document..."));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Tarvel Design Files (*.kvq *.kvr)")});
 }
 
 // The welcome screen's sample choice: the open dialog starts in the
@@ -1072,6 +1082,15 @@ protected:
             QTest::keyClicks(wizard->dOZSession1->txtFilePath, m_configured);
             wizard->dOZSession1->cboTable->setCurrentText(QStringLiteral("People"));
             break;
+        case frmWelcome::DatabaseOptions:
+            m_optionsNote = wizard->lblForNotes->text();
+            if (m_answerOptions) {
+                tick(wizard->jDBOptions1->chkReadOnly);
+                m_imageFormats = wizard->jDBOptions1->cboImageFormat->count();
+                wizard->jDBOptions1->cboImageFormat->setCurrentIndex(
+                    wizard->jDBOptions1->cboImageFormat->findData(0));
+            }
+            break;
         case frmWelcome::Background:
             tick(wizard->chkBackgroundColor);
             wizard->jBackgroundColor->setBackColor(0x00FFFF);
@@ -1202,7 +1221,29 @@ protected:
 
     QString m_fileAnswer;
     QString m_configured;
+    // The options page: answered only where a test asks, what it showed.
+    bool m_answerOptions = false;
+    QString m_optionsNote;
+    int m_imageFormats = 0;
 };
+
+// A database already set up is followed by its options page: the database
+// opened read-only, the pictures' format offered for its kind; the design
+// built reads it as the page left it.
+TEST_F(WizardFinish, TheConfiguredDatabasesOptionsPageSetsTheDesignsSession)
+{
+    m_answerOptions = true;
+    frmOUDoc* w = build(Source::Configured, frmWelcome::DatabaseOptions, false, QString());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(m_optionsNote, QStringLiteral("Configure additional settings for the database."));
+    // An SQLite file takes JPEG, BMP and the OLE form.
+    EXPECT_EQ(m_imageFormats, 3);
+    const auto options = sessionOf(*w->getDocumentData())->getZDOOptions();
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->getConnectionOptions()->getIsReadOnly());
+    EXPECT_EQ(options->getRecordsetOptions()->getImageFormat(), 0);
+    EXPECT_EQ(sessionOf(*w->getDocumentData())->getCommand()->getLinkedTable(), QStringLiteral("People"));
+}
 
 TEST_F(WizardFinish, FinishOnAnyPageBuildsWhatNextToTheEndBuilds)
 {
@@ -1216,7 +1257,7 @@ TEST_F(WizardFinish, FinishOnAnyPageBuildsWhatNextToTheEndBuilds)
         {Source::NewFile, frmWelcome::AddTextColumns},   {Source::NewFile, frmWelcome::AddImageColumns},
         {Source::Sample, frmWelcome::SampleTable},       {Source::Sample, frmWelcome::SelectTextColumns},
         {Source::Sample, frmWelcome::SelectImageColumns}, {Source::Configured, frmWelcome::DatabaseSettings},
-        {Source::Configured, frmWelcome::SelectTextColumns},
+        {Source::Configured, frmWelcome::DatabaseOptions}, {Source::Configured, frmWelcome::SelectTextColumns},
     };
     int run = 0;
     for (const auto& c : cases) {
@@ -1595,6 +1636,78 @@ TEST_F(NewDocumentWizard, SelectATemplateKeepsTheChoosersMeasuringUnit)
     EXPECT_FALSE(sizes[1].contains(QStringLiteral(" cm"))) << sizes[1].toStdString();
     EXPECT_EQ(user->getOptionsTemplates()->getMeasuringUnit(), 0);
     EXPECT_EQ(widthField, QStringLiteral("3375.0")) << "Page Setup shows the chosen product in mils";
+}
+
+// The chooser's size summary: "Label: " and "Page: " as they are in every
+// language, the numbers in their shortest form and the unit in the user's
+// language (French "po" for inches).
+TEST_F(NewDocumentWizard, TheSizeSummaryKeepsItsWordsInEveryLanguage)
+{
+    dialogOptions()->setShowWelcomeDialog(false);
+    const auto user = modApp::getPrdUser();
+    ASSERT_TRUE(user);
+    user->getOptionsTemplates()->setMeasuringUnit(1);
+    modL10::openLanguageDatabase(1);
+    main->show();
+    QString label, page;
+    // The numbers as the user's locale writes them while the program runs
+    // in French.
+    QLocale locale;
+    whenShown<frmWelcome>([&](frmWelcome* wizard) {
+        press(wizard, "cmdNext");
+        press(wizard, "cmdNext");
+        locale = QLocale();
+        label = wizard->jSelectTemplate1->lblLabelSizeAll->text();
+        page = wizard->jSelectTemplate1->lblPageSizeAll->text();
+        press(wizard, "cmdCancel");
+    });
+    main->action(QStringLiteral("FileNew"))->trigger();
+    modL10::openLanguageDatabase(0);
+    // The credit-card size, 3375 by 2125 mils: two decimals at most.
+    EXPECT_EQ(label, QStringLiteral("Label: %1 po x %2 po").arg(locale.toString(3.38), locale.toString(2.13)));
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Page: "))) << page.toStdString();
+    EXPECT_TRUE(page.endsWith(QStringLiteral(" po"))) << page.toStdString();
+}
+
+// "My custom badges" before the user made any: the catalogue gets the
+// default custom template, "Custom Template1" (a 3.5 by 2 inch label on a
+// letter page) in the custom category of the ID Cards group, once; the
+// chooser offers it and the design is built on it.
+TEST_F(NewDocumentWizard, MyCustomBadgesStartsFromTheDefaultCustomTemplate)
+{
+    dialogOptions()->setShowWelcomeDialog(false);
+    const auto catalogue = clsTemplateDB::getApplicationCatalogue();
+    ASSERT_TRUE(catalogue);
+    ASSERT_TRUE(catalogue->getProductsInCategory(QStringLiteral("Custom Badges")).isEmpty());
+    main->show();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        QStringList offered;
+        whenShown<frmWelcome>([&](frmWelcome* wizard) {
+            tick(wizard->optUsingWizard);
+            press(wizard, "cmdNext");
+            tick(wizard->optCustomBadges);
+            press(wizard, "cmdNext");
+            for (int i = 0; i < wizard->jSelectTemplate1->cboProduct->count(); ++i)
+                offered << wizard->jSelectTemplate1->cboProduct->itemText(i);
+            press(wizard, "cmdFinish");
+        });
+        main->action(QStringLiteral("FileNew"))->trigger();
+        EXPECT_EQ(offered, QStringList{QStringLiteral("Custom Template1")});
+        frmOUDoc* w = main->activeDocumentWindow();
+        ASSERT_TRUE(w);
+        const auto stock = stockOf(*w->getDocumentData());
+        ASSERT_TRUE(stock);
+        EXPECT_EQ(stock->getProductName(), QStringLiteral("Custom Template1"));
+        EXPECT_EQ(stock->getPageWidth(), 8500);
+        EXPECT_EQ(stock->getPageHeight(), 11000);
+        ASSERT_TRUE(stock->getOutlineObject());
+        EXPECT_EQ(stock->getOutlineObject()->getLabelWidth(), 3500);
+        EXPECT_EQ(stock->getOutlineObject()->getLabelHeight(), 2000);
+    }
+    EXPECT_EQ(catalogue->getProductsInCategory(QStringLiteral("Custom Badges")),
+              QStringList{QStringLiteral("Custom Template1")});
+    EXPECT_TRUE(catalogue->getCategoriesInGroup(QStringLiteral("ID Cards")).contains(QStringLiteral("Custom Badges")));
 }
 
 } // namespace

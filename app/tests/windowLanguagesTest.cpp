@@ -1469,6 +1469,7 @@ const std::vector<WindowCase>& windows()
         // Each kind of source shows boxes of its own beside Back and Next.
         {"frmWelcome database settings text file", [] { return wizardSource(jWizardDataSource::TextFile); }},
         {"frmWelcome database settings server", [] { return wizardSource(jWizardDataSource::Server); }},
+        {"frmWelcome database options", [] { return wizardPage(frmWelcome::DatabaseOptions); }},
         {"frmWelcome background", [] { return wizardPage(frmWelcome::Background); }},
         {"frmWelcome password", [] { return wizardPage(frmWelcome::Password); }},
         {"frmWelcome finished", [] { return wizardPage(frmWelcome::Finished); }},

@@ -1,16 +1,13 @@
 #include "records/source/frmZDOOptions.h"
 
-#include "data/sources/modZDODBTypes.h"
 #include "shell/help/modHelp.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "widgets/controls/jDBOptions.h"
 #include "widgets/kit/clsDialogButtons.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
@@ -19,28 +16,17 @@ frmZDOOptions::frmZDOOptions(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmZDOOptions"));
     setWindowTitle(QStringLiteral("Database Options"));
-    chkReadOnly = new QCheckBox(QStringLiteral("Open Database in &Read-Only Mode"), this);
-    chkReadOnly->setObjectName(QStringLiteral("chkReadOnly"));
-    chkOptimize = new QCheckBox(QStringLiteral("&Optimize Data Access"), this);
-    chkOptimize->setObjectName(QStringLiteral("chkOptimize"));
-    lblImageFormat = new QLabel(QStringLiteral("Store Images As:"), this);
-    lblImageFormat->setObjectName(QStringLiteral("lblImageFormat"));
-    cboImageFormat = new QComboBox(this);
-    cboImageFormat->setObjectName(QStringLiteral("cboImageFormat"));
+    jDBOptions1 = new jDBOptions(this);
+    jDBOptions1->setObjectName(QStringLiteral("jDBOptions1"));
     auto* fraSeparator = new QFrame(this);
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
     fraSeparator->setFrameShape(QFrame::HLine);
     clsDialogButtons dialogButtons(this);
     dialogButtons.windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp);
 
-    auto* image = new QHBoxLayout;
-    image->addWidget(lblImageFormat);
-    image->addWidget(cboImageFormat, 1);
     QHBoxLayout* fraButtons = dialogButtons.row();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(chkReadOnly);
-    layout->addWidget(chkOptimize);
-    layout->addLayout(image);
+    layout->addWidget(jDBOptions1);
     layout->addWidget(fraSeparator);
     layout->addLayout(fraButtons);
 
@@ -55,20 +41,7 @@ void frmZDOOptions::initializeZDOOptions(const clsZDOOptions* options, int32_t d
     if (!options)
         return;
     m_initial.assignObject(options);
-    chkReadOnly->setChecked(options->getConnectionOptions()->getIsReadOnly());
-    chkOptimize->setChecked(options->getRecordsetOptions()->getOptimizeDataFetch());
-    cboImageFormat->clear();
-    const bool images = modZDODBTypes::isImageStorageSupported(dbType);
-    lblImageFormat->setVisible(images);
-    cboImageFormat->setVisible(images);
-    if (!images)
-        return;
-    cboImageFormat->addItem(modL10::getLocalizedString(QStringLiteral("JPEG [Compressed]")), 2);
-    cboImageFormat->addItem(modL10::getLocalizedString(QStringLiteral("BMP [Uncompressed]")), 0);
-    if (modZDODBTypes::isOLEImageFormatSupported(dbType))
-        cboImageFormat->addItem(modL10::getLocalizedString(QStringLiteral("OLE BMP [Uncompressed]")), 1);
-    const int at = cboImageFormat->findData(options->getRecordsetOptions()->getImageFormat());
-    cboImageFormat->setCurrentIndex(at < 0 ? 0 : at);
+    jDBOptions1->initializeUI(options, dbType);
 }
 
 std::shared_ptr<clsZDOOptions> frmZDOOptions::getZDOOptions() const
@@ -84,10 +57,7 @@ void frmZDOOptions::readValuesFromUI(std::shared_ptr<clsZDOOptions>& options) co
         if (!options)
             options = std::make_shared<clsZDOOptions>();
         options->assignObject(&m_initial);
-        options->getConnectionOptions()->setIsReadOnly(chkReadOnly->isChecked());
-        options->getRecordsetOptions()->setOptimizeDataFetch(chkOptimize->isChecked());
-        if (cboImageFormat->isVisibleTo(this) && cboImageFormat->currentIndex() >= 0)
-            options->getRecordsetOptions()->setImageFormat(cboImageFormat->currentData().toInt());
+        jDBOptions1->readValuesFromUI(options);
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("frmZDOOptions.readValuesFromUI"), &e);
     }

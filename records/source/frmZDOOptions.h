@@ -6,9 +6,7 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
+class jDBOptions;
 class QPushButton;
 
 class frmZDOOptions : public QDialog {
@@ -24,10 +22,7 @@ public:
     std::shared_ptr<clsZDOOptions> getZDOOptions() const;
     void readValuesFromUI(std::shared_ptr<clsZDOOptions>& options) const;
 
-    QCheckBox* chkReadOnly = nullptr;
-    QCheckBox* chkOptimize = nullptr;
-    QLabel* lblImageFormat = nullptr;
-    QComboBox* cboImageFormat = nullptr;
+    jDBOptions* jDBOptions1 = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;

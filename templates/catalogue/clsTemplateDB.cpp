@@ -8,6 +8,7 @@
 #include "platform/runtime/rtVariant.h"
 #include "shell/databases/modSeedDatabase.h"
 #include "shell/startup/modApp.h"
+#include "shell/startup/modProductBuildCommon.h"
 #include "templates/catalogue/modTemplateQueries.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -400,6 +401,102 @@ bool clsTemplateDB::inTransaction(const std::function<bool()>& work)
         return true;
     m_session->execute(QStringLiteral("ROLLBACK"));
     return false;
+}
+
+int32_t clsTemplateDB::idOf(const QString& query, const QString& parameter, const QString& name) const
+{
+    ado::QueryResult rows;
+    if (!runQuery(query, {{parameter, key(name)}}, &rows) || rows.rows.isEmpty() || rows.rows.first().isEmpty())
+        return 0;
+    return rows.rows.first().first().toInt();
+}
+
+int32_t clsTemplateDB::addCustomCategory()
+{
+    const QString name = modProductBuildCommon::getCustomTemplateCategory();
+    if (!runQuery(QStringLiteral("insertCategory"),
+                  {{QStringLiteral("category_name_display_"), name},
+                   {QStringLiteral("category_name_"), key(name)},
+                   {QStringLiteral("description_"), name}},
+                  nullptr))
+        return 0;
+    return idOf(QStringLiteral("getCategoryIdForCategoryName"), QStringLiteral("category_name_"), name);
+}
+
+int32_t clsTemplateDB::addCustomProduct()
+{
+    const QString name = QStringLiteral("Custom Template1");
+    if (!runQuery(QStringLiteral("insertProduct"),
+                  {{QStringLiteral("product_name_display_"), name},
+                   {QStringLiteral("product_name_"), key(name)},
+                   {QStringLiteral("page_orientation_"), 1},
+                   {QStringLiteral("page_type_"), 0},
+                   {QStringLiteral("page_width_"), inches(8500)},
+                   {QStringLiteral("page_height_"), inches(11000)},
+                   {QStringLiteral("columns_"), 1},
+                   {QStringLiteral("rows_"), 1},
+                   {QStringLiteral("left_margin_"), 0.0},
+                   {QStringLiteral("top_margin_"), 0.0},
+                   {QStringLiteral("row_separation_"), 0.0},
+                   {QStringLiteral("column_separation_"), 0.0}},
+                  nullptr))
+        return 0;
+    return idOf(QStringLiteral("getProductIdForProductName"), QStringLiteral("product_name_"), name);
+}
+
+bool clsTemplateDB::addCustomRegion(int32_t productId)
+{
+    // The label outline: a rectangle, copied in (combine mode 5).
+    return runQuery(QStringLiteral("insertRegionForProductId"),
+                    {{QStringLiteral("product_id_"), productId},
+                     {QStringLiteral("region_index_"), 1},
+                     {QStringLiteral("shape_type_"), 0},
+                     {QStringLiteral("x_offset_"), 0.0},
+                     {QStringLiteral("y_offset_"), 0.0},
+                     {QStringLiteral("width_"), inches(3500)},
+                     {QStringLiteral("height_"), inches(2000)},
+                     {QStringLiteral("ellipse_width_"), 0.0},
+                     {QStringLiteral("ellipse_height_"), 0.0},
+                     {QStringLiteral("combine_mode_"), 5}},
+                    nullptr);
+}
+
+bool clsTemplateDB::addCustomGroupedCategory(int32_t groupId, int32_t categoryId)
+{
+    return runQuery(QStringLiteral("insertGroupedCategoryForIds"),
+                    {{QStringLiteral("group_id_"), groupId}, {QStringLiteral("category_id_"), categoryId}}, nullptr);
+}
+
+bool clsTemplateDB::addCustomCategorizedProduct(int32_t categoryId, int32_t productId)
+{
+    return runQuery(QStringLiteral("insertCategorizedProductForIds"),
+                    {{QStringLiteral("category_id_"), categoryId}, {QStringLiteral("product_id_"), productId}},
+                    nullptr);
+}
+
+bool clsTemplateDB::ensureCustomTemplate(const QString& groupName)
+{
+    const QString category = modProductBuildCommon::getCustomTemplateCategory();
+    if (category.isEmpty())
+        return false;
+    if (!getProductsInCategory(category).isEmpty())
+        return true;
+    // A product of that name filed elsewhere is the user's own: it stays
+    // as it is, and nothing is added.
+    if (isProductPresent(QStringLiteral("Custom Template1")))
+        return false;
+    const int32_t groupId = idOf(QStringLiteral("getGroupIdForGroupName"), QStringLiteral("group_name_"), groupName);
+    if (groupId == 0)
+        return false;
+    return inTransaction([&] {
+        int32_t categoryId =
+            idOf(QStringLiteral("getCategoryIdForCategoryName"), QStringLiteral("category_name_"), category);
+        if (categoryId == 0)
+            categoryId = addCustomCategory();
+        const int32_t productId = categoryId != 0 ? addCustomProduct() : 0;
+        return productId != 0 && addCustomRegion(productId) && addCustomGroupedCategory(groupId, categoryId) &&
+               addCustomCategorizedProduct(categoryId, productId);
+    });
 }
 
 bool clsTemplateDB::addRegions(const clsCollObj& regions, const QString& productName)

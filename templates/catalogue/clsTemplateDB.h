@@ -161,6 +161,23 @@ public:
     bool isCustomProduct(const QString& productName) const;
     static QStringList customCategories();
 
+    // The default custom template: the build's custom category, the
+    // product "Custom Template1" (one label on a letter page, 8.5 by 11
+    // inches), its outline of 3.5 by 2 inches and the rows that file the
+    // category into a group and the product into the category. Each
+    // operation adds its row straight into its table; the first two answer
+    // the new row's key, 0 when none was added.
+    int32_t addCustomCategory();
+    int32_t addCustomProduct();
+    bool addCustomRegion(int32_t productId);
+    bool addCustomGroupedCategory(int32_t groupId, int32_t categoryId);
+    bool addCustomCategorizedProduct(int32_t categoryId, int32_t productId);
+    // Where the custom category holds no product yet: the default custom
+    // template, the category filed into the group, in one transaction, so
+    // that a user choosing their own stock has one to start from. True when
+    // the category then holds a product.
+    bool ensureCustomTemplate(const QString& groupName);
+
     using Parameters = QList<QPair<QString, QVariant>>;
     // Runs one named query: its declared parameters taken from the list by
     // name (without regard to case; a declared one missing fails), a failure
@@ -169,6 +186,8 @@ public:
 
 private:
     bool inTransaction(const std::function<bool()>& work);
+    // The key a row query answers in its first column, 0 when none.
+    int32_t idOf(const QString& query, const QString& parameter, const QString& name) const;
     bool addRegions(const clsCollObj& regions, const QString& productName);
     // Groups (kind 0) and categories (kind 1) share their edits.
     bool addEntry(int kind, QString& name, const QString& description);

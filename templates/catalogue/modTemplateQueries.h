@@ -159,6 +159,19 @@ inline constexpr Query kQueries[] = {
      u"INSERT OR IGNORE INTO CategorizedProducts (CategoryId, ProductId) SELECT c.CategoryId, p.ProductId"
      u" FROM Category c, Product p WHERE c.CategoryKey = :category_name_ AND p.ProductKey = :product_name_",
      false},
+    {u"getCategoryIdForCategoryName", u"SELECT CategoryId FROM Category WHERE CategoryKey = :category_name_", true},
+    {u"getProductIdForProductName", u"SELECT ProductId FROM Product WHERE ProductKey = :product_name_", true},
+    {u"getGroupIdForGroupName", u"SELECT GroupId FROM \"Group\" WHERE GroupKey = :group_name_", true},
+    {u"insertRegionForProductId",
+     u"INSERT INTO Region (ProductId, RegionIndex, ShapeType, XOffSet, YOffSet, Width, Height, EllipseWidth,"
+     u" EllipseHeight, CombineMode) VALUES (:product_id_, :region_index_, :shape_type_, :x_offset_, :y_offset_,"
+     u" :width_, :height_, :ellipse_width_, :ellipse_height_, :combine_mode_)",
+     false},
+    {u"insertGroupedCategoryForIds",
+     u"INSERT OR IGNORE INTO GroupedCategories (GroupId, CategoryId) VALUES (:group_id_, :category_id_)", false},
+    {u"insertCategorizedProductForIds",
+     u"INSERT OR IGNORE INTO CategorizedProducts (CategoryId, ProductId) VALUES (:category_id_, :product_id_)",
+     false},
     {u"deleteCategorizedProductsForCategory",
      u"DELETE FROM CategorizedProducts WHERE CategoryId IN (SELECT CategoryId FROM Category"
      u" WHERE CategoryKey = :category_name_)",

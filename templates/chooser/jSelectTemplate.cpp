@@ -143,7 +143,12 @@ bool jSelectTemplate::selectCategory(const QString& categoryName)
     const int index = cboCategory->findText(categoryName, Qt::MatchFixedString);
     if (index <= 0)
         return false;
-    cboCategory->setCurrentIndex(index);
+    // The category shown already lists its products as the catalogue held
+    // them: they are read again.
+    if (index == cboCategory->currentIndex())
+        fillProducts();
+    else
+        cboCategory->setCurrentIndex(index);
     return true;
 }
 
@@ -235,10 +240,11 @@ void jSelectTemplate::refreshPreview()
         const double value = std::round(modMeasurements::convertFromMils(mils, m_unit) * 100) / 100;
         return QLocale().toString(value, 'g', 15) + u' ' + unit;
     };
+    // The words "Label:" and "Page:" stay as they are in every language;
+    // the numbers follow the user's locale and the unit its language.
     const auto outline = shown.getOutlineObject();
-    lblLabelSizeAll->setText(modL10::tr(QStringLiteral("Label: {%s} x {%s}"),
-                                        length(outline ? outline->getLabelWidth() : 0),
-                                        length(outline ? outline->getLabelHeight() : 0)));
-    lblPageSizeAll->setText(
-        modL10::tr(QStringLiteral("Page: {%s} x {%s}"), length(shown.getPageWidth()), length(shown.getPageHeight())));
+    lblLabelSizeAll->setText(QStringLiteral("Label: ") + length(outline ? outline->getLabelWidth() : 0) +
+                             QStringLiteral(" x ") + length(outline ? outline->getLabelHeight() : 0));
+    lblPageSizeAll->setText(QStringLiteral("Page: ") + length(shown.getPageWidth()) + QStringLiteral(" x ") +
+                            length(shown.getPageHeight()));
 }

@@ -73,6 +73,7 @@ constexpr PageText kPageTexts[] = {
     {frmWelcome::SelectImageColumns, u"Select Image Columns",
      u"Select the images columns to be added to the design."},
     {frmWelcome::DatabaseSettings, u"Database Settings", u"Configure the database connection below."},
+    {frmWelcome::DatabaseOptions, u"Database Options", u"Configure additional settings for the database."},
     {frmWelcome::Background, u"Document Background", u"Set the document background."},
     {frmWelcome::Password, u"Password Protection", u"Protect your file with password."},
     {frmWelcome::Finished, u"Finished", u"Click Finish to end the wizard."},
@@ -477,8 +478,10 @@ int frmWelcome::nextPage(int page) const
         return optExistYes->isChecked() ? DatabaseSettings : SampleDatabase;
     case SampleDatabase:
         return optSampleYes->isChecked() ? SampleTable : NewDatabase;
-    case SampleTable:
     case DatabaseSettings:
+        return DatabaseOptions;
+    case SampleTable:
+    case DatabaseOptions:
         return SelectTextColumns;
     case NewDatabase:
         return AddTextColumns;
@@ -613,6 +616,13 @@ void frmWelcome::prepareTemplatePage()
         category = templates ? templates->getCategoryName() : QString();
     } else
         category = QStringLiteral("Custom Labels");
+    // The user's own stock, before they made any: the default custom
+    // template, to start from or to change with Page Setup.
+    const bool custom = isGuided() && (card ? optCustomBadges->isChecked() : optSelectCustomLabel->isChecked());
+    if (custom && m_catalogue) {
+        const QString group = modProductBuildCommon::getDefaultDocumentGroup();
+        m_catalogue->ensureCustomTemplate(group.isEmpty() ? QStringLiteral("ID Cards") : group);
+    }
     const bool found = jSelectTemplate1->selectCategory(category);
     // With the stock chosen on the page before, the user picks only among
     // its products; a standard label choice keeps the whole list, and so

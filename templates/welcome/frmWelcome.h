@@ -17,6 +17,7 @@
 
 class clsTemplateDB;
 class clsZDOSession;
+class jDBOptions;
 class jWizardDataSource;
 class jSelectTemplate;
 class jColorLabel;
@@ -49,6 +50,7 @@ public:
         SelectTextColumns = 13,
         SelectImageColumns = 14,
         DatabaseSettings = 15,
+        DatabaseOptions = 16,
         Background = 17,
         Password = 18,
         Finished = 19
@@ -129,6 +131,7 @@ public:
     QLabel* lblImageFieldNote = nullptr;
     QLabel* lblImageFieldsErrorMessage = nullptr;
     jWizardDataSource* dOZSession1 = nullptr;
+    jDBOptions* jDBOptions1 = nullptr;
     QCheckBox* chkBackgroundColor = nullptr;
     jColorLabel* jBackgroundColor = nullptr;
     QCheckBox* chkBackGroundImage = nullptr;
@@ -197,6 +200,8 @@ private:
     QStringList m_pendingText;
     QStringList m_pendingImages;
     bool m_existingPrepared = false;
+    // The options page was filled for the configured database.
+    bool m_optionsPrepared = false;
     QHash<int, QWidget*> m_pages;
     QVector<int> m_history;
     QStringList m_recentFiles;

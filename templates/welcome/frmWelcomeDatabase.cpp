@@ -21,6 +21,7 @@
 #include "templates/chooser/jSelectTemplate.h"
 #include "templates/welcome/frmWelcome.h"
 #include "templates/welcome/jWizardDataSource.h"
+#include "widgets/controls/jDBOptions.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
@@ -236,6 +237,14 @@ void frmWelcome::addDatabasePages()
         dOZSession1 = new jWizardDataSource(page);
         layout->addWidget(dOZSession1);
     }
+    {
+        QWidget* page = addPage(DatabaseOptions);
+        auto* layout = new QVBoxLayout(page);
+        jDBOptions1 = new jDBOptions(page);
+        jDBOptions1->setObjectName(QStringLiteral("jDBOptions1"));
+        layout->addWidget(jDBOptions1);
+        layout->addStretch();
+    }
 }
 
 void frmWelcome::prepareDatabasePage(int page)
@@ -247,6 +256,15 @@ void frmWelcome::prepareDatabasePage(int page)
     case SampleTable:
         m_session->setAddress(modZDOMisc::getSampleDatabaseAddress().get());
         break;
+    case DatabaseOptions: {
+        // The configured database's options as a new session on it has
+        // them, for its kind of database.
+        const auto chosen = dOZSession1->readZDOSession();
+        const auto options = chosen->getZDOOptions();
+        jDBOptions1->initializeUI(options.get(), chosen->getAddress()->getDBType());
+        m_optionsPrepared = true;
+        break;
+    }
     case AddImageColumns:
         m_pendingText = createColumns(txtAddFields->text(), kTextType, kTextSize);
         break;
@@ -488,6 +506,12 @@ void frmWelcome::applyDatabaseChoiceToSession(clsZDOSession& session) const
         const auto chosen = dOZSession1->readZDOSession();
         session.setAddress(chosen->getAddress());
         session.getCommand()->setLinkedTable(chosen->getCommand()->getLinkedTable());
+        // The options page's choices, the session's other options kept.
+        if (m_optionsPrepared) {
+            auto options = session.getZDOOptions();
+            jDBOptions1->readValuesFromUI(options);
+            session.setZDOOptions(options.get());
+        }
     } else if (optSampleYes->isChecked()) {
         session.setAddress(modZDOMisc::getSampleDatabaseAddress().get());
         if (lstSampleTables->currentItem())

@@ -6,6 +6,7 @@
 #include "records/source/frmZDODSNAdmin.h"
 #include "records/source/frmZDODataLink.h"
 #include "records/source/frmZDOOptions.h"
+#include "widgets/controls/jDBOptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,10 +30,10 @@ TEST(DatabaseOptions, OkKeepsWhatTheDialogDoesNotShow)
 
     frmZDOOptions dialog;
     dialog.initializeZDOOptions(&session, 1);
-    ASSERT_EQ(dialog.cboImageFormat->count(), 3);
-    EXPECT_EQ(dialog.cboImageFormat->currentData().toInt(), 0);
-    dialog.chkReadOnly->setChecked(true);
-    dialog.cboImageFormat->setCurrentIndex(dialog.cboImageFormat->findData(2));
+    ASSERT_EQ(dialog.jDBOptions1->cboImageFormat->count(), 3);
+    EXPECT_EQ(dialog.jDBOptions1->cboImageFormat->currentData().toInt(), 0);
+    dialog.jDBOptions1->chkReadOnly->setChecked(true);
+    dialog.jDBOptions1->cboImageFormat->setCurrentIndex(dialog.jDBOptions1->cboImageFormat->findData(2));
     dialog.cmdOK_Click();
     ASSERT_TRUE(dialog.getExitStatus());
     session.assignObject(dialog.getZDOOptions().get());
@@ -44,7 +45,7 @@ TEST(DatabaseOptions, OkKeepsWhatTheDialogDoesNotShow)
 
     frmZDOOptions text;
     text.initializeZDOOptions(&session, 3);
-    EXPECT_FALSE(text.cboImageFormat->isVisibleTo(&text));
+    EXPECT_FALSE(text.jDBOptions1->cboImageFormat->isVisibleTo(&text));
     text.cmdCancel_Click();
     EXPECT_FALSE(text.getExitStatus());
 
