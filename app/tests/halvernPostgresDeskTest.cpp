@@ -223,6 +223,64 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     closeSharedCompany();
 }
 
+TEST_F(PostgresDesk, EveryAttemptIsWrittenOnceAsSoonAsItsOutcomeIsDecided)
+{
+    TempPostgres server;
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openSharedCompany(server, session, serverFile);
+    ASSERT_TRUE(w);
+    everyAttemptIsWrittenOnce(w, [&session](const QString& sql) { return lines(*session, sql); });
+    closeSharedCompany();
+}
+
+// While the company's server does not answer, the desk cannot read a
+// cardholder's state: Enter's command is the one for the state this desk
+// last knew (Check Out for the visitor it checked in), and neither command
+// for a cardholder whose state it never knew.
+TEST_F(PostgresDesk, DuringAnOutageTheDefaultCommandFollowsTheStateTheDeskLastKnew)
+{
+    // The server stops as in a crash and starts again on the same data.
+    TempPostgres server(true);
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openSharedCompany(server, session, serverFile);
+    ASSERT_TRUE(w);
+    setUpVisitorsDesk(w);
+    scan(w, QStringLiteral("7"));
+    EXPECT_TRUE(w->cmdCheckIn->isDefault());
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+
+    server.stop();
+    QLabel* connection = w->findChild<QLabel*>(QStringLiteral("lblConnection"));
+    ASSERT_TRUE(connection);
+    WAIT_FOR_TRUE(!connection->isHidden());
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->cmdCheckOut->isEnabled());
+    EXPECT_TRUE(w->cmdCheckOut->isDefault()) << "the visitor is in";
+    EXPECT_FALSE(w->cmdCheckIn->isDefault());
+    EXPECT_TRUE(w->cmdCheckOut->font().bold());
+    QTest::mouseClick(w->cmdCancelCheckIn, Qt::LeftButton);
+    scan(w, QStringLiteral("9"));
+    EXPECT_FALSE(w->cmdCheckIn->isDefault()) << "a state never known is not guessed";
+    EXPECT_FALSE(w->cmdCheckOut->isDefault());
+    EXPECT_FALSE(w->cmdCheckIn->font().bold());
+    QTest::mouseClick(w->cmdCancelCheckIn, Qt::LeftButton);
+
+    ASSERT_TRUE(server.resume(&why)) << why.toStdString();
+    WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
+    scan(w, QStringLiteral("7"));
+    EXPECT_TRUE(w->cmdCheckOut->isDefault());
+    closeSharedCompany();
+}
+
 // On the shared database too a cardholder group is stored in one
 // transaction: a permission row the server refuses leaves no new group and
 // no moved rule scope, and an existing group keeps its name and

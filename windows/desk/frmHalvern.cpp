@@ -190,6 +190,8 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     stkViews = new QStackedWidget(fraWork);
     stkViews->setObjectName(QStringLiteral("stkViews"));
     buildCheckInView();
+    m_checkIn = new clsCheckInOutFlow(*this, jHVMessenger1, this);
+    tmrAutoCheckInOut = m_checkIn->timeoutTimer();
     for (int32_t tab = PersonRecords; tab <= EquipmentLogs; ++tab) {
         if (tab == EquipmentRecords) {
             jEquipmentManager1 = new jEquipmentManager(stkViews);
@@ -231,9 +233,6 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     tmrAutoCheckOut = new QTimer(this);
     tmrAutoCheckOut->setObjectName(QStringLiteral("tmrAutoCheckOut"));
     tmrAutoCheckOut->setInterval(60000);
-    tmrAutoCheckInOut = new QTimer(this);
-    tmrAutoCheckInOut->setObjectName(QStringLiteral("tmrAutoCheckInOut"));
-    tmrAutoCheckInOut->setSingleShot(true);
     m_autoCheckOut.setLastRunStore(
         [] {
             const auto registry = modApp::getRegistryDB();
@@ -261,7 +260,6 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     connect(cmdCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
     connect(cmdCancelCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCancelCheckIn_Click);
     connect(tmrAutoCheckOut, &QTimer::timeout, this, &frmHalvern::tmrAutoCheckOut_Timer);
-    connect(tmrAutoCheckInOut, &QTimer::timeout, this, &frmHalvern::tmrAutoCheckInOut_Timer);
     connect(jMessage1, &jMessage::buttonClicked, this, [this] { modCompanyForm::processMessageAction(*this); });
 
     modL10::localizeForm(this);
@@ -568,12 +566,6 @@ void frmHalvern::buildCheckInView()
     keep.setRetainSizeWhenHidden(true);
     jHVMessenger1->setSizePolicy(keep);
     layout->addWidget(jHVMessenger1);
-    connect(jHVMessenger1, &jHVMessenger::alertsFinished, this, &frmHalvern::alertsFinished);
-    // A refusal or a stopped action, acknowledged: the attempt is logged.
-    connect(jHVMessenger1, &jHVMessenger::noticeFinished, this, [this] {
-        if (m_busy)
-            completeCheck(false);
-    });
     connect(jHVMessenger1, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
 }
 
@@ -875,7 +867,7 @@ QWidget* frmHalvern::buildRecordsView()
     layout->addWidget(jHVMessengerRecords);
     connect(jHVMessengerRecords, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
     m_recordHost = std::make_unique<DeskRecordHost>(
-        this, edtRecords, jHVMessengerRecords, [this] { return m_group; }, [this] { return makeDesk(); });
+        this, edtRecords, jHVMessengerRecords, [this] { return m_group; }, [this] { return m_checkIn->desk(); });
     return page;
 }
 
@@ -974,6 +966,7 @@ jDBEditor* frmHalvern::records()
 void frmHalvern::setClock(std::function<QDateTime()> clock)
 {
     m_clock = clock;
+    m_checkIn->setClock(clock);
     if (jEquipmentTracker1)
         jEquipmentTracker1->setClock(clock);
     m_autoCheckOut.setClock(std::move(clock));
@@ -1001,7 +994,9 @@ void frmHalvern::hideUI()
 {
     m_startupTabApplied = false;
     tmrAutoCheckOut->stop();
-    tmrAutoCheckInOut->stop();
+    // An attempt still waiting is written before the desk lets go of it.
+    m_checkIn->finishWaiting();
+    m_checkIn->stopTimeout();
     m_group.reset();
     clearCardholder();
     refreshWindowCaption();
@@ -1017,6 +1012,9 @@ void frmHalvern::reloadForm() { reloadUI(); }
 // discarded after asking; false when saving it failed (the caller stops).
 bool frmHalvern::saveData()
 {
+    // So is an attempt waiting for its alerts or its notice: it is written
+    // before the desk closes, logs out or changes company.
+    m_checkIn->finishWaiting();
     return !edtRecords || edtRecords->executePendingAction();
 }
 
@@ -1090,7 +1088,7 @@ void frmHalvern::reloadUI()
     // Back from Company Setup or Local Settings, the card box takes the
     // next swipe (once the dialog's window has gone).
     QTimer::singleShot(0, this, [this] {
-        if (getSelectedTab() == PersonInOut && txtScan->isEnabled() && txtScan->isVisible() && !m_busy)
+        if (getSelectedTab() == PersonInOut && txtScan->isEnabled() && txtScan->isVisible() && !isCheckInBusy())
             jHVScanScreen1->setTextFocus();
     });
 }
@@ -1303,12 +1301,12 @@ void frmHalvern::enableCommands()
 {
     const bool company = modFileCompany::isCompanyLoaded();
     const bool working = company && stkMain->currentWidget() == fraWork;
-    const bool haveCardholder = working && !m_busy && !m_cardHolderID.isEmpty();
+    const bool haveCardholder = working && !isCheckInBusy() && !m_checkIn->presentedID().isEmpty();
     cmdCheckIn->setEnabled(haveCardholder && modCompanyRights::isOffered(modCompanyRights::Right::CheckIn));
     const auto options = hvLocal();
     const bool checkOut = !options || options->getEnableCheckOut();
     cmdCheckOut->setEnabled(haveCardholder && checkOut && modCompanyRights::isOffered(modCompanyRights::Right::CheckOut));
-    cmdCancelCheckIn->setEnabled(working && !m_busy);
+    cmdCancelCheckIn->setEnabled(working && !isCheckInBusy());
     // Scans go on arriving while an attempt waits; they are queued.
     txtScan->setEnabled(working);
     refreshMenuState();
@@ -1609,7 +1607,7 @@ jLogView* frmHalvern::currentLogView() const
     }
 }
 
-bool frmHalvern::isNavigationEnabled() const { return !m_busy && (!edtRecords || edtRecords->isEnabled()); }
+bool frmHalvern::isNavigationEnabled() const { return !isCheckInBusy() && (!edtRecords || edtRecords->isEnabled()); }
 
 void frmHalvern::setNavigationEnabled(bool enabled)
 {
@@ -1620,13 +1618,13 @@ void frmHalvern::setNavigationEnabled(bool enabled)
         m->menuAction()->setEnabled(enabled);
     // A cardholder presented for check-in is checked in, out or cancelled
     // first: the tools (the timed check-out among them) wait.
-    if (getSelectedTab() == PersonInOut && !m_cardHolderID.isEmpty())
+    if (getSelectedTab() == PersonInOut && !m_checkIn->presentedID().isEmpty())
         mnuTools->menuAction()->setEnabled(false);
 }
 
 QString frmHalvern::presentedCardholderID() const
 {
-    return getSelectedTab() == PersonRecords ? currentRecordCardholderID() : m_cardHolderID;
+    return getSelectedTab() == PersonRecords ? currentRecordCardholderID() : m_checkIn->presentedID();
 }
 
 QString frmHalvern::currentRecordCardholderID() const
@@ -1712,7 +1710,7 @@ void frmHalvern::jHVTabs1_tabClicked(int32_t tab)
 void frmHalvern::selectTab(int32_t tab)
 {
     const modCompanyRights::LoginCheckScope loginCheck;
-    if (tab < 0 || tab >= stkViews->count() || m_busy || !isTabAvailable(tab))
+    if (tab < 0 || tab >= stkViews->count() || isCheckInBusy() || !isTabAvailable(tab))
         return;
     // A page not built yet waits while the work area does not show (the
     // banner may stand in its place).
@@ -1753,7 +1751,7 @@ void frmHalvern::mnuLogReports_Click()
 void frmHalvern::viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID)
 {
     // A record being entered is finished or cancelled first.
-    if (m_busy || !isTabAvailable(PersonRecords) || records()->getRecordAction() != jDBEditor::ActionView)
+    if (isCheckInBusy() || !isTabAvailable(PersonRecords) || records()->getRecordAction() != jDBEditor::ActionView)
         return;
     // A group the user may not work with is not opened, and nothing is
     // said: the row names a group this desk does not offer.
@@ -1776,7 +1774,7 @@ void frmHalvern::showScanMessage(const QString& text) { jHVScanScreen1->setScanM
 
 void frmHalvern::clearCardholder()
 {
-    m_cardHolderID.clear();
+    m_checkIn->clearPresented();
     lblCardholder->clear();
     enableCommands();
 }
@@ -1820,34 +1818,16 @@ bool frmHalvern::autoSelectCardSource(const QString& cardID)
     return false;
 }
 
-void frmHalvern::showCardholderStatus(bool checkedIn)
-{
-    // Out for who is in, when this desk records check-outs.
-    const bool out = checkedIn && cmdCheckOut->isEnabled();
-    QPushButton* chosen = out ? cmdCheckOut : cmdCheckIn;
-    QPushButton* other = out ? cmdCheckIn : cmdCheckOut;
-    other->setDefault(false);
-    chosen->setDefault(true);
-    QFont bold = chosen->font();
-    bold.setBold(true);
-    chosen->setFont(bold);
-    QFont plain = other->font();
-    plain.setBold(false);
-    other->setFont(plain);
-    if (chosen->isEnabled() && getSelectedTab() == PersonInOut)
-        chosen->setFocus();
-}
-
 void frmHalvern::txtScan_Submit()
 {
     const QString id = txtScan->text().trimmed();
-    if (m_busy) {
+    if (isCheckInBusy()) {
         if (!id.isEmpty())
-            m_queuedScans.append(id);
+            m_checkIn->queueScan(id);
         txtScan->clear();
         return;
     }
-    tmrAutoCheckInOut->stop();
+    m_checkIn->stopTimeout();
     clearCardholder();
     showScanMessage(QString());
     if (id.isEmpty()) {
@@ -1887,7 +1867,6 @@ void frmHalvern::txtScan_Submit()
         refuseScan(modL10::getLocalizedString(QStringLiteral("Not a valid Cardholder ID.")));
         return;
     }
-    m_cardHolderID = id;
     QStringList shown{id};
     // A few columns name the person; a picture or other bytes are no text.
     for (const QString& column : m_group->getRecordset()->getFieldNames())
@@ -1895,70 +1874,60 @@ void frmHalvern::txtScan_Submit()
             && m_group->getRecordset()->getFieldValue(column).typeId() != QMetaType::QByteArray)
             shown << m_group->getFieldText(column);
     lblCardholder->setText(shown.join(QStringLiteral("  ")));
+    // The flow offers the command for the cardholder's state and runs the
+    // workstation's timeout action.
+    m_checkIn->present(id);
     enableCommands();
-    clsCheckInOut desk;
-    const bool inside = desk.getCardHolderStatus(m_group->getID(), id).value_or(0) == 1;
-    showCardholderStatus(inside);
+}
 
+// --- the check-in flow's view --------------------------------------------
+
+bool frmHalvern::flowChecksRecordBrowsed() const { return getSelectedTab() == PersonRecords; }
+
+QString frmHalvern::flowRecordBrowsedID()
+{
+    const QString id = currentRecordCardholderID();
+    if (m_recordsEdited && m_group && m_group->getRecordset()) {
+        m_group->getRecordset()->requeryRecordset();
+        m_recordsEdited = false;
+    }
+    return id;
+}
+
+QString frmHalvern::flowComments() const { return txtComments->text(); }
+
+bool frmHalvern::flowCheckOutOffered() const
+{
     const auto options = hvLocal();
-    const int32_t action = options ? options->getTimeoutAction() : 0;
-    const int32_t delay = options ? options->getAutoCheckInOutDelay() : 0;
-    if (action == 0)
-        return;
-    if (delay > 0) {
-        tmrAutoCheckInOut->start(delay);
-    } else if (action == 1) {
-        runCheck(!(inside && cmdCheckOut->isEnabled()));
-    } else {
-        cmdCancelCheckIn_Click();
-    }
+    return (!options || options->getEnableCheckOut()) && modCompanyRights::isOffered(modCompanyRights::Right::CheckOut);
 }
 
-void frmHalvern::tmrAutoCheckInOut_Timer()
+void frmHalvern::flowShowDefaultCommand(std::optional<bool> checkOut)
 {
-    tmrAutoCheckInOut->stop();
-    // The receptionist finished or cancelled meanwhile.
-    if (m_busy || m_cardHolderID.isEmpty())
-        return;
-    const auto options = hvLocal();
-    if (options && options->getTimeoutAction() == 1)
-        runCheck(cmdCheckIn->isDefault());
-    else
-        cmdCancelCheckIn_Click();
+    // Enter presses the command the flow chose, shown in bold, which takes
+    // the focus; while the cardholder's state is unknown neither is chosen.
+    for (QPushButton* b : {cmdCheckIn, cmdCheckOut}) {
+        const bool chosen = checkOut && *checkOut == (b == cmdCheckOut);
+        b->setDefault(chosen);
+        QFont font = b->font();
+        font.setBold(chosen);
+        b->setFont(font);
+    }
+    enableCommands();
+    QPushButton* chosen = !checkOut ? nullptr : *checkOut ? cmdCheckOut : cmdCheckIn;
+    if (chosen && chosen->isEnabled() && getSelectedTab() == PersonInOut)
+        chosen->setFocus();
 }
 
-bool frmHalvern::checkCommandAllowed(bool checkIn)
+void frmHalvern::flowAttemptBegun()
 {
-    if (m_busy || !m_group || m_cardHolderID.isEmpty())
-        return false;
-    if (!modCompanyRights::isAllowed(checkIn ? modCompanyRights::Right::CheckIn : modCompanyRights::Right::CheckOut)) {
-        // Refused outright while the server does not answer: the rules
-        // that decide cannot be read, and a visit the log does not hold
-        // would let the person in unrecorded.
-        modDeskTexts::showNotPermitted();
-        showConnectionState();
-        return false;
-    }
-    if (m_locationID <= 0) {
-        modDeskTexts::showNoLocation();
-        return false;
-    }
-    return true;
-}
-
-void frmHalvern::beginCheckInOut()
-{
-    m_busy = true;
     // The last outcome is not this one's.
     statusBar()->clearMessage();
     enableCommands();
 }
 
-void frmHalvern::endCheckInOut(const QString& result)
+void frmHalvern::flowAttemptEnded(const QString& result)
 {
-    m_busy = false;
-    m_attempt = {};
-    m_pendingComments.clear();
     txtComments->clear();
     txtScan->clear();
     clearCardholder();
@@ -1969,121 +1938,17 @@ void frmHalvern::endCheckInOut(const QString& result)
     enableCommands();
     if (getSelectedTab() == PersonInOut)
         txtScan->setFocus();
-    if (!m_queuedScans.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            if (m_busy || m_queuedScans.isEmpty())
-                return;
-            txtScan->setText(m_queuedScans.takeFirst());
-            txtScan_Submit();
-        });
 }
 
-clsCheckInOut frmHalvern::makeDesk() const
+void frmHalvern::flowShowStatus(const QString& text) { statusBar()->showMessage(text); }
+
+void frmHalvern::flowSubmitScan(const QString& cardID)
 {
-    clsCheckInOut desk;
-    desk.setLocationID(m_locationID);
-    const AdminAccUserPtr user = modApp::getAdminAccUser();
-    desk.setUserID(user ? user->getUserID() : 0);
-    const auto options = hvLocal();
-    desk.setEnableCheckOut(!options || options->getEnableCheckOut());
-    if (m_clock)
-        desk.setClock(m_clock);
-    return desk;
+    txtScan->setText(cardID);
+    txtScan_Submit();
 }
 
-void frmHalvern::runCheck(bool checkIn)
-{
-    tmrAutoCheckInOut->stop();
-    // On the Records tab the current record is the one checked in or out,
-    // as the group's records now stand.
-    if (!m_busy && getSelectedTab() == PersonRecords) {
-        m_cardHolderID = currentRecordCardholderID();
-        if (m_recordsEdited && m_group && m_group->getRecordset()) {
-            m_group->getRecordset()->requeryRecordset();
-            m_recordsEdited = false;
-        }
-    }
-    if (!checkCommandAllowed(checkIn))
-        return;
-    m_pendingComments = txtComments->text();
-    beginCheckInOut();
-    try {
-        clsCheckInOut desk = makeDesk();
-        m_attempt = checkIn ? desk.prepareCheckIn(*m_group, m_cardHolderID) : desk.prepareCheckOut(*m_group, m_cardHolderID);
-        if (m_attempt.granted && !m_attempt.alerts.isEmpty()) {
-            jHVMessenger1->showAlerts(m_attempt.alerts);
-            return;
-        }
-        // A refused check-in is explained until acknowledged, then logged.
-        if (!m_attempt.granted && checkIn) {
-            using Denial = clsCheckInOut::Denial;
-            if (m_attempt.denial == Denial::Personal)
-                jHVMessenger1->showAccessDeniedMessage(1, m_attempt.ruleName);
-            else if (m_attempt.denial == Denial::Group || m_attempt.denial == Denial::NoRule)
-                jHVMessenger1->showAccessDeniedMessage(0, m_attempt.ruleName);
-            else
-                jHVMessenger1->showAccessDeniedText(m_attempt.refusal);
-            return;
-        }
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(checkIn ? QStringLiteral("frmHalvern.cmdCheckIn_Click")
-                                         : QStringLiteral("frmHalvern.cmdCheckOut_Click"),
-                                 &e);
-        endCheckInOut(QString());
-        return;
-    }
-    completeCheck(false);
-}
-
-void frmHalvern::completeCheck(bool alertsAcknowledged)
-{
-    if (!m_busy || !m_group)
-        return;
-    QString result;
-    try {
-        const bool checkIn = m_attempt.checkIn;
-        const clsCheckInOut::Result r =
-            makeDesk().finish(*m_group, m_cardHolderID, m_attempt, alertsAcknowledged, m_pendingComments);
-        switch (r.outcome) {
-        case clsCheckInOut::Outcome::Granted:
-            result = checkIn ? modDeskTexts::accessGranted() : modDeskTexts::checkOutSuccessful();
-            if (!r.autoUpdateError.isEmpty())
-                modCaptionsCommon::showDataErrorText(r.autoUpdateError);
-            else if (m_group->getRecordset())
-                m_recordsEdited = true;
-            jHVMessenger1->showActionCompletedMessage(checkIn ? 4 : 5);
-            break;
-        case clsCheckInOut::Outcome::Refused:
-            result = checkIn ? modDeskTexts::accessDenied() : modDeskTexts::checkOutFailed();
-            // Why a check-out failed without alerts (they could not be read).
-            if (!checkIn && !m_attempt.granted && !m_attempt.refusal.isEmpty())
-                statusBar()->showMessage(m_attempt.refusal);
-            break;
-        case clsCheckInOut::Outcome::LogFailed:
-            // Not logged means not done: the receptionist sees why.
-            modCaptionsCommon::showDataErrorText(r.error);
-            result = checkIn ? modDeskTexts::checkInNotDone() : modDeskTexts::checkOutFailed();
-            break;
-        }
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("frmHalvern.completeCheck"), &e);
-    }
-    endCheckInOut(result);
-}
-
-void frmHalvern::alertsFinished(bool acknowledged)
-{
-    if (!m_busy)
-        return;
-    if (acknowledged) {
-        completeCheck(true);
-        return;
-    }
-    // Not every alert acknowledged: the notice first, then the log.
-    jHVMessenger1->showActionTerminatedMessage(m_attempt.checkIn ? 4 : 5);
-}
-
-void frmHalvern::cmdCheckIn_Click() { runCheck(true); }
+void frmHalvern::cmdCheckIn_Click() { m_checkIn->checkIn(); }
 
 void frmHalvern::mnuPersonAccess_Click() { showPersonalList(false); }
 
@@ -2098,7 +1963,7 @@ void frmHalvern::mnuPersonAlerts_Click() { showPersonalList(true); }
 void frmHalvern::mnuPersonHistory_Click()
 {
     const QString cardHolderID = presentedCardholderID();
-    if (m_busy || !m_group || cardHolderID.isEmpty())
+    if (isCheckInBusy() || !m_group || cardHolderID.isEmpty())
         return;
     if (!mayViewLogs()) {
         modDeskTexts::showNotPermitted();
@@ -2111,7 +1976,7 @@ void frmHalvern::mnuPersonHistory_Click()
 void frmHalvern::showPersonalList(bool alerts)
 {
     const QString cardHolderID = presentedCardholderID();
-    if (m_busy || !m_group || cardHolderID.isEmpty())
+    if (isCheckInBusy() || !m_group || cardHolderID.isEmpty())
         return;
     if (!(alerts ? modAdminAccRoles::getAllowManagePersonalAlerts() : modAdminAccRoles::getAllowManagePersonalAccess())) {
         modDeskTexts::showNotPermitted();
@@ -2123,12 +1988,12 @@ void frmHalvern::showPersonalList(bool alerts)
         modDialogs::showAccessRuleListDialog(1, 1, m_group->getID(), cardHolderID, this);
 }
 
-void frmHalvern::cmdCheckOut_Click() { runCheck(false); }
+void frmHalvern::cmdCheckOut_Click() { m_checkIn->checkOut(); }
 
 void frmHalvern::cmdCancelCheckIn_Click()
 {
-    tmrAutoCheckInOut->stop();
-    if (m_busy)
+    m_checkIn->stopTimeout();
+    if (isCheckInBusy())
         return;
     txtScan->clear();
     txtComments->clear();
@@ -2139,7 +2004,7 @@ void frmHalvern::cmdCancelCheckIn_Click()
 
 void frmHalvern::tmrAutoCheckOut_Timer()
 {
-    if (m_busy || !modFileCompany::isCompanyLoaded() || m_locationID <= 0)
+    if (isCheckInBusy() || !modFileCompany::isCompanyLoaded() || m_locationID <= 0)
         return;
     const auto options = hvLocal();
     if (!options || !options->getShowPersonInOut() || !options->getEnableAutoCheckOut() || !options->getEnableCheckOut())
@@ -2151,7 +2016,8 @@ void frmHalvern::tmrAutoCheckOut_Timer()
     // the Check Out button.
     if (!modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut))
         return;
-    clsCheckInOut desk = makeDesk();
+    clsCheckInOut desk = m_checkIn->desk();
+    m_checkIn->forgetStates();
     bool ok = true;
     for (int i = 0; i < cboCardSource->count(); ++i) {
         QString error;
@@ -2216,7 +2082,7 @@ void frmHalvern::tmrConnection_Timer()
     }
     // Not in the middle of an attempt or a dialog: they find out for
     // themselves, and a reload would pull the window from under them.
-    if (m_busy || QApplication::activeModalWidget())
+    if (isCheckInBusy() || QApplication::activeModalWidget())
         return;
     if (!modCompanyConnection::probe(*session)) {
         const bool unreachable = session->isUnreachable();
@@ -2252,7 +2118,7 @@ void frmHalvern::showConnectionState()
 
 void frmHalvern::mnuToolsAutoCheckOut_Click()
 {
-    if (m_busy || !m_group)
+    if (isCheckInBusy() || !m_group)
         return;
     if (!modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut)) {
         modDeskTexts::showNotPermitted();
@@ -2265,8 +2131,9 @@ void frmHalvern::mnuToolsAutoCheckOut_Click()
     if (!modMessages::confirmAutoCheckOutGroup(m_group->getName(), m_locationName))
         return;
     QString error;
-    if (makeDesk().checkOutEverybody(m_group->getID(), error) < 0)
+    if (m_checkIn->desk().checkOutEverybody(m_group->getID(), error) < 0)
         modCaptionsCommon::showDataErrorText(error);
+    m_checkIn->forgetStates();
     // The logs on screen show the check-outs.
     for (jLogView* view : {jLogViewPerson, jLogViewEquipment})
         if (view)

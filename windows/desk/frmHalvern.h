@@ -6,6 +6,7 @@
 // show the commands of the tab shown, as the user's roles, the workstation's
 // options and the record editor allow.
 #include "windows/desk/clsAutoCheckOut.h"
+#include "windows/desk/clsCheckInOutFlow.h"
 #include "visitor/groups/clsCardholderGroupBinding.h"
 #include "visitor/checkin/clsCheckInOut.h"
 #include "visitor/company/infCompanyForm.h"
@@ -37,7 +38,7 @@ class jIDScanPanel;
 class jMessage;
 class infRecordEditorHost;
 
-class frmHalvern : public QMainWindow, public infCompanyForm {
+class frmHalvern : public QMainWindow, public infCompanyForm, private clsCheckInOutFlow::View {
     Q_OBJECT
 public:
     enum Tab { PersonInOut = 0, PersonRecords, PersonLogs, EquipmentInOut, EquipmentRecords, EquipmentLogs };
@@ -117,7 +118,7 @@ public:
     // Shown while the company's server does not answer.
     QLabel* lblConnection = nullptr;
     // One tick after a scan: the desk's timeout action (check in or out by
-    // the cardholder's state, or cancel).
+    // the cardholder's state, or cancel); the check-in flow's.
     QTimer* tmrAutoCheckInOut = nullptr;
 
     // The menus. Which of them and of their items show, and which are
@@ -243,7 +244,6 @@ public slots:
     void tmrConnection_Timer();
     // The status line's connection message, from the company session.
     void showConnectionState();
-    void tmrAutoCheckInOut_Timer();
     void cboCardSource_Click();
     void jHVTabs1_tabClicked(int32_t tab);
     // Checks out, after asking, everybody of the selected group still in
@@ -345,44 +345,41 @@ private:
     // auto-select rule takes the card ID; false when none does.
     bool autoSelectCardSource(const QString& cardID);
     void restoreCarrierCardSource();
-    // The cardholder's state shown by the default button, which takes the
-    // focus (Enter presses it).
-    void showCardholderStatus(bool checkedIn);
-    // The alerts of an attempt ended: on to the log, or first the notice
-    // that the action stopped.
-    void alertsFinished(bool acknowledged);
     void clearCardholder();
-    // A check-in or check-out in progress: the buttons and menus that start
-    // another are off until it ends, whatever way it ends.
-    void beginCheckInOut();
-    void endCheckInOut(const QString& result);
-    bool checkCommandAllowed(bool checkIn);
-    // Starts a check-in or check-out; with alerts to acknowledge it waits
-    // in the messenger and completeCheck ends it.
-    void runCheck(bool checkIn);
-    void completeCheck(bool alertsAcknowledged);
+    // clsCheckInOutFlow::View: the check-in flow decides, the window shows.
+    CardholderGroupPtr flowGroup() const override { return m_group; }
+    int32_t flowLocationID() const override { return m_locationID; }
+    bool flowChecksRecordBrowsed() const override;
+    QString flowRecordBrowsedID() override;
+    QString flowComments() const override;
+    bool flowCheckOutOffered() const override;
+    void flowShowDefaultCommand(std::optional<bool> checkOut) override;
+    void flowAttemptBegun() override;
+    void flowAttemptEnded(const QString& result) override;
+    void flowShowStatus(const QString& text) override;
+    void flowShowConnectionState() override { showConnectionState(); }
+    void flowCancel() override { cmdCancelCheckIn_Click(); }
+    void flowSubmitScan(const QString& cardID) override;
+    void flowRecordsWritten() override { m_recordsEdited = true; }
+    // A check-in or check-out runs (its alerts or notice may be waiting).
+    bool isCheckInBusy() const { return m_checkIn && m_checkIn->isBusy(); }
     // An alert mail that failed: retried later (status bar) or given up (a message).
     void reportMailProblem(const QString& text, bool givenUp);
     // The personal access rules or alerts of the cardholder shown, for a
     // user with the right.
     void showPersonalList(bool alerts);
-    clsCheckInOut makeDesk() const;
 
     std::function<void(const QString&)> m_onClosed;
     std::function<QDateTime()> m_clock;
     CardholderGroupPtr m_group;
     // The Records tab changed the group's records: re-read before the next lookup.
     bool m_recordsEdited = false;
-    QString m_cardHolderID;
     QString m_locationName;
     int32_t m_locationID = 0;
-    bool m_busy = false;
     // The company server did not answer the last probe.
     bool m_companyUnreachable = false;
-    clsCheckInOut::Attempt m_attempt;
-    QString m_pendingComments;
-    // Cards scanned while an attempt waits: taken in turn afterwards.
-    QStringList m_queuedScans;
+    // The check-in and check-out of the cardholder presented.
+    clsCheckInOutFlow* m_checkIn = nullptr;
     bool m_activatedOnce = false;
     // The workstation's start tab is shown once the company is up.
     bool m_startupTabApplied = false;

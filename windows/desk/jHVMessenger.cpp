@@ -227,8 +227,15 @@ void jHVMessenger::waitForNotice()
 void jHVMessenger::clearMessage()
 {
     tmrPause->stop();
-    if (m_current >= 0)
-        return;
+    // An alert run ends too, unanswered (its attempt is ended by its owner).
+    m_current = -1;
+    m_alerts.clear();
+    m_mailFailures.clear();
+    txtClearanceCode->clear();
+    txtClearanceCode->hide();
+    lblClearanceCode->hide();
+    lblMailFailure->hide();
+    cmdCancel->hide();
     m_notice = false;
     lblAccessStatus->clear();
     lblMessages->clear();

@@ -51,7 +51,8 @@ public:
     // Returns when the notice on show has been acknowledged (at once when
     // none waits); the window stays live meanwhile.
     void waitForNotice();
-    // Back to idle at once, ending a notice without noticeFinished.
+    // Back to idle at once, ending a notice or an alert run without
+    // noticeFinished or alertsFinished.
     void clearMessage();
     // True only with auto-acknowledge on and a check-in or check-out.
     static bool isAutoAcknowledgeOn(int32_t action);
