@@ -6,8 +6,10 @@
 #include "shell/preferences/clsDataSourceAddress.h"
 #include "texts/modL10.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace modCompanyServerFile {
 
@@ -21,6 +23,9 @@ bool fail(QString* error, const QString& text)
 }
 
 const QString kGroup = QStringLiteral("Company");
+
+// The most a server file is read to: a few lines name the server.
+constexpr int64_t kMaxFileBytes = 1024 * 1024;
 
 // The address the password is kept under: the company database (type -1)
 // on that server as that user.
@@ -39,10 +44,17 @@ bool read(const QString& path, CompanyServer& out, QString* error)
 {
     if (!QFile::exists(path))
         return fail(error, modL10::getLocalizedString(QStringLiteral("The file \"{%s}\" does not exist."), {path}));
-    const modRegularFile::Status status = modRegularFile::check(path);
+    // The file names four values: it is read whole within a small limit,
+    // and what was read is what the settings reader parses (from a copy of
+    // its own), so a file grown or swapped meanwhile is never read further.
+    QByteArray bytes;
+    const modRegularFile::Status status = modRegularFile::read(path, kMaxFileBytes, bytes);
     if (status != modRegularFile::Status::Opened)
-        return fail(error, modRegularFile::message(status, path));
-    QSettings file(path, QSettings::IniFormat);
+        return fail(error, modRegularFile::message(status, path, kMaxFileBytes));
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/company-server-XXXXXX.ini"));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return fail(error, modL10::getLocalizedString(QStringLiteral("The file \"{%s}\" cannot be read."), {path}));
+    QSettings file(copy.fileName(), QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
         return fail(error, modL10::getLocalizedString(QStringLiteral("The file \"{%s}\" cannot be read."), {path}));
     file.beginGroup(kGroup);

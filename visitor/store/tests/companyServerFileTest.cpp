@@ -1,5 +1,6 @@
 // A company database on a PostgreSQL server opened through a small file
 // that names the server but never holds the password.
+#include "core/files/modRegularFile.h"
 #include "platform/ado/adoConnectionString.h"
 #include "shell/databases/infDatabasePasswordPrompt.h"
 #include "shell/databases/modDatabaseSecrets.h"
@@ -8,6 +9,7 @@
 #include "visitor/store/tests/companyStoreFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -105,4 +107,44 @@ TEST(CompanyServerFile, FilesThatHoldAPasswordOrLackAValueAreRefused)
     CompanyServer server;
     QString why;
     EXPECT_FALSE(modCompanyServerFile::read(dir.filePath(QStringLiteral("missing.kvc")), server, &why));
+}
+
+// The file is read within a small limit: one larger (a megabyte of
+// comments, or a sparse file of 8 GB) is refused at once, naming the file
+// and its limit, where it was parsed whole before.
+TEST(CompanyServerFile, AFileLargerThanItsLimitIsRefusedNamingIt)
+{
+    QTemporaryDir dir;
+    const QByteArray server = "[Company]\nHost=db\nDatabase=c\nUser=u\n";
+    const qint64 limit = 1024 * 1024;
+    const struct Case {
+        qint64 size;
+        bool sparse;
+        bool refused;
+    } cases[] = {{limit, false, false}, {limit + 1, false, true}, {8LL << 30, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const QString path = dir.filePath(QStringLiteral("company.kvc"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(server);
+            if (c.sparse) {
+                ASSERT_TRUE(file.resize(c.size));
+            } else {
+                QByteArray comments(c.size - server.size(), ';');
+                for (qsizetype at = 63; at < comments.size(); at += 64)
+                    comments[at] = '\n';
+                file.write(comments);
+            }
+        }
+        ASSERT_EQ(QFileInfo(path).size(), c.size);
+        CompanyServer read;
+        QString why;
+        EXPECT_EQ(modCompanyServerFile::read(path, read, &why), !c.refused) << why.toStdString();
+        if (c.refused)
+            EXPECT_EQ(why, modRegularFile::message(modRegularFile::Status::TooLarge, path, limit));
+        else
+            EXPECT_EQ(read.host, QStringLiteral("db"));
+    }
 }
