@@ -3,6 +3,7 @@
 #include "data/attributes/modColumnRules.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
+#include "data/command/modZDOEngine.h"
 #include "data/select/clsZDOSchemaJoin.h"
 #include "data/select/modZDOSQL.h"
 #include "data/session/clsZDORecordView.h"
@@ -49,6 +50,11 @@ std::shared_ptr<clsKeyedTable> clsRecordsWindow::sessionTable(clsZDOSession* ses
         const QString p = schema->getIdentifierPrefix();
         const QString s = schema->getIdentifierSuffix();
         const QString condition = join->getFilter()->getCondition(p, s);
+        QString refused;
+        if (!modZDOEngine::checkCondition(connection->dialect(), condition, ado::ConditionPart::Filter, &refused)) {
+            modCaptionsCommon::showDataErrorText(refused);
+            return nullptr;
+        }
         keyed->setJoin(QStringLiteral("SELECT * FROM %1, %2%3")
                            .arg(modZDOSQL::getQuotedName(join->getLHSTableName(), p, s),
                                 modZDOSQL::getQuotedName(join->getRHSTableName(), p, s),

@@ -247,6 +247,8 @@ bool clsZDOCommand::getEngineStatement(ado::EngineStatement& out)
     case 3: text = getADOCommandText(p, s); break;
     default: return raiseError(QStringLiteral("Commands of type %1 cannot be run here.").arg(m_type));
     }
+    if (m_type == 2 && !conditionsAllowed(nullptr, nullptr))
+        return false;
     QVariantList values;
     if (m_type == 2 || m_type == 3)
         for (int32_t i = 1; i <= m_parameters->getNumberOfParameters(); ++i)
@@ -396,6 +398,23 @@ bool clsZDOCommand::runProbe(const QString& jetText, bool typedSql)
     return true;
 }
 
+bool clsZDOCommand::conditionsAllowed(const QString* filter, const QString* sort)
+{
+    if (!m_connection || !m_connection->getAdoConnection())
+        return false;
+    const ado::Dialect& dialect = m_connection->getAdoConnection()->dialect();
+    const QString p = m_statement->identifierPrefix();
+    const QString s = m_statement->identifierSuffix();
+    QString error;
+    if (modZDOEngine::checkCondition(dialect, m_statement->joinCondition(p, s), ado::ConditionPart::Filter, &error)
+        && modZDOEngine::checkCondition(dialect, filter ? *filter : m_statement->getSelectFilterChoice()->getSQLString(*m_statement),
+                                        ado::ConditionPart::Filter, &error)
+        && modZDOEngine::checkCondition(dialect, sort ? *sort : m_statement->getSelectSortChoice()->getSQLString(*m_statement),
+                                        ado::ConditionPart::Sort, &error))
+        return true;
+    return raiseError(error);
+}
+
 bool clsZDOCommand::canBeExecutedSuccessfully()
 {
     if (!m_connection || !m_connection->isConnectionOpen())
@@ -430,6 +449,8 @@ bool clsZDOCommand::isFilterValid(const infZDOCondition* filter)
         return true;
     // The command's SELECT with the filter in place of its own, which can
     // return no row.
+    if (!conditionsAllowed(&validation, nullptr))
+        return false;
     return runProbe(m_statement->getSQLQueryWithFilter(p, s, validation), filter->getOption() == 2);
 }
 
@@ -445,6 +466,9 @@ bool clsZDOCommand::isSortValid(const infZDOCondition* sort)
         return true;
     // The command's SELECT, no row chosen, sorted by the sort in place of
     // its own.
+    const QString none = QStringLiteral("(1 = 0)");
+    if (!conditionsAllowed(&none, &order))
+        return false;
     return runProbe(m_statement->getSQLQueryWithSort(p, s, order), sort->getOption() == 2);
 }
 

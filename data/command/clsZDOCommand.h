@@ -120,6 +120,10 @@ private:
     void updateHistory();
     // typedSql: the text holds SQL a user typed; it runs only read-only.
     bool runProbe(const QString& jetText, bool typedSql = false);
+    // Whether the SELECT model's filter, sort and custom join condition
+    // (filter and sort, when given, in place of its own) keep to what
+    // filters and sorts may hold; false with the error raised.
+    bool conditionsAllowed(const QString* filter, const QString* sort);
     template <class F>
     void raise(F f);
 

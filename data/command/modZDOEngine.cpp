@@ -1,5 +1,6 @@
 #include "data/command/modZDOEngine.h"
 
+#include "data/select/modDBConstants.h"
 #include "platform/ado/adoConnection.h"
 #include "texts/modCatalogue.h"
 #include "texts/modZDOTextsKeys.h"
@@ -40,6 +41,17 @@ bool translate(const ado::Connection& connection, const QString& text, const QVa
     if (!out.refusedFunction.isNull() && error)
         *error = modCatalogue::text(modZDOTexts::key::functionNotAllowed, {out.refusedFunction});
     return false;
+}
+
+bool checkCondition(const ado::Dialect& dialect, const QString& text, ado::ConditionPart part, QString* error)
+{
+    const ado::GrammarCheck check =
+        ado::checkCondition(modDBConstants::getReplacedDBConstantsText(text), dialect, part);
+    if (check.ok)
+        return true;
+    return fail(error, modCatalogue::text(check.call ? modZDOTexts::key::functionNotAllowed
+                                                     : modZDOTexts::key::conditionNotAllowed,
+                                          {check.refused}));
 }
 
 namespace {

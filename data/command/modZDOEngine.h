@@ -3,6 +3,7 @@
 // through the dialect translation (names quoted for the engine, every
 // literal bound) and then to the engine.
 #include "platform/ado/adoCommand.h"
+#include "platform/ado/adoFilterGrammar.h"
 #include "platform/ado/adoJetSql.h"
 
 #include <QString>
@@ -25,6 +26,13 @@ bool query(ado::Connection& connection, const QString& text, const QVariantList&
 // ado::Command::probe); selectOnly as for query().
 bool probe(ado::Connection& connection, const QString& text, const QVariantList& parameters, QString* error,
            bool selectOnly);
+
+// Whether the condition of a filter (or the ORDER BY list of a sort) keeps
+// to what filters and sorts may hold (ado::checkCondition), with its
+// database constants replaced as it will run; false with the message, in
+// the user's language, naming what it may not hold. Checked on every
+// filter, sort and join condition before it goes into a statement.
+bool checkCondition(const ado::Dialect& dialect, const QString& text, ado::ConditionPart part, QString* error);
 
 // The message for a statement refused because it is not a single SELECT.
 QString notASelectMessage();

@@ -66,6 +66,8 @@ MatchResult matchRow(const QString& condition, const QStringList& names, const Q
             *error = QStringLiteral("The filter cannot be evaluated.");
         return MatchResult::Error;
     }
+    if (!modZDOEngine::checkCondition(db->dialect(), condition, ado::ConditionPart::Filter, error))
+        return MatchResult::Error;
     // The row's values stand as bound parameters of one derived row; the
     // condition's own literals are bound by the translation.
     QString row;

@@ -1,5 +1,6 @@
 #include "data/recordpages/clsKeyedTable.h"
 
+#include "data/command/modZDOEngine.h"
 #include "platform/ado/adoJetSql.h"
 #include "texts/modCatalogue.h"
 #include "texts/modZDOTextsKeys.h"
@@ -221,6 +222,9 @@ QVariantList clsKeyedTable::withFilter(const QVariantList& binds) const
 
 bool clsKeyedTable::translateFilter(const QString& condition, bool custom, QString& sql, QVariantList& binds)
 {
+    QString refused;
+    if (!modZDOEngine::checkCondition(m_connection->dialect(), condition, ado::ConditionPart::Filter, &refused))
+        return fail(refused);
     // A join's rows are its condition and the filter's together; a typed
     // filter may name the two tables' columns, as the session reads them.
     if (isJoin())

@@ -135,6 +135,12 @@ bool clsZDOSchemaJoin::isJoinValid(clsZDOSchema* schema, bool suppressMessages)
     if (const ZDOXTableListPtr tables = getZDOXTableList(schema))
         for (int32_t i = 1; i <= tables->getNumberOfTables(); ++i)
             names << tables->getTableAtIndex(i)->getTableName();
+    if (!modZDOEngine::checkCondition(connection->getAdoConnection()->dialect(), m_filter->getCondition(p, s),
+                                      ado::ConditionPart::Filter, &m_error)) {
+        if (!suppressMessages)
+            modCLShare::showMessage(m_error, 0, QString(), false);
+        return false;
+    }
     const QString sql = QStringLiteral("Select * FROM ") + modZDOSQL::getQuotedNameList(names, p, s)
         + QStringLiteral(" WHERE ") + modZDOConditions::getMatchConditionForValidation(*m_filter, p, s);
     ado::QueryResult rows;

@@ -134,18 +134,22 @@ QString clsZDOSelectStatement::getSQLQueryWithSort(const QString& prefix, const 
     return buildSQLQuery(prefix, suffix, QString(), true, &none, &own);
 }
 
+QString clsZDOSelectStatement::joinCondition(const QString& prefix, const QString& suffix) const
+{
+    if (m_tables.getTableChoice() == 1)
+        if (const auto* joins = dynamic_cast<const clsZDOSchemaJoinList*>(
+                getActiveSchema() ? getActiveSchema()->getJoinSources() : nullptr))
+            if (const clsZDOSchemaJoin* join = joins->getJoinByName(m_tables.getTableString()))
+                return join->getFilter()->getCondition(prefix, suffix);
+    return QString();
+}
+
 QString clsZDOSelectStatement::buildSQLQuery(const QString& prefix, const QString& suffix, const QString& extra,
                                              bool replaceConstants, const QString* filter, const QString* sort) const
 {
     QString q = QStringLiteral("select ") + m_columns.getSQLString(*this) + QStringLiteral(" from ")
         + m_tables.getSQLString(*this);
-    QString j;
-    if (m_tables.getTableChoice() == 1) {
-        if (const auto* joins = dynamic_cast<const clsZDOSchemaJoinList*>(
-                getActiveSchema() ? getActiveSchema()->getJoinSources() : nullptr))
-            if (const clsZDOSchemaJoin* join = joins->getJoinByName(m_tables.getTableString()))
-                j = join->getFilter()->getCondition(prefix, suffix);
-    }
+    QString j = joinCondition(prefix, suffix);
     QString f = filter ? *filter : m_filter.getSQLString(*this);
     if (!extra.trimmed().isEmpty())
         f = f.isEmpty() ? extra : QStringLiteral("( ") + f + QStringLiteral(" ) and ( ") + extra + QStringLiteral(" )");

@@ -66,6 +66,9 @@ public:
     // Likewise with no row chosen and its own sort set to the ORDER BY text
     // order: the trial of a sort.
     QString getSQLQueryWithSort(const QString& prefix, const QString& suffix, const QString& order) const;
+    // The condition of the custom join the statement reads, when it reads
+    // one; empty otherwise.
+    QString joinCondition(const QString& prefix, const QString& suffix) const;
     QString peekErrorMessage() const { return QString(); }
     QString readErrorMessage() { return QString(); }
 

@@ -1,5 +1,7 @@
 #include "platform/ado/adoJetSql.h"
 
+#include "platform/ado/adoFilterGrammar.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QSet>
@@ -124,27 +126,8 @@ QString quoteName(const QString& name, const Dialect& dialect)
 bool mayPrecedeParenthesis(QStringView word)
 {
     static const QSet<QString> allowed = {
-        // text
-        QStringLiteral("UCASE"), QStringLiteral("LCASE"), QStringLiteral("UPPER"), QStringLiteral("LOWER"),
-        QStringLiteral("LEN"), QStringLiteral("LENGTH"), QStringLiteral("CHAR_LENGTH"),
-        QStringLiteral("CHARACTER_LENGTH"), QStringLiteral("TRIM"), QStringLiteral("LTRIM"), QStringLiteral("RTRIM"),
-        QStringLiteral("BTRIM"), QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("MID"),
-        QStringLiteral("SUBSTR"), QStringLiteral("SUBSTRING"), QStringLiteral("STRPOS"), QStringLiteral("POSITION"),
-        QStringLiteral("INSTR"), QStringLiteral("REPLACE"), QStringLiteral("CONCAT"), QStringLiteral("LPAD"),
-        QStringLiteral("RPAD"), QStringLiteral("REVERSE"), QStringLiteral("INITCAP"),
         // values
-        QStringLiteral("COALESCE"), QStringLiteral("NULLIF"), QStringLiteral("NZ"), QStringLiteral("IIF"),
-        QStringLiteral("GREATEST"), QStringLiteral("LEAST"), QStringLiteral("CAST"),
-        // numbers
-        QStringLiteral("ABS"), QStringLiteral("ROUND"), QStringLiteral("TRUNC"), QStringLiteral("FLOOR"),
-        QStringLiteral("CEIL"), QStringLiteral("CEILING"), QStringLiteral("MOD"), QStringLiteral("SIGN"),
-        QStringLiteral("SGN"), QStringLiteral("POWER"), QStringLiteral("SQRT"), QStringLiteral("INT"),
-        QStringLiteral("FIX"),
-        // dates
-        QStringLiteral("YEAR"), QStringLiteral("MONTH"), QStringLiteral("DAY"), QStringLiteral("HOUR"),
-        QStringLiteral("MINUTE"), QStringLiteral("SECOND"), QStringLiteral("DATE_PART"), QStringLiteral("EXTRACT"),
-        QStringLiteral("DATE_TRUNC"), QStringLiteral("AGE"), QStringLiteral("NOW"), QStringLiteral("TO_CHAR"),
-        QStringLiteral("TO_DATE"), QStringLiteral("TO_TIMESTAMP"), QStringLiteral("TO_NUMBER"),
+        QStringLiteral("CAST"),
         // aggregates and row numbers
         QStringLiteral("COUNT"), QStringLiteral("SUM"), QStringLiteral("AVG"), QStringLiteral("MIN"),
         QStringLiteral("MAX"), QStringLiteral("STRING_AGG"), QStringLiteral("ROW_NUMBER"), QStringLiteral("RANK"),
@@ -166,15 +149,16 @@ bool mayPrecedeParenthesis(QStringView word)
         QStringLiteral("WITH"), QStringLiteral("ESCAPE"), QStringLiteral("FILTER"), QStringLiteral("PARTITION"),
         QStringLiteral("ROW"), QStringLiteral("ASC"), QStringLiteral("DESC"),
     };
-    return allowed.contains(word.toString().toUpper());
+    return isFilterFunction(word) || allowed.contains(word.toString().toUpper());
 }
 
-// The name of a table being written or referred to stands before its
-// column list, not a call.
-bool namesATable(QStringView previousWord)
+// The keywords after which a table's name stands before its column list
+// (INSERT INTO t (a), CREATE TABLE t (a), REFERENCES t (a), UPDATE):
+// there the name calls nothing.
+bool namesATable(QStringView word)
 {
     for (const char* w : {"INTO", "TABLE", "REFERENCES", "UPDATE"})
-        if (isKeyword(previousWord, QLatin1String(w)))
+        if (isKeyword(word, QLatin1String(w)))
             return true;
     return false;
 }
@@ -222,8 +206,17 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
     out = EngineStatement();
     QString sql;
     sql.reserve(text.size() + 16);
-    bool afterLike = false;   // the last word outside literals is LIKE
-    QStringView previousWord; // the last word outside literals
+    bool afterLike = false; // the last word outside literals is LIKE
+    // A table's name stands next, after INTO, TABLE, REFERENCES or UPDATE
+    // (or after such a name and "."), in a statement that is no query: a
+    // name there before "(" calls nothing. Anything else between ends it,
+    // and in a SELECT every name before "(" is a call.
+    bool tableNameNext = false;
+    bool tableNamed = false; // the last token was such a name
+    const auto nameRead = [&] {
+        tableNamed = tableNameNext;
+        tableNameNext = false;
+    };
     const bool checkCalls = dialect.driver() == Driver::PostgreSQL;
     const auto refuseCall = [&](const QString& name) {
         out.refusedFunction = name;
@@ -246,14 +239,16 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
             if (j < 0)
                 return fail(error, QStringLiteral("A quoted name is not closed: %1").arg(text.mid(i, 40)));
             // A quoted name calls a function as well as a bare one.
-            if (checkCalls && parenthesisFollows(text, j + 1) && !namesATable(previousWord))
+            if (checkCalls && parenthesisFollows(text, j + 1) && !tableNameNext)
                 return refuseCall(name);
+            nameRead();
             sql += quoteName(name, dialect);
             afterLike = false;
-            previousWord = QStringView();
             i = j + 1;
             continue;
         }
+        if (c == u'\'' || c == u'"' || c == u'#' || c == u'?' || c == u'&')
+            tableNameNext = tableNamed = false;
         if (c == u'\'' || c == u'"') {
             qsizetype j = -1;
             QString value = readQuoted(text, i + 1, c, &j);
@@ -318,6 +313,8 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
                 ++j;
             const QStringView word = QStringView(text).mid(i, j - i);
             const bool isTrue = isKeyword(word, QLatin1String("TRUE"));
+            const bool tableName = tableNameNext;
+            nameRead();
             if (c.isDigit()) {
                 sql += word;   // a number
             } else if (isTrue || isKeyword(word, QLatin1String("FALSE"))) {
@@ -326,23 +323,29 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
                 else
                     sql += isTrue ? QStringLiteral("-1") : QStringLiteral("0");
             } else {
-                if (checkCalls && parenthesisFollows(text, j) && !mayPrecedeParenthesis(word)
-                    && !namesATable(previousWord))
+                if (checkCalls && parenthesisFollows(text, j) && !mayPrecedeParenthesis(word) && !tableName)
                     return refuseCall(word.toString());
                 sql += word;
                 if (out.firstKeyword.isEmpty())
                     out.firstKeyword = word.toString().toUpper();
                 if (isKeyword(word, QLatin1String("INTO")))
                     out.selectInto = true;
+                const bool query = out.firstKeyword == QLatin1String("SELECT") || out.firstKeyword == QLatin1String("WITH");
+                tableNameNext = !query && namesATable(word);
+                tableNamed = tableNamed && !tableNameNext;
             }
             afterLike = isKeyword(word, QLatin1String("LIKE"));
-            previousWord = word;
             i = j;
             continue;
         }
         sql += c;
         if (!c.isSpace() && c != u'(' && c != u')')
             afterLike = false;
+        if (!c.isSpace()) {
+            // A "." after a table's name: the next name is part of it.
+            tableNameNext = c == u'.' && tableNamed;
+            tableNamed = false;
+        }
         ++i;
     }
     out.sql = std::move(sql).trimmed();

@@ -70,7 +70,9 @@ TEST(AdoJetSql, UnclosedQuotesAreRefused)
 // A filter or query typed by a user reaches PostgreSQL only with the text,
 // number, date and counting functions: a server function (one that sleeps,
 // reads files, or reaches other servers) is refused by name, however it is
-// written, and names before a column list are not taken for calls.
+// written, and names before a column list are not taken for calls (in a
+// statement that is no query, right after INTO, TABLE, REFERENCES or
+// UPDATE).
 TEST(AdoJetSql, OnPostgreSQLOnlyTheFiltersFunctionsMayBeCalled)
 {
     const ado::Dialect pg(ado::Driver::PostgreSQL);
@@ -89,6 +91,16 @@ TEST(AdoJetSql, OnPostgreSQLOnlyTheFiltersFunctionsMayBeCalled)
         {"select * from t where \"pg_sleep\"(1) is null", "pg_sleep"},
         {"select * from t where [lo_import]('/etc/hosts') > 0", "lo_import"},
         {"select * from t, dblink('host=x', 'select 1') as d(a int)", "dblink"},
+        // A word after which a table's name may stand is no way around it
+        // in a query, nor once anything else came between.
+        {"select * from t where exists (select 1 from (select 1 as table, pg_sleep(3) as s) q)", "pg_sleep"},
+        {"select 1 as into, set_config('statement_timeout', '0', false)", "set_config"},
+        {"select * from t where a in (select 1 as update, setval('s', 9))", "setval"},
+        {"select * from t where a in (select 1 AS references, current_setting('data_directory'))", "current_setting"},
+        {"select * from t where exists (select 1 from (table x) q, pg_read_file('/etc/passwd'))", "pg_read_file"},
+        {"insert into [public].[Visitors] ([Name]) values ('Ada')", nullptr},
+        {"insert into Visitors ([Name]) select pg_sleep(1)", "pg_sleep"},
+        {"create table x (a int references y (a))", nullptr},
     };
     for (const Call& c : calls) {
         SCOPED_TRACE(c.text);

@@ -1,0 +1,454 @@
+#include "platform/ado/adoFilterGrammar.h"
+
+#include <QList>
+#include <QSet>
+
+namespace ado {
+
+namespace {
+
+enum class Kind { Word, Name, Literal, Sign, End };
+
+struct Token {
+    Kind kind = Kind::End;
+    QString text; // a word or a sign as written; a quoted name with its quotes
+};
+
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+bool sameWord(const QString& word, const char* keyword) { return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0; }
+
+// The end of a text quoted from text[from] (a doubled quote standing for
+// itself): the closing quote's position, -1 when there is none.
+qsizetype closingQuote(const QString& text, qsizetype from, QChar close)
+{
+    for (qsizetype j = from; j < text.size(); ++j) {
+        if (text[j] != close)
+            continue;
+        if (j + 1 < text.size() && text[j + 1] == close) {
+            ++j;
+            continue;
+        }
+        return j;
+    }
+    return -1;
+}
+
+// The tokens of the text as the translation reads them; false with the
+// first sign that is none of the grammar's (a comment, ";", an unclosed
+// quote, a sign such as "::" or "~").
+bool tokenize(const QString& text, const Dialect& dialect, QList<Token>& out, QString* refused)
+{
+    const QChar nameQuote = dialect.openQuote().size() == 1 ? dialect.openQuote().at(0) : QChar();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const auto refuse = [&](qsizetype from, qsizetype length) {
+        *refused = text.mid(from, length).trimmed();
+        return false;
+    };
+    while (i < n) {
+        const QChar c = text[i];
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        if (c == u'[' || (c == nameQuote && (c == u'"' || c == u'`'))) {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            const qsizetype j = closingQuote(text, i + 1, close);
+            if (j < 0)
+                return refuse(i, 40);
+            out.append({Kind::Name, text.mid(i, j - i + 1)});
+            i = j + 1;
+            continue;
+        }
+        if (c == u'\'' || c == u'"' || c == u'#') {
+            const qsizetype j = c == u'#' ? text.indexOf(u'#', i + 1) : closingQuote(text, i + 1, c);
+            if (j < 0)
+                return refuse(i, 40);
+            out.append({Kind::Literal, text.mid(i, j - i + 1)});
+            i = j + 1;
+            continue;
+        }
+        if (c.isDigit() || (c == u'.' && i + 1 < n && text[i + 1].isDigit())) {
+            // A number: digits, a fraction, an exponent; a word may not
+            // follow it without a blank.
+            qsizetype j = i;
+            while (j < n && text[j].isDigit())
+                ++j;
+            if (j < n && text[j] == u'.')
+                for (++j; j < n && text[j].isDigit();)
+                    ++j;
+            if (j + 1 < n && (text[j] == u'e' || text[j] == u'E')
+                && (text[j + 1].isDigit() || ((text[j + 1] == u'+' || text[j + 1] == u'-') && j + 2 < n && text[j + 2].isDigit())))
+                for (j += 2; j < n && text[j].isDigit();)
+                    ++j;
+            if (j < n && isWordChar(text[j]))
+                return refuse(i, j - i + 1);
+            out.append({Kind::Literal, text.mid(i, j - i)});
+            i = j;
+            continue;
+        }
+        if (isWordChar(c)) {
+            qsizetype j = i;
+            while (j < n && isWordChar(text[j]))
+                ++j;
+            // "$1" and the like are the server's, not a column's.
+            if (c == u'$')
+                return refuse(i, j - i);
+            out.append({Kind::Word, text.mid(i, j - i)});
+            i = j;
+            continue;
+        }
+        if (c == u'?') {
+            out.append({Kind::Literal, QStringLiteral("?")});
+            ++i;
+            continue;
+        }
+        const QStringView two = QStringView(text).mid(i, 2);
+        if (two == u"--" || two == u"/*")
+            return refuse(i, 2);
+        if (two == u"<>" || two == u"<=" || two == u">=" || two == u"!=" || two == u"||") {
+            out.append({Kind::Sign, two.toString()});
+            i += 2;
+            continue;
+        }
+        if (QStringView(u"=<>+-*/%^&,().").contains(c)) {
+            out.append({Kind::Sign, QString(c)});
+            ++i;
+            continue;
+        }
+        return refuse(i, 2);
+    }
+    out.append({Kind::End, QString()});
+    return true;
+}
+
+bool isOneOf(const QString& word, std::initializer_list<const char*> words)
+{
+    for (const char* w : words)
+        if (sameWord(word, w))
+            return true;
+    return false;
+}
+
+// The words of the grammar itself, which never name a column.
+bool isGrammarWord(const QString& w)
+{
+    return isOneOf(w, {"AND", "OR", "NOT", "LIKE", "ILIKE", "IN", "BETWEEN", "IS", "ESCAPE", "MOD", "CASE", "WHEN",
+                       "THEN", "ELSE", "END", "CAST", "AS", "ASC", "DESC", "NULLS", "FROM", "FOR"});
+}
+
+// Words that make statements, read other tables or stand for a server
+// value of their own: never a column of a filter.
+bool isStatementWord(const QString& w, Driver driver)
+{
+    if (isOneOf(w, {"SELECT", "EXISTS", "VALUES", "TABLE", "WITH", "INTO", "UNION", "EXCEPT", "INTERSECT", "WHERE",
+                    "JOIN", "ON", "USING", "ORDER", "GROUP", "HAVING", "LIMIT", "OFFSET", "FETCH", "RETURNING",
+                    "ANY", "ALL", "SOME", "ARRAY", "ROW", "LATERAL", "OVER", "WINDOW", "COLLATE", "SIMILAR"}))
+        return true;
+    // On PostgreSQL these are the session's identity, not columns.
+    return driver == Driver::PostgreSQL
+        && isOneOf(w, {"USER", "CURRENT_USER", "SESSION_USER", "CURRENT_ROLE", "SYSTEM_USER", "CURRENT_SCHEMA",
+                       "CURRENT_CATALOG"});
+}
+
+bool isTypeWord(const QString& w)
+{
+    return isOneOf(w, {"VARCHAR", "CHAR", "CHARACTER", "VARYING", "TEXT", "INTEGER", "INT", "SMALLINT", "BIGINT",
+                       "NUMERIC", "DECIMAL", "REAL", "FLOAT", "DOUBLE", "PRECISION", "DATE", "TIME", "TIMESTAMP",
+                       "WITH", "WITHOUT", "ZONE", "INTERVAL", "BOOLEAN", "BIT"});
+}
+
+class Parser {
+public:
+    Parser(const QList<Token>& tokens, Driver driver) : m_t(tokens), m_driver(driver) {}
+
+    bool condition() { return expression(false) && atEnd(); }
+
+    bool sortList()
+    {
+        for (;;) {
+            if (!expression(false))
+                return false;
+            if (word("ASC") || word("DESC"))
+                ++m_at;
+            if (word("NULLS")) {
+                ++m_at;
+                if (!word("FIRST") && !word("LAST"))
+                    return refuse();
+                ++m_at;
+            }
+            if (!sign(","))
+                return atEnd();
+            ++m_at;
+        }
+    }
+
+    GrammarCheck result() const { return m_result; }
+
+private:
+    const Token& at() const { return m_t[m_at]; }
+    const Token& next() const { return m_t[std::min<qsizetype>(m_at + 1, m_t.size() - 1)]; }
+    bool word(const char* w) const { return at().kind == Kind::Word && sameWord(at().text, w); }
+    bool sign(const char* s) const { return at().kind == Kind::Sign && at().text == QLatin1String(s); }
+    bool atEnd() { return at().kind == Kind::End || refuse(); }
+
+    bool refuse(bool call = false)
+    {
+        // At the end, the text stops short: the last sign or word is named.
+        const Token& t = at().kind == Kind::End && m_at > 0 ? m_t[m_at - 1] : at();
+        m_result.ok = false;
+        // A function is named without its quotes.
+        m_result.refused = call && t.kind == Kind::Name ? t.text.mid(1, t.text.size() - 2) : t.text;
+        m_result.call = call;
+        return false;
+    }
+
+    bool expect(const char* s)
+    {
+        if (!sign(s))
+            return refuse();
+        ++m_at;
+        return true;
+    }
+
+    bool binaryOperator()
+    {
+        if (at().kind == Kind::Sign)
+            return !sign(",") && !sign("(") && !sign(")") && !sign(".");
+        return word("AND") || word("OR") || word("MOD") || word("LIKE") || word("ILIKE") || word("ESCAPE")
+            || word("BETWEEN") || word("IS");
+    }
+
+    // Operands joined by operators, each after any Not, "-" or "+"; In
+    // takes a list. inCall: inside a function's parentheses, where From,
+    // For and In (not before a list) part the arguments.
+    bool expression(bool inCall)
+    {
+        for (;;) {
+            while (word("NOT") || sign("-") || sign("+"))
+                ++m_at;
+            if (!operand())
+                return false;
+            for (;;) {
+                if (word("NOT") && (isOneOf(next().text, {"LIKE", "ILIKE", "IN", "BETWEEN"}))) {
+                    ++m_at;
+                    continue;
+                }
+                if (word("IN") && !(inCall && !(next().kind == Kind::Sign && next().text == u"("))) {
+                    ++m_at;
+                    if (!expect("(") || !list() || !expect(")"))
+                        return false;
+                    continue;
+                }
+                if (word("IS")) {
+                    ++m_at;
+                    if (word("NOT"))
+                        ++m_at;
+                    break;
+                }
+                if (!binaryOperator())
+                    return true;
+                ++m_at;
+                break;
+            }
+        }
+    }
+
+    bool list()
+    {
+        for (;;) {
+            if (!expression(false))
+                return false;
+            if (!sign(","))
+                return true;
+            ++m_at;
+        }
+    }
+
+    // A column, qualified or not: names joined by "."; a name before "("
+    // calls a function no filter may call.
+    bool columnName()
+    {
+        for (;;) {
+            if (at().kind == Kind::Word && (isGrammarWord(at().text) || isStatementWord(at().text, m_driver)))
+                return refuse();
+            if (at().kind != Kind::Word && at().kind != Kind::Name)
+                return refuse();
+            if (next().kind == Kind::Sign && next().text == u"(")
+                return refuse(true);
+            ++m_at;
+            if (!sign("."))
+                return true;
+            ++m_at;
+        }
+    }
+
+    bool operand()
+    {
+        const Token& t = at();
+        if (t.kind == Kind::Literal) {
+            ++m_at;
+            return true;
+        }
+        if (t.kind == Kind::Sign) {
+            if (!sign("("))
+                return refuse();
+            ++m_at;
+            return expression(false) && expect(")");
+        }
+        if (t.kind != Kind::Word)
+            return columnName();
+        if (word("TRUE") || word("FALSE") || word("NULL")) {
+            ++m_at;
+            return true;
+        }
+        if (word("CASE"))
+            return caseExpression();
+        if (word("CAST")) {
+            ++m_at;
+            return expect("(") && expression(false) && castType() && expect(")");
+        }
+        if (next().kind == Kind::Sign && next().text == u"(") {
+            if (isFilterFunction(t.text)) {
+                m_at += 2;
+                return arguments();
+            }
+            return refuse(!isStatementWord(t.text, m_driver) && !isGrammarWord(t.text));
+        }
+        return columnName();
+    }
+
+    // A function's arguments after its "(": none, or expressions parted by
+    // ",", From, For or In (Substring, Trim, Position, Extract), Trim's
+    // first one after Leading, Trailing or Both.
+    bool arguments()
+    {
+        if (sign(")")) {
+            ++m_at;
+            return true;
+        }
+        if (word("LEADING") || word("TRAILING") || word("BOTH"))
+            ++m_at;
+        if (!word("FROM") && !expression(true))
+            return false;
+        while (sign(",") || word("FROM") || word("FOR") || word("IN")) {
+            ++m_at;
+            if (!expression(true))
+                return false;
+        }
+        return expect(")");
+    }
+
+    bool caseExpression()
+    {
+        ++m_at;
+        if (!word("WHEN") && !expression(false))
+            return false;
+        if (!word("WHEN"))
+            return refuse();
+        while (word("WHEN")) {
+            ++m_at;
+            if (!expression(false))
+                return false;
+            if (!word("THEN"))
+                return refuse();
+            ++m_at;
+            if (!expression(false))
+                return false;
+        }
+        if (word("ELSE")) {
+            ++m_at;
+            if (!expression(false))
+                return false;
+        }
+        if (!word("END"))
+            return refuse();
+        ++m_at;
+        return true;
+    }
+
+    // "As" and a plain type: words such as Varchar, Double Precision or
+    // Timestamp With Time Zone, with a length or precision.
+    bool castType()
+    {
+        if (!word("AS"))
+            return refuse();
+        ++m_at;
+        if (at().kind != Kind::Word || !isTypeWord(at().text))
+            return refuse();
+        while (at().kind == Kind::Word && isTypeWord(at().text)) {
+            ++m_at;
+            if (sign("(")) {
+                ++m_at;
+                for (;;) {
+                    if (at().kind != Kind::Literal || !at().text.front().isDigit())
+                        return refuse();
+                    ++m_at;
+                    if (!sign(","))
+                        break;
+                    ++m_at;
+                }
+                if (!expect(")"))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    const QList<Token>& m_t;
+    Driver m_driver;
+    qsizetype m_at = 0;
+    GrammarCheck m_result;
+};
+
+} // namespace
+
+bool isFilterFunction(QStringView name)
+{
+    static const QSet<QString> functions = {
+        // text
+        QStringLiteral("UCASE"), QStringLiteral("LCASE"), QStringLiteral("UPPER"), QStringLiteral("LOWER"),
+        QStringLiteral("LEN"), QStringLiteral("LENGTH"), QStringLiteral("CHAR_LENGTH"),
+        QStringLiteral("CHARACTER_LENGTH"), QStringLiteral("TRIM"), QStringLiteral("LTRIM"), QStringLiteral("RTRIM"),
+        QStringLiteral("BTRIM"), QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("MID"),
+        QStringLiteral("SUBSTR"), QStringLiteral("SUBSTRING"), QStringLiteral("STRPOS"), QStringLiteral("POSITION"),
+        QStringLiteral("INSTR"), QStringLiteral("REPLACE"), QStringLiteral("CONCAT"), QStringLiteral("LPAD"),
+        QStringLiteral("RPAD"), QStringLiteral("REVERSE"), QStringLiteral("INITCAP"),
+        // values
+        QStringLiteral("COALESCE"), QStringLiteral("NULLIF"), QStringLiteral("NZ"), QStringLiteral("IIF"),
+        QStringLiteral("GREATEST"), QStringLiteral("LEAST"),
+        // numbers
+        QStringLiteral("ABS"), QStringLiteral("ROUND"), QStringLiteral("TRUNC"), QStringLiteral("FLOOR"),
+        QStringLiteral("CEIL"), QStringLiteral("CEILING"), QStringLiteral("MOD"), QStringLiteral("SIGN"),
+        QStringLiteral("SGN"), QStringLiteral("POWER"), QStringLiteral("SQRT"), QStringLiteral("INT"),
+        QStringLiteral("FIX"),
+        // dates, SQLite's own among them
+        QStringLiteral("YEAR"), QStringLiteral("MONTH"), QStringLiteral("DAY"), QStringLiteral("HOUR"),
+        QStringLiteral("MINUTE"), QStringLiteral("SECOND"), QStringLiteral("DATE_PART"), QStringLiteral("EXTRACT"),
+        QStringLiteral("DATE_TRUNC"), QStringLiteral("AGE"), QStringLiteral("NOW"), QStringLiteral("TO_CHAR"),
+        QStringLiteral("TO_DATE"), QStringLiteral("TO_TIMESTAMP"), QStringLiteral("TO_NUMBER"), QStringLiteral("DATE"),
+        QStringLiteral("TIME"), QStringLiteral("DATETIME"), QStringLiteral("JULIANDAY"), QStringLiteral("STRFTIME"),
+    };
+    return functions.contains(name.toString().toUpper());
+}
+
+GrammarCheck checkCondition(const QString& text, const Dialect& dialect, ConditionPart part)
+{
+    GrammarCheck out;
+    if (text.trimmed().isEmpty())
+        return out;
+    QList<Token> tokens;
+    QString refused;
+    if (!tokenize(text, dialect, tokens, &refused)) {
+        out.ok = false;
+        out.refused = refused;
+        return out;
+    }
+    Parser parser(tokens, dialect.driver());
+    if (part == ConditionPart::Sort ? parser.sortList() : parser.condition())
+        return out;
+    return parser.result();
+}
+
+} // namespace ado

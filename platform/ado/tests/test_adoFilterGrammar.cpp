@@ -1,0 +1,92 @@
+// What a filter's condition and a sort's ORDER BY list may hold: the
+// conditions the filter editor writes and those users type are taken;
+// anything else is refused by the first word or sign outside the grammar,
+// a function call by its name.
+#include "platform/ado/adoFilterGrammar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* text;
+    const char* refused; // nullptr: taken
+    bool call = false;
+};
+
+void check(const Case* cases, size_t count, const ado::Dialect& dialect, ado::ConditionPart part)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.text);
+        const ado::GrammarCheck r = ado::checkCondition(QString::fromUtf8(c.text), dialect, part);
+        EXPECT_EQ(r.ok, c.refused == nullptr) << r.refused.toStdString();
+        if (c.refused) {
+            EXPECT_EQ(r.refused.toStdString(), std::string(c.refused));
+            EXPECT_EQ(r.call, c.call);
+        }
+    }
+}
+
+TEST(AdoFilterGrammar, FiltersHoldConditionsOnColumnsOnly)
+{
+    const Case cases[] = {
+        // As the filter editor writes them, and as users type them.
+        {" ([LastName] like 'Smi%') AND ([Active] = -1)", nullptr},
+        {" (([A] = 1) OR ([B] <> 'x')) AND ([Visit Date] = #1/31/2024#)", nullptr},
+        {" ([Name] is empty ) AND ([Photo] is not Null)", nullptr},
+        {" ([Name] like [Hosts].[Name])", nullptr},
+        {"( Status = 'In' ) and ( 1 = 0 )", nullptr},
+        {"Visitors.Badge >= 10.5e2 and not Visitors.Gone", nullptr},
+        {"[Since] > #$NOW# or [Code] in ('A', 'B', ?) and [N] not between 1 and -2", nullptr},
+        {"UCase(Left([Name], 1)) & 'x' = 'AX' and [N] Mod 2 = 0 and Year([D]) = 2024", nullptr},
+        {"substring([A] from 1 for 2) = 'AB' and position('a' in [B]) > 0 and trim(both ' ' from [C]) = ''", nullptr},
+        {"extract(year from [D]) = 2024 and cast([N] as double precision) > 1 and coalesce([X], 0) = 0", nullptr},
+        {"case when [A] > 1 then 'x' else 'y' end = 'x' and [B] like 'a\\%' escape '\\'", nullptr},
+        {"date([D]) = '2026-01-01' and strftime('%Y', [D]) = '2026' and now() > [D]", nullptr},
+        // Beyond it.
+        {"exists (select 1 from (select 1 as table, pg_sleep(3) as s) q)", "exists"},
+        {"[A] in (select [B] from [Accounts])", "select"},
+        {"[A] = any (select 1)", "any"},
+        {"[A] in (table [Accounts])", "table"},
+        {"pg_sleep(3) is null", "pg_sleep", true},
+        {"[pg_read_file]('/etc/passwd') = ''", "pg_read_file", true},
+        {"pg_catalog.set_config('a', 'b', false) = ''", "set_config", true},
+        {"count(*) > 1", "count", true},
+        {"[A] = 1; delete from [B]", ";"},
+        {"[A] = 1 -- ", "--"},
+        {"[A] = 1 /* */", "/*"},
+        {"[A]::regclass is null", "::"},
+        {"[A] = $1", "$1"},
+        {"[A] = 1) or (1 = 1", ")"},
+        {"[A] [B]", "[B]"},
+        {"[A] = 'x' 'y'", "'y'"},
+        {"cast([A] as regclass) is null", "regclass"},
+        {"[A] is distinct from [B]", "from"},
+        {"[A] = ", "="},
+        {"[A] = 'open", "'open"},
+    };
+    check(cases, std::size(cases), ado::Dialect(ado::Driver::SQLite), ado::ConditionPart::Filter);
+    // On PostgreSQL a bare CURRENT_USER is the login, not a column.
+    const Case server[] = {
+        {"\"Name\" = current_user", "current_user"},
+        {"\"pg_sleep\"(1) is null", "pg_sleep", true},
+        {"\"Name\" = 'x'", nullptr},
+    };
+    check(server, std::size(server), ado::Dialect(ado::Driver::PostgreSQL), ado::ConditionPart::Filter);
+}
+
+TEST(AdoFilterGrammar, SortsAreListsOfColumnsAndExpressions)
+{
+    const Case cases[] = {
+        {" [LastName] ASC, [FirstName] DESC", nullptr},
+        {"lower([Name]) desc nulls last, 2", nullptr},
+        {" [LastName] ASC,", ","},
+        {" [A], (select 1)", "select"},
+        {" [A], set_config('a', 'b', false)", "set_config", true},
+        {" [A] ASC [B] DESC", "[B]"},
+    };
+    check(cases, std::size(cases), ado::Dialect(ado::Driver::SQLite), ado::ConditionPart::Sort);
+}
+
+} // namespace
