@@ -54,8 +54,9 @@ QString captureImageToFile(const QString& path, const QString& device, bool show
         target = askPictureSavePath(QStringLiteral("new"), parent);
     if (target.isEmpty())
         return {};
+    // A captured picture never goes through a link put under its name.
     QString error;
-    if (!modImageFiles::savePicture(picture->image(), target, 90, &error)) {
+    if (!modImageFiles::savePicture(picture->image(), target, 90, &error, modImageFiles::Links::refuse)) {
         modCLShare::showMessage(error, mb::OKOnly | mb::Critical, modL10::tr(QStringLiteral("Save Image as...")), false);
         return {};
     }

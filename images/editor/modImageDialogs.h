@@ -20,8 +20,9 @@ PicturePtr showImageEditorDialog(PicturePtr picture, bool enableCrop, clsImageAt
 PicturePtr showCaptureImageDialog(const QString& device, bool showDialog, bool edit, QWidget* parent);
 
 // Captures (and edits, when asked) a picture and saves it: to the path
-// given, or where the user chooses when none is. The path written, or
-// empty when cancelled or when the file could not be written (told).
+// given, or where the user chooses when none is; never through a link at
+// that name (refused, told). The path written, or empty when cancelled or
+// when the file could not be written (told).
 QString captureImageToFile(const QString& path, const QString& device, bool showDevices, bool edit, QWidget* parent);
 
 // The "Save Image as..." dialog of a picture, proposing the name given: it

@@ -1,6 +1,7 @@
 #include "images/files/modImageFiles.h"
 
 #include "core/container/modPictureFile.h"
+#include "core/files/modBasicFileOperations.h"
 #include "core/files/modRegularFile.h"
 #include "images/files/modFreeImageWriter.h"
 #include "texts/modL10.h"
@@ -11,9 +12,16 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace modImageFiles {
 
@@ -100,7 +108,62 @@ bool isWritable(const QString& path)
     return kind && (kind->qtFormat || kind->freeImageFormat != kNone);
 }
 
-bool savePicture(const QImage& image, const QString& path, int jpegQuality, QString* error)
+bool isLink(const QString& path)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+QString linkRefusal(const QString& path)
+{
+    return modL10::tr(QStringLiteral("{%s} is a link to another file: the picture is not saved through it."), path);
+}
+
+namespace {
+
+// Puts the bytes at path without following a link there: they go into a
+// new file of the folder (made exclusively, so never through a link) and
+// that file takes the name, replacing the name itself, whatever a link
+// planted meanwhile pointed to. The name is first opened without
+// following a link, and a link or anything but a regular file is refused.
+// A replaced file's mode is kept; a new one gets the user's usual mode.
+bool writeRefusingLinks(const QByteArray& bytes, const QString& path, QString* error)
+{
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    uint32_t mode = modBasicFileOperations::newFileMode();
+    const int existing = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (existing < 0 && errno == ELOOP)
+        return fail(linkRefusal(path));
+    if (existing >= 0) {
+        struct stat st = {};
+        const bool regular = ::fstat(existing, &st) == 0 && S_ISREG(st.st_mode);
+        ::close(existing);
+        if (!regular)
+            return fail(modRegularFile::message(modRegularFile::Status::NotRegular, path));
+        mode = st.st_mode & 07777;
+    }
+    QTemporaryFile part(QFileInfo(path).absolutePath() + QStringLiteral("/.") + QFileInfo(path).fileName()
+                        + QStringLiteral(".XXXXXX"));
+    if (!part.open())
+        return fail(part.errorString());
+    errno = 0;
+    if (part.write(bytes) != bytes.size() || !part.flush() || ::fsync(part.handle()) != 0
+        || ::fchmod(part.handle(), static_cast<mode_t>(mode)) != 0)
+        return fail(errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : part.errorString());
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), name.constData()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    part.setAutoRemove(false);
+    return true;
+}
+
+} // namespace
+
+bool savePicture(const QImage& image, const QString& path, int jpegQuality, QString* error, Links links)
 {
     const auto fail = [&](const QString& why) {
         if (error)
@@ -121,6 +184,8 @@ bool savePicture(const QImage& image, const QString& path, int jpegQuality, QStr
         encode(image.convertToFormat(QImage::Format_RGB888), *kind, jpegQuality, error);
     if (!bytes)
         return false;
+    if (links == Links::refuse)
+        return writeRefusingLinks(*bytes, path, error);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
         return fail(file.errorString());

@@ -234,6 +234,12 @@ void jRecordModify::capturePath(jRecordItem* item)
     QString target = modRecordEntry::autonamePath(
         format->getAutonameFormat(), [this](const QString& column) { return fieldText(column); },
         modRecordEntry::pictureFolders());
+    // Anyone who may write to the shared folder may have put a link under
+    // the name: the picture is not taken for it.
+    if (!target.isEmpty() && modImageFiles::isLink(target)) {
+        modCLShare::showMessage(modImageFiles::linkRefusal(target), mb::OKOnly | mb::Exclamation, QString(), false);
+        return;
+    }
     if (!target.isEmpty() && QFileInfo::exists(target)
         && !modMSGFile::confirmReplaceExistingFile(target, modL10::tr(QStringLiteral("Ca&pture...")).remove(u'&')))
         return;

@@ -26,6 +26,7 @@
 #include "records/lists/frmDropDownListProperties.h"
 #include "records/lists/frmDropDownListsSetup.h"
 #include "records/format/frmZDOColumnFormatText.h"
+#include "images/files/modImageFiles.h"
 #include "records/tests/recordTestSupport.h"
 #include "testsupport/fakeShellServices.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -301,6 +302,20 @@ protected:
                                                rights, nullptr, attributes));
         editor->setRecordView(&view);
         editor->show();
+    }
+
+    // Opens the form with the picture path column capturing from the
+    // scanner's test device into the picture folder.
+    void openCapturingInto(const QString& pictures)
+    {
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        testfakes::shellHost().settings.insert(QStringLiteral("PictureFolders"), pictures);
+        const QString device = recordTests::testCaptureDevice();
+        ASSERT_FALSE(device.isEmpty());
+        for (auto& a : attributes)
+            if (a.getColumnName() == QLatin1String("picpath"))
+                dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject())->setDeviceName(device);
+        open();
     }
 
     // The item the user sees: the view control's while browsing, the modify
@@ -814,14 +829,7 @@ TEST_F(RecordForm, CapturedPicturesNamedFromHostileValuesStayInThePictureFolder)
 {
     QTemporaryDir root;
     const QString pictures = QDir(root.path()).filePath(QStringLiteral("pictures"));
-    ASSERT_TRUE(QDir().mkpath(pictures));
-    testfakes::shellHost().settings.insert(QStringLiteral("PictureFolders"), pictures);
-    const QString device = recordTests::testCaptureDevice();
-    ASSERT_FALSE(device.isEmpty());
-    for (auto& a : attributes)
-        if (a.getColumnName() == QLatin1String("picpath"))
-            dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject())->setDeviceName(device);
-    open();
+    openCapturingInto(pictures);
     const auto filesUnder = [&] {
         QStringList files;
         QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
@@ -858,6 +866,63 @@ TEST_F(RecordForm, CapturedPicturesNamedFromHostileValuesStayInThePictureFolder)
     EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
     EXPECT_EQ(item("picpath")->getText(), QString());
     EXPECT_EQ(filesUnder().size(), 3);
+}
+
+// A link put in the shared picture folder under the name a capture takes
+// is refused, naming it: the file it leads to, elsewhere, is never
+// written, and the field stays empty. A plain file there is replaced as a
+// file of its own.
+TEST_F(RecordForm, ACaptureRefusesALinkPlantedUnderItsNameInThePictureFolder)
+{
+    QTemporaryDir root;
+    const QString pictures = QDir(root.path()).filePath(QStringLiteral("pictures"));
+    openCapturingInto(pictures);
+    const QString victim = QDir(root.path()).filePath(QStringLiteral("private.txt"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's own file");
+    }
+    const QString planted = QDir(pictures).filePath(QStringLiteral("Smith_B1.jpg"));
+    ASSERT_TRUE(QFile::link(victim, planted));
+    const auto capture = [&] {
+        editor->executeAdd();
+        QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name")), QStringLiteral("Smith"));
+        QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("badge")), QStringLiteral("B1"));
+        auto menu = editor->jRecordData1->jrmRecordsControl->imagePathMenu(item("picpath"));
+        ASSERT_NE(menu, nullptr);
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(mb::Yes);
+        menu->findChild<QAction*>(QStringLiteral("mnuCaptureForPath"))->trigger();
+    };
+    capture();
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(modMessageBox::recorder().last().text, modImageFiles::linkRefusal(planted));
+    EXPECT_EQ(item("picpath")->getText(), QString());
+    EXPECT_EQ(QFileInfo(planted).symLinkTarget(), victim);
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the user's own file"));
+    editor->executeCancel();
+
+    // The capture's save itself opens the name without following a link
+    // (one put there after the window looked).
+    QImage shot(8, 8, QImage::Format_RGB32);
+    shot.fill(Qt::red);
+    QString why;
+    EXPECT_FALSE(modImageFiles::savePicture(shot, planted, 90, &why, modImageFiles::Links::refuse));
+    EXPECT_EQ(why, modImageFiles::linkRefusal(planted));
+    EXPECT_EQ(QFileInfo(planted).symLinkTarget(), victim);
+    ASSERT_TRUE(QFile::remove(planted));
+    {
+        QFile plain(planted);
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        plain.write("an earlier picture");
+    }
+    capture();
+    EXPECT_EQ(item("picpath")->getText(), planted);
+    EXPECT_FALSE(QFileInfo(planted).isSymLink());
+    EXPECT_FALSE(modImageFiles::loadPicture(planted).isNull());
 }
 
 // A stored value the column's rules would refuse (SQLite keeps any text)
