@@ -406,6 +406,11 @@ void showAccountsUnreadableMessage(const QString& filePath)
     show(key::accountsUnreadable, mb::OKOnly | mb::Critical, key::titleInvalidCompanyFile, {filePath});
 }
 
+void showLogOnLockedMessage(const QString& until)
+{
+    show(key::logOnLocked, mb::OKOnly | mb::Exclamation, key::titleLogOnLocked, {until});
+}
+
 void showAppDataFolderUnusableMessage(const QString& folder)
 {
     show(key::appDataFolderUnusable, mb::OKOnly | mb::Critical, QString(), {folder});

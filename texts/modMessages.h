@@ -150,6 +150,10 @@ bool confirmInvalidCompanyFile(const QString& filePath);
 // The accounts of the company file at the path could not be read: nobody
 // can log in (critical, OK, titled "Invalid Company File").
 void showAccountsUnreadableMessage(const QString& filePath);
+// The name typed into the login takes no log-on at this workstation until
+// the time given (shown in the user's format), after repeated failures
+// (exclamation, OK, titled "Log-On Locked").
+void showLogOnLockedMessage(const QString& until);
 // The application data folder cannot be created or written to: the one
 // message start-up shows before it ends (critical, OK, titled with the
 // program's name).

@@ -7,6 +7,7 @@
 #include "shell/databases/modPasswordHash.h"
 #include "shell/help/modHelp.h"
 #include "shell/startup/frmLogin.h"
+#include "texts/clsRecordingMessageBox.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "shell/startup/modProductBuildCommon.h"
@@ -47,6 +48,7 @@
 #include <QTreeWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,23 @@ protected:
         modMainCommon::setBuildHooks({});
         modProductBuildCommon::resetBuild();
         FreshAppData::TearDown();
+    }
+
+    // The clerk ("clerk", password "right", in no group), the Administrator's
+    // password "admin-pw", and the login's waits between failures left out.
+    static void addClerkAndAdministratorPassword(clsAdminAccUser& clerk, clsStoreLoginAccounts*& login)
+    {
+        const auto acc = modVisitorWindows::accountStore();
+        ASSERT_TRUE(acc);
+        clerk.setUserName(QStringLiteral("clerk"));
+        clerk.setPassword(QStringLiteral("right"));
+        ASSERT_TRUE(acc->addUserWithGroups(clerk, {})) << acc->lastError().toStdString();
+        clsAdminAccUser admin = *acc->getUserFromID(1, false);
+        admin.setPassword(QStringLiteral("admin-pw"));
+        ASSERT_TRUE(acc->modifyUserWithGroups(admin, {1})) << acc->lastError().toStdString();
+        login = dynamic_cast<clsStoreLoginAccounts*>(&modLoginAccounts::service());
+        ASSERT_TRUE(login);
+        login->setWaiter([](int) {});
     }
 
     static void check(QListWidget* list, const QString& text)
@@ -434,17 +453,9 @@ TEST_F(AccountWindows, UserSetupTakesNamesAsTypedAndKeepsWhatItDoesNotEdit)
 TEST_F(AccountWindows, ALockOutOutlivesARestartUntilAnAdministratorClearsIt)
 {
     const auto acc = modVisitorWindows::accountStore();
-    ASSERT_TRUE(acc);
     clsAdminAccUser clerk;
-    clerk.setUserName(QStringLiteral("clerk"));
-    clerk.setPassword(QStringLiteral("right"));
-    ASSERT_TRUE(acc->addUserWithGroups(clerk, {})) << acc->lastError().toStdString();
-    clsAdminAccUser admin = *acc->getUserFromID(1, false);
-    admin.setPassword(QStringLiteral("admin-pw"));
-    ASSERT_TRUE(acc->modifyUserWithGroups(admin, {1})) << acc->lastError().toStdString();
-    auto* login = dynamic_cast<clsStoreLoginAccounts*>(&modLoginAccounts::service());
-    ASSERT_TRUE(login);
-    login->setWaiter([](int) {});
+    clsStoreLoginAccounts* login = nullptr;
+    ASSERT_NO_FATAL_FAILURE(addClerkAndAdministratorPassword(clerk, login));
     const auto attempt = [](frmLogin& dialog, const QString& name, const QString& password) {
         dialog.txtUserName->setText(name);
         dialog.txtPassword->setText(password);
@@ -524,9 +535,10 @@ TEST_F(AccountWindows, ALockOutOutlivesARestartUntilAnAdministratorClearsIt)
         QTest::keyClick(log, Qt::Key_Escape);
     });
     QTest::mouseClick(logs.cmdSecurityLog, Qt::LeftButton);
-    ASSERT_EQ(events.size(), clsAdminDBIAcc::kFreeFailures + 3);
+    ASSERT_EQ(events.size(), clsAdminDBIAcc::kFreeFailures + 4);
     EXPECT_EQ(events.first(), QStringLiteral("Lock-out cleared by Administrator"));
     EXPECT_EQ(events[1], QStringLiteral("Log-on refused: the account is locked"));
+    EXPECT_TRUE(events[2].startsWith(QStringLiteral("Locked at this workstation until "))) << events[2].toStdString();
     EXPECT_EQ(events.last(), QStringLiteral("Failed log-on"));
     EXPECT_EQ(names.count(QStringLiteral("clerk")), events.size());
 
@@ -538,6 +550,81 @@ TEST_F(AccountWindows, ALockOutOutlivesARestartUntilAnAdministratorClearsIt)
     modMessageBox::recorder().clear();
     EXPECT_FALSE(modVisitorWindows::showSecurityLog(main));
     EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("You are not allowed to view the security log."));
+}
+
+// A locked name is told as locked, with until when, for the right password
+// and a wrong one alike, and so is a name with no account after as many
+// failures (the answer tells nothing of which names exist); once the lock
+// is over the right password logs in and the dialog closes. The security
+// log names accounts only: a text typed into the name box that matches
+// none shows as unknown.
+TEST_F(AccountWindows, ALockIsToldAsALockForEveryNameAndTheLogKeepsOnlyAccountNames)
+{
+    clsAdminAccUser clerk;
+    clsStoreLoginAccounts* login = nullptr;
+    ASSERT_NO_FATAL_FAILURE(addClerkAndAdministratorPassword(clerk, login));
+    QDateTime now = QDateTime::currentDateTime();
+    login->setClock([&now] { return now; });
+    const QString lockedUntil = QLocale().toString(now.addMSecs(clsAdminDBIAcc::kFirstLockMs), QLocale::ShortFormat);
+
+    frmLogin dialog;
+    dialog.show();
+    const auto attempt = [&dialog](const QString& name, const QString& password) {
+        modMessageBox::recorder().clear();
+        dialog.txtUserName->setText(name);
+        dialog.txtPassword->setText(password);
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        return modMessageBox::recorder().shown().empty() ? QString() : modMessageBox::recorder().last().text;
+    };
+    const QString invalid = QStringLiteral("The system could not log you on. Make sure that your user name is correct, "
+                                           "then type your password again.");
+    for (const QString& name : {QStringLiteral("clerk"), QStringLiteral("my-Pass-w0rd")}) {
+        SCOPED_TRACE(name.toStdString());
+        for (int i = 0; i < clsAdminDBIAcc::kFreeFailures; ++i)
+            EXPECT_EQ(attempt(name, QStringLiteral("wrong")), invalid);
+        for (const QString& password : {QStringLiteral("wrong"), QStringLiteral("right"), QStringLiteral("right")}) {
+            const QString told = attempt(name, password);
+            EXPECT_TRUE(told.startsWith(QStringLiteral("After repeated failed attempts"))) << told.toStdString();
+            EXPECT_TRUE(told.contains(lockedUntil)) << told.toStdString();
+            EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Log-On Locked"));
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.getExitStatus());
+    }
+
+    now = now.addMSecs(clsAdminDBIAcc::kFirstLockMs + 1);
+    EXPECT_EQ(attempt(QStringLiteral("clerk"), QStringLiteral("right")), QString());
+    EXPECT_TRUE(dialog.getExitStatus());
+    EXPECT_FALSE(dialog.isVisible()) << "the login closes once it succeeds";
+    EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
+
+    {
+        frmLogin next;
+        next.txtUserName->setText(QStringLiteral("Administrator"));
+        next.txtPassword->setText(QStringLiteral("admin-pw"));
+        QTest::mouseClick(next.cmdOK, Qt::LeftButton);
+        ASSERT_TRUE(next.getExitStatus());
+    }
+    frmAdminLogView logs(modMainCommon::mainWindow());
+    QStringList names;
+    QStringList events;
+    whenModalShows([&](QWidget* w) {
+        auto* log = qobject_cast<frmSecurityLog*>(w);
+        ASSERT_TRUE(log);
+        names = column(log->msgSecurityLog, 1);
+        events = column(log->msgSecurityLog, 3);
+        QTest::keyClick(log, Qt::Key_Escape);
+    });
+    QTest::mouseClick(logs.cmdSecurityLog, Qt::LeftButton);
+    // Per name: the free failures, the one that locked, the lock, and the
+    // two refused while locked.
+    ASSERT_EQ(names.size(), 2 * (clsAdminDBIAcc::kFreeFailures + 4));
+    EXPECT_EQ(names.count(QStringLiteral("clerk")), clsAdminDBIAcc::kFreeFailures + 4);
+    EXPECT_EQ(names.count(QStringLiteral("(unknown)")), clsAdminDBIAcc::kFreeFailures + 4);
+    EXPECT_EQ(events.filter(QStringLiteral("Locked at this workstation until ")).size(), 2);
+    const QString file = dumpedCompanyFile();
+    EXPECT_FALSE(file.contains(QStringLiteral("my-Pass-w0rd"), Qt::CaseInsensitive))
+        << "the typed text is in the company file";
 }
 
 TEST_F(AccountWindows, TheGroupSelectorOffersAllGroupsOrAChosenSet)

@@ -17,6 +17,8 @@
 #include "windows/admin/jAdminResCardSourceList.h"
 #include "windows/admin/jFieldMapping.h"
 #include "windows/desk/frmCardholderGroup.h"
+#include "windows/desk/jCompanyForm.h"
+#include "widgets/controls/jHyperLabel.h"
 #include "designer/files/modDesignerFiles.h"
 #include "dialogs/preferences/jSecurityPolicy.h"
 #include "document/clsDocument.h"
@@ -31,6 +33,7 @@
 #include "windows/accounts/jAdminAccFGSelector.h"
 #include "widgets/lists/jItemDescList.h"
 #include "visitor/store/modVisitorStores.h"
+#include "shell/startup/modFirstUseDialogs.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -579,4 +582,48 @@ TEST_F(AdminWindows, CompanyCommandsRefuseAUserWithoutTheirRight)
 
 } // namespace
 
+// A session goes on only after a login. With the desk's company open and
+// nobody logged in to it (the user's account went at another desk, and the
+// desk fell back to its start page), Continue Last Session asks for a
+// login: cancelled, the company closes and no menu of that user is left;
+// answered, the desk comes up for the user who logged in.
+TEST_F(AdminWindows, ContinueLastSessionAsksForALoginWhenNobodyIsLoggedIn)
+{
+    modFirstUseDialogs::setWanted(false);
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(addUser(QStringLiteral("guard"), QStringLiteral("Guards"), {Role::Add}, QStringLiteral("g-pass")));
+    ASSERT_NO_FATAL_FAILURE(addUser(QStringLiteral("clerk"), QStringLiteral("Clerks"), {Role::Add}, QStringLiteral("c-pass")));
+    scriptLogin(QStringLiteral("guard"), QStringLiteral("g-pass"));
+    w->mnuLogOut->trigger();
+    m_login.stop();
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("guard"));
+    const auto acc = modVisitorStores::accounts();
+    ASSERT_TRUE(acc->deleteUser(acc->getUserFromName(QStringLiteral("guard"), false)->getUserID()))
+        << acc->lastError().toStdString();
+    w->reloadUI();
+    ASSERT_EQ(w->stkMain->currentWidget(), w->jCompanyForm1);
+    ASSERT_TRUE(modFileCompany::isCompanyLoaded());
+    const auto continueLastSession = [w] {
+        QTest::mouseClick(w->jCompanyForm1->jhl_last->fraHyperLabel, Qt::LeftButton, {}, QPoint(5, 5));
+    };
 
+    bool asked = false;
+    QPointer<QTimer> cancel = onDialog<frmLogin>([&asked](frmLogin* d) {
+        asked = true;
+        d->cmdCancel->click();
+    });
+    continueLastSession();
+    if (cancel)
+        cancel->deleteLater();
+    EXPECT_TRUE(asked) << "the session went on without a login";
+    EXPECT_FALSE(modFileCompany::isCompanyLoaded());
+    EXPECT_NE(w->stkMain->currentWidget(), w->fraWork);
+    EXPECT_TRUE(modApp::getAdminAccUser()->isBlank());
+
+    scriptLogin(QStringLiteral("clerk"), QStringLiteral("c-pass"));
+    continueLastSession();
+    m_login.stop();
+    EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
+    EXPECT_TRUE(modFileCompany::isCompanyLoaded());
+}

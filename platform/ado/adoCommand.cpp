@@ -187,23 +187,23 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
         // A statement without parameters runs as it is: PostgreSQL cannot
         // prepare statements that change the structure (CREATE, ALTER).
         if (!query.exec(m_text))
-            return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+            return m_error.fail(errProvider, sqlErrorText(query.lastError(), m_connection->database()));
     } else {
         if (!prepared && !query.prepare(m_text))
-            return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+            return m_error.fail(errProvider, sqlErrorText(query.lastError(), m_connection->database()));
         for (const QVariant& v : m_positional)
             query.addBindValue(toBindValue(v));
         for (const auto& p : m_named)
             query.bindValue(p.first, toBindValue(p.second));
         if (!query.exec())
-            return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+            return m_error.fail(errProvider, sqlErrorText(query.lastError(), m_connection->database()));
     }
 
     if (forRows && !out) {
         // A probe: the engine's answer to the first fetch is all it needs.
         query.next();
         if (query.lastError().isValid())
-            return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+            return m_error.fail(errProvider, sqlErrorText(query.lastError(), m_connection->database()));
     } else if (forRows) {
         const QSqlRecord rec = query.record();
         const Driver driver = m_connection->driver();
@@ -228,7 +228,7 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
             out->rows.append(std::move(row));
         }
         if (query.lastError().isValid())
-            return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+            return m_error.fail(errProvider, sqlErrorText(query.lastError(), m_connection->database()));
         if (keep) {
             query.finish();
             m_connection->keepPrepared(m_text, std::move(kept));

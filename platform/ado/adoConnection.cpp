@@ -106,6 +106,15 @@ QString sqlErrorText(const QSqlError& error)
     return db;
 }
 
+QString sqlErrorText(const QSqlError& error, const QSqlDatabase& db)
+{
+    const QString text = sqlErrorText(error);
+    if (!text.contains(QLatin1String("disk I/O error"), Qt::CaseInsensitive))
+        return text;
+    const QString system = sqliteSystemError(db);
+    return system.isEmpty() ? text : text + QStringLiteral(" (") + system + u')';
+}
+
 Connection::Connection()
     : m_name(QStringLiteral("ado_connection_%1").arg(g_nextConnection.fetch_add(1)))
 {
@@ -260,7 +269,7 @@ bool Connection::open(const QString& connectionString, const QString& password)
             // keeping it in the QSqlDatabase.
             ok = db.open(user, secret);
             if (!ok)
-                m_error.fail(errProvider, sqlErrorText(db.lastError()));
+                m_error.fail(errProvider, sqlErrorText(db.lastError(), db));
         }
         if (ok && driver == Driver::SQLite) {
             // Sorts and temporary results stay in memory: spilled to temporary
@@ -449,7 +458,7 @@ bool Connection::changeTransaction(bool inTransaction, bool (QSqlDatabase::*chan
     if (!(db.*change)()) {
         if (ending)
             m_inTransaction = false;
-        return m_error.fail(errProvider, sqlErrorText(db.lastError()));
+        return m_error.fail(errProvider, sqlErrorText(db.lastError(), db));
     }
     m_inTransaction = !inTransaction;
     return true;

@@ -131,6 +131,10 @@ private:
 
 // The text of a Qt SQL error: the database's own message when it gave one.
 QString sqlErrorText(const QSqlError& error);
+// The same, with the system's words for an SQLite "disk I/O error" added
+// where the engine kept them ("disk I/O error (No space left on device)"):
+// a full disk and a failed read or write are told apart by them.
+QString sqlErrorText(const QSqlError& error, const QSqlDatabase& db);
 
 // Whether Qt has the database driver of that name (QSQLITE, QPSQL, ...).
 // A driver found once counts as there for the rest of the run: asking Qt

@@ -925,6 +925,32 @@ QStringList sqliteDeclaredTypes(const QSqlQuery& query) { return eachColumn(quer
 
 QStringList sqliteColumnNames(const QSqlQuery& query) { return eachColumn(query, &sqlite3_column_name); }
 
+bool sqliteTransactionOpen(const QSqlDatabase& db)
+{
+    sqlite3* handle = handleOf(db);
+    return handle && sqlite3_get_autocommit(handle) == 0;
+}
+
+QString sqliteSystemError(const QSqlDatabase& db)
+{
+    sqlite3* handle = handleOf(db);
+    const int code = handle ? sqlite3_system_errno(handle) : 0;
+    // In English whatever the user's locale: the texts shown are matched
+    // against these words.
+    switch (code) {
+    case 0:
+        return QString();
+    case ENOSPC:
+        return QStringLiteral("No space left on device");
+    case EFBIG:
+        return QStringLiteral("File too large");
+    case EDQUOT:
+        return QStringLiteral("Disk quota exceeded");
+    default:
+        return QStringLiteral("system error %1").arg(code);
+    }
+}
+
 } // namespace ado
 
 namespace ado {

@@ -89,6 +89,13 @@ private:
 // case folding), registered on the connection when it lacks it. Empty when
 // the connection is not SQLite or the collation cannot be registered.
 QString sqliteCaseFoldingCollation(const Connection& connection);
+// The system's words for the error of the last failed file operation of an
+// SQLite database ("No space left on device"); empty when there was none
+// or the database is no open SQLite one.
+QString sqliteSystemError(const QSqlDatabase& db);
+// The open SQLite database is inside a transaction (the engine ends one by
+// itself after some failures).
+bool sqliteTransactionOpen(const QSqlDatabase& db);
 
 // The keys of a query that ends in ORDER BY, in the order the engine gives
 // them, sorted here rather than by the engine's sorter: keySelect names the

@@ -69,6 +69,23 @@ CREATE TABLE accUser (
 );
 CREATE UNIQUE INDEX accUser_UserName ON accUser (lower(UserName));
 
+-- Failed log-ons counted per workstation, so that failures at one desk
+-- lock the name at that desk only: UserID is the account's, or 0 for a
+-- name with no account, which NameKey then stands for by a short digest
+-- (the typed text, a password typed into the name box included, is never
+-- kept). The name takes no log-on at that workstation before LockedUntil
+-- (milliseconds since 1970, UTC). The account's own FailedLogins and
+-- LockedUntil columns are kept for files an earlier version wrote.
+CREATE TABLE accLogonFailure (
+    ID          INTEGER PRIMARY KEY AUTOINCREMENT,
+    UserID      INTEGER NOT NULL DEFAULT 0,
+    NameKey     TEXT NOT NULL DEFAULT '',
+    Workstation TEXT NOT NULL DEFAULT '',
+    Failures    INTEGER NOT NULL DEFAULT 0,
+    LockedUntil BIGINT NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX accLogonFailure_Key ON accLogonFailure (UserID, NameKey, Workstation);
+
 CREATE TABLE accFunctionalGroup (
     ID      INTEGER PRIMARY KEY AUTOINCREMENT,
     Name    TEXT NOT NULL DEFAULT '',
@@ -195,8 +212,10 @@ CREATE INDEX logEquipment_PersonLog ON logEquipment (PersonLogID);
 CREATE INDEX logEquipment_Equipment ON logEquipment (EquipmentID, FlagID);
 CREATE INDEX logEquipment_Flag ON logEquipment (FlagID);
 
--- Failed log-ons and lock-outs cleared, whichever desk they happened at.
--- UserName is the name as typed; UserID the account's when there is one.
+-- Failed log-ons, lock-outs and lock-outs cleared, whichever desk they
+-- happened at. UserName is the account's name when the typed name matched
+-- one (UserID is then its ID), else empty: a typed text that matched no
+-- account is never kept.
 CREATE TABLE logSecurity (
     ID          INTEGER PRIMARY KEY AUTOINCREMENT,
     DateOfEvent DATETIME,

@@ -5,6 +5,7 @@
 // (clsCompanyAccounts).
 #include "shell/databases/clsAdminAccUser.h"
 
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,18 @@ public:
     virtual AdminAccUserPtr getUserAccount(const QString& userName) = 0;
     // The name and password verify against the stored account.
     virtual bool isValidPassword(const QString& userName, const QString& password) = 0;
+    // A log-on attempt. Refused with lockedUntil set: the name takes no
+    // log-on at this workstation before then, whatever the password (a
+    // name with no account alike, so a lock tells nothing of which names
+    // exist). A store without lock-outs checks the password alone.
+    struct LogOn {
+        bool valid = false;
+        QDateTime lockedUntil;
+    };
+    virtual LogOn checkLogOn(const QString& userName, const QString& password)
+    {
+        return {isValidPassword(userName, password), QDateTime()};
+    }
     // The user name of the account with that ID; empty when there is none.
     virtual QString getUserNameFromID(int32_t userID) = 0;
 };

@@ -40,10 +40,12 @@ constexpr Sign kSigns[] = {
     {"database schema is locked", Kind::Busy},
     {"readonly database", Kind::ReadOnly},
     {"read-only", Kind::ReadOnly},
-    {"disk I/O error", Kind::WriteFailed},
+    // Before "disk I/O error": the system's words the data layer adds to it.
     {"database or disk is full", Kind::WriteFailed},
     {"File too large", Kind::WriteFailed},
     {"No space left", Kind::WriteFailed},
+    {"Disk quota exceeded", Kind::WriteFailed},
+    {"disk I/O error", Kind::IOFailed},
     {"unable to open database", Kind::CannotOpen},
     {"Could not find file", Kind::CannotOpen},
     {"file is not a database", Kind::Damaged},
@@ -74,6 +76,8 @@ QString describe(const QString& engineText, const QString& database, const QStri
         return modCatalogue::text(key::databaseReadOnly, {name});
     case Kind::WriteFailed:
         return modCatalogue::text(key::databaseNotWritten, {name});
+    case Kind::IOFailed:
+        return modCatalogue::text(key::databaseIOFailed, {name});
     case Kind::CannotOpen:
         return modCatalogue::text(key::databaseNotOpened, {name});
     case Kind::Damaged:

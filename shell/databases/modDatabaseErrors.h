@@ -3,7 +3,10 @@
 // English and name no file ("database is locked", "attempt to write a
 // readonly database", "disk I/O error"); the text shown says what failed,
 // names the file (or the server's database) and keeps the engine's words
-// only where no better is known.
+// only where no better is known. SQLite says "disk I/O error" for a full
+// disk, a file-size limit and a failed read or write alike; the data layer
+// adds the system's own words where it has them ("disk I/O error (No space
+// left on device)"), which tell the first two from the last.
 #include <QString>
 
 namespace modDatabaseErrors {
@@ -13,6 +16,7 @@ enum class Kind {
     Busy,        // another program holds the file locked
     ReadOnly,    // the file or its folder may not be written
     WriteFailed, // the disk is full or a file-size limit was reached
+    IOFailed,    // the system failed a read or write of the file (not for want of room)
     CannotOpen,  // missing, or not allowed to be opened
     Damaged,     // not a database, or its pages are damaged
     Unreachable, // the database server does not answer or dropped the connection

@@ -78,10 +78,17 @@ void frmLogin::cmdOK_Click()
         return;
     infLoginAccounts& accounts = modLoginAccounts::service();
     AdminAccUserPtr account;
-    if (accounts.isValidPassword(userName, txtPassword->text()))
+    const infLoginAccounts::LogOn logOn = accounts.checkLogOn(userName, txtPassword->text());
+    if (logOn.valid)
         account = accounts.getUserAccount(userName);
     if (!account) {
-        modStartupMessages::showInvalidPasswordMessage();
+        // A lock is told as a lock, for whatever password: the name takes
+        // no log-on here until then (a name with no account is locked
+        // alike, so this tells nothing of which names exist).
+        if (logOn.lockedUntil.isValid())
+            modStartupMessages::showLogOnLockedMessage(logOn.lockedUntil);
+        else
+            modStartupMessages::showInvalidPasswordMessage();
         txtPassword->setFocus();
         txtPassword->selectAll();
         return;

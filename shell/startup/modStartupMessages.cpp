@@ -3,6 +3,8 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMessages.h"
 
+#include <QLocale>
+
 // The start-up boxes are those of the message catalogues: one text, one
 // style and one set of translations for each.
 namespace modStartupMessages {
@@ -12,6 +14,11 @@ void showStartupErrorText(const QString& text) { modCaptionsCommon::showStartupE
 bool confirmRunAutoRepair(const QString&) { return modCaptionsCommon::confirmRunAutoRepair(); }
 
 void showInvalidPasswordMessage() { modCaptionsCommon::showInvalidPasswordMessage(); }
+
+void showLogOnLockedMessage(const QDateTime& until)
+{
+    modMessages::showLogOnLockedMessage(QLocale().toString(until.toLocalTime(), QLocale::ShortFormat));
+}
 
 void showAccountsUnreadableMessage(const QString& companyFilePath)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The boxes that start-up and the login show. Each English text is the key
 // of the language database.
+#include <QDateTime>
 #include <QString>
 
 namespace modStartupMessages {
@@ -12,6 +13,8 @@ void showStartupErrorText(const QString& text);
 bool confirmRunAutoRepair(const QString& programName);
 // The login refused the user name or the password.
 void showInvalidPasswordMessage();
+// The name takes no log-on at this workstation until the time given.
+void showLogOnLockedMessage(const QDateTime& until);
 // The company file's account table could not be read: nobody logs in.
 void showAccountsUnreadableMessage(const QString& companyFilePath);
 

@@ -3,7 +3,9 @@
 #include "shell/databases/modPasswordHash.h"
 #include "texts/modL10.h"
 
+#include <QCryptographicHash>
 #include <QSet>
+#include <QSysInfo>
 
 namespace {
 
@@ -66,6 +68,17 @@ constexpr char kCannotDeleteUser[] = "Cannot delete Built-in-User \"{%s}\".";
 constexpr char kCannotModifyUser[] = "Cannot modify Built-in-User \"{%s}\".";
 constexpr char kCannotRemoveGroup[] = "Cannot remove Built-in-Functional Group \"{%s}\".";
 constexpr char kCannotModifyGroup[] = "Cannot modify Built-in-Functional Group \"{%s}\".";
+
+// Failures and lock of the first row (none: no failure).
+clsAdminDBIAcc::LoginState stateFromRows(const clsCompanyStore::Rows& rows)
+{
+    clsAdminDBIAcc::LoginState state;
+    if (!rows.isEmpty()) {
+        state.failures = rows.first().value(0).toInt();
+        state.lockedUntilMs = rows.first().value(1).toLongLong();
+    }
+    return state;
+}
 
 } // namespace
 
@@ -165,56 +178,137 @@ qint64 clsAdminDBIAcc::lockDelayMs(int32_t failures)
     return std::min(delay, kMaxLockMs);
 }
 
+QString clsAdminDBIAcc::workstation() const
+{
+    return m_workstation.isEmpty() ? QSysInfo::machineHostName() : m_workstation;
+}
+
 std::optional<clsAdminDBIAcc::LoginState> clsAdminDBIAcc::getLoginState(int32_t userID)
 {
     Rows rows;
-    if (!query(QStringLiteral("SELECT FailedLogins, LockedUntil FROM accUser WHERE ID = ?"), {userID}, rows))
+    if (!query(QStringLiteral("SELECT ID FROM accUser WHERE ID = ?"), {userID}, rows))
         return std::nullopt;
     if (rows.isEmpty()) {
         fail(modL10::getLocalizedString(QStringLiteral("The user no longer exists.")));
         return std::nullopt;
     }
-    LoginState state;
-    state.failures = rows.first().value(0).toInt();
-    state.lockedUntilMs = rows.first().value(1).toLongLong();
-    return state;
+    if (!query(QStringLiteral("SELECT SUM(Failures), MAX(LockedUntil) FROM accLogonFailure WHERE UserID = ? AND NameKey = ''"),
+               {userID}, rows))
+        return std::nullopt;
+    return stateFromRows(rows);
 }
 
 bool clsAdminDBIAcc::clearLoginFailures(int32_t userID)
 {
     int changed = 0;
-    if (!exec(QStringLiteral("UPDATE accUser SET FailedLogins = 0, LockedUntil = 0 WHERE ID = ?"), {userID}, &changed))
+    const bool ok = inTransaction([&] {
+        return exec(QStringLiteral("UPDATE accUser SET FailedLogins = 0, LockedUntil = 0 WHERE ID = ?"), {userID}, &changed)
+               && (changed == 0
+                   || exec(QStringLiteral("DELETE FROM accLogonFailure WHERE UserID = ? AND NameKey = ''"), {userID}));
+    });
+    if (!ok)
         return false;
     return changed > 0 || fail(modL10::getLocalizedString(QStringLiteral("The user no longer exists.")));
 }
 
-clsAdminDBIAcc::LoginCheck clsAdminDBIAcc::checkLogin(const QString& userName, const QString& password,
-                                                      const QDateTime& now, int32_t* userID)
+std::optional<clsAdminDBIAcc::LoginState> clsAdminDBIAcc::readFailures(int32_t userID, const QString& nameKey)
 {
+    Rows rows;
+    if (!query(QStringLiteral("SELECT Failures, LockedUntil FROM accLogonFailure WHERE UserID = ? AND NameKey = ? "
+                              "AND Workstation = ?"),
+               {userID, nameKey, workstation()}, rows))
+        return std::nullopt;
+    return stateFromRows(rows);
+}
+
+bool clsAdminDBIAcc::writeFailures(int32_t userID, const QString& nameKey, const LoginState& state)
+{
+    const QString desk = workstation();
+    int changed = 0;
+    if (!exec(QStringLiteral("UPDATE accLogonFailure SET Failures = ?, LockedUntil = ? WHERE UserID = ? AND NameKey = ? "
+                             "AND Workstation = ?"),
+              {state.failures, state.lockedUntilMs, userID, nameKey, desk}, &changed))
+        return false;
+    if (changed > 0)
+        return true;
+    int32_t id = 0;
+    return insert(QStringLiteral("accLogonFailure"),
+                  {QStringLiteral("UserID"), QStringLiteral("NameKey"), QStringLiteral("Workstation"),
+                   QStringLiteral("Failures"), QStringLiteral("LockedUntil")},
+                  {userID, nameKey, desk, state.failures, state.lockedUntilMs}, id);
+}
+
+bool clsAdminDBIAcc::isLastFreeSetupAccount(int32_t userID, const QDateTime& now)
+{
+    const auto setup = companySetupUsers();
+    // Unreadable: taken as the last, so the lock stays short.
+    if (!setup)
+        return true;
+    if (!setup->contains(userID))
+        return false;
+    Rows rows;
+    if (!query(QStringLiteral("SELECT UserID FROM accLogonFailure WHERE NameKey = '' AND Workstation = ? "
+                              "AND LockedUntil > ?"),
+               {workstation(), now.toMSecsSinceEpoch()}, rows))
+        return true;
+    QSet<int32_t> locked;
+    for (const auto& row : rows)
+        locked.insert(row.value(0).toInt());
+    for (int32_t other : *setup)
+        if (other != userID && !locked.contains(other))
+            return false;
+    return true;
+}
+
+clsAdminDBIAcc::LoginCheck clsAdminDBIAcc::checkLogin(const QString& userName, const QString& password,
+                                                      const QDateTime& now, int32_t* userID, LoginDetail* detail)
+{
+    LoginDetail found;
     *userID = 0;
     const AdminAccAccountPtr user = getUserFromName(userName, false);
     const QString stored = user ? user->getPassword() : QString();
     // Verified first, locked or not, so a lock shows in no timing.
     const bool verified = modPasswordHash::verifyWithEqualWork(password, user ? &stored : nullptr);
-    if (!user)
-        return LoginCheck::Invalid;
-    *userID = user->getUserID();
-    const std::optional<LoginState> state = getLoginState(user->getUserID());
+    // A name with no account is counted under a short digest of it: a few
+    // bits, enough to keep two mistyped names apart, too few to give back a
+    // password typed into the name box.
+    const int32_t id = user ? user->getUserID() : 0;
+    const QString nameKey = user ? QString()
+                                 : QStringLiteral("n:") + QString::fromLatin1(QCryptographicHash::hash(
+                                       userName.toLower().toUtf8(), QCryptographicHash::Sha256).left(2).toHex());
+    *userID = id;
+    found.userID = id;
+    if (user)
+        found.accountName = user->getUserName();
+    const auto finish = [&](LoginCheck check) {
+        if (detail)
+            *detail = found;
+        return check;
+    };
+    const std::optional<LoginState> state = readFailures(id, nameKey);
     if (!state)
-        return LoginCheck::Invalid;
+        return finish(LoginCheck::Invalid);
     // Attempts while locked neither count nor lengthen the lock.
-    if (state->isLocked(now))
-        return LoginCheck::Locked;
-    if (verified) {
-        if ((state->failures != 0 || state->lockedUntilMs != 0) && !clearLoginFailures(user->getUserID()))
-            return LoginCheck::Invalid;
-        return LoginCheck::Valid;
+    if (state->isLocked(now)) {
+        found.lockedUntilMs = state->lockedUntilMs;
+        return finish(LoginCheck::Locked);
     }
-    const int32_t failures = state->failures + 1;
-    const qint64 delay = lockDelayMs(failures);
-    exec(QStringLiteral("UPDATE accUser SET FailedLogins = ?, LockedUntil = ? WHERE ID = ?"),
-         {failures, delay > 0 ? now.toMSecsSinceEpoch() + delay : qint64(0), user->getUserID()});
-    return LoginCheck::Invalid;
+    if (verified && user) {
+        if ((state->failures != 0 || state->lockedUntilMs != 0) && !writeFailures(id, nameKey, LoginState()))
+            return finish(LoginCheck::Invalid);
+        return finish(LoginCheck::Valid);
+    }
+    LoginState next;
+    next.failures = state->failures + 1;
+    qint64 delay = lockDelayMs(next.failures);
+    if (user && delay > kFirstLockMs && isLastFreeSetupAccount(id, now))
+        delay = kFirstLockMs;
+    next.lockedUntilMs = delay > 0 ? now.toMSecsSinceEpoch() + delay : 0;
+    if (writeFailures(id, nameKey, next) && delay > 0) {
+        found.lockStarted = true;
+        found.lockedUntilMs = next.lockedUntilMs;
+    }
+    return finish(LoginCheck::Invalid);
 }
 
 bool clsAdminDBIAcc::writeUser(clsAdminAccUser& user, bool adding)
@@ -653,7 +747,7 @@ std::optional<clsAdminAccRoles> clsAdminDBIAcc::getRolesForUserIDAndCardSourceID
     return roles;
 }
 
-std::optional<int> clsAdminDBIAcc::countAdministrators()
+std::optional<QSet<int32_t>> clsAdminDBIAcc::companySetupUsers()
 {
     const auto groups = getAllFunctionalGroups(true);
     const auto memberships = getMemberships();
@@ -667,5 +761,13 @@ std::optional<int> clsAdminDBIAcc::countAdministrators()
     for (const auto& m : *memberships)
         if (adminGroups.contains(m.groupID))
             admins.insert(m.userID);
-    return static_cast<int>(admins.size());
+    return admins;
+}
+
+std::optional<int> clsAdminDBIAcc::countAdministrators()
+{
+    const auto admins = companySetupUsers();
+    if (!admins)
+        return std::nullopt;
+    return static_cast<int>(admins->size());
 }

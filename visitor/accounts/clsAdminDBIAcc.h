@@ -21,6 +21,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <optional>
 
 class clsAdminDBIAcc : public clsCompanyStore {
@@ -58,13 +59,21 @@ public:
     // row, as soon as the account is read.
     bool verifyUserPassword(const QString& userName, const QString& password);
 
-    // Log-ons with the account's failure count and lock-out kept in the
-    // company file (a restart or another desk does not reset them). Every
-    // check costs one key derivation whether the name has an account, a
-    // password or a lock, so timing tells none of them apart. From the
-    // fourth failure in a row the account takes no log-on for a while,
-    // doubling from kFirstLockMs up to kMaxLockMs; a good log-on or an
-    // administrator (clearLoginFailures) ends it.
+    // Log-ons with their failure counts and lock-outs kept in the company
+    // file (a restart does not reset them), per workstation: failures at
+    // one desk lock the name at that desk only, so a storm of tries at one
+    // login window keeps nobody out at the others. A name with no account
+    // is counted and locked as an account is (under a short digest, never
+    // as typed), so that neither the answer nor a lock tells which names
+    // exist. Every check costs one key derivation whether the name has an
+    // account, a password or a lock, so timing tells none of them apart.
+    // From the fourth failure in a row the name takes no log-on at that
+    // workstation for a while, doubling from kFirstLockMs up to kMaxLockMs;
+    // an account that may set up the company is locked for kFirstLockMs at
+    // most while no other such account is free at that workstation, so the
+    // company never lacks one for long. A good log-on (for its workstation)
+    // or an administrator (clearLoginFailures, for every workstation) ends
+    // it.
     enum class LoginCheck { Valid, Invalid, Locked };
     static constexpr int32_t kFreeFailures = 3;
     static constexpr qint64 kFirstLockMs = 30 * 1000;
@@ -74,10 +83,24 @@ public:
         qint64 lockedUntilMs = 0; // since 1970, UTC
         bool isLocked(const QDateTime& now) const { return lockedUntilMs > now.toMSecsSinceEpoch(); }
     };
+    // What a check found besides its answer.
+    struct LoginDetail {
+        int32_t userID = 0;      // the account of the name, 0 when there is none
+        QString accountName;     // its user name as stored
+        qint64 lockedUntilMs = 0; // Locked, or a lock this failure began: until when
+        bool lockStarted = false; // this failure locked the name
+    };
     static qint64 lockDelayMs(int32_t failures);
+    // The workstation failures are counted for (this machine's name unless
+    // set).
+    void setWorkstation(const QString& name) { m_workstation = name; }
+    QString workstation() const;
     // *userID: the account of the name, 0 when there is none. A store that
     // cannot be read answers Invalid.
-    LoginCheck checkLogin(const QString& userName, const QString& password, const QDateTime& now, int32_t* userID);
+    LoginCheck checkLogin(const QString& userName, const QString& password, const QDateTime& now, int32_t* userID,
+                          LoginDetail* detail = nullptr);
+    // The account's failures summed over the workstations and its latest
+    // lock at any of them.
     std::optional<LoginState> getLoginState(int32_t userID);
     bool clearLoginFailures(int32_t userID);
 
@@ -158,8 +181,19 @@ private:
                             const QList<int32_t>& others);
     AdminAccAccountPtr findUser(const QString& condition, const QVariant& value, bool withGroups);
 
+    // The users with the company-setup role through one of their groups.
+    std::optional<QSet<int32_t>> companySetupUsers();
+    // The failure row of a name at this workstation: the account's, or for
+    // a name with no account the digest's.
+    std::optional<LoginState> readFailures(int32_t userID, const QString& nameKey);
+    bool writeFailures(int32_t userID, const QString& nameKey, const LoginState& state);
+    // The account may set up the company and every other such account is
+    // locked at this workstation.
+    bool isLastFreeSetupAccount(int32_t userID, const QDateTime& now);
+
     // The refusal text of the last taken name; it stands while it is the last error.
     QString m_nameTaken;
+    QString m_workstation;
 };
 
 using AdminDBIAccPtr = std::shared_ptr<clsAdminDBIAcc>;

@@ -71,19 +71,29 @@ int clsStoreLoginAccounts::nextDelay() const
 
 bool clsStoreLoginAccounts::isValidPassword(const QString& userName, const QString& password)
 {
+    return checkLogOn(userName, password).valid;
+}
+
+infLoginAccounts::LogOn clsStoreLoginAccounts::checkLogOn(const QString& userName, const QString& password)
+{
     if (const int delay = nextDelay(); delay > 0 && m_wait)
         m_wait(delay);
     const auto acc = store();
     int32_t userID = 0;
-    const auto check = acc ? acc->checkLogin(userName, password, m_clock(), &userID) : clsAdminDBIAcc::LoginCheck::Invalid;
-    const bool valid = check == clsAdminDBIAcc::LoginCheck::Valid;
-    m_failures = valid ? 0 : m_failures + 1;
-    if (!valid && acc)
-        logFailure(userName, userID, check == clsAdminDBIAcc::LoginCheck::Locked);
-    return valid;
+    clsAdminDBIAcc::LoginDetail detail;
+    const auto check = acc ? acc->checkLogin(userName, password, m_clock(), &userID, &detail)
+                           : clsAdminDBIAcc::LoginCheck::Invalid;
+    LogOn result;
+    result.valid = check == clsAdminDBIAcc::LoginCheck::Valid;
+    if (detail.lockedUntilMs > 0 && !result.valid)
+        result.lockedUntil = QDateTime::fromMSecsSinceEpoch(detail.lockedUntilMs);
+    m_failures = result.valid ? 0 : m_failures + 1;
+    if (!result.valid && acc)
+        logFailure(detail, check == clsAdminDBIAcc::LoginCheck::Locked);
+    return result;
 }
 
-void clsStoreLoginAccounts::logFailure(const QString& userName, int32_t userID, bool locked)
+void clsStoreLoginAccounts::logFailure(const clsAdminDBIAcc::LoginDetail& detail, bool refusedLocked)
 {
     std::shared_ptr<clsAdminDBILog> log;
     if (m_log) {
@@ -95,13 +105,21 @@ void clsStoreLoginAccounts::logFailure(const QString& userName, int32_t userID, 
         return;
     clsAdminDBILog::SecurityEntry entry;
     entry.dateOfEvent = m_clock();
-    entry.event = locked ? clsAdminDBILog::SecurityEvent::LockedLogon : clsAdminDBILog::SecurityEvent::FailedLogon;
-    entry.userName = userName;
-    entry.userID = userID;
+    entry.event = refusedLocked ? clsAdminDBILog::SecurityEvent::LockedLogon : clsAdminDBILog::SecurityEvent::FailedLogon;
+    entry.userName = detail.userID > 0 ? detail.accountName : QString();
+    entry.userID = detail.userID;
     const auto registry = modApp::getRegistryDB();
     const auto app = registry ? registry->getDBIApp() : nullptr;
     entry.locationID = app ? app->readLocationID() : 0;
-    entry.workstation = QSysInfo::machineHostName();
+    const auto acc = store();
+    entry.workstation = acc ? acc->workstation() : QSysInfo::machineHostName();
     // A log that cannot be written does not decide the log-on.
     log->addSecurityLogEntry(entry);
+    if (detail.lockStarted) {
+        clsAdminDBILog::SecurityEntry locked = entry;
+        locked.id = 0;
+        locked.event = clsAdminDBILog::SecurityEvent::Locked;
+        locked.comments = QDateTime::fromMSecsSinceEpoch(detail.lockedUntilMs).toUTC().toString(Qt::ISODate);
+        log->addSecurityLogEntry(locked);
+    }
 }

@@ -4,13 +4,15 @@
 // nobody in, and repeated failed attempts wait longer and longer before the
 // next check (the wait keeps the window's events running). Each account's
 // failures and lock-out are kept in the company file (clsAdminDBIAcc::
-// checkLogin); every failed log-on is written to its security log.
+// checkLogin); every failed log-on and every lock is written to its
+// security log.
 #include "shell/databases/infLoginAccounts.h"
 
 #include <QDateTime>
 #include <functional>
 
-class clsAdminDBIAcc;
+#include "visitor/accounts/clsAdminDBIAcc.h"
+
 class clsAdminDBILog;
 
 class clsStoreLoginAccounts : public infLoginAccounts {
@@ -28,6 +30,7 @@ public:
     SetupState getSetupState() override;
     AdminAccUserPtr getUserAccount(const QString& userName) override;
     bool isValidPassword(const QString& userName, const QString& password) override;
+    LogOn checkLogOn(const QString& userName, const QString& password) override;
     QString getUserNameFromID(int32_t userID) override;
 
     // Tests wait without the clock, and set the time.
@@ -39,7 +42,10 @@ public:
 private:
     std::shared_ptr<clsAdminDBIAcc> store() const;
 
-    void logFailure(const QString& userName, int32_t userID, bool locked);
+    // The name is logged only when it is an account's (as stored); any
+    // other typed text, a password typed into the name box included, is
+    // logged as no name.
+    void logFailure(const clsAdminDBIAcc::LoginDetail& detail, bool refusedLocked);
 
     std::function<std::shared_ptr<clsAdminDBIAcc>()> m_store;
     std::function<std::shared_ptr<clsAdminDBILog>()> m_log;

@@ -160,8 +160,20 @@ bool createCompany(infCompanyForm& form)
 bool openCompany(infCompanyForm& form, bool openSample, bool openLast)
 {
     WaitCursor wait;
-    if (openLast && modFileCompany::isCompanyLoaded())
-        return true;
+    // The company is open already: its session goes on for the user who
+    // logged in to it, and for nobody else: with nobody logged in (a login
+    // was cancelled or refused, or the account went) a login decides, and
+    // a cancelled one closes the company.
+    if (openLast && modFileCompany::isCompanyLoaded()) {
+        if (modCompanyRights::isUserLoggedIn()) {
+            form.reloadUI();
+            return true;
+        }
+        if (logInAgain(form))
+            return true;
+        closeCompany(form);
+        return false;
+    }
     if (!mayChangeCompanyFile())
         return false;
     if (!form.saveData())

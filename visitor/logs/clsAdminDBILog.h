@@ -60,9 +60,12 @@ public:
     // taken as 0.
     bool deleteLogEntriesBeyond(const QString& maximum, int* deleted = nullptr);
 
-    // The security log: failed log-ons (the name as typed, the account's ID
-    // when there is one) and lock-outs an administrator cleared.
-    enum class SecurityEvent : int32_t { FailedLogon = 1, LockoutCleared = 2, LockedLogon = 3 };
+    // The security log: failed log-ons (the account's name and ID when the
+    // typed name is an account's, else neither), locks and lock-outs an
+    // administrator cleared. Locked: a failure locked the name at its workstation; the comments
+    // hold until when (ISO 8601, UTC). LockoutCleared: the comments name
+    // the administrator.
+    enum class SecurityEvent : int32_t { FailedLogon = 1, LockoutCleared = 2, LockedLogon = 3, Locked = 4 };
     struct SecurityEntry {
         int32_t id = 0;
         QDateTime dateOfEvent;

@@ -4,6 +4,7 @@
 
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoSQLiteQuery.h"
 #include "platform/runtime/rtError.h"
 #include "shell/databases/modDatabaseErrors.h"
 
@@ -34,6 +35,17 @@ void bindValues(QSqlQuery& q, const QVariantList& values)
             q.addBindValue(value.toBool() ? 1 : 0);
         else
             q.addBindValue(value);
+}
+
+// The engine's text of the statement's failure; empty when it ran.
+QString prepareAndRun(QSqlQuery& q, const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    if (q.prepare(sql)) {
+        bindValues(q, values);
+        if (q.exec())
+            return QString();
+    }
+    return ado::sqlErrorText(q.lastError(), db);
 }
 
 } // namespace
@@ -75,14 +87,17 @@ bool clsCompanyStore::failEngine(const QString& engineText) const
     const DBSessionPtr s = holder ? holder->getZDOSession() : nullptr;
     if (s)
         s->noteEngineFailure(engineText);
-    switch (modDatabaseErrors::kindOf(engineText)) {
+    const modDatabaseErrors::Kind kind = modDatabaseErrors::kindOf(engineText);
+    switch (kind) {
     case modDatabaseErrors::Kind::Busy:
     case modDatabaseErrors::Kind::ReadOnly:
     case modDatabaseErrors::Kind::WriteFailed:
+    case modDatabaseErrors::Kind::IOFailed:
     case modDatabaseErrors::Kind::Damaged:
     case modDatabaseErrors::Kind::Unreachable: {
         const bool failed = fail(s ? s->describeFailure(engineText) : modDatabaseErrors::describe(engineText, QString()));
         m_duplicate = false;
+        m_ioFailed = kind == modDatabaseErrors::Kind::IOFailed;
         return failed;
     }
     default:
@@ -94,6 +109,7 @@ bool clsCompanyStore::fail(const QString& text) const
 {
     m_lastError = text.isEmpty() ? QStringLiteral("Unknown database error.") : text;
     m_duplicate = isDuplicateText(text);
+    m_ioFailed = false;
     rt::clearError();
     return false;
 }
@@ -108,23 +124,37 @@ bool clsCompanyStore::run(const QString& sql, const QVariantList& values,
     const DBSessionPtr s = session();
     if (!s)
         return failNotConnected();
-    QSqlQuery q(s->connection()->database());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        return failEngine(ado::sqlErrorText(q.lastError()));
-    bindValues(q, values);
-    if (!q.exec())
-        return failEngine(ado::sqlErrorText(q.lastError()));
-    if (row) {
-        while (q.next())
-            (*row)(q);
-        if (q.lastError().isValid())
-            return failEngine(ado::sqlErrorText(q.lastError()));
+    for (int attempt = 0;; ++attempt) {
+        QSqlQuery q(s->connection()->database());
+        q.setForwardOnly(true);
+        const QString error = prepareAndRun(q, s->connection()->database(), sql, values);
+        if (!error.isEmpty()) {
+            if (attempt == 0 && mayTryAgain(error))
+                continue;
+            return failEngine(error);
+        }
+        if (row) {
+            while (q.next())
+                (*row)(q);
+            if (q.lastError().isValid())
+                return failEngine(ado::sqlErrorText(q.lastError(), s->connection()->database()));
+        }
+        if (rowsAffected)
+            *rowsAffected = q.numRowsAffected();
+        s->noteEngineSuccess();
+        return true;
     }
-    if (rowsAffected)
-        *rowsAffected = q.numRowsAffected();
-    s->noteEngineSuccess();
-    return true;
+}
+
+bool clsCompanyStore::mayTryAgain(const QString& engineText) const
+{
+    // A read or write of the file the system failed (SQLite's "disk I/O
+    // error" with room to spare) often passes, as when another program
+    // held the file at that moment: a statement of its own is tried once
+    // more; inside a transaction the whole transaction is (inTransaction).
+    const DBSessionPtr s = session();
+    return modDatabaseErrors::kindOf(engineText) == modDatabaseErrors::Kind::IOFailed && s
+           && !s->connection()->inTransaction();
 }
 
 bool clsCompanyStore::query(const QString& sql, const QVariantList& values, Rows& rows) const
@@ -174,13 +204,16 @@ bool clsCompanyStore::insert(const QString& table, const QStringList& columns, c
         const DBSessionPtr s = session();
         if (!s)
             return failNotConnected();
-        QSqlQuery q(s->connection()->database());
-        if (!q.prepare(sql))
-            return failEngine(ado::sqlErrorText(q.lastError()));
-        bindValues(q, values);
-        if (!q.exec())
-            return failEngine(ado::sqlErrorText(q.lastError()));
-        id = q.lastInsertId();
+        for (int attempt = 0;; ++attempt) {
+            QSqlQuery q(s->connection()->database());
+            const QString error = prepareAndRun(q, s->connection()->database(), sql, values);
+            if (error.isEmpty()) {
+                id = q.lastInsertId();
+                break;
+            }
+            if (attempt > 0 || !mayTryAgain(error))
+                return failEngine(error);
+        }
     }
     bool ok = false;
     const qlonglong value = id.toLongLong(&ok);
@@ -195,11 +228,31 @@ bool clsCompanyStore::inTransaction(const std::function<bool()>& work) const
     const DBSessionPtr s = session();
     if (!s)
         return failNotConnected();
-    const auto connection = s->connection();
-    if (connection->inTransaction())
+    if (s->connection()->inTransaction())
         return work();
-    if (!connection->beginWriteTransaction())
-        return failEngine(connection->lastError());
+    // A transaction that met a read or write of the file the system failed
+    // is tried once more as a whole.
+    for (int attempt = 0;; ++attempt) {
+        bool again = false;
+        if (runTransaction(work, &again))
+            return true;
+        if (attempt > 0 || !again)
+            return false;
+    }
+}
+
+bool clsCompanyStore::runTransaction(const std::function<bool()>& work, bool* again) const
+{
+    const DBSessionPtr s = session();
+    if (!s)
+        return failNotConnected();
+    const auto connection = s->connection();
+    m_ioFailed = false;
+    if (!connection->beginWriteTransaction()) {
+        failEngine(connection->lastError());
+        *again = m_ioFailed;
+        return false;
+    }
     bool ok = false;
     try {
         ok = work();
@@ -213,11 +266,21 @@ bool clsCompanyStore::inTransaction(const std::function<bool()>& work) const
     const bool commitFailed = ok;
     const QString why = commitFailed ? connection->lastError() : m_lastError;
     const bool duplicate = commitFailed ? isDuplicateText(why) : m_duplicate;
-    connection->rollbackTransaction();
+    // SQLite keeps its journal until the commit is done: a commit the
+    // system failed is undone whole by the rollback, so it too may be tried
+    // again. A server's commit that failed may have been kept (the caller
+    // is told so), and is never repeated.
+    const bool ioFailed = commitFailed ? driver() == ado::Driver::SQLite
+                                             && modDatabaseErrors::kindOf(why) == modDatabaseErrors::Kind::IOFailed
+                                       : m_ioFailed;
+    // (The engine may have rolled it back itself already.)
+    const bool undone = connection->rollbackTransaction()
+                        || (driver() == ado::Driver::SQLite && !ado::sqliteTransactionOpen(connection->database()));
     if (commitFailed)
         failEngine(why);
     else
         fail(why);
     m_duplicate = duplicate;
+    *again = ioFailed && (undone || !commitFailed);
     return false;
 }

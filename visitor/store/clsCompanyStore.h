@@ -68,7 +68,13 @@ protected:
 private:
     bool run(const QString& sql, const QVariantList& values, const std::function<void(const QSqlQuery&)>* row,
              int* rowsAffected) const;
+    // The statement's failure is one to try once more at once.
+    bool mayTryAgain(const QString& engineText) const;
+    // One try of inTransaction's; *again: it failed in a way worth one more.
+    bool runTransaction(const std::function<bool()>& work, bool* again) const;
 
     mutable QString m_lastError;
     mutable bool m_duplicate = false;
+    // The last failure was a read or write of the file the system failed.
+    mutable bool m_ioFailed = false;
 };

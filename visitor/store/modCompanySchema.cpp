@@ -47,7 +47,8 @@ QString forPostgreSQL(QString statement)
 }
 
 // Tables that company files of earlier versions lack (lower case).
-const QSet<QString> kTablesAddedLater{QStringLiteral("logsecurity"), QStringLiteral("sysmailqueue")};
+const QSet<QString> kTablesAddedLater{QStringLiteral("logsecurity"), QStringLiteral("sysmailqueue"),
+                                       QStringLiteral("acclogonfailure")};
 
 // The parts of the database that exist, by lower-case name.
 struct Present {

@@ -27,6 +27,10 @@ QString eventText(const clsAdminDBILog::SecurityEntry& entry)
         return modL10::getLocalizedString(QStringLiteral("Log-on refused: the account is locked"));
     case clsAdminDBILog::SecurityEvent::LockoutCleared:
         return modL10::getLocalizedString(QStringLiteral("Lock-out cleared by {%s}"), {entry.comments});
+    case clsAdminDBILog::SecurityEvent::Locked:
+        return modL10::getLocalizedString(
+            QStringLiteral("Locked at this workstation until {%s}"),
+            {QLocale().toString(QDateTime::fromString(entry.comments, Qt::ISODate).toLocalTime(), QLocale::ShortFormat)});
     }
     return QString::number(static_cast<int32_t>(entry.event));
 }
@@ -73,7 +77,11 @@ bool frmSecurityLog::initializeUI()
     for (const auto& entry : *entries) {
         const int row = msgSecurityLog->rowCount();
         msgSecurityLog->insertRow(row);
-        const QStringList cells{locale.toString(entry.dateOfEvent, QLocale::ShortFormat), entry.userName,
+        // A typed name that matched no account is not shown (an earlier
+        // version kept it as typed, a password typed into the name box
+        // included).
+        const QString name = entry.userID > 0 ? entry.userName : modL10::getLocalizedString(QStringLiteral("(unknown)"));
+        const QStringList cells{locale.toString(entry.dateOfEvent, QLocale::ShortFormat), name,
                                 entry.workstation, eventText(entry)};
         for (int c = 0; c < cells.size(); ++c)
             msgSecurityLog->setItem(row, c, new QTableWidgetItem(cells[c]));

@@ -333,6 +333,75 @@ TEST_P(AccountStore, FailedLogOnsLockTheAccountInTheCompanyFileUntilClearedOrOve
     EXPECT_FALSE(acc.clearLoginFailures(999));
 }
 
+// Failures lock a name at the workstation they came from only: a storm at
+// one login window keeps the account open at the others. A name with no
+// account locks as an account does (kept under a short digest, never as
+// typed), and the last free account that may set up the company is never
+// locked for longer than the first lock, while another free one lets its
+// lock grow.
+TEST_P(AccountStore, FailuresLockANameAtTheirWorkstationOnlyAndTheLastSetupAccountBriefly)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    acc.setWorkstation(QStringLiteral("desk-1"));
+    clsAdminAccUser clerk = makeUser(QStringLiteral("clerk"), QStringLiteral("right"));
+    ASSERT_TRUE(acc.addUser(clerk));
+    clsAdminAccUser admin = *acc.getUserFromID(1, false);
+    admin.setPassword(QStringLiteral("admin-pw"));
+    ASSERT_TRUE(acc.modifyUser(admin)) << acc.lastError().toStdString();
+    clsAdminDBIAcc other;
+    other.setOwnerQuery([h = desk->holder.get()] { return h; });
+    other.setWorkstation(QStringLiteral("desk-2"));
+    QDateTime now(QDate(2026, 12, 1), QTime(9, 0));
+    using Check = clsAdminDBIAcc::LoginCheck;
+    int32_t id = 0;
+    clsAdminDBIAcc::LoginDetail detail;
+
+    for (const char* name : {"clerk", "s3cret-typed-as-name"}) {
+        SCOPED_TRACE(name);
+        const QString typed = QString::fromUtf8(name);
+        for (int i = 1; i <= clsAdminDBIAcc::kFreeFailures + 1; ++i) {
+            EXPECT_EQ(acc.checkLogin(typed, QStringLiteral("wrong"), now, &id, &detail), Check::Invalid);
+            EXPECT_EQ(detail.lockStarted, i > clsAdminDBIAcc::kFreeFailures);
+        }
+        EXPECT_EQ(detail.lockedUntilMs, now.toMSecsSinceEpoch() + clsAdminDBIAcc::kFirstLockMs);
+        EXPECT_EQ(acc.checkLogin(typed, QStringLiteral("right"), now.addSecs(5), &id, &detail), Check::Locked);
+        EXPECT_EQ(detail.lockedUntilMs, now.toMSecsSinceEpoch() + clsAdminDBIAcc::kFirstLockMs);
+    }
+    EXPECT_EQ(detail.userID, 0);
+    EXPECT_TRUE(detail.accountName.isEmpty());
+    // The other desk lets the clerk in, and its good log-on leaves the
+    // first desk's lock as it is.
+    EXPECT_EQ(other.checkLogin(QStringLiteral("Clerk"), QStringLiteral("right"), now.addSecs(5), &id, &detail), Check::Valid);
+    EXPECT_EQ(detail.accountName, QStringLiteral("clerk"));
+    EXPECT_EQ(acc.checkLogin(QStringLiteral("clerk"), QStringLiteral("right"), now.addSecs(6), &id), Check::Locked);
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM accLogonFailure WHERE NameKey LIKE '%s3cret%'")).toInt(), 0);
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM accLogonFailure WHERE UserID = 0")).toInt(), 1);
+
+    // The Administrator is the only account that may set up the company.
+    const auto storm = [&](int failures) {
+        qint64 longest = 0;
+        for (int i = 0; i < failures; ++i) {
+            acc.checkLogin(QStringLiteral("administrator"), QStringLiteral("guess"), now, &id, &detail);
+            if (detail.lockStarted) {
+                longest = std::max(longest, detail.lockedUntilMs - now.toMSecsSinceEpoch());
+                now = QDateTime::fromMSecsSinceEpoch(detail.lockedUntilMs);
+            }
+        }
+        return longest;
+    };
+    EXPECT_EQ(storm(12), clsAdminDBIAcc::kFirstLockMs);
+    EXPECT_EQ(other.checkLogin(QStringLiteral("Administrator"), QStringLiteral("admin-pw"), now, &id), Check::Valid);
+    // With a second such account free here, the Administrator's lock grows.
+    clsAdminAccUser boss = makeUser(QStringLiteral("boss"), QStringLiteral("b"));
+    ASSERT_TRUE(acc.addUserWithGroups(boss, {1}));
+    EXPECT_GT(storm(1), clsAdminDBIAcc::kFirstLockMs);
+    other.setOwnerQuery(nullptr);
+
+    // An administrator's clearing frees the account at every workstation.
+    ASSERT_TRUE(acc.clearLoginFailures(clerk.getUserID()));
+    EXPECT_EQ(acc.checkLogin(QStringLiteral("clerk"), QStringLiteral("right"), now, &id), Check::Valid);
+}
+
 TEST_P(AccountStore, AFailedMembershipChangeKeepsTheOldMemberships)
 {
     clsAdminDBIAcc& acc = *desk->acc;
@@ -400,7 +469,7 @@ TEST_P(AccountStore, LoginWaitsLongerAfterEachFailureAndLetsNobodyInWhenUnreadab
     QDateTime now(QDate(2026, 12, 1), QTime(9, 0));
     login.setClock([&now] { return now; });
     EXPECT_EQ(login.getSetupState(), infLoginAccounts::SetupState::SetUp);
-    for (const char* name : {"clerk", "nobody", "clerk", "clerk", "clerk"})
+    for (const char* name : {"clerk", "pw-in-the-name-box", "clerk", "clerk", "clerk"})
         EXPECT_FALSE(login.isValidPassword(QString::fromLatin1(name), QStringLiteral("wrong")));
     EXPECT_EQ(waits, (QList<int>{1000, 2000}));
     // The clerk's fourth failure locked the account for a while.
@@ -412,14 +481,24 @@ TEST_P(AccountStore, LoginWaitsLongerAfterEachFailureAndLetsNobodyInWhenUnreadab
     ASSERT_TRUE(std::dynamic_pointer_cast<clsAdminAccAccount>(account));
     EXPECT_TRUE(std::dynamic_pointer_cast<clsAdminAccAccount>(account)->getRoles().allowsEverything());
 
-    // Every failure is in the security log with the name as typed.
+    // Every failure is in the security log, and the lock the fourth began:
+    // under the account's name as stored, or no name when the typed one
+    // matched no account.
     const auto entries = log->getSecurityLog(10);
     ASSERT_TRUE(entries) << log->lastError().toStdString();
-    ASSERT_EQ(entries->size(), 5);
-    EXPECT_EQ(entries->at(3).userName, QStringLiteral("nobody"));
-    EXPECT_EQ(entries->at(3).userID, 0);
+    ASSERT_EQ(entries->size(), 6);
+    EXPECT_EQ(entries->at(0).event, clsAdminDBILog::SecurityEvent::Locked);
+    EXPECT_EQ(QDateTime::fromString(entries->at(0).comments, Qt::ISODate),
+              QDateTime(QDate(2026, 12, 1), QTime(9, 0)).addMSecs(clsAdminDBIAcc::kFirstLockMs));
     EXPECT_EQ(entries->at(0).userID, clerk.getUserID());
-    EXPECT_EQ(entries->at(0).event, clsAdminDBILog::SecurityEvent::FailedLogon);
+    EXPECT_EQ(entries->at(1).event, clsAdminDBILog::SecurityEvent::FailedLogon);
+    EXPECT_EQ(entries->at(4).userName, QString());
+    EXPECT_EQ(entries->at(4).userID, 0);
+    for (const auto& entry : *entries) {
+        EXPECT_FALSE(entry.userName.contains(QStringLiteral("pw-in")));
+        if (entry.userID != 0)
+            EXPECT_EQ(entry.userName, QStringLiteral("clerk"));
+    }
 
     ASSERT_TRUE(desk->run(QStringLiteral("DROP TABLE accFunctionalGroupMembership")));
     EXPECT_FALSE(login.getUserAccount(QStringLiteral("clerk")));

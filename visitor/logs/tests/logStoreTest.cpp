@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 using storetest::CompanyStoreTest;
@@ -29,6 +31,52 @@ clsAdminLogPerson entry(LogAction action, const QString& holder, int32_t locatio
     e.reportFields[0] = QStringLiteral("O'Hara");
     return e;
 }
+
+// The system's own file layer with a fault a test sets: the next writes of
+// the database's files fail as a write the system refuses does (EIO).
+// Installed as the default, it serves the connections opened after it.
+struct FlakyDisk {
+    static inline sqlite3_vfs* real = nullptr;
+    static inline sqlite3_vfs vfs {};
+    static inline sqlite3_io_methods methods {};
+    static inline const sqlite3_io_methods* realMethods = nullptr;
+    static inline int writesToFail = 0;
+
+    static int write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset)
+    {
+        if (writesToFail > 0) {
+            --writesToFail;
+            errno = EIO;
+            return SQLITE_IOERR_WRITE;
+        }
+        return realMethods->xWrite(file, data, size, offset);
+    }
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+    {
+        const int rc = real->xOpen(real, name, file, flags, outFlags);
+        if (rc == SQLITE_OK && file->pMethods && (!realMethods || realMethods == file->pMethods)) {
+            realMethods = file->pMethods;
+            methods = *file->pMethods;
+            methods.xWrite = write;
+            file->pMethods = &methods;
+        }
+        return rc;
+    }
+    FlakyDisk()
+    {
+        real = sqlite3_vfs_find(nullptr);
+        vfs = *real;
+        vfs.zName = "flaky-disk";
+        vfs.xOpen = open;
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    ~FlakyDisk()
+    {
+        writesToFail = 0;
+        sqlite3_vfs_register(real, 1);
+        sqlite3_vfs_unregister(&vfs);
+    }
+};
 
 } // namespace
 
@@ -209,6 +257,36 @@ TEST_P(LogStore, CullingCountsTheAgeInWholeDaysAndKeepsTheNewestEntries)
     ASSERT_TRUE(modAdminDBILog::cullLogs(log, options, closing));
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(1) AS LOG_ENTRY_COUNT FROM logPerson")).toInt(), 1);
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT ID FROM logPerson")).toInt(), 4) << "the newest entry stays";
+}
+
+// SQLite says "disk I/O error" for a write the system refused as it does for
+// a full disk: a check-in whose write fails once (as when another program
+// holds the file at that moment) is tried again and kept once; one that
+// keeps failing is told as an input/output error on the file, not as a
+// full disk, and nothing of it is kept.
+TEST_P(LogStore, AWriteTheSystemFailsIsTriedOnceMoreAndToldAsWhatItIs)
+{
+    if (GetParam() != storetest::Engine::SQLite)
+        GTEST_SKIP() << "the file layer is the SQLite engine's";
+    const FlakyDisk disk;
+    storetest::Desk second(address);
+    clsAdminDBILog& log = *second.log;
+    clsAdminLogPerson kept = entry(LogAction::CheckIn, QStringLiteral("V-7"));
+    FlakyDisk::writesToFail = 1;
+    EXPECT_TRUE(log.addPersonLogEntry(kept)) << log.lastError().toStdString();
+    EXPECT_EQ(FlakyDisk::writesToFail, 0) << "no write was made";
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE CardHolderID = 'V-7'")).toInt(), 1);
+
+    clsAdminLogPerson lost = entry(LogAction::CheckIn, QStringLiteral("V-8"));
+    FlakyDisk::writesToFail = 1000;
+    EXPECT_FALSE(log.addPersonLogEntry(lost));
+    FlakyDisk::writesToFail = 0;
+    const std::string told = log.lastError().toStdString();
+    EXPECT_NE(told.find("input/output error"), std::string::npos) << told;
+    EXPECT_NE(told.find("The disk is not full"), std::string::npos) << told;
+    EXPECT_EQ(told.find("disk is full or"), std::string::npos) << told;
+    EXPECT_NE(told.find(QDir::toNativeSeparators(address.filePath).toStdString()), std::string::npos) << told;
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE CardHolderID = 'V-8'")).toInt(), 0);
 }
 
 // A check-in that meets the file size limit (a full disk alike) says the

@@ -23,7 +23,8 @@ protected:
         for (const char* sql : {"DROP INDEX accUser_UserName", "DROP INDEX logPerson_OpenCheckIn",
                                 "ALTER TABLE prdBlock DROP COLUMN Version", "DELETE FROM defAction WHERE ID >= 9",
                                 "DROP TABLE logSecurity", "ALTER TABLE accUser DROP COLUMN FailedLogins",
-                                "ALTER TABLE accUser DROP COLUMN LockedUntil", "DROP TABLE sysMailQueue"})
+                                "ALTER TABLE accUser DROP COLUMN LockedUntil", "DROP TABLE sysMailQueue",
+                                "DROP TABLE accLogonFailure"})
             ASSERT_TRUE(desk->run(QString::fromLatin1(sql)));
     }
     bool hasVersionColumn() const
@@ -63,6 +64,9 @@ TEST_P(CompanyUpgrade, AnOlderCompanyGetsTheNewSchemaOnceAfterItsBackup)
     // security log.
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT FailedLogins + LockedUntil FROM accUser WHERE ID = 1")).toInt(), 0);
     ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO logSecurity (EventID, UserName) VALUES (1, 'x')")));
+    // The failures counted per workstation, one row per name and desk.
+    ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO accLogonFailure (UserID, Workstation) VALUES (1, 'a')")));
+    EXPECT_FALSE(desk->session()->execute(QStringLiteral("INSERT INTO accLogonFailure (UserID, Workstation) VALUES (1, 'a')")));
     // The mail queue of a later release is made, with its index.
     EXPECT_TRUE(desk->run(QStringLiteral("INSERT INTO sysMailQueue (Mail, DueAt) VALUES ('m', 1)")));
     // The restored indexes refuse a second "administrator" and a second
