@@ -37,20 +37,21 @@ QString checkSize(int64_t width, int64_t height)
     return QString();
 }
 
-// The file's bytes, or an error set (53 missing, 481 too large).
-bool readFile(const QString& fileName, QByteArray& bytes, const QString& location, PicturePtr& failed)
+// The file's bytes, or an error set (53 missing); a file too large or no
+// regular file is told, naming it.
+bool readFile(const QString& fileName, QByteArray& bytes)
 {
-    switch (modRegularFile::read(fileName, g_limits.maxFileBytes, bytes)) {
+    const modRegularFile::Status status = modRegularFile::read(fileName, g_limits.maxFileBytes, bytes);
+    switch (status) {
     case modRegularFile::Status::Opened:
         return true;
     case modRegularFile::Status::Missing:
         rt::raise(rt::errFileNotFound);
         return false;
     case modRegularFile::Status::TooLarge:
-        failed = fail(location, QStringLiteral("the file is too large"));
-        return false;
     case modRegularFile::Status::NotRegular:
-        modRegularFile::report(modRegularFile::Status::NotRegular, fileName);
+        // Told as what it is, naming the file.
+        modRegularFile::report(status, fileName, g_limits.maxFileBytes);
         return false;
     case modRegularFile::Status::Unreadable:
         break;
@@ -162,9 +163,8 @@ PicturePtr loadStandardPicture(const QString& fileName)
 {
     const QString location = QStringLiteral("LoadPicture");
     QByteArray bytes;
-    PicturePtr failed;
-    if (!readFile(fileName, bytes, location, failed))
-        return failed;
+    if (!readFile(fileName, bytes))
+        return nullptr;
     return decodeWithQt(bytes, location);
 }
 
@@ -172,11 +172,10 @@ PicturePtr fiLoadPicture(const QString& fileName)
 {
     const QString location = QStringLiteral("fiLoadPicture");
     QByteArray bytes;
-    PicturePtr failed;
-    if (!readFile(fileName, bytes, location, failed)) {
+    if (!readFile(fileName, bytes)) {
         if (rt::hasError())
             modCLShare::reportError(location, rt::errNumber());
-        return failed;
+        return nullptr;
     }
     return decodeWithQt(bytes, location);
 }

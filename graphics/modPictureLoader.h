@@ -7,8 +7,9 @@
 // decoding (and again after): one wider or taller than maxSide or larger
 // than maxPixels is refused, and the file itself may be at most
 // maxFileBytes. Damaged, unreadable and refused pictures are reported
-// (error 481, "Invalid picture", with the reason) and give no picture. A
-// missing file sets error 53 without a report.
+// (error 481, "Invalid picture", with the reason) and give no picture; a
+// file larger than maxFileBytes, or no regular file, is told as such,
+// naming it. A missing file sets error 53 without a report.
 #include "graphics/clsStdPicture.h"
 
 #include <QByteArray>

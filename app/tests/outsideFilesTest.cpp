@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -58,20 +59,19 @@ Outcome openSource(int32_t type, const QString& path)
     return {opened, error};
 }
 
-TEST_F(OutsideFiles, EveryReaderRefusesAPipeADeviceAndAFolderNamingIt)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+struct ReaderCase {
+    const char* reader;
+    const char* extension;
+    // Whether the reader has a way to tell the user (readers that only
+    // answer "nothing" to a probing caller do not).
+    bool tells;
+    std::function<Outcome(const QString&)> read;
+};
 
-    struct Case {
-        const char* reader;
-        const char* extension;
-        // Whether the reader has a way to tell the user (readers that only
-        // answer "nothing" to a probing caller do not).
-        bool tells;
-        std::function<Outcome(const QString&)> read;
-    };
-    const Case cases[] = {
+// Every reader of a file a user names.
+std::vector<ReaderCase> readerCases(const QTemporaryDir& dir)
+{
+    return {
         {"whole-file bytes", "bin", false,
          [](const QString& p) { return Outcome{!modBasicFileOperations::readLocalFileBytes(p).isEmpty(), {}}; }},
         {"file copy", "bin", false,
@@ -109,7 +109,7 @@ TEST_F(OutsideFiles, EveryReaderRefusesAPipeADeviceAndAFolderNamingIt)
          [](const QString& p) {
              modPictureFile::Fault fault = modPictureFile::Fault::None;
              const bool read = modPictureFile::loadPictureFile(p, &fault) != nullptr;
-             EXPECT_EQ(fault, modPictureFile::Fault::NotRegularFile);
+             EXPECT_TRUE(fault == modPictureFile::Fault::NotRegularFile || fault == modPictureFile::Fault::FileTooLarge);
              return Outcome{read, {}};
          }},
         {"picture of an image object", "png", true,
@@ -156,8 +156,28 @@ TEST_F(OutsideFiles, EveryReaderRefusesAPipeADeviceAndAFolderNamingIt)
              return Outcome{modCompanyServerFile::read(p, server, &error), error};
          }},
     };
+}
 
-    for (const Case& c : cases) {
+// What the reader made of the path, which it must not take; what it told
+// is its error text, else the last box shown.
+Outcome refusedBy(const ReaderCase& c, const QString& path)
+{
+    modMessageBox::recorder().clear();
+    Outcome outcome = c.read(path);
+    EXPECT_FALSE(outcome.accepted);
+    const auto boxes = modMessageBox::recorder().shown();
+    if (outcome.told.isEmpty() && !boxes.empty())
+        outcome.told = boxes.back().text;
+    return outcome;
+}
+
+TEST_F(OutsideFiles, EveryReaderRefusesAPipeADeviceAndAFolderNamingIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    const std::vector<ReaderCase> cases = readerCases(dir);
+    for (const ReaderCase& c : cases) {
         const QString ext = QString::fromLatin1(c.extension);
         const QString pipe = dir.filePath(QStringLiteral("%1-pipe.%2").arg(QString::fromLatin1(c.reader), ext));
         const QString folder = dir.filePath(QStringLiteral("%1-folder.%2").arg(QString::fromLatin1(c.reader), ext));
@@ -165,11 +185,7 @@ TEST_F(OutsideFiles, EveryReaderRefusesAPipeADeviceAndAFolderNamingIt)
         ASSERT_TRUE(QDir().mkpath(folder));
         for (const QString& path : {pipe, QStringLiteral("/dev/zero"), folder}) {
             SCOPED_TRACE(std::string(c.reader) + " on " + path.toStdString());
-            modMessageBox::recorder().clear();
-            Outcome outcome = c.read(path);
-            EXPECT_FALSE(outcome.accepted);
-            if (outcome.told.isEmpty() && !shown().empty())
-                outcome.told = shown().back().text;
+            const Outcome outcome = refusedBy(c, path);
             if (c.tells) {
                 EXPECT_TRUE(outcome.told.contains(QStringLiteral("is not a regular file"))) << outcome.told.toStdString();
                 EXPECT_TRUE(outcome.told.contains(path) || outcome.told.contains(QDir::toNativeSeparators(path)))
@@ -178,6 +194,44 @@ TEST_F(OutsideFiles, EveryReaderRefusesAPipeADeviceAndAFolderNamingIt)
             EXPECT_LE(shown().size(), 1u) << "told once";
         }
     }
+}
+
+// A file beyond a reader's limit (here a sparse file of 8 GB) is refused
+// without being read, and the reader that tells the user names the file
+// and says it is too large: neither damaged nor an internal error number.
+TEST_F(OutsideFiles, EveryReaderWithALimitRefusesAnOversizedFileNamingIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList limited = {QStringLiteral("compressed container"), QStringLiteral("object from a file"),
+                                 QStringLiteral("design document"), QStringLiteral("design chosen for a badge"),
+                                 QStringLiteral("template"), QStringLiteral("picture file"),
+                                 QStringLiteral("picture of an image object"), QStringLiteral("image file"),
+                                 QStringLiteral("company server file")};
+    int tried = 0;
+    for (const ReaderCase& c : readerCases(dir)) {
+        if (!limited.contains(QString::fromLatin1(c.reader)))
+            continue;
+        ++tried;
+        const QString path = dir.filePath(QStringLiteral("%1-large.%2").arg(QString::fromLatin1(c.reader),
+                                                                           QString::fromLatin1(c.extension)));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(8LL << 30));
+        }
+        SCOPED_TRACE(c.reader);
+        const Outcome outcome = refusedBy(c, path);
+        if (c.tells) {
+            EXPECT_TRUE(outcome.told.contains(QStringLiteral(" is larger than "))) << outcome.told.toStdString();
+            EXPECT_TRUE(outcome.told.contains(path)) << outcome.told.toStdString();
+            EXPECT_FALSE(outcome.told.contains(QStringLiteral("damaged"))) << outcome.told.toStdString();
+            EXPECT_FALSE(outcome.told.contains(QStringLiteral("Number"))) << outcome.told.toStdString();
+        }
+        EXPECT_LE(shown().size(), 1u) << "told once";
+        QFile::remove(path);
+    }
+    EXPECT_EQ(tried, limited.size());
 }
 
 } // namespace

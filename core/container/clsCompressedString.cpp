@@ -165,18 +165,20 @@ bool clsCompressedString::readFromFile(const QString& path)
             m_text.clear();
             return true;
         }
-        if (bytes.size() > modCompression::kMaxUncompressedLength)
-            return reportDamaged();
+        if (bytes.size() > modCompression::kMaxUncompressedLength) {
+            modRegularFile::report(modRegularFile::Status::TooLarge, path, modCompression::kMaxUncompressedLength);
+            m_text.clear();
+            return false;
+        }
         return readFromBuffer(bytes);
     }
     // No container we write is larger than its text, and no text is larger
     // than the limit: a bigger file is not ours to load.
     QByteArray bytes;
     const modRegularFile::Status status = modRegularFile::read(localPath(path), modCompression::kMaxUncompressedLength, bytes);
-    if (status == modRegularFile::Status::TooLarge)
-        return reportDamaged();
-    if (status == modRegularFile::Status::NotRegular) {
-        modRegularFile::report(status, path);
+    // A file too large is told as such, not as damaged.
+    if (status == modRegularFile::Status::TooLarge || status == modRegularFile::Status::NotRegular) {
+        modRegularFile::report(status, path, modCompression::kMaxUncompressedLength);
         m_text.clear();
         return false;
     }

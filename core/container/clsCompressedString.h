@@ -41,7 +41,9 @@ public:
     // stream is damaged, cut short or disagrees with its stated length is
     // reported and gives false, leaving the text as it was.
     bool readFromBuffer(const QByteArray& data);
-    // A missing, unreadable or empty file gives the empty text and true.
+    // A missing, unreadable or empty file gives the empty text and true; a
+    // file larger than any container (or no regular file) is told as such,
+    // naming it, and gives the empty text and false.
     bool readFromFile(const QString& path);
 
 private:

@@ -4,7 +4,6 @@
 #include "core/container/modCompression.h"
 #include "core/files/modRegularFile.h"
 #include "platform/runtime/rtError.h"
-#include "texts/modCLShare.h"
 
 #include <QFile>
 
@@ -19,20 +18,14 @@ QString localPath(const QString& path)
 }
 
 // The whole file; no bytes when it cannot be read. A file above the size
-// limit gives no bytes too and is reported (no container we write is that
-// large).
+// limit gives no bytes too and is told as too large, naming it (no
+// container we write is that large).
 QByteArray readFileBytes(const QString& path)
 {
     QByteArray bytes;
     const modRegularFile::Status status = modRegularFile::read(localPath(path), modCompression::kMaxUncompressedLength, bytes);
-    if (status == modRegularFile::Status::TooLarge) {
-        rt::raise(clsCompressedString::kErrDamaged,
-                  QStringLiteral("The file is too large to be a document: %1").arg(path));
-        modCLShare::reportError(QStringLiteral("modCompressedString.readObjectFromFile"),
-                                clsCompressedString::kErrDamaged);
-    } else if (status == modRegularFile::Status::NotRegular) {
-        modRegularFile::report(status, path);
-    }
+    if (status == modRegularFile::Status::TooLarge || status == modRegularFile::Status::NotRegular)
+        modRegularFile::report(status, path, modCompression::kMaxUncompressedLength);
     return bytes;
 }
 

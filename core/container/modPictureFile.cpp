@@ -216,7 +216,9 @@ Picture loadPictureFile(const QString& path, Fault* fault)
     QByteArray bytes;
     const modRegularFile::Status status = modRegularFile::read(path, kMaxFileBytes, bytes);
     if (status != modRegularFile::Status::Opened) {
-        setFault(fault, status == modRegularFile::Status::NotRegular ? Fault::NotRegularFile : Fault::Undecodable);
+        setFault(fault, status == modRegularFile::Status::NotRegular ? Fault::NotRegularFile
+                        : status == modRegularFile::Status::TooLarge ? Fault::FileTooLarge
+                                                                     : Fault::Undecodable);
         return nullptr;
     }
     return loadPictureBytes(bytes, fault);

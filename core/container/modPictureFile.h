@@ -35,6 +35,7 @@ enum class Fault {
     Undecodable, // no reader takes the bytes, or they are damaged
     NotWritable, // the encoder failed
     NotRegularFile, // the path names a folder, a device or a pipe
+    FileTooLarge,   // the file is larger than kMaxFileBytes
 };
 
 bool isValidPicture(const Picture& picture);

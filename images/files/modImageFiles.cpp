@@ -94,7 +94,7 @@ QImage loadPicture(const QString& path, QString* error)
     const modPictureFile::Picture picture = modPictureFile::loadPictureFile(path, &fault);
     if (!modPictureFile::isValidPicture(picture)) {
         if (error)
-            *error = fault == modPictureFile::Fault::NotRegularFile
+            *error = fault == modPictureFile::Fault::NotRegularFile || fault == modPictureFile::Fault::FileTooLarge
                 ? modRegularFile::lastMessage()
                 : QStringLiteral("The file %1 holds no picture that can be read.").arg(QFileInfo(path).fileName());
         return {};
