@@ -62,29 +62,12 @@ constexpr int kPageSize = 50;
 constexpr size_t kPages = 24;
 constexpr size_t kBatch = 4;
 
-// A file of `rows` people, named in the file "name", and a connection to it.
+// A file of `rows` people with the index a table sorted by name has,
+// one that gives the order without regard to case: both sides read
+// through it.
 std::shared_ptr<ado::Connection> makePeople(const QString& name, int rows)
 {
-    auto c = benchPeople::openNewFile(name);
-    QSqlQuery q(c->database());
-    q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, badge TEXT, visits INTEGER)"));
-    c->beginTransaction();
-    q.prepare(QStringLiteral("INSERT INTO people (name, badge, visits) VALUES (?, ?, ?)"));
-    static const char* const surnames[] = {"Adams", "baker", "Clarke", "DAVIES", "Evans", "fisher", "Green",
-                                           "Hughes", "ito", "Jones", "khan", "Lewis", "Morgan", "nguyen"};
-    for (int i = 1; i <= rows; ++i) {
-        // Names repeat and mix case, in an order unlike the ids' (7919 is
-        // prime, and no size here is a multiple of it).
-        const int n = int((int64_t(i) * 7919) % rows);
-        q.bindValue(0, QStringLiteral("%1 %2").arg(QLatin1String(surnames[n % 14])).arg(n / 14));
-        q.bindValue(1, QStringLiteral("B%1").arg(i));
-        q.bindValue(2, i % 13);
-        q.exec();
-    }
-    c->commitTransaction();
-    // The index a table sorted by name has; both sides read through it.
-    q.exec(QStringLiteral("CREATE INDEX people_name ON people (name COLLATE NOCASE)"));
-    return c;
+    return benchPeople::makePeople(name, rows, QStringLiteral("CREATE INDEX people_name ON people (name COLLATE NOCASE)"));
 }
 
 std::shared_ptr<ado::Connection> connection()

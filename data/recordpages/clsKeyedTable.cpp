@@ -169,6 +169,8 @@ void clsKeyedTable::setSort(const QString& column, bool descending)
     m_descending = descending;
     m_thenBy.clear();
     m_pageStarts.clear();
+    m_orderKeys.reset();
+    m_orderKeysTried = false;
 }
 
 void clsKeyedTable::setOrder(const QList<std::pair<QString, bool>>& columns)
@@ -183,6 +185,131 @@ void clsKeyedTable::setOrder(const QList<std::pair<QString, bool>>& columns)
     }
     setSort(kept.first().first, kept.first().second);
     m_thenBy = kept.mid(1);
+}
+
+bool clsKeyedTable::orderServedByIndex(const QString& query)
+{
+    const bool sqlite = m_connection->driver() == ado::Driver::SQLite;
+    QSqlQuery q(m_connection->database());
+    q.setForwardOnly(true);
+    if (!q.prepare((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + query
+                   + QStringLiteral(" LIMIT 1")))
+        return false;
+    const QVariantList binds = sourceBinds();
+    for (int i = 0; i < binds.size(); ++i)
+        q.bindValue(i, binds.at(i));
+    if (!q.exec())
+        return false;
+    // The plan names the sort the engine would make: SQLite's "USE TEMP
+    // B-TREE FOR ORDER BY", a "Sort" node of PostgreSQL's.
+    static const QRegularExpression pgSort(QStringLiteral("\\bSort\\b"));
+    bool sorts = false;
+    while (q.next() && !sorts) {
+        const QString line = q.value(sqlite ? q.record().count() - 1 : 0).toString();
+        sorts = sqlite ? line.contains(QLatin1String("TEMP B-TREE FOR"), Qt::CaseInsensitive)
+                       : line.contains(pgSort);
+    }
+    return !sorts;
+}
+
+ado::SQLiteKeyStore* clsKeyedTable::orderKeys()
+{
+    if (m_orderKeys || m_orderKeysTried)
+        return m_orderKeys.get();
+    m_orderKeysTried = true;
+    const ado::Driver driver = m_connection->driver();
+    if (!m_open || m_sortColumn.isEmpty() || isNamedByPlace()
+        || (driver != ado::Driver::SQLite && driver != ado::Driver::PostgreSQL))
+        return nullptr;
+    if (rowCount() < kListedOrderRows)
+        return nullptr;
+    const QString keys = QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false));
+    if (orderServedByIndex(keys))
+        return nullptr;
+    ReadScope scope(*this);
+    if (!scope.ok())
+        return nullptr;
+    // A SQLite file's keys are sorted by the store's own connection, in
+    // files of its own; any other's are read as the engine sorts them.
+    auto store = std::make_shared<ado::SQLiteKeyStore>();
+    bool listed = driver == ado::Driver::SQLite && store->write(*m_connection, keys, sourceBinds(), 1);
+    if (listed) {
+        // The store's connection reads a page's rows too, joined to their
+        // places in one statement prepared once; where it cannot, a page is
+        // read here by its keys.
+        QStringList values;
+        for (const QString& c : std::as_const(m_columns))
+            values << QStringLiteral("q.") + quoted(c);
+        store->prepareRows(values.join(QStringLiteral(", ")), selectList(), {m_key}, sourceBinds(),
+                           2 + int(m_columns.size()));
+    } else {
+        store = std::make_shared<ado::SQLiteKeyStore>();
+        QSqlQuery q(m_connection->database());
+        q.setForwardOnly(true);
+        if (q.prepare(keys)) {
+            const QVariantList binds = sourceBinds();
+            for (int i = 0; i < binds.size(); ++i)
+                q.bindValue(i, binds.at(i));
+            listed = q.exec() && store->writeRows(q, 1);
+        }
+        q.finish();
+    }
+    if (!listed)
+        return nullptr;
+    // The rows as they are now: another desk may have added some since
+    // they were counted.
+    m_count = store->count();
+    m_orderKeys = std::move(store);
+    return m_orderKeys.get();
+}
+
+QList<clsKeyedTable::Row> clsKeyedTable::rowsAtListedPlaces(int32_t from, int32_t to)
+{
+    QList<QVariant> keys;
+    if (to <= from)
+        return {};
+    if (m_orderKeys->hasRows()) {
+        std::shared_ptr<const ado::SQLiteRows> batch;
+        std::vector<bool> gone;
+        const int width = 1 + int(m_columns.size());
+        if (!m_orderKeys->rows(from, to, batch, gone) || !batch || batch->columns() != width) {
+            fail(modCatalogue::text(modZDOTexts::key::keyedTableUnreadable, {m_table}));
+            return {};
+        }
+        QList<Row> rows;
+        rows.reserve(batch->rows());
+        for (int r = 0; r < batch->rows(); ++r) {
+            // A row deleted since the order was listed is left out.
+            if (gone[size_t(r)])
+                continue;
+            Row row;
+            row.key = batch->value(r, 0);
+            row.values.reserve(m_columns.size());
+            for (int c = 1; c < width; ++c)
+                row.values << batch->value(r, c);
+            rows << std::move(row);
+        }
+        return rows;
+    }
+    if (!m_orderKeys->read(from, to, keys)) {
+        fail(modCatalogue::text(modZDOTexts::key::keyedTableUnreadable, {m_table}));
+        return {};
+    }
+    QStringList marks;
+    marks.reserve(keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        marks << QStringLiteral("?");
+    const QList<Row> found = readRows(selectList() + QStringLiteral(" WHERE %1 IN (%2)").arg(quoted(m_key), marks.join(u',')),
+                                      keys, kKeptStatement);
+    QHash<QString, qsizetype> byKey;
+    for (qsizetype i = 0; i < found.size(); ++i)
+        byKey.insert(found.at(i).key.toString(), i);
+    QList<Row> rows;
+    rows.reserve(keys.size());
+    for (const QVariant& key : std::as_const(keys))
+        if (const auto at = byKey.constFind(key.toString()); at != byKey.cend())
+            rows << found.at(*at);
+    return rows;
 }
 
 clsKeyedTable::ReadScope::ReadScope(clsKeyedTable& table)
@@ -312,6 +439,8 @@ void clsKeyedTable::refresh()
     m_statements.clear();
     m_count = -1;
     m_pageStarts.clear();
+    m_orderKeys.reset();
+    m_orderKeysTried = false;
 }
 
 int32_t clsKeyedTable::rowCount()
@@ -459,13 +588,14 @@ QList<clsKeyedTable::Row> clsKeyedTable::readRows(const QString& sql, const QVar
         return rows;
     QVariantList values = withFilter(binds);
     const int limit = limitAt < 0 ? -1 : int(values.size() - binds.size()) + limitAt;
+    const bool kept = limit >= 0 || limitAt == kKeptStatement;
     // A page is read by a statement prepared once for its order: what
     // changes from page to page is only the values bound. Another read
     // prepares its own.
     QSqlQuery own(m_connection->database());
     for (int attempt = 0; attempt < 2; ++attempt) {
         QSqlQuery* q = &own;
-        if (limit >= 0) {
+        if (kept) {
             q = statement(sql);
         } else {
             own.setForwardOnly(true);
@@ -483,7 +613,7 @@ QList<clsKeyedTable::Row> clsKeyedTable::readRows(const QString& sql, const QVar
             m_statements.remove(sql);
             // A statement kept from before the connection was opened again
             // is prepared again, once.
-            if (attempt == 0 && limit >= 0)
+            if (attempt == 0 && kept)
                 continue;
             fail(why);
             return rows;
@@ -503,6 +633,11 @@ QList<clsKeyedTable::Row> clsKeyedTable::readRows(const QString& sql, const QVar
         if (limit >= 0) {
             q->bindValue(limit, 0);
             q->exec();
+        } else if (kept) {
+            // A read by keys: no key names a row.
+            for (int i = int(values.size() - binds.size()); i < values.size(); ++i)
+                q->bindValue(i, QVariant(QMetaType::fromType<QString>()));
+            q->exec();
         }
         q->finish();
         break;
@@ -518,9 +653,12 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         m_pageStarts.clear();
         m_pageSize = pageSize;
     }
+    ado::SQLiteKeyStore* listed = orderKeys();
     const int32_t total = rowCount();
     if (int64_t(pageIndex) * pageSize >= total)
         return {};
+    if (listed)
+        return rowsAtListedPlaces(pageIndex * pageSize, int32_t(std::min<int64_t>(int64_t(pageIndex + 1) * pageSize, total)));
     const QString base = selectList();
     // Ordered by several columns, the rows of a page are counted off from
     // the start.
@@ -617,6 +755,10 @@ int32_t clsKeyedTable::positionOfKey(const QVariant& key)
     Row row;
     if (!readRow(key, row))
         return -1;
+    if (ado::SQLiteKeyStore* listed = orderKeys()) {
+        const int at = listed->place({key}, false);
+        return at >= 0 ? at : listed->place({key}, true);
+    }
     ReadScope scope(*this);
     if (!scope.ok())
         return -1;
@@ -650,6 +792,28 @@ int32_t clsKeyedTable::positionOfKey(const QVariant& key)
 QList<int32_t> clsKeyedTable::positionsOfKeys(const QList<QVariant>& keys)
 {
     QList<int32_t> out;
+    if (ado::SQLiteKeyStore* listed = orderKeys(); listed && keys.size() > 16) {
+        // Many keys are found in one pass over the listed order, a piece of
+        // it at a time.
+        QHash<QString, int32_t> places;
+        for (const QVariant& key : keys)
+            places.insert(key.toString(), -1);
+        constexpr int32_t kPiece = 8192;
+        int32_t found = 0;
+        QList<QVariant> piece;
+        for (int32_t from = 0; from < listed->count() && found < places.size(); from += kPiece) {
+            if (!listed->read(from, std::min(from + kPiece, listed->count()), piece))
+                return QList<int32_t>(keys.size(), -1);
+            for (qsizetype i = 0; i < piece.size(); ++i)
+                if (const auto it = places.find(piece.at(i).toString()); it != places.end() && *it < 0) {
+                    *it = from + int32_t(i);
+                    ++found;
+                }
+        }
+        for (const QVariant& key : keys)
+            out << places.value(key.toString(), -1);
+        return out;
+    }
     // A few keys are counted one by one; many in one pass over the order.
     if (keys.size() <= 16) {
         for (const QVariant& key : keys)
@@ -687,6 +851,7 @@ QList<QVariant> clsKeyedTable::keysAtPositions(const QList<int32_t>& positions)
     QList<QVariant> keys;
     if (!m_open)
         return keys;
+    ado::SQLiteKeyStore* listed = orderKeys();
     ReadScope scope(*this);
     if (!scope.ok())
         return keys;
@@ -695,7 +860,13 @@ QList<QVariant> clsKeyedTable::keysAtPositions(const QList<int32_t>& positions)
         qsizetype j = i;
         while (j + 1 < positions.size() && positions[j + 1] == positions[j] + 1)
             ++j;
-        if (positions[i] >= 0) {
+        if (listed && positions[i] >= 0) {
+            QList<QVariant> run;
+            const int32_t to = std::min(positions[j] + 1, listed->count());
+            if (to > positions[i] && !listed->read(positions[i], to, run))
+                return keys;
+            keys << run;
+        } else if (positions[i] >= 0) {
             QSqlQuery q(m_connection->database());
             q.setForwardOnly(true);
             q.prepare(QStringLiteral("SELECT %1 FROM %2%3 LIMIT ? OFFSET ?").arg(quoted(m_key), source(), orderBy(false)));

@@ -20,8 +20,18 @@
 // a page starts at the (value, key) pair of its first row, so neighbouring
 // pages are range reads too; a jump to a page never read counts off from
 // the start once. Text columns sort without regard to case.
+//
+// An order no index of the table serves (a text column's, folded to one
+// case, which an ordinary index on the column does not give) would cost a
+// sort of every row at every page: on a large table the keys of the rows
+// in that order are then listed once, in a key store out of memory, and
+// every page, near or far, reads its keys from the list and its rows by
+// key. The list is kept, as the count is, until the table is changed
+// through this object, the order or filter changes, or refresh() is
+// called; a row deleted since by another desk is left out of its page.
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoReadOnlyScope.h"
+#include "platform/ado/adoSQLiteQuery.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -208,7 +218,9 @@ private:
     // The condition "at or after the start" for the current order.
     QString fromStart(const Start& start, QVariantList& binds) const;
     // The rows of a read; limitAt names the bound value (among binds) of
-    // its LIMIT: such a read (a page) keeps its statement for the next.
+    // its LIMIT: such a read (a page) keeps its statement for the next, as
+    // does one whose limitAt is kKeptStatement.
+    static constexpr int kKeptStatement = -2;
     QList<Row> readRows(const QString& sql, const QVariantList& binds, int limitAt = -1);
     // The statement of a read, prepared once and kept; null with
     // lastError() when it cannot be prepared.
@@ -220,6 +232,15 @@ private:
     // Reads nothing from the table filtered by sql; false with lastError().
     bool probeFilter(const QString& sql, const QVariantList& binds);
     int32_t sortIndex() const;
+    // The keys of the rows in the current order, listed once (see above);
+    // null while the order is one an index serves, the table is small, or
+    // the list cannot be made (the pages are then read as before).
+    ado::SQLiteKeyStore* orderKeys();
+    // Whether the engine reads the rows of the query in its order through
+    // an index, without sorting them.
+    bool orderServedByIndex(const QString& query);
+    // The rows at the places [from, to) of the listed order.
+    QList<Row> rowsAtListedPlaces(int32_t from, int32_t to);
 
     std::shared_ptr<ado::Connection> m_connection;
     QString m_table;
@@ -255,6 +276,12 @@ private:
     std::map<int32_t, Start>::const_iterator nearestMark(int32_t pageIndex) const;
     void keepFewStarts(int32_t pageIndex);
     QStringList m_textColumns;
+    // The listed order's keys, and whether it was tried for the current
+    // order and rows (made or refused).
+    std::shared_ptr<ado::SQLiteKeyStore> m_orderKeys;
+    bool m_orderKeysTried = false;
+    // Tables of fewer rows sort at every page as cheaply as their list is read.
+    static constexpr int32_t kListedOrderRows = 10000;
     // The statements of the reads (readRows) by their text.
     QHash<QString, QSqlQuery> m_statements;
     QString m_error;

@@ -203,6 +203,71 @@ TEST_P(KeyedTable, AFailedWriteOfSeveralRecordsWritesNone)
     EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE badge = 'X'")).toInt(), 0);
 }
 
+// A large table in an order no index of its serves (its text column has an
+// ordinary index, which does not give the order without regard to case;
+// its number column none): every page, jumped to or neighbouring, and
+// every position agree with the plain ordered query. The order's keys are
+// listed once: a row another desk deletes afterwards is left out of its
+// page until the list is read again, and a row added through the table
+// takes its place in the order at once.
+TEST_P(KeyedTable, ALargeTableInAnOrderNoIndexServesPagesAsTheOrderedQuery)
+{
+    const bool pg = GetParam() == "postgres";
+    const QString rows = QStringLiteral(
+        "INSERT INTO people (name, badge, visits) SELECT CASE WHEN i % 17 = 0 THEN NULL WHEN i % 2 = 0 "
+        "THEN 'alpha ' || (i * 7919 % 10500) ELSE 'Alpha ' || (i * 7919 % 10500) END, 'B' || i, i % 5 ");
+    exec(db.desk, pg ? rows + QStringLiteral("FROM generate_series(1, 10500) AS n(i)")
+                     : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10500) ")
+                           + rows + QStringLiteral("FROM n"));
+    exec(db.desk, QStringLiteral("CREATE INDEX people_name_plain ON people (name)"));
+    table->refresh();
+    const QString name = table->sortExpression(QStringLiteral("name"));
+    struct Case {
+        QString sortColumn;
+        bool descending;
+        QString orderBy;
+    };
+    const Case cases[] = {
+        {QStringLiteral("name"), false, name + QStringLiteral(", id")},
+        {QStringLiteral("name"), true, name + QStringLiteral(" DESC, id DESC")},
+        {QStringLiteral("visits"), false, QStringLiteral("visits, id")},
+    };
+    constexpr int32_t kSize = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orderBy.toStdString());
+        table->setSort(c.sortColumn, c.descending);
+        const int32_t pages = table->pageCount(kSize);
+        ASSERT_EQ(pages, (10603 + kSize - 1) / kSize);
+        for (int32_t page : {0, pages / 2, pages - 1, 1, 300, 299, 301, pages - 2})
+            ASSERT_EQ(keysOf(table->page(page, kSize)), expectedKeys(c.orderBy, page, kSize)) << page;
+        const auto shown = table->page(300, kSize);
+        for (int i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(table->positionOfKey(shown[i].key), 300 * kSize + i);
+        QList<QVariant> picked;
+        for (const QVariant& k : table->keysAtPositions({6000, 6001, 9000}))
+            picked << k.toLongLong();
+        EXPECT_EQ(picked, (expectedKeys(c.orderBy, 3000, 2) + expectedKeys(c.orderBy, 9000, 1)));
+    }
+
+    const QList<clsKeyedTable::Row> shown = table->page(300, kSize);
+    exec(db.other, QStringLiteral("DELETE FROM people WHERE id = ?"), {shown.at(7).key});
+    EXPECT_EQ(table->page(300, kSize).size(), kSize - 1);
+    table->refresh();
+    EXPECT_EQ(keysOf(table->page(300, kSize)), expectedKeys(QStringLiteral("visits, id"), 300, kSize));
+
+    table->setSort(QStringLiteral("name"), false);
+    ASSERT_FALSE(table->page(10, kSize).isEmpty());
+    const QVariant added = table->insert({{QStringLiteral("name"), QStringLiteral("ALPHA 5000x")}});
+    ASSERT_TRUE(added.isValid()) << table->lastError().toStdString();
+    const int32_t before = scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE %1 < %2")
+                                               .arg(name, pg ? QStringLiteral("LOWER('ALPHA 5000x')")
+                                                             : QStringLiteral("'ALPHA 5000x'")))
+                               .toInt()
+        + (pg ? 0 : scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE name IS NULL")).toInt());
+    EXPECT_EQ(table->positionOfKey(added), before);
+    EXPECT_EQ(table->rowCount(), 10603 - 1 + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KeyedTable, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 
