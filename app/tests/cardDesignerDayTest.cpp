@@ -32,29 +32,6 @@ namespace {
 
 class CardDesignerDay : public DesignerWindowFixture {
 protected:
-    frmOUDoc* newCard()
-    {
-        main->show();
-        main->resize(1200, 900);
-        clickNew();
-        frmOUDoc* w = main->activeDocumentWindow();
-        QApplication::processEvents();
-        return w;
-    }
-
-    // A text box drawn with the text tool, its dialog answered with the text.
-    void addText(frmOUDoc* w, const QString& text, QPoint from, QPoint to)
-    {
-        click("tlbToolboxObjects", "TEXT");
-        whenDialogShows<frmTextField>([text](frmTextField* d) {
-            auto* editor = d->jRTF1->findChild<QTextEdit*>();
-            ASSERT_TRUE(editor);
-            QTest::keyClicks(editor, text);
-            d->cmdOK->click();
-        });
-        drag(w, from, to);
-    }
-
     // Print from the toolbar, the Print dialog confirmed with Enter and the
     // PDF printer's file named.
     void printToPdf(const QString& pdf)

@@ -217,15 +217,44 @@ protected:
         EXPECT_TRUE(shown) << "Database Setup";
     }
 
-    // Chooses the PDF printer in the Print dialog's list with the arrow keys,
-    // as a keyboard user does; false when the list does not offer it.
-    static bool choosePdfPrinterByKeys(QComboBox* printers)
+    // Chooses a printer in the Print dialog's list with the arrow keys, as
+    // a keyboard user does; false when the list does not offer it.
+    static bool choosePrinterByKeys(QComboBox* printers, const QString& name)
     {
         printers->setFocus();
-        const int index = printers->findText(clsPrinter::pdfPrinterName());
+        const int index = printers->findText(name);
         for (int guard = 0; index >= 0 && printers->currentIndex() != index && guard < 200; ++guard)
             QTest::keyClick(printers, printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
         return index >= 0;
+    }
+    static bool choosePdfPrinterByKeys(QComboBox* printers)
+    {
+        return choosePrinterByKeys(printers, clsPrinter::pdfPrinterName());
+    }
+
+    // A new card from the toolbar's New, the wizard's default stock taken,
+    // in a window large enough to show it.
+    frmOUDoc* newCard()
+    {
+        main->show();
+        main->resize(1200, 900);
+        clickNew();
+        frmOUDoc* w = main->activeDocumentWindow();
+        QApplication::processEvents();
+        return w;
+    }
+
+    // A text box drawn with the text tool, its dialog answered with the text.
+    void addText(frmOUDoc* w, const QString& text, QPoint from, QPoint to)
+    {
+        click("tlbToolboxObjects", "TEXT");
+        whenDialogShows<frmTextField>([text](frmTextField* d) {
+            auto* editor = d->jRTF1->findChild<QTextEdit*>();
+            ASSERT_TRUE(editor);
+            QTest::keyClicks(editor, text);
+            d->cmdOK->click();
+        });
+        drag(w, from, to);
     }
 
     // Names the PDF file in the file dialog that Print opens next.

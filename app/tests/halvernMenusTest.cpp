@@ -2,6 +2,7 @@
 // and which of them are enabled, on each tab, for each kind of user, while
 // browsing or changing a record and by the log selected. Each case sets the
 // window up as a user would and reads the items by their names.
+#include "app/tests/heldShortcuts.h"
 #include "app/tests/halvernTestSupport.h"
 #include "core/files/modBasicFileOperations.h"
 #include "windows/desk/jHVMessenger.h"
@@ -455,3 +456,12 @@ TEST_F(HalvernMenus, TheRecordCommandsFollowTheRolesOfTheUserGroupsAllowedTheGro
 }
 
 } // namespace
+
+// No key is held by two actions of the desk's window.
+TEST_F(HalvernMenus, EveryShortcutOfTheDeskIsHeldOnce)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(shortcutsHeld(w).isEmpty());
+    EXPECT_EQ(shortcutsHeldTwice(w).join(u'\n').toStdString(), "");
+}

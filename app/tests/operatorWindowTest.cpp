@@ -8,6 +8,7 @@
 #define ZX_USE_UTF8
 #include "app/modMainTessarySuite.h"
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/heldShortcuts.h"
 #include "app/tests/scannerDialogDriver.h"
 #include "windows/admin/frmAdminResCardSourceList.h"
 #include "windows/desk/frmCardholderGroup.h"
@@ -1055,3 +1056,12 @@ TEST_F(OperatorWindow, TheGroupDialogOffersOnlyTheIDCardProgramsParts)
 
 } // namespace
 
+
+// No key is held by two actions of the operator window.
+TEST_F(OperatorWindow, EveryShortcutOfTheWindowIsHeldOnce)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(shortcutsHeld(w).isEmpty());
+    EXPECT_EQ(shortcutsHeldTwice(w).join(u'\n').toStdString(), "");
+}

@@ -1579,6 +1579,9 @@ TEST_F(PrintJob, PrintDialogSaysWhyAJobTheDiskCannotTakeFailed)
             return;
         }
         QTest::mouseClick(print, Qt::LeftButton);
+        // The dialog stays open after the failure, for another try.
+        EXPECT_TRUE(window->isVisible());
+        QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
     });
     const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
     EXPECT_FALSE(result.printed);

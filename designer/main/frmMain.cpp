@@ -669,6 +669,12 @@ frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
     modL10::setDoNotTranslate(w);
     QMdiSubWindow* sub = m_mdi->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // File > Close holds Ctrl+W for the active design: the document
+    // window's own menu keeps its items without keys, or the key would be
+    // held twice and do nothing.
+    if (QMenu* own = sub->systemMenu())
+        for (QAction* a : own->actions())
+            a->setShortcuts({});
     watch(w);
     QAction* pointer = m_actions.value(QStringLiteral("POINTER"));
     w->setToolSelected(pointer && m_tools->checkedAction() ? static_cast<DesignTool>(m_tools->checkedAction()->data().toInt())

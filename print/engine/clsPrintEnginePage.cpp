@@ -253,7 +253,11 @@ bool clsPrintEngine::processLabel(clsDrawContext& context, CardPicture* card, do
         const clsPaperMetrics metrics = settings ? settings->getPaperMetrics(settings->getPaperNumber())
                                                  : clsPaperMetrics();
         double left = 0, right = 0, top = 0, bottom = 0;
-        getPrintableOffsets(metrics, page->getPageOrientation(), left, right, top, bottom);
+        // The paper's margins turn with the orientation the job took on it.
+        getPrintableOffsets(metrics,
+                            modKVH::jobOrientation(metrics, page->getPageWidth(), page->getPageHeight(),
+                                                   page->getPageOrientation()),
+                            left, right, top, bottom);
         const auto device = context.getDrawDevice().getDeviceObject();
         if (context.getDrawDevice().getDeviceType() == clsDrawDevice::dtPrinter) {
             x = x - left + (settings ? settings->getXCalibration() : 0);

@@ -610,17 +610,18 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
         if (!paper.isValid())
             paper = QPageSize(QSizeF(pageWidthMils * 72.0 / 1000.0, pageHeightMils * 72.0 / 1000.0), QPageSize::Point,
                               QString(), QPageSize::FuzzyMatch);
-        printer->setPageLayout(QPageLayout(paper,
-                                           m_orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape,
-                                           QMarginsF(margins[0] / 1000.0, margins[1] / 1000.0, margins[2] / 1000.0,
-                                                     margins[3] / 1000.0),
-                                           QPageLayout::Inch, QMarginsF()));
+        // The margins are the sheet's as it lies in the printer (left, top,
+        // right, bottom); a landscape page turns them as the print engine
+        // turns the printable offsets it places the labels by: its left is
+        // the sheet's top, its top the sheet's right.
+        const bool portrait = m_orientation == 1;
+        const QMarginsF turned = portrait ? QMarginsF(margins[0], margins[1], margins[2], margins[3])
+                                          : QMarginsF(margins[1], margins[2], margins[3], margins[0]);
+        printer->setPageLayout(QPageLayout(paper, portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                                           turned / 1000.0, QPageLayout::Inch, QMarginsF()));
         const int32_t dpi = resolution();
         printer->setResolution(dpi > 0 ? dpi : kPdfResolution);
     }
-    // The job's lock on its page file, held on the file's own descriptor
-    // while the job runs: the next job knows the file is not left over.
-    ::flock(spool->handle(), LOCK_EX | LOCK_NB);
     m_sidePartName = m_pdf ? spool->fileName().left(spool->fileName().size() - 5) + QStringLiteral(".stripe.part")
                            : m_outputFile + QStringLiteral(".stripe.part");
     auto target = std::make_shared<clsDrawTarget>(printer.get());

@@ -40,7 +40,12 @@ public:
     int32_t getPrinterType() const { return m_f.printerType; }
     void setPrinterType(int32_t type) { m_f.printerType = type; }
     PrinterPtr getPrinterObject() const { return m_printer; }
-    void setPrinterObject(PrinterPtr printer) { m_printer = std::move(printer); }
+    // Another printer has its own paper margins: they are read again.
+    void setPrinterObject(PrinterPtr printer)
+    {
+        m_printer = std::move(printer);
+        m_metrics.reset();
+    }
     QString getPrinterName() const { return m_f.printerName; }
     void setPrinterName(const QString& name) { m_f.printerName = name; }
     // The three numbers store only values above 0.

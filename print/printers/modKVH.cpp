@@ -9,7 +9,6 @@
 #include "print/printers/modCups.h"
 #include "print/printers/modPrinterTypes.h"
 #include "print/thermal/modThermalJob.h"
-#include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
 #include "texts/modPrintTextsKeys.h"
 
@@ -25,10 +24,13 @@ constexpr int16_t kDefaultPaper = -10;
 constexpr double kDefaultPaperWidth = 8500;
 constexpr double kDefaultPaperHeight = 11000;
 
-void reportPrinterError(const char* location, const QString& text)
+// A job the printer could not start is told as what failed, on which file
+// or queue, in the user's language: the procedure and error number the
+// reporter would put before it say nothing to the user.
+void reportJobNotStarted(const QString& text)
 {
     rt::raise(rt::errPrinter, text);
-    modCLShare::reportError(QString::fromLatin1(location), rt::errPrinter);
+    modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {}, {text});
 }
 
 bool isThermalContext(const clsDrawContext& context)
@@ -148,8 +150,7 @@ bool kvhStartDoc(clsDrawContext& context)
     if (isThermalContext(context)) {
         // Label printers take their own command language as a raw job.
         if (!modThermalJob::startRawDocument(context)) {
-            reportPrinterError("kvhStartDoc",
-                               modCatalogue::text(modPrintTexts::key::printerJobNotStarted, {printer->deviceName()}));
+            reportJobNotStarted(modCatalogue::text(modPrintTexts::key::printerJobNotStarted, {printer->deviceName()}));
             return false;
         }
         return true;
@@ -159,9 +160,11 @@ bool kvhStartDoc(clsDrawContext& context)
     setPaperNumber(printer.get(), static_cast<int16_t>(settings->getPaperNumber()));
     setPrintQuality(printer.get(), settings->getPrintQuality());
     const auto page = document->getPageSettings();
-    setOrientation(printer.get(), page->getPageOrientation());
+    setOrientation(printer.get(), jobOrientation(settings->getPaperMetrics(settings->getPaperNumber()),
+                                                 page->getPageWidth(), page->getPageHeight(),
+                                                 page->getPageOrientation()));
     if (!printer->startDoc(document->getCaption(), page->getPageWidth(), page->getPageHeight())) {
-        reportPrinterError("wpl32StartDoc", printer->lastError());
+        reportJobNotStarted(printer->lastError());
         return false;
     }
     context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, printer->target());
@@ -497,6 +500,16 @@ clsPaperMetrics getPaperMetrics(const clsPrinter* printer, int32_t paperNumber)
         metrics.bottom_offset = m[3];
     }
     return metrics;
+}
+
+int32_t jobOrientation(const clsPaperMetrics& paper, double pageWidth, double pageHeight, int32_t pageOrientation)
+{
+    // Sizes are compared to a tenth of a millimetre, as the papers' sizes are given.
+    constexpr double kSlack = 4;
+    if (pageOrientation != 1 && paper.width > 0 && paper.height > 0 && pageWidth <= paper.width + kSlack
+        && pageHeight <= paper.height + kSlack)
+        return 1;
+    return pageOrientation == 1 ? 1 : 2;
 }
 
 } // namespace modKVH

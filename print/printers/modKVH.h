@@ -101,5 +101,10 @@ bool findPapersForLabel(const clsPrinter* printer, double labelWidth, double lab
                         QList<int16_t>& paperNumbers, QStringList& paperNames);
 bool isNearMultiple(double length, double unit);
 clsPaperMetrics getPaperMetrics(const clsPrinter* printer, int32_t paperNumber);
+// The orientation a job of the page takes on the paper: a page that fits
+// the paper upright (a card on an office sheet, a card-sized medium given
+// as wide as the card) prints upright; any other page takes its own
+// orientation. Its printable offsets turn with the orientation it takes.
+int32_t jobOrientation(const clsPaperMetrics& paper, double pageWidth, double pageHeight, int32_t pageOrientation);
 
 } // namespace modKVH

@@ -541,6 +541,10 @@ void frmPrint::cmdPrint_Click()
             printer->setOutputFileName(QString());
         // A stopped, cancelled or failed job did not print the document.
         m_printed = progress.getOutcome() == clsPrintEngine::Outcome::printed;
+        // A job that failed has said why; the dialog stays with the user's
+        // choices so that Print tries again once the cause is mended.
+        if (progress.getOutcome() == clsPrintEngine::Outcome::failed)
+            return;
         hide();
         done(m_printed ? QDialog::Accepted : QDialog::Rejected);
     } catch (const std::exception& e) {

@@ -1,0 +1,209 @@
+// A badge office's first day in Tessary: cards printed on an office queue's
+// Letter paper, a failed job told plainly with the Print dialog kept open.
+// Everything is driven through the running program's windows; the queue
+// is a real CUPS scheduler of the test's own, its job read back with poppler.
+#include "app/tests/designerWindowFixture.h"
+#include "app/tests/heldShortcuts.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "print/tests/cupsTestSupport.h"
+#include "testsupport/withoutFileRights.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
+
+#include <QSpinBox>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// A word pdftotext found on a page, in points from the page's top-left.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+// The page sizes and the words of every page of a PDF file.
+struct PdfLayout {
+    QList<QSizeF> pages;
+    QList<QList<Word>> words;
+
+    explicit PdfLayout(const QString& pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        p.waitForFinished(120000);
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        static const QRegularExpression page(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+        static const QRegularExpression word(
+            QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+        for (const QString& part : html.split(QStringLiteral("</page>"))) {
+            const auto size = page.match(part);
+            if (!size.hasMatch())
+                continue;
+            pages << QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+            QList<Word> onPage;
+            for (auto it = word.globalMatch(part); it.hasNext();) {
+                const auto m = it.next();
+                onPage << Word{m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
+            }
+            words << onPage;
+        }
+    }
+    QRectF box(int page, const QString& text) const
+    {
+        for (const Word& w : words.value(page))
+            if (w.text == text)
+                return w.box;
+        return {};
+    }
+};
+
+class BadgeOfficeDay : public DesignerWindowFixture {
+protected:
+    // Prints the active design from the toolbar on the named printer (a PDF
+    // file named when the PDF printer asks for one).
+    void printOn(const QString& printer, const QString& pdf = QString())
+    {
+        bool chosen = false;
+        whenModalShows([&](QWidget* print) {
+            auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+            auto* button = print->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+            chosen = printers && button && choosePrinterByKeys(printers, printer);
+            if (chosen) {
+                if (!pdf.isEmpty())
+                    answerPdfFileDialog(pdf);
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            if (print->isVisible())
+                print->close();
+        });
+        click("tlbMenuOptions", "PRINT");
+        EXPECT_TRUE(chosen) << printer.toStdString();
+    }
+};
+
+// A card printed on an office queue of Letter paper whose driver takes PDF
+// lands upright at the sheet's top-left corner, where the engine places the
+// label cell, at its own size: every word of it stands where the PDF
+// printer's card-sized page has it.
+TEST_F(BadgeOfficeDay, ACardOnALetterQueueLandsUprightAtTheSheetsCornerAtItsSize)
+{
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queue = QStringLiteral("OfficeLetter");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
+                                 QStringLiteral("-P"),
+                                 scheduler.write(QStringLiteral("letter.ppd"),
+                                                 printTest::letterAndA4Ppd(QStringLiteral("Office PDF"), QString()))}),
+              QString());
+
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    addText(w, QStringLiteral("Anna"), {150, 150}, {1600, 550});
+    addText(w, QStringLiteral("2027-06-30"), {1700, 1500}, {3300, 2000});
+
+    const QString pdf = appData() + QStringLiteral("/card.pdf");
+    printOn(clsPrinter::pdfPrinterName(), pdf);
+    const PdfLayout card(pdf);
+    ASSERT_EQ(card.pages.size(), 1);
+    EXPECT_NEAR(card.pages[0].width(), 243, 0.5);
+    EXPECT_NEAR(card.pages[0].height(), 153, 0.5);
+
+    printOn(queue);
+    ASSERT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(2000).toStdString();
+    const QString job = appData() + QStringLiteral("/job.pdf");
+    {
+        QFile f(job);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(socket.jobs().front());
+    }
+    const PdfLayout sheet(job);
+    ASSERT_EQ(sheet.pages.size(), 1);
+    EXPECT_NEAR(sheet.pages[0].width(), 612, 0.5);
+    EXPECT_NEAR(sheet.pages[0].height(), 792, 0.5);
+    for (const QString& word : {QStringLiteral("Anna"), QStringLiteral("2027-06-30")}) {
+        SCOPED_TRACE(word.toStdString());
+        const QRectF expected = card.box(0, word);
+        const QRectF printed = sheet.box(0, word);
+        ASSERT_FALSE(expected.isEmpty());
+        ASSERT_FALSE(printed.isEmpty()) << "the word is not on the sheet";
+        EXPECT_NEAR(printed.left(), expected.left(), 1.0);
+        EXPECT_NEAR(printed.top(), expected.top(), 1.0);
+        EXPECT_NEAR(printed.width(), expected.width(), 1.0);
+        EXPECT_NEAR(printed.height(), expected.height(), 1.0);
+    }
+}
+
+// No key is held by two actions of the designer's window, with two designs
+// open (each document window has its own window menu), nor of Database
+// Setup; Ctrl+W closes the active design.
+TEST_F(BadgeOfficeDay, EveryShortcutOfAWindowIsHeldOnce)
+{
+    ASSERT_TRUE(newCard());
+    frmOUDoc* second = newCard();
+    ASSERT_TRUE(second);
+    ASSERT_EQ(main->documentWindows().size(), 2);
+    const QMap<QString, QStringList> held = shortcutsHeld(main);
+    EXPECT_EQ(held.value(QStringLiteral("Ctrl+W")), QStringList{QStringLiteral("FileClose")});
+    EXPECT_EQ(shortcutsHeldTwice(main).join(u'\n').toStdString(), "");
+    inDatabaseSetupWindow(
+        [](frmDBSetup* setup) { EXPECT_EQ(shortcutsHeldTwice(setup).join(u'\n').toStdString(), ""); });
+
+    QApplication::setActiveWindow(main);
+    second->markSaved();
+    QTest::keyClick(second->surface(), Qt::Key_W, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(main->documentWindows().size(), 1);
+}
+
+// A PDF printed into a folder that cannot be written says only what failed,
+// on which file, in the user's language; the Print dialog stays open with
+// the copies the user chose, and prints once the folder takes files.
+TEST_F(BadgeOfficeDay, AFailedPrintSaysWhatFailedAndKeepsThePrintDialogOpen)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    addText(w, QStringLiteral("Anna"), {150, 150}, {1600, 550});
+    const QString folder = appData() + QStringLiteral("/locked");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QString pdf = folder + QStringLiteral("/card.pdf");
+    WithoutFileRights asAUser;
+    modMessageBox::recorder().clear();
+    bool keptOpen = false;
+    int copiesKept = 0;
+    whenModalShows([&](QWidget* print) {
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        auto* copies = print->findChild<QSpinBox*>(QStringLiteral("jSpinText_Copies"));
+        auto* button = print->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+        ASSERT_TRUE(printers && copies && button);
+        ASSERT_TRUE(choosePrinterByKeys(printers, clsPrinter::pdfPrinterName()));
+        copies->setValue(3);
+        answerPdfFileDialog(pdf);
+        QTest::mouseClick(button, Qt::LeftButton);
+        keptOpen = print->isVisible();
+        copiesKept = copies->value();
+        if (print->isVisible())
+            QTest::mouseClick(print->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    click("tlbMenuOptions", "PRINT");
+    EXPECT_TRUE(keptOpen);
+    EXPECT_EQ(copiesKept, 3);
+    ASSERT_EQ(shown().size(), 1u);
+    const QString text = shown().front().text;
+    EXPECT_FALSE(text.contains(QStringLiteral("Error in"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("482"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(modCatalogue::text(modPrintTexts::key::printJobFailed, {QString()})))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(pdf)) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+} // namespace
