@@ -65,3 +65,20 @@ TEST_F(PreferenceDialogsWiring, OptionsReachTheRecordsAndSurviveARestart)
     EXPECT_EQ(prds->getAdminPrdLocal()->getUndoRedoLevel(), 17);
     EXPECT_EQ(prds->getAdminPrdUser()->getOptionsPrinter()->getSpoolEachPage(), spool);
 }
+
+// A language confirmed in Options is written when OK is clicked: a program
+// ended without its clean exit (SIGTERM) starts in it next time.
+TEST_F(PreferenceDialogsWiring, AConfirmedLanguageIsWrittenAtOnce)
+{
+    {
+        frmOptions form;
+        form.intializeDialog();
+        form.cboLanguage->setCurrentIndex(2);
+        form.cmdOK->click();
+    }
+    modApp::terminateApp(false);
+    ASSERT_TRUE(modApp::initApp());
+    const auto prds = modApp::getStoredPrds();
+    ASSERT_TRUE(prds);
+    EXPECT_EQ(prds->getAdminPrdLocal()->getL10Language(), 2);
+}

@@ -5,6 +5,7 @@
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
+#include "shell/preferences/infAppPrds.h"
 #include "shell/preferences/infPreferenceEditing.h"
 #include "shell/startup/modApp.h"
 #include "shell/preferences/modComboLists.h"
@@ -163,6 +164,10 @@ void frmOptions::cmdOK_Click()
     }
     if (local)
         local->setL10Language(language);
+    // What the user confirmed is written now: a program ended without its
+    // clean exit (a signal, a lost session) keeps it as well.
+    if (const AppPrdsPtr prds = modApp::getAppPrds())
+        prds->savePrds();
     m_exitStatus = true;
     done(QDialog::Accepted);
 }
