@@ -10,8 +10,6 @@
 #include "data/session/clsZDOSession.h"
 #include "records/frmRecords.h"
 #include "records/query/modRecordsQuery.h"
-#include "texts/modCatalogue.h"
-#include "texts/modQueryTextsKeys.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMSGDB.h"
 #include "visitor/accounts/modAdminAccRoles.h"
@@ -81,8 +79,7 @@ void clsRecordsWindow::bindWindow(frmRecords& window, clsZDOSession* session,
                                   infRecordEditorHost* host)
 {
     // The list shows the records of the session's filter, in its order.
-    if (const QString why = modRecordsQuery::applyCommandView(session->getCommand(), table.get()); !why.isEmpty())
-        modCatalogue::show(modQueryTexts::key::filterNotAppliedToList, mb::Exclamation | mb::OKOnly, {}, {why});
+    modRecordsQuery::showCommandView(session->getCommand(), table.get());
     window.setQueryCommand(session->getCommand());
     // The logged-in user's roles; the editor checks them again in each action.
     jDBEditor::Rights rights;

@@ -378,7 +378,7 @@ bool clsKeyedTable::translateFilter(const QString& condition, bool custom, QStri
     return true;
 }
 
-bool clsKeyedTable::probeFilter(const QString& sql, const QVariantList& binds)
+bool clsKeyedTable::probeFilter(const QString& sql, const QVariantList& binds, int32_t* count)
 {
     // The trial read runs as the filtered reads will: read-only.
     const QString oldSql = m_filterSql;
@@ -390,12 +390,14 @@ bool clsKeyedTable::probeFilter(const QString& sql, const QVariantList& binds)
         ReadScope scope(*this);
         if (scope.ok()) {
             QSqlQuery q(m_connection->database());
-            ok = q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1 = 0").arg(source()));
+            ok = q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(source()));
             for (const QVariant& b : sourceBinds())
                 q.addBindValue(b);
-            ok = ok && q.exec();
+            ok = ok && q.exec() && q.next();
             if (!ok)
                 fail(q.lastError().text());
+            else if (count)
+                *count = q.value(0).toInt();
         }
     }
     m_filterSql = oldSql;
@@ -415,11 +417,13 @@ bool clsKeyedTable::setFilter(const QString& condition, bool custom)
     }
     QString sql;
     QVariantList binds;
-    if (!translateFilter(condition, custom, sql, binds) || !probeFilter(sql, binds))
+    int32_t count = -1;
+    if (!translateFilter(condition, custom, sql, binds) || !probeFilter(sql, binds, &count))
         return false;
     m_filterSql = sql;
     m_filterBinds = binds;
     refresh();
+    m_count = count;
     return true;
 }
 

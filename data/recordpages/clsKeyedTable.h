@@ -229,8 +229,10 @@ private:
     // The condition as the filter's SELECT in the engine's dialect, with its
     // literals bound; false with lastError() when the rules refuse it.
     bool translateFilter(const QString& condition, bool custom, QString& sql, QVariantList& binds);
-    // Reads nothing from the table filtered by sql; false with lastError().
-    bool probeFilter(const QString& sql, const QVariantList& binds);
+    // Counts the rows of the table filtered by sql, so that a condition the
+    // engine refuses only on a row (a division by zero) is told here, not
+    // met as an empty list; false with lastError(). *count: the rows.
+    bool probeFilter(const QString& sql, const QVariantList& binds, int32_t* count = nullptr);
     int32_t sortIndex() const;
     // The keys of the rows in the current order, listed once (see above);
     // null while the order is one an index serves, the table is small, or

@@ -41,6 +41,10 @@ QString d_quoted(const Connection& connection, const QString& table, const QStri
     return connection.dialect().quote(table) + u'.' + connection.dialect().quote(column);
 }
 
+// PostgreSQL's refusal of a statement after another failed in the same
+// transaction (SQLSTATE 25P02).
+bool isAbortedTransaction(const QString& message) { return message.contains(QLatin1String("25P02")); }
+
 } // namespace
 
 struct Recordset::Stream {
@@ -116,6 +120,7 @@ bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
     // columns, only to name the rows (they are not written through it). A
     // query that cannot take it (a table under another name, an
     // aggregate) is read as it stands, its rows named by place.
+    ErrorState identityFailed;
     const auto withIdentity = [&](const QString& selected, const QString& column) {
         const QString text = queryWithIdentity(selected);
         if (text.isEmpty())
@@ -124,7 +129,19 @@ bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
         if (fetch())
             return true;
         close();
+        identityFailed = m_error;
         m_error.clear();
+        return false;
+    };
+    // The query as it stands, after its reading with the rows' identity
+    // failed: inside a PostgreSQL transaction that failure's own error is
+    // what to tell, since every later statement is refused.
+    const auto asItStands = [&] {
+        start(sql, QString());
+        if (fetch())
+            return true;
+        if (!identityFailed.message().isEmpty() && isAbortedTransaction(m_error.message()))
+            m_error = identityFailed;
         return false;
     };
     start(sql, QString());
@@ -146,8 +163,7 @@ bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
         // Rows of several tables (a join) are numbered as the caller said.
         if (!m_placeNumbering.isEmpty() && withIdentity(m_placeNumbering + placed, kPlaceColumn))
             return true;
-        start(sql, QString());
-        return fetch();
+        return asItStands();
     }
     if (!fetch())
         return false;
@@ -163,13 +179,11 @@ bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
                                                              : m_placeNumbering;
         if (numbering.isEmpty() || withIdentity(numbering + placed, kPlaceColumn))
             return true;
-        start(sql, QString());
-        return fetch();
+        return asItStands();
     }
     if (withIdentity(d_quoted(*connection, table, key.first()), key.first()))
         return true;
-    start(sql, QString());
-    return fetch();
+    return asItStands();
 }
 
 QString Recordset::queryWithIdentity(const QString& selected) const
@@ -353,8 +367,16 @@ bool Recordset::fetch()
     m_keptPages.clear();
     m_lazyFields.clear();
     m_pageSelect = QStringLiteral("*");
+    const ErrorState keyset = m_error;
     m_error.clear();
-    return fetchAll();
+    if (fetchAll())
+        return true;
+    // Inside a PostgreSQL transaction (a filter's read-only one) the
+    // keyset's failure refuses every later statement: its own error (the
+    // filter's division by zero, its unknown column) is what to tell.
+    if (!keyset.message().isEmpty() && isAbortedTransaction(m_error.message()))
+        m_error = keyset;
+    return false;
 }
 
 bool Recordset::fetchAll()
@@ -508,7 +530,7 @@ bool Recordset::readFields()
     probe.setParameters(m_parameters);
     QueryResult none;
     if (!probe.executeQuery(none))
-        return false;
+        return m_error.fail(probe.lastErrorNumber(), probe.lastError());
     m_fields = none.fields;
     QStringList names, select;
     for (int i = 0; i < m_fields.size(); ++i) {

@@ -8,6 +8,8 @@
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/select/clsZDOSelectStatement.h"
 #include "records/query/frmZDOSort.h"
+#include "texts/modCatalogue.h"
+#include "texts/modQueryTextsKeys.h"
 
 namespace modRecordsQuery {
 
@@ -57,6 +59,12 @@ QString applyCommandView(clsZDOCommand* command, clsKeyedTable* table)
     return why;
 }
 
+void showCommandView(clsZDOCommand* command, clsKeyedTable* table)
+{
+    if (const QString why = applyCommandView(command, table); !why.isEmpty())
+        modCatalogue::show(modQueryTexts::key::filterNotAppliedToList, mb::Exclamation | mb::OKOnly, {}, {why});
+}
+
 modFilterDialogs::Trial tableTrial(clsZDOCommand* command, clsKeyedTable* table)
 {
     return [command, table](const clsZDOFilter& f, QString* error) {
@@ -95,7 +103,7 @@ bool applyFilterChoice(clsZDOCommand* command, clsKeyedTable* table, const clsZD
         return false;
     current->assignObject(choice);
     command->synchronize();
-    applyCommandView(command, table);
+    showCommandView(command, table);
     return true;
 }
 
@@ -118,7 +126,7 @@ bool editSort(clsZDOCommand* command, clsKeyedTable* table, QWidget* parent)
     const QString before = choice->writeObject();
     choice->setSortChoice(sort->getSortOption() == 0 ? 0 : 1);
     choice->setObject(sort.get());
-    applyCommandView(command, table);
+    showCommandView(command, table);
     return choice->writeObject() != before;
 }
 

@@ -17,6 +17,9 @@ namespace modRecordsQuery {
 // cannot be applied is removed (all records are shown) and its reason
 // returned; empty when all went well.
 QString applyCommandView(clsZDOCommand* command, clsKeyedTable* table);
+// The same, a filter that cannot be applied told to the user with its
+// reason (the engine's words, a refusal of what it holds).
+void showCommandView(clsZDOCommand* command, clsKeyedTable* table);
 
 // The check of a filter for the command and its record list: the
 // command's read-only trial, then the list's own rules for the condition;

@@ -6,6 +6,7 @@
 #include "data/command/clsZDOCommand.h"
 #include "data/modDataRegistration.h"
 #include "data/select/clsZDOSelectStatement.h"
+#include "data/session/clsZDOConnection.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "records/query/dOZFilter.h"
@@ -14,6 +15,7 @@
 #include "records/query/dOZFilterSelection.h"
 #include "records/query/frmZDOFilterList.h"
 #include "records/query/frmZDOSelectFilterChoice.h"
+#include "records/query/modRecordsQuery.h"
 #include "records/query/modFilterDialogs.h"
 #include "records/tests/recordTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -235,3 +237,25 @@ TEST_F(SavedFilters, TheFilterButtonShowsTheChoiceAndReportsOnlyAcceptedChoices)
 }
 
 } // namespace
+
+// A filter chosen for the record list that the engine refuses is told with
+// the engine's words, and the list shows all its records.
+TEST_F(SavedFilters, AChosenFilterTheEngineRefusesIsToldAndTheListShowsAllRecords)
+{
+    recordTests::exec(session.getConnection()->getAdoConnection(),
+         QStringLiteral("INSERT INTO people (name, visits) VALUES ('Ann', 1), ('Bob', 3)"));
+    clsKeyedTable table(session.getConnection()->getAdoConnection(), QStringLiteral("people"));
+    ASSERT_TRUE(table.open()) << table.lastError().toStdString();
+    clsZDOSelectFilterChoice choice;
+    choice.setFilterChoice(1);
+    clsZDOFilter typed;
+    typed.setFilterOption(2);
+    typed.setCustomSQLFilter(QStringLiteral("[people].[nowhere] = 1"));
+    choice.setObject(&typed);
+    EXPECT_TRUE(modRecordsQuery::applyFilterChoice(session.getCommand(), &table, &choice));
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("nowhere")))
+        << modMessageBox::recorder().last().text.toStdString();
+    EXPECT_FALSE(table.isFiltered());
+    EXPECT_EQ(table.rowCount(), 2);
+}

@@ -105,6 +105,15 @@ void makeTables(ado::Connection& c, bool postgres)
     run(c, QStringLiteral("INSERT INTO \"Secrets\" VALUES ('hidden')"));
 }
 
+// The session of the table "People" over the connection.
+void openPeople(clsZDOSession& s, const QString& connectionString, int dbType)
+{
+    s.getAddress()->setDBType(dbType);
+    s.getAddress()->setConnectionSettings(connectionString);
+    ASSERT_TRUE(s.isConnected()) << s.peekErrorMessage().toStdString();
+    s.getCommand()->setLinkedTable(QStringLiteral("People"));
+}
+
 void setFilter(clsZDOSession& s, const QString& text)
 {
     clsZDOSelectStatement* st = s.getCommand()->getSelectStatement();
@@ -133,10 +142,9 @@ void checkDoors(const QString& connectionString, int dbType, const QString& stat
 {
     SCOPED_TRACE(connectionString.toStdString());
     clsZDOSession s;
-    s.getAddress()->setDBType(dbType);
-    s.getAddress()->setConnectionSettings(connectionString);
-    ASSERT_TRUE(s.isConnected()) << s.peekErrorMessage().toStdString();
-    s.getCommand()->setLinkedTable(QStringLiteral("People"));
+    openPeople(s, connectionString, dbType);
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
     const std::shared_ptr<ado::Connection> connection = s.getConnection()->getAdoConnection();
     const bool postgres = connection->driver() == ado::Driver::PostgreSQL;
@@ -253,4 +261,52 @@ TEST(FilterGrammar, FiltersAndSortsHoldOnlyWhatFiltersMayHoldOnPostgreSQLForEver
             return;
     }
     EXPECT_EQ(firstValue(c, QStringLiteral("SELECT last_value FROM \"People_ID_seq\"")), sequenceBefore);
+}
+
+// A filter the engine itself rejects (a division by zero met in a row, a
+// column the table lacks) is told with the engine's words wherever it is
+// applied, and the connection goes on serving the next filter.
+TEST(FilterGrammar, AFilterTheEngineRejectsIsToldAndTheConnectionGoesOn)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    installPrompt();
+    {
+        ado::Connection c;
+        ASSERT_TRUE(c.open(pg.connectionString())) << c.lastError().toStdString();
+        makeTables(c, true);
+    }
+    clsZDOSession s;
+    openPeople(s, pg.connectionString(), 10);
+    if (HasFatalFailure())
+        return;
+    const std::shared_ptr<ado::Connection> connection = s.getConnection()->getAdoConnection();
+    clsKeyedTable list(connection, QStringLiteral("People"));
+    ASSERT_TRUE(list.open()) << list.lastError().toStdString();
+    struct Bad {
+        const char* filter;
+        const char* told;
+    };
+    const Bad bad[] = {{"[Score] / ([Score] - [Score]) = 1", "division by zero"}, {"[Nowhere] = 1", "Nowhere"}};
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.filter);
+        // The session's records do not open, and say why.
+        setFilter(s, QString::fromUtf8(b.filter));
+        s.synchronize(true);
+        EXPECT_FALSE(s.getRecordset()->isRecordsetOpen());
+        EXPECT_TRUE(s.peekErrorMessage().contains(QLatin1String(b.told))) << s.peekErrorMessage().toStdString();
+        // The record list keeps its rows and says why.
+        EXPECT_FALSE(list.setFilter(QString::fromUtf8(b.filter), true));
+        EXPECT_TRUE(list.lastError().contains(QLatin1String(b.told))) << list.lastError().toStdString();
+        EXPECT_EQ(list.rowCount(), 4);
+        EXPECT_EQ(firstValue(*connection, QStringLiteral("SELECT COUNT(*) FROM \"People\"")), QStringLiteral("4"));
+        setFilter(s, QStringLiteral("[Score] > 0"));
+        EXPECT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+        EXPECT_EQ(s.getRecordset()->getRecordCount(), 2);
+        EXPECT_TRUE(list.setFilter(QStringLiteral("[Score] > 0"), true)) << list.lastError().toStdString();
+        EXPECT_EQ(list.rowCount(), 2);
+        EXPECT_TRUE(list.setFilter(QString(), false));
+    }
 }
