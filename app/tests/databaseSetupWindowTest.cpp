@@ -27,12 +27,14 @@
 #include "records/editor/jRecordView.h"
 #include "records/forms/jRecordItem.h"
 #include "records/list/clsRecordPageModel.h"
+#include "records/list/jRecordSelector.h"
 #include "records/source/frmDBSetup.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
 
 #include <QCheckBox>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QKeySequence>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -225,6 +227,78 @@ TEST_F(DatabaseSetupWindow, TheMenusMirrorTheEditorAndEscWaitsForAnEntry)
         QTest::keyClick(setup, Qt::Key_Escape);
         QApplication::processEvents();
         EXPECT_FALSE(setup->isVisible());
+    });
+}
+
+// In the spreadsheet view the actions take the ticked records: a click on
+// a row's data ticks or clears its record as its check box does; with
+// nothing ticked Print says so and prints nothing, and Edit and Delete
+// wait for a ticked record instead of taking the highlighted row.
+TEST_F(DatabaseSetupWindow, ClickedRowsAreTheRecordsTheActionsTake)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("third"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO People (Name, Token) VALUES ('Grace', 'guid-grace')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("third"));
+    const std::shared_ptr<clsDocument> document = newDesign();
+    ASSERT_TRUE(document);
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        QTableView* list = editor->jRecordList1;
+        ASSERT_EQ(list->model()->rowCount(), 3);
+        ASSERT_TRUE(editor->currentKey().isValid());
+        EXPECT_FALSE(editor->cmdModify->isEnabled());
+        EXPECT_FALSE(editor->cmdDelete->isEnabled());
+        EXPECT_FALSE(setup->mnuModifyRecord->isEnabled());
+        // Print with nothing ticked: the message, and no Print dialog.
+        bool printShown = false;
+        ASSERT_TRUE(editor->cmdPrint->isEnabled());
+        modMessageBox::recorder().clear();
+        QTest::mouseClick(editor->cmdPrint, Qt::LeftButton);
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("No Database Records Selected For Printing"));
+        // Edit and Delete from the menus take nothing either.
+        setup->mnuModifyRecord->trigger();
+        EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+
+        const auto clickRow = [&](int row, Qt::KeyboardModifiers keys = {}) {
+            const QRect cell = list->visualRect(list->model()->index(row, clsRecordPageModel::kFirstDataColumn));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, cell.center());
+        };
+        for (int row = 0; row < 3; ++row)
+            clickRow(row);
+        EXPECT_EQ(editor->getActionSelection().size(), 3);
+        EXPECT_EQ(editor->currentKey(), editor->listModel()->keyAt(2));
+        EXPECT_EQ(editor->jRecordSelector1->txtSelectedRecords->text(), QStringLiteral("1-3"));
+        // A second click clears the record, a third ticks it again.
+        clickRow(1);
+        EXPECT_FALSE(editor->listModel()->isChecked(editor->listModel()->keyAt(1)));
+        EXPECT_FALSE(editor->cmdModify->isEnabled() && editor->getActionSelection().size() == 3);
+        clickRow(1);
+        EXPECT_TRUE(editor->listModel()->isChecked(editor->listModel()->keyAt(1)));
+        EXPECT_EQ(editor->getActionSelection().size(), 3);
+        EXPECT_TRUE(editor->cmdModify->isEnabled());
+        EXPECT_TRUE(editor->cmdDelete->isEnabled());
+
+        // Print hands the three to the Print dialog.
+        int toPrint = 0;
+        whenModalShows([&](QWidget* print) {
+            printShown = true;
+            toPrint = document->getZDOSession()->getPrintSelection()->getNumberOfItems();
+            if (auto* dialog = qobject_cast<QDialog*>(print))
+                dialog->reject();
+        });
+        QTest::mouseClick(editor->cmdPrint, Qt::LeftButton);
+        EXPECT_TRUE(printShown);
+        EXPECT_EQ(toPrint, 3);
+        // Edit takes the three together.
+        QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+        EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionUpdateSelected);
+        QTest::mouseClick(editor->cmdCancel, Qt::LeftButton);
     });
 }
 

@@ -72,6 +72,7 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     lblToolbarMessage->setObjectName(QStringLiteral("lblToolbarMessage"));
     lblToolbarMessage->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     jRecordSelector1 = new jRecordSelector(this);
+    jRecordSelector1->setClickChecks(true);
     jDBNavigator1 = jRecordSelector1->jDBNavigator1;
     jDBFind1 = jRecordSelector1->jDBFind1;
     jRecordList1 = jRecordSelector1->jRecordList1;
@@ -277,7 +278,9 @@ void jDBEditor::refreshUI()
 {
     const bool browsing = m_action == ActionView;
     const bool bound = m_table && m_table->isOpen();
-    const bool hasRecord = bound && !getActionSelection().isEmpty();
+    // A record shows (the preview gives way to it) and Print has records
+    // to print; in the spreadsheet view it says when none is checked.
+    const bool hasRecord = bound && currentKey().isValid();
     // A button the user may not use is not offered; hidden buttons leave
     // no gap. Edit and Delete wait for a record to act on.
     cmdAdd->setVisible(browsing && getAddButtonVisibility());
@@ -385,11 +388,13 @@ QList<QVariant> jDBEditor::getActionSelection() const
 {
     if (m_action == ActionUpdateSelected)
         return m_updateKeys;
-    const QList<QVariant> checked = listModel()->selectedKeys();
-    if (!checked.isEmpty())
-        return checked;
+    // The form alone acts on the record it shows; the spreadsheet view on
+    // the checked records only, never on the row the cursor happens to be
+    // on (a record being added or edited alone is the current one).
     const QVariant current = currentKey();
-    return current.isValid() ? QList<QVariant>{current} : QList<QVariant>{};
+    if (m_recordViewMode == 0 || m_action == ActionModify)
+        return current.isValid() ? QList<QVariant>{current} : QList<QVariant>{};
+    return listModel()->selectedKeys();
 }
 
 clsRecordPageModel* jDBEditor::listModel() const
@@ -681,10 +686,7 @@ void jDBEditor::executePrint()
 {
     // The single-record view prints the record it shows, whatever the
     // list has checked.
-    const QVariant current = currentKey();
-    const QList<QVariant> keys = m_recordViewMode == 0
-        ? (current.isValid() ? QList<QVariant>{current} : QList<QVariant>{})
-        : getActionSelection();
+    const QList<QVariant> keys = getActionSelection();
     if (m_action != ActionView || !m_host)
         return;
     if (keys.isEmpty()) {
@@ -755,7 +757,8 @@ void jDBEditor::setRecordViewMode(int32_t recordView)
         jRecordSelector1->refreshRecordset();
     if (m_action == ActionView)
         showCurrentInPanel();
-    emit stateChanged();
+    // What Edit, Delete and Print act on changed with the view.
+    refreshUI();
 }
 
 void jDBEditor::setRecordView(clsZDORecordView* view)

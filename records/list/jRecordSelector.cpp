@@ -382,9 +382,12 @@ void jRecordSelector::pickRow(int32_t row, Qt::KeyboardModifiers modifiers)
         m_model->setChecked(key, !m_model->isChecked(key));
         m_anchorKey = key;
     }
-    QSignalBlocker block(jRecordList1->selectionModel());
-    jRecordList1->setCurrentIndex(
-        m_model->index(row, std::max(clsRecordPageModel::kFirstDataColumn, jRecordList1->currentIndex().column())));
+    {
+        QSignalBlocker block(jRecordList1->selectionModel());
+        jRecordList1->setCurrentIndex(
+            m_model->index(row, std::max(clsRecordPageModel::kFirstDataColumn, jRecordList1->currentIndex().column())));
+    }
+    jRecordList1->viewport()->update();
     m_currentKey = key;
     emit currentRecordChanged(m_currentKey);
 }
@@ -434,6 +437,22 @@ bool jRecordSelector::eventFilter(QObject* watched, QEvent* event)
         // A record's number is a link: it opens the record.
         if (mouse->button() == Qt::LeftButton && at.isValid() && at.column() == clsRecordPageModel::kNumberColumn) {
             emit viewRecord(m_model->keyAt(at.row()));
+            return true;
+        }
+    }
+    if (!m_pick && m_clickChecks && m_checkBoxes && jRecordList1->isEnabled() && watched == jRecordList1->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
+            || event->type() == QEvent::MouseButtonDblClick)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex at = jRecordList1->indexAt(mouse->position().toPoint());
+        const bool link = m_model->showRecordLinks() && at.column() == clsRecordPageModel::kNumberColumn;
+        if (at.isValid() && !link && mouse->button() == Qt::LeftButton) {
+            // The press checks or clears the record; the release and a
+            // double click would toggle its check box a second time.
+            if (event->type() == QEvent::MouseButtonPress) {
+                jRecordList1->setFocus(Qt::MouseFocusReason);
+                pickRow(at.row(), mouse->modifiers() & Qt::ShiftModifier);
+            }
             return true;
         }
     }

@@ -56,6 +56,10 @@ public:
     // or none when every record is picked.
     void setPickMode(bool allowMultipleSelection);
     bool isPickMode() const { return m_pick; }
+    // The record editor's list: a click on a row's data checks or clears
+    // its record (Shift+click checks every record from the last one
+    // clicked) and makes it the current record, as the check box does.
+    void setClickChecks(bool checks) { m_clickChecks = checks; }
     // Picks every record of the table (as its filter keeps them).
     void selectAll();
 
@@ -108,6 +112,7 @@ private:
     bool m_checkBoxes = true;
     QVariant m_currentKey;
     bool m_pick = false;
+    bool m_clickChecks = false;
     bool m_multiple = true;
     // The first match of the running search, and what it looks for.
     QVariant m_findFirst;

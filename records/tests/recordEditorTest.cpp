@@ -190,7 +190,10 @@ TEST_P(RecordEditor, TheFormNeverShowsARowFromAPageReadInAnEarlierAction)
 
 TEST_P(RecordEditor, ModifyWritesWhatTheUserChangedAndKeepsAnotherDesksEdit)
 {
+    // Edit waits for a checked record: the current row alone is not one.
     editor->setCurrentKey(5LL);
+    EXPECT_FALSE(editor->cmdModify->isEnabled());
+    check(5);
     QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
     ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionModify);
     EXPECT_EQ(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"))->text(), "Person 0005");
@@ -206,7 +209,8 @@ TEST_P(RecordEditor, ModifyWritesWhatTheUserChangedAndKeepsAnotherDesksEdit)
     EXPECT_EQ(host.completed[0].keys, (QList<qlonglong>{5}));
 
     // A record another desk deleted meanwhile is not reported as saved.
-    editor->setCurrentKey(6LL);
+    editor->listModel()->setSelectedKeys({});
+    check(6);
     QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
     type(QStringLiteral("name"), QStringLiteral("Too late"));
     exec(db.other, QStringLiteral("DELETE FROM people WHERE id = 6"));
@@ -216,7 +220,8 @@ TEST_P(RecordEditor, ModifyWritesWhatTheUserChangedAndKeepsAnotherDesksEdit)
     EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
     EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE name = 'Too late'")).toInt(), 0);
     EXPECT_EQ(host.completed.size(), 1u);
-    editor->setCurrentKey(5LL);
+    editor->listModel()->setSelectedKeys({});
+    check(5);
 
     // Cancel leaves the record as it was.
     QTest::mouseClick(editor->cmdModify, Qt::LeftButton);

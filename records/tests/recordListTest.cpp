@@ -164,7 +164,7 @@ TEST_F(EditorTexts, CountersQuestionsAndFootnotesNameRecordsByTheirPlaces)
         {"adding to ten records", 10, [](EditorTexts& t) { t.editor->executeAdd(); }, Where::Toolbar, "Adding record 11"},
         {"modifying the third of ten", 10,
          [](EditorTexts& t) {
-             t.editor->setCurrentKey(3LL);
+             check(*t.editor, 3);
              t.editor->executeModify();
          },
          Where::Toolbar, "Modifying record 3 of 10"},

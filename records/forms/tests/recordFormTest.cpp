@@ -293,6 +293,14 @@ protected:
         open();
     }
 
+    // Edit in the spreadsheet view acts on the checked records: the
+    // current record is checked first.
+    void editCurrent()
+    {
+        editor->listModel()->setChecked(editor->currentKey(), true);
+        editor->executeModify();
+    }
+
     void open()
     {
         editor = std::make_unique<jDBEditor>();
@@ -361,7 +369,7 @@ TEST_F(RecordForm, TheHiddenControlBuildsWhenFirstNeededWithTheLastRecordShown)
     EXPECT_EQ(modify->entry(QStringLiteral("name"))->text(), third);
     editor->moveToNext();
     const QString fourth = item("name")->getText();
-    editor->executeModify();
+    editCurrent();
     ASSERT_TRUE(modify->isVisible());
     EXPECT_EQ(name->text(), fourth);
     EXPECT_FALSE(name->isReadOnly());
@@ -437,7 +445,7 @@ TEST_F(RecordForm, ADropDownThatCannotShowTheStoredValueSaysSoAndNeverStoresAnot
     EXPECT_EQ(colour->cboDropDownList->currentIndex(), -1);
     EXPECT_TRUE(colour->lblRefusal->isVisible());
     EXPECT_TRUE(colour->lblRefusal->text().contains(u"Mauve"));
-    editor->executeModify();
+    editCurrent();
     QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("badge")), QStringLiteral("X"));
     ASSERT_TRUE(editor->executeSave());
     EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT colour FROM people WHERE id = 2")).toString(), "Mauve");
@@ -508,11 +516,12 @@ TEST_F(RecordForm, AnItemTakingABoxStaysInItsRowAndAHiddenColumnStaysHidden)
         if (a.getColumnName() == QLatin1String("badge"))
             a.setIsVisible(false);
     open();
-    editor->executeModify();
+    editCurrent();
     QApplication::processEvents();
     jRecordItem* visits = item("visits");
     ASSERT_EQ(visits->widget(), visits->focusInput());
     const int captionTop = visits->lblFieldName->y();
+    editor->listModel()->setSelectedKeys({});
     for (const qlonglong key : {1, 3}) {
         editor->executeCancel();
         editor->jRecordList1->setFocus();
@@ -550,7 +559,7 @@ TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
                 names << a->objectName();
         return names;
     };
-    editor->executeModify();
+    editCurrent();
     jRecordItem* photo = item("photo");
     auto menu = editor->jRecordData1->jrmRecordsControl->pictureMenu(photo);
     EXPECT_EQ(enabled(menu.get()), (QStringList{"mnuBrowse", "mnuCaptureImage", "mnuPasteImage"}));
@@ -582,7 +591,7 @@ TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
     EXPECT_EQ(fromMenuKey, (QStringList{"mnuCopyImage"}));
     menu->findChild<QAction*>(QStringLiteral("mnuCopyImage"))->trigger();
     editor->setCurrentKey(3);
-    editor->executeModify();
+    editCurrent();
     menu = editor->jRecordData1->jrmRecordsControl->pictureMenu(photo);
     menu->findChild<QAction*>(QStringLiteral("mnuPasteImage"))->trigger();
     ASSERT_TRUE(editor->executeSave());
@@ -595,7 +604,7 @@ TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
             a.setIsReadOnly(true);
     open();
     editor->setCurrentKey(1);
-    editor->executeModify();
+    editCurrent();
     menu = editor->jRecordData1->jrmRecordsControl->pictureMenu(item("photo"));
     EXPECT_EQ(enabled(menu.get()), (QStringList{"mnuCopyImage", "mnuSaveImage"}));
 }
@@ -932,7 +941,7 @@ TEST_F(RecordForm, AStoredValueNobodyTouchedIsNeitherCheckedNorWritten)
     exec(db.desk, QStringLiteral("UPDATE people SET visits = 'many' WHERE id = 1"));
     editor->refreshRecordset();
     editor->setCurrentKey(1);
-    editor->executeModify();
+    editCurrent();
     QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("badge")), QStringLiteral("-X"));
     ASSERT_TRUE(editor->executeSave());
     EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT badge || '/' || visits FROM people WHERE id = 1")).toString(),
@@ -974,7 +983,7 @@ TEST_F(RecordForm, FormattedValuesAreShownAndSavedWhereTheColumnSaysSo)
     EXPECT_TRUE(photo->bytes().isEmpty());
     EXPECT_FALSE(photo->imgPicture->pixmap().isNull());
 
-    editor->executeModify();
+    editCurrent();
     QLineEdit* name = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"));
     EXPECT_EQ(name->text(), "ann lee") << "entered as stored";
     name->selectAll();
