@@ -12,6 +12,7 @@
 #include "visitor/settings/clsOptionsCalendar.h"
 #include "visitor/store/modVisitorStores.h"
 #include "shell/startup/modFirstUseDialogs.h"
+#include "shell/preferences/clsAppPrds.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -73,6 +74,28 @@ protected:
     }
 
     static int32_t locationID() { return modApp::getRegistryDB()->getDBIApp()->readLocationID(); }
+
+    // A custom log's definition dialog, its date range given to inDialog
+    // once the dialog is active.
+    static void inCustomLogDates(const std::function<void(frmAdminLogDefinition*, jLogDateRange*)>& inDialog)
+    {
+        clsAdminLogDefinition definition;
+        definition.setName(QStringLiteral("Visits"));
+        definition.getDateChoice().setDateOption(clsAdminLogChoiceDate::Custom);
+        frmAdminLogDefinition dialog;
+        dialog.initializeDialog(&definition, -1, -1, {});
+        bool ran = false;
+        onDialog<frmAdminLogDefinition>([&](frmAdminLogDefinition* d) {
+            ran = true;
+            d->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            jLogDateRange* range = d->findChild<jLogDateRange*>();
+            ASSERT_TRUE(range);
+            inDialog(d, range);
+        });
+        dialog.exec();
+        EXPECT_TRUE(ran);
+    }
 
     static void choose(QComboBox* box, int32_t id)
     {
@@ -303,6 +326,42 @@ TEST_F(LocalSettings, SavingAnotherLocationMovesTheDeskThereWithTheShownSettings
     });
 }
 
+// A desk without a location whose language was chosen (French) is given
+// one in Local Settings: the desk keeps its language there.
+TEST_F(LocalSettings, TheLanguageChosenWithoutALocationStaysWhenTheDeskGetsOne)
+{
+    const auto prds = modApp::getStoredPrds();
+    ASSERT_TRUE(prds);
+    ASSERT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(0));
+    ASSERT_TRUE(prds->loadPrdLocal());
+    ASSERT_EQ(prds->getL10Language(), 0);
+    prds->getAdminPrdLocal()->setL10Language(1);
+    ASSERT_TRUE(prds->savePrdLocal());
+    w->reloadUI();
+    useDialog([&](frmCompanyLocalSettings* d) {
+        choose(d->cboCurrentLocation, 6);
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    EXPECT_EQ(locationID(), 6);
+    EXPECT_EQ(prds->getL10Language(), 1);
+    const auto dock = stored(6);
+    ASSERT_TRUE(dock);
+    EXPECT_EQ(dock->getL10Language(), 1);
+    // A location with a language of its own keeps it: the desk moved on
+    // to the Lobby, which was set to Spanish, speaks Spanish there.
+    {
+        clsAdminPrdLocal lobby;
+        lobby.setL10Language(2);
+        ASSERT_TRUE(modApp::getDBIPrd()->updatePrdLocalForLocationID(5, &lobby));
+    }
+    useDialog([&](frmCompanyLocalSettings* d) {
+        choose(d->cboCurrentLocation, 5);
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    EXPECT_EQ(locationID(), 5);
+    EXPECT_EQ(prds->getL10Language(), 2);
+}
+
 TEST_F(LocalSettings, ARefusedOrFailedSaveKeepsTheDialogOpenAndStoresNothing)
 {
     const std::string before = blocks();
@@ -411,17 +470,82 @@ TEST_F(LocalSettings, NumberAndTimeBoxesTakeTypedValuesByKeyboardAlone)
     EXPECT_EQ(hv->getAutoSubmitDelay(), typedDelay * 1000);
 }
 
+// A time typed over the whole box (Ctrl+A, then the time) is taken as it
+// was typed, or refused with a message that names it, the box keeping its
+// value and the window its place; a date box of another window alike.
+TEST_F(LocalSettings, ATimeOrDateTypedWholeIsTakenWholeOrRefused)
+{
+    const auto typeWhole = [](QWidget* box, const QString& text) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+    auto& box = modMessageBox::recorder();
+    useDialog([&](frmCompanyLocalSettings* d) {
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        tabTo(d, d->lsvCategories);
+        QTest::keyClick(d->lsvCategories, Qt::Key_Home);
+        QTest::keyClick(d->lsvCategories, Qt::Key_Down);
+        for (QCheckBox* tick : {d->chkEnableCheckOut, d->chkEnableAutoCheckOut}) {
+            tabTo(d, tick);
+            if (!tick->isChecked())
+                QTest::keyClick(tick, Qt::Key_Space);
+        }
+        tabTo(d, d->jTime_AutoCheckOut);
+        d->jTime_AutoCheckOut->setTime(QTime(23, 0, 0));
+        // Refused: the message names what was typed; Enter does not close
+        // the window and the box shows its value again.
+        struct Case {
+            const char* typed;
+        };
+        const Case refused[] = {{"25:61:00"}, {"17:56"}, {"noon"}};
+        for (const Case& c : refused) {
+            SCOPED_TRACE(c.typed);
+            box.clear();
+            typeWhole(d->jTime_AutoCheckOut, QString::fromUtf8(c.typed));
+            QTest::keyClick(d->jTime_AutoCheckOut, Qt::Key_Return);
+            WAIT_FOR_TRUE(!box.shown().empty());
+            EXPECT_TRUE(box.last().text.contains(QString::fromUtf8(c.typed))) << box.last().text.toStdString();
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(d->jTime_AutoCheckOut->time(), QTime(23, 0, 0));
+            EXPECT_EQ(d->jTime_AutoCheckOut->text(), QStringLiteral("23:00:00"));
+        }
+        box.clear();
+        typeWhole(d->jTime_AutoCheckOut, QStringLiteral("17:56:00"));
+        QTest::keyClick(d->jTime_AutoCheckOut, Qt::Key_Return);
+        EXPECT_TRUE(box.shown().empty());
+        EXPECT_FALSE(d->isVisible());
+    });
+    const auto record = stored(locationID());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->getOptionsHVLocal()->getAutoCheckOutTime().toDateTime().time(), QTime(17, 56, 0));
+
+    // A custom log's date box: the whole date typed is the date; leaving
+    // the box with a day the month does not have refuses it.
+    inCustomLogDates([&](frmAdminLogDefinition* d, jLogDateRange* range) {
+        QDateEdit* from = range->DTPicker_FromDate;
+        QTest::keyClick(d, Qt::Key_F, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), from);
+        const QString format = from->displayFormat();
+        typeWhole(from, from->locale().toString(QDate(2026, 12, 29), format));
+        QTest::keyClick(from, Qt::Key_Tab);
+        EXPECT_EQ(from->date(), QDate(2026, 12, 29));
+        from->setFocus();
+        box.clear();
+        typeWhole(from, from->locale().toString(QDate(2026, 2, 28), format).replace(QStringLiteral("28"), QStringLiteral("31")));
+        range->DTPicker_ToDate->setFocus();
+        WAIT_FOR_TRUE(!box.shown().empty());
+        EXPECT_EQ(from->date(), QDate(2026, 12, 29));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+}
+
 // A custom log's dates and times by keyboard alone: the label's access key
 // reaches the date box (Alt+F, Alt+T), digits typed part by part replace
 // the date shown, Tab moves on to the time box, whose digits replace the
 // time. The boxes of the assembled program behave so in every window.
 TEST_F(LocalSettings, DateAndTimeBoxesReachedByTheirLabelsTakeTypedDigits)
 {
-    clsAdminLogDefinition definition;
-    definition.setName(QStringLiteral("Visits"));
-    definition.getDateChoice().setDateOption(clsAdminLogChoiceDate::Custom);
-    frmAdminLogDefinition dialog;
-    dialog.initializeDialog(&definition, -1, -1, {});
     // The first part of a date box is its day or its month (by the
     // language); digits typed there replace it. A day and a month no date
     // shown today has, so that digits lost show.
@@ -430,13 +554,7 @@ TEST_F(LocalSettings, DateAndTimeBoxesReachedByTheirLabelsTakeTypedDigits)
     };
     const int shownFirst = QDate::currentDate().day() == 9 || QDate::currentDate().month() == 9 ? 11 : 9;
     const QString typedFirst = QStringLiteral("%1").arg(shownFirst, 2, 10, QLatin1Char('0'));
-    bool ran = false;
-    onDialog<frmAdminLogDefinition>([&](frmAdminLogDefinition* d) {
-        ran = true;
-        d->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-        jLogDateRange* range = d->findChild<jLogDateRange*>();
-        ASSERT_TRUE(range);
+    inCustomLogDates([&](frmAdminLogDefinition* d, jLogDateRange* range) {
         ASSERT_TRUE(range->DTPicker_FromDate->isEnabled());
         QTest::keyClick(d, Qt::Key_F, Qt::AltModifier);
         ASSERT_EQ(QApplication::focusWidget(), range->DTPicker_FromDate);
@@ -456,6 +574,4 @@ TEST_F(LocalSettings, DateAndTimeBoxesReachedByTheirLabelsTakeTypedDigits)
         EXPECT_EQ(firstPart(range->DTPicker_ToDate), shownFirst);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
-    dialog.exec();
-    EXPECT_TRUE(ran);
 }

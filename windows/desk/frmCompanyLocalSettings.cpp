@@ -493,12 +493,19 @@ bool frmCompanyLocalSettings::saveCurrentLocation()
     if (!store || !prds)
         return false;
     const int32_t selected = cboCurrentLocation->currentIndex() >= 0 ? cboCurrentLocation->currentData().toInt() : 0;
-    if (store->readLocationID() == selected)
+    const int32_t before = store->readLocationID();
+    if (before == selected)
         return true;
     // What this workstation changed at its old location is kept there.
     if (!prds->savePrdLocal() || !store->writeLocationID(selected))
         return false;
+    const int32_t language = prds->getL10Language();
     prds->loadPrdLocal();
+    // The language chosen while the desk had no location stays the desk's
+    // once it has one, unless that location has a language of its own.
+    const auto local = prds->getAdminPrdLocal();
+    if (before <= 0 && language != 0 && local && local->getL10Language() == 0)
+        local->setL10Language(language);
     return true;
 }
 
