@@ -34,6 +34,7 @@
 #include "widgets/lists/jItemDescList.h"
 #include "visitor/store/modVisitorStores.h"
 #include "shell/startup/modFirstUseDialogs.h"
+#include "shell/databases/clsRegistryDBIApp.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -65,6 +66,18 @@ protected:
             QTest::mouseClick(d->cmdClose, Qt::LeftButton);
         });
         w->mnuCompanySetup->trigger();
+    }
+
+    // A user of a group of its own holding the roles given logs in from
+    // the desk's Log Out.
+    void logInAs(frmHalvern* w, const QString& name, const QString& group, std::initializer_list<Role> roles,
+                 const QString& password)
+    {
+        ASSERT_NO_FATAL_FAILURE(addUser(name, group, roles, password));
+        scriptLogin(name, password);
+        w->mnuLogOut->trigger();
+        m_login.stop();
+        ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), name);
     }
 
     static QStringList listed(const jItemDescList* list)
@@ -268,7 +281,11 @@ TEST_F(AdminWindows, AUserChangesTheirOwnPasswordWhichIsStoredOnlyAsAHash)
     }
 }
 
-TEST_F(AdminWindows, ADeletedReportFieldCaptionEmptiesItsSlotAndLeavesTheOthersInPlace)
+// Report field captions: Add appends, Delete moves the captions after it
+// up one place. Once a visit was logged with values in a place, moving
+// would show those values under another caption: the window says so, a
+// deletion leaves its place empty and a new caption never takes it.
+TEST_F(AdminWindows, ReportFieldCaptionsMoveUpOnDeleteUntilLoggedVisitsHoldTheirPlaces)
 {
     frmHalvern* w = start();
     ASSERT_TRUE(w);
@@ -293,52 +310,68 @@ TEST_F(AdminWindows, ADeletedReportFieldCaptionEmptiesItsSlotAndLeavesTheOthersI
             out << held()->getField(i);
         return out;
     };
+    const auto deleteRow = [&](frmReportFields* r, int row) {
+        r->jReportFields1->lstCaptions->setCurrentRow(row);
+        box.queueReply(mb::Yes);
+        QTest::mouseClick(r->jReportFields1->cmdDelete, Qt::LeftButton);
+    };
 
-    // Last Name (report field 2) goes: the field is empty, Company and
-    // Department stay report fields 3 and 4.
+    // Nothing logged yet: Last Name goes and the captions after it move up;
+    // a new caption comes last.
     inCompanySetup(w, 2, [&](frmCompanySetup* d) {
         onDialog<frmReportFields>([&](frmReportFields* r) {
-            QListWidget* list = r->jReportFields1->lstCaptions;
-            list->setCurrentRow(1);
-            box.queueReply(mb::Yes);
-            QTest::mouseClick(r->jReportFields1->cmdDelete, Qt::LeftButton);
-            EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Company"));
+            EXPECT_FALSE(r->jReportFields1->lblPlacesKept->isVisible());
+            deleteRow(r, 1);
+            EXPECT_EQ(r->jReportFields1->lstCaptions->currentItem()->text(), QStringLiteral("Company"));
+            answers = {QStringLiteral("  Host  ")};
+            QTest::mouseClick(r->jReportFields1->cmdAdd, Qt::LeftButton);
             QTest::mouseClick(r->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(d->cmdReportFields, Qt::LeftButton);
     });
-    EXPECT_EQ(fieldsNow(), (QStringList{QStringLiteral("First Name"), QString(), QStringLiteral("Company"),
-                                    QStringLiteral("Department"), QString(), QString(), QString(), QString()}));
+    EXPECT_EQ(fieldsNow(), (QStringList{QStringLiteral("First Name"), QStringLiteral("Company"),
+                                    QStringLiteral("Department"), QStringLiteral("Host"), QString(), QString(),
+                                    QString(), QString()}));
 
-    // A new caption takes the empty field; one that is listed in other
-    // letters is refused; Close drops what was added.
+    // A visit logged with a company and a host: their places now mean
+    // something. Deleting Company leaves its place empty, and a new
+    // caption is appended after Host.
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("INSERT INTO logPerson (RF1, RF2, RF4) VALUES ('Ada', 'Acme', 'Mr Host')")});
     inCompanySetup(w, 2, [&](frmCompanySetup* d) {
         onDialog<frmReportFields>([&](frmReportFields* r) {
-            answers = {QStringLiteral("  Host  "), QStringLiteral("COMPANY")};
-            QTest::mouseClick(r->jReportFields1->cmdAdd, Qt::LeftButton);
+            EXPECT_TRUE(r->jReportFields1->lblPlacesKept->isVisible());
+            deleteRow(r, 1);
+            // One listed in other letters is refused; Close drops the rest.
+            answers = {QStringLiteral("HOST"), QStringLiteral("Badge")};
             box.clear();
             QTest::mouseClick(r->jReportFields1->cmdAdd, Qt::LeftButton);
             EXPECT_EQ(box.shown().size(), 1u);
-            EXPECT_EQ(r->jReportFields1->lstCaptions->item(1)->text(), QStringLiteral("Host"));
-            // Eight captions at the most.
-            answers = {QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H")};
+            QTest::mouseClick(r->jReportFields1->cmdAdd, Qt::LeftButton);
+            EXPECT_EQ(r->jReportFields1->lstCaptions->count(), 4);
+            QTest::mouseClick(r->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdReportFields, Qt::LeftButton);
+    });
+    EXPECT_EQ(fieldsNow(), (QStringList{QStringLiteral("First Name"), QString(), QStringLiteral("Department"),
+                                    QStringLiteral("Host"), QStringLiteral("Badge"), QString(), QString(),
+                                    QString()}));
+
+    // Eight captions at the most, and never in a place a visit holds: with
+    // the empty place 2 held by the logged company, seven fit.
+    inCompanySetup(w, 2, [&](frmCompanySetup* d) {
+        onDialog<frmReportFields>([&](frmReportFields* r) {
+            answers = {QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I")};
             for (int i = 0; i < 4; ++i)
                 QTest::mouseClick(r->jReportFields1->cmdAdd, Qt::LeftButton);
-            EXPECT_EQ(r->jReportFields1->lstCaptions->count(), 8);
+            EXPECT_EQ(r->jReportFields1->lstCaptions->count(), 7);
             EXPECT_FALSE(r->jReportFields1->cmdAdd->isEnabled());
             QTest::mouseClick(r->cmdClose, Qt::LeftButton);
         });
         QTest::mouseClick(d->cmdReportFields, Qt::LeftButton);
-        EXPECT_TRUE(held()->getField(2).isEmpty());
-        onDialog<frmReportFields>([&](frmReportFields* r) {
-            answers = {QStringLiteral("Host")};
-            QTest::mouseClick(r->jReportFields1->cmdAdd, Qt::LeftButton);
-            QTest::keyClick(r, Qt::Key_Return);
-        });
-        QTest::mouseClick(d->cmdReportFields, Qt::LeftButton);
     });
-    EXPECT_EQ(fieldsNow().mid(0, 4), (QStringList{QStringLiteral("First Name"), QStringLiteral("Host"),
-                                              QStringLiteral("Company"), QStringLiteral("Department")}));
+    EXPECT_TRUE(held()->getField(2).isEmpty());
+    EXPECT_TRUE(held()->getField(6).isEmpty());
 
     // The captions reach the company file with the preferences and come
     // back with them.
@@ -347,8 +380,8 @@ TEST_F(AdminWindows, ADeletedReportFieldCaptionEmptiesItsSlotAndLeavesTheOthersI
     ASSERT_TRUE(prds->savePrdGlobal());
     held()->clearReportFields();
     ASSERT_TRUE(prds->loadPrdGlobal());
-    EXPECT_EQ(held()->getField(2), QStringLiteral("Host"));
-    EXPECT_EQ(held()->getField(3), QStringLiteral("Company"));
+    EXPECT_EQ(held()->getField(4), QStringLiteral("Host"));
+    EXPECT_EQ(held()->getField(5), QStringLiteral("Badge"));
 }
 
 // The company's security policy is set on its Company Setup page: a design
@@ -401,8 +434,8 @@ TEST_F(AdminWindows, TheSecurityPolicyIsSetInCompanySetupAndSignsSavedDesigns)
 
 // Each cardholder group names the column logged as each report field; the
 // Report Fields button of its dialog edits the company's captions. A
-// caption deleted there leaves the other report fields in their places, so
-// a check-in logs each value under its own caption.
+// caption deleted there while nothing was logged or mapped moves the ones
+// after it up a place, and a check-in logs each value under its caption.
 TEST_F(AdminWindows, AGroupsReportFieldsAreMappedAndLoggedWithACheckIn)
 {
     frmHalvern* w = start();
@@ -446,7 +479,7 @@ TEST_F(AdminWindows, AGroupsReportFieldsAreMappedAndLoggedWithACheckIn)
     ASSERT_TRUE(w->cmdCheckIn->isEnabled());
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT CardHolderID, RF1, RF2, RF3, RF4 FROM logPerson")),
-              "7|Ada||Analytical Engines|");
+              "7|Ada|Analytical Engines||");
 }
 
 // The categories in their fixed order; Security Policy only for members of
@@ -501,12 +534,8 @@ TEST_F(AdminWindows, CompanySetupListsSecurityPolicyToAdministratorsOnly)
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->getCullLogsByAge());
 
-    ASSERT_NO_FATAL_FAILURE(
-        addUser(QStringLiteral("manager"), QStringLiteral("Managers"), {Role::CompanySetup}, QStringLiteral("m-pass")));
-    scriptLogin(QStringLiteral("manager"), QStringLiteral("m-pass"));
-    w->mnuLogOut->trigger();
-    m_login.stop();
-    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("manager"));
+    ASSERT_NO_FATAL_FAILURE(logInAs(w, QStringLiteral("manager"), QStringLiteral("Managers"), {Role::CompanySetup},
+                                    QStringLiteral("m-pass")));
     ASSERT_TRUE(w->mnuCompanySetup->isVisible());
     inCompanySetup(w, 0, [&](frmCompanySetup* d) {
         QStringList expected = all;
@@ -519,6 +548,28 @@ TEST_F(AdminWindows, CompanySetupListsSecurityPolicyToAdministratorsOnly)
     });
     EXPECT_FALSE(policy()->getSignWithServerKey());
     EXPECT_NE(policy()->getServerKey(), QStringLiteral("guessed"));
+}
+
+// Local Settings is shown to the company's setup, as its menu does: to a
+// manager who may set up the company but not configure the location, on a
+// desk with no location, it is offered disabled, and reached another way
+// (the banner's button) it says why instead of doing nothing.
+TEST_F(AdminWindows, LocalSettingsThatTheUserMayNotRunIsDisabledAndSaysWhy)
+{
+    modFirstUseDialogs::setWanted(false);
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(modApp::getRegistryDB()->getDBIApp()->readLocationID(), 0);
+    ASSERT_NO_FATAL_FAILURE(logInAs(w, QStringLiteral("manager"), QStringLiteral("Managers"), {Role::CompanySetup},
+                                    QStringLiteral("m-pass")));
+    EXPECT_TRUE(w->mnuLocalSettings->isVisible());
+    EXPECT_FALSE(w->mnuLocalSettings->isEnabled());
+    auto& box = modMessageBox::recorder();
+    box.clear();
+    EXPECT_FALSE(modCompanyForm::showLocalSettings(*w));
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.last().text, QStringLiteral("You do not have permission to do this."));
+    modFirstUseDialogs::setWanted(true);
 }
 
 // Each company command checks the right itself, however it is started: a
@@ -581,6 +632,8 @@ TEST_F(AdminWindows, CompanyCommandsRefuseAUserWithoutTheirRight)
 }
 
 } // namespace
+
+
 
 // A session goes on only after a login. With the desk's company open and
 // nobody logged in to it (the user's account went at another desk, and the

@@ -1,4 +1,5 @@
 #include "visitor/company/modCompanyForm.h"
+#include "widgets/kit/modPermission.h"
 
 #include "visitor/company/infCompanyDialogs.h"
 #include "texts/modServices.h"
@@ -32,9 +33,14 @@ bool isAllowedOrSayUnreachable(modCompanyRights::Right right)
 {
     if (modCompanyRights::isAllowed(right))
         return true;
+    // A command refused says why: the company cannot be reached, or the
+    // user may not run it (its menu item may be shown to the company's
+    // setup, and a banner's button reaches it too).
     const QString unreachable = modCompanyRights::companyUnreachableText();
     if (!unreachable.isEmpty())
         modCLShare::showMessage(unreachable, mb::OKOnly | mb::Exclamation, QString(), false);
+    else if (modCompanyRights::isUserLoggedIn())
+        modPermission::showNotPermitted();
     return false;
 }
 

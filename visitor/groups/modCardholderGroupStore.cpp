@@ -1,6 +1,8 @@
 #include "visitor/groups/modCardholderGroupStore.h"
 
+#include "core/taggedtext/modBufferIO.h"
 #include "shell/databases/clsDBSession.h"
+#include "shell/preferences/clsReportFields.h"
 #include "texts/modL10.h"
 #include "visitor/company/modCompanyQueries.h"
 #include "visitor/store/modVisitorStores.h"
@@ -70,6 +72,31 @@ std::optional<bool> isNamePresent(const QString& name)
     if (!rows)
         return std::nullopt;
     return !rows->isEmpty();
+}
+
+std::optional<QList<int32_t>> reportFieldsInUse()
+{
+    QStringList counts;
+    for (int32_t k = 1; k <= clsReportFields::kFieldCount; ++k)
+        counts << QStringLiteral("COUNT(NULLIF(RF%1, ''))").arg(k);
+    const auto logged = read(QStringLiteral("SELECT %1 FROM logPerson").arg(counts.join(QStringLiteral(", "))), {});
+    const auto groups = read(QStringLiteral("SELECT Contents FROM resCardSource"), {});
+    if (!logged || logged->isEmpty() || logged->first().size() < clsReportFields::kFieldCount || !groups)
+        return std::nullopt;
+    QList<int32_t> used;
+    for (int32_t k = 1; k <= clsReportFields::kFieldCount; ++k)
+        if (logged->first().at(k - 1).toLongLong() > 0)
+            used << k;
+    for (const auto& row : *groups) {
+        clsReportFields mapped;
+        mapped.readObject(
+            modBufferIO::getElementWithTags(QString::fromUtf8(row.value(0).toByteArray()), u"ReportFields").toString());
+        for (int32_t k = 1; k <= clsReportFields::kFieldCount; ++k)
+            if (!mapped.getField(k).isEmpty() && !used.contains(k))
+                used << k;
+    }
+    std::sort(used.begin(), used.end());
+    return used;
 }
 
 int32_t storeGroup(const GroupChange& change, QString& error)

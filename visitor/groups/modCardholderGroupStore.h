@@ -29,6 +29,11 @@ bool writeDocument(int32_t cardSourceID, const QByteArray& document, QString& er
 // Some group of the company is named so, in any letter case.
 std::optional<bool> isNamePresent(const QString& name);
 
+// The report fields (1 to 8) whose place already means something: a
+// logged visit holds a value in its column (RF1 to RF8), or a group logs a
+// column of its own as it. nullopt when either cannot be read.
+std::optional<QList<int32_t>> reportFieldsInUse();
+
 // What the properties dialog stores at OK.
 struct GroupChange {
     // 0: a new group.

@@ -36,6 +36,8 @@ void frmReportFields::initializeReportFields(const clsReportFields* fields)
     jReportFields1->initializeReportFields(fields);
 }
 
+void frmReportFields::setFieldsInUse(const QList<int32_t>& places) { jReportFields1->setFieldsInUse(places); }
+
 bool frmReportFields::getExitStatus() const { return jReportFields1->isSetupChanged(); }
 
 ReportFieldsPtr frmReportFields::getReportFields() const { return jReportFields1->getReportFields(); }

@@ -17,6 +17,8 @@ public:
 
     // Lists the captions; the record given is never changed.
     void initializeReportFields(const clsReportFields* fields);
+    // The places that already mean something (see jReportFields).
+    void setFieldsInUse(const QList<int32_t>& places);
     bool getExitStatus() const;
     ReportFieldsPtr getReportFields() const;
 

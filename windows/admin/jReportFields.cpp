@@ -8,9 +8,12 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +46,13 @@ jReportFields::jReportFields(QWidget* parent) : QWidget(parent)
     lstCaptions->setObjectName(QStringLiteral("lstCaptions"));
     modL10::setDoNotTranslate(lstCaptions);
     layout->addWidget(lstCaptions, 1);
+    lblPlacesKept = new QLabel(QStringLiteral("Logged visits or cardholder groups use some of these fields: deleting "
+                                              "one leaves its place empty, so that what was logged keeps its caption."),
+                               this);
+    lblPlacesKept->setObjectName(QStringLiteral("lblPlacesKept"));
+    lblPlacesKept->setWordWrap(true);
+    lblPlacesKept->hide();
+    layout->addWidget(lblPlacesKept);
     // The design's smallest size (3480 x 3255 twips).
     setMinimumSize(232, 217);
     connect(cmdAdd, &QPushButton::clicked, this, &jReportFields::cmdAdd_Click);
@@ -56,6 +66,32 @@ void jReportFields::initializeReportFields(const clsReportFields* fields)
 {
     m_changed = false;
     fillCaptionList(fields);
+}
+
+void jReportFields::setFieldsInUse(const QList<int32_t>& places)
+{
+    m_inUse = places;
+    lblPlacesKept->setVisible(!m_inUse.isEmpty());
+    updateCaptionButtons();
+}
+
+int32_t jReportFields::nextFreeSlot() const
+{
+    QList<int32_t> taken = m_inUse;
+    int32_t last = 0;
+    for (int i = 0; i < lstCaptions->count(); ++i) {
+        taken.append(slotOf(lstCaptions->item(i)));
+        last = std::max(last, slotOf(lstCaptions->item(i)));
+    }
+    // After the last caption; past the eighth, an empty place that means
+    // nothing yet.
+    for (int32_t slot = last + 1; slot <= clsReportFields::kFieldCount; ++slot)
+        if (!taken.contains(slot))
+            return slot;
+    for (int32_t slot = 1; slot <= clsReportFields::kFieldCount; ++slot)
+        if (!taken.contains(slot))
+            return slot;
+    return 0;
 }
 
 void jReportFields::fillCaptionList(const clsReportFields* fields)
@@ -85,7 +121,7 @@ ReportFieldsPtr jReportFields::getReportFields() const
 void jReportFields::updateCaptionButtons()
 {
     const int count = lstCaptions->count();
-    cmdAdd->setEnabled(count < clsReportFields::kFieldCount);
+    cmdAdd->setEnabled(count < clsReportFields::kFieldCount && nextFreeSlot() > 0);
     cmdRename->setEnabled(count > 0);
     cmdDelete->setEnabled(count > 0);
 }
@@ -115,14 +151,11 @@ void jReportFields::cmdAdd_Click()
         modMessages::showReportFieldExistsMessage(caption);
         return;
     }
-    // The first slot no caption holds; the list stays in slot order.
-    QList<int32_t> used;
-    for (int i = 0; i < lstCaptions->count(); ++i)
-        used.append(slotOf(lstCaptions->item(i)));
-    int32_t slot = 1;
-    while (slot <= clsReportFields::kFieldCount && used.contains(slot))
-        ++slot;
-    if (slot > clsReportFields::kFieldCount)
+    if (lstCaptions->count() >= clsReportFields::kFieldCount)
+        return;
+    // The list stays in the order of the places.
+    const int32_t slot = nextFreeSlot();
+    if (slot <= 0)
         return;
     int row = 0;
     while (row < lstCaptions->count() && slotOf(lstCaptions->item(row)) < slot)
@@ -164,7 +197,15 @@ void jReportFields::cmdDelete_Click()
         return;
     if (!modMessages::confirmDeleteCardholderInformation(lstCaptions->item(row)->text()))
         return;
+    const int32_t removed = slotOf(lstCaptions->item(row));
     delete lstCaptions->takeItem(row);
+    // The captions after it move up one place, unless a place from the
+    // deleted one on already means something.
+    const bool keepPlaces = std::any_of(m_inUse.begin(), m_inUse.end(), [removed](int32_t s) { return s >= removed; });
+    if (!keepPlaces)
+        for (int i = 0; i < lstCaptions->count(); ++i)
+            if (const int32_t slot = slotOf(lstCaptions->item(i)); slot > removed)
+                lstCaptions->item(i)->setData(kSlotRole, slot - 1);
     if (lstCaptions->count() > 0)
         lstCaptions->setCurrentRow(std::min(row, lstCaptions->count() - 1));
     m_changed = true;

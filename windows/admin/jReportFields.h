@@ -1,15 +1,20 @@
 #pragma once
 // The captions of the company's report fields (at most eight): a list with
 // Add, Rename and Delete. Each caption keeps the report field it names
-// (its slot, 1 to 8): deleting one empties its slot and leaves the others
-// where they are, so logged values and the cardholder groups' mappings stay
-// under their captions; a new caption takes the first empty slot. Nothing is
-// written into the set given; getReportFields builds a new one.
+// (its slot, 1 to 8); a new caption takes the place after the last one,
+// and a deleted one's place goes: the captions after it move up one. Where
+// a place already means something (a logged visit holds a value in its
+// column, or a group logs a column of its own as it), moving would put
+// those values under another caption: a deletion then leaves its place
+// empty and the others where they are, a new caption never takes such a
+// place, and the window says so. Nothing is written into the set given;
+// getReportFields builds a new one.
 #include "shell/preferences/clsReportFields.h"
 
 #include <QWidget>
 
 class QFrame;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -21,6 +26,9 @@ public:
 
     // Clears the changed flag and lists the set's captions.
     void initializeReportFields(const clsReportFields* fields);
+    // The places (1 to 8) that already mean something; before or after
+    // initializeReportFields.
+    void setFieldsInUse(const QList<int32_t>& places);
     bool isSetupChanged() const { return m_changed; }
     void clearSetupChangedFlag() { m_changed = false; }
     ReportFieldsPtr getReportFields() const;
@@ -30,6 +38,8 @@ public:
     QPushButton* cmdRename = nullptr;
     QPushButton* cmdDelete = nullptr;
     QListWidget* lstCaptions = nullptr;
+    // Shown while some place means something: deleting leaves it empty.
+    QLabel* lblPlacesKept = nullptr;
 
 public slots:
     void cmdAdd_Click();
@@ -43,6 +53,9 @@ private:
     void updateCaptionButtons();
     bool isCaptionListed(const QString& caption) const;
     QString askCaption(const QString& prompt, const QString& proposed) const;
+    // The place a new caption takes; 0 when none is left.
+    int32_t nextFreeSlot() const;
 
     bool m_changed = false;
+    QList<int32_t> m_inUse;
 };

@@ -1459,6 +1459,10 @@ void frmHalvern::refreshAdminMenuEnabled()
     };
     available(mnuCompanySetup, modCompanyForm::hasCompanyDialogs());
     available(mnuLocalSettings, modCompanyForm::hasCompanyDialogs());
+    // Offered to the company's setup too (as its menu shows it), Local
+    // Settings runs only for those who may configure the location.
+    if (!modCompanyRights::isOffered(modCompanyRights::Right::LocalSettings))
+        mnuLocalSettings->setEnabled(false);
     available(mnuUserAccounts, modCompanyForm::hasCompanyDialogs());
     available(mnuChangePassword, modCompanyForm::hasCompanyDialogs());
 }

@@ -14,6 +14,7 @@
 #include "windows/admin/frmAdminResCardSourceList.h"
 #include "windows/admin/frmAdminResLocation.h"
 #include "windows/admin/frmReportFields.h"
+#include "visitor/groups/modCardholderGroupStore.h"
 #include "windows/admin/modAdminWindows.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/desk/frmCompanyLocalSettings.h"
@@ -144,6 +145,9 @@ bool showReportFieldsDialog(QWidget* owner)
         const auto held = global->getReportFields();
         frmReportFields dialog(owner);
         dialog.initializeReportFields(held.get());
+        // Unknown (the company cannot be read): every place counts as
+        // meaning something, so nothing moves.
+        dialog.setFieldsInUse(modCardholderGroupStore::reportFieldsInUse().value_or(QList<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
         showModal(dialog);
         if (!dialog.getExitStatus() || !modAdminWindows::mayChangeCompanySetup())
             return false;
