@@ -225,6 +225,18 @@ private:
     // For and In (not before a list) part the arguments.
     bool expression(bool inCall)
     {
+        // Nesting deeper than any filter needs is refused rather than
+        // followed down the stack.
+        if (m_depth >= kMaxDepth)
+            return refuse();
+        ++m_depth;
+        const bool ok = expressionAt(inCall);
+        --m_depth;
+        return ok;
+    }
+
+    bool expressionAt(bool inCall)
+    {
         for (;;) {
             while (word("NOT") || sign("-") || sign("+"))
                 ++m_at;
@@ -378,8 +390,10 @@ private:
         if (at().kind != Kind::Word || !isTypeWord(at().text))
             return refuse();
         while (at().kind == Kind::Word && isTypeWord(at().text)) {
+            const bool sized = isOneOf(at().text, {"VARCHAR", "CHAR", "CHARACTER", "VARYING", "NUMERIC", "DECIMAL",
+                                                   "TIMESTAMP", "TIME", "INTERVAL", "FLOAT", "BIT"});
             ++m_at;
-            if (sign("(")) {
+            if (sized && sign("(")) {
                 ++m_at;
                 for (;;) {
                     if (at().kind != Kind::Literal || !at().text.front().isDigit())
@@ -396,9 +410,12 @@ private:
         return true;
     }
 
+    static constexpr int kMaxDepth = 100;
+
     const QList<Token>& m_t;
     Driver m_driver;
     qsizetype m_at = 0;
+    int m_depth = 0;
     GrammarCheck m_result;
 };
 

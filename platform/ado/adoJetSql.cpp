@@ -147,7 +147,8 @@ bool mayPrecedeParenthesis(QStringView word)
         QStringLiteral("INTERSECT"), QStringLiteral("OVER"), QStringLiteral("BY"), QStringLiteral("HAVING"),
         QStringLiteral("LIMIT"), QStringLiteral("OFFSET"), QStringLiteral("SET"), QStringLiteral("RETURNING"),
         QStringLiteral("WITH"), QStringLiteral("ESCAPE"), QStringLiteral("FILTER"), QStringLiteral("PARTITION"),
-        QStringLiteral("ROW"), QStringLiteral("ASC"), QStringLiteral("DESC"),
+        QStringLiteral("ROW"), QStringLiteral("ASC"), QStringLiteral("DESC"), QStringLiteral("FOR"),
+        QStringLiteral("LEADING"), QStringLiteral("TRAILING"), QStringLiteral("BOTH"),
     };
     return isFilterFunction(word) || allowed.contains(word.toString().toUpper());
 }

@@ -3,6 +3,7 @@
 // anything else is refused by the first word or sign outside the grammar,
 // a function call by its name.
 #include "platform/ado/adoFilterGrammar.h"
+#include "platform/ado/adoJetSql.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,16 @@ void check(const Case* cases, size_t count, const ado::Dialect& dialect, ado::Co
         if (c.refused) {
             EXPECT_EQ(r.refused.toStdString(), std::string(c.refused));
             EXPECT_EQ(r.call, c.call);
+            continue;
         }
+        // What the check takes, the translation takes on PostgreSQL too.
+        const QString statement = part == ado::ConditionPart::Sort
+            ? QStringLiteral("select * from t order by ") + QString::fromUtf8(c.text)
+            : QStringLiteral("select * from t where (") + QString::fromUtf8(c.text) + u')';
+        ado::EngineStatement out;
+        QString error;
+        ado::translateJetSql(statement, ado::Dialect(ado::Driver::PostgreSQL), out, &error, {1});
+        EXPECT_TRUE(out.refusedFunction.isNull()) << out.refusedFunction.toStdString();
     }
 }
 
@@ -40,7 +50,9 @@ TEST(AdoFilterGrammar, FiltersHoldConditionsOnColumnsOnly)
         {"Visitors.Badge >= 10.5e2 and not Visitors.Gone", nullptr},
         {"[Since] > #$NOW# or [Code] in ('A', 'B', ?) and [N] not between 1 and -2", nullptr},
         {"UCase(Left([Name], 1)) & 'x' = 'AX' and [N] Mod 2 = 0 and Year([D]) = 2024", nullptr},
-        {"substring([A] from 1 for 2) = 'AB' and position('a' in [B]) > 0 and trim(both ' ' from [C]) = ''", nullptr},
+        {"substring([A] from 1 for (2)) = 'AB' and position('a' in [B]) > 0 and trim(both (' ') from [C]) = ''", nullptr},
+        {"cast([N] as numeric(8, 2)) > 1 and cast([T] as timestamp with time zone) > #2026-01-01#", nullptr},
+        {"cast([N] as integer(4)) > 1", "("},
         {"extract(year from [D]) = 2024 and cast([N] as double precision) > 1 and coalesce([X], 0) = 0", nullptr},
         {"case when [A] > 1 then 'x' else 'y' end = 'x' and [B] like 'a\\%' escape '\\'", nullptr},
         {"date([D]) = '2026-01-01' and strftime('%Y', [D]) = '2026' and now() > [D]", nullptr},
@@ -67,6 +79,12 @@ TEST(AdoFilterGrammar, FiltersHoldConditionsOnColumnsOnly)
         {"[A] = 'open", "'open"},
     };
     check(cases, std::size(cases), ado::Dialect(ado::Driver::SQLite), ado::ConditionPart::Filter);
+    // Nesting as deep as filters go is taken; far deeper is refused, not
+    // followed down the stack.
+    const ado::Dialect sqlite(ado::Driver::SQLite);
+    const auto nested = [](int depth) { return QString(depth, u'(') + QStringLiteral("[A] = 1") + QString(depth, u')'); };
+    EXPECT_TRUE(ado::checkCondition(nested(20), sqlite, ado::ConditionPart::Filter).ok);
+    EXPECT_FALSE(ado::checkCondition(nested(200000), sqlite, ado::ConditionPart::Filter).ok);
     // On PostgreSQL a bare CURRENT_USER is the login, not a column.
     const Case server[] = {
         {"\"Name\" = current_user", "current_user"},
