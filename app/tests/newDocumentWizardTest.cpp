@@ -441,6 +441,9 @@ TEST_F(NewDocumentWizard, AConfiguredDatabaseOffersItsColumnsForTheDesign)
         EXPECT_EQ(source->cboTable->findText(QStringLiteral("People")), 0);
         source->cboTable->setCurrentText(QStringLiteral("People"));
         press(wizard, "cmdNext");
+        // The database's options come next, then its columns.
+        EXPECT_EQ(wizard->currentPage(), frmWelcome::DatabaseOptions);
+        press(wizard, "cmdNext");
         ASSERT_EQ(wizard->currentPage(), frmWelcome::SelectTextColumns);
         EXPECT_EQ(wizard->lstTextFields->count(), 3);
         EXPECT_EQ(wizard->lstTextFields->item(2)->text(), QStringLiteral("Last"));
@@ -991,6 +994,8 @@ TEST_F(NewDocumentWizard, APostgreSQLServerOffersItsTextAndBinaryColumns)
         press(source, "cmdConnect");
         EXPECT_GE(source->cboTable->findText(QStringLiteral("Visitors")), 0);
         source->cboTable->setCurrentText(QStringLiteral("Visitors"));
+        press(wizard, "cmdNext");
+        EXPECT_EQ(wizard->currentPage(), frmWelcome::DatabaseOptions);
         press(wizard, "cmdNext");
         EXPECT_EQ(wizard->currentPage(), frmWelcome::SelectTextColumns);
         EXPECT_EQ(wizard->lstTextFields->count(), 1);

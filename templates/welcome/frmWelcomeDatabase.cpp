@@ -257,11 +257,10 @@ void frmWelcome::prepareDatabasePage(int page)
         m_session->setAddress(modZDOMisc::getSampleDatabaseAddress().get());
         break;
     case DatabaseOptions: {
-        // The configured database's options as a new session on it has
-        // them, for its kind of database.
-        const auto chosen = dOZSession1->readZDOSession();
-        const auto options = chosen->getZDOOptions();
-        jDBOptions1->initializeUI(options.get(), chosen->getAddress()->getDBType());
+        // The options the design's session will have, offered for the
+        // configured database's kind.
+        const auto options = m_session->getZDOOptions();
+        jDBOptions1->initializeUI(options.get(), dOZSession1->readZDOSession()->getAddress()->getDBType());
         m_optionsPrepared = true;
         break;
     }
