@@ -56,6 +56,21 @@ protected:
 
     bool enabled(const char* name) const { return main->action(QString::fromLatin1(name))->isEnabled(); }
 
+    // Closes every modal window as soon as it shows, counting them, until
+    // the timer returned is stopped.
+    QTimer* closeEveryModal(int& shown)
+    {
+        auto* watch = new QTimer(main);
+        QObject::connect(watch, &QTimer::timeout, [&shown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ++shown;
+                modal->close();
+            }
+        });
+        watch->start(5);
+        return watch;
+    }
+
     static QString loadedCompany()
     {
         return modFileCompany::isCompanyLoaded() ? modFilePathsCommon::getAdminDBPath() : QString();
@@ -285,6 +300,34 @@ TEST_F(DesignerCompany, AfterLogOutAUserWithoutTheDesignRightIsRefused)
         << modMessageBox::recorder().last().text.toStdString();
 }
 
+// New, Open and Open Sample check the design right themselves when they
+// run, not only the window's first activation: for a user without it (here
+// one who became the logged-in user while the designer stood open) each
+// says so and opens no dialog and no design.
+TEST_F(DesignerCompany, NewAndOpenRefuseAUserWithoutTheDesignRight)
+{
+    // The window's first activation is over, for the user who started it.
+    QTest::qWait(20);
+    ASSERT_TRUE(main);
+    const AdminAccUserPtr guest = addUser(QStringLiteral("guest"), QStringLiteral("tea"), QStringLiteral("Guests"), {});
+    ASSERT_TRUE(guest);
+    modApp::setAdminAccUser(guest);
+    int dialogs = 0;
+    QTimer* watch = closeEveryModal(dialogs);
+    for (const char* item : {"FileNew", "FileOpen", "FileOpenSample"}) {
+        SCOPED_TRACE(item);
+        modMessageBox::recorder().clear();
+        trigger(item);
+        QTest::qWait(20);
+        EXPECT_TRUE(main->documentWindows().isEmpty());
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
+        EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Design Interface Inaccessible"));
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("guest")));
+    }
+    watch->stop();
+    EXPECT_EQ(dialogs, 0);
+}
+
 // The Admin commands check the user's rights when they run, whatever
 // started them: a user with the design right alone gets neither Company
 // Setup nor Local Settings, may not configure this workstation's settings
@@ -305,14 +348,7 @@ TEST_F(DesignerCompany, TheAdminCommandsNeedTheirRights)
         EXPECT_FALSE(main->action(QString::fromLatin1(item))->isVisible()) << item;
 
     int shown = 0;
-    auto* watch = new QTimer(main);
-    QObject::connect(watch, &QTimer::timeout, [&shown] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ++shown;
-            modal->close();
-        }
-    });
-    watch->start(5);
+    QTimer* watch = closeEveryModal(shown);
     for (const char* item : {"mnuAdminSetup", "mnuAdminLocalSettings", "mnuAdminNew", "mnuAdminSaveAs",
                              "mnuAdminClose", "mnuAdminOpen", "mnuAdminOpenSample"}) {
         SCOPED_TRACE(item);

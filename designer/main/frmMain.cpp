@@ -685,8 +685,19 @@ frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
     return w;
 }
 
+bool frmMain::mayDesign()
+{
+    auto* host = Service<infDesignerHost>::find();
+    if (!host || host->loggedInUserRights().design)
+        return true;
+    modCaptionsCommon::showDesignInterfaceInaccessibleMessage(host->loggedInUserName());
+    return false;
+}
+
 frmOUDoc* frmMain::openFile(const QString& path)
 {
+    if (!mayDesign())
+        return nullptr;
     const QString suffix = QFileInfo(path.trimmed()).suffix().toLower();
     if (path.trimmed().isEmpty())
         return nullptr;
@@ -738,6 +749,8 @@ frmOUDoc* frmMain::openTemplateFile(const QString& path)
 
 bool frmMain::openExistingDocument(const QString& folder, const QString& title)
 {
+    if (!mayDesign())
+        return false;
     bool opened = false;
     QString failures;
     for (const QString& path : modDesignerFiles::askOpenPaths(this, folder, title)) {
@@ -754,6 +767,8 @@ bool frmMain::openExistingDocument(const QString& folder, const QString& title)
 
 bool frmMain::openSampleDocuments()
 {
+    if (!mayDesign())
+        return false;
     bool opened = false;
     QString failures;
     const QStringList paths = modDesignerFiles::askOpenPaths(
@@ -1448,6 +1463,8 @@ void frmMain::connectCommands()
         });
     };
     on("FileNew", [this] {
+        if (!mayDesign())
+            return;
         // The new-document wizard when a host offers it.
         if (auto* host = Service<infDesignerHost>::find();
             host && host->availableCommands().contains(QStringLiteral("FileNew")))

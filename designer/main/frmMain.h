@@ -74,6 +74,10 @@ public:
     // front; a template (.kvr) opens as a new untitled design on its stock.
     // Any other kind is refused with a message.
     frmOUDoc* openFile(const QString& path);
+    // The logged-in user may design (always, with no host to ask); else
+    // the user is told, and the caller opens and makes no design. Every
+    // command that opens or makes one asks when it runs.
+    bool mayDesign();
     frmOUDoc* openTemplateFile(const QString& path);
     // The open dialog (several files at once, starting in the folder, none:
     // the working folder); the files that did not open are listed in one

@@ -179,6 +179,13 @@ QString clsDBSession::describeFailure(const QString& engineText) const
     return modDatabaseErrors::describe(engineText, cs.value({"Database", "Initial Catalog", "dbname"}), serverName());
 }
 
+QString clsDBSession::describeUnsureCommit() const
+{
+    ado::ConnectionString cs;
+    ado::ConnectionString::parse(m_connectionString, cs, nullptr);
+    return modDatabaseErrors::describeUnsureCommit(cs.value({"Database", "Initial Catalog", "dbname"}), serverName());
+}
+
 QString clsDBSession::unreachableMessage() const
 {
     return describeFailure(m_lastRefusal.isEmpty() || modDatabaseErrors::kindOf(m_lastRefusal) != modDatabaseErrors::Kind::Unreachable

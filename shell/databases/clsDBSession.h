@@ -71,6 +71,8 @@ public:
     // The engine's text as the user reads it, naming this database (and
     // its server).
     QString describeFailure(const QString& engineText) const;
+    // The server stopped answering while a commit was asked of it.
+    QString describeUnsureCommit() const;
 
     std::shared_ptr<ado::Connection> connection() const { return m_connection; }
 

@@ -90,4 +90,9 @@ QString describe(const QString& engineText, const QString& database, const QStri
     return modCatalogue::text(key::databaseFailed, {name, engineText.trimmed()});
 }
 
+QString describeUnsureCommit(const QString& database, const QString& server)
+{
+    return modCatalogue::text(key::databaseCommitUnsure, {database, server.isEmpty() ? database : server});
+}
+
 } // namespace modDatabaseErrors

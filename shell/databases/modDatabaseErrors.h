@@ -28,5 +28,8 @@ Kind kindOf(const QString& engineText);
 // holds it (host and port), named when it cannot be reached. Empty text
 // gives empty.
 QString describe(const QString& engineText, const QString& database, const QString& server = QString());
+// The server stopped answering while it was asked to commit: whether the
+// change was kept is not known until it answers again.
+QString describeUnsureCommit(const QString& database, const QString& server);
 
 } // namespace modDatabaseErrors

@@ -54,8 +54,11 @@ std::optional<int32_t> clsCheckInOut::getCardHolderStatus(int32_t cardSourceID, 
 }
 
 bool clsCheckInOut::log(clsCardholderGroupBinding& group, const QString& cardHolderID, int32_t action, int32_t result,
-                        const QString& comments, QString& error, const QList<AdminResAccessRulePtr>& startedRules)
+                        const QString& comments, QString& error, const QList<AdminResAccessRulePtr>& startedRules,
+                        bool* mayHaveBeenRecorded)
 {
+    if (mayHaveBeenRecorded)
+        *mayHaveBeenRecorded = false;
     const auto store = logStore();
     const auto resources = modVisitorStores::resources();
     if (!store || (!startedRules.isEmpty() && !resources)) {
@@ -82,6 +85,8 @@ bool clsCheckInOut::log(clsCardholderGroupBinding& group, const QString& cardHol
         }))
         return true;
     error = rulesFailed ? resources->lastError() : store->lastError();
+    if (mayHaveBeenRecorded)
+        *mayHaveBeenRecorded = !rulesFailed && store->lastFailureMayHaveBeenStored();
     if (error.isEmpty())
         error = modL10::getLocalizedString(QStringLiteral("The company's log cannot be written."));
     return false;
@@ -217,7 +222,7 @@ clsCheckInOut::Result clsCheckInOut::finish(clsCardholderGroupBinding& group, co
                                             : modL10::getLocalizedString(QStringLiteral("Check Out Failed"));
     const QString text = granted ? comments : refused + QLatin1Char(' ') + comments;
     if (!log(group, cardHolderID, r.action, static_cast<int32_t>(granted ? LogResult::Succeeded : LogResult::Failed),
-             text, r.error, granted ? attempt.startedRules : QList<AdminResAccessRulePtr>{})) {
+             text, r.error, granted ? attempt.startedRules : QList<AdminResAccessRulePtr>{}, &r.mayHaveBeenRecorded)) {
         r.outcome = Outcome::LogFailed;
         return r;
     }

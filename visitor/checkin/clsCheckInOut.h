@@ -23,6 +23,9 @@ public:
         int32_t action = 0;   // the person log action written
         QString refusal;      // why a check-in was refused (a rule name or the card's state)
         QString error;        // the database's text when the log failed
+        // The log failed as the server stopped answering its commit: the
+        // entry may have been written all the same.
+        bool mayHaveBeenRecorded = false;
         // The database's text when the record's auto-update fields could
         // not be written (the check-in or check-out is done all the same).
         QString autoUpdateError;
@@ -83,7 +86,8 @@ public:
 
 private:
     bool log(clsCardholderGroupBinding& group, const QString& cardHolderID, int32_t action, int32_t result,
-             const QString& comments, QString& error, const QList<AdminResAccessRulePtr>& startedRules = {});
+             const QString& comments, QString& error, const QList<AdminResAccessRulePtr>& startedRules = {},
+             bool* mayHaveBeenRecorded = nullptr);
     // Appends the "Overdue Items" alert when the cardholder holds lent
     // equipment due before today; false when the loans cannot be read.
     bool addOverdueEquipmentAlert(QList<AdminResAlertPtr>& alerts, int32_t cardSourceID, const QString& cardHolderID);

@@ -110,6 +110,7 @@ bool clsCompanyStore::fail(const QString& text) const
     m_lastError = text.isEmpty() ? QStringLiteral("Unknown database error.") : text;
     m_duplicate = isDuplicateText(text);
     m_ioFailed = false;
+    m_commitUnsure = false;
     rt::clearError();
     return false;
 }
@@ -280,6 +281,13 @@ bool clsCompanyStore::runTransaction(const std::function<bool()>& work, bool* ag
         failEngine(why);
     else
         fail(why);
+    // A server that stopped answering while it committed may have kept
+    // the change: the caller is told so, and reads the outcome again once
+    // the server answers.
+    if (commitFailed && s->isServer() && modDatabaseErrors::kindOf(why) == modDatabaseErrors::Kind::Unreachable) {
+        fail(s->describeUnsureCommit());
+        m_commitUnsure = true;
+    }
     m_duplicate = duplicate;
     *again = ioFailed && (undone || !commitFailed);
     return false;

@@ -31,6 +31,9 @@ public:
 
     // The text of the last failure of this store; empty after a success.
     QString lastError() const { return m_lastError; }
+    // The last failure was the server's commit that stopped answering: the
+    // change may have been kept.
+    bool lastFailureMayHaveBeenStored() const { return m_commitUnsure; }
 
     // Runs work in one transaction (a write transaction on SQLite, which
     // holds the write lock from its start): committed when work returns
@@ -77,4 +80,5 @@ private:
     mutable bool m_duplicate = false;
     // The last failure was a read or write of the file the system failed.
     mutable bool m_ioFailed = false;
+    mutable bool m_commitUnsure = false;
 };

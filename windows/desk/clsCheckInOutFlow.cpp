@@ -29,6 +29,40 @@ clsCheckInOutFlow::clsCheckInOutFlow(View& view, jHVMessenger* messenger, QObjec
     connect(m_timeout, &QTimer::timeout, this, &clsCheckInOutFlow::timeoutTick);
     connect(messenger, &jHVMessenger::alertsFinished, this, &clsCheckInOutFlow::alertsFinished);
     connect(messenger, &jHVMessenger::noticeFinished, this, &clsCheckInOutFlow::noticeFinished);
+    m_reread = new QTimer(this);
+    m_reread->setInterval(kRereadMs);
+    connect(m_reread, &QTimer::timeout, this, &clsCheckInOutFlow::rereadUnsureStates);
+}
+
+void clsCheckInOutFlow::rereadWhenAnswered(int32_t cardSourceID, const QString& cardHolderID)
+{
+    const QString key = stateKey(cardSourceID, cardHolderID);
+    m_knownStates.remove(key);
+    m_unsureStates.insert(key, {cardSourceID, cardHolderID});
+    m_reread->start();
+}
+
+void clsCheckInOutFlow::rereadUnsureStates()
+{
+    for (auto it = m_unsureStates.begin(); it != m_unsureStates.end();) {
+        const auto state = desk().getCardHolderStatus(it->first, it->second);
+        // The log still does not answer: asked again at the next tick.
+        if (!state) {
+            ++it;
+            continue;
+        }
+        m_knownStates.insert(it.key(), *state);
+        const CardholderGroupPtr group = m_view.flowGroup();
+        // The cardholder still presented is offered the command for the
+        // state the log now gives.
+        if (!isBusy() && group && group->getID() == it->first && m_cardHolderID == it->second) {
+            m_defaultCheckOut = *state == 1 && m_view.flowCheckOutOffered();
+            m_view.flowShowDefaultCommand(m_defaultCheckOut);
+        }
+        it = m_unsureStates.erase(it);
+    }
+    if (m_unsureStates.isEmpty())
+        m_reread->stop();
 }
 
 clsCheckInOut clsCheckInOutFlow::desk() const
@@ -218,6 +252,14 @@ QString clsCheckInOutFlow::record(bool alertsAcknowledged, bool* logged)
         case clsCheckInOut::Outcome::LogFailed:
             // Not logged means not done: the receptionist sees why.
             modCaptionsCommon::showDataErrorText(r.error);
+            // Unless the server stopped answering its commit: the entry may
+            // have been kept (the text says so), what this desk knew of the
+            // cardholder no longer stands, and the state is read again from
+            // the log once the server answers.
+            if (r.mayHaveBeenRecorded) {
+                rereadWhenAnswered(m_group->getID(), m_cardHolderID);
+                return QString();
+            }
             return checkIn ? modDeskTexts::checkInNotDone() : modDeskTexts::checkOutFailed();
         }
     } catch (const std::exception& e) {

@@ -114,6 +114,12 @@ private:
     // while the log cannot be read; none when neither is known.
     std::optional<int32_t> cardholderState(int32_t cardSourceID, const QString& cardHolderID);
     static QString stateKey(int32_t cardSourceID, const QString& cardHolderID);
+    // The cardholder's state is not known after a commit the server
+    // stopped answering: it is read from the log every kRereadMs until the
+    // log answers.
+    void rereadWhenAnswered(int32_t cardSourceID, const QString& cardHolderID);
+    void rereadUnsureStates();
+    static constexpr int kRereadMs = 1000;
 
     View& m_view;
     jHVMessenger* m_messenger;
@@ -134,4 +140,7 @@ private:
     // The states (1 in, 0 out) this desk read or wrote, by group and card
     // ID, for the time the log cannot be read.
     QHash<QString, int32_t> m_knownStates;
+    // The states to read again, by the same key: group and card ID.
+    QHash<QString, std::pair<int32_t, QString>> m_unsureStates;
+    QTimer* m_reread = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "visitor/logs/modAdminDBILog.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/store/tests/companyStoreFixture.h"
+#include "testsupport/waitFor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -257,6 +258,39 @@ TEST_P(LogStore, CullingCountsTheAgeInWholeDaysAndKeepsTheNewestEntries)
     ASSERT_TRUE(modAdminDBILog::cullLogs(log, options, closing));
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(1) AS LOG_ENTRY_COUNT FROM logPerson")).toInt(), 1);
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT ID FROM logPerson")).toInt(), 4) << "the newest entry stays";
+}
+
+// A server that stops answering while it commits a check-in may have kept
+// it: the desk is told the visit may have been recorded, not that nothing
+// was changed; a statement refused before the commit is still told as
+// nothing changed. Once the server answers, the log tells what was stored.
+TEST_P(LogStore, ACheckInWhoseCommitTheServerStoppedAnsweringMayHaveBeenRecorded)
+{
+    if (GetParam() != storetest::Engine::PostgreSQL)
+        GTEST_SKIP() << "a file's commit is the engine's own";
+    storetest::Desk admin(address);
+    // The desk's connection ends as the server commits its entry.
+    ASSERT_TRUE(admin.run(QStringLiteral(
+        "CREATE FUNCTION end_at_commit() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NULL; END $$")));
+    ASSERT_TRUE(admin.run(QStringLiteral("CREATE CONSTRAINT TRIGGER end_at_commit AFTER INSERT ON logPerson "
+                                         "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION end_at_commit()")));
+    clsAdminDBILog& log = *desk->log;
+    clsAdminLogPerson visit = entry(LogAction::CheckIn, QStringLiteral("V-5"));
+    EXPECT_FALSE(log.addPersonLogEntry(visit));
+    EXPECT_TRUE(log.lastFailureMayHaveBeenStored());
+    const std::string told = log.lastError().toStdString();
+    EXPECT_NE(told.find("may have been recorded"), std::string::npos) << told;
+    EXPECT_EQ(told.find("Nothing was changed"), std::string::npos) << told;
+    ASSERT_TRUE(admin.run(QStringLiteral("DROP TRIGGER end_at_commit ON logPerson")));
+
+    // The server answers again: what was stored is read.
+    WAIT_FOR_TRUE(log.getCurrentCheckIn(1, QStringLiteral("V-5")).has_value());
+    EXPECT_EQ(log.getCurrentCheckIn(1, QStringLiteral("V-5"))->id, 0) << "the server undid this one";
+
+    // A refusal before any commit changed nothing, and says so.
+    EXPECT_FALSE(log.inTransaction([&] { return log.addPersonLogEntry(visit) && false; }));
+    EXPECT_FALSE(log.lastFailureMayHaveBeenStored());
 }
 
 // SQLite says "disk I/O error" for a write the system refused as it does for
