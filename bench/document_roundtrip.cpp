@@ -332,7 +332,7 @@ BENCHMARK(documentSave)->Name("BM_DocumentSave")->Iterations(2 * kDocuments)->Us
 BENCHMARK(documentOpen)->Name("BM_DocumentOpen")->Iterations(2 * kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(documentOpenLibdeflate)
     ->Name("BM_DocumentOpenLibdeflate")
-    ->Iterations(2 * kDocuments)
+    ->Iterations(8 * kDocuments)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

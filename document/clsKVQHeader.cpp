@@ -45,8 +45,24 @@ QString clsKVQHeader::writeObject() const
     s += writeValue(u"BPP", static_cast<int32_t>(m_bitsPerPixel));
     s += writeValue(u"MASKCOLOR", m_maskColor);
     s += writeText(u"OS", m_platform);
-    s += writePicture(u"SNAPSHOT", m_snapshot);
+    s += m_snapshotItem.isEmpty() ? writePicture(u"SNAPSHOT", m_snapshot) : m_snapshotItem;
     return writeElement(getSaveTag(), s);
+}
+
+modPictureFile::Picture clsKVQHeader::getSnapshot() const
+{
+    if (!m_snapshotItem.isEmpty()) {
+        m_snapshot = modBufferIO::readPicture(m_snapshotItem, u"SNAPSHOT");
+        m_snapshotItem.clear();
+        rt::clearError();
+    }
+    return m_snapshot;
+}
+
+void clsKVQHeader::setSnapshot(modPictureFile::Picture picture)
+{
+    m_snapshot = std::move(picture);
+    m_snapshotItem.clear();
 }
 
 bool clsKVQHeader::readObject(const QString& buffer)
@@ -65,7 +81,8 @@ bool clsKVQHeader::readObject(const QString& buffer)
     // Only the SNAPSHOT item counts: the picture reader would otherwise take
     // the whole header for a bare picture block.
     const auto item = elementView(buffer, u"SNAPSHOT");
-    m_snapshot = (item && !item->trimmed().isEmpty()) ? readPicture(buffer, u"SNAPSHOT") : nullptr;
+    m_snapshot = nullptr;
+    m_snapshotItem = (item && !item->trimmed().isEmpty()) ? writeElement(u"SNAPSHOT", *item) : QString();
     rt::clearError();
     return true;
 }
@@ -84,6 +101,7 @@ bool clsKVQHeader::assignObject(const infPersistent& other)
     m_maskColor = o->m_maskColor;
     m_platform = o->m_platform;
     m_snapshot = o->m_snapshot;
+    m_snapshotItem = o->m_snapshotItem;
     return true;
 }
 
@@ -91,5 +109,5 @@ void clsKVQHeader::updateSnapshot(const clsDocument& document)
 {
     if (!modSnapshot::isDesignDrawingRegistered())
         return;
-    m_snapshot = modSnapshot::getSnapshotFromDocument(document);
+    setSnapshot(modSnapshot::getSnapshotFromDocument(document));
 }

@@ -45,8 +45,10 @@ public:
     // it has corrected its colours for this screen.
     void setMaskColor(int32_t color) { m_maskColor = color; }
     QString getWindowsPlatform() const { return m_platform; }
-    modPictureFile::Picture getSnapshot() const { return m_snapshot; }
-    void setSnapshot(modPictureFile::Picture picture) { m_snapshot = std::move(picture); }
+    // The snapshot read is decoded when first asked for: opening a
+    // document to work on it has no need of its picture.
+    modPictureFile::Picture getSnapshot() const;
+    void setSnapshot(modPictureFile::Picture picture);
     // A new snapshot of the document's current design; the snapshot is kept
     // when no drawing of designs is registered.
     void updateSnapshot(const clsDocument& document);
@@ -58,5 +60,8 @@ private:
     uint8_t m_bitsPerPixel = 0;
     int32_t m_maskColor = 0;
     QString m_platform;
-    modPictureFile::Picture m_snapshot;
+    mutable modPictureFile::Picture m_snapshot;
+    // The SNAPSHOT item of the text read, while it is not decoded; written
+    // again as it was read.
+    mutable QString m_snapshotItem;
 };

@@ -1,6 +1,7 @@
 #include "document/clsCollDesigns.h"
 #include "testsupport/fakeDocumentServices.h"
 #include "document/clsDocument.h"
+#include "document/clsKVQHeader.h"
 #include "document/clsObjectGroup.h"
 #include "document/modDocumentFile.h"
 #include "document/modDocumentHooks.h"
@@ -162,4 +163,33 @@ TEST_F(DocumentRoundTrip, OlderLayoutsOpen)
     clsDocument again;
     ASSERT_TRUE(again.readObject(doc.writeObject()));
     EXPECT_EQ(again.writeObject(), doc.writeObject());
+}
+
+// The header's snapshot is decoded only when asked for: a header read and
+// written again without it writes the same text, and one whose snapshot was
+// decoded (or a copy of it) gives the same picture.
+TEST(KVQHeaderSnapshot, IsKeptAsReadUntilAskedForAndThenDecodedWhole)
+{
+    auto picture = std::make_shared<QImage>(40, 24, QImage::Format_RGB32);
+    picture->fill(qRgb(10, 120, 200));
+    clsKVQHeader written;
+    written.setSnapshot(picture);
+    const QString text = written.writeObject();
+
+    clsKVQHeader read;
+    ASSERT_TRUE(read.readObject(text));
+    EXPECT_EQ(read.writeObject(), text);
+    clsKVQHeader copy;
+    ASSERT_TRUE(copy.assignObject(read));
+    for (const clsKVQHeader* h : {&read, &copy}) {
+        const modPictureFile::Picture snapshot = h->getSnapshot();
+        ASSERT_TRUE(snapshot);
+        EXPECT_EQ(snapshot->size(), QSize(40, 24));
+        EXPECT_EQ(snapshot->pixel(3, 3), qRgb(10, 120, 200));
+        EXPECT_EQ(h->writeObject(), text);
+    }
+
+    clsKVQHeader empty;
+    ASSERT_TRUE(empty.readObject(clsKVQHeader().writeObject()));
+    EXPECT_FALSE(empty.getSnapshot());
 }
