@@ -63,6 +63,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include "records/editor/jDBEditor.h"
+#include "records/list/clsRecordPageModel.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
 #include "windows/logs/clsLogReportModel.h"
@@ -406,6 +407,20 @@ TEST_F(FrontDesk, CheckInsAreLoggedByTheDesksCheckOutRecordingAndTheCardholdersS
     }
 }
 
+// Each attempt's one person log entry is written as soon as its outcome is
+// decided, and an attempt whose alert waits when the desk closes is
+// written as refused.
+TEST_F(HalvernDesk, EveryAttemptIsWrittenOnceAsSoonAsItsOutcomeIsDecided)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString company = modFilePathsCommon::getAdminDBPath();
+    everyAttemptIsWrittenOnce(w, [company](const QString& sql) {
+        const QString text = QString::fromStdString(sqlite3(company, sql));
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    });
+}
+
 // A desk that cannot tell where it is, or which alerts apply, lets nobody
 // in: a stored location another desk deleted leaves the setup banner, and
 // alerts that cannot be read refuse the check-in with the reason.
@@ -700,9 +715,13 @@ TEST_F(FrontDesk, PrintOnTheRecordsTabOpensThePrintDialogForTheChosenRecord)
     w->selectTab(frmHalvern::PersonRecords);
     jDBEditor* editor = w->edtRecords;
     editor->setCurrentKey(1LL); // Ada, card ID 7
+    // The spreadsheet view acts on the ticked record.
+    editor->listModel()->setSelectedKeys({1LL});
     bool shownDialog = false;
     onDialog<frmPrint>([&shownDialog](frmPrint* d) {
         shownDialog = true;
+        // Named by the group, not by a temporary file.
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Print - Visitors"));
         d->reject();
     });
     editor->executePrint();
@@ -721,6 +740,8 @@ TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
     jDBEditor* editor = w->edtRecords;
     jHVMessenger* messenger = w->jHVMessengerRecords;
     editor->setCurrentKey(1LL); // Ada, card ID 7
+    // The spreadsheet view acts on the ticked record.
+    editor->listModel()->setSelectedKeys({1LL});
     modMessageBox::recorder().clear();
     editor->executeDelete();
     ASSERT_TRUE(messenger->isWaiting());
@@ -754,6 +775,7 @@ TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
 
     // Bond (card ID 007) has no alert of his own: deleted after the question.
     editor->setCurrentKey(2LL);
+    editor->listModel()->setSelectedKeys({2LL});
     modMessageBox::recorder().clear();
     modMessageBox::recorder().queueReply(mb::Yes);
     editor->executeDelete();
@@ -1305,7 +1327,7 @@ TEST_F(FrontDesk, AlertsWaitForAcknowledgementWhileScansQueue)
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     ASSERT_TRUE(w->jHVMessenger1->isWaiting());
     QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
-    EXPECT_EQ(log(), std::string("4|1|7|1")) << "logged once the notice is acknowledged";
+    EXPECT_EQ(log(), std::string("4|1|7|1\n4|2|007|0")) << "logged before the notice";
     expectStopped(w, "Check In Cancelled", "Access Denied");
     EXPECT_EQ(log(), std::string("4|1|7|1\n4|2|007|0"));
 }
@@ -1451,6 +1473,35 @@ TEST_F(FrontDesk, TheGroupsPermissionTabNamesWhichUserGroupsMayUseIt)
         QTest::mouseClick(g->cmdOK, Qt::LeftButton);
     });
     EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
+}
+
+// The 'Is Active' list offers the Boolean columns only, as the rule that
+// reads it wants; a text column holding True or False is not offered, and
+// the tab says why.
+TEST_F(FrontDesk, TheIsActiveListOffersBooleanColumnsAndSaysWhyOthersAreNot)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    runSql(appData() + QStringLiteral("/visitors.db"),
+           {QStringLiteral("ALTER TABLE Visitors ADD COLUMN Active TEXT"),
+            QStringLiteral("UPDATE Visitors SET Active = 'True'")});
+    bool opened = false;
+    editGroup(w, [&](frmCardholderGroup* g) {
+        opened = true;
+        const auto items = [](QComboBox* box) {
+            QStringList texts;
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+            return texts;
+        };
+        EXPECT_EQ(items(g->cboActiveField), QStringList{QString()});
+        EXPECT_TRUE(items(g->cboFirstNameField).contains(QStringLiteral("Active")));
+        EXPECT_FALSE(g->lblActiveFieldNote->isHidden());
+        EXPECT_EQ(g->lblActiveFieldNote->text(),
+                  QStringLiteral("Only Yes/No (Boolean) columns are offered here; text columns are not."));
+        QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+    });
+    EXPECT_TRUE(opened);
 }
 
 // A cardholder database or watch list on another engine (here ODBC): its
@@ -2034,6 +2085,61 @@ protected:
     }
 };
 
+// The tracker by keyboard: Back, Next and Cancel answer their access keys
+// with the focus in an ID box, where a key whose command is off types
+// nothing; a carrier's ID typed in another letter case finds the carrier,
+// whose report fields the summary shows under the company's captions.
+TEST_F(EquipmentDesk, TheTrackersKeysActFromTheIDBoxesAndACarrierIsFoundInAnyCase)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    runSql(appData() + QStringLiteral("/visitors.db"), {QStringLiteral("INSERT INTO Visitors VALUES ('V-7', 'Vera')")});
+    modDeskOptions::dialogs()->setShowWelcomeDialog(false);
+    // The account setup invitation that opens with the desk: not now.
+    const QPointer<QTimer> invitation =
+        onDialog<frmAuthorizationSetupInvitation>([](frmAuthorizationSetupInvitation* d) { d->cmdNo->click(); });
+    w->show();
+    (void)QTest::qWaitFor([&invitation] { return !invitation && !QApplication::activeModalWidget(); }, 2000);
+    delete invitation.data();
+    ASSERT_FALSE(QApplication::activeModalWidget());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->selectTab(frmHalvern::EquipmentInOut);
+    jEquipmentTracker* t = w->jEquipmentTracker1;
+    QLineEdit* tag = t->jEquipmentTrackList1->txtAssetID;
+    EXPECT_EQ(t->cmdCancel->text(), QStringLiteral("Ca&ncel"));
+
+    modMessageBox::recorder().clear();
+    tag->setFocus();
+    QTest::keyClick(tag, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(tag->text(), QString()) << "Next is off: nothing typed";
+    QTest::qWait(t->jEquipmentTrackList1->tmrSubmit->interval() + 100);
+    EXPECT_TRUE(shown().empty()) << "nothing submitted";
+    enterTag(t, QStringLiteral("L-1"));
+    ASSERT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 1);
+    tag->setFocus();
+    QTest::keyClick(tag, Qt::Key_X, Qt::AltModifier);
+    ASSERT_EQ(t->getPage(), jEquipmentTracker::CarrierPage);
+    ASSERT_TRUE(t->txtKeyFieldValueScan->hasFocus());
+    QTest::keyClick(t->txtKeyFieldValueScan, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(t->getPage(), jEquipmentTracker::EntryPage);
+    EXPECT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 1);
+    tag->setFocus();
+    QTest::keyClick(tag, Qt::Key_X, Qt::AltModifier);
+    ASSERT_EQ(t->getPage(), jEquipmentTracker::CarrierPage);
+
+    QTest::keyClicks(t->txtKeyFieldValueScan, QStringLiteral("v-7"));
+    QTest::keyClick(t->txtKeyFieldValueScan, Qt::Key_Return);
+    ASSERT_EQ(t->getPage(), jEquipmentTracker::SummaryPage) << "found whatever the letter case";
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(t->getCarrierID(), QStringLiteral("V-7")) << "logged by the record's own ID";
+    EXPECT_EQ(t->lblFieldName[0]->text(), QStringLiteral("First Name"));
+    EXPECT_EQ(t->lblFieldData[0]->text(), QStringLiteral("Vera"));
+    QTest::keyClick(t->txtComments, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(t->getPage(), jEquipmentTracker::EntryPage);
+    EXPECT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 0) << "Cancel by its key";
+}
+
 TEST_F(EquipmentDesk, AVisitorBorrowsTwoItemsBringsAPhoneAndReturnsEverything)
 {
     frmHalvern* w = openEquipmentDesk();
@@ -2065,7 +2171,7 @@ TEST_F(EquipmentDesk, AVisitorBorrowsTwoItemsBringsAPhoneAndReturnsEverything)
     EXPECT_EQ(t->jEquipmentTrackList1->msgTracker->item(0, jEquipmentTrackList::ColOwner)->text(), QStringLiteral("Card Holder"));
     carrier(t, QStringLiteral(" 7"));
     EXPECT_EQ(t->getCarrierID(), QStringLiteral("7"));
-    EXPECT_EQ(t->lblFieldName[0]->text(), QStringLiteral("First Name:"));
+    EXPECT_EQ(t->lblFieldName[0]->text(), QStringLiteral("First Name"));
     EXPECT_EQ(t->lblFieldData[0]->text(), QStringLiteral("Ada"));
     EXPECT_EQ(t->getSuggestedAction(), jEquipmentTracker::kCheckIn);
     EXPECT_TRUE(t->cmdCheckIn->font().bold());
@@ -2536,6 +2642,7 @@ TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
         const int32_t position = selection->getFirstSelectedItem();
         ASSERT_TRUE(session->getRecordset()->setAbsolutePosition(position));
         printedID = session->getRecordset()->getFieldValue(QStringLiteral("ID")).toInt();
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Print - ") + list->getItemDescAtPosition(1)->getName());
         d->reject();
     });
     QTest::mouseClick(m->cmdPrintLabel, Qt::LeftButton);

@@ -440,6 +440,41 @@ TEST_F(HalvernLogs, TheCustomLogDialogListsWhatIsMissingAndRefusesATakenName)
     EXPECT_EQ(modLogDefinitions::definitions(0).size(), 1);
 }
 
+// The person log and the equipment log export their dates in one form, the
+// desk's regional date and time, whichever way the company file holds them.
+TEST_F(HalvernLogs, BothLogsExportTheirDatesInTheRegionalForm)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const QDateTime when(QDate(2026, 12, 29), QTime(17, 52, 23, 45));
+    runSql(company, {QStringLiteral("UPDATE logPerson SET DateOfEvent = ?")}, {{when}});
+    const QLocale locale;
+    const QString regional = locale.toString(when.date(), locale.dateFormat(QLocale::ShortFormat)) + u' '
+        + locale.toString(when.time(), locale.timeFormat(QLocale::LongFormat));
+    const QRegularExpression iso(QStringLiteral("\\d{4}-\\d\\d-\\d\\dT\\d\\d"));
+    QString error;
+    for (int32_t logType : {0, 1}) {
+        SCOPED_TRACE(logType == 0 ? "person log" : "equipment log");
+        clsAdminLogDefinition everything;
+        everything.setName(QStringLiteral("Everything"));
+        everything.getDateChoice().setDateOption(clsAdminLogChoiceDate::All);
+        everything.getFlagChoice().setLogType(logType);
+        ASSERT_TRUE(modLogDefinitions::addLogDefinition(logType, everything, &error)) << error.toStdString();
+        w->selectTab(logType == 0 ? frmHalvern::PersonLogs : frmHalvern::EquipmentLogs);
+        jLogView* view = logType == 0 ? w->jLogViewPerson : w->jLogViewEquipment;
+        ASSERT_TRUE(view);
+        QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+        ASSERT_GT(view->reportModel()->rowCount(), 0);
+        const QString csv = appData() + QStringLiteral("/log%1.csv").arg(logType);
+        ASSERT_TRUE(view->exportDisplayedLogTo(csv));
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(text.contains(regional)) << text.toStdString();
+        EXPECT_FALSE(text.contains(iso)) << text.toStdString();
+    }
+}
+
 TEST_F(HalvernLogs, BuiltInLogsStayWhateverAsksAndTheEquipmentTabShowsLoans)
 {
     frmHalvern* w = openDesk();

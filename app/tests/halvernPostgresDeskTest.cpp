@@ -88,7 +88,9 @@ protected:
     // The program lets go of the server before the test stops it.
     static void closeSharedCompany()
     {
-        modApp::getAdminDB()->unloadDB();
+        // (A desk already closed has let go of it.)
+        if (modApp::getAdminDB())
+            modApp::getAdminDB()->unloadDB();
         modDatabaseSecrets::clearSessionPasswords();
     }
 };

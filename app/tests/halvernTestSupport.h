@@ -352,6 +352,82 @@ protected:
         QTest::keyClick(w->txtScan, Qt::Key_Return);
     }
 
+    // A desk at the Lobby of the open company, on whichever engine holds
+    // it, with the group "Visitors" over visitors.db: card 7 may come in,
+    // card 8 is expired. Returns the group's ID.
+    int32_t setUpVisitorsDesk(frmHalvern* w)
+    {
+        QString error;
+        const int32_t lobby = modCompanyResources::addLocation(QStringLiteral("Lobby"), error);
+        EXPECT_GT(lobby, 0) << error.toStdString();
+        const QString visitors = appData() + QStringLiteral("/visitors.db");
+        runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT, Expires TEXT)"),
+                          QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada', ''), ('8', 'Bob', '01/31/2020'), "
+                                         "('9', 'Cy', '')")});
+        const int32_t group = modCompanyResources::addCardholderGroup(
+            QStringLiteral("Visitors"),
+            clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QStringLiteral("Expires")),
+            badgeDocument(visitors, QStringLiteral("Visitors")), error);
+        EXPECT_GT(group, 0) << error.toStdString();
+        EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(lobby));
+        modDeskOptions::hvLocal()->setEnableCheckOut(true);
+        w->reloadUI();
+        EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+        w->cboCardSource->setCurrentIndex(w->cboCardSource->findData(group));
+        emit w->cboCardSource->activated(w->cboCardSource->currentIndex());
+        w->selectTab(frmHalvern::PersonInOut);
+        return group;
+    }
+
+    // Every attempt writes its one person log entry as soon as its outcome
+    // is decided, whatever refused it: a refusal before its notice is
+    // acknowledged, an alert cancelled before the notice that the action
+    // stopped, and an attempt whose alert still waits when the desk is
+    // closed. rows answers a query on the company, each row's values joined
+    // by "|"; it is asked after the desk has closed too.
+    void everyAttemptIsWrittenOnce(frmHalvern* w, const std::function<QStringList(const QString&)>& rows)
+    {
+        const int32_t group = setUpVisitorsDesk(w);
+        const auto log = [&] {
+            return rows(QStringLiteral("SELECT ActionID, ResultID, CardHolderID, Comments || '.' FROM logPerson ORDER BY ID"));
+        };
+        w->show();
+        QTest::keyClicks(w->txtComments, QStringLiteral("no badge"));
+        scan(w, QStringLiteral("8"));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        ASSERT_TRUE(w->jHVMessenger1->isNoticeWaiting());
+        EXPECT_EQ(log(), QStringList{QStringLiteral("4|2|8|Access Denied no badge.")}) << "written before it is acknowledged";
+        expectRefusal(w, "Group Access Rule: Card is expired.");
+        EXPECT_EQ(log().size(), 1) << "and only once";
+
+        clsAdminResAlert alert;
+        alert.name = QStringLiteral("Escort");
+        alert.header = QStringLiteral("Escort required");
+        alert.showOnAction = 4;
+        clsAdminResScope scope;
+        scope.cardSourceID = group;
+        ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
+            << modVisitorStores::resources()->lastError().toStdString();
+        scan(w, QStringLiteral("7"));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+        EXPECT_EQ(log().size(), 1) << "nothing is written while the alert waits";
+        QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+        ASSERT_TRUE(w->jHVMessenger1->isNoticeWaiting());
+        EXPECT_EQ(log().value(1), QStringLiteral("4|2|7|Access Denied .")) << "written before the notice";
+        expectStopped(w, "Check In Cancelled", "Access Denied");
+        EXPECT_EQ(log().size(), 2);
+
+        // The desk closed while an alert waits: the attempt is written as
+        // refused, once.
+        scan(w, QStringLiteral("9"));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+        w->close();
+        EXPECT_EQ(log(), (QStringList{QStringLiteral("4|2|8|Access Denied no badge."), QStringLiteral("4|2|7|Access Denied ."),
+                                      QStringLiteral("4|2|9|Access Denied .")}));
+    }
+
     // A receptionist's day over two cardholder groups, on whichever engine
     // holds the open company (rows answers a query on it, each row's values
     // joined by "|"); the cardholder files are SQLite files beside it.
@@ -573,9 +649,9 @@ protected:
         }
         QApplication::processEvents();
         // The company's report fields with the member's values, the photo a picture.
-        EXPECT_EQ(tracker->lblFieldName[0]->text(), QStringLiteral("First Name:"));
+        EXPECT_EQ(tracker->lblFieldName[0]->text(), QStringLiteral("First Name")) << "as the company names it";
         EXPECT_EQ(tracker->lblFieldData[0]->text(), QStringLiteral("Grace"));
-        EXPECT_EQ(tracker->lblFieldName[2]->text(), QStringLiteral("Company:"));
+        EXPECT_EQ(tracker->lblFieldName[2]->text(), QStringLiteral("Company"));
         EXPECT_EQ(tracker->lblFieldData[2]->text(), QStringLiteral("Navy"));
         for (const QLabel* data : tracker->lblFieldData)
             EXPECT_LT(data->text().size(), 40) << "no bytes as text";

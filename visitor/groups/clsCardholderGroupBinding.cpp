@@ -24,9 +24,9 @@
 
 namespace {
 
-// The stored badge document; nullptr with the reason when there is none or
-// it cannot be read.
-std::shared_ptr<clsDocument> readDocument(const QByteArray& stored, QString& error)
+// The stored badge document of the group of that name; nullptr with the
+// reason when there is none or it cannot be read.
+std::shared_ptr<clsDocument> readDocument(const QByteArray& stored, const QString& groupName, QString& error)
 {
     if (stored.isEmpty()) {
         error = QStringLiteral("no badge document");
@@ -45,6 +45,9 @@ std::shared_ptr<clsDocument> readDocument(const QByteArray& stored, QString& err
         error = QStringLiteral("damaged badge document");
         return nullptr;
     }
+    // Named by its group (the Print dialog's title, the print job), not by
+    // the temporary file it passed through.
+    document->setCaption(groupName);
     return document;
 }
 
@@ -66,7 +69,7 @@ std::shared_ptr<clsDocument> clsCardholderGroupBinding::loadBadgeDocument(int32_
     if (!row)
         return nullptr;
     QString error;
-    return readDocument(row->document, error);
+    return readDocument(row->document, row->name, error);
 }
 
 std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32_t cardSourceID)
@@ -85,7 +88,7 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
     group->m_logOptions.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGLog").toString());
     group->m_cardType = static_cast<int32_t>(modBufferIO::readValue(contents, u"CardType", 0));
 
-    group->m_document = readDocument(row->document, group->m_error);
+    group->m_document = readDocument(row->document, row->name, group->m_error);
     if (!group->m_document)
         return group;
     group->m_session = group->m_document->getZDOSession();
@@ -212,6 +215,19 @@ bool clsCardholderGroupBinding::findCardholder(const QString& cardHolderID)
     // Compared as text, so "007" never finds "7".
     for (bool more = rs->moveToFirstRecord(); more && rs->isPointingToValidRecord(); more = rs->moveToNextRecord())
         if (getFieldText(getIDField()) == cardHolderID)
+            return true;
+    return false;
+}
+
+bool clsCardholderGroupBinding::findCardholderIgnoringCase(const QString& cardHolderID)
+{
+    if (findCardholder(cardHolderID))
+        return true;
+    infZDORecordset* rs = getRecordset();
+    if (!rs || !isLinked() || getIDField().isEmpty() || cardHolderID.isEmpty() || !rs->containsRecords())
+        return false;
+    for (bool more = rs->moveToFirstRecord(); more && rs->isPointingToValidRecord(); more = rs->moveToNextRecord())
+        if (getFieldText(getIDField()).compare(cardHolderID, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

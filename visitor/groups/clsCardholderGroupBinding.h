@@ -88,6 +88,9 @@ public:
     // Moves the recordset to the cardholder of that ID; false when there
     // is none.
     bool findCardholder(const QString& cardHolderID);
+    // The same, where a record whose ID differs only in letter case also
+    // counts (an exact match is preferred).
+    bool findCardholderIgnoringCase(const QString& cardHolderID);
     // The current record's value of a column as text ("" off a row or for
     // Null).
     QString getFieldText(const QString& column) const;

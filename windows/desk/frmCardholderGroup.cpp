@@ -287,6 +287,11 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     keyForm->addRow(QStringLiteral("&First Name Field:"), cboFirstNameField);
     keyForm->addRow(QStringLiteral("&Last Name Field:"), cboLastNameField);
     keyForm->addRow(QStringLiteral("'Is &Active' Field:"), cboActiveField);
+    lblActiveFieldNote = new QLabel(QStringLiteral("Only Yes/No (Boolean) columns are offered here; text columns are not."),
+                                    keyFields);
+    lblActiveFieldNote->setObjectName(QStringLiteral("lblActiveFieldNote"));
+    lblActiveFieldNote->setWordWrap(true);
+    keyForm->addRow(QString(), lblActiveFieldNote);
     keyForm->addRow(QStringLiteral("'Expires &On' Field:"), cboExpirationField);
     keyForm->addRow(QStringLiteral("&Email Field:"), cboEmailField);
     // The e-mail column is kept as stored but not offered.
@@ -551,6 +556,9 @@ void frmCardholderGroup::refreshDatabase(bool guess)
     for (QComboBox* box : boxes)
         if (box)
             fill(box, box == cboActiveField ? booleans : columns, box != cboIDField);
+    // A column left out of the 'Is Active' list is not lost from sight: the
+    // window says which columns that list takes.
+    lblActiveFieldNote->setVisible(booleans.size() < columns.size());
     // An ID column no longer there gives way to the table's key.
     if (cboIDField->findText(storedID) < 0 && !m_columns.primaryKey.isEmpty())
         cboIDField->setCurrentIndex(cboIDField->findText(m_columns.primaryKey));

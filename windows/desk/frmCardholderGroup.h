@@ -83,6 +83,8 @@ public:
     QWidget* fraReportFieldsBody = nullptr;
     QComboBox* cboIDField = nullptr;
     QComboBox* cboActiveField = nullptr;
+    // Says why the database's other columns are not offered as 'Is Active'.
+    QLabel* lblActiveFieldNote = nullptr;
     QComboBox* cboExpirationField = nullptr;
     QComboBox* cboEmailField = nullptr;
     QComboBox* cboFirstNameField = nullptr;

@@ -431,6 +431,9 @@ void jEquipmentManager::printSelectedLabel()
         const auto session = document ? document->getZDOSession() : nullptr;
         if (!session || !id)
             return;
+        // The Print dialog and the job are named by the label design.
+        if (!desc->getName().isEmpty())
+            document->setCaption(desc->getName());
         // The item's own record, found by its ID whatever the grid's filter,
         // among the rows as they are now (the item may be new).
         session->synchronize(true);

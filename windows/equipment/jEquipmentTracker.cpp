@@ -19,6 +19,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,7 +137,7 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
 
     cmdBack = modWindowKit::button(this, "cmdBack", "&Back");
     cmdNext = modWindowKit::button(this, "cmdNext", "Ne&xt");
-    cmdCancel = modWindowKit::button(this, "cmdCancel", "Cancel");
+    cmdCancel = modWindowKit::button(this, "cmdCancel", "Ca&ncel");
     // The navigation row, on every page.
     auto* fraEquipmentNavigation = new QWidget(this);
     fraEquipmentNavigation->setObjectName(QStringLiteral("fraEquipmentNavigation"));
@@ -168,8 +169,28 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
             setPageControls();
     });
     connect(jhvmEquipmentMessenger, &jHVMessenger::alertsFinished, this, &jEquipmentTracker::completeTransaction);
+    for (QLineEdit* box : {jEquipmentTrackList1->txtAssetID, txtKeyFieldValueScan})
+        box->installEventFilter(this);
     modL10::localizeForm(this);
     showPage(EntryPage);
+}
+
+bool jEquipmentTracker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Alt with a letter or digit, not AltGr (which types characters).
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        const bool accessKey = (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !key->text().isEmpty()
+            && key->text().at(0).isLetterOrNumber();
+        if (accessKey) {
+            // The box does not claim it: the window's shortcuts are tried;
+            // what reaches the box then (a command that is off) is dropped.
+            key->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void jEquipmentTracker::initializeEquipmentTracker(CardholderGroupPtr group, int32_t locationID)
@@ -246,7 +267,8 @@ void jEquipmentTracker::cmdNext_Click()
     m_carrierLookup = true;
     emit CarrierScanSubmit(typed);
     m_carrierLookup = false;
-    if (!m_group || !m_group->isLinked() || !m_group->findCardholder(typed)) {
+    // The carrier's ID is found whatever its letter case.
+    if (!m_group || !m_group->isLinked() || !m_group->findCardholderIgnoringCase(typed)) {
         modMessages::showInvalidCardholderIDMessage();
         txtKeyFieldValueScan->setFocus();
         return;
@@ -312,10 +334,13 @@ void jEquipmentTracker::showReportFields()
     picPhoto->clear();
     picPhoto->hide();
     infZDORecordset* records = m_group ? m_group->getRecordset() : nullptr;
-    if (!records || !m_group->findCardholder(m_carrierID))
+    if (!records)
         return;
-    // The company's report fields: each caption in use with the value of
-    // the cardholder column the group maps to it.
+    // The company's report fields: each caption in use, as the company
+    // named it, with the carrier's value the log entry records for it
+    // (none when the carrier is not found).
+    const std::array<QString, 8> values = m_group->readReportFieldValues(m_carrierID);
+    const bool found = m_group->findCardholder(m_carrierID);
     const auto global = modApp::getPrdGlobal();
     const auto captions = global ? global->getReportFields() : nullptr;
     if (captions) {
@@ -325,13 +350,15 @@ void jEquipmentTracker::showReportFields()
             if (caption.isEmpty())
                 continue;
             const QString column = mapping.getField(k);
-            const QVariant value = column.isEmpty() ? QVariant() : records->getFieldValue(column);
-            lblFieldName[static_cast<size_t>(k - 1)]->setText(caption + QLatin1Char(':'));
+            const QVariant value = found && !column.isEmpty() ? records->getFieldValue(column) : QVariant();
+            lblFieldName[static_cast<size_t>(k - 1)]->setText(caption);
             // Bytes (a picture) are no text to show.
             lblFieldData[static_cast<size_t>(k - 1)]->setText(
-                value.typeId() == QMetaType::QByteArray ? QString() : m_group->getFieldText(column));
+                value.typeId() == QMetaType::QByteArray ? QString() : values[static_cast<size_t>(k - 1)]);
         }
     }
+    if (!found)
+        return;
     // The first column holding a picture is the cardholder's photo.
     for (const QString& column : records->getFieldNames()) {
         const QVariant value = records->getFieldValue(column);

@@ -84,6 +84,12 @@ public slots:
     void cmdCheckIn_Click();
     void cmdCheckOut_Click();
 
+protected:
+    // An access key pressed in an ID box is no typing: a command whose key
+    // it is acts (the window's shortcuts run first), one that is off does
+    // nothing, and the key never becomes part of an ID submitted.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showPage(Page page);
     void setPageControls();

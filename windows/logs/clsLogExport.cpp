@@ -1,5 +1,6 @@
 #include "windows/logs/clsLogExport.h"
 
+#include "data/types/modADODataTypes.h"
 #include "texts/modL10.h"
 
 #include <QSqlError>
@@ -56,6 +57,23 @@ QVariant sqliteCell(sqlite3_stmt* statement, int column)
     }
 }
 
+// A date of the log as the engine gave it: a date-time value as it is, a
+// stored text (SQLite keeps dates as ISO text) read back as the date-time
+// it holds, so that every date of an export is written in one form.
+QVariant dateCell(const QVariant& cell)
+{
+    if (cell.typeId() != QMetaType::QString || cell.toString().isEmpty())
+        return cell;
+    const QString text = cell.toString();
+    QDateTime when = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!when.isValid())
+        when = QDateTime::fromString(text, Qt::ISODate);
+    if (!when.isValid())
+        return cell;
+    // A time given with its offset is written as this desk's local time.
+    return when.timeSpec() == Qt::LocalTime ? when : when.toLocalTime();
+}
+
 } // namespace
 
 bool clsLogExport::open(const QString& path, const QList<modZDOExport::Column>& columns, QString* error)
@@ -68,6 +86,9 @@ bool clsLogExport::open(const QString& path, const QList<modZDOExport::Column>& 
     m_direct = false;
     m_atEnd = false;
     m_written = 0;
+    m_dateColumns.clear();
+    for (const modZDOExport::Column& column : columns)
+        m_dateColumns.append(modADODataTypes::isDateTimeDataType(column.type));
     return m_writer.open(path, columns, separator, quote, true, error);
 }
 
@@ -131,8 +152,11 @@ bool clsLogExport::step(int batchSize, QString* error)
             return false;
         }
         m_cells.resize(m_kept.size());
-        for (qsizetype k = 0; k < m_kept.size(); ++k)
+        for (qsizetype k = 0; k < m_kept.size(); ++k) {
             m_cells[k] = m_direct ? sqliteCell(m_statement, m_kept[k]) : m_rows->value(m_kept[k]);
+            if (m_dateColumns.value(k))
+                m_cells[k] = dateCell(m_cells[k]);
+        }
         // Once Qt has stepped its statement to the first row and holds no
         // other, the rest are read from the statement itself.
         m_direct = m_statement != nullptr;

@@ -44,6 +44,8 @@ private:
     sqlite3_stmt* m_statement = nullptr;
     bool m_direct = false;
     QVariantList m_cells;
+    // The written columns that hold dates and times.
+    QList<bool> m_dateColumns;
     bool m_atEnd = false;
     qint64 m_written = 0;
 };
