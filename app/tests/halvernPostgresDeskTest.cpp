@@ -19,6 +19,8 @@
 #include "visitor/company/modCompanyResources.h"
 #include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/store/modVisitorStores.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/logs/clsAdminLogPerson.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/store/modCompanySchema.h"
 #include "visitor/store/modCompanyServerFile.h"
@@ -347,6 +349,68 @@ TEST_F(PostgresDesk, AGroupTheServerRefusesIsNotHalfStored)
     ASSERT_GT(staff.id, 0) << why.toStdString();
     EXPECT_EQ(lines(*session, QStringLiteral("SELECT CardSourceID FROM resAccessRuleScope")),
               QStringList{QString::number(staff.id)});
+    closeSharedCompany();
+}
+
+// A check-in whose commit the company's server stopped answering may have
+// been kept: the receptionist is told so (not that nothing was changed),
+// and the desk no longer offers the command for the state it knew before,
+// which may be stale: here the visit was stored after all, and during the
+// outage that follows Enter does not check the visitor in again. Once the
+// server answers, the state is read from the log.
+TEST_F(PostgresDesk, ACheckInWhoseCommitWentUnansweredIsReadAgainFromTheLog)
+{
+    TempPostgres server(true);
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openSharedCompany(server, session, serverFile);
+    ASSERT_TRUE(w);
+    const int32_t group = setUpVisitorsDesk(w);
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->cmdCheckIn->isDefault());
+
+    // The desk's connection ends as the server commits its entry.
+    ASSERT_TRUE(session->execute(QStringLiteral(
+        "CREATE FUNCTION end_at_commit() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NULL; END $$")))
+        << session->peekErrorMessage().toStdString();
+    ASSERT_TRUE(session->execute(QStringLiteral("CREATE CONSTRAINT TRIGGER end_at_commit AFTER INSERT ON logPerson "
+                                                "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION end_at_commit()")));
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+    const QString told = modMessageBox::recorder().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("may have been recorded"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("Nothing was changed"))) << told.toStdString();
+    EXPECT_NE(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    ASSERT_TRUE(session->execute(QStringLiteral("DROP TRIGGER end_at_commit ON logPerson")));
+
+    // As if the server had kept it: the visit is in the log.
+    clsAdminLogPerson visit;
+    visit.action = LogAction::CheckIn;
+    visit.result = LogResult::Succeeded;
+    visit.dateOfEvent = QDateTime::currentDateTime();
+    visit.userID = 1;
+    visit.locationID = modApp::getRegistryDB()->getDBIApp()->readLocationID();
+    visit.cardSourceID = group;
+    visit.cardHolderID = QStringLiteral("7");
+    WAIT_FOR_TRUE(modVisitorStores::logs()->addPersonLogEntry(visit));
+
+    server.stop();
+    QLabel* connection = w->findChild<QLabel*>(QStringLiteral("lblConnection"));
+    ASSERT_TRUE(connection);
+    WAIT_FOR_TRUE(!connection->isHidden());
+    scan(w, QStringLiteral("7"));
+    EXPECT_FALSE(w->cmdCheckIn->isDefault()) << "the state known before the unanswered commit was offered";
+    QTest::mouseClick(w->cmdCancelCheckIn, Qt::LeftButton);
+
+    ASSERT_TRUE(server.resume(&why)) << why.toStdString();
+    WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
+    scan(w, QStringLiteral("7"));
+    EXPECT_TRUE(w->cmdCheckOut->isDefault()) << "the visitor is in";
     closeSharedCompany();
 }
 
