@@ -1,5 +1,6 @@
 #include "app/frmDatabasePassword.h"
 
+#include "platform/ado/adoConnectionString.h"
 #include "shell/preferences/infDataSourceAddress.h"
 #include "shell/startup/modShellUiHost.h"
 #include "texts/modCatalogue.h"
@@ -16,11 +17,41 @@
 namespace key = modMSGReliability::key;
 using modCatalogue::text;
 
+namespace {
+
+// The database, its server and the user in words, from the address's
+// connection settings (never the settings themselves, which mean nothing
+// to the person asked).
+QString promptFor(const infDataSourceAddress& address)
+{
+    ado::ConnectionString settings;
+    ado::ConnectionString::parse(address.getConnectionSettings(), settings);
+    QString user = address.getUserID();
+    if (user.isEmpty())
+        user = settings.value({"User ID", "UID", "User", "Username"});
+    QString database = settings.value({"Database", "Initial Catalog", "DBQ", "DSN"});
+    QString server = settings.value({"Host", "Server", "Hostname"});
+    if (database.isEmpty() && server.isEmpty())
+        database = settings.value({"Data Source"});
+    else if (server.isEmpty())
+        server = settings.value({"Data Source"});
+    const QString port = settings.value({"Port"});
+    if (!server.isEmpty() && !port.isEmpty())
+        server += QLatin1Char(':') + port;
+    if (database.isEmpty())
+        return text(key::captionDatabasePasswordOfUser, {user});
+    if (server.isEmpty())
+        return text(key::captionDatabasePasswordFor, {user, database});
+    return text(key::captionDatabasePasswordOnServer, {user, database, server});
+}
+
+} // namespace
+
 frmDatabasePassword::frmDatabasePassword(const infDataSourceAddress& address, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDatabasePassword"));
     setWindowTitle(text(key::titleDatabasePassword));
-    lblPrompt = new QLabel(text(key::captionDatabasePasswordFor, {address.getUserID(), address.getConnectionSettings()}));
+    lblPrompt = new QLabel(promptFor(address));
     lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
     lblPrompt->setTextFormat(Qt::PlainText);
     lblPrompt->setWordWrap(true);

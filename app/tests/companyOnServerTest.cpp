@@ -170,8 +170,15 @@ TEST_F(CompanyOnServer, NewCompanyIsMadeInAnEmptyDatabaseNamedByItsServerFile)
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         answerServerAndPassword(server, QStringLiteral("frontdesk"), &asked);
     });
-    onDialog<frmDatabasePassword>([&asked](frmDatabasePassword* d) {
+    onDialog<frmDatabasePassword>([&asked, server](frmDatabasePassword* d) {
         ++asked;
+        // The server, database and user named in words, not the settings.
+        const QString prompt = d->lblPrompt->text();
+        EXPECT_TRUE(prompt.startsWith(QStringLiteral("Enter the password of user postgres for the database ")))
+            << prompt.toStdString();
+        EXPECT_TRUE(prompt.endsWith(QStringLiteral(" on the server %1:%2:").arg(server.host).arg(server.port)))
+            << prompt.toStdString();
+        EXPECT_FALSE(prompt.contains(u'=')) << prompt.toStdString();
         QTest::keyClicks(d->txtPassword, QStringLiteral("kept-nowhere"));
         d->accept();
     });

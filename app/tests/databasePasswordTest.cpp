@@ -14,11 +14,32 @@ TEST(DatabasePassword, TheDialogNamesTheUserAndDatabaseAndHidesThePassword)
 {
     clsDataSourceAddress address;
     address.setUserID(QStringLiteral("badges"));
-    address.setConnectionSettings(QStringLiteral("Driver=PostgreSQL;Server=db"));
+    address.setConnectionSettings(QStringLiteral("Driver=PostgreSQL;Server=db;Port=5433;Database=cards"));
     frmDatabasePassword dialog(address);
     dialog.show();
-    EXPECT_TRUE(dialog.lblPrompt->text().contains(QStringLiteral("badges")));
-    EXPECT_TRUE(dialog.lblPrompt->text().contains(QStringLiteral("Server=db")));
+    // The user, the database and its server in words, not the settings.
+    EXPECT_EQ(dialog.lblPrompt->text(),
+              QStringLiteral("Enter the password of user badges for the database cards on the server db:5433:"));
+    struct Case {
+        const char* settings;
+        const char* user;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"Provider=PostgreSQL;Host=10.0.0.7;Port=5432;Database=company;User ID=desk", "",
+         "Enter the password of user desk for the database company on the server 10.0.0.7:5432:"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/srv/cards.mdb", "Admin",
+         "Enter the password of user Admin for the database /srv/cards.mdb:"},
+        {"DSN=Badges", "clerk", "Enter the password of user clerk for the database Badges:"},
+        {"Driver={Some Driver}", "clerk", "Enter the password of user clerk:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        clsDataSourceAddress other;
+        other.setUserID(QString::fromUtf8(c.user));
+        other.setConnectionSettings(QString::fromUtf8(c.settings));
+        EXPECT_EQ(frmDatabasePassword(other).lblPrompt->text(), QString::fromUtf8(c.prompt));
+    }
     EXPECT_EQ(dialog.txtPassword->echoMode(), QLineEdit::Password);
 
     QTest::keyClicks(dialog.txtPassword, QStringLiteral("s3cret"));
