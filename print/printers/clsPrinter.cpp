@@ -122,8 +122,14 @@ bool replaceWithPart(QTemporaryFile& part, const QString& path, QString& error)
     }
     // A file of its own at the output path, readable as any new file of
     // this user is (the temporary file was made for this user alone), so
-    // colleagues reach a PDF written into a shared folder.
-    if (::fchmod(written.handle(), static_cast<mode_t>(modBasicFileOperations::newFileMode())) != 0) {
+    // colleagues reach a PDF written into a shared folder; a PDF replaced
+    // keeps the mode its owner gave it, as a file written over in place
+    // would.
+    struct stat replaced = {};
+    const mode_t mode = ::stat(QFile::encodeName(path).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode)
+        ? replaced.st_mode & 07777
+        : static_cast<mode_t>(modBasicFileOperations::newFileMode());
+    if (::fchmod(written.handle(), mode) != 0) {
         error = pdfNotWritten(path, causeText(errno));
         return false;
     }

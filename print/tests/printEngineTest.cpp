@@ -666,12 +666,15 @@ TEST_F(PrintEngine, TheNextJobRemovesThePageFilesKilledJobsLeftInThePdfsFolder)
 
 // A PDF is a file of its own, readable by whoever may read the user's new
 // files (its pages are made in a temporary file only the user may read).
+// A new PDF gets the mode a new file gets under the user's umask; a PDF
+// printed over keeps the mode its owner gave it.
 TEST_F(PrintEngine, ThePdfGetsTheModeOfANewFileUnderTheUsersUmask)
 {
     auto document = makeDocument(kCard, kRed);
     printToPdf(*document, pdfPath());
     for (const mode_t mask : {mode_t(022), mode_t(002), mode_t(077)}) {
         SCOPED_TRACE(mask);
+        QFile::remove(pdfPath());
         const mode_t before = ::umask(mask);
         clsPrintEngine engine;
         const bool printed = engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false);
@@ -680,5 +683,14 @@ TEST_F(PrintEngine, ThePdfGetsTheModeOfANewFileUnderTheUsersUmask)
         struct stat st = {};
         ASSERT_EQ(::stat(QFile::encodeName(pdfPath()).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+    }
+    for (const mode_t kept : {mode_t(0600), mode_t(0640), mode_t(0664)}) {
+        SCOPED_TRACE(kept);
+        ASSERT_EQ(::chmod(QFile::encodeName(pdfPath()).constData(), kept), 0);
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+        struct stat st = {};
+        ASSERT_EQ(::stat(QFile::encodeName(pdfPath()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, kept);
     }
 }
