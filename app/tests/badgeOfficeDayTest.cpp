@@ -13,6 +13,10 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QSpinBox>
+#include <QHeaderView>
+#include <QTreeView>
+#include <QTabBar>
+#include <QTabWidget>
 #include "data/session/clsZDOSession.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/sources/clsZDOAddress.h"
@@ -275,6 +279,80 @@ TEST_F(BadgeOfficeDay, DatabaseSetupOpensShowingItsFieldsWhole)
     EXPECT_LE(opened.width(), 1366);
     EXPECT_LE(opened.height(), 768 - 40);
     EXPECT_EQ(cutInForm.join(u'\n').toStdString(), "") << opened.width() << "x" << opened.height();
+}
+
+// Each new object's property dialog shows its whole row of tabs, without
+// scroll arrows, and fits the screen.
+TEST_F(BadgeOfficeDay, PropertyDialogsShowTheirTabsWhole)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    for (const char* tool : {"TEXT", "BARCODE", "BARCODE 2D"}) {
+        SCOPED_TRACE(tool);
+        bool seen = false;
+        whenModalShows([&](QWidget* dialog) {
+            seen = true;
+            auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+            EXPECT_TRUE(tabs);
+            if (tabs) {
+                for (QToolButton* arrow : tabs->tabBar()->findChildren<QToolButton*>())
+                    EXPECT_FALSE(arrow->isVisible()) << "the tab row scrolls";
+                EXPECT_GE(tabs->tabBar()->width(), tabs->tabBar()->sizeHint().width());
+            }
+            EXPECT_LE(dialog->width(), 1366);
+            EXPECT_LE(dialog->height(), 768);
+            if (auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")))
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            if (dialog->isVisible())
+                dialog->close();
+        });
+        click("tlbToolboxObjects", tool);
+        drag(w, {300, 300}, {1500, 1200});
+        QApplication::processEvents();
+        EXPECT_TRUE(seen);
+    }
+}
+
+// File > Open lists a folder's files with their size, type and date
+// columns whole beside the names.
+TEST_F(BadgeOfficeDay, TheFileDialogShowsItsColumnsWhole)
+{
+    const QString folder = appData() + QStringLiteral("/designs");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        QFile f(folder + QStringLiteral("/Visitor badge with a long name.kvq"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    main->show();
+    QStringList cut;
+    bool listed = false;
+    whenDialogShows<frmCommonDialog>([&](frmCommonDialog* files) {
+        files->setDirectory(folder);
+        auto* tree = files->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_TRUE(tree);
+        listed = QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) > 0; }, 30000);
+        QApplication::processEvents();
+        QHeaderView* header = tree->header();
+        int total = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            total += header->sectionSize(c);
+            const int needed = std::max(header->sectionSizeHint(c), c == 0 ? 0 : static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(c));
+            if (header->sectionSize(c) < needed)
+                cut << header->model()->headerData(c, Qt::Horizontal).toString()
+                           + QStringLiteral(" %1 of %2").arg(header->sectionSize(c)).arg(needed);
+        }
+        if (total > tree->viewport()->width())
+            cut << QStringLiteral("the columns take %1 of %2").arg(total).arg(tree->viewport()->width());
+        EXPECT_LE(files->width(), 1366);
+        files->reject();
+    });
+    main->action(QStringLiteral("FileOpen"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(cut.join(u'\n').toStdString(), "");
 }
 
 } // namespace

@@ -30,6 +30,10 @@ frmPropertyDialog::frmPropertyDialog(QWidget* owner, int32_t objectType, int32_t
     setModal(true);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // Every tab shows its caption whole: the dialog widens to the row of
+    // tabs rather than hide some behind scroll arrows.
+    SSTab1->setUsesScrollButtons(false);
+    SSTab1->setElideMode(Qt::ElideNone);
     clsDialogButtons kit(this, clsDialogButtons::Arrangement::Box);
     QDialogButtonBox* buttons = kit.translateCaptions().windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp, &cmdApply).box();
     auto* layout = new QVBoxLayout(this);
