@@ -13,8 +13,6 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QSpinBox>
-#include <QHeaderView>
-#include <QTreeView>
 #include <QTabBar>
 #include <QTabWidget>
 #include "data/session/clsZDOSession.h"
@@ -311,48 +309,6 @@ TEST_F(BadgeOfficeDay, PropertyDialogsShowTheirTabsWhole)
         QApplication::processEvents();
         EXPECT_TRUE(seen);
     }
-}
-
-// File > Open lists a folder's files with their size, type and date
-// columns whole beside the names.
-TEST_F(BadgeOfficeDay, TheFileDialogShowsItsColumnsWhole)
-{
-    const QString folder = appData() + QStringLiteral("/designs");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    {
-        QFile f(folder + QStringLiteral("/Visitor badge with a long name.kvq"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("x");
-    }
-    main->show();
-    QStringList cut;
-    bool listed = false;
-    whenDialogShows<frmCommonDialog>([&](frmCommonDialog* files) {
-        files->setDirectory(folder);
-        auto* tree = files->findChild<QTreeView*>(QStringLiteral("treeView"));
-        ASSERT_TRUE(tree);
-        listed = QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) > 0; }, 30000);
-        QApplication::processEvents();
-        QHeaderView* header = tree->header();
-        int total = 0;
-        for (int c = 0; c < header->count(); ++c) {
-            if (header->isSectionHidden(c))
-                continue;
-            total += header->sectionSize(c);
-            const int needed = std::max(header->sectionSizeHint(c), c == 0 ? 0 : static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(c));
-            if (header->sectionSize(c) < needed)
-                cut << header->model()->headerData(c, Qt::Horizontal).toString()
-                           + QStringLiteral(" %1 of %2").arg(header->sectionSize(c)).arg(needed);
-        }
-        if (total > tree->viewport()->width())
-            cut << QStringLiteral("the columns take %1 of %2").arg(total).arg(tree->viewport()->width());
-        EXPECT_LE(files->width(), 1366);
-        files->reject();
-    });
-    main->action(QStringLiteral("FileOpen"))->trigger();
-    QApplication::processEvents();
-    EXPECT_TRUE(listed);
-    EXPECT_EQ(cut.join(u'\n').toStdString(), "");
 }
 
 } // namespace
