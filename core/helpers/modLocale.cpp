@@ -1,6 +1,8 @@
 #include "core/helpers/modLocale.h"
 
+#include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace modLocale {
@@ -161,5 +163,25 @@ int32_t getCurrencyDigits() { return numberItem(itemCurrencyDigits, 2); }
 int32_t getPositiveCurrencyFormat() { return numberItem(itemPositiveCurrencyFormat, 0); }
 int32_t getNegativeCurrencyFormat() { return numberItem(itemNegativeCurrencyFormat, 1); }
 QString getShortDateFormat() { return apostrophesToQuotes(textItem(itemShortDate, QStringLiteral("M/d/yy"))); }
+
+namespace {
+
+// The pattern with each year of two digits ("yy", not part of "yyyy") in four.
+QString withFourDigitYear(QString pattern)
+{
+    static const QRegularExpression twoDigits(QStringLiteral("(?<!y)yy(?!y)"));
+    return pattern.replace(twoDigits, QStringLiteral("yyyy"));
+}
+
+} // namespace
+
+QString shortDateFormat(const QLocale& locale) { return withFourDigitYear(locale.dateFormat(QLocale::ShortFormat)); }
+
+QString shortDate(const QLocale& locale, const QDate& date) { return locale.toString(date, shortDateFormat(locale)); }
+
+QString shortDateTime(const QLocale& locale, const QDateTime& dateTime)
+{
+    return locale.toString(dateTime, withFourDigitYear(locale.dateTimeFormat(QLocale::ShortFormat)));
+}
 
 } // namespace modLocale

@@ -5,6 +5,10 @@
 // (LOCALE_SDECIMAL 14, ...); an item the platform cannot give reads empty,
 // and each getter then answers its fixed default.
 #include <QString>
+
+class QDate;
+class QDateTime;
+class QLocale;
 #include <cstdint>
 
 namespace modLocale {
@@ -39,5 +43,12 @@ int32_t getPositiveCurrencyFormat();     // 0
 int32_t getNegativeCurrencyFormat();     // 1
 // The short date pattern with literals in double quotes; "M/d/yy".
 QString getShortDateFormat();
+
+// A date, or a date and time, shown short in a locale: the locale's short
+// pattern with the year in four digits ("11/2/1961", never "11/2/61"), so
+// that no date shown reads as another century's.
+QString shortDateFormat(const QLocale& locale);
+QString shortDate(const QLocale& locale, const QDate& date);
+QString shortDateTime(const QLocale& locale, const QDateTime& dateTime);
 
 } // namespace modLocale

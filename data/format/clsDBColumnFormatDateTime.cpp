@@ -1,4 +1,5 @@
 #include "data/format/clsDBColumnFormatDateTime.h"
+#include "core/helpers/modLocale.h"
 
 #include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtDate.h"
@@ -29,6 +30,11 @@ bool readDateTime(const QString& text, QDateTime& out, bool& hasDate)
         return true;
     }
     const QLocale locale;
+    // A date as this program shows it, its year in four digits.
+    if (const QDate shown = locale.toDate(t, modLocale::shortDateFormat(locale)); shown.isValid()) {
+        out = QDateTime(shown, QTime(0, 0));
+        return true;
+    }
     for (QLocale::FormatType f : {QLocale::ShortFormat, QLocale::LongFormat}) {
         out = locale.toDateTime(t, f);
         if (out.isValid())
@@ -93,15 +99,15 @@ QString clsDBColumnFormatDateTime::formatForOption(const QString& value, int32_t
         return QString();
     const QLocale locale;
     switch (option) {
-    case 1: return hasDate ? locale.toString(dt.date(), QLocale::ShortFormat) : QString();
+    case 1: return hasDate ? modLocale::shortDate(locale, dt.date()) : QString();
     case 2: return !hasDate || dt.time() != QTime(0, 0) ? locale.toString(dt.time(), QLocale::LongFormat) : QString();
     default: break;
     }
     if (!hasDate)
         return locale.toString(dt.time(), QLocale::LongFormat);
     if (dt.time() == QTime(0, 0))
-        return locale.toString(dt.date(), QLocale::ShortFormat);
-    return locale.toString(dt.date(), QLocale::ShortFormat) + u' ' + locale.toString(dt.time(), QLocale::LongFormat);
+        return modLocale::shortDate(locale, dt.date());
+    return modLocale::shortDate(locale, dt.date()) + u' ' + locale.toString(dt.time(), QLocale::LongFormat);
 }
 
 QString clsDBColumnFormatDateTime::getFormattedData(const QString& value) const

@@ -142,7 +142,9 @@ TEST(ColumnFormats, ShownTexts)
     EXPECT_EQ(d.getFormattedData(QStringLiteral("whatever")), QStringLiteral("whatever"));
     d.setFormattingEnabled(true);
     d.setDateTimeOption(1);
-    EXPECT_EQ(d.getFormattedData(QStringLiteral("2024-03-05T14:30:00")), QStringLiteral("3/5/24"));
+    // A short date shows the year in four digits, whatever the locale's pattern.
+    EXPECT_EQ(d.getFormattedData(QStringLiteral("2024-03-05T14:30:00")), QStringLiteral("3/5/2024"));
+    EXPECT_EQ(d.getFormattedData(QStringLiteral("3/5/2024")), QStringLiteral("3/5/2024")) << "read back as shown";
     d.setDateTimeOption(2);
     EXPECT_TRUE(d.getDateTimePreview().startsWith(QLatin1String("2:00:00")));
     EXPECT_EQ(d.getFormattedData(QStringLiteral("not a date")), QString());

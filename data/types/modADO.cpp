@@ -1,4 +1,5 @@
 #include "data/types/modADO.h"
+#include "core/helpers/modLocale.h"
 
 #include "core/helpers/modString.h"
 #include "data/types/modADODataTypes.h"
@@ -95,6 +96,11 @@ bool readDateTime(const QString& raw, QDateTime& out)
             out = QDateTime(d, QTime(0, 0));
             return true;
         }
+    }
+    // A date as the program shows it, its year in four digits.
+    if (const QDate shown = locale.toDate(t, modLocale::shortDateFormat(locale)); shown.isValid()) {
+        out = QDateTime(shown, QTime(0, 0));
+        return true;
     }
     for (QLocale::FormatType f : {QLocale::ShortFormat, QLocale::LongFormat}) {
         out = locale.toDateTime(t, f);

@@ -1,4 +1,5 @@
 #include "records/query/modFilterLists.h"
+#include "core/helpers/modLocale.h"
 
 #include "data/filter/modZDOMatch.h"
 #include "data/types/modADODataTypes.h"
@@ -122,6 +123,9 @@ bool isValidColumnValue(const QString& text, int32_t adoType)
     switch (categoryOf(adoType)) {
     case Category::Boolean: return t == QLatin1String("true") || t == QLatin1String("false");
     case Category::DateTime:
+        // A date as the program shows it, its year in four digits.
+        if (locale.toDate(text.trimmed(), modLocale::shortDateFormat(locale)).isValid())
+            return true;
         for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
             if (locale.toDate(text.trimmed(), format).isValid() || locale.toDateTime(text.trimmed(), format).isValid()
                 || locale.toTime(text.trimmed(), format).isValid())

@@ -1,4 +1,5 @@
 #include "windows/accounts/jAdminAccUserList.h"
+#include "core/helpers/modLocale.h"
 
 #include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommon.h"
@@ -150,7 +151,7 @@ void jAdminAccUserList::showLoginState()
     if (state && state->isLocked(QDateTime::currentDateTime()))
         text = modL10::getLocalizedString(
             QStringLiteral("Locked until {%s} after {%s} failed log-ons."),
-            {QLocale().toString(QDateTime::fromMSecsSinceEpoch(state->lockedUntilMs), QLocale::ShortFormat),
+            {modLocale::shortDateTime(QLocale(), QDateTime::fromMSecsSinceEpoch(state->lockedUntilMs)),
              QString::number(state->failures)});
     else if (state && state->failures > 0)
         text = modL10::getLocalizedString(QStringLiteral("{%s} failed log-ons since the last log-on."),

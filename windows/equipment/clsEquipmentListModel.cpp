@@ -1,4 +1,5 @@
 #include "windows/equipment/clsEquipmentListModel.h"
+#include "core/helpers/modLocale.h"
 
 #include "windows/equipment/modEquipmentDesk.h"
 #include "texts/modCaptionsCommon.h"
@@ -82,8 +83,8 @@ QString clsEquipmentListModel::text(const Entry& entry, int column) const
     case ColOwnersName: return item.owner;
     case ColStatus: return entry.checkedIn ? m_checkedIn : m_checkedOut;
     case ColCheckOutDate:
-        return lent ? m_locale.toString(entry.dueDate.date().addDays(-item.loanPeriod), QLocale::ShortFormat) : QString();
-    case ColDueDate: return lent ? m_locale.toString(entry.dueDate.date(), QLocale::ShortFormat) : QString();
+        return lent ? modLocale::shortDate(m_locale, entry.dueDate.date().addDays(-item.loanPeriod)) : QString();
+    case ColDueDate: return lent ? modLocale::shortDate(m_locale, entry.dueDate.date()) : QString();
     default: return QString();
     }
 }

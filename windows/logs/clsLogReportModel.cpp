@@ -1,4 +1,5 @@
 #include "windows/logs/clsLogReportModel.h"
+#include "core/helpers/modLocale.h"
 #include "texts/modL10.h"
 
 #include <QLocale>
@@ -66,7 +67,7 @@ QVariant clsLogReportModel::data(const QModelIndex& index, int role) const
     if (isDateColumn(m_query.columns.value(index.column()))) {
         const QDateTime d = v.toDateTime();
         if (d.isValid())
-            return QLocale().toString(d, QLocale::ShortFormat);
+            return modLocale::shortDateTime(QLocale(), d);
     }
     return v;
 }

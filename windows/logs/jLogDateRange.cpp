@@ -1,4 +1,5 @@
 #include "windows/logs/jLogDateRange.h"
+#include "core/helpers/modLocale.h"
 #include "widgets/datetime/modDate.h"
 
 #include "texts/modL10.h"
@@ -31,7 +32,7 @@ jLogDateRange::jLogDateRange(QWidget* parent) : QWidget(parent)
         date = new QDateEdit(this);
         date->setObjectName(QString::fromLatin1(dateName));
         date->setCalendarPopup(true);
-        date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+        date->setDisplayFormat(modLocale::shortDateFormat(QLocale()));
         time = new QTimeEdit(this);
         time->setObjectName(QString::fromLatin1(timeName));
         time->setDisplayFormat(modDate::timeBoxFormat());

@@ -1,4 +1,5 @@
 #include "windows/logs/jLogView.h"
+#include "core/helpers/modLocale.h"
 
 #include "data/session/modZDOExport.h"
 #include "windows/logs/clsLogExport.h"
@@ -286,7 +287,7 @@ bool jLogView::showLog(const QString& cardHolderID)
     applyColumnLayout();
     stkLog->setCurrentWidget(jrsLog);
     lblLastUpdated->setText(modCaptionsCommon::getCaptionLastUpdated() + QStringLiteral(": ")
-                            + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+                            + modLocale::shortDateTime(QLocale(), QDateTime::currentDateTime()));
     return true;
 }
 

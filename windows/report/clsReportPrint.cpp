@@ -1,4 +1,5 @@
 #include "windows/report/clsReportPrint.h"
+#include "core/helpers/modLocale.h"
 
 #include "platform/ado/adoRecordset.h"
 #include "shell/preferences/clsAdminPrdUser.h"
@@ -106,11 +107,11 @@ QString clsReportPrint::cellText(const QVariant& value, int32_t adoType)
         return QString();
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
-        return dt.time() == QTime(0, 0) ? locale.toString(dt.date(), QLocale::ShortFormat)
-                                        : locale.toString(dt, QLocale::ShortFormat);
+        return dt.time() == QTime(0, 0) ? modLocale::shortDate(locale, dt.date())
+                                        : modLocale::shortDateTime(locale, dt);
     }
     case QMetaType::QDate:
-        return locale.toString(value.toDate(), QLocale::ShortFormat);
+        return modLocale::shortDate(locale, value.toDate());
     case QMetaType::Double:
     case QMetaType::Float:
         return locale.toString(value.toDouble(), 'g', 15);

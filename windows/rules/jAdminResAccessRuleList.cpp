@@ -1,4 +1,5 @@
 #include "windows/rules/jAdminResAccessRuleList.h"
+#include "core/helpers/modLocale.h"
 
 #include "core/collections/clsEventQueue.h"
 #include "windows/rules/clsScopedItems.h"
@@ -23,7 +24,7 @@ namespace {
 // The short date, with the time of day when that is not midnight.
 QString dateText(const QDate& day)
 {
-    return day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : QString();
+    return day.isValid() ? modLocale::shortDate(QLocale(), day) : QString();
 }
 
 QString daysText(const clsAdminResAccessRule& rule)

@@ -204,7 +204,7 @@ TEST(ColumnAttributes, FormattedDataFollowsTheColumnsFormat)
         {&upper, "ann smith", "ANN SMITH", true},     {&textOff, "ann smith", "ann smith", false},
         {&typedNumber, "3.14", "3.1", true},           {&amount, "1234567.891", "1,234,567.89", true},
         {&amount, "-5", "-5.00", true},                {&amount, "abc", "", true},
-        {&amount, "", "", true},                       {&since, "2024-03-05", "3/5/24", true},
+        {&amount, "", "", true},                       {&since, "2024-03-05", "3/5/2024", true},
         {&since, "next week", "", true},               {&photo, "whatever", "", false},
         {&flag, "True", "True", false},
     };
