@@ -7,6 +7,10 @@
 #include "print/printers/clsPrinterSettings.h"
 #include "print/tests/cupsTestSupport.h"
 #include "testsupport/withoutFileRights.h"
+#include "document/clsCollObj.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "graphics/clsBoundingBox.h"
 #include "texts/modCatalogue.h"
 #include "texts/modPrintTextsKeys.h"
 
@@ -309,6 +313,37 @@ TEST_F(BadgeOfficeDay, PropertyDialogsShowTheirTabsWhole)
         QApplication::processEvents();
         EXPECT_TRUE(seen);
     }
+}
+
+// A width typed into the property bar and confirmed with Enter gives the
+// keys back to the design: Ctrl+X then cuts the selected object, not the
+// box's text.
+TEST_F(BadgeOfficeDay, EnterInAPropertyBarBoxGivesTheKeysBackToTheDesign)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    click("tlbToolboxObjects", "RECTANGLE");
+    drag(w, {300, 300}, {1500, 1200});
+    QApplication::processEvents();
+    ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
+    ASSERT_EQ(w->selectedCount(), 1);
+    auto* width = main->findChild<QLineEdit*>(QStringLiteral("txtWidth"));
+    ASSERT_TRUE(width && width->isEnabled());
+    QApplication::setActiveWindow(main);
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, QLocale().toString(1.5, 'f', 1));
+    QTest::keyClick(width, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w->getCurrentLayer()->getObjects()->getObjectItem(1)->getBoundingBox()->getWidth(), 1500);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused, w->surface()) << focused->objectName().toStdString();
+    const QString typed = width->text();
+    QTest::keyClick(focused, Qt::Key_X, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 0);
+    EXPECT_FALSE(typed.isEmpty());
 }
 
 } // namespace

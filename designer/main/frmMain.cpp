@@ -437,6 +437,7 @@ void frmMain::createPropertyBar()
     bar->addWidget(m_zoom);
     connect(m_zoom, &QComboBox::activated, this, [this] { applyZoomBox(); });
     connect(m_zoom->lineEdit(), &QLineEdit::editingFinished, this, [this] { applyZoomBox(); });
+    connect(m_zoom->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::handFocusToDesign);
     // Escape puts the document's zoom back.
     m_zoom->lineEdit()->installEventFilter(this);
 
@@ -486,6 +487,7 @@ void frmMain::createPropertyBar()
         m_unitLabels[which] = scale;
         *b.edit = edit;
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, which] { applyDimension(edit, which); });
+        connect(edit, &QLineEdit::returnPressed, this, &frmMain::handFocusToDesign);
         ++which;
     }
     // Until a design is open, the unit the user's new designs take.
@@ -1219,6 +1221,17 @@ void frmMain::setCaptionForMeasuringUnit(int32_t unit)
     for (QLabel* label : m_unitLabels)
         if (label)
             label->setText(abbreviation);
+}
+
+// Enter in a box of the property bar gives the keys back to the design
+// once the box's value is applied, so that Ctrl+X, Delete or the arrows act
+// on the selected object rather than on the box's text.
+void frmMain::handFocusToDesign()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (frmOUDoc* w = activeDocumentWindow())
+            w->surface()->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void frmMain::applyDimension(QLineEdit* edit, int which)

@@ -189,6 +189,7 @@ private:
     // The window's grid as the user's options give it.
     void applyGridOptions(frmOUDoc& window);
     void watch(frmOUDoc* window);
+    void handFocusToDesign();
     void applyDimension(QLineEdit* box, int which);
     void applyZoomBox();
     void toggleLayersWindow();
