@@ -10,6 +10,7 @@
 #include "windows/logs/jAdminLogDefinitionList.h"
 #include "windows/logs/jLogView.h"
 #include "records/editor/jDBEditor.h"
+#include "records/list/clsRecordPageModel.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "visitor/accounts/clsAdminAccFunctionalGroup.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
@@ -140,8 +141,12 @@ TEST_F(HalvernMenus, TheTabTheRecordEditorAndTheLogDecideWhatIsOffered)
          },
          {{"mnuRecords", Is::On}, {"mnuPerson", Is::Hidden}, {"mnuData", Is::Hidden}, {"mnuLogs", Is::Hidden},
           {"mnuViewSingleRecord", Is::On}, {"mnuViewSpreadsheet", Is::Off}, {"mnuRecordsAdd", Is::On},
-          {"mnuRecordsModify", Is::On}, {"mnuRecordsSave", Is::Hidden}, {"mnuRecordsFind", Is::On},
-          {"mnuRecordsFilter", Is::On}}},
+          // Edit waits for a ticked record; Print says when none is.
+          {"mnuRecordsModify", Is::Off}, {"mnuRecordsPrint", Is::On}, {"mnuRecordsSave", Is::Hidden},
+          {"mnuRecordsFind", Is::On}, {"mnuRecordsFilter", Is::On}}},
+        {"a record ticked in the spreadsheet view: Edit takes it",
+         [editor] { editor->listModel()->setSelectedKeys({editor->currentKey()}); },
+         {{"mnuRecordsModify", Is::On}, {"mnuRecordsDelete", Is::On}}},
         {"the first of three records alone",
          [editor] {
              editor->setRecordViewMode(0);
@@ -255,7 +260,9 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
          {{"mnuToolsManageWatchList", Is::On}, {"mnuToolsCustomizeLayout", Is::On},
           {"mnuToolsManageWatchListSeparator", Is::Shown}, {"mnuToolsCustomizeLayoutSeparator", Is::Shown},
           {"mnuAdminNew", Is::On}, {"mnuAdminOpen", Is::On}, {"mnuAdminSaveAs", Is::On}, {"mnuAdminSetup", Is::On},
-          {"mnuAdminLocalSettings", Is::On}, {"mnuAdminUserAccounts", Is::Hidden}, {"mnuPersonHistory", Is::On},
+          // Shown to the company's setup, Local Settings is not the
+          // manager's to run.
+          {"mnuAdminLocalSettings", Is::Off}, {"mnuAdminUserAccounts", Is::Hidden}, {"mnuPersonHistory", Is::On},
           {"mnuPersonAlerts", Is::On}, {"mnuPersonAccess", Is::Hidden}, {"mnuRecordsModify", Is::On}}},
         {"manager",
          frmHalvern::PersonLogs,

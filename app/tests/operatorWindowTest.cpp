@@ -887,8 +887,9 @@ TEST_F(OperatorWindow, TheMenusFollowTheViewThePositionAndTheAction)
         // view, find, select filter, modify; visible: save.
         bool on[10];
     } cases[] = {
+        // In the spreadsheet view Modify waits for a ticked record.
         {"spreadsheet", nullptr, jDBEditor::ActionView, 1, "First Page", "Previous Page",
-         {false, false, false, false, true, false, true, true, true, false}},
+         {false, false, false, false, true, false, true, true, false, false}},
         {"single record view", &frmOperator::mnuSingleRecordView, jDBEditor::ActionView, 1, "First Record",
          "Previous Record", {false, false, true, true, false, true, true, true, true, false}},
         {"next record", &frmOperator::mnuNext, jDBEditor::ActionView, 2, "First Record", "Previous Record",
@@ -904,7 +905,7 @@ TEST_F(OperatorWindow, TheMenusFollowTheViewThePositionAndTheAction)
         {"cancelled", &frmOperator::mnuCancel, jDBEditor::ActionView, 1, "First Record", "Previous Record",
          {false, false, true, true, false, true, true, true, true, false}},
         {"spreadsheet again", &frmOperator::mnuSpreadsheetView, jDBEditor::ActionView, 1, "First Page",
-         "Previous Page", {false, false, false, false, true, false, true, true, true, false}},
+         "Previous Page", {false, false, false, false, true, false, true, true, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);

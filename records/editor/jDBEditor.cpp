@@ -603,9 +603,14 @@ bool jDBEditor::executeSave()
     jRecordData1->jrmRecordsControl->setUpdateTicks(false);
     requeryDesignRecords();
     refreshRecordset();
-    // The record added is the one the insert returned, wherever it sorts.
-    if (action == ActionAdd)
+    // The record added is the one the insert returned, wherever it sorts;
+    // in the spreadsheet view it is the one ticked, so that Edit or Print
+    // next take it.
+    if (action == ActionAdd) {
         jRecordSelector1->showRecordByKey(keys.first());
+        if (m_recordViewMode == 1)
+            listModel()->setSelectedKeys(keys);
+    }
     showCurrentInPanel();
     if (m_host) {
         m_host->logRecords(action == ActionAdd ? infRecordEditorHost::LogAdd : infRecordEditorHost::LogModify, keys);
@@ -715,6 +720,10 @@ void jDBEditor::findRecord(int32_t direction)
 bool jDBEditor::findMatchingRecord(const QString& column, const QString& value, bool display)
 {
     const bool found = jRecordSelector1->findMatchingRecord(column, value, display);
+    // A record found to be shown (a swiped or typed ID) is the one the
+    // actions take: in the spreadsheet view it is ticked alone.
+    if (found && display && m_recordViewMode == 1 && m_action == ActionView && currentKey().isValid())
+        listModel()->setSelectedKeys({currentKey()});
     if (found)
         emit matchFound(true);
     return found;

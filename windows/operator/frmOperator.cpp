@@ -115,6 +115,8 @@ frmOperator::frmOperator(std::function<void(const QString&)> onClosed, QWidget* 
             &frmOperator::writeValuesToUI);
     connect(jDBEditor_CardHolder, &jDBEditor::recordActionChanged, this, &frmOperator::recordActionChanged);
     connect(jDBEditor_CardHolder, &jDBEditor::stateChanged, this, &frmOperator::refreshRecordStateUI);
+    // What Modify, Delete and Print act on follows the view and the ticks.
+    connect(jDBEditor_CardHolder, &jDBEditor::stateChanged, this, &frmOperator::refreshRecordCommandMenus);
     connect(jDBEditor_CardHolder->jDBNavigator1, &jDBNavigator::valuesChanged, this,
             [this](int32_t position, int32_t count) {
                 if (m_recordTools)
