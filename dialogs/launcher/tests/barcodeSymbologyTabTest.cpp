@@ -340,7 +340,8 @@ TEST_F(BarcodeSymbologyTab, EveryNoteShowsInItsLanguageAndFitsItsBox)
     EXPECT_EQ(modBarcode::getSymbologyNote(Code39), french);
 }
 
-// The ratios each symbology offers and the one shown for a stored 2.5 : 1;
+// The ratios each symbology offers and the one shown for a stored 2.5 : 1
+// (an entry of its own where the list lacks it);
 // where the symbology has a ratio of its own the list is disabled, and
 // where its bars have a width of their own "Fixed" is shown disabled
 // without the width box, and the object's width, height and bar height
@@ -359,7 +360,7 @@ TEST_F(BarcodeSymbologyTab, TheBarTabOffersTheSymbologysRatiosAndWidths)
         {Ean13, FixedRatio, "3.0 : 1"},      {Isbn, FixedRatio, "3.0 : 1"},
         {Issn, FixedRatio, "3.0 : 1"},       {Code39, Chosen, "2.5 : 1"},
         {Supplement5, FixedRatio, "3.0 : 1"}, {Supplement2, FixedRatio, "3.0 : 1"},
-        {Code128, FixedRatio, "3.0 : 1"},    {Industrial2Of5, Chosen, "3.0 : 1"},
+        {Code128, FixedRatio, "3.0 : 1"},    {Industrial2Of5, Chosen, "2.5 : 1"},
         {Interleaved2Of5, Chosen, "2.5 : 1"}, {Codabar, Chosen, "2.5 : 1"},
         {Ucc128, FixedRatio, "3.0 : 1"},     {UpcE, FixedRatio, "3.0 : 1"},
         {Code39FullAscii, Chosen, "2.5 : 1"}, {Code93, FixedRatio, "3.0 : 1"},
@@ -372,7 +373,7 @@ TEST_F(BarcodeSymbologyTab, TheBarTabOffersTheSymbologysRatiosAndWidths)
         SCOPED_TRACE(getBarcodeIdentifier(c.code).toStdString());
         auto d = openOn(c.code, 2.5);
         EXPECT_EQ(entries(d->cboBarRatio),
-                  c.code == Industrial2Of5 ? QStringLiteral("2.0 : 1,3.0 : 1") : tenths);
+                  c.code == Industrial2Of5 ? QStringLiteral("2.0 : 1,3.0 : 1,2.5 : 1") : tenths);
         EXPECT_EQ(d->cboBarRatio->currentText(), QString::fromLatin1(c.shown));
         EXPECT_EQ(d->cboBarRatio->isEnabled(), c.bars == Chosen);
         EXPECT_EQ(d->lblBarRatio->isEnabled(), c.bars == Chosen);
@@ -388,8 +389,9 @@ TEST_F(BarcodeSymbologyTab, TheBarTabOffersTheSymbologysRatiosAndWidths)
     }
 }
 
-// Industrial 2 of 5 hands back the 3.0 : 1 it shows for a stored 2.5 : 1; a
-// stored 2.25 : 1 shows as 2.2 : 1 (22.5 tenths round to the even 22).
+// A stored ratio the list lacks (2.5 : 1 for Industrial 2 of 5, 2.25 : 1
+// for Code 39) is shown as an entry of its own and handed back; a
+// symbology of a ratio of its own shows that and keeps the stored one.
 TEST_F(BarcodeSymbologyTab, AStoredRatioIsHandedBackAsShown)
 {
     struct Case {
@@ -398,11 +400,10 @@ TEST_F(BarcodeSymbologyTab, AStoredRatioIsHandedBackAsShown)
         const char* shown;
         double handedBack;
     } const cases[] = {
-        {Industrial2Of5, 2.5, "3.0 : 1", 3.0},
+        {Industrial2Of5, 2.5, "2.5 : 1", 2.5},
         {Industrial2Of5, 2.0, "2.0 : 1", 2.0},
-        // Code 39 takes any ratio from 2 to 3: the stored one is kept.
-        {Code39, 2.25, "2.2 : 1", 2.25},
-        {Postnet, 2.5, "2.0 : 1", 2.0},
+        {Code39, 2.25, "2.25 : 1", 2.25},
+        {Postnet, 2.5, "2.0 : 1", 2.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(getBarcodeIdentifier(c.code).toStdString() + " " + std::to_string(c.stored));
@@ -428,8 +429,9 @@ TEST_F(BarcodeSymbologyTab, TheChosenRatioAndWidthOptionOutliveAChangeOfSymbolog
     EXPECT_TRUE(d->jDimensions1->jTextBoxW->isEnabled());
     d->cboBarWidthOption->setCurrentIndex(1);
 
+    // Industrial 2 of 5 does not offer it: it is an entry of its own.
     choose(*d, Industrial2Of5);
-    EXPECT_EQ(d->cboBarRatio->currentText(), QStringLiteral("3.0 : 1"));
+    EXPECT_EQ(d->cboBarRatio->currentText(), QStringLiteral("2.4 : 1"));
     choose(*d, RoyalMail);
     EXPECT_EQ(d->cboBarRatio->currentText(), QStringLiteral("3.0 : 1"));
     EXPECT_FALSE(d->cboBarWidthOption->isEnabled());

@@ -763,7 +763,7 @@ TEST_F(PropertyDialogs, TheBarcodeTabsWriteTheirChoicesAndKeepWhatTheyCannotShow
     p.setVAlign(7);
     ASSERT_TRUE(openAt(1400, 800, [&](frmPropertyDialog& dialog) {
         auto& d = dynamic_cast<frmBarcode&>(dialog);
-        EXPECT_EQ(d.cboBarRatio->currentText(), QStringLiteral("35"));
+        EXPECT_EQ(d.cboBarRatio->currentText(), QStringLiteral("3.5 : 1"));
         d.chkShowText->setChecked(false);
         EXPECT_FALSE(d.cboAlignment->isEnabled());
         d.cboHAlignStraight->setCurrentIndex(2);
