@@ -16,7 +16,10 @@
 //   label drawing does) into a 300 dpi RGB32 picture: it sizes the box for
 //   the symbol, paints its back colour and draws the modules. PDF417 at
 //   20 mils a module (6 dots) and rows of 3 modules, Data Matrix at its
-//   default 30 mils (9 dots).
+//   default 30 mils (9 dots). Each input is drawn as a print job draws a
+//   record's card: through a new drawing target on the picture (a new
+//   painter, no pen or brush chosen yet), ended after the drawing, so no
+//   state of the drawing before serves the next.
 // - zint: ZBarcode_Encode_and_Buffer at scale 3 (PDF417, rows of 3 modules
 //   by default) and 4.5 (Data Matrix), with a two-module whitespace; zint
 //   makes, clears and fills its own pixel buffer.
@@ -24,7 +27,9 @@
 #include "barcode/twod/modBarcode2dDataMatrix.h"
 #include "barcode/twod/modBarcode2dPdf417.h"
 #include "bench/benchAnchor.h"
-#include "bench/benchPicture.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawDevice.h"
+#include "graphics/clsDrawTarget.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -165,12 +170,24 @@ void Draw(benchmark::State& state, Kind kind, bool first)
     for (const std::string& s : inputs)
         texts.push_back(QString::fromLatin1(s.c_str()));
     const std::vector<ZintOptions> options = zintOptions(kind, inputs);
-    benchPicture::LabelDrawing label(5000, 5000, kDpi);
+    constexpr int kPictureMils = 5000;
+    QImage picture(kPictureMils * kDpi / 1000, kPictureMils * kDpi / 1000, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(qRound(kDpi / 0.0254));
+    picture.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    picture.fill(Qt::white);
+    clsDrawContext context;
+    context.setDrawMode(clsDrawContext::dmLiveData);
     const std::unique_ptr<clsBarcode2d> barcode = makeBarcode(kind);
     bool failed = false;
     auto ours = [&](size_t i) {
+        auto target = std::make_shared<clsDrawTarget>(&picture);
+        target->setScaleMode(clsScaleSurface::smUser);
+        target->setScaleWidth(kPictureMils);
+        target->setScaleHeight(kPictureMils);
+        context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
         barcode->setStaticData(texts[i]);
-        barcode->draw(label.context);
+        barcode->draw(context);
+        failed |= !target->hdc()->end();
     };
     auto zint = [&](size_t i) {
         zint_symbol* symbol = zintSymbol(kind, options[i]);
@@ -180,7 +197,7 @@ void Draw(benchmark::State& state, Kind kind, bool first)
     };
     benchAnchor::runInterleaved(state, "zint", kInputs, kBatch, first, ours, zint);
     if (failed)
-        state.SkipWithError("zint refused a symbol");
+        state.SkipWithError("a symbol was refused or its picture not finished");
 }
 
 // The symbols and rasters both sides make, printed once for comparison.

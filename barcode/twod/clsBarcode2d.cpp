@@ -233,7 +233,9 @@ void clsBarcode2d::draw(clsDrawContext& context)
     }
     if (!device)
         return;
-    if (static_cast<gdi::ColorRef>(m_backColor) != modColor::reservedColor) {
+    // The back colour is painted with the modules, first.
+    const bool background = static_cast<gdi::ColorRef>(m_backColor) != modColor::reservedColor;
+    if (background && !encoded) {
         const BoundingBoxPtr page = getDisplayBoundingBox();
         modGraphics::kvqRectangle(device.get(), page->getXMin(), page->getYMin(), page->getXMax(), page->getYMax(), 0, 0,
                                   m_backColor, 0, m_backColor);
@@ -242,7 +244,7 @@ void clsBarcode2d::draw(clsDrawContext& context)
     if (context.getDrawAttributes().getPrintPanel() == 2)
         m_foreColor = 0;
     if (encoded)
-        drawEncodedSymbol(device.get());
+        drawEncodedSymbol(device.get(), background);
     m_foreColor = fore;
     if (context.getDrawMode() != clsDrawContext::dmDesign || modBarcodeFields::holdsFieldTag(getStaticData()))
         return;
@@ -280,7 +282,7 @@ void clsBarcode2d::showGhostImage(const clsScaleSurface* canvas, gdi::Surface* d
 
 bool clsBarcode2d::drawSymbol(clsDrawTarget* device, const QString& data)
 {
-    return encodeSymbol(data) && drawEncodedSymbol(device);
+    return encodeSymbol(data) && drawEncodedSymbol(device, false);
 }
 
 namespace {
@@ -299,10 +301,16 @@ std::vector<uint8_t> modulesOfWidths(QStringView widths)
 
 } // namespace
 
-bool clsBarcode2d::drawEncodedSymbol(clsDrawTarget* device) const
+bool clsBarcode2d::drawEncodedSymbol(clsDrawTarget* device, bool withBackground) const
 {
-    if (!m_object || m_symbol.modules.empty())
+    if (!m_object || m_symbol.modules.empty()) {
+        if (withBackground) {
+            const BoundingBoxPtr page = getDisplayBoundingBox();
+            modGraphics::kvqRectangle(device, page->getXMin(), page->getYMin(), page->getXMax(), page->getYMax(), 0, 0,
+                                      m_backColor, 0, m_backColor);
+        }
         return false;
+    }
     using modSymbol2dDrawing::Band;
     const int32_t codewordLength = m_object->getCodewordLenInModules();
     const int32_t columns = m_cols + m_object->getNumOfRowIndicatorCodewordCols();
@@ -339,6 +347,17 @@ bool clsBarcode2d::drawEncodedSymbol(clsDrawTarget* device) const
     placement.moduleWidth = whole(m_moduleWidth);
     placement.colour = m_foreColor;
     placement.singleModules = m_object->getBarcodeRenderType() == 1;
+    if (withBackground) {
+        const BoundingBoxPtr page = getDisplayBoundingBox();
+        placement.background = true;
+        placement.backColour = m_backColor;
+        placement.backLeft = page->getXMin();
+        placement.backTop = page->getYMin();
+        placement.backRight = page->getXMax();
+        placement.backBottom = page->getYMax();
+        // A quiet zone that is not negative keeps the symbol within the box.
+        placement.backUnderBands = m_quietZone >= 0;
+    }
     return modSymbol2dDrawing::drawBands(device, placement, bands);
 }
 

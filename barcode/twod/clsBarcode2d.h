@@ -137,8 +137,9 @@ private:
     // Fits the box to the symbol of the last encoding, keeping the point
     // the alignment chooses.
     void fitBoundsToSymbol();
-    // Draws the kept symbol's modules on the device.
-    bool drawEncodedSymbol(clsDrawTarget* device) const;
+    // Draws the kept symbol's modules on the device, over the box filled
+    // with the back colour first when withBackground.
+    bool drawEncodedSymbol(clsDrawTarget* device, bool withBackground) const;
 
     int32_t m_codeType = 0;
     int32_t m_rows = 0;

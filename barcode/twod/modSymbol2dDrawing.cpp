@@ -90,7 +90,7 @@ struct Unit {
 // one pixel each way (then the runs' pixels are the units' pixels), and
 // the unit of the smallest area; false otherwise.
 bool deviceRuns(clsDrawTarget* device, const Placement& p, const std::vector<Band>& bands, std::vector<QRect>& runs,
-                Unit& smallest)
+                std::vector<size_t>& bandEnds, Unit& smallest)
 {
     int64_t smallestArea = std::numeric_limits<int64_t>::max();
     const bool alongX = p.quadrant % 2 == 0;
@@ -142,6 +142,7 @@ bool deviceRuns(clsDrawTarget* device, const Placement& p, const std::vector<Ban
         });
         if (!whole)
             return false;
+        bandEnds.push_back(runs.size());
     }
     return true;
 }
@@ -158,27 +159,91 @@ bool fillsLikeRectangles(gdi::Surface* dc)
            pen.width <= 1 && dc->rasterOp() == gdi::r2CopyPen;
 }
 
-// Writes the runs into the picture's pixels when nothing between the
-// painter and the picture changes them; false when that does not apply.
-bool writeRuns(gdi::Surface* dc, const std::vector<QRect>& runs)
+// The picture behind the device when nothing between the painter and its
+// pixels changes what is written there; null otherwise.
+QImage* writablePicture(gdi::Surface* dc)
 {
     QImage* image = dc->image();
     QPainter* painter = dc->painter();
     if (!image || !image->isDetached() || !painter || dc->clipRegion() || painter->hasClipping() ||
         !painter->transform().isIdentity() || painter->opacity() != 1.0 ||
         (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
+        return nullptr;
+    return image;
+}
+
+// Paints the box's back colour. Where the runs will be written into the
+// picture, its pixels are written there too: the painter fills an opaque
+// rectangle of whole pixels (outlined in its own colour, which lies within
+// it) with the colour's pixel, edges included on the top and left.
+bool paintBackground(clsDrawTarget* device, const Placement& p, bool direct)
+{
+    gdi::Surface* dc = device->hdc();
+    QImage* image = direct ? writablePicture(dc) : nullptr;
+    const QColor colour = gdi::toQColor(static_cast<gdi::ColorRef>(p.backColour));
+    if (image && dc->rasterOp() == gdi::r2CopyPen && colour.alpha() == 255) {
+        const int32_t x1 = modMeasurements::getPixelX(device, p.backLeft), x2 = modMeasurements::getPixelX(device, p.backRight);
+        const int32_t y1 = modMeasurements::getPixelY(device, p.backTop), y2 = modMeasurements::getPixelY(device, p.backBottom);
+        const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+        if (box.width() >= 1 && box.height() >= 1) {
+            const QRect r = box & image->rect();
+            const quint32 pixel = colour.rgba();
+            uchar* bits = image->bits();
+            const qsizetype stride = image->bytesPerLine();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::wmemset(reinterpret_cast<wchar_t*>(bits + y * stride) + r.left(), static_cast<wchar_t>(pixel),
+                             static_cast<size_t>(r.width()));
+            return true;
+        }
+    }
+    return modGraphics::kvqRectangle(device, p.backLeft, p.backTop, p.backRight, p.backBottom, 0, 0, p.backColour, 0,
+                                     p.backColour);
+}
+
+// Writes the runs into the picture's pixels when nothing between the
+// painter and the picture changes them; false when that does not apply.
+// bandEnds[k] is where the runs of the k-th band end. Over a background
+// the box was just filled with, the pixel rows a band lying along the rows
+// crosses are alike before it is drawn, so they are alike after: its runs
+// are written into its first row only and that row's span copied to its
+// other rows, instead of each run into every row.
+bool writeRuns(gdi::Surface* dc, const std::vector<QRect>& runs, const std::vector<size_t>& bandEnds,
+               bool alongRows)
+{
+    QImage* image = writablePicture(dc);
+    if (!image)
         return false;
     const quint32 colour = gdi::toQColor(dc->brush().color).rgba();
     const QRect picture = image->rect();
     uchar* bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
-    for (const QRect& run : runs) {
-        const QRect r = run & picture;
-        if (r.isEmpty())
-            continue;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::wmemset(reinterpret_cast<wchar_t*>(bits + y * stride) + r.left(), static_cast<wchar_t>(colour),
-                         static_cast<size_t>(r.width()));
+    auto pixels = [&](int y, int x) { return reinterpret_cast<wchar_t*>(bits + y * stride) + x; };
+    size_t i = 0;
+    for (const size_t end : bandEnds) {
+        if (alongRows && end - i > 1) {
+            QRect span;
+            for (size_t k = i; k < end; ++k)
+                span |= runs[k];
+            span &= picture;
+            if (!span.isEmpty()) {
+                for (; i < end; ++i) {
+                    const QRect r = runs[i] & picture;
+                    if (!r.isEmpty())
+                        std::wmemset(pixels(span.top(), r.left()), static_cast<wchar_t>(colour),
+                                     static_cast<size_t>(r.width()));
+                }
+                for (int y = span.top() + 1; y <= span.bottom(); ++y)
+                    std::memcpy(pixels(y, span.left()), pixels(span.top(), span.left()),
+                                static_cast<size_t>(span.width()) * sizeof(quint32));
+            }
+        }
+        for (; i < end; ++i) {
+            const QRect r = runs[i] & picture;
+            if (r.isEmpty())
+                continue;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::wmemset(pixels(y, r.left()), static_cast<wchar_t>(colour), static_cast<size_t>(r.width()));
+        }
     }
     return true;
 }
@@ -190,12 +255,17 @@ bool drawBands(clsDrawTarget* device, const Placement& p, const std::vector<Band
     if (!device)
         return false;
     std::vector<QRect> runs;
+    std::vector<size_t> bandEnds;
     Unit chosen;
-    const bool whole = !p.unitByUnit && deviceRuns(device, p, bands, runs, chosen);
+    const bool whole = !p.unitByUnit && deviceRuns(device, p, bands, runs, bandEnds, chosen);
     if (!whole)
         chosen = Unit();
     bool ok = true;
     bool fast = false;
+    // The back colour, written with the runs into the picture when the runs
+    // can be (the unit drawn next through the painter chooses the drawing
+    // properties the background would have left otherwise).
+    const bool background = p.background && paintBackground(device, p, chosen.band != nullptr);
     // When the runs can be filled at once, one unit is drawn first as the
     // plain drawing draws it, which also selects the pen and brush the rest
     // is filled with: the smallest, since the painter fills it much more
@@ -219,7 +289,7 @@ bool drawBands(clsDrawTarget* device, const Placement& p, const std::vector<Band
     if (runs.empty())
         return ok;
     gdi::Surface* dc = device->hdc();
-    if (writeRuns(dc, runs))
+    if (writeRuns(dc, runs, bandEnds, background && p.backUnderBands && p.quadrant % 2 == 0))
         return ok;
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);

@@ -35,6 +35,14 @@ struct Placement {
     // Every unit filled as its own rectangle through the painter, as a
     // device that takes no other way would be drawn on.
     bool unitByUnit = false;
+    // The box's back colour, painted first when set: the rectangle from
+    // (backLeft, backTop) to (backRight, backBottom) in mils, filled with
+    // the colour as every other rectangle is. backUnderBands when the bands
+    // all lie within it.
+    bool background = false;
+    bool backUnderBands = false;
+    int32_t backColour = 0;
+    int32_t backLeft = 0, backTop = 0, backRight = 0, backBottom = 0;
 };
 
 // False when a rectangle could not be drawn.

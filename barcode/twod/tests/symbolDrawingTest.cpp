@@ -4,10 +4,13 @@
 // every quarter turn, for modules that fall between device pixels, for
 // modules too small to cover a pixel, with a raster op that shows a unit
 // drawn twice, and over a busy picture that shows
-// any pixel written wrongly or left out.
+// any pixel written wrongly or left out, or over the box's back colour
+// painted first.
 #include "barcode/tests/barcodeTestSupport.h"
 #include "barcode/twod/clsBarcode2d.h"
 #include "barcode/twod/modSymbol2dDrawing.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawDevice.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modColor.h"
 #include "platform/gdi/gdiSurface.h"
@@ -47,6 +50,9 @@ TEST_F(Symbol2dDrawing, OnePassGivesThePixelsOfOneRectanglePerUnit)
         // Drawn with the not-xor raster op: each unit must be drawn exactly
         // once, since a second drawing takes it back out.
         bool notXor = false;
+        // The box's back colour painted first (the runs then written over it
+        // a band's first row copied to its other rows).
+        bool background = false;
     };
     const Case cases[] = {
         {1, 30, 300, 0, false}, {1, 15, 300, 1, false}, {1, 15, 300, 2, true}, {1, 17, 203, 3, false},
@@ -54,11 +60,16 @@ TEST_F(Symbol2dDrawing, OnePassGivesThePixelsOfOneRectanglePerUnit)
         // Modules narrower than a pixel: every unit alone, as before.
         {1, 4, 96, 0, false},   {0, 5, 96, 1, false},
         {0, 10, 300, 0, false, true}, {1, 15, 300, 1, false, true},
+        {0, 15, 300, 0, false, false, true}, {0, 10, 300, 2, false, false, true},
+        {0, 11, 300, 1, false, false, true}, {1, 17, 203, 0, false, false, true},
+        {1, 15, 300, 3, false, false, true}, {0, 7, 203, 0, true, false, true},
+        {0, 10, 300, 0, false, true, true}, {0, 5, 96, 0, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("code type " + std::to_string(c.codeType) + " module " + std::to_string(c.moduleMils) +
                      " dpi " + std::to_string(c.dpi) + " quadrant " + std::to_string(c.quadrant) +
-                     (c.clipped ? " clipped" : "") + (c.notXor ? " not-xor" : ""));
+                     (c.clipped ? " clipped" : "") + (c.notXor ? " not-xor" : "") +
+                     (c.background ? " background" : ""));
         clsBarcode2d barcode;
         barcode.setCodeType(c.codeType);
         ASSERT_TRUE(barcode.encodeSymbol(QStringLiteral("Quillory visitor badge 0042, Hall B")));
@@ -80,6 +91,17 @@ TEST_F(Symbol2dDrawing, OnePassGivesThePixelsOfOneRectanglePerUnit)
         placement.moduleWidth = c.moduleMils;
         placement.colour = 0x402010;
         placement.singleModules = c.codeType == 1;
+        if (c.background) {
+            // The box on the device: turned sideways, its sides swap.
+            const bool sideways = c.quadrant % 2 == 1;
+            placement.background = true;
+            placement.backUnderBands = true;
+            placement.backColour = 0x30C0F0;
+            placement.backLeft = placement.left;
+            placement.backTop = placement.top;
+            placement.backRight = placement.left + (sideways ? placement.height : placement.width);
+            placement.backBottom = placement.top + (sideways ? placement.width : placement.height);
+        }
 
         auto drawn = [&](bool unitByUnit) {
             QImage image = busyPicture(c.dpi);
@@ -104,5 +126,61 @@ TEST_F(Symbol2dDrawing, OnePassGivesThePixelsOfOneRectanglePerUnit)
             }
         EXPECT_EQ(differing, 0);
         EXPECT_GT(inked, 0) << "the symbol was drawn";
+    }
+}
+
+// The 2D barcode object's drawing over a busy picture, its back colour and
+// modules written straight into the pixels, gives the pixels of the same
+// drawing through the painter (a clip over the whole picture stops the
+// straight writes): at every quarter turn, for both symbologies, with a
+// quiet zone and without, and with no back colour.
+TEST_F(Symbol2dDrawing, ObjectDrawnStraightIntoAPictureGivesThePaintersPixels)
+{
+    struct Case {
+        int32_t codeType;
+        double angle;
+        int32_t quietZone;
+        bool transparentBack;
+    };
+    const Case cases[] = {
+        {0, 0, 2, false}, {0, 90, 2, false}, {0, 180, 0, false}, {0, 270, 1, false}, {0, 0, 2, true},
+        {1, 0, 2, false}, {1, 90, 0, false}, {1, 180, 2, false}, {1, 270, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code type " + std::to_string(c.codeType) + " angle " + std::to_string(c.angle) + " quiet zone " +
+                     std::to_string(c.quietZone) + (c.transparentBack ? " transparent" : ""));
+        auto drawn = [&](bool throughPainter) {
+            QImage image = busyPicture(300);
+            auto target = std::make_shared<clsDrawTarget>(&image);
+            target->setScaleMode(clsScaleSurface::smUser);
+            target->setScaleWidth(image.width() * 1000.0 / 300);
+            target->setScaleHeight(image.height() * 1000.0 / 300);
+            if (throughPainter)
+                target->hdc()->selectClipRegion(QRegion(image.rect()));
+            clsDrawContext context;
+            context.setDrawMode(clsDrawContext::dmLiveData);
+            context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
+            clsBarcode2d barcode;
+            barcode.setCodeType(c.codeType);
+            barcode.setLeft(310);
+            barcode.setTop(270);
+            barcode.setAngle(c.angle);
+            barcode.setQuietZoneInModules(c.quietZone);
+            barcode.setBackColor(c.transparentBack ? static_cast<int32_t>(modColor::reservedColor) : 0x30C0F0);
+            barcode.setForeColor(0x402010);
+            barcode.setStaticData(QStringLiteral("Quillory visitor badge 0042, Hall B; host a.b@c.d"));
+            barcode.draw(context);
+            target->hdc()->end();
+            return image;
+        };
+        const QImage ours = drawn(false), painted = drawn(true), untouched = busyPicture(300);
+        int differing = 0, backed = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) {
+                differing += ours.pixel(x, y) != painted.pixel(x, y);
+                backed += painted.pixel(x, y) == qRgb(0xF0, 0xC0, 0x30);
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(backed > 0, !c.transparentBack);
     }
 }
