@@ -1,10 +1,12 @@
 // Linear barcodes against the zint library, side by side in one run on the
 // same distinct inputs (4,096 per symbology, more than a long print job
 // draws): encoding (data to modules) of Code 128, GS1-128, EAN-13, Code 39
-// and Interleaved 2 of 5, and drawing (encode plus raster with the
-// readable text) of the same five. The two sides alternate in batches of
-// 64 inputs (see benchAnchor::Interleaved); the counter x_zint is our time
-// over zint's for the same inputs (at most 1: at least zint's rate).
+// and Interleaved 2 of 5 (with its check digit, which a new Interleaved 2
+// of 5 barcode includes, zint told to add it too), and drawing (encode
+// plus raster with the readable text) of the same five. The two sides
+// alternate in batches of 64 inputs (see benchAnchor::Interleaved); the
+// counter x_zint is our time over zint's for the same inputs (at most 1:
+// at least zint's rate).
 // "First" runs go once over inputs never seen before in the process (no
 // cache holds their texts); the other runs cycle over their own set.
 //
@@ -130,7 +132,9 @@ Inputs makeInputs(Kind kind, uint32_t seed)
             zint = ours;
             break;
         }
-        case Kind::Itf: ours = zint = digits(r, 2 * (3 + r.below(8))); break;
+        // 5 to 20 digits: record numbers of both parities (an odd count of
+        // digits and check digit gets a leading "0" on both sides).
+        case Kind::Itf: ours = zint = digits(r, 5 + r.below(16)); break;
         }
         in.ours.push_back(QString::fromLatin1(ours.c_str()));
         in.zint.push_back(zint);
@@ -197,7 +201,8 @@ void Encode(benchmark::State& state, Kind kind, bool first)
             benchmark::DoNotOptimize(code39.getBarStreamForData(code39.getRefinedData(data, nullptr), false, 3.0));
             break;
         case Kind::Itf:
-            benchmark::DoNotOptimize(itf.getBarStreamForData(itf.getRefinedData(data, nullptr), false, 3.0));
+            // With its check digit, as a new Interleaved 2 of 5 barcode has it.
+            benchmark::DoNotOptimize(itf.getBarStreamForData(itf.getRefinedData(data, nullptr), true, 3.0));
             break;
         }
     };
@@ -205,6 +210,8 @@ void Encode(benchmark::State& state, Kind kind, bool first)
         zint_symbol* symbol = ZBarcode_Create();
         symbol->symbology = info.zintSymbology;
         symbol->input_mode = info.zintMode;
+        if (kind == Kind::Itf)
+            symbol->option_2 = 1; // the check digit, as ours
         benchmark::DoNotOptimize(
             ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(in.zint[i].c_str()), 0));
         ZBarcode_Delete(symbol);

@@ -13,6 +13,7 @@ namespace modBarcodeInterleaved2Of5 {
 bool initializeInt2Of5EncodingTable();
 // Weights 3 and 1 from the rightmost digit; "0" for an empty text.
 QString computeCheckDigit(const QString& digits);
+QChar checkDigitOf(QStringView digits);
 QString getPatternString(const QString& digits);
 // For an even number of digits.
 QString getBarStream(const QString& patternString, double ratio);

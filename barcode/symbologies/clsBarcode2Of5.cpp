@@ -4,6 +4,8 @@
 #include "barcode/encoders/modBarcode2Of5.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 
+#include <algorithm>
+
 namespace {
 
 bool interleaved(int32_t code) { return code == modBarcodeAttributes::Interleaved2Of5; }
@@ -14,6 +16,9 @@ QString evenCount(const QString& text) { return text.size() % 2 ? QLatin1Char('0
 
 QString clsBarcode2Of5::getRefinedData(const QString& raw, const clsBarcodeProperties*) const
 {
+    // Data of digits alone (as record numbers are) is its own refined text.
+    if (std::all_of(raw.cbegin(), raw.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return raw;
     return modBarcode::digitsOf(raw);
 }
 
@@ -30,7 +35,19 @@ QString clsBarcode2Of5::getDataWithCheckDigit(const QString& refined, bool inclu
 
 QString clsBarcodeInterleaved2Of5::getDataWithCheckDigit(const QString& refined, bool includeCheckDigit) const
 {
-    return evenCount(clsBarcode2Of5::getDataWithCheckDigit(refined, includeCheckDigit));
+    // The digits, the check digit and the leading "0" of an odd count put
+    // together in one text.
+    const qsizetype count = refined.size() + (includeCheckDigit ? 1 : 0);
+    if (!includeCheckDigit && count % 2 == 0)
+        return refined;
+    QString out;
+    out.reserve(count + 1);
+    if (count % 2)
+        out += QLatin1Char('0');
+    out += refined;
+    if (includeCheckDigit)
+        out += modBarcodeInterleaved2Of5::checkDigitOf(refined);
+    return out;
 }
 
 QString clsBarcodeInterleaved2Of5::getShownText(const QString& refined, bool included, bool showCheck, bool) const

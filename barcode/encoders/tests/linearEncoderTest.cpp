@@ -152,6 +152,20 @@ TEST_F(LinearEncoder, TwoOfFive)
     EXPECT_TRUE(wide.startsWith(q("11011010")) && wide.endsWith(q("11010110")));
     EXPECT_EQ(wide.size(), 8 + 8 * 2 + 2 * 5 + 8);
     EXPECT_EQ(s25::computeCheckDigit(QString()), QString()) << "the library gives none";
+
+    // The one-pass stream of every digit pair equals the stream of its
+    // pattern, at ratios whose pairs are kept made (3.0, 2.5, 2.0) and at
+    // ratios of long elements written one by one (2.1, 2.7: narrow is 10
+    // modules), in turns, so the kept modules of one ratio never serve
+    // another; a pair with a character that is no digit is left out.
+    QString allPairs;
+    for (int pair = 0; pair < 100; ++pair)
+        allPairs += QString::asprintf("%02d", pair);
+    for (double ratio : {3.0, 2.1, 2.5, 2.7, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        EXPECT_EQ(itf::getDigitsBarStream(allPairs, ratio), itf::getBarStream(itf::getPatternString(allPairs), ratio));
+        EXPECT_EQ(itf::getDigitsBarStream(q("12x45678"), ratio), itf::getBarStream(itf::getPatternString(q("125678")), ratio));
+    }
 }
 
 TEST_F(LinearEncoder, AustraliaPost)
