@@ -172,32 +172,88 @@ QImage* writablePicture(gdi::Surface* dc)
     return image;
 }
 
-// Paints the box's back colour. Where the runs will be written into the
-// picture, its pixels are written there too: the painter fills an opaque
+// The pixels the painter fills for the box's back colour: an opaque
 // rectangle of whole pixels (outlined in its own colour, which lies within
-// it) with the colour's pixel, edges included on the top and left.
-bool paintBackground(clsDrawTarget* device, const Placement& p, bool direct)
+// it), edges included on the top and left. Empty when the colour cannot be
+// written straight into the picture as the painter would write it.
+QRect backgroundPixels(clsDrawTarget* device, const Placement& p)
 {
     gdi::Surface* dc = device->hdc();
-    QImage* image = direct ? writablePicture(dc) : nullptr;
-    const QColor colour = gdi::toQColor(static_cast<gdi::ColorRef>(p.backColour));
-    if (image && dc->rasterOp() == gdi::r2CopyPen && colour.alpha() == 255) {
-        const int32_t x1 = modMeasurements::getPixelX(device, p.backLeft), x2 = modMeasurements::getPixelX(device, p.backRight);
-        const int32_t y1 = modMeasurements::getPixelY(device, p.backTop), y2 = modMeasurements::getPixelY(device, p.backBottom);
-        const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
-        if (box.width() >= 1 && box.height() >= 1) {
-            const QRect r = box & image->rect();
-            const quint32 pixel = colour.rgba();
-            uchar* bits = image->bits();
-            const qsizetype stride = image->bytesPerLine();
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                std::wmemset(reinterpret_cast<wchar_t*>(bits + y * stride) + r.left(), static_cast<wchar_t>(pixel),
-                             static_cast<size_t>(r.width()));
-            return true;
+    if (!p.background || dc->rasterOp() != gdi::r2CopyPen ||
+        gdi::toQColor(static_cast<gdi::ColorRef>(p.backColour)).alpha() != 255)
+        return QRect();
+    const int32_t x1 = modMeasurements::getPixelX(device, p.backLeft), x2 = modMeasurements::getPixelX(device, p.backRight);
+    const int32_t y1 = modMeasurements::getPixelY(device, p.backTop), y2 = modMeasurements::getPixelY(device, p.backBottom);
+    const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    return box.width() >= 1 && box.height() >= 1 ? box : QRect();
+}
+
+quint32 pixelOf(int32_t colour) { return gdi::toQColor(static_cast<gdi::ColorRef>(colour)).rgba(); }
+
+// Paints the box's back colour, straight into the picture when the runs
+// will be written there too.
+bool paintBackground(clsDrawTarget* device, const Placement& p, bool direct)
+{
+    QImage* image = direct ? writablePicture(device->hdc()) : nullptr;
+    const QRect box = image ? backgroundPixels(device, p) : QRect();
+    if (box.isEmpty())
+        return modGraphics::kvqRectangle(device, p.backLeft, p.backTop, p.backRight, p.backBottom, 0, 0, p.backColour,
+                                          0, p.backColour);
+    const QRect r = box & image->rect();
+    const quint32 pixel = pixelOf(p.backColour);
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::wmemset(reinterpret_cast<wchar_t*>(bits + y * stride) + r.left(), static_cast<wchar_t>(pixel),
+                     static_cast<size_t>(r.width()));
+    return true;
+}
+
+// Writes the box's back colour and the runs of bands lying along the rows
+// into the picture, each pixel once: the rows the same bands cross are
+// alike, so the first of them is made (back colour, then the bands' runs
+// across it) and copied to the others. The runs lie within the box.
+void writeComposedRows(QImage* image, const QRect& box, quint32 back, quint32 fore, const std::vector<QRect>& runs,
+                       const std::vector<size_t>& bandEnds)
+{
+    struct BandRows {
+        int top, bottom;
+        size_t first, end;
+    };
+    std::vector<BandRows> bands;
+    std::vector<int> edges{box.top(), box.bottom() + 1};
+    for (size_t k = 0, first = 0; k < bandEnds.size(); first = bandEnds[k++])
+        if (bandEnds[k] > first) {
+            bands.push_back({runs[first].top(), runs[first].bottom(), first, bandEnds[k]});
+            edges.push_back(runs[first].top());
+            edges.push_back(runs[first].bottom() + 1);
         }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    const QRect area = box & image->rect();
+    if (area.isEmpty())
+        return;
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    auto pixels = [&](int y, int x) { return reinterpret_cast<wchar_t*>(bits + y * stride) + x; };
+    for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int from = std::max(edges[e], area.top()), to = std::min(edges[e + 1] - 1, area.bottom());
+        if (from > to)
+            continue;
+        std::wmemset(pixels(from, area.left()), static_cast<wchar_t>(back), static_cast<size_t>(area.width()));
+        for (const BandRows& band : bands) {
+            if (band.top > edges[e] || band.bottom < edges[e + 1] - 1)
+                continue;
+            for (size_t k = band.first; k < band.end; ++k) {
+                const QRect r = runs[k] & area;
+                if (!r.isEmpty())
+                    std::wmemset(pixels(from, r.left()), static_cast<wchar_t>(fore), static_cast<size_t>(r.width()));
+            }
+        }
+        for (int y = from + 1; y <= to; ++y)
+            std::memcpy(pixels(y, area.left()), pixels(from, area.left()),
+                        static_cast<size_t>(area.width()) * sizeof(quint32));
     }
-    return modGraphics::kvqRectangle(device, p.backLeft, p.backTop, p.backRight, p.backBottom, 0, 0, p.backColour, 0,
-                                     p.backColour);
 }
 
 // Writes the runs into the picture's pixels when nothing between the
@@ -262,6 +318,35 @@ bool drawBands(clsDrawTarget* device, const Placement& p, const std::vector<Band
         chosen = Unit();
     bool ok = true;
     bool fast = false;
+    gdi::Surface* dc = device->hdc();
+    // Bands along the rows over the back colour, all within the box, on a
+    // picture the runs can be written into: the unit is drawn through the
+    // painter first (which selects the pen and brush as the back colour's
+    // rectangle and it would have left them), then the back colour and the
+    // runs, the unit's included, are written row by row. The raster op is
+    // plain copying, so should the runs not be writable after all, the
+    // back colour and every unit (that one again) drawn through the painter
+    // give the same pixels.
+    const QRect backBox = chosen.band && p.backUnderBands && p.quadrant % 2 == 0 && writablePicture(dc)
+                              ? backgroundPixels(device, p)
+                              : QRect();
+    if (!backBox.isEmpty() &&
+        std::all_of(runs.begin(), runs.end(), [&](const QRect& run) { return backBox.contains(run); })) {
+        ok = plainRect(device, unitRect(p, *chosen.band, chosen.from, chosen.to), p.colour);
+        QImage* image = fillsLikeRectangles(dc) ? writablePicture(dc) : nullptr;
+        if (image) {
+            writeComposedRows(image, backBox, pixelOf(p.backColour), gdi::toQColor(dc->brush().color).rgba(), runs,
+                              bandEnds);
+            return ok;
+        }
+        ok = modGraphics::kvqRectangle(device, p.backLeft, p.backTop, p.backRight, p.backBottom, 0, 0, p.backColour, 0,
+                                       p.backColour) &&
+             ok;
+        for (const Band& band : bands)
+            forEachDark(band, p.singleModules,
+                        [&](int32_t from, int32_t to) { ok = plainRect(device, unitRect(p, band, from, to), p.colour) && ok; });
+        return ok;
+    }
     // The back colour, written with the runs into the picture when the runs
     // can be (the unit drawn next through the painter chooses the drawing
     // properties the background would have left otherwise).
@@ -288,7 +373,6 @@ bool drawBands(clsDrawTarget* device, const Placement& p, const std::vector<Band
     }
     if (runs.empty())
         return ok;
-    gdi::Surface* dc = device->hdc();
     if (writeRuns(dc, runs, bandEnds, background && p.backUnderBands && p.quadrant % 2 == 0))
         return ok;
     QPainterPath path;

@@ -3,7 +3,9 @@
 // bands (the codeword rows, and PDF417's start and stop patterns), each a
 // row of modules of one width and height placed in the barcode's box and
 // turned by quarter turns with it. Every dark run becomes one rectangle;
-// on a picture the rectangles are written straight into its pixels, on
+// on a picture the rectangles are written straight into its pixels (with
+// the box's back colour, each pixel row once where the bands lie along
+// the rows, the rows the same bands cross copied from the first), on
 // other devices (printers, PDF, pictures with a clip or a transform) they
 // are filled as one path. The pixels are those of filling every module
 // (or, for run-width symbols, every bar) as its own rectangle, which is
