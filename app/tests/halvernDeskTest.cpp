@@ -2094,6 +2094,7 @@ TEST_F(EquipmentDesk, TheTrackersKeysActFromTheIDBoxesAndACarrierIsFoundInAnyCas
     frmHalvern* w = openEquipmentDesk();
     ASSERT_TRUE(w);
     runSql(appData() + QStringLiteral("/visitors.db"), {QStringLiteral("INSERT INTO Visitors VALUES ('V-7', 'Vera')")});
+    w->reloadUI();
     modDeskOptions::dialogs()->setShowWelcomeDialog(false);
     // The account setup invitation that opens with the desk: not now.
     const QPointer<QTimer> invitation =
@@ -2107,7 +2108,7 @@ TEST_F(EquipmentDesk, TheTrackersKeysActFromTheIDBoxesAndACarrierIsFoundInAnyCas
     w->selectTab(frmHalvern::EquipmentInOut);
     jEquipmentTracker* t = w->jEquipmentTracker1;
     QLineEdit* tag = t->jEquipmentTrackList1->txtAssetID;
-    EXPECT_EQ(t->cmdCancel->text(), QStringLiteral("Ca&ncel"));
+    EXPECT_EQ(t->cmdCancel->text(), QStringLiteral("Cance&l"));
 
     modMessageBox::recorder().clear();
     tag->setFocus();
@@ -2135,7 +2136,7 @@ TEST_F(EquipmentDesk, TheTrackersKeysActFromTheIDBoxesAndACarrierIsFoundInAnyCas
     EXPECT_EQ(t->getCarrierID(), QStringLiteral("V-7")) << "logged by the record's own ID";
     EXPECT_EQ(t->lblFieldName[0]->text(), QStringLiteral("First Name"));
     EXPECT_EQ(t->lblFieldData[0]->text(), QStringLiteral("Vera"));
-    QTest::keyClick(t->txtComments, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(t->txtComments, Qt::Key_L, Qt::AltModifier);
     EXPECT_EQ(t->getPage(), jEquipmentTracker::EntryPage);
     EXPECT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 0) << "Cancel by its key";
 }

@@ -137,7 +137,7 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
 
     cmdBack = modWindowKit::button(this, "cmdBack", "&Back");
     cmdNext = modWindowKit::button(this, "cmdNext", "Ne&xt");
-    cmdCancel = modWindowKit::button(this, "cmdCancel", "Ca&ncel");
+    cmdCancel = modWindowKit::button(this, "cmdCancel", "Cance&l");
     // The navigation row, on every page.
     auto* fraEquipmentNavigation = new QWidget(this);
     fraEquipmentNavigation->setObjectName(QStringLiteral("fraEquipmentNavigation"));
@@ -169,7 +169,7 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
             setPageControls();
     });
     connect(jhvmEquipmentMessenger, &jHVMessenger::alertsFinished, this, &jEquipmentTracker::completeTransaction);
-    for (QLineEdit* box : {jEquipmentTrackList1->txtAssetID, txtKeyFieldValueScan})
+    for (QLineEdit* box : {jEquipmentTrackList1->txtAssetID, txtKeyFieldValueScan, txtComments})
         box->installEventFilter(this);
     modL10::localizeForm(this);
     showPage(EntryPage);
@@ -177,20 +177,27 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
 
 bool jEquipmentTracker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // Alt with a letter or digit, not AltGr (which types characters).
-        const Qt::KeyboardModifiers mods = key->modifiers();
-        const bool accessKey = (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !key->text().isEmpty()
-            && key->text().at(0).isLetterOrNumber();
-        if (accessKey) {
-            // The box does not claim it: the window's shortcuts are tried;
-            // what reaches the box then (a command that is off) is dropped.
-            key->ignore();
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Alt with a letter or digit, not AltGr (which types characters).
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    if (!(mods & Qt::AltModifier) || (mods & Qt::ControlModifier) || key->text().isEmpty()
+        || !key->text().at(0).isLetterOrNumber())
+        return QWidget::eventFilter(watched, event);
+    // The wizard's own commands answer their keys here, in the language
+    // shown; one that is off does nothing.
+    const QKeySequence pressed(QKeyCombination(mods & (Qt::AltModifier | Qt::ShiftModifier), Qt::Key(key->key())));
+    for (QPushButton* command : {cmdBack, cmdNext, cmdCancel, cmdCheckIn, cmdCheckOut})
+        if (command->isVisible() && QKeySequence::mnemonic(command->text()).matches(pressed) == QKeySequence::ExactMatch) {
+            // Claimed from the window's shortcuts, then acted on as typed.
+            key->accept();
+            if (event->type() == QEvent::KeyPress && command->isEnabled())
+                command->click();
             return true;
         }
-    }
-    return QWidget::eventFilter(watched, event);
+    // Another key (a menu's) goes to the window; typed, it is dropped.
+    return event->type() == QEvent::KeyPress;
 }
 
 void jEquipmentTracker::initializeEquipmentTracker(CardholderGroupPtr group, int32_t locationID)

@@ -85,9 +85,10 @@ public slots:
     void cmdCheckOut_Click();
 
 protected:
-    // An access key pressed in an ID box is no typing: a command whose key
-    // it is acts (the window's shortcuts run first), one that is off does
-    // nothing, and the key never becomes part of an ID submitted.
+    // An access key pressed in a text box (the ID boxes, the comments) is
+    // no typing: the wizard's command
+    // whose key it is acts (nothing when it is off), another goes to the
+    // window, and the key never becomes part of an ID submitted.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
