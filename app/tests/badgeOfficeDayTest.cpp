@@ -12,6 +12,7 @@
 #include "document/clsObject.h"
 #include "graphics/clsBoundingBox.h"
 #include "texts/modCatalogue.h"
+#include "texts/modDesignerMainKeys.h"
 #include "texts/modPrintTextsKeys.h"
 
 #include <QScrollBar>
@@ -344,6 +345,44 @@ TEST_F(BadgeOfficeDay, EnterInAPropertyBarBoxGivesTheKeysBackToTheDesign)
     QApplication::processEvents();
     EXPECT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 0);
     EXPECT_FALSE(typed.isEmpty());
+}
+
+// A 2D symbol's width typed into the property bar sizes the symbol, or
+// says why it cannot; it never snaps back without a word.
+TEST_F(BadgeOfficeDay, AWidthTypedForA2DSymbolSizesItOrSaysWhy)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    whenModalShows([](QWidget* dialog) {
+        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")))
+            QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    click("tlbToolboxObjects", "BARCODE 2D");
+    drag(w, {300, 300}, {1100, 1100});
+    QApplication::processEvents();
+    ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
+    ASSERT_EQ(w->selectedCount(), 1);
+    const ObjectPtr symbol = w->getCurrentLayer()->getObjects()->getObjectItem(1);
+    const int32_t before = symbol->getBoundingBox()->getWidth();
+    auto* width = main->findChild<QLineEdit*>(QStringLiteral("txtWidth"));
+    ASSERT_TRUE(width);
+    modMessageBox::recorder().clear();
+    if (width->isEnabled()) {
+        QApplication::setActiveWindow(main);
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, QLocale().toString(1.5, 'f', 1));
+        QTest::keyClick(width, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    const int32_t after = w->getCurrentLayer()->getObjects()->getObjectItem(1)->getBoundingBox()->getWidth();
+    ASSERT_TRUE(width->isEnabled());
+    if (after == before) {
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown().front().text, modCatalogue::text(modDesignerMain::key::sizeFollowsContents));
+    }
+    // The box shows the size the symbol has.
+    EXPECT_NEAR(QLocale().toDouble(width->text()) * 1000.0, after, 5.0) << width->text().toStdString();
 }
 
 } // namespace

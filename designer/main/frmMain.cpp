@@ -44,6 +44,7 @@
 #include "shell/startup/modProductLabelCommon.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
 #include "texts/modMSGFile.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modDesignerMainKeys.h"
@@ -1258,11 +1259,17 @@ void frmMain::applyDimension(QLineEdit* edit, int which)
     // Text that is no number (an emptied box included) changes nothing.
     const auto change = ok && !same ? modPropertyBar::boxChange(*object->getBoundingBox(), which, mils) : std::nullopt;
     if (change) {
+        const double before = modPropertyBar::boxValue(*object->getBoundingBox(), which);
         if (change->move)
             w->surface()->moveObject(object, change->a, change->b);
         else
             w->surface()->resizeObject(object, change->a, change->b);
         w->surface()->update();
+        // A 2D symbol's size follows its data and module width: a size it
+        // did not take is told, not dropped without a word.
+        if (!change->move && object->getObjectType() == infDesignObject::otBarcode2d && object->getBoundingBox()
+            && modPropertyBar::boxValue(*object->getBoundingBox(), which) == before)
+            modCatalogue::show(modDesignerMain::key::sizeFollowsContents, mb::OKOnly | mb::Information);
     }
     updateObjectDimensions();
 }
