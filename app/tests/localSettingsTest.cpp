@@ -426,6 +426,16 @@ void typeInto(QWidget* window, QWidget* control, const QString& keys)
     QTest::keyClicks(control, keys);
 }
 
+// The dialog made active and its check in / out page chosen by keyboard.
+void toCheckInOutPage(frmCompanyLocalSettings* d)
+{
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    tabTo(d, d->lsvCategories);
+    QTest::keyClick(d->lsvCategories, Qt::Key_Home);
+    QTest::keyClick(d->lsvCategories, Qt::Key_Down);
+}
+
 } // namespace
 
 // The receptionist sets the check in / out page by keyboard alone: the
@@ -435,11 +445,7 @@ TEST_F(LocalSettings, NumberAndTimeBoxesTakeTypedValuesByKeyboardAlone)
 {
     int typedDelay = 0;
     useDialog([&](frmCompanyLocalSettings* d) {
-        d->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-        tabTo(d, d->lsvCategories);
-        QTest::keyClick(d->lsvCategories, Qt::Key_Home);
-        QTest::keyClick(d->lsvCategories, Qt::Key_Down);
+        ASSERT_NO_FATAL_FAILURE(toCheckInOutPage(d));
         ASSERT_TRUE(d->jSpinSubmitDelay->isVisible());
         // A value other than the one typed, so appended digits show.
         const int shown = d->jSpinSubmitDelay->value();
@@ -481,11 +487,7 @@ TEST_F(LocalSettings, ATimeOrDateTypedWholeIsTakenWholeOrRefused)
     };
     auto& box = modMessageBox::recorder();
     useDialog([&](frmCompanyLocalSettings* d) {
-        d->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-        tabTo(d, d->lsvCategories);
-        QTest::keyClick(d->lsvCategories, Qt::Key_Home);
-        QTest::keyClick(d->lsvCategories, Qt::Key_Down);
+        ASSERT_NO_FATAL_FAILURE(toCheckInOutPage(d));
         for (QCheckBox* tick : {d->chkEnableCheckOut, d->chkEnableAutoCheckOut}) {
             tabTo(d, tick);
             if (!tick->isChecked())
