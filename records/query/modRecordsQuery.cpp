@@ -52,7 +52,13 @@ QString applyCommandView(clsZDOCommand* command, clsKeyedTable* table)
     // Only a filter made of criteria binds every value; anything else (typed
     // SQL, a stored filter read from a document) runs as typed SQL does.
     const bool criteria = choice->getChoice() == 3 || (filter && filter->getFilterOption() == 1);
-    if (table->setFilter(choice->getSQLString(*statement), !criteria))
+    // A command the engine refused keeps no schema and gives no condition:
+    // the list then tries the chosen filter's own, so that the engine's
+    // reason is told rather than all records shown without a word.
+    QString condition = choice->getSQLString(*statement);
+    if (condition.isEmpty() && filter)
+        condition = filter->getCondition(statement->identifierPrefix(), statement->identifierSuffix());
+    if (table->setFilter(condition, !criteria))
         return QString();
     const QString why = table->lastError();
     table->setFilter(QString(), false);
