@@ -1716,3 +1716,45 @@ TEST_F(NewDocumentWizard, MyCustomBadgesStartsFromTheDefaultCustomTemplate)
 }
 
 } // namespace
+
+// Connect to another file on the data-source page lists that file's tables
+// and shows one of them, not the table of the file connected to before.
+TEST_F(NewDocumentWizard, ConnectToAnotherFileShowsThatFilesTable)
+{
+    const auto makeFile = [this](const QString& name, const QString& table) {
+        const QString path = appData() + u'/' + name;
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wizardOther"));
+            db.setDatabaseName(path);
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE %1 (Id INTEGER PRIMARY KEY, Name TEXT)").arg(table)));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("wizardOther"));
+        return path;
+    };
+    const QString people = makeFile(QStringLiteral("People.sqlite"), QStringLiteral("People"));
+    const QString visitors = makeFile(QStringLiteral("Visitors.sqlite"), QStringLiteral("Visitors"));
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    QString shownAfterFirst, shownAfterSecond;
+    whenShown<frmWelcome>([&](frmWelcome* wizard) {
+        tick(wizard->optDSNo);
+        while (wizard->currentPage() != frmWelcome::ExistingDatabase)
+            press(wizard, "cmdNext");
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::DatabaseSettings);
+        jWizardDataSource* source = wizard->dOZSession1;
+        QTest::keyClicks(source->txtFilePath, people);
+        press(source, "cmdConnect");
+        shownAfterFirst = source->cboTable->currentText();
+        source->txtFilePath->selectAll();
+        QTest::keyClicks(source->txtFilePath, visitors);
+        press(source, "cmdConnect");
+        shownAfterSecond = source->cboTable->currentText();
+        press(wizard, "cmdCancel");
+    });
+    main->action(QStringLiteral("FileNew"))->trigger();
+    EXPECT_EQ(shownAfterFirst, QStringLiteral("People"));
+    EXPECT_EQ(shownAfterSecond, QStringLiteral("Visitors"));
+}

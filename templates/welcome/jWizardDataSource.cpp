@@ -192,7 +192,9 @@ bool jWizardDataSource::cmdConnect_Click()
         return false;
     }
     modListBox::fillBox(cboTable, session->getSchema()->listTablesForCategory(0, table));
-    if (!table.isEmpty())
+    // The table typed or chosen before stays only where the source connected
+    // to holds it; another file shows a table of its own.
+    if (!table.isEmpty() && cboTable->findText(table, Qt::MatchFixedString) >= 0)
         cboTable->setCurrentText(table);
     return true;
 }
