@@ -164,8 +164,10 @@ QString clsZDOSelectStatement::buildSQLQuery(const QString& prefix, const QStrin
         }
         q += QStringLiteral(" where ") + j + f;
     }
+    // The criteria list's sort starts with its own blank; a typed one
+    // ("LOWER([Name]) DESC") may not, and must not run into the keyword.
     const QString s = sort ? *sort : m_sort.getSQLString(*this);
     if (!s.isEmpty())
-        q += QStringLiteral(" Order By") + s;
+        q += (s.front().isSpace() ? QStringLiteral(" Order By") : QStringLiteral(" Order By ")) + s;
     return q;
 }

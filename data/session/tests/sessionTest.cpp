@@ -400,6 +400,63 @@ TEST(DataSession, AFileThatIsNoDatabaseIsRefusedAtOpen)
     EXPECT_EQ(f.readAll(), text);
 }
 
+// A typed sort by an expression opens every record in the expression's
+// order, on a file database and on a server, small and large: names in
+// mixed letter case whose lower-case order is not their byte order.
+TEST(DataSession, ATypedSortByAnExpressionOpensEveryRecordInItsOrder)
+{
+    installPrompt();
+    TempPostgres pg;
+    QString why;
+    const bool server = pg.start(&why);
+    QTemporaryDir dir;
+    for (const bool onServer : {false, true}) {
+        if (onServer && !server) {
+            std::cout << "PostgreSQL not checked: " << why.toStdString() << "\n";
+            continue;
+        }
+        for (const int rows : {4, 3000}) {
+            SCOPED_TRACE((onServer ? "PostgreSQL, " : "SQLite, ") + std::to_string(rows) + " rows");
+            const QString cs = onServer ? pg.connectionString()
+                                        : dir.filePath(QStringLiteral("sorted%1.db").arg(rows));
+            ado::Connection c;
+            ASSERT_TRUE(c.open(onServer ? cs : QStringLiteral("Data Source=") + cs + QStringLiteral(";Create=True")))
+                << c.lastError().toStdString();
+            run(c, QStringLiteral("DROP TABLE IF EXISTS \"People\""));
+            run(c, QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" TEXT)"));
+            run(c, QStringLiteral("BEGIN"));
+            QStringList expected;
+            for (int i = 0; i < rows; ++i) {
+                // Every other name starts in upper case; ids unlike the order.
+                QString name = QStringLiteral("n%1").arg((i * 7919) % rows, 5, 10, QChar(u'0'));
+                if (i % 2)
+                    name[0] = u'N';
+                run(c, QStringLiteral("INSERT INTO \"People\" VALUES (?, ?)"), {i + 1, name});
+                expected << name;
+            }
+            run(c, QStringLiteral("COMMIT"));
+            std::sort(expected.begin(), expected.end(),
+                      [](const QString& a, const QString& b) { return a.toLower() > b.toLower(); });
+            clsZDOSession s;
+            s.getAddress()->setDBType(onServer ? 10 : 1);
+            s.getAddress()->setConnectionSettings(cs);
+            ASSERT_TRUE(s.isConnected()) << s.peekErrorMessage().toStdString();
+            s.getCommand()->setLinkedTable(QStringLiteral("People"));
+            clsZDOSelectStatement* st = s.getCommand()->getSelectStatement();
+            st->getSelectSortChoice()->setSortChoice(1);
+            st->getSelectSortChoice()->getSortObject()->setOption(2);
+            infZDOCondition* sort = st->getSelectSortChoice()->getSortObject();
+            sort->setCustomSQL(QStringLiteral("LOWER([Name]) DESC"));
+            // The sort's trial runs the statement the records open.
+            EXPECT_TRUE(s.getCommand()->isSortValid(sort)) << s.getCommand()->readErrorMessage().toStdString();
+            s.getCommand()->synchronize();
+            ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+            EXPECT_EQ(s.getRecordset()->getRecordCount(), rows);
+            EXPECT_EQ(column(s.getRecordset(), QStringLiteral("Name")), expected);
+        }
+    }
+}
+
 // A print's walk through the records of a large server table, in the
 // session's sort: every row once, in order, read through the cursor the
 // records started on a connection of their own when they opened.
