@@ -126,7 +126,9 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     jMessage1->hide();
     fraTableMessage->hide();
     constexpr auto plain = modWindowKit::Enter::LeavesToDefault;
-    cmdDataSource = modWindowKit::button(this, "cmdDataSource", QStringLiteral("Database S&ource..."), plain);
+    // Alt+O is Sort's here, beside the editor's Tab Order (which takes A)
+    // and its Find Previous (U).
+    cmdDataSource = modWindowKit::button(this, "cmdDataSource", QStringLiteral("Data&base Source..."), plain);
     cmdWatchListSettings =
         modWindowKit::button(this, "cmdWatchListSettings", QStringLiteral("&Watch List Settings..."), plain);
     cmdWatchListSettings->hide();
@@ -195,6 +197,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     // Alt+F opens the File menu here; Find stays one key away in the
     // Records menu, so the button beside the records takes no key.
     cmdFindDialog->setText(modL10::getLocalizedString(QStringLiteral("Find...")));
+    jDBEditor1->cmdTabOrder->setText(modL10::getLocalizedString(QStringLiteral("T&ab Order...")));
     reconfigureActionMenu(jDBEditor::ActionView);
 }
 
@@ -402,11 +405,11 @@ void frmDBSetup::openToFit()
 
 bool frmDBSetup::event(QEvent* event)
 {
+    const bool handled = frmRecords::event(event);
     if (event->type() == QEvent::Show && !m_openedToFit) {
         m_openedToFit = true;
         openToFit();
     }
-    const bool handled = frmRecords::event(event);
     if (event->type() == QEvent::WindowActivate && isBrowsing())
         jDBEditor1->jDBFind1->setFocusToFindBox();
     return handled;

@@ -155,7 +155,8 @@ QWidget* frmOperator::buildWork()
     layout->addWidget(jDBEditor_CardHolder, 1);
 
     auto* bar = new QHBoxLayout;
-    cmdHistory = new QPushButton(QStringLiteral("&History..."), fraWork);
+    // Alt+H opens the Help menu here: the button takes Y.
+    cmdHistory = new QPushButton(QStringLiteral("Histor&y..."), fraWork);
     cmdHistory->setObjectName(QStringLiteral("cmdHistory"));
     cmdHistory->setAutoDefault(false);
     bar->addWidget(cmdHistory);
