@@ -222,6 +222,9 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     // widget, a cost a desk whose server answers never needs.
     lblConnection = new QLabel(this);
     lblConnection->setObjectName(QStringLiteral("lblConnection"));
+    // The message says what happened and what the desk does about it: it
+    // takes the lines it needs rather than losing its end at the window's edge.
+    lblConnection->setWordWrap(true);
     lblConnection->setVisible(false);
     statusBar()->addPermanentWidget(lblConnection, 1);
     tmrConnection = new QTimer(this);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -124,8 +125,21 @@ jHVScanScreen::jHVScanScreen(QWidget* parent)
                           "Go to the Records screen and click on New to register the person. You may then check "
                           "them in / out or print a new card.",
                           false, fraDoNotHaveACardNotes));
+    // The help scrolls where the desk leaves it less room than its notes
+    // need, instead of cutting them short.
+    auto* hintsArea = new QScrollArea(fraSubmitScanIn);
+    hintsArea->setObjectName(QStringLiteral("scrDoNotHaveACardNotes"));
+    hintsArea->setFrameShape(QFrame::NoFrame);
+    hintsArea->setWidgetResizable(true);
+    hintsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hintsArea->setWidget(fraDoNotHaveACardNotes);
+    hintsArea->viewport()->setAutoFillBackground(false);
+    // It takes the room the prompt, the box and the message leave.
+    hintsArea->setMinimumHeight(hintsArea->fontMetrics().height());
+    fraDoNotHaveACardNotes->setAutoFillBackground(false);
     fraDoNotHaveACardNotes->hide();
-    inner->addWidget(fraDoNotHaveACardNotes);
+    hintsArea->hide();
+    inner->addWidget(hintsArea, 1);
     fraSubmitScanIn->setMaximumWidth(560);
 
     tmrScan = new QTimer(this);
@@ -151,7 +165,12 @@ jHVScanScreen::jHVScanScreen(QWidget* parent)
 
 bool jHVScanScreen::areHintsShown() const { return !fraDoNotHaveACardNotes->isHidden(); }
 
-void jHVScanScreen::showHints(bool show) { fraDoNotHaveACardNotes->setVisible(show); }
+void jHVScanScreen::showHints(bool show)
+{
+    fraDoNotHaveACardNotes->setVisible(show);
+    if (auto* area = findChild<QScrollArea*>(QStringLiteral("scrDoNotHaveACardNotes")))
+        area->setVisible(show);
+}
 
 void jHVScanScreen::refreshScanScreen()
 {
@@ -260,6 +279,10 @@ void jHVScanScreen::setScanTimerInterval(int32_t milliseconds) { tmrScan->setInt
 void jHVScanScreen::setScanMessage(const QString& text)
 {
     lblScanMessage->setText(text);
+    // The outcome keeps the full height of its lines (a script's letters may
+    // stand taller than the font's own) beside the help.
+    lblScanMessage->setMinimumHeight(
+        text.isEmpty() ? 0 : lblScanMessage->fontMetrics().boundingRect(QRect(0, 0, 520, 1000), Qt::TextWordWrap, text).height());
     lblScanMessage->setVisible(!text.isEmpty());
     if (text.isEmpty())
         tmrScanMessage->stop();
