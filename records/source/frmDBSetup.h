@@ -102,7 +102,6 @@ private:
     bool printRecords(const QList<QVariant>& keys) override;
 
     void configureEditorUI();
-    void openToFit();
     void showTableMessage(const QString& title, const QString& text);
     void enableRecordMenus(bool enable);
     // 0 the single-record view, 1 the spreadsheet view.
@@ -122,6 +121,5 @@ private:
     WatchListSettingsCommand m_watchListSettings;
     std::function<bool(int32_t)> m_actionPermission;
     bool m_sourceChanged = false;
-    bool m_openedToFit = false;
     bool m_viewChanged = false;
 };
