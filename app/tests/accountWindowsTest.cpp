@@ -565,6 +565,9 @@ TEST_F(AccountWindows, ALockIsToldAsALockForEveryNameAndTheLogKeepsOnlyAccountNa
     ASSERT_NO_FATAL_FAILURE(addClerkAndAdministratorPassword(clerk, login));
     QDateTime now = QDateTime::currentDateTime();
     login->setClock([&now] { return now; });
+    // The login outlives the test: it is given the real clock back.
+    const std::unique_ptr<clsStoreLoginAccounts, void (*)(clsStoreLoginAccounts*)> realClock(
+        login, [](clsStoreLoginAccounts* l) { l->setClock([] { return QDateTime::currentDateTime(); }); });
     const QString lockedUntil = QLocale().toString(now.addMSecs(clsAdminDBIAcc::kFirstLockMs), QLocale::ShortFormat);
 
     frmLogin dialog;
