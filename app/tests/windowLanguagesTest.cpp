@@ -12,11 +12,20 @@
 // where the word has the letter and in the "(&X)" form after the text
 // where it has not. A translated window shows no English text but the
 // words its language writes alike, fits a 1366 x 768 screen and shows
-// its column headings whole, and its title whole in a title bar.
+// its column headings whole, and its title whole in a title bar. A
+// counter shows no English word, a date shown short no year of two
+// digits, and each access key, pressed, reaches its control. The visitor
+// desk is walked as it runs too, in the states its check-in page reaches.
 // Each window's picture, per language and tab page, goes to the folder
 // named by QUILLORY_WINDOW_PICTURES (default: window-pictures beside the
 // test program) for review.
 #include "app/tests/nameCard.h"
+#include "app/modMainTessarySuite.h"
+#include "app/tests/halvernTestSupport.h"
+#include "app/tests/headlessProgram.h"
+#include "texts/modCatalogue.h"
+#include "texts/modMSGReliabilityKeys.h"
+#include "visitor/rules/clsAdminDBIRes.h"
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/logs/frmAdminLogView.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
@@ -268,6 +277,7 @@
 #include <QTableWidget>
 #include <QTextBoundaryFinder>
 #include <QTextDocumentFragment>
+#include <QTest>
 #include <QTextEdit>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -351,6 +361,9 @@ private:
         const auto kids = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (int i = 0; i < kids.size(); ++i) {
             QWidget* w = kids[i];
+            // A dialog the window owns is a window of its own.
+            if (w->isWindow())
+                continue;
             const QString at = path + (w->objectName().isEmpty() ? QString::number(i) : w->objectName()) + QLatin1Char('/');
             if (!isDnt(w)) {
                 control(w, at);
@@ -500,6 +513,45 @@ bool usesCatalogueWords(const QString& text)
     return false;
 }
 
+using RowTexts = std::array<QString, 5>;
+
+// The English words of a counter or a position ("1-20 of 20") a language
+// writes otherwise: the words between its numbers that are a row of the
+// catalogue on their own, with another translation in the language.
+QStringList englishWordsOfCount(int32_t language, const QString& text)
+{
+    static const QHash<QString, RowTexts> words = [] {
+        QHash<QString, RowTexts> found;
+        static const QRegularExpression oneWord(QStringLiteral("^\\p{L}+$"));
+        for (const auto& row : languageSeed::kRows) {
+            const QString english = QString::fromUtf16(row.texts[0]);
+            if (!english.contains(oneWord))
+                continue;
+            RowTexts t;
+            for (int i = 0; i < 5; ++i)
+                t[i] = QString::fromUtf16(row.texts[i]);
+            found.insert(english.toLower(), t);
+        }
+        return found;
+    }();
+    QStringList english;
+    // A counter: numbers with words between them ("1-20 of 20", "3 of 7").
+    static const QRegularExpression counter(QStringLiteral("^\\d[\\d\\s-]*(\\s\\p{L}+\\s[\\d\\s-]*\\d)+$"));
+    if (language == 0 || !text.trimmed().contains(counter))
+        return english;
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    for (auto m = word.globalMatch(text); m.hasNext();) {
+        const QString w = m.next().captured(0);
+        const auto row = words.constFind(w.toLower());
+        if (row == words.constEnd())
+            continue;
+        const QString translated = (*row)[static_cast<size_t>(language)];
+        if (!translated.isEmpty() && translated.compare(w, Qt::CaseInsensitive) != 0)
+            english << w;
+    }
+    return english;
+}
+
 QString picturesFolder()
 {
     const QString named = qEnvironmentVariable("QUILLORY_WINDOW_PICTURES");
@@ -590,11 +642,14 @@ public:
         for (QWidget* w : form->findChildren<QWidget*>()) {
             // Texts the code sets as they stand must fit as well; only
             // their "&" may be data.
+            if (w->window() != form)
+                continue;
             if (!w->isVisibleTo(form) || insideClosed(w, form)) {
                 if (auto* h = qobject_cast<QHeaderView*>(w); h && h->isVisibleTo(form))
                     headings(h);
                 continue;
             }
+            years(w);
             if (auto* l = qobject_cast<QLabel*>(w)) {
                 label(l);
                 if (!l->pixmap().isNull())
@@ -776,6 +831,40 @@ private:
 
     QSet<const QAction*> m_seenActions;
 
+    // A date shown short keeps its year's four digits: "11/2/61" reads as
+    // 2061 as well as 1961.
+    void years(QWidget* w)
+    {
+        // A list of date formats to choose from, and the preview of the one
+        // chosen, show the formats as they are.
+        if (w->objectName().contains(QStringLiteral("Format")) || w->objectName().contains(QStringLiteral("Preview")))
+            return;
+        QStringList texts;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            texts << l->text();
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            texts << e->text();
+        else if (auto* d = qobject_cast<QAbstractSpinBox*>(w))
+            texts << d->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            const QAbstractItemModel* m = v->model();
+            for (int r = 0; r < std::min(m->rowCount(v->rootIndex()), 50); ++r)
+                for (int c = 0; c < m->columnCount(v->rootIndex()); ++c)
+                    texts << m->index(r, c, v->rootIndex()).data().toString();
+        }
+        static const QRegularExpression twoDigitYear(
+            QStringLiteral("(?<![\\d/.-])\\d{1,2}([/.-])\\d{1,2}\\1\\d{2}(?![\\d/.-])"));
+        for (const QString& t : texts)
+            if (const QRegularExpressionMatch m = twoDigitYear.match(t); m.hasMatch()) {
+                faults << name(w, t) + QStringLiteral(" shows the date ") + m.captured(0) +
+                        QStringLiteral(" with a year of two digits");
+                return;
+            }
+    }
+
     void label(QLabel* l)
     {
         const QString text = l->text();
@@ -903,18 +992,30 @@ public:
     void page(QWidget* form)
     {
         Keys controls;
+        // The control each key of a button or label must reach when pressed.
+        QMap<QString, std::pair<QObject*, QString>> reaches;
+        const auto reach = [&](QObject* control, const QString& text) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (!key.isEmpty() && !isDnt(control))
+                reaches.insert(key.toString(QKeySequence::PortableText), {control, text});
+        };
         for (QWidget* w : form->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(form) || insideClosed(w, form))
+            if (w->window() != form || !w->isVisibleTo(form) || insideClosed(w, form))
                 continue;
             if (auto* l = qobject_cast<QLabel*>(w)) {
                 // A label's key moves the focus to its buddy; without one the
                 // label has no key at all.
-                if (l->buddy() && !showsRichText(l))
+                if (l->buddy() && !showsRichText(l)) {
                     controls.add(l->buddy(), 0, l->text());
+                    if (l->buddy()->isEnabled())
+                        reach(l, l->text());
+                }
             } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
                 if (auto* t = qobject_cast<QToolButton*>(b); t && t->defaultAction())
                     continue;
                 controls.add(b, 0, b->text());
+                if (b->isEnabled() && qobject_cast<QPushButton*>(b))
+                    reach(b, b->text());
                 if (auto* p = qobject_cast<QPushButton*>(b); p && p->menu())
                     menu(p->menu());
                 else if (auto* t = qobject_cast<QToolButton*>(b); t && t->menu())
@@ -935,6 +1036,7 @@ public:
             }
         }
         report(QString(), controls);
+        press(form, controls, reaches);
     }
 
 private:
@@ -955,6 +1057,47 @@ private:
             offering.push_back({{target, part}, text});
         }
     };
+
+    // Catches the shortcut event a key sends, so that nothing runs.
+    class Catcher : public QObject {
+    public:
+        QObject* reached = nullptr;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() != QEvent::Shortcut)
+                return false;
+            reached = o;
+            return true;
+        }
+    };
+
+    // Each key only one enabled button or label of the page offers, pressed
+    // with Alt, must reach that control (and not a control of another
+    // page, a hidden one or none at all).
+    void press(QWidget* form, const Keys& controls, const QMap<QString, std::pair<QObject*, QString>>& reaches)
+    {
+        if (reaches.isEmpty() || !form->isWindow())
+            return;
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form))
+            return;
+        Catcher catcher;
+        qApp->installEventFilter(&catcher);
+        for (auto r = reaches.cbegin(); r != reaches.cend(); ++r) {
+            if (controls.byKey.value(r.key()).size() != 1)
+                continue;
+            const QKeySequence key = QKeySequence::fromString(r.key(), QKeySequence::PortableText);
+            catcher.reached = nullptr;
+            QTest::keyClick(form, key[0].key(), key[0].keyboardModifiers());
+            if (catcher.reached != r->first)
+                clashes << m_window + QStringLiteral(": ") + r.key() + QStringLiteral(" does not reach \"") + r->second +
+                        QStringLiteral("\"") +
+                        (catcher.reached ? QStringLiteral(" but ") + catcher.reached->objectName() + QLatin1Char(' ') +
+                                 QString::fromLatin1(catcher.reached->metaObject()->className())
+                                         : QString());
+        }
+        qApp->removeEventFilter(&catcher);
+    }
 
     void menu(QMenu* m) { menus(QStringLiteral(" menu \"") + m->title() + QLatin1Char('"'), m->actions()); }
 
@@ -991,8 +1134,6 @@ private:
 
     QString m_window;
 };
-
-using RowTexts = std::array<QString, 5>;
 
 // The shipped label-stock catalogue, created afresh in the test's folder.
 std::shared_ptr<clsTemplateDB> walkCatalogue()
@@ -1144,11 +1285,11 @@ struct WindowCase {
     std::function<QWidget*()> open;
 };
 
-class WindowLanguages : public FreshAppData {
+class WindowLanguages : public HalvernProgram {
 protected:
     void SetUp() override
     {
-        FreshAppData::SetUp();
+        HalvernProgram::SetUp();
         // The root's services go back in place when the test ends: the
         // tests after it run the assembled programs.
         m_identity = modServices::Service<infProgramIdentity>::installed();
@@ -1166,7 +1307,7 @@ protected:
         modServices::Service<infProgramIdentity>::install(m_identity);
         modServices::Service<infDialogLauncher>::install(m_launcher);
         modServices::Service<infTextsSession>::install(m_session);
-        FreshAppData::TearDown();
+        HalvernProgram::TearDown();
     }
 
     // The services the test's fakes stand in for.
@@ -1208,6 +1349,70 @@ protected:
                            modL10::getLanguageNameForCode(language));
         show(c, language, [&](QWidget* w) { eachPage(w, [&](const QString&) { checker.page(w); }); });
         return checker.clashes;
+    }
+
+    // What the walk saw of one state of a running program in one language.
+    struct SeenState {
+        std::vector<Shown> shown;
+        std::vector<Shown> kept;
+    };
+    using States = std::vector<std::pair<QString, std::function<QWidget*()>>>;
+
+    // Starts a program in the language on a fresh application data folder
+    // of its own, lets prepare set it up and name the states it reaches, and
+    // inspects the window of each state as it is reached, in order: its
+    // texts, their fit, its access keys and its picture.
+    void walkStates(const QString& program, int32_t language, void (*registerProgram)(),
+                    const std::function<States()>& prepare, QMap<QString, std::array<SeenState, 5>>& seen,
+                    QStringList& faults, QStringList& clashes)
+    {
+        const QString languageName = modL10::getLanguageNameForCode(language);
+        qputenv("QUILLORY_APPDATA", (appData() + QLatin1Char('/') + program + QLatin1Char('-') + languageName).toUtf8());
+        // The program runs on the root's own services.
+        modServices::Service<infProgramIdentity>::install(m_identity);
+        modServices::Service<infDialogLauncher>::install(m_launcher);
+        modServices::Service<infTextsSession>::install(m_session);
+        headlessProgram::chooseLanguage(registerProgram, language);
+        // The first run's welcome and account invitation, walked on their
+        // own above, stay closed.
+        ASSERT_TRUE(headlessProgram::start(registerProgram));
+        modApp::getPrdLocal()->getOptionsShowDialogs()->setShowWelcomeDialog(false);
+        modApp::getPrdLocal()->getOptionsShowDialogs()->setShowAuthorizationSetupDialog(false);
+        headlessProgram::stop();
+        const QDir folder(picturesFolder());
+        for (const auto& [state, reach] : prepare()) {
+            QWidget* w = reach();
+            if (!w) {
+                faults << program + QLatin1Char(' ') + state + QStringLiteral(" was not reached in ") + languageName;
+                break;
+            }
+            QApplication::processEvents();
+            // A dialog the program opened by itself (the first run's welcome)
+            // is closed, as its user closes it.
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != w && top->isVisible() && !qobject_cast<QMenu*>(top))
+                    top->close();
+            QApplication::processEvents();
+            const QString window = program + QLatin1Char(' ') + state;
+            Collector collect;
+            collect.window(w);
+            seen[window][static_cast<size_t>(language)] = {collect.shown, collect.kept};
+            Inspector inspector(window + QStringLiteral(" in ") + languageName);
+            inspector.page(w);
+            faults << inspector.faults;
+            KeyChecker keys(window + QStringLiteral(" in ") + languageName);
+            keys.page(w);
+            clashes << keys.clashes;
+            const QString file = folder.filePath(window + QLatin1Char('-') + languageName + QStringLiteral(".png"));
+            if (!w->grab().save(file))
+                faults << QStringLiteral("cannot save ") + file;
+        }
+        modMainCommon::shutdown(QString());
+        modMainCommon::setBuildHooks({});
+        modMainCommon::setShellServices({});
+        modFileCompany::setBrowser({});
+        modMainTessarySuite::setCommandLine({});
+        modProductBuildCommon::resetBuild();
     }
 
 private:
@@ -1985,6 +2190,15 @@ const std::vector<WindowCase>& windows()
         {"frmDBSource", [] { return new frmDBSource; }},
         {"frmZDOAuthentication", [] { return new frmZDOAuthentication; }},
         {"frmDBSetup", [] { return new frmDBSetup; }},
+        // Over a table with records: the editor, its list and its buttons
+        // beside Database Source and Find.
+        {"frmDBSetup records", [] {
+             auto* f = new frmDBSetup;
+             f->initializeEditor(linkedDocument(), false, true, true, false);
+             // Its title names the table as the code composes it.
+             modL10::setDoNotTranslate(f);
+             return f;
+         }},
         {"frmZDOFilterList", [] {
              auto* w = new frmZDOFilterList;
              w->initializeDialog(nullptr, nullptr, QString());
@@ -2092,84 +2306,120 @@ const std::vector<WindowCase>& windows()
     return list;
 }
 
-TEST_F(WindowLanguages, EveryShownTextIsARowAndShowsItsTranslationInEveryLanguage)
-{
-    static const Translations rows;
+// What a window shows in a translated language against what it shows in
+// English, control by control.
+struct TextFaults {
     QStringList missing;
     QStringList untranslated;
     QStringList wrong;
     QStringList leftInEnglish;
+
+    // The names the walk gave its own data (groups, places, the program),
+    // which every language shows as they stand.
+    QStringList data;
+
+    void compare(const QString& window, const std::vector<Shown>& english, const std::vector<Shown>& shown,
+                 int32_t language)
+    {
+        static const Translations rows;
+        const QString name = modL10::getLanguageNameForCode(language);
+        if (shown.size() != english.size()) {
+            wrong << window + QStringLiteral(" shows other controls in ") + name;
+            return;
+        }
+        for (size_t i = 0; i < english.size(); ++i) {
+            const Shown& e = english[i];
+            QString words = e.text;
+            for (const QString& name : data)
+                words.remove(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(name) +
+                                                QStringLiteral("\\b")));
+            if (!needsRow(words))
+                continue;
+            const QString where = window + QStringLiteral(" ") + e.where + QStringLiteral(": \"") + e.text + '"';
+            const auto row = rows.find(e.text);
+            if (!row) {
+                if (!missing.contains(where))
+                    missing << where;
+                continue;
+            }
+            const QString& expected = (*row)[static_cast<size_t>(language)];
+            if (shown[i].text == e.text && !writtenAlike(language, e.text))
+                leftInEnglish << where + QStringLiteral(" in ") + name;
+            if (expected.isEmpty())
+                untranslated << where + QStringLiteral(" in ") + name;
+            else if (shown[i].where != e.where || shown[i].text != expected)
+                wrong << where + QStringLiteral(" shows \"") + shown[i].text + QStringLiteral("\" in ") + name;
+        }
+    }
+
+    void expectNone() const
+    {
+        EXPECT_TRUE(missing.isEmpty()) << "Texts without a row:\n" << missing.join('\n').toStdString();
+        EXPECT_TRUE(untranslated.isEmpty()) << "Rows without a translation:\n" << untranslated.join('\n').toStdString();
+        EXPECT_TRUE(wrong.isEmpty()) << "Texts not translated:\n" << wrong.join('\n').toStdString();
+        EXPECT_TRUE(leftInEnglish.isEmpty()) << "Left in English:\n" << leftInEnglish.join('\n').toStdString();
+    }
+};
+
+// The texts the code set as they stand in a translated language that are
+// English: a caption before a value, a text of the catalogue, a counter's
+// words or a date's names.
+QStringList keptInEnglish(const QString& window, const std::vector<Shown>& english, const std::vector<Shown>& kept,
+                          int32_t language)
+{
+    static const Translations rows;
+    QStringList found;
+    const QString name = modL10::getLanguageNameForCode(language);
+    const QStringList dates = englishDates(modL10::getLocaleForCode(language));
+    // A caption the code writes in English (a label before a value)
+    // shows the same words in every language.
+    if (kept.size() == english.size())
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (kept[i].text == english[i].text && usesCatalogueWords(kept[i].text) &&
+                !writtenAlike(language, kept[i].text))
+                found << window + QStringLiteral(" ") + kept[i].where + QStringLiteral(": \"") + kept[i].text +
+                        QStringLiteral("\" in ") + name;
+    for (const Shown& k : kept) {
+        const QString where = window + QStringLiteral(" ") + k.where + QStringLiteral(": \"") + k.text +
+            QStringLiteral("\" in ") + name;
+        const auto row = rows.find(k.text);
+        const QString translated = row ? (*row)[static_cast<size_t>(language)] : QString();
+        if (!needsRow(k.text))
+            continue;
+        if (!translated.isEmpty() && translated != k.text)
+            found << where;
+        else if (const QStringList words = englishWordsOfCount(language, k.text); !words.isEmpty())
+            found << where + QStringLiteral(" (") + words.join(QStringLiteral(", ")) + QLatin1Char(')');
+        else if (const QString date = englishDateIn(k.text, dates); !date.isEmpty())
+            found << where + QStringLiteral(" (") + date + QLatin1Char(')');
+    }
+    return found;
+}
+
+TEST_F(WindowLanguages, EveryShownTextIsARowAndShowsItsTranslationInEveryLanguage)
+{
+    TextFaults faults;
+    // The table the walk's designs read.
+    faults.data = {QStringLiteral("Badges")};
     for (const WindowCase& c : windows()) {
         const QString window = QString::fromLatin1(c.name);
         const std::vector<Shown> english = open(c, 0).shown;
-        for (int32_t language = 1; language <= 4; ++language) {
-            const QString name = modL10::getLanguageNameForCode(language);
-            const std::vector<Shown> shown = open(c, language).shown;
-            if (shown.size() != english.size()) {
-                wrong << window + QStringLiteral(" shows other controls in ") + name;
-                continue;
-            }
-            for (size_t i = 0; i < english.size(); ++i) {
-                const Shown& e = english[i];
-                if (!needsRow(e.text))
-                    continue;
-                const QString where = window + QStringLiteral(" ") + e.where + QStringLiteral(": \"") + e.text + '"';
-                const auto row = rows.find(e.text);
-                if (!row) {
-                    if (!missing.contains(where))
-                        missing << where;
-                    continue;
-                }
-                const QString& expected = (*row)[static_cast<size_t>(language)];
-                if (shown[i].text == e.text && !writtenAlike(language, e.text))
-                    leftInEnglish << where + QStringLiteral(" in ") + name;
-                if (expected.isEmpty())
-                    untranslated << where + QStringLiteral(" in ") + name;
-                else if (shown[i].where != e.where || shown[i].text != expected)
-                    wrong << where + QStringLiteral(" shows \"") + shown[i].text + QStringLiteral("\" in ") + name;
-            }
-        }
+        for (int32_t language = 1; language <= 4; ++language)
+            faults.compare(window, english, open(c, language).shown, language);
     }
-    EXPECT_TRUE(missing.isEmpty()) << "Texts without a row:\n" << missing.join('\n').toStdString();
-    EXPECT_TRUE(untranslated.isEmpty()) << "Rows without a translation:\n" << untranslated.join('\n').toStdString();
-    EXPECT_TRUE(wrong.isEmpty()) << "Texts not translated:\n" << wrong.join('\n').toStdString();
-    EXPECT_TRUE(leftInEnglish.isEmpty()) << "Left in English:\n" << leftInEnglish.join('\n').toStdString();
+    faults.expectNone();
 }
 
-// Texts the code sets as they stand (limits, previews, sample dates) must
-// have been looked up and formatted in the window's language.
+// Texts the code sets as they stand (limits, previews, sample dates,
+// counters) must have been looked up and formatted in the window's language.
 TEST_F(WindowLanguages, TextsSetByTheCodeFollowTheLanguage)
 {
-    static const Translations rows;
     QStringList english;
     for (const WindowCase& c : windows()) {
         const QString window = QString::fromLatin1(c.name);
-        const std::vector<Shown> keptInEnglish = open(c, 0).kept;
-        for (int32_t language = 1; language <= 4; ++language) {
-            const QString name = modL10::getLanguageNameForCode(language);
-            const QStringList dates = englishDates(modL10::getLocaleForCode(language));
-            const std::vector<Shown> kept = open(c, language).kept;
-            // A caption the code writes in English (a label before a value)
-            // shows the same words in every language.
-            if (kept.size() == keptInEnglish.size())
-                for (size_t i = 0; i < kept.size(); ++i)
-                    if (kept[i].text == keptInEnglish[i].text && usesCatalogueWords(kept[i].text) &&
-                        !writtenAlike(language, kept[i].text))
-                        english << window + QStringLiteral(" ") + kept[i].where + QStringLiteral(": \"") +
-                                kept[i].text + QStringLiteral("\" in ") + name;
-            for (const Shown& k : kept) {
-                const QString where = window + QStringLiteral(" ") + k.where + QStringLiteral(": \"") + k.text +
-                    QStringLiteral("\" in ") + name;
-                const auto row = rows.find(k.text);
-                const QString translated = row ? (*row)[static_cast<size_t>(language)] : QString();
-                if (!needsRow(k.text))
-                    continue;
-                if (!translated.isEmpty() && translated != k.text)
-                    english << where;
-                else if (const QString date = englishDateIn(k.text, dates); !date.isEmpty())
-                    english << where + QStringLiteral(" (") + date + QLatin1Char(')');
-            }
-        }
+        const std::vector<Shown> keptEnglish = open(c, 0).kept;
+        for (int32_t language = 1; language <= 4; ++language)
+            english << keptInEnglish(window, keptEnglish, open(c, language).kept, language);
     }
     EXPECT_TRUE(english.isEmpty()) << "Left in English:\n" << english.join('\n').toStdString();
 }
@@ -2220,12 +2470,133 @@ TEST_F(WindowLanguages, ATitleIsCutOffWhereItsTitleBarLeavesItTooLittleRoom)
     }
 }
 
+// The walk's checks of what the code writes, on texts made for them: a
+// counter keeps no English word a language writes otherwise, and a short
+// date no year of two digits.
+TEST_F(WindowLanguages, ACounterInEnglishAndAYearOfTwoDigitsAreFound)
+{
+    EXPECT_EQ(englishWordsOfCount(1, QStringLiteral("1-20 of 20")), QStringList{QStringLiteral("of")});
+    EXPECT_EQ(englishWordsOfCount(1, QStringLiteral("1-20 sur 20")), QStringList());
+    EXPECT_EQ(englishWordsOfCount(0, QStringLiteral("1-20 of 20")), QStringList()) << "English writes English";
+    EXPECT_EQ(englishWordsOfCount(1, QStringLiteral("Ann Lee")), QStringList()) << "no number: data";
+    EXPECT_EQ(englishWordsOfCount(1, QStringLiteral("9 x 11 in")), QStringList()) << "a name, not a count";
+    const struct {
+        const char* shown;
+        bool twoDigits;
+    } dates[] = {{"11/2/61", true}, {"11-2-61", true}, {"11.02.61 14:00", true}, {"11/2/1961", false},
+                 {"1961-02-11", false}, {"1/2/3/4", false}, {"Page 1 of 2", false}};
+    for (const auto& d : dates) {
+        SCOPED_TRACE(d.shown);
+        QWidget window;
+        auto* label = new QLabel(QString::fromLatin1(d.shown), &window);
+        label->resize(label->sizeHint());
+        window.resize(300, 100);
+        window.show();
+        QApplication::processEvents();
+        Inspector inspector(QStringLiteral("window"));
+        inspector.page(&window);
+        EXPECT_EQ(inspector.faults.filter(QStringLiteral("year of two digits")).size(), d.twoDigits ? 1 : 0)
+            << inspector.faults.join('\n').toStdString();
+    }
+}
+
 TEST_F(WindowLanguages, NoTwoControlsOfOnePageShareAnAccessKeyInAnyLanguage)
 {
     QStringList clashes;
     for (const WindowCase& c : windows())
         for (int32_t language = 0; language <= 4; ++language)
             clashes << sharedKeys(c, language);
+    EXPECT_TRUE(clashes.isEmpty()) << "Access keys shared:\n" << clashes.join('\n').toStdString();
+}
+
+// The visitor desk as a user runs it, in the states its check-in page
+// reaches only so: a visitor inside (Check Out offered), an alert and the
+// notice of its cancelling in the messenger, the help for a visitor without
+// a card, and the status line of a lost server. Each state is checked in
+// every language as the windows above are, its access keys pressed.
+TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryLanguage)
+{
+    ASSERT_TRUE(QDir().mkpath(picturesFolder()));
+    QMap<QString, std::array<SeenState, 5>> seen;
+    QStringList faults;
+    QStringList clashes;
+    for (int32_t language = 0; language <= 4; ++language) {
+        walkStates(QStringLiteral("Halvern"), language, modMainHalvern::registerProgram, [&]() -> States {
+            frmHalvern* w = startLobbyDesk(
+                {QStringLiteral("CREATE TABLE IF NOT EXISTS Visitors (CardID TEXT PRIMARY KEY, Visitor TEXT)"),
+                 QStringLiteral("INSERT OR IGNORE INTO Visitors VALUES ('7', 'Ada'), ('8', 'Bob')")},
+                true);
+            if (!w)
+                return {};
+            w->show();
+            // The visitor checked in comes back: Check Out is the command.
+            const auto inside = [w]() -> QWidget* {
+                scan(w, QStringLiteral("7"));
+                QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+                scan(w, QStringLiteral("7"));
+                return w->cmdCheckOut->isDefault() ? w : nullptr;
+            };
+            // An alert on checking in, then the notice that the check-in
+            // stopped when it is cancelled.
+            const auto alert = [w]() -> QWidget* {
+                QTest::mouseClick(w->cmdCancelCheckIn, Qt::LeftButton);
+                clsAdminResAlert escort;
+                escort.name = QStringLiteral("Escort");
+                escort.header = QStringLiteral("Escort");
+                escort.message = QStringLiteral("Escort");
+                escort.showOnAction = 4;
+                clsAdminResScope scope;
+                scope.cardSourceID = 3;
+                const auto resources = modVisitorStores::resources();
+                if (!resources || !resources->addAlert(escort, {scope}))
+                    return nullptr;
+                scan(w, QStringLiteral("8"));
+                QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+                return w->jHVMessenger1->isWaiting() ? w : nullptr;
+            };
+            const auto notice = [w]() -> QWidget* {
+                QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+                return w->jHVMessenger1->isNoticeWaiting() ? w : nullptr;
+            };
+            // The status line as the desk shows it while its company's
+            // server does not answer (the walk has no server to stop).
+            // The help a visitor without a card opens on the scan screen.
+            const auto cardHelp = [w]() -> QWidget* {
+                QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
+                QTest::mouseClick(w->jHVScanScreen1->jHLDoNotHaveACard, Qt::LeftButton);
+                return w->jHVScanScreen1->areHintsShown() ? w : nullptr;
+            };
+            const auto outage = [w]() -> QWidget* {
+                QTest::mouseClick(w->jHVScanScreen1->jHLDoNotHaveACard, Qt::LeftButton);
+                auto* line = w->findChild<QLabel*>(QStringLiteral("lblConnection"));
+                if (!line)
+                    return nullptr;
+                const QString text = modCatalogue::text(modMSGReliability::key::databaseUnreachable,
+                                                        {QStringLiteral("frontdesk"), QStringLiteral("db:5432")});
+                line->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
+                line->setText(text);
+                line->setToolTip(text);
+                line->show();
+                return w;
+            };
+            return {{QStringLiteral("visitor inside"), inside},
+                    {QStringLiteral("alert"), alert},
+                    {QStringLiteral("notice"), notice},
+                    {QStringLiteral("card help"), cardHelp},
+                    {QStringLiteral("server lost"), outage}};
+        }, seen, faults, clashes);
+    }
+    TextFaults texts;
+    texts.data = {QStringLiteral("Halvern"), QStringLiteral("Lobby"), QStringLiteral("Visitors")};
+    QStringList english;
+    for (auto s = seen.cbegin(); s != seen.cend(); ++s)
+        for (int32_t language = 1; language <= 4; ++language) {
+            texts.compare(s.key(), (*s)[0].shown, (*s)[static_cast<size_t>(language)].shown, language);
+            english << keptInEnglish(s.key(), (*s)[0].kept, (*s)[static_cast<size_t>(language)].kept, language);
+        }
+    texts.expectNone();
+    EXPECT_TRUE(english.isEmpty()) << "Set by the code in English:\n" << english.join('\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     EXPECT_TRUE(clashes.isEmpty()) << "Access keys shared:\n" << clashes.join('\n').toStdString();
 }
 
