@@ -305,8 +305,10 @@ TEST_P(CustomJoinsOn, DatabaseSetupListsTheJoinedRowsReadOnlyAndPrintsTheTickedO
         for (int row = 0; row < model->rowCount(); ++row)
             codes << model->index(row, code).data().toString();
         EXPECT_EQ(codes, (QStringList{"D9", "D0", "B8", "A7"}));
-        // Found by its code.
+        // Found by its code: the record found is the one ticked.
         EXPECT_TRUE(editor->findMatchingRecord(QStringLiteral("Code"), QStringLiteral("d0"), true));
+        EXPECT_EQ(editor->getActionSelection(), QList<QVariant>{editor->currentKey()});
+        model->setSelectedKeys({});
         // Bo's badge and Di's D9 ticked and printed.
         QTableView* list = editor->jRecordList1;
         for (int row : {0, 2}) {
