@@ -325,4 +325,65 @@ TEST_F(BadgeOfficeDay, AWidthTypedForA2DSymbolSizesItOrSaysWhy)
     EXPECT_NEAR(QLocale().toDouble(width->text()) * 1000.0, after, 5.0) << width->text().toStdString();
 }
 
+// The controls of a window a 1366 x 768 screen cannot show whole: each
+// shown field, button and box must lie inside the window and inside every
+// frame around it.
+QStringList cutControls(QWidget* window)
+{
+    QStringList cut;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow() || qobject_cast<QScrollBar*>(w) || w->width() <= 1)
+            continue;
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QComboBox*>(w)
+            && !qobject_cast<QAbstractSpinBox*>(w))
+            continue;
+        const QRect shown = w->visibleRegion().boundingRect();
+        if (shown != w->rect())
+            cut << w->objectName() + QStringLiteral(" shows %1x%2 of %3x%4")
+                                         .arg(shown.width())
+                                         .arg(shown.height())
+                                         .arg(w->width())
+                                         .arg(w->height());
+    }
+    return cut;
+}
+
+// Database Setup over a table of many columns opens at a size that shows
+// its record form's fields whole and fits a 1366 x 768 screen.
+TEST_F(BadgeOfficeDay, DatabaseSetupOpensShowingItsFieldsWhole)
+{
+    const QString path = appData() + QStringLiteral("/staff.db");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("staff"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Staff (ID INTEGER PRIMARY KEY, FirstName TEXT, LastName TEXT, "
+                                          "Department TEXT, JobTitle TEXT, DateOfBirth DATE, Email TEXT, Phone TEXT, "
+                                          "Photo BLOB)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Staff VALUES (1, 'Anna', 'Bakker', 'Front Office', 'Clerk', "
+                                          "'1985-03-14', 'anna@example.org', '555-0100', NULL)")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("staff"));
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    clsZDOSession* session = w->getDocumentData()->getZDOSession().get();
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(path);
+    session->getCommand()->setLinkedTable(QStringLiteral("Staff"));
+    ASSERT_TRUE(session->synchronize(false));
+    QSize opened;
+    QStringList cutInForm;
+    inDatabaseSetupWindow([&](frmDBSetup* setup) {
+        opened = setup->size();
+        QTest::mouseClick(setup->editor()->jDBView1->cmdSingleView, Qt::LeftButton);
+        QApplication::processEvents();
+        cutInForm = cutControls(setup);
+    });
+    EXPECT_LE(opened.width(), 1366);
+    EXPECT_LE(opened.height(), 768 - 40);
+    EXPECT_EQ(cutInForm.join(u'\n').toStdString(), "") << opened.width() << "x" << opened.height();
+}
+
+
 } // namespace

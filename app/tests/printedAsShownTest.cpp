@@ -483,11 +483,18 @@ TEST_F(PrintedAsShown, TheRecordFormsPreviewDrawsARecordJustAdded)
             EXPECT_EQ(rows->getFieldValue(QStringLiteral("LastName")).toString().toStdString(), "Kim");
             ASSERT_TRUE(form->jDocumentPreview1 && form->jDocumentPreview1->isVisible());
             const QImage shown = form->jDocumentPreview1->picPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-            const QImage drawn = modDocumentPreview::generateDocumentPreview(
-                w->getDocumentData(), DesignSide::front, shown.width(), shown.height(),
-                form->jDocumentPreview1->palette().color(form->jDocumentPreview1->backgroundRole()), false);
+            // Drawn at the size the preview fitted the card to in its box,
+            // whatever size the window opened at.
+            const QImage drawn = modDocumentPreview::drawDocumentPreview(
+                w->getDocumentData(), DesignSide::front, shown.size(),
+                form->jDocumentPreview1->palette().color(form->jDocumentPreview1->backgroundRole()));
             // The card of the new record as the design draws it, not what
             // was shown before.
+            ASSERT_FALSE(drawn.isNull());
+            // The card keeps its proportions, to a pixel's rounding.
+            const auto page = w->getDocumentData()->getBoundingBox();
+            EXPECT_NEAR(double(shown.width()) / shown.height(), double(page->getWidth()) / page->getHeight(),
+                        2.0 / shown.height());
             EXPECT_TRUE(shown == drawn.convertToFormat(QImage::Format_RGB32));
             EXPECT_FALSE(shown == before);
             added = true;

@@ -52,6 +52,18 @@ QImage generateDocumentPreview(const DocumentPtr& document, DesignSide designSid
                                           keepNaturalSize) ||
         width <= 0 || height <= 0)
         return {};
+    return drawDocumentPreview(document, designSide, QSize(width, height), background);
+}
+
+QImage drawDocumentPreview(const DocumentPtr& document, DesignSide designSide, QSize size, QColor background)
+{
+    auto designs = document ? clsCollDesigns::ofDocument(*document) : nullptr;
+    auto design = designs ? designs->getCurrentDesign() : nullptr;
+    auto page = document ? document->getBoundingBox() : nullptr;
+    if (!design || !page || page->getWidth() <= 0 || page->getHeight() <= 0 || size.isEmpty())
+        return {};
+    const int32_t width = size.width();
+    const int32_t height = size.height();
     const DesignSide shownSide = design->getDesignSide();
     design->setDesignSide(designSide);
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);

@@ -29,4 +29,9 @@ void setLiveData(clsDrawContext& context, const DocumentPtr& document);
 QImage generateDocumentPreview(const DocumentPtr& document, DesignSide designSide, int32_t maxWidth, int32_t maxHeight,
                                QColor background, bool keepNaturalSize);
 
+// The side of the current design drawn into exactly size pixels (the label
+// stretched to it), as generateDocumentPreview draws it once it has fitted
+// the label to its box. A null image on failure.
+QImage drawDocumentPreview(const DocumentPtr& document, DesignSide designSide, QSize size, QColor background);
+
 } // namespace modDocumentPreview

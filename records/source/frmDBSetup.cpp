@@ -39,6 +39,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -382,8 +384,31 @@ void frmDBSetup::keyPressEvent(QKeyEvent* event)
     frmRecords::keyPressEvent(event);
 }
 
+// The window opens large enough for its record form's fields and what
+// stands around them, within the screen's free area (the window frame
+// included): the smallest size its rows fit in would cut the fields.
+void frmDBSetup::openToFit()
+{
+    QSize wanted = size().expandedTo(sizeHint());
+    if (auto* panel = jDBEditor1->findChild<QScrollArea*>(QStringLiteral("fraRecordData")); panel && panel->widget()) {
+        const QSize form = panel->widget()->sizeHint();
+        const QSize room = panel->viewport()->size();
+        wanted += QSize(std::max(0, form.width() - room.width()), std::max(0, form.height() - room.height()));
+    }
+    if (const QScreen* shown = screen()) {
+        const QSize frame = frameGeometry().size() - size();
+        wanted = wanted.boundedTo(shown->availableGeometry().size() - frame);
+    }
+    if (wanted != size())
+        resize(wanted.expandedTo(minimumSize()));
+}
+
 bool frmDBSetup::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show && !m_openedToFit) {
+        m_openedToFit = true;
+        openToFit();
+    }
     const bool handled = frmRecords::event(event);
     if (event->type() == QEvent::WindowActivate && isBrowsing())
         jDBEditor1->jDBFind1->setFocusToFindBox();

@@ -102,6 +102,7 @@ private:
     bool printRecords(const QList<QVariant>& keys) override;
 
     void configureEditorUI();
+    void openToFit();
     void showTableMessage(const QString& title, const QString& text);
     void enableRecordMenus(bool enable);
     // 0 the single-record view, 1 the spreadsheet view.
@@ -121,5 +122,6 @@ private:
     WatchListSettingsCommand m_watchListSettings;
     std::function<bool(int32_t)> m_actionPermission;
     bool m_sourceChanged = false;
+    bool m_openedToFit = false;
     bool m_viewChanged = false;
 };
