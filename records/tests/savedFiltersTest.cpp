@@ -63,6 +63,12 @@ protected:
         list.addItemDesc(&entry);
     }
 
+    // The data classes registered before the session is made, as the
+    // programs register them at start-up: its filter choice is then made of
+    // the filter class, whichever test of the program runs first.
+    struct Registered {
+        Registered() { modDataRegistration::registerClasses(); }
+    } registered;
     QTemporaryDir dir;
     clsZDOSession session;
     clsItemDescList list;
