@@ -4,6 +4,7 @@
 // texts, a formula, blobs, non-Latin text), the first row and the rest.
 #include "windows/logs/clsLogExport.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -67,8 +68,15 @@ protected:
         QList<QVariantList> rows;
         while (q.next()) {
             QVariantList row;
-            for (int k : kept)
-                row << q.value(k);
+            for (int k : kept) {
+                // A date column's stored ISO text is written as the date it
+                // holds, as every date of an export is; other text as it is.
+                const QVariant v = q.value(k);
+                const QDateTime when = columns[k].type == 135 && v.typeId() == QMetaType::QString
+                    ? QDateTime::fromString(v.toString(), Qt::ISODateWithMs)
+                    : QDateTime();
+                row << (when.isValid() ? QVariant(when) : v);
+            }
             rows << row;
         }
         QList<modZDOExport::Column> chosen;
