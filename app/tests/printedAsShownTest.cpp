@@ -507,6 +507,52 @@ TEST_F(PrintedAsShown, TheRecordFormsPreviewDrawsARecordJustAdded)
     modMessageBox::recorder().queueReply(mb::No);
 }
 
+// A design saved, closed and opened again from File's recent list: Database
+// Setup, opened straight after, previews the current record's card with
+// every object, as the design draws it.
+TEST_F(PrintedAsShown, DatabaseSetupOverADesignReopenedFromTheRecentListPreviewsEveryObject)
+{
+    frmOUDoc* w = boundCard();
+    ASSERT_TRUE(w);
+    addCode128Of(w, QStringLiteral("LastName"), QRect(200, 200, 2900, 1500));
+    const QString path = dir.filePath(QStringLiteral("reopened.kvq"));
+    answerFile(path);
+    click("tlbMenuOptions", "SAVE");
+    ASSERT_TRUE(QFile::exists(path));
+    main->action(QStringLiteral("FileClose"))->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(main->openDocumentWindowCount(), 0);
+    QAction* recent = main->action(QStringLiteral("mnuFilesRecent0"));
+    ASSERT_TRUE(recent && recent->isVisible());
+    recent->trigger();
+    w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    session = w->getDocumentData()->getZDOSession();
+    bool previewed = false;
+    whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        const auto close = qScopeGuard([setup] { QTest::mouseClick(setup->cmdClose, Qt::LeftButton); });
+        QTest::mouseClick(editor->jDBView1->cmdSingleView, Qt::LeftButton);
+        const jRecordView* form = editor->jRecordData1->jrvRecordsControl;
+        ASSERT_TRUE(form->jDocumentPreview1 && form->jDocumentPreview1->isVisible());
+        const QImage shown = form->jDocumentPreview1->picPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = modDocumentPreview::drawDocumentPreview(
+            w->getDocumentData(), DesignSide::front, shown.size(),
+            form->jDocumentPreview1->palette().color(form->jDocumentPreview1->backgroundRole()));
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_TRUE(shown == drawn.convertToFormat(QImage::Format_RGB32));
+        // The symbol of the record's last name is among what is drawn.
+        const QImage large = modDocumentPreview::drawDocumentPreview(
+            w->getDocumentData(), DesignSide::front, shown.size() * 4, Qt::white);
+        EXPECT_EQ(decode(large, ZXing::BarcodeFormat::Code128).toStdString(), "Smith");
+        previewed = true;
+    });
+    main->action(QStringLiteral("mnuDBSetup"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(previewed);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
 // The ink of a picture in a box of pixels: its lines (bands of rows dense
 // with ink, so that the ascenders and descenders that may touch between
 // lines do not join them) and, for each line, where its glyphs start

@@ -229,8 +229,11 @@ void frmDBSetup::configureEditorUI()
     mnuPrintSeparator->setVisible(m_allowDataManagement || m_allowPrinting);
     cmdWatchListSettings->setVisible(m_showWatchListSettings);
     clsZDOSession* session = m_document->getZDOSession().get();
+    // A design just opened from its file has not fetched its records yet:
+    // they are fetched here, so that the card preview draws the current
+    // record into the objects bound to its columns, not only the others.
     if (session)
-        session->synchronize(false);
+        session->synchronize(session->getRecordset() && !session->getRecordset()->isRecordsetOpen());
     if (!session || !session->isLinked() || !session->getSchema()) {
         showTableMessage(modMSGDB::getCaptionConnectionError(), modMSGDB::getMessageConnectionNotEstablished());
         return;
