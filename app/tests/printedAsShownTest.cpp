@@ -211,6 +211,23 @@ protected:
         QTest::keyClicks(editor, text);
     }
 
+    // The record form's card preview: the card as the design draws it at
+    // the size the preview fitted it to in its box (whatever size the
+    // window opened at), in the card's proportions to a pixel's rounding.
+    static QImage expectPreviewDrawsTheDesign(const jRecordView* form, frmOUDoc* w)
+    {
+        const jDocumentPreview* preview = form->jDocumentPreview1;
+        const QImage shown = preview->picPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = modDocumentPreview::drawDocumentPreview(
+            w->getDocumentData(), DesignSide::front, shown.size(), preview->palette().color(preview->backgroundRole()));
+        EXPECT_FALSE(drawn.isNull());
+        EXPECT_TRUE(shown == drawn.convertToFormat(QImage::Format_RGB32));
+        const auto page = w->getDocumentData()->getBoundingBox();
+        EXPECT_NEAR(double(shown.width()) / shown.height(), double(page->getWidth()) / page->getHeight(),
+                    2.0 / shown.height());
+        return shown;
+    }
+
     // A Code 128 of a column's field drawn straight into the design.
     static void addCode128Of(frmOUDoc* w, const QString& column, const QRect& mils)
     {
@@ -482,20 +499,9 @@ TEST_F(PrintedAsShown, TheRecordFormsPreviewDrawsARecordJustAdded)
             ASSERT_TRUE(rows && rows->isPointingToValidRecord());
             EXPECT_EQ(rows->getFieldValue(QStringLiteral("LastName")).toString().toStdString(), "Kim");
             ASSERT_TRUE(form->jDocumentPreview1 && form->jDocumentPreview1->isVisible());
-            const QImage shown = form->jDocumentPreview1->picPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-            // Drawn at the size the preview fitted the card to in its box,
-            // whatever size the window opened at.
-            const QImage drawn = modDocumentPreview::drawDocumentPreview(
-                w->getDocumentData(), DesignSide::front, shown.size(),
-                form->jDocumentPreview1->palette().color(form->jDocumentPreview1->backgroundRole()));
             // The card of the new record as the design draws it, not what
             // was shown before.
-            ASSERT_FALSE(drawn.isNull());
-            // The card keeps its proportions, to a pixel's rounding.
-            const auto page = w->getDocumentData()->getBoundingBox();
-            EXPECT_NEAR(double(shown.width()) / shown.height(), double(page->getWidth()) / page->getHeight(),
-                        2.0 / shown.height());
-            EXPECT_TRUE(shown == drawn.convertToFormat(QImage::Format_RGB32));
+            const QImage shown = expectPreviewDrawsTheDesign(form, w);
             EXPECT_FALSE(shown == before);
             added = true;
         });
@@ -535,12 +541,7 @@ TEST_F(PrintedAsShown, DatabaseSetupOverADesignReopenedFromTheRecentListPreviews
         QTest::mouseClick(editor->jDBView1->cmdSingleView, Qt::LeftButton);
         const jRecordView* form = editor->jRecordData1->jrvRecordsControl;
         ASSERT_TRUE(form->jDocumentPreview1 && form->jDocumentPreview1->isVisible());
-        const QImage shown = form->jDocumentPreview1->picPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage drawn = modDocumentPreview::drawDocumentPreview(
-            w->getDocumentData(), DesignSide::front, shown.size(),
-            form->jDocumentPreview1->palette().color(form->jDocumentPreview1->backgroundRole()));
-        ASSERT_FALSE(drawn.isNull());
-        EXPECT_TRUE(shown == drawn.convertToFormat(QImage::Format_RGB32));
+        const QImage shown = expectPreviewDrawsTheDesign(form, w);
         // The symbol of the record's last name is among what is drawn.
         const QImage large = modDocumentPreview::drawDocumentPreview(
             w->getDocumentData(), DesignSide::front, shown.size() * 4, Qt::white);
