@@ -20,6 +20,9 @@
 #include "windows/logs/jLogView.h"
 #include "windows/scan/jIDScanPanel.h"
 #include "data/session/clsZDORecordView.h"
+#include "data/format/clsDBColumnFormatDateTime.h"
+#include "data/tests/sessionSortSupport.h"
+#include "records/list/clsRecordPageModel.h"
 #include "images/idscan/modScannerScanShell.h"
 #include "images/idscan/tests/idDocumentFixtures.h"
 #include "visitor/logs/clsAdminDBILog.h"
@@ -253,6 +256,37 @@ protected:
         });
         w->mnuPrint->trigger();
         return dialogShown;
+    }
+
+    // The Staff badge design sorted by last name from Z to A (Lee9, Lee8,
+    // ... Lee3, Lee20, Lee2, Lee19 ...), with a Born date column shown in
+    // a display format; the window shows the group again.
+    void sortByLastNameWithBirthDates(frmOperator* w)
+    {
+        runSql(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Born DATE"),
+                          QStringLiteral("UPDATE Cardholders SET Born = '1985-03-14'")});
+        // The group read again reads the table's new column.
+        w->reloadForm();
+        const OperatorCardSourcePtr staff = w->getSelectedCardSource();
+        ASSERT_TRUE(staff);
+        clsZDOSession* session = staff->getZDOSession();
+        ASSERT_TRUE(session);
+        // A sorted design reads its table through its query. Read again
+        // with the sort: the design's columns now hold Born.
+        session->getCommand()->setCommandType(2);
+        sessionTest::sortBy(*session, {{QStringLiteral("Last"), 2}});
+        ASSERT_TRUE(session->synchronizeRecordView());
+        auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
+        ASSERT_TRUE(view);
+        const auto born = view->getColumnAttributes(QStringLiteral("Born"));
+        ASSERT_TRUE(born);
+        auto* date = dynamic_cast<clsDBColumnFormatDateTime*>(born->getColumnFormatObject());
+        ASSERT_TRUE(date);
+        date->setFormattingEnabled(true);
+        date->setDateTimeOption(1);
+        staff->markDesignChanged();
+        ASSERT_TRUE(staff->saveDesign());
+        w->reloadForm();
     }
 
     // The user picks the group in the selector's list.
@@ -1065,4 +1099,69 @@ TEST_F(OperatorWindow, EveryShortcutOfTheWindowIsHeldOnce)
     ASSERT_TRUE(w);
     EXPECT_FALSE(shortcutsHeld(w).isEmpty());
     EXPECT_EQ(shortcutsHeldTwice(w).join(u'\n').toStdString(), "");
+}
+
+// A badge design sorted otherwise than the table stores its rows: the
+// window opens on the list's first record and the badge beside the form
+// is drawn for that record, not for the design's first.
+TEST_F(OperatorWindow, OnOpenThePreviewShowsTheSelectedRecord)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    sortByLastNameWithBirthDates(w);
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    const QModelIndexList selected = editor->jRecordList1->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    const QVariant key = editor->listModel()->keyAt(selected.front().row());
+    EXPECT_EQ(key, editor->currentKey());
+    infZDORecordset* drawn = w->getSelectedCardSource()->getDocument()->getZDOSession()->getRecordset();
+    ASSERT_TRUE(drawn && drawn->isPointingToValidRecord());
+    EXPECT_EQ(drawn->getFieldValue(QStringLiteral("ID")).toInt(), key.toInt());
+    EXPECT_EQ(drawn->getFieldValue(QStringLiteral("Last")).toString(), QStringLiteral("Lee9"));
+}
+
+// The list shows a column as its display format says, as the form does.
+TEST_F(OperatorWindow, TheListShowsColumnsInTheirDisplayFormat)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    sortByLastNameWithBirthDates(w);
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    clsRecordPageModel* list = editor->listModel();
+    const int born = list->columnOfName(QStringLiteral("Born"));
+    ASSERT_GE(born, 0);
+    const jRecordItem* item = editor->jRecordData1->jrvRecordsControl->item(QStringLiteral("Born"));
+    ASSERT_TRUE(item && item->widget());
+    const QString form = item->widget()->property("text").toString();
+    EXPECT_NE(form, QStringLiteral("1985-03-14"));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(list->index(row, born).data().toString(), form) << row;
+}
+
+// The third row ticked and printed: the Print dialog counts it where the
+// list shows it, the list being in the design's order.
+TEST_F(OperatorWindow, ThePrintDialogCountsTheRecordsInTheListsOrder)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    sortByLastNameWithBirthDates(w);
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    ASSERT_EQ(editor->getRecordViewMode(), 1);
+    QTableView* list = editor->jRecordList1;
+    for (const QVariant& ticked : editor->listModel()->selectedKeys())
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(editor->listModel()->rowOfKey(ticked), 2)).center());
+    const QRect third = list->visualRect(list->model()->index(2, 2));
+    ASSERT_TRUE(third.isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+    ASSERT_EQ(editor->listModel()->selectedKeys(), QList<QVariant>{editor->listModel()->keyAt(2)});
+    EXPECT_EQ(editor->listModel()->keyAt(2).toInt(), 7);
+    QString summary;
+    onDialog<QDialog>([&summary](QDialog* d) {
+        if (auto* box = d->findChild<QLineEdit*>(QStringLiteral("txtSelectedRecords")))
+            summary = box->text();
+        d->reject();
+    });
+    w->mnuPrint->trigger();
+    EXPECT_EQ(summary, QStringLiteral("3 of 20"));
 }

@@ -270,6 +270,10 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
     }
     buildForm();
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
+    // Without a record view of its own the list still shows the columns'
+    // captions and display formats as the form does.
+    if (!m_view)
+        listModel()->showColumnsAs(m_layoutView);
     refreshUI();
     return true;
 }
@@ -381,6 +385,10 @@ void jDBEditor::setDocument(const std::shared_ptr<clsDocument>& document)
     m_document = document;
     jDocumentPreview1->initializeData(document, false);
     jRecordData1->setDocument(document ? document : m_layoutDocument);
+    // The badge beside the form is drawn for the list's current record,
+    // not for the one the design's own records stand on.
+    if (m_action == ActionView && m_table && m_table->isOpen())
+        showCurrentInPanel();
     refreshUI();
 }
 

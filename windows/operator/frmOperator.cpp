@@ -361,6 +361,11 @@ void frmOperator::refreshRecordsUI()
     rights.allowDelete = roles.isAllowed(Role::Delete);
     rights.allowPrint = roles.isAllowed(Role::Print);
     const auto table = session && session->isLinked() ? clsRecordsWindow::sessionTable(session) : nullptr;
+    // The list shows the records of the group's query in its order, as the
+    // badge design reads them: a record's place in the list is its place in
+    // the Print dialog's count.
+    if (table)
+        modRecordsQuery::showCommandView(session->getCommand(), table.get());
     const auto attributes = session && session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
