@@ -12,6 +12,7 @@
 #include "document/clsObject.h"
 #include "graphics/clsBoundingBox.h"
 #include "texts/modCatalogue.h"
+#include "texts/modL10.h"
 #include "texts/modDesignerMainKeys.h"
 #include "texts/modPrintTextsKeys.h"
 
@@ -31,6 +32,7 @@
 #include "records/editor/jRecordView.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -372,18 +374,25 @@ TEST_F(BadgeOfficeDay, DatabaseSetupOpensShowingItsFieldsWhole)
     session->getAddress()->setConnectionSettings(path);
     session->getCommand()->setLinkedTable(QStringLiteral("Staff"));
     ASSERT_TRUE(session->synchronize(false));
-    QSize opened;
-    QStringList cutInForm;
-    inDatabaseSetupWindow([&](frmDBSetup* setup) {
-        opened = setup->size();
-        QTest::mouseClick(setup->editor()->jDBView1->cmdSingleView, Qt::LeftButton);
-        QApplication::processEvents();
-        cutInForm = cutControls(setup);
-    });
-    EXPECT_LE(opened.width(), 1366);
-    EXPECT_LE(opened.height(), 768 - 40);
-    EXPECT_EQ(cutInForm.join(u'\n').toStdString(), "") << opened.width() << "x" << opened.height();
+    // In each language the program offers, its texts drawn in its own
+    // script and length.
+    const auto english = qScopeGuard([] { modL10::clearStrings(); modL10::openLanguageDatabase(0); });
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        modL10::clearStrings();
+        modL10::openLanguageDatabase(language);
+        QSize opened;
+        QStringList cutInForm;
+        inDatabaseSetupWindow([&](frmDBSetup* setup) {
+            opened = setup->size();
+            QTest::mouseClick(setup->editor()->jDBView1->cmdSingleView, Qt::LeftButton);
+            QApplication::processEvents();
+            cutInForm = cutControls(setup);
+        });
+        EXPECT_LE(opened.width(), 1366);
+        EXPECT_LE(opened.height(), 768 - 40);
+        EXPECT_EQ(cutInForm.join(u'\n').toStdString(), "") << opened.width() << "x" << opened.height();
+    }
 }
-
 
 } // namespace
