@@ -4,18 +4,28 @@
 #include "shell/filedialogs/modImagePreview.h"
 #include "texts/modL10.h"
 
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTreeView>
+#include <QHeaderView>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QComboBox>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmCommonDialog::frmCommonDialog(QWidget* owner, bool withPreviews) : QFileDialog(owner)
 {
@@ -122,6 +132,24 @@ void frmCommonDialog::showEvent(QShowEvent* event)
         modL10::localizeForm(this);
     }
     QFileDialog::showEvent(event);
+    // Each column of the detail list at least as wide as its heading in the
+    // user's language (a width kept from an earlier dialog may be less).
+    if (auto* list = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        const QFontMetrics metrics(header->font());
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        int widest = header->minimumSectionSize();
+        for (int i = 0; header->model() && i < header->count(); ++i) {
+            const QString heading = header->model()->headerData(i, Qt::Horizontal).toString();
+            // Room for the sort arrow too.
+            const int needs = metrics.horizontalAdvance(heading) + 2 * margin + metrics.height();
+            widest = std::max(widest, needs);
+            if (!heading.isEmpty() && header->sectionSize(i) < needs)
+                header->resizeSection(i, needs);
+        }
+        // No later layout of the list narrows a column below that either.
+        header->setMinimumSectionSize(widest);
+    }
 }
 
 void frmCommonDialog::accept()
