@@ -195,9 +195,8 @@ bool clsKeyedTable::orderServedByIndex(const QString& query)
     if (!q.prepare((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + query
                    + QStringLiteral(" LIMIT 1")))
         return false;
-    const QVariantList binds = sourceBinds();
-    for (int i = 0; i < binds.size(); ++i)
-        q.bindValue(i, binds.at(i));
+    for (const QVariant& b : sourceBinds())
+        q.addBindValue(b);
     if (!q.exec())
         return false;
     // The plan names the sort the engine would make: SQLite's "USE TEMP
@@ -247,9 +246,8 @@ ado::SQLiteKeyStore* clsKeyedTable::orderKeys()
         QSqlQuery q(m_connection->database());
         q.setForwardOnly(true);
         if (q.prepare(keys)) {
-            const QVariantList binds = sourceBinds();
-            for (int i = 0; i < binds.size(); ++i)
-                q.bindValue(i, binds.at(i));
+            for (const QVariant& b : sourceBinds())
+                q.addBindValue(b);
             listed = q.exec() && store->writeRows(q, 1);
         }
         q.finish();
