@@ -12,6 +12,7 @@
 #include "texts/modLanguageDatabase.h"
 #include "texts/modMSGReliability.h"
 #include "texts/modTextsHost.h"
+#include "texts/clsQtTextsTranslator.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -289,6 +290,9 @@ bool openLanguageDatabaseWhen(const QString& path, int32_t languageCode, Opening
 
 void initializeL10DB()
 {
+    // Qt's own texts (the file dialog's headings, the text boxes' menus)
+    // follow the language from here on.
+    clsQtTextsTranslator::installOnce();
     try {
         // The workstation's language; English when the session cannot say.
         const auto* session = modServices::Service<infTextsSession>::get("modL10.initializeL10DB");

@@ -1,0 +1,102 @@
+// Qt's own texts in the file dialog and in the text boxes' menus follow the
+// windows' language, as every text of the program does.
+#include "testsupport/fakeShellServices.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "texts/clsQtTextsTranslator.h"
+#include "texts/modL10.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QStringList menuTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().section(QLatin1Char('\t'), 0, 0);
+    return texts;
+}
+
+} // namespace
+
+TEST(QtOwnTextsTest, TheFileDialogsHeadingsAndTheTextBoxMenusAreInTheWindowsLanguage)
+{
+    testfakes::installShellFakes();
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("strings.dat"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), copy));
+    QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Photos")));
+    testfakes::session().ready = true;
+    clsQtTextsTranslator::installOnce();
+
+    const auto tr = [](const char* english) { return modL10::getLocalizedString(QString::fromUtf8(english)); };
+    for (int code = 0; code <= 4; ++code) {
+        SCOPED_TRACE(code);
+        if (code == 0) {
+            modL10::releaseLanguageDatabase();
+            modL10::clearStrings();
+        } else {
+            modL10::openLanguageDatabaseAt(copy, code);
+        }
+
+        frmCommonDialog dialog(nullptr, false);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.setDirectory(dir.path());
+        dialog.show();
+        auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        QStringList headings;
+        for (int i = 0; i < list->header()->count(); ++i)
+            headings << list->model()->headerData(i, Qt::Horizontal).toString();
+        EXPECT_EQ(headings, (QStringList{tr("Name"), tr("Size"), tr("Type"), tr("Date Modified")}));
+        if (code != 0) {
+            EXPECT_NE(headings.at(1), QStringLiteral("Size"));
+            EXPECT_NE(headings.at(3), QStringLiteral("Date Modified"));
+        }
+
+        // The folder listed is a folder in the user's words.
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex photos = model->index(dir.filePath(QStringLiteral("Photos")), 2);
+        QTRY_COMPARE(model->data(photos).toString(), tr("Folder"));
+
+        // The menus of a text box and of a number box.
+        QLineEdit box;
+        std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        EXPECT_EQ(menuTexts(menu.get()),
+                  (QStringList{tr("&Undo"), tr("&Redo"), tr("Cu&t"), tr("&Copy"), tr("&Paste"), tr("Delete"),
+                               tr("Select All")}));
+        QSpinBox number;
+        number.show();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1), number.mapToGlobal(QPoint(1, 1)));
+        bool sawStepUp = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                sawStepUp = menuTexts(shown).contains(tr("&Step up"));
+                shown->close();
+            }
+        });
+        QApplication::sendEvent(&number, &event);
+        EXPECT_TRUE(sawStepUp);
+    }
+    modL10::releaseLanguageDatabase();
+    modL10::clearStrings();
+}
