@@ -217,6 +217,9 @@ void Encode(benchmark::State& state, Kind kind, bool first)
         ZBarcode_Delete(symbol);
     };
     benchAnchor::runInterleaved(state, "zint", kInputs, kBatch, first, ours, zint);
+    // Interleaved 2 of 5 is encoded at least as fast as zint; the others
+    // within 1.3x.
+    benchAnchor::setTarget(state, "zint", kind == Kind::Itf ? 1.0 : 1.3);
 }
 
 constexpr int kBoxWidthMils = 2600, kBoxHeightMils = 1000, kDpi = 300;
@@ -289,6 +292,7 @@ void Draw(benchmark::State& state, Kind kind, bool first)
     };
     auto zint = [&](size_t i) { ZBarcode_Delete(zintDraw(info, sizes[i], in.zint[i])); };
     benchAnchor::runInterleaved(state, "zint", kInputs, kBatch, first, ours, zint);
+    benchAnchor::setTarget(state, "zint", 1.3);
     if (refused)
         state.SkipWithError("a symbol was refused");
 }

@@ -150,6 +150,7 @@ void Encode(benchmark::State& state, Kind kind, bool first)
         ZBarcode_Delete(symbol);
     };
     benchAnchor::runInterleaved(state, "zint", kInputs, kBatch, first, ours, zint);
+    benchAnchor::setTarget(state, "zint", 1.3);
 }
 
 std::unique_ptr<clsBarcode2d> makeBarcode(Kind kind)
@@ -196,6 +197,8 @@ void Draw(benchmark::State& state, Kind kind, bool first)
         ZBarcode_Delete(symbol);
     };
     benchAnchor::runInterleaved(state, "zint", kInputs, kBatch, first, ours, zint);
+    // PDF417 is drawn within 1.2x of zint, Data Matrix within 1.3x.
+    benchAnchor::setTarget(state, "zint", kind == Kind::Pdf417 ? 1.2 : 1.3);
     if (failed)
         state.SkipWithError("a symbol was refused or its picture not finished");
 }

@@ -7,6 +7,21 @@
 // on the calling thread, so a busy machine (other processes taking the
 // cores) moves them alike; the wall clock where the work runs on other
 // threads or in a server process, whose time the CPU clock would not see.
+//
+// The counters bench/run's summary reads:
+//   x_<anchor>         our time over the anchor's (setRatio);
+//   target_x_<anchor>  the ratio that benchmark holds to (setTarget): the
+//                      summary prints each ratio with its target and marks
+//                      the ones over it; a ratio without one is printed as
+//                      having no target. Both are set after the timing,
+//                      e.g. setRatio(state, "zint", ...) then
+//                      setTarget(state, "zint", 1.3).
+// A ratio named x_<anchor>_floor is to a floor that does less than the
+// benchmark must (printed as a floor, never with a target); x_*_vs_1x is a
+// growth case's figure against its smallest size (benchGrowth.h).
+// An anchor does the same work as its side, on the same inputs, with the
+// same output: a benchmark checks the two outputs and stops with
+// state.SkipWithError when they differ (sameOutput), which fails the run.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -179,6 +194,21 @@ void registerFirstAndRepeated(const std::string& kind, const std::string& name, 
 inline void setRatio(benchmark::State& state, const std::string& anchor, double ours, double anchorSeconds)
 {
     state.counters["x_" + anchor] = anchorSeconds > 0 ? ours / anchorSeconds : 0.0;
+}
+
+// The ratio to that anchor the benchmark holds to.
+inline void setTarget(benchmark::State& state, const std::string& anchor, double target)
+{
+    state.counters["target_x_" + anchor] = target;
+}
+
+// Stops the benchmark with an error unless the two sides gave the same
+// output; what says what differed. The result is same.
+inline bool sameOutput(benchmark::State& state, bool same, const char* what)
+{
+    if (!same && !state.error_occurred())
+        state.SkipWithError(what);
+    return same;
 }
 
 // Kilobytes of a field of /proc/self/status ("VmRSS", "VmHWM").

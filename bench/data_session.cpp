@@ -177,6 +177,7 @@ void runAgainstAnchor(benchmark::State& state, Ours&& ours)
     if (!ok)
         state.SkipWithError("a side did not count the rows or read its first page");
     state.counters["x_qtsql_count_and_page"] = anchorNs > 0 ? double(oursNs) / double(anchorNs) : 0.0;
+    benchAnchor::setTarget(state, "qtsql_count_and_page", 1.3);
 }
 
 void BM_SessionOpensAndReadsFirst50(benchmark::State& state) { runAgainstAnchor(state, sessionReadsFirstPage); }

@@ -155,6 +155,7 @@ static void BM_OpenCardToFirstFrame(benchmark::State& state)
             [&] { anchorTotal += benchAnchor::meanSeconds(anchor, 3); });
     }
     benchAnchor::setRatio(state, "qpainter", oursTotal, anchorTotal);
+    benchAnchor::setTarget(state, "qpainter", 1.3);
     state.counters["open_ms"] = oursTotal / static_cast<double>(state.iterations()) * 1000.0;
 }
 BENCHMARK(BM_OpenCardToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -204,6 +205,7 @@ static void BM_MainWindowStart(benchmark::State& state)
             [&] { anchorTotal += benchAnchor::meanSeconds(anchor, 3); });
     }
     benchAnchor::setRatio(state, "qmainwindow", oursTotal, anchorTotal);
+    benchAnchor::setTarget(state, "qmainwindow", 1.3);
     state.counters["start_ms"] = oursTotal / static_cast<double>(state.iterations()) * 1000.0;
 }
 BENCHMARK(BM_MainWindowStart)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -238,6 +238,7 @@ static void BM_DragRepaintPerMouseMove(benchmark::State& state)
         state.SetIterationTime(sides.ours - before);
     }
     benchAnchor::setRatio(state, "qpainter", sides.ours, sides.anchor);
+    benchAnchor::setTarget(state, "qpainter", 1.3);
     state.counters["move_ms"] = moves ? sides.ours / static_cast<double>(moves) * 1000.0 : 0.0;
     QMouseEvent release(QEvent::MouseButtonRelease, start, surface->mapToGlobal(start), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);

@@ -56,6 +56,7 @@ static void BM_OpenBarcodeDialogOnABarcode(benchmark::State& state)
         ours += benchAnchor::secondsSince(start);
     }
     benchAnchor::setRatio(state, "empty_dialog", ours, anchor);
+    benchAnchor::setTarget(state, "empty_dialog", 1.3);
     std::printf("barcode dialog on a barcode over %d fonts: %.2f x the empty dialog\n", kFonts,
                 anchor > 0 ? ours / anchor : 0.0);
 }

@@ -115,5 +115,6 @@ static void BM_FieldValuesOf10000Labels(benchmark::State& state)
             benchmark::DoNotOptimize(total);
         },
         [](size_t) { benchmark::DoNotOptimize(anchorValues()); });
+    benchAnchor::setTarget(state, "qt_format", 1.3);
 }
 BENCHMARK(BM_FieldValuesOf10000Labels)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -148,6 +148,7 @@ void againstQPainter(benchmark::State& state, Ours&& ours, Draw&& draw)
         QPainter p(&img);
         draw(p);
     });
+    benchAnchor::setTarget(state, "qpainter", 1.3);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 

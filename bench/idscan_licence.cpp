@@ -164,6 +164,7 @@ void decodeAndParse(benchmark::State& state, bool first)
             if (!zxingDecode(list[i].image))
                 state.SkipWithError("zxing read no card");
         });
+    benchAnchor::setTarget(state, "zxing", 1.3);
 }
 
 void scanToFields(benchmark::State& state, bool first)
@@ -189,6 +190,7 @@ void scanToFields(benchmark::State& state, bool first)
             if (!plainScanToFields(list[i], i))
                 state.SkipWithError("the anchor did not read the card's data");
         });
+    benchAnchor::setTarget(state, "zxing", 1.3);
 }
 
 const bool registered = [] {

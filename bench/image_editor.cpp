@@ -49,6 +49,7 @@ void SliderStep(benchmark::State& state)
             const auto toned = modImageTone::adjust(reduced, int(i % 100) - 50, 0, 1.0);
             benchmark::DoNotOptimize(QPixmap::fromImage(*toned));
         });
+    benchAnchor::setTarget(state, "tone_alone", 1.3);
 }
 
 void OkAtFullSize(benchmark::State& state)
@@ -79,6 +80,7 @@ void OkAtFullSize(benchmark::State& state)
         state.SetIterationTime(ours / runs);
     }
     benchAnchor::setRatio(state, "qimage_alone", ours, anchor);
+    benchAnchor::setTarget(state, "qimage_alone", 1.3);
     state.counters["peak_per_decoded"] = peak / double(source.sizeInBytes());
 }
 

@@ -144,6 +144,7 @@ static void BM_CardWithDatabasePhoto(benchmark::State& state)
                 object.draw(context);
             },
             [&](size_t i) { qtCard(read, int(i % kPhotos) + 1, anchorCard); }, benchAnchor::Clock::Wall);
+        benchAnchor::setTarget(state, "qt_read_decode_paint", 1.3);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("anchor"));
     if (!ok)

@@ -194,6 +194,7 @@ void benchChange(benchmark::State& state, const char* box, void (frmPrint::*vali
             plain.refresh();
             same = same && plain.count == endPage->maximum();
         });
+    benchAnchor::setTarget(state, "plain_panel", 1.3);
     if (!same) {
         state.SkipWithError("the plain panel counted other pages than the dialog");
         return;

@@ -175,6 +175,7 @@ void previewPageChange(benchmark::State& state, bool first)
         state, "qt_page", kPages - 1, 11, first,
         [&](size_t i) { ok = s.preview->goToPage(static_cast<int32_t>(i) + 2) && !s.preview->isPageFailed() && ok; },
         [&](size_t i) { anchorOk = qtPage(i + 1) && anchorOk; }, benchAnchor::Clock::Wall);
+    benchAnchor::setTarget(state, "qt_page", 1.3);
     if (!ok || !anchorOk) {
         state.SkipWithError(ok ? "the anchor did not draw a page" : "a page failed to render");
         return;

@@ -194,6 +194,7 @@ static void BM_LogReportPrintInItsProgressWindow(benchmark::State& state)
         state, "no_progress", logs.size(), 1, true,
         [&](size_t i) { printLogWith(logs[i], dir.filePath(QStringLiteral("ours.pdf")), pumpEvents); },
         [&](size_t i) { printLog(logs[i], dir.filePath(QStringLiteral("anchor.pdf"))); });
+    benchAnchor::setTarget(state, "no_progress", 1.3);
     state.counters["progress_calls"] = asked;
 }
 BENCHMARK(BM_LogReportPrintInItsProgressWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -229,6 +229,7 @@ void selectFilterOk(benchmark::State& state, Setup* (*setupOf)(QString*), bool f
     benchAnchor::runInterleaved(
         state, "trial_query", kThresholds, 10, first, [&](size_t i) { ok = okOnThreshold(*s, i) && ok; },
         [&](size_t i) { anchorOk = anchorOnThreshold(*s, i) && anchorOk; }, clock);
+    benchAnchor::setTarget(state, "trial_query", 1.3);
     if (!ok || !anchorOk) {
         state.SkipWithError(ok ? "the anchor's query failed" : "Ok did not accept the filter");
         return;

@@ -137,6 +137,7 @@ void BM_ListedOrderPage(benchmark::State& state)
         state, "keys_listed_once", kPages, kBatch, region == 1,
         [&](size_t i) { benchmark::DoNotOptimize(t.page(pageAt[i], kPageSize)); },
         [&](size_t i) { benchmark::DoNotOptimize(anchorPage(p.anchorName, pageAt[i])); });
+    benchAnchor::setTarget(state, "keys_listed_once", 1.5);
     if (region == 1)
         for (size_t i = 0; i < kPages; ++i) {
             QList<qlonglong> ours, anchor;
@@ -250,6 +251,7 @@ void BM_PgListedOrderPage(benchmark::State& state)
         state, "keys_listed_once", kPages, kBatch, false,
         [&](size_t i) { benchmark::DoNotOptimize(t.page(first + int(i), kPageSize)); },
         [&](size_t i) { benchmark::DoNotOptimize(pgAnchorPage(first + int(i))); }, benchAnchor::Clock::Wall);
+    benchAnchor::setTarget(state, "keys_listed_once", 1.5);
     std::printf("PostgreSQL, ordinary index on the name, pages from %d: the keyed table / a query over keys listed "
                 "once = %.2f\n",
                 first, state.counters["x_keys_listed_once"].value);
@@ -261,8 +263,5 @@ BENCHMARK(BM_PgListedOrderPage)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(b
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchAnchor::runSpecified(&argc, argv);
 }

@@ -123,6 +123,7 @@ static void BM_PageSetupPreviewOf30UpSheet(benchmark::State& state)
             });
     }
     benchAnchor::setRatio(state, "qpainter", oursTotal, anchorTotal);
+    benchAnchor::setTarget(state, "qpainter", 1.3);
     state.counters["preview_width"] = size.width();
 }
 BENCHMARK(BM_PageSetupPreviewOf30UpSheet)->Unit(benchmark::kMillisecond)->Iterations(8);

@@ -207,6 +207,7 @@ void BM_WriteZplLabels(benchmark::State& state)
             bytes = writeLabels(path, barcodeFields);
         },
         [&](size_t) { plainBytes = writePlainLabels(plainFile, text); });
+    benchAnchor::setTarget(state, "plain_zpl", 1.3);
     compare();
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["barcode_fields"] = static_cast<double>(barcodeFields);

@@ -155,6 +155,7 @@ void BM_EquipmentTabListing(benchmark::State& state)
     if (anchorRows.size() != manager.equipmentList()->rowCount())
         state.SkipWithError("the two sides list different items");
     benchAnchor::setRatio(state, "joined_query", ours, anchor);
+    benchAnchor::setTarget(state, "joined_query", 1.3);
     std::printf("equipment tab / joined query alone: %.2f\n", anchor > 0 ? ours / anchor : 0.0);
 }
 

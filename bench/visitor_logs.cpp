@@ -112,6 +112,7 @@ void BM_LogReportThisYearFirstPage(benchmark::State& state)
     if (model.rowCount() != clsLogReportModel::kPageSize || anchorRows.size() != model.rowCount())
         state.SkipWithError("the first page is not full, or the two sides read different pages");
     benchAnchor::setRatio(state, "qtsql_first_page", sides.ours, sides.anchor);
+    benchAnchor::setTarget(state, "qtsql_first_page", 1.3);
 }
 
 } // namespace

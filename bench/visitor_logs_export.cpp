@@ -167,6 +167,7 @@ void BM_LogExport100kRowsToCsv(benchmark::State& state)
                     written = n;
             },
             [&](size_t) { anchor(); }, benchAnchor::Clock::Wall);
+        benchAnchor::setTarget(state, "plain_export", 1.3);
         same = fileBytes(csv) == fileBytes(plainCsv);
     }
     QSqlDatabase::removeDatabase(plainConnection);
