@@ -1,9 +1,14 @@
-// The record list over 1,000,000 SQLite cardholders: showing page 1, page
-// 10,000 and the last page (50 rows each) through the keyed table a
-// record editor reads, each against its anchor, the same keyset query run
-// alone through Qt SQL; and finding a record by a swiped ID against an
-// indexed SELECT of that ID. The table's count and page start keys are
-// kept as the editor keeps them while it shows the table.
+// The record list over 1,000,000 SQLite cardholders in key order, 50 rows
+// a page, through the keyed table a record editor reads: pages near page
+// 1, about page 10,000 (the middle) and the last pages, each a page of its
+// own, shown before (the table's count and page starts kept as the editor
+// keeps them while it shows the table) and as a first jump (a page never
+// read, none read near it);
+// each against its anchor, the same page read by the keyset query from
+// its start key alone through Qt SQL, every column of every row, the rows
+// of both sides compared before the timing. And finding a record by a
+// swiped ID against an indexed SELECT of that ID. Target: every page
+// within 1.5x of the keyset query.
 #include "benchAnchor.h"
 #include "benchPeople.h"
 #include "data/recordpages/clsKeyedTable.h"
@@ -47,34 +52,120 @@ clsKeyedTable& table()
     return *t;
 }
 
-// The page's rows read by the keyset query alone, from its start key.
-int anchorPage(int64_t startKey)
+// The page's rows read by the keyset query alone, from its start key,
+// every column of every row once, through a statement prepared once (as
+// the keyed table keeps its own); the rows, key first.
+QList<QVariantList> anchorPage(int64_t startKey)
 {
-    QSqlQuery q(connection()->database());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people WHERE id >= ? ORDER BY id LIMIT ?"));
-    q.addBindValue(qlonglong(startKey));
-    q.addBindValue(kPageSize + 1);
-    q.exec();
-    int n = 0;
-    while (q.next())
-        n += q.value(1).toString().size() > 0;
-    return n;
+    static QSqlQuery q = [] {
+        QSqlQuery made(connection()->database());
+        made.setForwardOnly(true);
+        made.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people WHERE id >= ? ORDER BY id LIMIT ?"));
+        return made;
+    }();
+    q.bindValue(0, qlonglong(startKey));
+    q.bindValue(1, kPageSize);
+    QList<QVariantList> rows;
+    if (!q.exec())
+        return rows;
+    while (q.next()) {
+        QVariantList row;
+        for (int c = 0; c < 4; ++c)
+            row << q.value(c);
+        rows << row;
+    }
+    q.finish();
+    return rows;
 }
 
+// Our page's rows as the anchor gives them: the key, then the values.
+QList<QVariantList> asRows(const QList<clsKeyedTable::Row>& page)
+{
+    QList<QVariantList> rows;
+    for (const clsKeyedTable::Row& row : page) {
+        QVariantList values = row.values;
+        if (!values.isEmpty() && values.first() == row.key)
+            values.removeFirst();
+        rows << (QVariantList{row.key} + values);
+    }
+    return rows;
+}
+
+bool sameRows(const QList<QVariantList>& ours, const QList<QVariantList>& anchor)
+{
+    if (ours.size() != anchor.size() || ours.size() != kPageSize)
+        return false;
+    for (qsizetype r = 0; r < ours.size(); ++r) {
+        if (ours[r].size() != anchor[r].size())
+            return false;
+        for (qsizetype c = 0; c < ours[r].size(); ++c)
+            if (ours[r][c].toString() != anchor[r][c].toString())
+                return false;
+    }
+    return true;
+}
+
+constexpr size_t kPages = 24;
+constexpr size_t kBatch = 4;
+
+// The pages of a region: 0 near page 1, 1 about page 10,000 (the middle),
+// 2 the last pages. Apart, by spread, so a jump to one never counts off
+// from another's start.
+std::vector<int> regionPages(clsKeyedTable& t, int region, int spread)
+{
+    const int pages = t.pageCount(kPageSize);
+    const int first = region == 0 ? 1 : region == 1 ? 10000 - 1 : pages - 1 - int(kPages - 1) * spread;
+    std::vector<int> at;
+    for (size_t i = 0; i < kPages; ++i)
+        at.push_back(first + int(i) * spread);
+    return at;
+}
+
+// Every page of the set read by both sides, checked to be the same rows.
+bool checkPages(benchmark::State& state, clsKeyedTable& t, const std::vector<int>& pages)
+{
+    for (int page : pages)
+        if (!benchAnchor::sameOutput(state, sameRows(asRows(t.page(page, kPageSize)), anchorPage(int64_t(page) * kPageSize + 1)),
+                                     "the keyed table and the keyset query read different rows"))
+            return false;
+    return true;
+}
+
+// Pages shown before: 24 neighbouring pages of the region, each read once
+// before the timing (and checked against the anchor), then read again by
+// both sides in turns, a batch of 4 at a time.
 void BM_RecordPage(benchmark::State& state)
 {
     clsKeyedTable& t = table();
-    const int pages = t.pageCount(kPageSize);
-    const int page = state.range(0) == 0 ? 0 : state.range(0) == 1 ? 10000 - 1 : pages - 1;
-    t.page(page, kPageSize); // the editor has shown the table once
-    const int64_t startKey = int64_t(page) * kPageSize + 1;
-    // Both sides in each iteration, the first swapped between iterations.
-    benchAnchor::runPaired(
-        state, "keyset_query", [&](size_t) { benchmark::DoNotOptimize(t.page(page, kPageSize)); },
-        [&](size_t) { benchmark::DoNotOptimize(anchorPage(startKey)); });
+    const std::vector<int> pages = regionPages(t, int(state.range(0)), 1);
+    if (!checkPages(state, t, pages))
+        return;
+    benchAnchor::runInterleaved(
+        state, "keyset_query", kPages, kBatch, false,
+        [&](size_t i) { benchmark::DoNotOptimize(t.page(pages[i], kPageSize)); },
+        [&](size_t i) { benchmark::DoNotOptimize(anchorPage(int64_t(pages[i]) * kPageSize + 1)); });
+    benchAnchor::setTarget(state, "keyset_query", 1.5);
 }
 BENCHMARK(BM_RecordPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// First jumps: 24 pages of the region never read before, 97 apart (so none
+// lies near a page read before it, whose start the table would keep), each
+// read once by both sides in turns, a batch of 4 at a time; the rows are
+// checked after the timing.
+void BM_RecordPageFirstJump(benchmark::State& state)
+{
+    clsKeyedTable& t = table();
+    std::vector<int> pages = regionPages(t, int(state.range(0)), 97);
+    // Clear of the pages the repeated benchmark reads.
+    for (int& page : pages)
+        page += state.range(0) == 2 ? -48 : 48;
+    benchAnchor::runInterleaved(
+        state, "keyset_query", kPages, kBatch, true, [&](size_t i) { benchmark::DoNotOptimize(t.page(pages[i], kPageSize)); },
+        [&](size_t i) { benchmark::DoNotOptimize(anchorPage(int64_t(pages[i]) * kPageSize + 1)); });
+    benchAnchor::setTarget(state, "keyset_query", 1.5);
+    checkPages(state, t, pages);
+}
+BENCHMARK(BM_RecordPageFirstJump)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_FindSwipedId(benchmark::State& state)
 {
@@ -94,6 +185,7 @@ void BM_FindSwipedId(benchmark::State& state)
             q.exec();
             benchmark::DoNotOptimize(q.next());
         });
+    benchAnchor::setTarget(state, "indexed_select", 1.3);
 }
 BENCHMARK(BM_FindSwipedId)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
