@@ -2,8 +2,9 @@
 // and 1,000,000 SQLite cardholders (the argument), against the anchor: the
 // same SELECT run directly through Qt SQL. A filter and a sort are chosen
 // on an open session, timed until the first record of the filtered or
-// sorted rows is read, against the query read to its first row on an open
-// connection, interleaved (see runOpen, wall clock); a find searches the
+// sorted rows is read, against the work a recordset must do for them done
+// by Qt SQL on an open connection, interleaved (see runOpen, wall clock);
+// a find searches the
 // open recordset for a name, against SQLite running the same search (see
 // runFind); a walk visits every sorted record as the print loop does,
 // against every row of the query read once (CPU time).
@@ -127,28 +128,31 @@ void setSort(clsZDOSession& s)
 }
 
 // A filter or a sort chosen on an open session, timed until the first
-// record of the new rows can be read, against the anchor: the same query
-// run by Qt SQL on a connection opened before the loop (as the session's
-// own opening is not timed), until its first row's LastName is read. The
-// two sides alternate within every iteration, the one that goes first
-// swapped each time, wall clock each.
+// record of the new rows can be read, against an anchor run by Qt SQL on a
+// connection opened before the loop (as the session's own opening is not
+// timed). The sides alternate within every iteration, the one that goes
+// first swapped each time, wall clock each. Both sides must find the same
+// first record and the same count, or the benchmark fails.
 //
-// A sort reads every row before its first, so that anchor does the same
-// work. A filter's first match can come early in the table: SQLite then
-// stops there, in a time that does not grow with the table, while a
-// recordset must know every matching record (their count, the print
-// selection), and so reads the whole filtered table. With keysSql, a
-// second anchor does that same work: the filtered query's keys read to the
-// end, then its first row, through Qt SQL (x_qtsql_keys, the filter's
-// ratio); the ratio to the first row alone is kept apart as
-// x_qtsql_first_row_floor: a floor that does less than the recordset must,
-// so it grows with the table whatever the recordset does.
-void runOpen(benchmark::State& state, void (*prepare)(clsZDOSession&), const QString& anchorSql,
-             const QString& keysSql = QString())
+// The anchor does the work the recordset must do for its rows. Filtered,
+// it must know every matching record (their count, the positions a user
+// moves to, the print selection): the filtered query's keys read to the
+// end (anchorSql), then the first row's columns read by its key
+// (x_qtsql_keys). Sorted, the table's rows are all its records: the first
+// page of the sorted rows read (anchorSql, bounded by LIMIT: SQLite keeps
+// the page's rows alone as it passes over the table, rather than sorting
+// them all) and the table's rows counted (x_qtsql_first_page_and_count).
+// Apart, the ratio to the query read to its first row alone (firstRowSql)
+// is kept as x_qtsql_first_row_floor: a floor that does less than a
+// recordset must, printed without a target.
+enum class Anchor { Keys, FirstPageAndCount };
+
+void runOpen(benchmark::State& state, void (*prepare)(clsZDOSession&), const QString& firstRowSql,
+             Anchor kind, const QString& anchorSql)
 {
     const QString path = database(int(state.range(0)));
     double total = 0, reference = 0, keysReference = 0;
-    bool failed = false;
+    bool failed = false, same = true;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_anchor"));
         db.setDatabaseName(path);
@@ -165,52 +169,73 @@ void runOpen(benchmark::State& state, void (*prepare)(clsZDOSession&), const QSt
                 break;
             }
             double spent = 0;
+            QVariant oursFirst, anchorFirst;
+            int32_t oursCount = 0, anchorCount = 0;
             const auto ours = [&] {
                 const auto start = wall();
                 prepare(*s);
                 failed |= !s->synchronize(true) || !s->getRecordset()->moveToFirstRecord();
+                oursFirst = s->getRecordset()->getFieldValue(QStringLiteral("ID"));
                 benchmark::DoNotOptimize(s->getRecordset()->getFieldValue(QStringLiteral("LastName")));
                 spent = since(start);
+                oursCount = s->getRecordset()->getRecordCount();
             };
-            const auto anchor = [&] {
+            const auto floor = [&] {
                 const auto start = wall();
                 {
                     QSqlQuery q(db);
                     q.setForwardOnly(true);
-                    failed |= !q.exec(anchorSql) || !q.next();
+                    failed |= !q.exec(firstRowSql) || !q.next();
                     benchmark::DoNotOptimize(q.value(1));
                 }
                 reference += since(start);
             };
             const auto keysAnchor = [&] {
-                if (keysSql.isEmpty())
-                    return;
                 const auto start = wall();
                 {
-                    QSqlQuery keys(db);
-                    keys.setForwardOnly(true);
+                    QSqlQuery rows(db);
+                    rows.setForwardOnly(true);
                     int n = 0;
-                    failed |= !keys.exec(keysSql);
-                    while (keys.next()) {
-                        benchmark::DoNotOptimize(keys.value(0));
+                    failed |= !rows.exec(anchorSql);
+                    QVariant firstKey;
+                    QVariantList values;
+                    while (rows.next()) {
+                        if (n == 0)
+                            firstKey = rows.value(0);
+                        if (kind == Anchor::FirstPageAndCount)
+                            for (int c = 0; c < 4; ++c)
+                                values << rows.value(c);
+                        benchmark::DoNotOptimize(rows.value(0));
                         ++n;
                     }
                     QSqlQuery q(db);
                     q.setForwardOnly(true);
-                    failed |= n == 0 || !q.exec(anchorSql) || !q.next();
-                    benchmark::DoNotOptimize(q.value(1));
+                    if (kind == Anchor::Keys) {
+                        q.prepare(QStringLiteral("SELECT * FROM Cardholders WHERE ID = ?"));
+                        q.addBindValue(firstKey);
+                        failed |= n == 0 || !q.exec() || !q.next();
+                        anchorFirst = q.value(0);
+                        benchmark::DoNotOptimize(q.value(1));
+                        anchorCount = n;
+                    } else {
+                        failed |= n == 0 || !q.exec(QStringLiteral("SELECT COUNT(*) FROM Cardholders")) || !q.next();
+                        anchorFirst = firstKey;
+                        anchorCount = q.value(0).toInt();
+                        benchmark::DoNotOptimize(values);
+                    }
                 }
                 keysReference += since(start);
             };
             if (round++ % 2 == 0) {
                 ours();
-                anchor();
+                floor();
                 keysAnchor();
             } else {
                 keysAnchor();
-                anchor();
+                floor();
                 ours();
             }
+            same = same && oursCount == anchorCount && oursFirst.toLongLong() == anchorFirst.toLongLong();
             total += spent;
             state.SetIterationTime(spent);
         }
@@ -219,21 +244,24 @@ void runOpen(benchmark::State& state, void (*prepare)(clsZDOSession&), const QSt
     QSqlDatabase::removeDatabase(QStringLiteral("bench_anchor"));
     if (failed)
         state.SkipWithError("a side did not reach its first record");
-    benchAnchor::setRatio(state, keysSql.isEmpty() ? "qtsql" : "qtsql_first_row_floor", total, reference);
-    if (!keysSql.isEmpty())
-        benchAnchor::setRatio(state, "qtsql_keys", total, keysReference);
+    benchAnchor::sameOutput(state, same, "the recordset and its anchor found another first record or count");
+    benchAnchor::setRatio(state, "qtsql_first_row_floor", total, reference);
+    const std::string anchorName = kind == Anchor::Keys ? "qtsql_keys" : "qtsql_first_page_and_count";
+    benchAnchor::setRatio(state, anchorName, total, keysReference);
+    benchAnchor::setTarget(state, anchorName, 1.3);
 }
 
 void BM_RecordsetFilter(benchmark::State& state)
 {
     runOpen(state, setFilter,
             QStringLiteral("SELECT * FROM Cardholders WHERE (Company = 'Company 5') AND (LastName LIKE 'Last1%')"),
-            QStringLiteral("SELECT ID FROM Cardholders WHERE (Company = 'Company 5') AND (LastName LIKE 'Last1%')"));
+            Anchor::Keys, QStringLiteral("SELECT ID FROM Cardholders WHERE (Company = 'Company 5') AND (LastName LIKE 'Last1%')"));
 }
 
 void BM_RecordsetSort(benchmark::State& state)
 {
-    runOpen(state, setSort, QStringLiteral("SELECT * FROM Cardholders ORDER BY Company DESC"));
+    runOpen(state, setSort, QStringLiteral("SELECT * FROM Cardholders ORDER BY Company DESC LIMIT 1"),
+            Anchor::FirstPageAndCount, QStringLiteral("SELECT * FROM Cardholders ORDER BY Company DESC LIMIT 50"));
 }
 
 // Finds of a name among the rows (a different name each time, spread over
@@ -283,6 +311,7 @@ void runFind(benchmark::State& state, bool first)
         if (failed)
             state.SkipWithError("a name was not found");
         benchAnchor::setRatio(state, "sqlite", sides.ours, sides.anchor);
+        benchAnchor::setTarget(state, "sqlite", 1.3);
     }
     db.close();
     db = QSqlDatabase();
@@ -331,6 +360,7 @@ void BM_RecordsetWalk(benchmark::State& state)
             reference += anchorOnce(path, anchorSql);
     }
     benchAnchor::setRatio(state, "qtsql", total, reference);
+    benchAnchor::setTarget(state, "qtsql", 1.3);
 }
 
 } // namespace
