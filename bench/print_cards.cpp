@@ -6,16 +6,17 @@
 // Data Matrix; a PDF printer at 300 dpi, as most card printers print (the
 // photo box is drawn at 300 x 375 pixels).
 //
-// BM_PrintCardsEachWithItsPhoto compares with an anchor: a plain Qt loop
-// that reads the same rows with QSqlQuery, decodes each photo with
-// QImage::loadFromData (at full size, as Qt does unless told otherwise) and
-// draws it with QPainter into the same box of a page of a QPdfWriter of
-// the same page size and resolution, with the same two lines of text; one
-// page a card, as our PDF has. The anchor draws no barcodes, so it does
-// less than we do: a ratio below 1 is ours being faster despite the extra
-// work. Both sides print the same cards in batches of kBatch, the side that
-// goes first swapped from batch to batch, in one process; each side's wall
-// clock is summed apart.
+// BM_PrintCardsEachWithItsPhoto compares with an anchor: a plain loop
+// that reads the same rows with QSqlQuery and writes a PDF of its own of
+// the same page size, one page a card, with each photo's JPEG put in as it
+// is (as our print puts a photo drawn whole into a PDF) into the card's
+// photo box, the same two lines of text in a standard PDF font, and the
+// same Code 128 and Data Matrix encoded by zint and written as filled
+// rectangles. Both files must hold the photos as their JPEG files, byte
+// for byte, or the benchmark fails. The anchor lays out no text and embeds
+// no font, so it does less than we do. Both sides print the same cards in batches of
+// kBatch, the side that goes first swapped from batch to batch, in one
+// process; each side's wall clock is summed apart. Target: 1.3x.
 //
 // Growth/print_photo_cards prints 625, 2,500 and 10,000 of the cards (1x,
 // 4x and 16x), each size in a child process of its own (benchGrowth.h): the
@@ -24,9 +25,8 @@
 // photo, so no size prints a photo another size decoded.
 // Growth/print_photo_cards_anchor prints the same cards by the anchor, the
 // same way (its own child for each size, its peak measured alike): what it
-// adds from size to size is what Qt's PDF writer and SQLite keep for each
-// card (the writer places every object of the file in its table until the
-// end), the part of our growth that is not ours.
+// adds from size to size is what SQLite and a PDF's table of objects keep
+// for each card, the part of our growth that is not ours.
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
@@ -64,15 +64,15 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <zint.h>
 
 #include <QDate>
-#include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -158,6 +158,58 @@ const Database& database()
 double wallNow()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A barcode encoded by zint, its dark modules written as PDF rectangles
+// filled, each run of modules of a row one rectangle: the symbol's left
+// and top in points from the page's lower left corner, a module's width
+// and a row's height in points.
+QByteArray zintBars(int symbology, const QByteArray& data, double left, double top, double module, double row)
+{
+    zint_symbol* symbol = ZBarcode_Create();
+    symbol->symbology = symbology;
+    QByteArray out;
+    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.constData()), int(data.size())) < ZINT_ERROR) {
+        const auto dark = [symbol](int r, int c) { return (symbol->encoded_data[r][c >> 3] >> (c & 7)) & 1; };
+        for (int r = 0; r < symbol->rows; ++r)
+            for (int c = 0; c < symbol->width;) {
+                if (!dark(r, c)) {
+                    ++c;
+                    continue;
+                }
+                const int from = c;
+                while (c < symbol->width && dark(r, c))
+                    ++c;
+                out += QByteArray::number(left + from * module, 'f', 2) + ' '
+                    + QByteArray::number(top - (r + 1) * row, 'f', 2) + ' '
+                    + QByteArray::number((c - from) * module, 'f', 2) + ' ' + QByteArray::number(row, 'f', 2) + " re\n";
+            }
+        out += "f\n";
+    }
+    ZBarcode_Delete(symbol);
+    return out;
+}
+
+// A JPEG's pixels, read from its frame header.
+struct modJpegSize {
+    int width = 0, height = 0;
+    bool valid = false;
+};
+
+modJpegSize jpegSize(const QByteArray& jpeg)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(jpeg.constData());
+    const qsizetype n = jpeg.size();
+    for (qsizetype i = 2; i + 9 < n;) {
+        if (b[i] != 0xFF)
+            return {};
+        const unsigned char marker = b[i + 1];
+        const int length = (b[i + 2] << 8) | b[i + 3];
+        if (marker >= 0xC0 && marker <= 0xC2)
+            return {(b[i + 7] << 8) | b[i + 8], (b[i + 5] << 8) | b[i + 6], true};
+        i += 2 + length;
+    }
+    return {};
 }
 
 void addObject(clsDesign& design, int32_t type, const infDesignObject& data)
@@ -251,52 +303,129 @@ bool printOurs(const QString& cardholders, const QString& pdf, int first, int la
     return engine.printPages(document, 1, last - first + 1, PrintSide::front, false, 300, false, false);
 }
 
-// The anchor: the same records read with QSqlQuery, each photo decoded by
-// Qt at full size and drawn with QPainter into the card's photo box of a
-// QPdfWriter page, with the same two lines of text, one page a card.
+// The anchor: the same records read with QSqlQuery and written as a PDF
+// by a plain writer of its own, one page a card of the card's size: each
+// photo's JPEG put in as it is (a DCT image, nothing decoded or encoded),
+// drawn into the card's photo box, the same two lines of text in a
+// standard PDF font and the card's two barcodes; the file written a card
+// at a time, its cross-reference table at the end.
 bool printAnchor(const QString& cardholders, const QString& pdf, int first, int last)
 {
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("anchorCards"));
         db.setDatabaseName(cardholders);
-        if (db.open()) {
-            QPdfWriter writer(pdf);
-            writer.setResolution(300);
-            writer.setPageSize(QPageSize(QSizeF(3.375, 2.125), QPageSize::Inch));
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            QPainter painter(&writer);
-            QFont font(QStringLiteral("Arial"));
-            font.setPointSizeF(9);
-            painter.setFont(font);
+        QFile out(pdf);
+        if (db.open() && out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             QSqlQuery q(db);
             q.setForwardOnly(true);
             q.prepare(QStringLiteral("SELECT ID, First, Last, Photo FROM Cardholders WHERE ID BETWEEN ? AND ? ORDER BY ID"));
             q.addBindValue(first);
             q.addBindValue(last);
             ok = q.exec();
-            const QString date = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+            const QByteArray date = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")).toLatin1();
+            std::vector<qint64> offsets(4, 0); // objects 1 to 3: catalogue, pages, font
+            QByteArray block = "%PDF-1.4\n";
+            qint64 written = 0;
+            const auto object = [&](const QByteArray& body) {
+                offsets.push_back(written + block.size());
+                block += QByteArray::number(qsizetype(offsets.size() - 1)) + " 0 obj\n" + body + "\nendobj\n";
+                return qsizetype(offsets.size() - 1);
+            };
+            const auto text = [](const QByteArray& t) {
+                QByteArray escaped = t;
+                escaped.replace('\\', "\\\\").replace('(', "\\(").replace(')', "\\)");
+                return escaped;
+            };
+            // Mils to points; the page's origin is its lower left corner.
+            const auto pt = [](int mils) { return QByteArray::number(mils * 72.0 / 1000.0, 'f', 2); };
+            const auto ptFromTop = [](int mils) { return QByteArray::number((2125 - mils) * 72.0 / 1000.0, 'f', 2); };
+            QList<qsizetype> pages;
             int serial = 100001;
-            bool firstPage = true;
-            // Mils to the page's 300 dpi pixels.
-            const auto px = [](int mils) { return mils * 300 / 1000; };
             while (ok && q.next()) {
-                if (!firstPage)
-                    writer.newPage();
-                firstPage = false;
-                QImage photo;
-                photo.loadFromData(q.value(3).toByteArray());
-                painter.drawImage(QRect(px(125), px(125), px(1000), px(1250)), photo);
-                painter.drawText(QRect(px(1250), px(125), px(2000), px(300)), Qt::AlignLeft,
-                                 q.value(2).toString() + QStringLiteral(", ") + q.value(1).toString());
-                painter.drawText(QRect(px(1250), px(450), px(2000), px(300)), Qt::AlignLeft,
-                                 QStringLiteral("No. %1 of %2").arg(serial++).arg(date));
+                const QByteArray jpeg = q.value(3).toByteArray();
+                const modJpegSize size = jpegSize(jpeg);
+                if (!size.valid) {
+                    ok = false;
+                    break;
+                }
+                const qsizetype image = object("<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(size.width)
+                                               + " /Height " + QByteArray::number(size.height)
+                                               + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode /Length "
+                                               + QByteArray::number(jpeg.size()) + " >>\nstream\n" + jpeg
+                                               + "\nendstream");
+                const QByteArray content = "q " + pt(1000) + " 0 0 " + pt(1250) + " " + pt(125) + " " + ptFromTop(1375)
+                    + " cm /Im Do Q\nBT /F1 9 Tf " + pt(1250) + " " + ptFromTop(250) + " Td ("
+                    + text((q.value(2).toString() + QStringLiteral(", ") + q.value(1).toString()).toLatin1())
+                    + ") Tj ET\nBT /F1 9 Tf " + pt(1250) + " " + ptFromTop(575) + " Td (No. "
+                    + QByteArray::number(serial++) + " of " + date + ") Tj ET\n"
+                    // The Code 128 of the record's id and the Data Matrix.
+                    + zintBars(BARCODE_CODE128, q.value(0).toString().toLatin1(), 1250 * 0.072, (2125 - 900) * 0.072,
+                               1800 * 0.072 / 90, 450 * 0.072)
+                    + zintBars(BARCODE_DATAMATRIX, "QUILLORY CARDHOLDER", 200 * 0.072, (2125 - 1450) * 0.072,
+                               15 * 0.072, 15 * 0.072);
+                const qsizetype stream =
+                    object("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream");
+                pages << object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 243 153] /Resources << /Font << /F1 3 0 "
+                                "R >> /XObject << /Im "
+                                + QByteArray::number(image) + " 0 R >> >> /Contents " + QByteArray::number(stream)
+                                + " 0 R >>");
+                ok = out.write(block) == block.size();
+                written += block.size();
+                block.clear();
             }
-            ok = painter.end() && ok;
+            // The catalogue, the page tree and the font, then the table.
+            const auto fixed = [&](int number, const QByteArray& body) {
+                offsets[size_t(number)] = written + block.size();
+                block += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
+            };
+            QByteArray kids;
+            for (qsizetype page : pages)
+                kids += QByteArray::number(page) + " 0 R ";
+            fixed(1, "<< /Type /Catalog /Pages 2 0 R >>");
+            fixed(2, "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages.size()) + " >>");
+            fixed(3, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+            const qint64 table = written + block.size();
+            block += "xref\n0 " + QByteArray::number(qsizetype(offsets.size())) + "\n0000000000 65535 f \n";
+            for (size_t i = 1; i < offsets.size(); ++i)
+                block += QByteArray::number(offsets[i]).rightJustified(10, '0') + " 00000 n \n";
+            block += "trailer\n<< /Size " + QByteArray::number(qsizetype(offsets.size()))
+                + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
+            ok = ok && out.write(block) == block.size() && !pages.isEmpty();
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("anchorCards"));
     return ok;
+}
+
+// Whether every card's photo of the records first to last is in the PDF
+// as its JPEG file, byte for byte (a photo decoded and encoded again is
+// not).
+bool holdsOriginalPhotos(const QString& cardholders, const QString& pdf, int first, int last)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    bool all = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("checkCards"));
+        db.setDatabaseName(cardholders);
+        db.open();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT Photo FROM Cardholders WHERE ID BETWEEN ? AND ? ORDER BY ID"));
+        q.addBindValue(first);
+        q.addBindValue(last);
+        all = q.exec();
+        qsizetype from = 0;
+        while (all && q.next()) {
+            const qsizetype at = bytes.indexOf(q.value(0).toByteArray(), from);
+            all = at >= 0;
+            from = at;
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("checkCards"));
+    return all;
 }
 
 int pageCount(const QString& pdf)
@@ -315,7 +444,7 @@ static void BM_PrintCardsEachWithItsPhoto(benchmark::State& state)
     const Database& db = database();
     const QString ours = db.dir.filePath(QStringLiteral("ours.pdf"));
     const QString anchor = db.dir.filePath(QStringLiteral("anchor.pdf"));
-    bool ok = true, samePages = true;
+    bool ok = true, samePages = true, sameWork = true;
     double oursSeconds = 0, anchorSeconds = 0, oursBytes = 0, anchorBytes = 0;
     for (auto _ : state) {
         for (int first = 1, batch = 0; first <= kCards; first += kBatch, ++batch) {
@@ -338,6 +467,11 @@ static void BM_PrintCardsEachWithItsPhoto(benchmark::State& state)
                 runOurs();
             }
             samePages = samePages && pageCount(ours) == kBatch && pageCount(anchor) == kBatch;
+            // The photos of the batch's first cards, checked once: both
+            // files hold them as they are.
+            if (first == 1)
+                sameWork = holdsOriginalPhotos(db.path, ours, first, first + 49)
+                    && holdsOriginalPhotos(db.path, anchor, first, first + 49);
             oursBytes += static_cast<double>(QFileInfo(ours).size());
             anchorBytes += static_cast<double>(QFileInfo(anchor).size());
         }
@@ -345,7 +479,8 @@ static void BM_PrintCardsEachWithItsPhoto(benchmark::State& state)
     const double n = static_cast<double>(state.iterations()) * kCards;
     state.counters["cards_per_s"] = n / oursSeconds;
     state.counters["anchor_cards_per_s"] = n / anchorSeconds;
-    state.counters["x_qt_loop"] = oursSeconds / anchorSeconds;
+    benchAnchor::setRatio(state, "plain_pdf_writer", oursSeconds, anchorSeconds);
+    benchAnchor::setTarget(state, "plain_pdf_writer", 1.3);
     state.counters["KB_per_card"] = oursBytes / n / 1024.0;
     state.counters["anchor_KB_per_card"] = anchorBytes / n / 1024.0;
     state.counters["photo_KB"] = db.photoBytes / kCards / 1024.0;
@@ -353,7 +488,9 @@ static void BM_PrintCardsEachWithItsPhoto(benchmark::State& state)
         state.SkipWithError("a print job failed");
     else if (!samePages)
         state.SkipWithError("a PDF does not have one page a card");
-    std::printf("%d cards, each its own %dx%d photo (%.0f KB): ours %.0f cards/s (%.1f KB a card), plain Qt loop "
+    else
+        benchAnchor::sameOutput(state, sameWork, "a PDF does not hold the cards' photos as their JPEG files");
+    std::printf("%d cards, each its own %dx%d photo (%.0f KB): ours %.0f cards/s (%.1f KB a card), plain PDF writer "
                 "%.0f cards/s (%.1f KB a card), ours / anchor time = %.2f\n",
                 kCards, kPhotoWidth, kPhotoHeight, db.photoBytes / kCards / 1024.0, n / oursSeconds,
                 oursBytes / n / 1024.0, n / anchorSeconds, anchorBytes / n / 1024.0, oursSeconds / anchorSeconds);
