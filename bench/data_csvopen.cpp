@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <string>
@@ -44,78 +43,6 @@ const std::vector<QString>& files(int lines)
                                                      QStringLiteral("visitors.csv")));
     made.emplace_back(lines, std::move(paths));
     return made.back().second;
-}
-
-// The anchor: the file's lines split at commas outside double quotes and
-// inserted through SQLite's C interface.
-bool plainRead(const QString& path, int lines)
-{
-    std::FILE* f = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!f)
-        return false;
-    std::string text;
-    char buffer[1 << 16];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-        text.append(buffer, got);
-    std::fclose(f);
-    sqlite3* db = nullptr;
-    if (sqlite3_open(":memory:", &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
-    bool ok = sqlite3_exec(db,
-                           "CREATE TABLE visitors (CardID TEXT, First TEXT, Last TEXT, Visits INTEGER, Since TEXT, "
-                           "Note TEXT); BEGIN",
-                           nullptr, nullptr, nullptr)
-        == SQLITE_OK;
-    sqlite3_stmt* st = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO visitors VALUES (?, ?, ?, ?, ?, ?)", -1, &st, nullptr) == SQLITE_OK;
-    std::vector<std::string> fields(6);
-    size_t at = text.find('\n');
-    at = at == std::string::npos ? text.size() : at + 1; // the header
-    while (ok && at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        size_t stop = end > at && text[end - 1] == '\r' ? end - 1 : end;
-        int field = 0;
-        bool quoted = false;
-        for (std::string& s : fields)
-            s.clear();
-        for (size_t i = at; i < stop; ++i) {
-            const char c = text[i];
-            if (c == '"') {
-                if (quoted && i + 1 < stop && text[i + 1] == '"') {
-                    fields[field] += c;
-                    ++i;
-                } else {
-                    quoted = !quoted;
-                }
-            } else if (c == ',' && !quoted) {
-                if (++field == 6)
-                    break;
-            } else {
-                fields[field] += c;
-            }
-        }
-        for (int i = 0; i < 6; ++i) {
-            if (i == 3)
-                sqlite3_bind_int(st, 4, std::atoi(fields[i].c_str()));
-            else
-                sqlite3_bind_text(st, i + 1, fields[i].data(), int(fields[i].size()), SQLITE_TRANSIENT);
-        }
-        ok = sqlite3_step(st) == SQLITE_DONE;
-        sqlite3_reset(st);
-        at = end + 1;
-    }
-    sqlite3_finalize(st);
-    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_stmt* count = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM visitors", -1, &count, nullptr) == SQLITE_OK
-        && sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int(count, 0) == lines;
-    sqlite3_finalize(count);
-    sqlite3_close(db);
-    return ok;
 }
 
 // Ours: the source opened as the data layer opens a text file.
@@ -142,9 +69,10 @@ void openCsv(benchmark::State& state)
     bool ok = true;
     benchAnchor::runInterleaved(
         state, "sqlite_c_reader", paths.size(), 1, false, [&](size_t i) { ok = importRead(paths[i], lines) && ok; },
-        [&](size_t i) { ok = plainRead(paths[i], lines) && ok; });
+        [&](size_t i) { ok = benchPeopleCsv::plainSqliteRead(paths[i], lines, "visitors") && ok; });
     if (!ok)
         state.SkipWithError("a file was not read whole");
+    benchAnchor::setTarget(state, "sqlite_c_reader", 2.0);
     std::printf("CSV source of %d lines opened / a plain SQLite C reader = %.2f\n", lines,
                 state.counters["x_sqlite_c_reader"].value);
 }

@@ -1,6 +1,7 @@
 // Exporting 100,000 cardholder records to CSV (quoted text, doubled
 // quotes, numbers, dates, the formula guard), from rows in memory and from
-// an SQLite recordset, and reading the CSV back as a text data source.
+// an SQLite recordset. (Reading a CSV file as a text data source is
+// measured by data_csvopen.cpp, against a plain reader.)
 //
 // Each export is compared with a plain exporter (benchPlainCsv.h) doing
 // the same job with Qt alone: it formats every value by its column's type
@@ -22,7 +23,6 @@
 #include "bench/benchAnchor.h"
 #include "bench/benchPlainCsv.h"
 #include "data/session/modZDOExport.h"
-#include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoRecordset.h"
 
@@ -146,6 +146,7 @@ void againstPlainExport(benchmark::State& state, const QString& path, Export&& e
         [&](size_t) { ok = plainOnce(plainPath) && ok; }, benchAnchor::Clock::Wall);
     if (!ok || exported(path) != bytes || exported(plainPath) != bytes)
         state.SkipWithError("an export failed or wrote other bytes than before");
+    benchAnchor::setTarget(state, "plain_export", 1.3);
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
@@ -208,16 +209,3 @@ static void BM_ExportRecordset100k(benchmark::State& state)
     QSqlDatabase::removeDatabase(plainConnection);
 }
 BENCHMARK(BM_ExportRecordset100k)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-static void BM_ImportCsv100k(benchmark::State& state)
-{
-    const QString path = dir().filePath(QStringLiteral("import.csv"));
-    modZDOExport::exportRows(path, columns(), rows(), QStringLiteral(","), QStringLiteral("\""), true, nullptr);
-    for (auto _ : state) {
-        ado::Connection c;
-        c.open(QStringLiteral("Data Source=:memory:"));
-        benchmark::DoNotOptimize(modZDOFileImport::importTextFile(path, c, nullptr));
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-BENCHMARK(BM_ImportCsv100k)->Unit(benchmark::kMillisecond);

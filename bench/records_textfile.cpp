@@ -3,12 +3,16 @@
 // Preview (the settings shown written to the schema.ini, the file read
 // through it and the first rows put in the preview grid), then Cancel, which
 // removes the schema.ini again. Anchor: a plain reader that does the same
-// reading on its own: the file decoded, split into lines and fields (the
-// quoted note with its comma kept as one field), every row put into an
-// in-memory SQLite table of six columns by one prepared INSERT in one
-// transaction, then the first rows read back as a preview shows them.
-// Nothing of our data layer runs in it. The sides run interleaved in one
-// process, each file by both, and every file is unlike the others.
+// reading on its own through SQLite's C interface (benchPeopleCsv.h): the
+// file split into lines and fields (the quoted note with its comma kept as
+// one field), every row put into an in-memory SQLite table of six columns
+// by one prepared INSERT in one transaction, its fields bound where they
+// lie, then the first rows read back as a preview shows them. Nothing of
+// our data layer or of Qt SQL runs in it (Qt SQL's binding cost is not the
+// anchor's to pay: the program binds through SQLite's own interface). Both
+// sides must store every line. The sides run interleaved in one process,
+// each file by both, and every file is unlike the others. Target: 2x, as
+// for opening the file as a data source.
 #include "bench/benchAnchor.h"
 #include "bench/benchGrowth.h"
 #include "bench/benchPeopleCsv.h"
@@ -25,8 +29,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <cstdio>
 #include <vector>
@@ -49,73 +51,6 @@ const std::vector<QString>& files()
         return paths;
     }();
     return made;
-}
-
-// One line's fields, split at commas outside double quotes.
-QStringList splitLine(QStringView line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (c == u'"') {
-            if (quoted && i + 1 < line.size() && line[i + 1] == u'"') {
-                field += c;
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
-        } else if (c == u',' && !quoted) {
-            fields << field;
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields << field;
-    return fields;
-}
-
-// The anchor: the file read into SQLite by a plain CSV split and insert.
-bool plainRead(const QString& path)
-{
-    bool ok = false;
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const QString text = QString::fromLatin1(file.readAll());
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plainCsv"));
-        db.setDatabaseName(QStringLiteral(":memory:"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            ok = q.exec(QStringLiteral("CREATE TABLE people (CardID TEXT, First TEXT, Last TEXT, Visits INTEGER, "
-                                       "Since DATETIME, Note TEXT)"));
-            db.transaction();
-            ok = q.prepare(QStringLiteral("INSERT INTO people VALUES (?, ?, ?, ?, ?, ?)")) && ok;
-            bool header = true;
-            for (QStringView line : QStringView(text).tokenize(u'\n')) {
-                if (line.endsWith(u'\r'))
-                    line.chop(1);
-                if (line.isEmpty())
-                    continue;
-                if (header) {
-                    header = false;
-                    continue;
-                }
-                const QStringList fields = splitLine(line);
-                for (int i = 0; i < 6; ++i)
-                    q.bindValue(i, i == 3 ? QVariant(fields.value(i).toInt()) : QVariant(fields.value(i)));
-                ok = q.exec() && ok;
-            }
-            ok = db.commit() && ok;
-            QSqlQuery preview(db);
-            ok = preview.exec(QStringLiteral("SELECT * FROM people LIMIT 100")) && preview.next() && ok;
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("plainCsv"));
-    return ok;
 }
 
 // With `lines`, the preview's table must hold every line of the file.
@@ -142,10 +77,10 @@ void textPreview(benchmark::State& state, bool first)
         }
     bool ok = true;
     benchAnchor::runInterleaved(
-        state, "plain_reader", kFiles, 1, first, [&](size_t i) { ok = previewFile(paths[i]) && ok; },
-        [&](size_t i) { ok = plainRead(paths[i]) && ok; });
-    if (!ok)
-        state.SkipWithError("a file was not read");
+        state, "plain_reader", kFiles, 1, first, [&](size_t i) { ok = previewFile(paths[i], kLines) && ok; },
+        [&](size_t i) { ok = benchPeopleCsv::plainSqliteRead(paths[i], kLines, "people", 100) && ok; });
+    benchAnchor::setTarget(state, "plain_reader", 2.0);
+    benchAnchor::sameOutput(state, ok, "a side did not store every line of a file");
     std::printf("%s: Text File Format scan and preview of %d lines / a plain CSV reader into SQLite = %.2f\n",
                 first ? "first" : "again", kLines, state.counters["x_plain_reader"].value);
 }
