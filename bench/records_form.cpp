@@ -13,9 +13,10 @@
 // one differs.
 //
 // Building the form of a table of 100 text columns (one field item each,
-// captioned and limited by its attributes) against constructing the same
-// widgets empty: a caption and an input a row, in a form layout; both
-// sides interleaved over the same sets of column names.
+// captioned and limited by its attributes), shown and painted, against the
+// same widgets built, shown and painted by plain Qt: a caption and an input
+// a row, in a form layout; both sides interleaved over the same 64 sets of
+// column names, each a table of its own. Target: 1.3x, both benchmarks.
 #include "benchAnchor.h"
 #include "benchPeople.h"
 #include "benchProgram.h"
@@ -24,6 +25,7 @@
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordItemHost.h"
 #include "records/editor/jRecordModify.h"
+#include "records/forms/jRecordItem.h"
 
 #include <QBuffer>
 #include <QFormLayout>
@@ -191,6 +193,7 @@ void formNextRecord(benchmark::State& state, bool first)
     benchAnchor::runInterleaved(
         state, "qt", kRows, 10, first, [](size_t) { nextRecord(); },
         [&](size_t i) { read = plainForm().show(qlonglong(i % kRows + 1)) && read; });
+    benchAnchor::setTarget(state, "qt", 1.3);
     const double ratio = state.counters["x_qt"];
     std::printf("%s: form / Qt alone = %.2f\n", first ? "first" : "again", ratio);
     if (!read)
@@ -200,8 +203,9 @@ void formNextRecord(benchmark::State& state, bool first)
 }
 
 constexpr int kFormColumns = 100;
-// Distinct column names for each input, the same for both sides.
-constexpr size_t kFormInputs = 8;
+// Distinct column names for each input, the same for both sides: every
+// form built in a run is a table of its own.
+constexpr size_t kFormInputs = 64;
 
 // The attributes as the record editor holds them: shared with its form.
 struct FormInput {
@@ -229,30 +233,50 @@ const std::vector<FormInput>& formInputs()
     return inputs;
 }
 
+// Each side builds the form of an input, shows it and paints it once (as
+// the user meets it), then lets it go. Both must show a caption and an
+// input for every column, captioned alike, or the benchmark fails.
 void buildForm(benchmark::State& state)
 {
     const auto& inputs = formInputs();
+    QStringList oursCaptions, anchorCaptions;
     const auto ours = [&](size_t i) {
         const FormInput& input = inputs[i % inputs.size()];
         jRecordData form;
+        form.resize(640, 800);
         form.setColumns(input.columns, input.attributes, {});
-        benchmark::DoNotOptimize(form.jrmRecordsControl->item(input.columns.first()));
+        form.show();
+        form.repaint();
+        if (i == 0)
+            for (const QString& c : input.columns)
+                if (jRecordItem* item = form.jrmRecordsControl->item(c))
+                    oursCaptions << item->getCaption();
         // What the form posted to itself is handled, as the program's event
         // loop does before a form goes.
         QCoreApplication::sendPostedEvents();
     };
-    const auto emptyWidgets = [&](size_t i) {
+    const auto plainForm = [&](size_t i) {
         const FormInput& input = inputs[i % inputs.size()];
         QWidget form;
+        form.resize(640, 800);
         auto* layout = new QFormLayout(&form);
         for (const QString& c : input.columns)
             layout->addRow(new QLabel(c), new QLineEdit);
-        benchmark::DoNotOptimize(layout->rowCount());
+        form.show();
+        form.repaint();
+        if (i == 0)
+            for (int r = 0; r < layout->rowCount(); ++r)
+                if (auto* label = qobject_cast<QLabel*>(layout->itemAt(r, QFormLayout::LabelRole)->widget()))
+                    anchorCaptions << label->text();
         QCoreApplication::sendPostedEvents();
     };
     ours(0);
-    emptyWidgets(0);
-    benchAnchor::runInterleaved(state, "qt", kFormInputs, 1, false, ours, emptyWidgets);
+    plainForm(0);
+    if (!benchAnchor::sameOutput(state, oursCaptions.size() == kFormColumns && oursCaptions == anchorCaptions,
+                                 "the form and the plain form show other captions"))
+        return;
+    benchAnchor::runInterleaved(state, "qt", kFormInputs, 1, false, ours, plainForm);
+    benchAnchor::setTarget(state, "qt", 1.3);
     std::printf("build: form / Qt alone = %.2f\n", state.counters["x_qt"].value);
 }
 
