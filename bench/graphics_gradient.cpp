@@ -4,6 +4,7 @@
 // fills print their ratio to QPainter filling the same rectangle with its
 // own gradient of the same colours.
 #include "bench/benchAnchor.h"
+#include "bench/benchPicture.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modColorGraphics.h"
 #include "platform/gdi/gdiSurface.h"
@@ -11,8 +12,11 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -73,6 +77,7 @@ static void BM_CardGradient(benchmark::State& state)
             QPainter p(&plain);
             p.fillRect(plain.rect(), brush);
         });
+    benchAnchor::setTarget(state, "qpainter", 1.3);
     state.SetItemsProcessed(state.iterations() * img.width() * img.height());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -81,25 +86,93 @@ BENCHMARK(BM_CardGradient)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
+namespace {
+
+// The card frame's shapes: position, pen, brush and kind of shape i, in
+// pixels, for frame k (each frame's shapes lie elsewhere).
+struct Shape {
+    int x, y, penWidth;
+    gdi::ColorRef pen, fill;
+    bool hatched, ellipse;
+    int hatch;
+};
+
+Shape shapeOf(const QImage& img, int i, int k)
+{
+    return {(i * 37 + k * 11) % (img.width() - 60), (i * 53 + k * 7) % (img.height() - 40), 1 + i % 4,
+            static_cast<gdi::ColorRef>(i * 0x020304), static_cast<gdi::ColorRef>(0xFFFFFF - i * 0x010203), i % 3 == 0,
+            i % 2 == 1, i % 6};
+}
+
+QColor colourOfRef(gdi::ColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+void frameOurs(clsDrawTarget& target, const QImage& img, int k)
+{
+    gdi::Surface* dc = target.hdc();
+    modColorGraphics::drawGradient(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0xFFFFFF, 0x804000, 1);
+    for (int i = 0; i < 100; ++i) {
+        const Shape s = shapeOf(img, i, k);
+        dc->selectPen({gdi::psSolid, s.penWidth, s.pen, gdi::capRound});
+        dc->selectBrush({s.hatched ? gdi::Brush::Hatched : gdi::Brush::Solid, s.fill, s.hatch});
+        if (s.ellipse)
+            dc->ellipse(s.x, s.y, s.x + 60, s.y + 40);
+        else
+            dc->roundRect(s.x, s.y, s.x + 60, s.y + 40, 12, 12);
+    }
+}
+
+// The same frame by QPainter alone: its top-to-bottom gradient of the same
+// colours, each shape filled within its edges and outlined half a pixel in,
+// a hatched fill's lines alone over what lies below.
+void framePlain(QImage& img, int k)
+{
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, img.height());
+    g.setColorAt(0, colourOfRef(0xFFFFFF));
+    g.setColorAt(1, colourOfRef(0x804000));
+    p.fillRect(img.rect(), g);
+    static const Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                             Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    for (int i = 0; i < 100; ++i) {
+        const Shape s = shapeOf(img, i, k);
+        const QRectF edges(s.x, s.y, 60, 40), outline(s.x + 0.5, s.y + 0.5, 59, 39);
+        QPainterPath fill, line;
+        if (s.ellipse) {
+            fill.addEllipse(edges);
+            line.addEllipse(outline);
+        } else {
+            fill.addRoundedRect(edges, 6, 6);
+            line.addRoundedRect(outline, 6, 6);
+        }
+        p.fillPath(fill, QBrush(colourOfRef(s.fill), s.hatched ? hatches[s.hatch] : Qt::SolidPattern));
+        p.strokePath(line, QPen(colourOfRef(s.pen), s.penWidth, Qt::SolidLine, Qt::RoundCap));
+    }
+}
+
+} // namespace
+
+// A card frame: a gradient background and 100 outlined shapes, filled solid
+// or hatched, through the drawing surface, 16 frames each with its shapes
+// elsewhere; against QPainter drawing the same frame on a card like it.
+// Both must come out alike, or the benchmark fails. Target: 1.3x.
 static void BM_CardFrameWithShapes(benchmark::State& state)
 {
-    QImage img = cardImage(300);
+    QImage img = cardImage(300), plain = cardImage(300);
     clsDrawTarget target(&img);
-    gdi::Surface* dc = target.hdc();
-    for (auto _ : state) {
-        modColorGraphics::drawGradient(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0xFFFFFF, 0x804000, 1);
-        for (int i = 0; i < 100; ++i) {
-            const int x = (i * 37) % (img.width() - 60);
-            const int y = (i * 53) % (img.height() - 40);
-            dc->selectPen({gdi::psSolid, 1 + i % 4, static_cast<gdi::ColorRef>(i * 0x020304), gdi::capRound});
-            dc->selectBrush({i % 3 == 0 ? gdi::Brush::Hatched : gdi::Brush::Solid,
-                             static_cast<gdi::ColorRef>(0xFFFFFF - i * 0x010203), i % 6});
-            if (i % 2)
-                dc->ellipse(x, y, x + 60, y + 40);
-            else
-                dc->roundRect(x, y, x + 60, y + 40, 12, 12);
-        }
+    frameOurs(target, img, 0);
+    framePlain(plain, 0);
+    const double difference = benchPicture::meanDifference(img, plain);
+    state.counters["mean_difference"] = difference;
+    if (qEnvironmentVariableIsSet("QUILLORY_BENCH_PICTURES")) {
+        img.save(qEnvironmentVariable("QUILLORY_BENCH_PICTURES") + QStringLiteral("/frame_ours.png"));
+        plain.save(qEnvironmentVariable("QUILLORY_BENCH_PICTURES") + QStringLiteral("/frame_anchor.png"));
     }
+    if (!benchAnchor::sameOutput(state, difference >= 0 && difference < 1.0, "the frame and QPainter's frame differ"))
+        return;
+    benchAnchor::runInterleaved(
+        state, "qpainter", 16, 1, false, [&](size_t i) { frameOurs(target, img, int(i)); },
+        [&](size_t i) { framePlain(plain, int(i)); });
+    benchAnchor::setTarget(state, "qpainter", 1.3);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_CardFrameWithShapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardFrameWithShapes)->Unit(benchmark::kMillisecond)->UseManualTime();
