@@ -231,6 +231,7 @@ void loadStrings(int32_t languageCode, const QStringList& keys, const QStringLis
     }
     s.code = languageCode;
     QLocale::setDefault(getLocaleForCode(languageCode));
+    clsQtTextsTranslator::installOnce();
 }
 
 int32_t languageCode() { return strings().code; }

@@ -28,6 +28,10 @@
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/logs/frmAdminLogView.h"
+#include "windows/logs/jAdminLogDefinitionList.h"
+#include "windows/logs/clsLogReportModel.h"
+#include "windows/logs/jLogView.h"
+#include "visitor/logs/modLogDefinitions.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
 #include "shell/help/frmAbout.h"
 #include "testsupport/fakeTextsServices.h"
@@ -94,6 +98,8 @@
 #include "windows/report/frmReportPrint.h"
 #include "windows/operator/frmHistory.h"
 #include "windows/operator/frmOperator.h"
+#include "windows/operator/jAdminResCardSourceCombo.h"
+#include "windows/operator/clsOperatorCardSource.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -231,7 +237,9 @@
 #include "texts/modTextsHost.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QDialog>
+#include <QImage>
 #include <QMainWindow>
 #include <QFile>
 #include <QFont>
@@ -251,6 +259,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QDockWidget>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QScreen>
@@ -273,6 +282,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QListView>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBoundaryFinder>
@@ -413,6 +423,13 @@ private:
                    t && dynamic_cast<const clsEquipmentListModel*>(t->model()) && !t->horizontalHeader()->isHidden()) {
             // The equipment list's headings come from its model (the record
             // lists' headings are the database's field names).
+            for (int i = 0; i < t->model()->columnCount(); ++i)
+                add(at + QStringLiteral(" heading ") + QString::number(i),
+                    t->model()->headerData(i, Qt::Horizontal).toString());
+        } else if (auto* t = qobject_cast<QTreeView*>(w);
+                   t && qobject_cast<const QFileSystemModel*>(t->model()) && !t->isHeaderHidden()) {
+            // The file dialog's headings are Qt's own texts, shown in the
+            // windows' language too.
             for (int i = 0; i < t->model()->columnCount(); ++i)
                 add(at + QStringLiteral(" heading ") + QString::number(i),
                     t->model()->headerData(i, Qt::Horizontal).toString());
@@ -650,6 +667,8 @@ public:
                 continue;
             }
             years(w);
+            if (auto* v = qobject_cast<QAbstractItemView*>(w))
+                cells(v);
             if (auto* l = qobject_cast<QLabel*>(w)) {
                 label(l);
                 if (!l->pixmap().isNull())
@@ -829,6 +848,48 @@ private:
         }
     }
 
+    // Each shown cell of a list's first rows must show its whole text: on
+    // its line, or on the lines it wraps onto within the row's height (a
+    // wrapped text taller than its row loses its last lines unmarked).
+    void cells(const QAbstractItemView* v)
+    {
+        const QAbstractItemModel* m = v->model();
+        if (!m)
+            return;
+        bool wraps = false;
+        if (auto* t = qobject_cast<const QTableView*>(v))
+            wraps = t->wordWrap();
+        else if (auto* l = qobject_cast<const QListView*>(v))
+            wraps = l->wordWrap();
+        const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+        const QRect viewport = v->viewport()->rect();
+        for (int r = 0; r < std::min(m->rowCount(v->rootIndex()), 50); ++r)
+            for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
+                const QModelIndex index = m->index(r, c, v->rootIndex());
+                const QRect rect = v->visualRect(index);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty() || !rect.isValid() || !viewport.contains(rect))
+                    continue;
+                const QVariant font = index.data(Qt::FontRole);
+                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : v->font());
+                int room = rect.width() - 2 * margin;
+                if (!index.data(Qt::DecorationRole).isNull())
+                    room -= v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v) + 2 * margin;
+                if (metrics.horizontalAdvance(text) <= room)
+                    continue;
+                const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text);
+                if (wraps && wrapped.width() <= room && wrapped.height() <= rect.height())
+                    continue;
+                const QString list = v->objectName().isEmpty() ? QStringLiteral("list") : v->objectName();
+                faults << m_window + QStringLiteral(" ") + list + QStringLiteral(" row %1 cell \"").arg(r + 1) + text +
+                        QStringLiteral("\" is cut off: needs %1x%2, has %3x%4")
+                            .arg(wraps ? wrapped.width() : metrics.horizontalAdvance(text))
+                            .arg(wraps ? wrapped.height() : metrics.height())
+                            .arg(room)
+                            .arg(rect.height());
+            }
+    }
+
     QSet<const QAction*> m_seenActions;
 
     // A date shown short keeps its year's four digits: "11/2/61" reads as
@@ -994,6 +1055,8 @@ public:
         Keys controls;
         // The control each key of a button or label must reach when pressed.
         QMap<QString, std::pair<QObject*, QString>> reaches;
+        // The menus of the window's menu bar, each opened by its key.
+        std::vector<std::pair<QMenuBar*, QAction*>> titles;
         const auto reach = [&](QObject* control, const QString& text) {
             const QKeySequence key = QKeySequence::mnemonic(text);
             if (!key.isEmpty() && !isDnt(control))
@@ -1031,12 +1094,18 @@ public:
                 // Alt and a menu's key opens the menu: no control of the
                 // page can take that key as well.
                 for (QAction* a : m->actions())
-                    if (a->isVisible() && !a->isSeparator())
+                    if (a->isVisible() && !a->isSeparator()) {
                         controls.add(a, 0, a->text());
+                        if (a->menu() && a->isEnabled() && !isDnt(a) && !QKeySequence::mnemonic(a->text()).isEmpty())
+                            titles.push_back({m, a});
+                    }
             }
         }
         report(QString(), controls);
+        if (qEnvironmentVariableIsSet("WALK_KEYS_TMP"))
+            qWarning().noquote() << "KEYS" << m_window << QStringList(controls.byKey.keys()).join(QLatin1Char(' '));
         press(form, controls, reaches);
+        open(form, controls, titles);
     }
 
 private:
@@ -1058,18 +1127,64 @@ private:
         }
     };
 
-    // Catches the shortcut event a key sends, so that nothing runs.
+    // Catches the shortcut event a key sends, so that nothing runs; a menu
+    // bar may take it to open its menu when opens says so.
     class Catcher : public QObject {
     public:
         QObject* reached = nullptr;
+        bool opens = false;
         bool eventFilter(QObject* o, QEvent* e) override
         {
             if (e->type() != QEvent::Shortcut)
                 return false;
             reached = o;
-            return true;
+            return !(opens && qobject_cast<QMenuBar*>(o));
         }
     };
+
+    // Each menu of the menu bar whose key nothing else of the page offers,
+    // its key pressed with Alt, must open (and no other control take the
+    // key); Escape closes it and leaves the menu bar as a user does.
+    void open(QWidget* form, const Keys& controls, const std::vector<std::pair<QMenuBar*, QAction*>>& titles)
+    {
+        if (titles.empty() || !form->isWindow())
+            return;
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form))
+            return;
+        Catcher catcher;
+        catcher.opens = true;
+        qApp->installEventFilter(&catcher);
+        for (const auto& [bar, title] : titles) {
+            const QString name = QKeySequence::mnemonic(title->text()).toString(QKeySequence::PortableText);
+            if (controls.byKey.value(name).size() != 1)
+                continue;
+            const QKeySequence key = QKeySequence::fromString(name, QKeySequence::PortableText);
+            catcher.reached = nullptr;
+            QTest::keyClick(form, key[0].key(), key[0].keyboardModifiers());
+            QMenu* menu = title->menu();
+            const bool opened = menu->isVisible();
+            if (opened)
+                QTest::keyClick(menu, Qt::Key_Escape);
+            if (bar->hasFocus())
+                QTest::keyClick(bar, Qt::Key_Escape);
+            // The window is active again once its menu has closed.
+            form->activateWindow();
+            const bool active = QTest::qWaitFor([form] { return QApplication::activeWindow() == form; }, 1000);
+            if (!opened)
+                clashes << m_window + QStringLiteral(": ") + name + QStringLiteral(" does not open the menu \"") +
+                        title->text() + QStringLiteral("\"") +
+                        (catcher.reached && catcher.reached != bar
+                             ? QStringLiteral(" but reaches ") + catcher.reached->objectName() + QLatin1Char(' ') +
+                                 QString::fromLatin1(catcher.reached->metaObject()->className())
+                             : QString());
+            if (!active) {
+                clashes << m_window + QStringLiteral(": the window is not active again after its menu closed");
+                break;
+            }
+        }
+        qApp->removeEventFilter(&catcher);
+    }
 
     // Each key only one enabled button or label of the page offers, pressed
     // with Alt, must reach that control (and not a control of another
@@ -1388,9 +1503,16 @@ protected:
             }
             QApplication::processEvents();
             // A dialog the program opened by itself (the first run's welcome)
-            // is closed, as its user closes it.
+            // is closed, as its user closes it; the windows the state's
+            // window stands over stay.
+            const auto owns = [w](const QWidget* top) {
+                for (const QWidget* up = w; up; up = up->parentWidget())
+                    if (up == top)
+                        return true;
+                return false;
+            };
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (top != w && top->isVisible() && !qobject_cast<QMenu*>(top))
+                if (!owns(top) && top->isVisible() && !qobject_cast<QMenu*>(top))
                     top->close();
             QApplication::processEvents();
             const QString window = program + QLatin1Char(' ') + state;
@@ -1544,6 +1666,15 @@ QWidget* recordSelector()
     w->initializeRecordSelector(peopleTable(), true, true);
     w->resize(600, 300);
     return w;
+}
+
+// Database Source on one kind of source, as the user picks it in its
+// Database Type box.
+QWidget* dbSourceOfKind(int32_t kind)
+{
+    auto* f = new frmDBSource;
+    f->dOZSession1->selectDBType(kind);
+    return f;
 }
 
 QWidget* localSettingsPage(int category)
@@ -2188,6 +2319,18 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmDBSource", [] { return new frmDBSource; }},
+        // Each kind of source shows boxes of its own above Source Table and
+        // Schema: a file's location and format, a data source's name, a
+        // connection string.
+        {"frmDBSource Access", [] { return dbSourceOfKind(1); }},
+        {"frmDBSource Excel", [] { return dbSourceOfKind(2); }},
+        {"frmDBSource text file", [] { return dbSourceOfKind(3); }},
+        {"frmDBSource dBase", [] { return dbSourceOfKind(4); }},
+        {"frmDBSource FoxPro", [] { return dbSourceOfKind(5); }},
+        {"frmDBSource file data source", [] { return dbSourceOfKind(7); }},
+        {"frmDBSource data source name", [] { return dbSourceOfKind(8); }},
+        {"frmDBSource data link file", [] { return dbSourceOfKind(9); }},
+        {"frmDBSource connection string", [] { return dbSourceOfKind(10); }},
         {"frmZDOAuthentication", [] { return new frmZDOAuthentication; }},
         {"frmDBSetup", [] { return new frmDBSetup; }},
         // Over a table with records: the editor, its list and its buttons
@@ -2509,6 +2652,238 @@ TEST_F(WindowLanguages, NoTwoControlsOfOnePageShareAnAccessKeyInAnyLanguage)
     EXPECT_TRUE(clashes.isEmpty()) << "Access keys shared:\n" << clashes.join('\n').toStdString();
 }
 
+// A small photo as an SQL literal, for a picture column of the desk's
+// cardholders.
+QString photoLiteral()
+{
+    QImage face(60, 80, QImage::Format_RGB32);
+    face.fill(QColor(40, 110, 150));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    face.save(&buffer, "PNG");
+    return QStringLiteral("X'") + QString::fromLatin1(bytes.toHex()) + QLatin1Char('\'');
+}
+
+// The desk's other tabs as a user reaches them after the check-in page:
+// the Records tab over the group's visitors in each of its views and with a
+// record being added, each log of the Logs tab displayed, the Equipment
+// In/Out tab's three pages lending an item to the visitor carrying card 7,
+// the Equipment tab listing the item lent and each log of the Equipment
+// Logs tab, the loan in it.
+std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalvern* w)
+{
+    std::vector<std::pair<QString, std::function<QWidget*()>>> states;
+    const auto rowsListed = [w]() -> QWidget* {
+        // The server answers again: its line goes.
+        w->showConnectionState();
+        w->selectTab(frmHalvern::PersonRecords);
+        w->mnuViewSpreadsheet->trigger();
+        const QAbstractItemModel* rows = w->edtRecords->jRecordList1->model();
+        return w->getSelectedTab() == frmHalvern::PersonRecords && w->edtRecords->getRecordViewMode() == 1 && rows &&
+                rows->rowCount() >= 2
+            ? w
+            : nullptr;
+    };
+    const auto singleRecord = [w]() -> QWidget* {
+        w->mnuViewSingleRecord->trigger();
+        return w->edtRecords->getRecordViewMode() == 0 ? w : nullptr;
+    };
+    const auto adding = [w]() -> QWidget* {
+        w->mnuRecordsAdd->trigger();
+        return w->edtRecords->getRecordAction() == jDBEditor::ActionAdd ? w : nullptr;
+    };
+    states.push_back({QStringLiteral("records list"), rowsListed});
+    states.push_back({QStringLiteral("record form"), singleRecord});
+    states.push_back({QStringLiteral("record added"), adding});
+    // A log tab before the company has a log, then with a log of every
+    // entry whose date, location and group the viewer may change, shown.
+    const auto logs = [w, &states](int32_t tab, jLogView* frmHalvern::*view, const QString& name) {
+        const int32_t type = tab == frmHalvern::PersonLogs ? 0 : 1;
+        const auto reach = [w, tab, view](int listed) -> jLogView* {
+            if (w->edtRecords->getRecordAction() != jDBEditor::ActionView)
+                w->edtRecords->executeCancel();
+            w->selectTab(tab);
+            jLogView* shown = w->*view;
+            return w->getSelectedTab() == tab && shown && shown->jAdminLogDefinitionList1->lsvLogs->count() == listed
+                ? shown
+                : nullptr;
+        };
+        states.push_back({name + QStringLiteral(" without a log"), [reach, w, type]() -> QWidget* {
+                              return modLogDefinitions::definitions(type).isEmpty() && reach(0) ? w : nullptr;
+                          }});
+        states.push_back({name + QStringLiteral(" shown"), [reach, w, type]() -> QWidget* {
+                              clsAdminLogDefinition everything;
+                              everything.setName(QStringLiteral("Everything"));
+                              everything.getDateChoice().setDateOption(clsAdminLogChoiceDate::All);
+                              everything.getDateChoice().setAllowOverride(true);
+                              everything.getLocationChoice().setAllowOverride(true);
+                              everything.getCardSourceChoice().setAllowOverride(true);
+                              everything.getFlagChoice().setLogType(type);
+                              QString error;
+                              if (!modLogDefinitions::addLogDefinition(type, everything, &error))
+                                  return nullptr;
+                              // The tab lists the new log when it shows again.
+                              w->selectTab(frmHalvern::PersonInOut);
+                              jLogView* shown = reach(1);
+                              if (!shown)
+                                  return nullptr;
+                              QTest::mouseClick(shown->cmdDisplayLog, Qt::LeftButton);
+                              return shown->reportModel()->rowCount() > 0 ? w : nullptr;
+                          }});
+    };
+    logs(frmHalvern::PersonLogs, &frmHalvern::jLogViewPerson, QStringLiteral("Logs"));
+    const auto lending = [w]() -> QWidget* {
+        const auto resources = modVisitorStores::resources();
+        if (!resources)
+            return nullptr;
+        if (!resources->getEquipmentFromAssetID(QStringLiteral("L3"))) {
+            clsAdminResEquipment laptop;
+            laptop.assetID = QStringLiteral("L3");
+            laptop.name = QStringLiteral("Laptop 3");
+            laptop.isInternal = true;
+            laptop.allowCheckOut = true;
+            laptop.loanPeriod = 2;
+            if (!resources->addEquipment(laptop))
+                return nullptr;
+        }
+        // The company's report fields named by the walk: a carrier's fields
+        // show under the names the company gave them.
+        if (const auto global = modApp::getPrdGlobal(); global && global->getReportFields()) {
+            global->getReportFields()->clearReportFields();
+            global->getReportFields()->setField(1, QStringLiteral("Visitor"));
+        }
+        w->selectTab(frmHalvern::EquipmentInOut);
+        jEquipmentTrackList* list = w->jEquipmentTracker1 ? w->jEquipmentTracker1->jEquipmentTrackList1 : nullptr;
+        if (!list)
+            return nullptr;
+        QTest::keyClicks(list->txtAssetID, QStringLiteral("L3"));
+        QTest::keyClick(list->txtAssetID, Qt::Key_Return);
+        return list->getNumberOfEntries() == 1 ? w : nullptr;
+    };
+    const auto carrier = [w]() -> QWidget* {
+        QTest::mouseClick(w->jEquipmentTracker1->cmdNext, Qt::LeftButton);
+        return w->jEquipmentTracker1->getPage() == jEquipmentTracker::CarrierPage ? w : nullptr;
+    };
+    const auto summary = [w]() -> QWidget* {
+        jEquipmentTracker* tracker = w->jEquipmentTracker1;
+        QTest::keyClicks(tracker->txtKeyFieldValueScan, QStringLiteral("7"));
+        QTest::keyClick(tracker->txtKeyFieldValueScan, Qt::Key_Return);
+        return tracker->getPage() == jEquipmentTracker::SummaryPage ? w : nullptr;
+    };
+    const auto equipment = [w]() -> QWidget* {
+        QTest::mouseClick(w->jEquipmentTracker1->cmdCheckOut, Qt::LeftButton);
+        if (w->jEquipmentTracker1->getPage() != jEquipmentTracker::EntryPage)
+            return nullptr;
+        w->selectTab(frmHalvern::EquipmentRecords);
+        return w->getSelectedTab() == frmHalvern::EquipmentRecords &&
+                w->jEquipmentManager1->equipmentList()->rowCount() >= 1
+            ? w
+            : nullptr;
+    };
+    states.push_back({QStringLiteral("equipment in and out"), lending});
+    states.push_back({QStringLiteral("equipment carrier"), carrier});
+    states.push_back({QStringLiteral("equipment summary"), summary});
+    states.push_back({QStringLiteral("equipment records"), equipment});
+    logs(frmHalvern::EquipmentLogs, &frmHalvern::jLogViewEquipment, QStringLiteral("Equipment Logs"));
+    if (qEnvironmentVariableIsSet("H85_KEYS"))  // H85TMP
+        for (auto& st : states) {  // H85TMP
+            auto f = st.second;  // H85TMP
+            const QString n = st.first;  // H85TMP
+            st.second = [f, n]() -> QWidget* {  // H85TMP
+                QWidget* r = f();  // H85TMP
+                if (!r) return r;  // H85TMP
+                QApplication::processEvents();  // H85TMP
+                QStringList t;  // H85TMP
+                for (QWidget* c : r->findChildren<QWidget*>()) {  // H85TMP
+                    if (!c->isVisibleTo(r) || insideClosed(c, r)) continue;  // H85TMP
+                    QString x;  // H85TMP
+                    if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy()) x = l->text();  // H85TMP
+                    else if (auto* b = qobject_cast<QAbstractButton*>(c)) x = b->text();  // H85TMP
+                    else if (auto* g = qobject_cast<QGroupBox*>(c)) x = g->title();  // H85TMP
+                    else if (auto* m = qobject_cast<QMenuBar*>(c))  // H85TMP
+                        for (QAction* a : m->actions()) if (a->isVisible()) t << QStringLiteral("M:") + a->text();  // H85TMP
+                    if (!QKeySequence::mnemonic(x).isEmpty()) t << x;  // H85TMP
+                }  // H85TMP
+                qWarning().noquote() << "H85" << n << "|" << t.join(QStringLiteral(" | "));  // H85TMP
+                return r;  // H85TMP
+            };  // H85TMP
+        }  // H85TMP
+    return states;
+}
+
+// The operator window of the ID-card program as a user reaches it: the
+// group's cardholders listed (a picture column among theirs), one record
+// shown, a record being added, and the History of a record changed. The
+// History window is made as Tools > History makes it, and shown beside the
+// window instead of waiting in front of it.
+std::vector<std::pair<QString, std::function<QWidget*()>>> operatorStates(frmOperator* w)
+{
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    const auto listed = [w, editor]() -> QWidget* {
+        w->mnuSpreadsheetView->trigger();
+        const QAbstractItemModel* rows = editor->jRecordList1->model();
+        return editor->getRecordViewMode() == 1 && rows && rows->rowCount() >= 2 ? w : nullptr;
+    };
+    const auto single = [w, editor]() -> QWidget* {
+        w->mnuSingleRecordView->trigger();
+        return editor->getRecordViewMode() == 0 ? w : nullptr;
+    };
+    const auto adding = [w, editor]() -> QWidget* {
+        w->mnuAdd->trigger();
+        return editor->getRecordAction() == jDBEditor::ActionAdd ? w : nullptr;
+    };
+    const auto history = [w, editor]() -> QWidget* {
+        w->mnuCancel->trigger();
+        w->mnuModify->trigger();
+        QLineEdit* last = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Last"));
+        if (!last)
+            return nullptr;
+        last->selectAll();
+        QTest::keyClicks(last, QStringLiteral("Okafor"));
+        w->mnuSave->trigger();
+        const int32_t group = w->jAdminResCardSourceCombo1->getSelectedID();
+        if (editor->getRecordAction() != jDBEditor::ActionView || group <= 0)
+            return nullptr;
+        auto* h = new frmHistory(w);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->initializeDialog(w->getLocationID(), group, clsHistoryQuery::ofRecord(group, w->currentCardholderID()));
+        h->show();
+        return h->rowCount() >= 1 ? h : nullptr;
+    };
+    // Database Setup over the group's badge design as the designer opens
+    // it, with the logged-in user's rights (New, Edit, Delete, Print beside
+    // Find), in each of its views.
+    const auto setup = std::make_shared<QPointer<frmDBSetup>>();
+    const auto databaseSetup = [w, setup]() -> QWidget* {
+        const OperatorCardSourcePtr staff = w->getSelectedCardSource();
+        if (!staff || !staff->getDocument())
+            return nullptr;
+        auto* f = new frmDBSetup(w);
+        *setup = f;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->initializeEditor(staff->getDocument(), true, true, true, false);
+        // Its title names the table as the code composes it.
+        modL10::setDoNotTranslate(f);
+        f->show();
+        return f->jDBEditor1->isVisible() ? f : nullptr;
+    };
+    const auto otherView = [setup]() -> QWidget* {
+        frmDBSetup* f = setup->data();
+        if (!f)
+            return nullptr;
+        const int32_t was = f->jDBEditor1->getRecordViewMode();
+        (was == 0 ? f->mnuSpreadsheetView : f->mnuSingleRecordView)->trigger();
+        return f->jDBEditor1->getRecordViewMode() != was ? f : nullptr;
+    };
+    return {{QStringLiteral("operator list"), listed},
+            {QStringLiteral("operator record"), single},
+            {QStringLiteral("operator adding"), adding},
+            {QStringLiteral("operator history"), history},
+            {QStringLiteral("database setup"), databaseSetup},
+            {QStringLiteral("database setup other view"), otherView}};
+}
+
 // The visitor desk as a user runs it, in the states its check-in page
 // reaches only so: a visitor inside (Check Out offered), an alert and the
 // notice of its cancelling in the messenger, the help for a visitor without
@@ -2523,8 +2898,9 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
     for (int32_t language = 0; language <= 4; ++language) {
         walkStates(QStringLiteral("Halvern"), language, modMainHalvern::registerProgram, [&]() -> States {
             frmHalvern* w = startLobbyDesk(
-                {QStringLiteral("CREATE TABLE IF NOT EXISTS Visitors (CardID TEXT PRIMARY KEY, Visitor TEXT)"),
-                 QStringLiteral("INSERT OR IGNORE INTO Visitors VALUES ('7', 'Ada'), ('8', 'Bob')")},
+                {QStringLiteral("CREATE TABLE IF NOT EXISTS Visitors (CardID TEXT PRIMARY KEY, Visitor TEXT, Photo BLOB)"),
+                 QStringLiteral("INSERT OR IGNORE INTO Visitors VALUES ('7', 'Ada', %1), ('8', 'Bob', %1)")
+                     .arg(photoLiteral())},
                 true);
             if (!w)
                 return {};
@@ -2546,7 +2922,7 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
                 escort.message = QStringLiteral("Escort");
                 escort.showOnAction = 4;
                 clsAdminResScope scope;
-                scope.cardSourceID = 3;
+                scope.setCardSourceID(3);
                 const auto resources = modVisitorStores::resources();
                 if (!resources || !resources->addAlert(escort, {scope}))
                     return nullptr;
@@ -2579,15 +2955,51 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
                 line->show();
                 return w;
             };
-            return {{QStringLiteral("visitor inside"), inside},
-                    {QStringLiteral("alert"), alert},
-                    {QStringLiteral("notice"), notice},
-                    {QStringLiteral("card help"), cardHelp},
-                    {QStringLiteral("server lost"), outage}};
+            States states = {{QStringLiteral("visitor inside"), inside},
+                             {QStringLiteral("alert"), alert},
+                             {QStringLiteral("notice"), notice},
+                             {QStringLiteral("card help"), cardHelp},
+                             {QStringLiteral("server lost"), outage}};
+            for (const auto& state : deskTabStates(w))
+                states.push_back(state);
+            return states;
+        }, seen, faults, clashes);
+        walkStates(QStringLiteral("Tessary"), language, modMainTessarySuite::registerProgram, [&]() -> States {
+            modMainTessarySuite::setCommandLine({QStringLiteral("/operator")});
+            modMainCommon::ShellServices services;
+            services.showSplashScreen = [] {};
+            modMainCommon::setShellServices(std::move(services));
+            modMainTessarySuite::registerProgram();
+            if (!modMainCommon::Main())
+                return {};
+            auto* w = qobject_cast<frmOperator*>(modMainCommon::mainWindow());
+            const auto resources = modVisitorStores::resources();
+            if (!w || !resources)
+                return {};
+            const QString staff = modFilePathsCommon::getAppDataFolder() + QStringLiteral("/staff.db");
+            QStringList rows;
+            for (int id = 1; id <= 20; ++id)
+                rows << QStringLiteral("(%1, 'C%2', 'Ann', 'Lee%1', X'89504E47')").arg(id).arg(1000 + id);
+            runSql(staff, {QStringLiteral("CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, CardID TEXT, First TEXT, "
+                                          "Last TEXT, Photo BLOB)"),
+                           QStringLiteral("INSERT INTO Cardholders VALUES ") + rows.join(QLatin1Char(','))});
+            int32_t location = 0;
+            int32_t group = 0;
+            if (!resources->addLocation(QStringLiteral("Front Desk"), QString(), location) ||
+                !modApp::getRegistryDB()->getDBIApp()->writeLocationID(location) ||
+                !resources->addCardSource(QStringLiteral("Staff"),
+                                          clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), {}, {})
+                                              .toUtf8(),
+                                          badgeDocument(staff, QStringLiteral("Cardholders")), {-1}, group))
+                return {};
+            w->reloadForm();
+            w->show();
+            return operatorStates(w);
         }, seen, faults, clashes);
     }
     TextFaults texts;
-    texts.data = {QStringLiteral("Halvern"), QStringLiteral("Lobby"), QStringLiteral("Visitors")};
+    texts.data = {QStringLiteral("Halvern"), QStringLiteral("Lobby"), QStringLiteral("Visitors"),
+                  QStringLiteral("Laptop 3"), QStringLiteral("Everything")};
     QStringList english;
     for (auto s = seen.cbegin(); s != seen.cend(); ++s)
         for (int32_t language = 1; language <= 4; ++language) {
