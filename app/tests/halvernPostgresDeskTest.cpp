@@ -6,6 +6,7 @@
 // copies the company into an SQLite company file.
 #include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/halvernCardholderColumns.h"
 
 #include "windows/equipment/jEquipmentTracker.h"
 #include "windows/desk/jHVMessenger.h"
@@ -412,6 +413,52 @@ TEST_F(PostgresDesk, ACheckInWhoseCommitWentUnansweredIsReadAgainFromTheLog)
     scan(w, QStringLiteral("7"));
     EXPECT_TRUE(w->cmdCheckOut->isDefault()) << "the visitor is in";
     closeSharedCompany();
+}
+
+// A cardholder group's columns as the desk shows them when the company is
+// on the server: the carrier's report fields on the equipment summary and
+// in the server's log, and the Records tab under the group's stored layout.
+class PostgresCardholderColumns : public CardholderColumns<PostgresDesk> {
+protected:
+    void TearDown() override
+    {
+        closeSharedCompany();
+        CardholderColumns<PostgresDesk>::TearDown();
+    }
+
+    // The desk on a fresh shared company database; w stays null when it did
+    // not open, and the test is skipped when no server can start.
+    void openCompany(frmHalvern*& w)
+    {
+        QString why;
+        if (!m_server.start(&why))
+            GTEST_SKIP() << why.toStdString();
+        QString serverFile;
+        w = openSharedCompany(m_server, m_session, serverFile);
+        ASSERT_TRUE(w);
+    }
+
+    QStringList rows(const QString& sql) { return lines(*m_session, sql); }
+
+private:
+    TempPostgres m_server;
+    std::shared_ptr<clsDBSession> m_session;
+};
+
+TEST_F(PostgresCardholderColumns, TheCarriersReportFieldsShowWholeOnTheSummaryAndGoIntoTheLog)
+{
+    frmHalvern* w = nullptr;
+    openCompany(w);
+    if (w)
+        carrierSummaryShowsTheReportFields(w, [this](const QString& sql) { return rows(sql); });
+}
+
+TEST_F(PostgresCardholderColumns, TheGridShowsTheColumnsTheRecordFormShowsAsTheStoredLayoutSays)
+{
+    frmHalvern* w = nullptr;
+    openCompany(w);
+    if (w)
+        gridAndFormShowTheLayoutsColumns(w);
 }
 
 } // namespace

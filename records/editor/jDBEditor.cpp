@@ -270,10 +270,11 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
     }
     buildForm();
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
-    // Without a record view of its own the list still shows the columns'
-    // captions and display formats as the form does.
+    // Without a record view of its own the list still shows the columns
+    // the form shows, in the form's order, with their captions and display
+    // formats: those of the layout the host gives.
     if (!m_view)
-        listModel()->showColumnsAs(m_layoutView);
+        applyRecordView();
     refreshUI();
     return true;
 }
@@ -854,7 +855,10 @@ QString jDBEditor::columnOfSection(int section) const
 
 void jDBEditor::applyRecordView()
 {
-    if (!m_view || !m_table)
+    // The editor's own record view, else the layout of the form its host
+    // gives: the grid shows the columns the form shows, in its order.
+    const clsZDORecordView* view = m_view ? m_view : m_layoutView;
+    if (!view || !m_table)
         return;
     m_applyingView = true;
     QHeaderView* header = jRecordList1->horizontalHeader();
@@ -863,13 +867,14 @@ void jDBEditor::applyRecordView()
     // without an entry after them.
     std::vector<std::pair<int32_t, int>> order;
     for (int i = 0; i < columns.size(); ++i) {
-        const auto attributes = m_view->getColumnAttributes(columns[i]);
-        const int32_t position = attributes ? m_view->getColumnAttributePosition(attributes->getColumnName()) : 0;
+        const auto attributes = view->getColumnAttributes(columns[i]);
+        const int32_t position = attributes ? view->getColumnAttributePosition(attributes->getColumnName()) : 0;
         const int section = i + clsRecordPageModel::kFirstDataColumn;
         order.push_back({position > 0 ? position : int32_t(columns.size()) + 1 + i, section});
+        // A column the view does not describe shows, as on the form.
+        header->setSectionHidden(section, attributes && !attributes->getIsVisible());
         if (!attributes)
             continue;
-        header->setSectionHidden(section, !attributes->getIsVisible());
         if (attributes->getFlexGridColumnWidth() >= 300)
             header->resizeSection(section, attributes->getFlexGridColumnWidth() * logicalDpiX() / 1440);
     }
@@ -877,7 +882,7 @@ void jDBEditor::applyRecordView()
     for (size_t v = 0; v < order.size(); ++v)
         header->moveSection(header->visualIndex(order[v].second), int(v) + clsRecordPageModel::kFirstDataColumn);
     if (auto* model = listModel())
-        model->showColumnsAs(m_view);
+        model->showColumnsAs(view);
     m_applyingView = false;
 }
 

@@ -80,7 +80,12 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
         modL10::setDoNotTranslate(lblFieldName[static_cast<size_t>(i)]);
         modL10::setDoNotTranslate(lblFieldData[static_cast<size_t>(i)]);
         // However long a value, the page keeps its width: the text is cut.
+        // Its column still keeps room for a value to be read (with no
+        // width of its own the column would be squeezed to nothing beside
+        // the equipment list, and every value would show blank).
         lblFieldData[static_cast<size_t>(i)]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        lblFieldData[static_cast<size_t>(i)]->setMinimumWidth(
+            lblFieldData[static_cast<size_t>(i)]->fontMetrics().averageCharWidth() * 20);
         // Empty or filled, a row keeps its height: the page keeps its size.
         for (QLabel* label : {lblFieldName[static_cast<size_t>(i)], lblFieldData[static_cast<size_t>(i)]})
             label->setMinimumHeight(label->fontMetrics().height());
@@ -112,6 +117,8 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     summary->addWidget(lstEquipment, 1, 2, 6, 1);
     summary->addWidget(lblComments, 7, 2);
     summary->addWidget(txtComments, 8, 2);
+    // Room the page has to spare goes to the values and to the list alike.
+    summary->setColumnStretch(1, 1);
     summary->setColumnStretch(2, 1);
     summaryLayout->addWidget(fraSummary, 1);
     auto* fraCheckInOut = new QVBoxLayout;
