@@ -437,6 +437,18 @@ TEST_P(ReceptionistDayInLanguage, CompanySetupListsEveryCategoryWholeUnderItsNam
         d->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("Visitors"));
         onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
             expectEveryTabInSight(g->tabMain->tabBar());
+            // The Key Fields tab says, in the user's language and whole,
+            // why the group's text columns are not in the 'Is Active' list.
+            g->tabMain->setCurrentIndex(frmCardholderGroup::KeyFieldsTab);
+            QApplication::processEvents();
+            QLabel* note = g->lblActiveFieldNote;
+            const QString english = QStringLiteral("Only Yes/No (Boolean) columns are offered here; text columns are not.");
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_EQ(note->text(), modL10::getLocalizedString(english));
+            if (GetParam().code != 0)
+                EXPECT_NE(note->text(), english) << "left in English";
+            EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "cut at its foot";
+            EXPECT_LE(note->mapTo(g, QPoint(note->width(), 0)).x(), g->width()) << "past the dialog's edge";
             QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
         });
         QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
