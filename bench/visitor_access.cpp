@@ -92,10 +92,10 @@ struct Company {
             rule.neverExpires = rule.allowAccess;
             rule.endDate = QDate(2021, 1, 1);
             clsAdminResScope scope;
-            scope.cardSourceID = 1;
-            scope.locationID = i % 3 == 0 ? 0 : 1;
+            scope.setCardSourceID(1);
+            scope.setLocationID(i % 3 == 0 ? 0 : 1);
             if (i >= 4)
-                scope.cardHolderID = QStringLiteral("C%1").arg(i * 997 % kCardholders);
+                scope.setCardHolderID(QStringLiteral("C%1").arg(i * 997 % kCardholders));
             if (!res->addAccessRule(rule, {scope})) {
                 error = res->lastError();
                 return false;

@@ -221,8 +221,8 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
     banned.name = QStringLiteral("Banned");
     banned.allowAccess = false;
     clsAdminResScope scope;
-    scope.cardSourceID = group.toInt();
-    scope.cardHolderID = QStringLiteral("1001");
+    scope.setCardSourceID(group.toInt());
+    scope.setCardHolderID(QStringLiteral("1001"));
     ASSERT_TRUE(resources->addAccessRule(banned, {scope})) << resources->lastError().toStdString();
     scan(w, QStringLiteral("1001"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
@@ -331,8 +331,8 @@ protected:
         alert.header = header;
         alert.showOnAction = action;
         clsAdminResScope scope;
-        scope.cardSourceID = 3;
-        scope.cardHolderID = cardHolderID;
+        scope.setCardSourceID(3);
+        scope.setCardHolderID(cardHolderID);
         ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
             << modVisitorStores::resources()->lastError().toStdString();
     }
@@ -643,8 +643,8 @@ TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)
     pass.duration = 7;
     pass.durationUnit = QStringLiteral("d");
     clsAdminResScope holder;
-    holder.cardSourceID = 3;
-    holder.cardHolderID = QStringLiteral("7");
+    holder.setCardSourceID(3);
+    holder.setCardHolderID(QStringLiteral("7"));
     ASSERT_TRUE(resources->addAccessRule(pass, {holder})) << resources->lastError().toStdString();
     addCheckInNotice();
     const auto startOption = [&] { return resources->getAccessRuleFromID(pass.id)->startOption; };
@@ -805,8 +805,8 @@ TEST_F(FrontDesk, ANewRecordIsSavedOnlyAfterTheGroupsAlertIsAcknowledged)
         alert.header = QString::fromLatin1(header);
         alert.showOnAction = 0;
         clsAdminResScope scope;
-        scope.cardSourceID = 3;
-        scope.locationID = location;
+        scope.setCardSourceID(3);
+        scope.setLocationID(location);
         ASSERT_TRUE(resources->addAlert(alert, {scope})) << resources->lastError().toStdString();
     }
     const auto grace = [&] {
@@ -1298,7 +1298,7 @@ TEST_F(FrontDesk, AlertsWaitForAcknowledgementWhileScansQueue)
     escort.clearanceRequired = true;
     escort.setClearanceCode(QStringLiteral("4711"));
     clsAdminResScope scope;
-    scope.cardSourceID = 3;
+    scope.setCardSourceID(3);
     ASSERT_TRUE(resources->addAlert(escort, {scope})) << resources->lastError().toStdString();
 
     scan(w, QStringLiteral("7"));
@@ -2274,7 +2274,7 @@ TEST_F(EquipmentDesk, UnacknowledgedAlertsAndAFailedLogWriteMoveNothing)
     alert.header = QStringLiteral("Ask first");
     alert.showOnAction = jEquipmentTracker::kCheckOut;
     clsAdminResScope scope;
-    scope.cardSourceID = 3;
+    scope.setCardSourceID(3);
     ASSERT_TRUE(resources->addAlert(alert, {scope})) << resources->lastError().toStdString();
 
     enterTag(t, QStringLiteral("L-1"));

@@ -329,7 +329,7 @@ TEST_F(HalvernMenus, AnActionWaitingForItsAlertsSwitchesTheNavigationOff)
     const auto resources = modVisitorStores::resources();
     ASSERT_TRUE(resources);
     clsAdminResScope group;
-    group.cardSourceID = 3;
+    group.setCardSourceID(3);
     for (int32_t action : {4, 1}) {
         clsAdminResAlert alert;
         alert.name = QStringLiteral("Notice %1").arg(action);

@@ -305,7 +305,7 @@ TEST_F(PostgresDesk, AGroupTheServerRefusesIsNotHalfStored)
     clsAdminResAccessRule rule;
     rule.name = QStringLiteral("Staff door");
     clsAdminResScope unstored;
-    unstored.cardSourceID = -1;
+    unstored.setCardSourceID(-1);
     ASSERT_TRUE(res->addAccessRule(rule, {unstored})) << res->lastError().toStdString();
     modCardholderGroupStore::GroupChange existing;
     existing.name = QStringLiteral("Visitors");

@@ -405,7 +405,7 @@ protected:
         alert.header = QStringLiteral("Escort required");
         alert.showOnAction = 4;
         clsAdminResScope scope;
-        scope.cardSourceID = group;
+        scope.setCardSourceID(group);
         ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
             << modVisitorStores::resources()->lastError().toStdString();
         scan(w, QStringLiteral("7"));
@@ -550,9 +550,9 @@ protected:
             r.name = QString::fromLatin1(name);
             r.allowAccess = allow;
             clsAdminResScope scope;
-            scope.cardSourceID = guestGroup;
-            scope.locationID = location;
-            scope.cardHolderID = holder ? QString::fromLatin1(holder) : QString();
+            scope.setCardSourceID(guestGroup);
+            scope.setLocationID(location);
+            scope.setCardHolderID(holder ? QString::fromLatin1(holder) : QString());
             EXPECT_TRUE(resources->addAccessRule(r, {scope})) << resources->lastError().toStdString();
             return r.id;
         };
@@ -593,7 +593,7 @@ protected:
         welcome.header = QStringLiteral("Welcome back");
         welcome.showOnAction = 4;
         clsAdminResScope everyone;
-        everyone.cardSourceID = guestGroup;
+        everyone.setCardSourceID(guestGroup);
         ASSERT_TRUE(resources->addAlert(welcome, {everyone})) << resources->lastError().toStdString();
         modDeskOptions::hvLocal()->setEnableAutoAcknowledge(true);
         modDeskOptions::hvLocal()->setAutoAcknowledgeDelay(50);

@@ -641,7 +641,7 @@ TEST_F(OperatorWindow, TheGroupButtonManagesTheCardholderGroups)
     clsAdminResAccessRule rule;
     rule.name = QStringLiteral("Guests by day");
     clsAdminResScope scope;
-    scope.cardSourceID = guests;
+    scope.setCardSourceID(guests);
     ASSERT_TRUE(res->addAccessRule(rule, {scope}));
     w->reloadForm();
     QComboBox* groups = w->jAdminResCardSourceCombo1->cboCardSource;

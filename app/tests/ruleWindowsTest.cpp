@@ -44,6 +44,16 @@
 
 namespace {
 
+// A scope of one cardholder of a group at a location (0: every location).
+clsAdminResScope scopeAt(int32_t location, int32_t group, const QString& holder)
+{
+    clsAdminResScope scope;
+    scope.setLocationID(location);
+    scope.setCardSourceID(group);
+    scope.setCardHolderID(holder);
+    return scope;
+}
+
 class RuleWindows : public HalvernProgram {
 protected:
     // The company with the lobby (where this desk is and every user group
@@ -93,7 +103,7 @@ protected:
         for (const auto& old : res->getGroupSpecificAlerts(group).value_or(QList<AdminResAlertPtr>()))
             ASSERT_TRUE(res->deleteAlert(old->id));
         clsAdminResScope scope;
-        scope.cardSourceID = group;
+        scope.setCardSourceID(group);
         ASSERT_TRUE(res->addAlert(alert, {scope})) << res->lastError().toStdString();
     }
 
@@ -212,8 +222,8 @@ TEST_F(RuleWindows, AnEditKeepsHiddenLocationsAndAFailedScopeRewriteChangesNothi
     clsAdminResAccessRule night;
     night.name = QStringLiteral("Night");
     night.locationOption = 2;
-    ASSERT_TRUE(store()->addAccessRule(night, {{0, 0, lobby, group, QStringLiteral("7")},
-                                               {0, 0, vault, group, QStringLiteral("7")}}));
+    ASSERT_TRUE(store()->addAccessRule(night, {scopeAt(lobby, group, QStringLiteral("7")),
+                                               scopeAt(vault, group, QStringLiteral("7"))}));
     const QString scopes = QStringLiteral("SELECT group_concat(LocationID) FROM (SELECT LocationID FROM resAccessRuleScope "
                                           "WHERE AccessRuleID = %1 ORDER BY LocationID)")
                                .arg(night.id);
@@ -298,14 +308,14 @@ TEST_F(RuleWindows, TheListsSummarizeTheSelectedRuleOrAlert)
         rule.neverExpires = c.neverExpires;
         rule.daysOption = clsAdminResAccessRule::SelectedDays;
         rule.days = c.days;
-        ASSERT_TRUE(store()->addAccessRule(rule, {{0, 0, 0, group, QStringLiteral("7")}}));
+        ASSERT_TRUE(store()->addAccessRule(rule, {scopeAt(0, group, QStringLiteral("7"))}));
     }
     clsAdminResAlert mailed;
     mailed.name = QStringLiteral("Tell reception");
     mailed.notifyByEmail = true;
     mailed.emailAddress = QStringLiteral("reception@example.org");
     mailed.showOnAction = 5;
-    ASSERT_TRUE(store()->addAlert(mailed, {{0, 0, 0, group, QStringLiteral("7")}}));
+    ASSERT_TRUE(store()->addAlert(mailed, {scopeAt(0, group, QStringLiteral("7"))}));
     scan(w, QStringLiteral("7"));
 
     onDialog<frmAdminResAccessRuleList>([&](frmAdminResAccessRuleList* list) {
@@ -587,7 +597,7 @@ TEST_F(RuleWindows, ANewGroupThatCannotBeStoredLeavesNothingAndCancelKeepsWhatWa
     clsAdminResAccessRule waiting;
     waiting.name = QStringLiteral("Waiting");
     clsAdminResScope unstored;
-    unstored.cardSourceID = -1;
+    unstored.setCardSourceID(-1);
     ASSERT_TRUE(store()->addAccessRule(waiting, {unstored})) << store()->lastError().toStdString();
     const std::string permissionsBefore = query(QStringLiteral("SELECT COUNT(*) FROM accCardSourcePermission"));
     struct Case {
@@ -690,7 +700,7 @@ TEST_F(RuleWindows, AnEditedGroupThatCannotBeStoredStaysAsItWasAndCancelKeepsIts
     clsAdminResAccessRule before;
     before.name = QStringLiteral("Before");
     clsAdminResScope scope;
-    scope.cardSourceID = group;
+    scope.setCardSourceID(group);
     ASSERT_TRUE(store()->addAccessRule(before, {scope})) << store()->lastError().toStdString();
     const QString stored = QStringLiteral("SELECT Name, Contents FROM resCardSource WHERE ID = %1").arg(group);
     const QString permissions =

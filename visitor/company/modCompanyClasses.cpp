@@ -8,6 +8,7 @@
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/rules/clsAdminResLocation.h"
 #include "visitor/rules/clsAdminResMessage.h"
+#include "visitor/rules/clsAdminResScope.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
 #include "visitor/logs/clsAdminLogPerson.h"
@@ -27,6 +28,7 @@ void registerClasses()
     modClasses::registerClass<clsSmtpMail>(QStringLiteral("clsSmtpMail"));
     modClasses::registerClass<clsAdminResLocation>(QStringLiteral("clsAdminResLocation"));
     modClasses::registerClass<clsAdminResMessage>(QStringLiteral("clsAdminResMessage"));
+    modClasses::registerClass<clsAdminResScope>(QStringLiteral("clsAdminResScope"));
     modClasses::registerClass<clsAdminLogPerson>(QStringLiteral("clsAdminLogPerson"));
     modClasses::registerClass<clsAdminLogDefinition>(QStringLiteral("clsAdminLogDefinition"));
     modClasses::registerClass<clsAdminLogChoiceDate>(QStringLiteral("clsAdminLogChoiceDate"));

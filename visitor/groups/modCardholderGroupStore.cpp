@@ -135,7 +135,7 @@ std::optional<bool> belongsToNoGroup(const std::optional<QList<clsAdminResScope>
     if (!scopes)
         return std::nullopt;
     return !scopes->isEmpty()
-           && std::all_of(scopes->begin(), scopes->end(), [](const clsAdminResScope& s) { return s.cardSourceID == -1; });
+           && std::all_of(scopes->begin(), scopes->end(), [](const clsAdminResScope& s) { return s.getCardSourceID() == -1; });
 }
 
 } // namespace

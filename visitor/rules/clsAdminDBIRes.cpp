@@ -6,6 +6,8 @@
 
 #include "texts/modL10.h"
 
+#include "core/collections/clsTokenValuePairList.h"
+
 #include <QSqlQuery>
 
 namespace {
@@ -17,6 +19,7 @@ QVariant holderValue(const QString& cardHolderID)
 }
 
 const QString kDamagedRule = QStringLiteral("The access rule {%s} is damaged.");
+const QString kDamagedAlert = QStringLiteral("The alert {%s} is damaged.");
 
 bool isBlank(const QString& text)
 {
@@ -50,13 +53,33 @@ const clsAdminDBIRes::ScopeTables clsAdminDBIRes::kRuleTables{
 const clsAdminDBIRes::ScopeTables clsAdminDBIRes::kAlertTables{
     QStringLiteral("resAlert"), QStringLiteral("resAlertScope"), QStringLiteral("AlertID")};
 
+bool clsAdminDBIRes::addScope(const ScopeTables& t, const clsAdminResScope& scope)
+{
+    const std::shared_ptr<clsTokenValuePairList> pairs = scope.infTable_getColumnValuePairs();
+    // A scope names its owner first; one of another table's owner would
+    // land nowhere (or in the wrong table's row).
+    if (!pairs || pairs->getNumberOfTokenValuePairs() < 1 || pairs->getTokenAtIndex(1) != t.ownerColumn)
+        return fail(QStringLiteral("The scope names no %1.").arg(t.ownerColumn));
+    QStringList columns;
+    QVariantList values;
+    for (int32_t i = 1; i <= pairs->getNumberOfTokenValuePairs(); ++i) {
+        const QString column = pairs->getTokenAtIndex(i);
+        columns.append(column);
+        values.append(column == QLatin1String("CardHolderID") ? holderValue(pairs->getValueAtIndex(i).toString())
+                                                              : pairs->getValueAtIndex(i));
+    }
+    int32_t id = 0;
+    return insert(t.scope, columns, values, id);
+}
+
 bool clsAdminDBIRes::writeScopes(const ScopeTables& t, int32_t ownerID, const QList<clsAdminResScope>& scopes)
 {
-    for (const clsAdminResScope& scope : scopes) {
-        int32_t id = 0;
-        if (!insert(t.scope,
-                    {t.ownerColumn, QStringLiteral("LocationID"), QStringLiteral("CardSourceID"), QStringLiteral("CardHolderID")},
-                    {ownerID, scope.locationID, scope.cardSourceID, holderValue(scope.cardHolderID)}, id))
+    for (const clsAdminResScope& given : scopes) {
+        clsAdminResScope scope;
+        scope.assignObject(&given);
+        scope.setAccessRuleID(&t == &kRuleTables ? ownerID : 0);
+        scope.setAlertID(&t == &kAlertTables ? ownerID : 0);
+        if (!addScope(t, scope))
             return false;
     }
     return true;
@@ -64,15 +87,23 @@ bool clsAdminDBIRes::writeScopes(const ScopeTables& t, int32_t ownerID, const QL
 
 std::optional<QList<clsAdminResScope>> clsAdminDBIRes::readScopes(const ScopeTables& t, int32_t ownerID)
 {
-    Rows rows;
-    if (!query(QStringLiteral("SELECT ID, %1, LocationID, CardSourceID, CardHolderID FROM %2 WHERE %1 = ? ORDER BY ID")
-                   .arg(t.ownerColumn, t.scope),
-               {ownerID}, rows))
-        return std::nullopt;
     QList<clsAdminResScope> scopes;
-    for (const auto& row : rows)
-        scopes.append({row.value(0).toInt(), row.value(1).toInt(), row.value(2).toInt(), row.value(3).toInt(),
-                       row.value(4).toString()});
+    bool damaged = false;
+    // Every column of the table: the scope reads the owner column the table
+    // lacks (AlertID of a rule scope, AccessRuleID of an alert's) as 0.
+    if (!forEachRow(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY ID").arg(t.scope, t.ownerColumn), {ownerID},
+                    [&](const QSqlQuery& row) {
+                        clsAdminResScope scope;
+                        if (scope.infTable_loadFromRS(&row, true))
+                            scopes.append(scope);
+                        else
+                            damaged = true;
+                    }))
+        return std::nullopt;
+    if (damaged) {
+        fail(modL10::getLocalizedString(&t == &kRuleTables ? kDamagedRule : kDamagedAlert, {ownerID}));
+        return std::nullopt;
+    }
     return scopes;
 }
 
@@ -595,7 +626,7 @@ std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::readAlerts(const QString&
 {
     auto alerts = readBlocks<clsAdminResAlert>(
         QStringLiteral("SELECT a.ID, a.Contents FROM resAlert a WHERE %1 ORDER BY a.ID").arg(condition), values,
-        QStringLiteral("The alert {%s} is damaged."));
+        kDamagedAlert);
     for (const AdminResAlertPtr& alert : alerts.value_or(QList<AdminResAlertPtr>()))
         rehashClearanceCode(*alert);
     return alerts;

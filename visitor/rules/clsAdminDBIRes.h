@@ -10,6 +10,7 @@
 #include "visitor/rules/clsAdminResAlert.h"
 #include "visitor/rules/clsAdminResEquipment.h"
 #include "visitor/rules/clsAdminResLocation.h"
+#include "visitor/rules/clsAdminResScope.h"
 #include "visitor/settings/clsSerialAssetTag.h"
 #include "visitor/store/clsCompanyStore.h"
 
@@ -216,7 +217,13 @@ private:
     static const ScopeTables kRuleTables;
     static const ScopeTables kAlertTables;
 
+    // One scope row from the scope's column/value pairs (an empty
+    // cardholder ID as NULL); the scope must name an owner of that table.
+    bool addScope(const ScopeTables& t, const clsAdminResScope& scope);
+    // The scopes of a new or rewritten owner, each written with that owner.
     bool writeScopes(const ScopeTables& t, int32_t ownerID, const QList<clsAdminResScope>& scopes);
+    // The owner's scopes in ID order, each read from its row; a row that
+    // cannot be read fails the whole list (it says where the owner applies).
     std::optional<QList<clsAdminResScope>> readScopes(const ScopeTables& t, int32_t ownerID);
     bool deleteWithScopes(const ScopeTables& t, int32_t ownerID);
     bool writeRuleRow(const clsAdminResAccessRule& rule);

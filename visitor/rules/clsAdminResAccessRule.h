@@ -72,14 +72,3 @@ public:
 
 using AdminResAccessRulePtr = std::shared_ptr<clsAdminResAccessRule>;
 using AdminResAccessRuleConstPtr = std::shared_ptr<const clsAdminResAccessRule>;
-
-// Where a rule or an alert applies: one location (0: all), one cardholder
-// group, and the whole group (empty cardholder ID, NULL in the table) or one
-// cardholder.
-struct clsAdminResScope {
-    int32_t id = 0;
-    int32_t ownerID = 0;
-    int32_t locationID = 0;
-    int32_t cardSourceID = 0;
-    QString cardHolderID;
-};

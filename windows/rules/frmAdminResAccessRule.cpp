@@ -177,7 +177,7 @@ void frmAdminResAccessRule::writeValuesToUI(const clsAdminResAccessRule& rule)
         if (const auto res = modRuleWindows::resources())
             if (const auto scopes = res->getAccessRuleScopes(rule.id))
                 for (const clsAdminResScope& s : *scopes)
-                    locations.append(s.locationID);
+                    locations.append(s.getLocationID());
     jLogLocations1->writeValuesToUI(rule.locationOption, locations);
     cboStartingOption->setCurrentIndex(rule.startOption >= 0 && rule.startOption < cboStartingOption->count()
                                            ? rule.startOption

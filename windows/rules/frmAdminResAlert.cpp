@@ -172,7 +172,7 @@ void frmAdminResAlert::initializeDialog(const clsAdminResAlert& alert, bool edit
         if (const auto res = modRuleWindows::resources())
             if (const auto scopes = res->getAlertScopes(alert.id))
                 for (const clsAdminResScope& s : *scopes)
-                    locations.append(s.locationID);
+                    locations.append(s.getLocationID());
     jLogLocations1->writeValuesToUI(alert.locationOption, locations);
     const int action = cboAction->findData(alert.showOnAction);
     cboAction->setCurrentIndex(action < 0 ? 0 : action);

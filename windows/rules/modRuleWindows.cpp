@@ -190,9 +190,9 @@ QList<clsAdminResScope> jRuleLocations::makeScopes(int32_t cardSourceID, const Q
     QList<clsAdminResScope> scopes;
     for (int32_t id : getLocationIDs()) {
         clsAdminResScope scope;
-        scope.locationID = id;
-        scope.cardSourceID = cardSourceID;
-        scope.cardHolderID = cardHolderID;
+        scope.setLocationID(id);
+        scope.setCardSourceID(cardSourceID);
+        scope.setCardHolderID(cardHolderID);
         scopes.append(scope);
     }
     return scopes;

@@ -44,9 +44,9 @@ protected:
         for (const RuleSpec& spec : specs) {
             clsAdminResAccessRule rule = makeRule(spec);
             clsAdminResScope scope;
-            scope.locationID = spec.location;
-            scope.cardSourceID = 1;
-            scope.cardHolderID = spec.holder ? QString::fromUtf8(spec.holder) : QString();
+            scope.setLocationID(spec.location);
+            scope.setCardSourceID(1);
+            scope.setCardHolderID(spec.holder ? QString::fromUtf8(spec.holder) : QString());
             ASSERT_TRUE(desk->res->addAccessRule(rule, {scope})) << desk->res->lastError().toStdString();
         }
     }
@@ -272,8 +272,8 @@ TEST_P(AccessDecision, DeletingALocationsLocalRulesKeepsTheirOtherScopes)
 {
     clsAdminResAccessRule shared = makeRule({"Both desks", true, 0, nullptr});
     clsAdminResAccessRule local = makeRule({"Lobby only", true, 0, nullptr});
-    clsAdminResScope lobby{0, 0, 1, 1, QString()};
-    clsAdminResScope dock{0, 0, 2, 1, QString()};
+    const clsAdminResScope lobby = storetest::scopeAt(1, 1);
+    const clsAdminResScope dock = storetest::scopeAt(2, 1);
     ASSERT_TRUE(desk->res->addAccessRule(shared, {lobby, dock}));
     ASSERT_TRUE(desk->res->addAccessRule(local, {lobby}));
     clsAdminResAccessRule twin = makeRule({"LOBBY ONLY", true, 0, nullptr});
@@ -284,7 +284,7 @@ TEST_P(AccessDecision, DeletingALocationsLocalRulesKeepsTheirOtherScopes)
     const auto scopes = desk->res->getAccessRuleScopes(shared.id);
     ASSERT_TRUE(scopes);
     ASSERT_EQ(scopes->size(), 1);
-    EXPECT_EQ(scopes->first().locationID, 2);
+    EXPECT_EQ(scopes->first().getLocationID(), 2);
     EXPECT_FALSE(desk->res->getAccessRuleFromID(local.id));
     ASSERT_TRUE(desk->res->deleteLocation(2));
     EXPECT_FALSE(desk->res->getAccessRuleFromID(shared.id));

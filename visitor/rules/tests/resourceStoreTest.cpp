@@ -2,6 +2,7 @@
 // that keep other locations' scopes, clearance codes kept only as hashes,
 // the equipment free to lend, cardholder groups and what a user may use.
 #include "core/container/modCompressedString.h"
+#include "texts/clsRecordingMessageBox.h"
 #include "visitor/store/tests/companyStoreFixture.h"
 
 
@@ -36,10 +37,10 @@ TEST_P(ResourceStore, ACheckInShowsTheAlertsOfItsPlaceCardholderAndAction)
     clsAdminResAlert dockOnly = makeAlert("Dock only");
     clsAdminResAlert forA = makeAlert("For A");
     clsAdminResAlert onCheckOut = makeAlert("On check-out", 5);
-    ASSERT_TRUE(res.addAlert(everywhere, {{0, 0, 0, 1, QString()}})) << res.lastError().toStdString();
-    ASSERT_TRUE(res.addAlert(dockOnly, {{0, 0, 2, 1, QString()}}));
-    ASSERT_TRUE(res.addAlert(forA, {{0, 0, 1, 1, QStringLiteral("A'1")}}));
-    ASSERT_TRUE(res.addAlert(onCheckOut, {{0, 0, 0, 1, QString()}}));
+    ASSERT_TRUE(res.addAlert(everywhere, {storetest::scopeAt(0, 1)})) << res.lastError().toStdString();
+    ASSERT_TRUE(res.addAlert(dockOnly, {storetest::scopeAt(2, 1)}));
+    ASSERT_TRUE(res.addAlert(forA, {storetest::scopeAt(1, 1, QStringLiteral("A'1"))}));
+    ASSERT_TRUE(res.addAlert(onCheckOut, {storetest::scopeAt(0, 1)}));
     clsAdminResAlert twin = makeAlert("EVERYWHERE");
     EXPECT_FALSE(res.addAlert(twin, {}));
 
@@ -64,12 +65,12 @@ TEST_P(ResourceStore, ACheckInShowsTheAlertsOfItsPlaceCardholderAndAction)
     // The lobby's local alerts go; the alert that also covers the dock
     // keeps its dock scope.
     clsAdminResAlert both = makeAlert("Both desks");
-    ASSERT_TRUE(res.addAlert(both, {{0, 0, 1, 1, QString()}, {0, 0, 2, 1, QString()}}));
+    ASSERT_TRUE(res.addAlert(both, {storetest::scopeAt(1, 1), storetest::scopeAt(2, 1)}));
     ASSERT_TRUE(res.deleteLocalAlerts(1));
     const auto scopes = res.getAlertScopes(both.id);
     ASSERT_TRUE(scopes);
     ASSERT_EQ(scopes->size(), 1);
-    EXPECT_EQ(scopes->first().locationID, 2);
+    EXPECT_EQ(scopes->first().getLocationID(), 2);
     EXPECT_TRUE(res.getAlertFromID(forA.id)) << "a personal scope is not a local alert";
     ASSERT_TRUE(res.deleteAlert(both.id));
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM resAlertScope WHERE AlertID = ?"), {both.id}).toInt(), 0);
@@ -81,7 +82,7 @@ TEST_P(ResourceStore, ClearanceCodesAreKeptOnlyAsHashes)
     clsAdminResAlert alert = makeAlert("Escort needed");
     alert.clearanceRequired = true;
     alert.setClearanceCode(QStringLiteral("Gate-7731"));
-    ASSERT_TRUE(res.addAlert(alert, {{0, 0, 0, 1, QString()}}));
+    ASSERT_TRUE(res.addAlert(alert, {storetest::scopeAt(0, 1)}));
     const QByteArray stored = desk->scalar(QStringLiteral("SELECT Contents FROM resAlert WHERE ID = ?"), {alert.id}).toByteArray();
     EXPECT_FALSE(modCompressedString::readStringFromBytes(stored).contains(QStringLiteral("Gate-7731")));
 
@@ -106,7 +107,7 @@ TEST_P(ResourceStore, AClearanceCodeStoredInClearIsHashedWhenFirstRead)
 {
     clsAdminDBIRes& res = *desk->res;
     clsAdminResAlert alert = makeAlert("Old escort");
-    ASSERT_TRUE(res.addAlert(alert, {{0, 0, 0, 1, QString()}}));
+    ASSERT_TRUE(res.addAlert(alert, {storetest::scopeAt(0, 1)}));
     const QString oldBlock = QStringLiteral("<Alert><ID>%1</ID><Name>Old escort</Name><ShowOnAction>4</ShowOnAction>"
                                             "<ClearanceRequired>True</ClearanceRequired>"
                                             "<ClearanceCode>1234</ClearanceCode></Alert>")
@@ -141,14 +142,14 @@ TEST_P(ResourceStore, TheListsOfAGroupAndOfOneCardholderAreApart)
     threePlaces.name = QStringLiteral("Three places");
     personal.name = QStringLiteral("Only A");
     otherGroup.name = QStringLiteral("Other group");
-    ASSERT_TRUE(res.addAccessRule(threePlaces, {{0, 0, 1, 1, QString()}, {0, 0, 2, 1, QString()}, {0, 0, 3, 1, QString()}}))
+    ASSERT_TRUE(res.addAccessRule(threePlaces, {storetest::scopeAt(1, 1), storetest::scopeAt(2, 1), storetest::scopeAt(3, 1)}))
         << res.lastError().toStdString();
-    ASSERT_TRUE(res.addAccessRule(personal, {{0, 0, 0, 1, QStringLiteral("A")}}));
-    ASSERT_TRUE(res.addAccessRule(otherGroup, {{0, 0, 0, 2, QString()}}));
+    ASSERT_TRUE(res.addAccessRule(personal, {storetest::scopeAt(0, 1, QStringLiteral("A"))}));
+    ASSERT_TRUE(res.addAccessRule(otherGroup, {storetest::scopeAt(0, 2)}));
     clsAdminResAlert groupAlert = makeAlert("Group alert");
     clsAdminResAlert personalAlert = makeAlert("A's alert");
-    ASSERT_TRUE(res.addAlert(groupAlert, {{0, 0, 1, 1, QString()}, {0, 0, 2, 1, QString()}}));
-    ASSERT_TRUE(res.addAlert(personalAlert, {{0, 0, 0, 1, QStringLiteral("A")}}));
+    ASSERT_TRUE(res.addAlert(groupAlert, {storetest::scopeAt(1, 1), storetest::scopeAt(2, 1)}));
+    ASSERT_TRUE(res.addAlert(personalAlert, {storetest::scopeAt(0, 1, QStringLiteral("A"))}));
 
     EXPECT_EQ(ruleNames(res.getGroupSpecificAccessRules(1)), QStringList{"Three places"});
     EXPECT_EQ(ruleNames(res.getAllCardHolderAccessRules(1, QStringLiteral("A"))), QStringList{"Only A"});
@@ -232,8 +233,8 @@ TEST_P(ResourceStore, ACardholderGroupKeepsADesignItDidNotLoadAndGoesWithItsScop
 
     clsAdminResAlert mixed = makeAlert("Both groups");
     clsAdminResAlert staffOnly = makeAlert("Staff only");
-    ASSERT_TRUE(res.addAlert(mixed, {{0, 0, 0, 1, QString()}, {0, 0, 0, staff, QString()}}));
-    ASSERT_TRUE(res.addAlert(staffOnly, {{0, 0, 0, staff, QString()}}));
+    ASSERT_TRUE(res.addAlert(mixed, {storetest::scopeAt(0, 1), storetest::scopeAt(0, staff)}));
+    ASSERT_TRUE(res.addAlert(staffOnly, {storetest::scopeAt(0, staff)}));
     ASSERT_TRUE(res.deleteCardSource(staff));
     EXPECT_EQ(res.getAlertScopes(mixed.id)->size(), 1);
     EXPECT_FALSE(res.getAlertFromID(staffOnly.id));
@@ -275,20 +276,20 @@ TEST_P(ResourceStore, ScopesOfANewGroupAreClaimedAndPersonalOnesGoWithTheirCardh
     clsAdminDBIRes& res = *desk->res;
     clsAdminResAccessRule rule;
     rule.name = QStringLiteral("New group's rule");
-    ASSERT_TRUE(res.addAccessRule(rule, {{0, 0, 0, -1, QString()}}));
+    ASSERT_TRUE(res.addAccessRule(rule, {storetest::scopeAt(0, -1)}));
     clsAdminResAlert alert = makeAlert("New group's alert");
-    ASSERT_TRUE(res.addAlert(alert, {{0, 0, 0, -1, QString()}}));
+    ASSERT_TRUE(res.addAlert(alert, {storetest::scopeAt(0, -1)}));
     int32_t staff = 0;
     ASSERT_TRUE(res.addCardSource(QStringLiteral("Staff"), {}, {}, {-1}, staff));
     ASSERT_TRUE(res.claimScopesForNewCardSource(staff, {rule.id}, {alert.id}));
-    EXPECT_EQ(res.getAccessRuleScopes(rule.id)->first().cardSourceID, staff);
-    EXPECT_EQ(res.getAlertScopes(alert.id)->first().cardSourceID, staff);
+    EXPECT_EQ(res.getAccessRuleScopes(rule.id)->first().getCardSourceID(), staff);
+    EXPECT_EQ(res.getAlertScopes(alert.id)->first().getCardSourceID(), staff);
 
     clsAdminResAccessRule personal;
     personal.name = QStringLiteral("Only O'Brien and Lee");
-    ASSERT_TRUE(res.addAccessRule(personal, {{0, 0, 1, staff, QStringLiteral("O'Brien")}, {0, 0, 1, staff, QStringLiteral("Lee")}}));
+    ASSERT_TRUE(res.addAccessRule(personal, {storetest::scopeAt(1, staff, QStringLiteral("O'Brien")), storetest::scopeAt(1, staff, QStringLiteral("Lee"))}));
     clsAdminResAlert watch = makeAlert("Watch O'Brien");
-    ASSERT_TRUE(res.addAlert(watch, {{0, 0, 0, staff, QStringLiteral("O'Brien")}}));
+    ASSERT_TRUE(res.addAlert(watch, {storetest::scopeAt(0, staff, QStringLiteral("O'Brien"))}));
     ASSERT_TRUE(res.deletePersonalScopes(staff, {QStringLiteral("O'Brien")}));
     EXPECT_EQ(res.getAccessRuleScopes(personal.id)->size(), 1);
     EXPECT_FALSE(res.getAlertFromID(watch.id));
@@ -346,4 +347,59 @@ TEST_P(ResourceStore, EquipmentIsAddedChangedAndDeletedWithOneItemPerIDTag)
     EXPECT_TRUE(res.getAllEquipmentFromLocation(2)->isEmpty());
     EXPECT_FALSE(res.modifyEquipment(radio));
     EXPECT_EQ(res.lastError(), QStringLiteral("The item no longer exists."));
+}
+
+TEST_P(ResourceStore, ScopeRowsAreWrittenFromTheScopeAndReadBackAsScopesOfTheirOwner)
+{
+    clsAdminDBIRes& res = *desk->res;
+    clsAdminResAccessRule rule;
+    rule.name = QStringLiteral("Lobby for one");
+    // What the caller's scope says of another owner is not written.
+    clsAdminResScope personal = storetest::scopeAt(1, 1, QStringLiteral("O'Brien"));
+    personal.setAlertID(77);
+    ASSERT_TRUE(res.addAccessRule(rule, {personal, storetest::scopeAt(0, 1)})) << res.lastError().toStdString();
+    clsAdminResAlert alert = makeAlert("Dock watch");
+    clsAdminResScope dock = storetest::scopeAt(2, 1);
+    dock.setAccessRuleID(rule.id);
+    ASSERT_TRUE(res.addAlert(alert, {dock}));
+
+    // The whole group's scope is stored with NULL.
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM resAccessRuleScope WHERE AccessRuleID = ? AND "
+                                          "CardHolderID IS NULL AND LocationID = 0"),
+                           {rule.id}).toInt(),
+              1);
+    const auto rules = res.getAccessRuleScopes(rule.id);
+    ASSERT_TRUE(rules) << res.lastError().toStdString();
+    ASSERT_EQ(rules->size(), 2);
+    for (const clsAdminResScope& s : *rules) {
+        EXPECT_GT(s.getID(), 0);
+        EXPECT_EQ(s.getAccessRuleID(), rule.id);
+        EXPECT_EQ(s.getAlertID(), 0);
+        EXPECT_EQ(s.getCardSourceID(), 1);
+    }
+    EXPECT_EQ(rules->at(0).getLocationID(), 1);
+    EXPECT_EQ(rules->at(0).getCardHolderID(), QStringLiteral("O'Brien"));
+    EXPECT_EQ(rules->at(1).getLocationID(), 0);
+    EXPECT_EQ(rules->at(1).getCardHolderID(), QString());
+    const auto alerts = res.getAlertScopes(alert.id);
+    ASSERT_TRUE(alerts);
+    ASSERT_EQ(alerts->size(), 1);
+    EXPECT_EQ(alerts->first().getAlertID(), alert.id);
+    EXPECT_EQ(alerts->first().getAccessRuleID(), 0);
+    EXPECT_EQ(alerts->first().getLocationID(), 2);
+
+    // Replacing the scopes writes the new ones only.
+    ASSERT_TRUE(res.modifyAccessRuleWithScopes(rule, {storetest::scopeAt(2, 1)}));
+    ASSERT_EQ(res.getAccessRuleScopes(rule.id)->size(), 1);
+    EXPECT_EQ(res.getAccessRuleScopes(rule.id)->first().getLocationID(), 2);
+
+    // A row the scope cannot read fails the list rather than dropping the
+    // scope (only SQLite keeps text in a number column).
+    if (GetParam() == storetest::Engine::SQLite) {
+        ASSERT_TRUE(desk->run(QStringLiteral("UPDATE resAlertScope SET LocationID = 'Dock' WHERE AlertID = ?"), {alert.id}));
+        modMessageBox::recorder().clear();
+        EXPECT_FALSE(res.getAlertScopes(alert.id));
+        EXPECT_TRUE(res.lastError().contains(QStringLiteral("damaged"))) << res.lastError().toStdString();
+        EXPECT_FALSE(modMessageBox::recorder().shown().empty());
+    }
 }

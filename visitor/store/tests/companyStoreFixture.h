@@ -18,6 +18,17 @@
 
 namespace storetest {
 
+// A scope of a group at a location (0: every location), for the whole
+// group or one cardholder; the store fills in its rule or alert.
+inline clsAdminResScope scopeAt(int32_t location, int32_t group, const QString& holder = QString())
+{
+    clsAdminResScope scope;
+    scope.setLocationID(location);
+    scope.setCardSourceID(group);
+    scope.setCardHolderID(holder);
+    return scope;
+}
+
 enum class Engine { SQLite, PostgreSQL };
 
 inline std::string engineName(const ::testing::TestParamInfo<Engine>& info)

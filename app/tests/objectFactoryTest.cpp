@@ -1,11 +1,9 @@
-// The object factory's class table, row by row: every row whose class this
-// build has makes an object of that class (under its older name too), and
-// a row whose class is not built yet is unknown rather than half made.
+// The object factory's class table as both programs register it, row by
+// row: every row whose class this build has makes an object of that class
+// (under its older name too), and a row whose class is not built yet is
+// unknown rather than half made.
+#include "app/modAppRoot.h"
 #include "core/taggedtext/modClasses.h"
-#include "document/modDocumentClasses.h"
-#include "document/modDocumentRootClasses.h"
-#include "graphics/modGraphicsClasses.h"
-#include "shell/startup/modShellClasses.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +19,7 @@ struct Row {
 // The rows in the order the factory tests them.
 const Row kRows[] = {
     {"clsArrayList", "clsArrayList", true},
-    {"clsBarcode", "clsBarcode", false},
+    {"clsBarcode", "clsBarcode", true},
     {"clsBlockInfo", "clsBlockInfo", true},
     {"clsBoundingBox", "clsBoundingBox", true},
     {"clsCategoryInfo", "clsCategoryInfo", false},
@@ -30,14 +28,14 @@ const Row kRows[] = {
     {"clsCollLayers", "clsCollLayers", true},
     {"clsCollObj", "clsCollObj", true},
     {"clsControlPoints", "clsControlPoints", true},
-    {"clsZDOSession", "clsZDOSession", false},
+    {"clsZDOSession", "clsZDOSession", true},
     {"clsDBImage", "clsDBImage", true},
     {"clsDBPicture", "clsDBImage", true},
     {"clsDesign", "clsDesign", true},
     {"clsEditOperation", "clsEditOperation", false},
     {"clsEventLock", "clsEventLock", true},
     {"clsEventQueue", "clsEventQueue", true},
-    {"clsField", "clsField", false},
+    {"clsField", "clsField", true},
     {"clsFontSymbol", "clsFontSymbol", true},
     {"clsLayer", "clsLayer", true},
     {"clsNamedList", "clsNamedList", true},
@@ -47,12 +45,12 @@ const Row kRows[] = {
     {"clsPromptedImage", "clsUserImage", true},
     {"clsSelectionRange", "clsSelectionRange", true},
     {"clsUpdateArea", "clsUpdateArea", true},
-    {"clsAdminAccFunctionalGroup", "clsAdminAccFunctionalGroup", false},
+    {"clsAdminAccFunctionalGroup", "clsAdminAccFunctionalGroup", true},
     {"clsAdminAccUser", "clsAdminAccUser", true},
     {"clsAdminAccMembership", "clsAdminAccMembership", false},
     {"clsTokenValuePair", "clsTokenValuePair", true},
-    {"clsAdminLogPerson", "clsAdminLogPerson", false},
-    {"clsDropDownListDesc", "clsDropDownListDesc", false},
+    {"clsAdminLogPerson", "clsAdminLogPerson", true},
+    {"clsDropDownListDesc", "clsDropDownListDesc", true},
     {"clsItemDesc", "clsItemDesc", true},
     {"clsItemDescList", "clsItemDescList", true},
     {"clsCompositeField", "clsCompositeField", true},
@@ -64,34 +62,31 @@ const Row kRows[] = {
     {"clsTextField", "clsTextField", true},
     {"clsZDOXColumn", "clsZDOXColumn", false},
     {"clsZDOXTable", "clsZDOXTable", false},
-    {"clsZDOFilter", "clsZDOFilter", false},
-    {"clsZDOFilterCriteria", "clsZDOFilterCriteria", false},
-    {"clsZDOSort", "clsZDOSort", false},
-    {"clsZDOSortCriteria", "clsZDOSortCriteria", false},
-    {"clsZDOParameter", "clsZDOParameter", false},
-    {"clsZDOSchemaJoin", "clsZDOSchemaJoin", false},
-    {"clsZDOColumnAttributes", "clsZDOColumnAttributes", false},
+    {"clsZDOFilter", "clsZDOFilter", true},
+    {"clsZDOFilterCriteria", "clsZDOFilterCriteria", true},
+    {"clsZDOSort", "clsZDOSort", true},
+    {"clsZDOSortCriteria", "clsZDOSortCriteria", true},
+    {"clsZDOParameter", "clsZDOParameter", true},
+    {"clsZDOSchemaJoin", "clsZDOSchemaJoin", true},
+    {"clsZDOColumnAttributes", "clsZDOColumnAttributes", true},
     {"clsFieldValue", "clsFieldValue", true},
     {"clsZDOAutoFieldUpdate", "clsZDOAutoFieldUpdate", false},
     {"clsAdminResCardSource", "clsAdminResCardSource", false},
-    {"clsAdminResMessage", "clsAdminResMessage", false},
+    {"clsAdminResMessage", "clsAdminResMessage", true},
     {"clsAdminResAccessRule", "clsAdminResAccessRule", false},
-    {"clsAdminResEquipment", "clsAdminResEquipment", false},
-    {"clsScannerScanShell", "clsScannerScanShell", false},
-    {"clsAdminResLocation", "clsAdminResLocation", false},
-    {"clsAdminResScope", "clsAdminResScope", false},
+    {"clsAdminResEquipment", "clsAdminResEquipment", true},
+    {"clsScannerScanShell", "clsScannerScanShell", true},
+    {"clsAdminResLocation", "clsAdminResLocation", true},
+    {"clsAdminResScope", "clsAdminResScope", true},
     {"clsAdminResAlert", "clsAdminResAlert", false},
-    {"clsAdminLogDefinition", "clsAdminLogDefinition", false},
+    {"clsAdminLogDefinition", "clsAdminLogDefinition", true},
     {"clsDocument", "clsDocument", true},
-    {"clsAdminLogEquipment", "clsAdminLogEquipment", false},
+    {"clsAdminLogEquipment", "clsAdminLogEquipment", true},
 };
 
 TEST(ObjectFactory, EveryRowNamingABuiltClassMakesItsObject)
 {
-    modGraphicsClasses::registerClasses();
-    modDocumentRootClasses::registerClasses();
-    modDocumentClasses::registerClasses();
-    modShellClasses::registerClasses();
+    modAppRoot::registerClasses();
     modMessageBox::recorder().clear();
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
