@@ -355,6 +355,7 @@ void checkIn(benchmark::State& state, Company* (*companyOf)(QString*), bool logE
         return;
     }
     benchAnchor::setRatio(state, logEntry ? "qtsql_queries_and_insert" : "qtsql_queries", ours, anchor);
+    benchAnchor::setTarget(state, logEntry ? "qtsql_queries_and_insert" : "qtsql_queries", 1.3);
 }
 
 // The login check: all on this thread (SQLite and the hash), in CPU time,
@@ -396,6 +397,7 @@ void login(benchmark::State& state)
         return;
     }
     benchAnchor::setRatio(state, "lookup_plus_pbkdf2", ours, anchor);
+    benchAnchor::setTarget(state, "lookup_plus_pbkdf2", 1.3);
 }
 
 using benchAnchor::Clock;
