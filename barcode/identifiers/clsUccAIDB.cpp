@@ -307,14 +307,15 @@ namespace {
 
 // The table the build wrote from the data the compiled table was generated
 // from, copied to path (written whole under a temporary name, then put in
-// place).
+// place; not waited for on the disk: a file cut short by a power loss does
+// not hold the compiled table and is written again at its first use).
 bool copyMadeTable(const QString& path)
 {
 #ifdef QUILLORY_BARCODE_DATABASE
     QByteArray bytes;
     return modRegularFile::read(QStringLiteral(QUILLORY_BARCODE_DATABASE), 16 * 1024 * 1024, bytes)
             == modRegularFile::Status::Opened
-        && !bytes.isEmpty() && modBasicFileOperations::writeBytesToFile(path, bytes);
+        && !bytes.isEmpty() && modBasicFileOperations::writeRemakeableFile(path, bytes);
 #else
     (void)path;
     return false;

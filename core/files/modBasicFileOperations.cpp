@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <exception>
 #include <mutex>
@@ -22,6 +23,7 @@
 #include <set>
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -689,6 +691,29 @@ bool writeBytesToFile(const QString& path, const QByteArray& bytes)
         errno = 0;
         if (!commitSaveFile(file))
             return writeFailed(causeOf(file, errno));
+        return true;
+    } catch (...) {
+        rt::clearError();
+        return false;
+    }
+}
+
+bool writeRemakeableFile(const QString& path, const QByteArray& bytes)
+{
+    try {
+        ignoreFileSizeSignal();
+        const QString p = toFileSystemPath(path);
+        if (p.isEmpty() || !isWritableTarget(p))
+            return false;
+        QTemporaryFile part(p + QStringLiteral(".XXXXXX"));
+        if (!part.open() || part.write(bytes) != bytes.size() || !part.flush())
+            return false;
+        part.close();
+        // rename replaces the old file in one step; a reader has the old
+        // file or the new one.
+        if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(p).constData()) != 0)
+            return false;
+        part.setAutoRemove(false);
         return true;
     } catch (...) {
         rt::clearError();

@@ -101,6 +101,13 @@ bool commitSaveFile(QSaveFile& file);
 // removeSaveLeftovers). A failure leaves its cause (the system's text, such
 // as "No space left on device") for lastWriteError.
 bool writeBytesToFile(const QString& path, const QByteArray& bytes);
+// For a file the program makes again whenever it is missing or does not
+// read as it should (a cache of what the program has elsewhere): the bytes
+// written whole under a temporary name beside path and renamed over it,
+// without waiting for the disk to hold them (a power cut may leave the file
+// missing or short, which its reader takes as no file). False, with path
+// unchanged, when the write fails.
+bool writeRemakeableFile(const QString& path, const QByteArray& bytes);
 // Why the last failed writeBytesToFile of this thread failed; empty when
 // the cause is not known.
 QString lastWriteError();

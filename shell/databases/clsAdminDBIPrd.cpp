@@ -125,6 +125,9 @@ bool clsAdminDBIPrd::findOrAdd(Row row, int32_t id, AdminPrdBlockPtr& out)
     const DBSessionPtr s = session();
     if (!s->peekErrorMessage().isEmpty())
         return false;
+    // Rows added together share one write transaction.
+    if (m_addingTogether && !m_addingBegun && s->connection() && !s->connection()->inTransaction())
+        m_addingBegun = beginWrite();
     // Added only while the pair has no row, so a row another workstation
     // added meanwhile is kept and found below.
     const QVariant packed = modCompressedString::writeObjectToBytes(newRecord(row));
@@ -401,6 +404,22 @@ bool clsAdminDBIPrd::beginWrite()
         return false;
     }
     return true;
+}
+
+void clsAdminDBIPrd::beginAddingTogether() { m_addingTogether = true; }
+
+bool clsAdminDBIPrd::endAddingTogether()
+{
+    m_addingTogether = false;
+    if (!m_addingBegun)
+        return true;
+    m_addingBegun = false;
+    if (endWrite(true))
+        return true;
+    modCaptionsCommon::showDataErrorText(m_writeError.isEmpty() ? QStringLiteral("The changes could not be saved.")
+                                                                : m_writeError);
+    m_writeError.clear();
+    return false;
 }
 
 bool clsAdminDBIPrd::endWrite(bool commit)

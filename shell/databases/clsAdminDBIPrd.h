@@ -4,7 +4,9 @@
 // three records carried between memory and their rows. It keeps nothing
 // between calls: every operation runs its own statements on its holder's
 // session, so what one workstation stores is what the next read anywhere
-// finds. Without a session every operation gives nullptr or false, silently.
+// finds (between beginAddingTogether and endAddingTogether it keeps one
+// write transaction open for the rows it adds). Without a session every
+// operation gives nullptr or false, silently.
 //
 // Failed statements show the database's text once; unexpected errors are
 // reported under "clsAdminDBIPrd.<operation>".
@@ -72,6 +74,14 @@ public:
     bool beginWrite();
     bool endWrite(bool commit);
     QString writeError() const { return m_writeError; }
+    // The rows the reads between these add (a first start adds the
+    // company's and the user's) go into the company file as one write
+    // transaction, begun at the first row missing: one wait for the disk
+    // instead of one per row. Reads that add nothing take no write lock.
+    // endAddingTogether commits; false when a commit failed (its text is
+    // shown).
+    void beginAddingTogether();
+    bool endAddingTogether();
     bool updatePrdRecord(Row row, int32_t id, const infPersistent* record);
 
     // Blocks. The first three add a missing row (with a new record) and give
@@ -103,6 +113,8 @@ public:
 
 private:
     QString m_writeError;
+    bool m_addingTogether = false;
+    bool m_addingBegun = false;
     DBSessionPtr session() const;
     bool hasVersionColumn(const DBSessionPtr& s) const;
     // The first row of a query by the given values, or nullptr (a failed

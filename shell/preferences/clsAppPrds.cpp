@@ -434,9 +434,27 @@ void clsAppPrds::reportSaveFailure()
 bool clsAppPrds::loadPrds()
 {
     try {
-        loadPrdGlobal();
-        loadPrdLocal();
-        const bool ok = loadPrdUser();
+        // A first start adds the rows it reads here in one transaction.
+        struct AddedTogether {
+            std::shared_ptr<clsAdminDBIPrd> dbi;
+            explicit AddedTogether(std::shared_ptr<clsAdminDBIPrd> d) : dbi(std::move(d))
+            {
+                if (dbi)
+                    dbi->beginAddingTogether();
+            }
+            ~AddedTogether()
+            {
+                if (dbi)
+                    dbi->endAddingTogether();
+            }
+        };
+        bool ok = false;
+        {
+            const AddedTogether together(adminDB() ? dbiPrd() : nullptr);
+            loadPrdGlobal();
+            loadPrdLocal();
+            ok = loadPrdUser();
+        }
         // A save killed between writing and renaming leaves a temporary
         // file beside the document; the documents this user worked on last
         // are cleared of them at start-up.

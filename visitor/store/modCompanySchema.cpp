@@ -2,6 +2,7 @@
 
 #include "platform/ado/adoSQLiteQuery.h"
 
+#include "core/files/modBasicFileOperations.h"
 #include "core/files/modFilePathsCommon.h"
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsDBSession.h"
@@ -12,7 +13,6 @@
 #include <memory>
 #include <mutex>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlRecord>
 #include <QTemporaryFile>
 #include <cstdio>
@@ -949,12 +949,9 @@ void remember(const Remembered& check)
         if (known.file != check.file && checks.size() < kRememberedFiles)
             checks << known;
     // Another program of this workstation may write at the same time: the
-    // file is replaced whole, and a lost line only costs one comparison.
-    QSaveFile file(memoryPath());
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(writeRememberedChecks(checks));
-        file.commit();
-    }
+    // file is replaced whole, and a lost line only costs one comparison (so
+    // the write does not wait for the disk either).
+    modBasicFileOperations::writeRemakeableFile(memoryPath(), writeRememberedChecks(checks));
 }
 
 } // namespace

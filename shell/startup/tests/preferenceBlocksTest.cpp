@@ -5,6 +5,7 @@
 #include "shell/startup/modAppDataFiles.h"
 #include "shell/tests/shellTestSupport.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -79,6 +80,19 @@ protected:
                 read(q);
             db.close();
         }
+    }
+    // The file change counter of the company file's header, which the
+    // engine raises once for every transaction that writes.
+    quint32 changeCounter() const
+    {
+        QFile file(company);
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray header = file.read(28);
+        if (header.size() < 28)
+            return 0;
+        return (quint32(quint8(header[24])) << 24) | (quint32(quint8(header[25])) << 16)
+            | (quint32(quint8(header[26])) << 8) | quint32(quint8(header[27]));
     }
     QByteArray blobOf(int location, int user)
     {
@@ -160,15 +174,18 @@ TEST_F(PreferenceBlocks, AddReplacesThePairAndModifyNeedsTheRow)
 }
 
 // A fresh company file gains the company's, the location's and the first
-// user's rows when the application starts; nothing is rewritten at
+// user's rows when the application starts, in one transaction (one wait
+// for the disk); a later start writes nothing; nothing is rewritten at
 // shut-down when nothing changed, and a change is.
 TEST_F(PreferenceBlocks, StartupAddsThreeRowsAndShutdownWritesOnlyChanges)
 {
     {
         Desk desk(company);
         desk.setLocation(2);
+        const quint32 made = changeCounter();
         ASSERT_TRUE(desk.prds()->loadPrds());
         EXPECT_EQ(rows(), (Rows{{0, 0, 0}, {2, 0, 0}, {0, 1, 0}}));
+        EXPECT_EQ(changeCounter(), made + 1);
         EXPECT_TRUE(desk.prds()->savePrds());
         EXPECT_EQ(rows(), (Rows{{0, 0, 0}, {2, 0, 0}, {0, 1, 0}}));
 
@@ -179,7 +196,9 @@ TEST_F(PreferenceBlocks, StartupAddsThreeRowsAndShutdownWritesOnlyChanges)
     Desk again(company);
     again.setLocation(2);
     const auto local = again.prds()->getAdminPrdLocal();
+    const quint32 before = changeCounter();
     ASSERT_TRUE(again.prds()->loadPrds());
+    EXPECT_EQ(changeCounter(), before);
     EXPECT_EQ(again.prds()->getAdminPrdLocal(), local);
     EXPECT_EQ(local->getL10Language(), 2);
     EXPECT_TRUE(shown().empty());
