@@ -25,7 +25,10 @@
 // in wall time from the spawn (wall_ms, anchor_wall_ms, x_<anchor>_wall),
 // which also holds waiting on the disk and on other threads. The first runs
 // (a new application data folder, its databases made on the way) are
-// reported apart from the repeated ones.
+// reported apart from the repeated ones. x_bare_qmainwindow_wall_median is
+// the median of the rounds' own wall-clock ratios (each round runs both
+// sides back to back): a burst of the machine's other work that slows one
+// round moves the mean of the rounds but hardly their median.
 #include "bench/benchAnchor.h"
 
 #include <QTemporaryDir>
@@ -38,6 +41,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -163,6 +167,7 @@ void runStartup(benchmark::State& state, const Program& program, Until until, bo
     const auto cpu = [toFrame](const Run& r) { return toFrame ? r.frameSeconds : r.processSeconds; };
     const auto wall = [toFrame](const Run& r) { return toFrame ? r.frameWall : r.processWall; };
     double ours = 0, bare = 0, oursWall = 0, bareWall = 0, oursWhole = 0;
+    std::vector<double> roundRatios;
     bool failed = false;
     int n = 0;
     for (auto _ : state) {
@@ -183,6 +188,8 @@ void runStartup(benchmark::State& state, const Program& program, Until until, bo
         oursWall += wall(o);
         bareWall += wall(b);
         oursWhole += o.processSeconds;
+        if (wall(b) > 0)
+            roundRatios.push_back(wall(o) / wall(b));
         state.SetIterationTime(std::max(cpu(o), 0.0));
     }
     if (failed) {
@@ -192,6 +199,12 @@ void runStartup(benchmark::State& state, const Program& program, Until until, bo
     const double runs = static_cast<double>(state.iterations());
     benchAnchor::setRatio(state, anchorName, ours, bare);
     benchAnchor::setRatio(state, anchorName + "_wall", oursWall, bareWall);
+    if (!roundRatios.empty()) {
+        std::sort(roundRatios.begin(), roundRatios.end());
+        const size_t m = roundRatios.size();
+        state.counters["x_" + anchorName + "_wall_median"] =
+            m % 2 ? roundRatios[m / 2] : (roundRatios[m / 2 - 1] + roundRatios[m / 2]) / 2;
+    }
     state.counters["anchor_ms"] = bare / runs * 1000.0;
     state.counters["wall_ms"] = oursWall / runs * 1000.0;
     state.counters["anchor_wall_ms"] = bareWall / runs * 1000.0;
