@@ -230,7 +230,7 @@ protected:
         const QStringList columns = model->table()->columns();
         auto cell = [&](const char* column) {
             const int section = int(columns.indexOf(QString::fromLatin1(column))) + clsRecordPageModel::kFirstDataColumn;
-            return model->data(model->index(0, section), Qt::DisplayRole).toString();
+            return model->data(model->index(model->rowOfPosition(1), section), Qt::DisplayRole).toString();
         };
         auto header = [&](const char* column) {
             const int section = int(columns.indexOf(QString::fromLatin1(column))) + clsRecordPageModel::kFirstDataColumn;

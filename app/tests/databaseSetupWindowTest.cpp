@@ -34,6 +34,7 @@
 
 #include <QCheckBox>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QKeySequence>
 #include <QSqlDatabase>
@@ -299,6 +300,63 @@ TEST_F(DatabaseSetupWindow, ClickedRowsAreTheRecordsTheActionsTake)
         QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
         EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionUpdateSelected);
         QTest::mouseClick(editor->cmdCancel, Qt::LeftButton);
+    });
+}
+
+// A list of 523 records opens with page 1 from record 100 down to record
+// 1; the numbers typed into the box name records, not rows, and Print
+// takes those records.
+TEST_F(DatabaseSetupWindow, TheListOpensFromThePagesLastRecordAndTypedNumbersPrintThoseRecords)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("more"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 523) "
+                                          "INSERT INTO People (Name, Token) SELECT 'Person ' || i, 'guid-' || i FROM n")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("more"));
+    const std::shared_ptr<clsDocument> document = newDesign();
+    ASSERT_TRUE(document);
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        editor->setRecordViewMode(1);
+        QTableView* list = editor->jRecordList1;
+        clsRecordPageModel* model = editor->listModel();
+        ASSERT_EQ(model->rowCount(), 100);
+        for (const int row : {0, 1, 98, 99})
+            EXPECT_EQ(model->index(row, clsRecordPageModel::kNumberColumn).data().toInt(), 100 - row) << row;
+        EXPECT_EQ(model->keyAt(0).toLongLong(), 100);
+        EXPECT_EQ(list->rowAt(0), 0);
+        EXPECT_EQ(editor->jRecordSelector1->lblPageRange->text(), QStringLiteral("1-100 of 523"));
+
+        QLineEdit* typed = editor->jRecordSelector1->txtSelectedRecords;
+        typed->setFocus();
+        QTest::keyClicks(typed, QStringLiteral("2,5-9"));
+        QTest::keyClick(typed, Qt::Key_Return);
+        EXPECT_EQ(model->selectedKeys(), (QList<QVariant>{2LL, 5LL, 6LL, 7LL, 8LL, 9LL}));
+        EXPECT_EQ(editor->getActionSelection().size(), 6);
+        for (const int number : {2, 5, 9}) {
+            const int row = model->rowOfPosition(number);
+            EXPECT_EQ(row, 100 - number);
+            EXPECT_EQ(model->index(row, clsRecordPageModel::kCheckColumn).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+        }
+        EXPECT_NE(model->index(model->rowOfPosition(3), clsRecordPageModel::kCheckColumn).data(Qt::CheckStateRole).toInt(),
+                  Qt::Checked);
+
+        // Print hands those six records to the Print dialog.
+        bool printShown = false;
+        QString toPrint;
+        whenModalShows([&](QWidget* print) {
+            printShown = true;
+            toPrint = document->getZDOSession()->getPrintSelection()->getRangeList();
+            if (auto* dialog = qobject_cast<QDialog*>(print))
+                dialog->reject();
+        });
+        QTest::mouseClick(editor->cmdPrint, Qt::LeftButton);
+        EXPECT_TRUE(printShown);
+        EXPECT_EQ(toPrint, QStringLiteral("2,5-9"));
     });
 }
 

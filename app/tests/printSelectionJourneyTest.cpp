@@ -152,10 +152,20 @@ const Source kSources[] = {
      }},
 };
 
+// The list row that shows a record's number (counted from 1): the rows
+// stand from the page's last record to its first.
+int rowOfRecord(QTableView* list, int record)
+{
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        if (list->model()->index(row, 1).data().toInt() == record)
+            return row;
+    return -1;
+}
+
 // A click with modifiers on the list row of a record (counted from 1).
 void clickRecord(QTableView* list, int record, Qt::KeyboardModifiers modifiers)
 {
-    const QRect cell = list->visualRect(list->model()->index(record - 1, 1));
+    const QRect cell = list->visualRect(list->model()->index(rowOfRecord(list, record), 1));
     ASSERT_TRUE(cell.isValid()) << record;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
 }
@@ -299,7 +309,7 @@ TEST_F(PrintSelectionJourney, PicksAndTicksPrintExactlyTheChosenRecordsOnEveryKi
             ASSERT_EQ(list->model()->rowCount(), kNames.size());
             for (int record : kPicked) {
                 list->setFocus();
-                list->setCurrentIndex(list->model()->index(record - 1, 0));
+                list->setCurrentIndex(list->model()->index(rowOfRecord(list, record), 0));
                 QTest::keyClick(list, Qt::Key_Space);
             }
             ASSERT_EQ(editor->getActionSelection().size(), kPicked.size());

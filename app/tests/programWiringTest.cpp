@@ -562,7 +562,9 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
         });
         QTest::mouseClick(f->cmdSort, Qt::LeftButton);
         const int nameColumn = f->editor()->listModel()->columnOfName(QStringLiteral("name"));
-        firstName = f->editor()->listModel()->index(0, nameColumn).data().toString();
+        // The first record of the list's order (the page is shown from its last).
+        clsRecordPageModel* model = f->editor()->listModel();
+        firstName = model->index(model->rowOfPosition(1), nameColumn).data().toString();
         // Find opens beside the list; Find Next goes to the next match in
         // the list's order.
         QTest::mouseClick(f->cmdFindDialog, Qt::LeftButton);
@@ -573,12 +575,14 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
             return;
         }
         EXPECT_FALSE(find->cmdFindNext->isEnabled());
-        f->editor()->setCurrentKey(f->editor()->listModel()->keyAt(0));
+        f->editor()->setCurrentKey(model->firstKeyOfPage());
         QTest::keyClicks(find->txtFindWhat, QStringLiteral("a"));
         find->cboMatchCriteria->setCurrentIndex(3);
         QTest::mouseClick(find->cmdFindNext, Qt::LeftButton);
         foundName = f->editor()->table()->findEqual(QStringLiteral("id"), f->editor()->currentKey()).isValid()
-            ? f->editor()->listModel()->index(f->editor()->table()->positionOfKey(f->editor()->currentKey()), nameColumn).data().toString()
+            ? model->index(model->rowOfPosition(f->editor()->table()->positionOfKey(f->editor()->currentKey()) + 1), nameColumn)
+                  .data()
+                  .toString()
             : QString();
         QTest::mouseClick(f->cmdClose, Qt::LeftButton);
     });

@@ -111,9 +111,30 @@ void clsRecordPageModel::setTable(clsKeyedTable* table)
     m_selected.clear();
     m_checked.clear();
     m_page = 0;
+    m_columnSorted = false;
     endResetModel();
     showPage(0);
     emit orderChanged();
+}
+
+void clsRecordPageModel::setNumberOrderDescending(bool descending)
+{
+    if (descending == m_descending)
+        return;
+    emit layoutAboutToBeChanged();
+    m_descending = descending;
+    std::reverse(m_rows.begin(), m_rows.end());
+    // A page's pictures are kept by grid cell.
+    m_pictureCells.clear();
+    emit layoutChanged();
+}
+
+int32_t clsRecordPageModel::rowOfPosition(int32_t position) const
+{
+    const int32_t k = position - (m_page * m_pageSize + 1);
+    if (k < 0 || k >= m_rows.size())
+        return -1;
+    return m_descending ? int32_t(m_rows.size()) - 1 - k : k;
 }
 
 void clsRecordPageModel::setPageSize(int32_t rows)
@@ -133,6 +154,8 @@ void clsRecordPageModel::showPage(int32_t pageIndex)
     const int32_t pages = pageCount();
     m_page = std::clamp(pageIndex, 0, std::max(0, pages - 1));
     m_rows = m_table && m_table->isOpen() ? m_table->page(m_page, m_pageSize) : QList<clsKeyedTable::Row>{};
+    if (m_descending)
+        std::reverse(m_rows.begin(), m_rows.end());
     m_pictureCells.clear();
     // Fresh for the action that read it: gone when the events next run.
     if (!m_fresh)
@@ -311,7 +334,7 @@ QVariant clsRecordPageModel::headerData(int section, Qt::Orientation orientation
     if (role != Qt::DisplayRole || !m_table)
         return {};
     if (orientation == Qt::Vertical)
-        return m_page * m_pageSize + section + 1;
+        return positionOfRow(section);
     if (section == kCheckColumn)
         return QString();
     if (section == kNumberColumn)
@@ -358,8 +381,22 @@ void clsRecordPageModel::sort(int column, Qt::SortOrder order)
 {
     if (!m_table)
         return;
-    // The check marks and "#" sort by the list's own order: the key.
-    m_table->setSort(nameOfColumn(column), order == Qt::DescendingOrder);
-    showPage(0);
-    emit orderChanged();
+    if (column >= kFirstDataColumn) {
+        m_table->setSort(nameOfColumn(column), order == Qt::DescendingOrder);
+        m_columnSorted = true;
+        m_descending = false;
+        showPage(0);
+        emit orderChanged();
+        return;
+    }
+    // The check marks and "#" sort by the records' places.
+    if (m_columnSorted) {
+        m_table->setSort(QString(), false);
+        m_columnSorted = false;
+        m_descending = order == Qt::DescendingOrder;
+        showPage(0);
+        emit orderChanged();
+        return;
+    }
+    setNumberOrderDescending(order == Qt::DescendingOrder);
 }

@@ -33,8 +33,19 @@ public:
     bool showRecordLinks() const { return m_links; }
     // Picture columns show their picture instead of "Binary Data".
     void setShowPictures(bool pictures);
-    // The 1-based place of a page row in the list's order.
-    int32_t positionOfRow(int32_t row) const { return m_page * m_pageSize + row + 1; }
+    // The 1-based place of a page row in the list's order (its "#"); and
+    // the row of a place, -1 off the page. The rows stand in the order of
+    // their places, ascending or descending (numberOrderDescending).
+    int32_t positionOfRow(int32_t row) const
+    {
+        return m_page * m_pageSize + (m_descending ? int32_t(m_rows.size()) - row : row + 1);
+    }
+    int32_t rowOfPosition(int32_t position) const;
+    // The page's rows shown from its last record to its first (a list
+    // opens so: the page's newest records on top). The places, and with
+    // them the pages, typed ranges and what is checked, stay as they are.
+    void setNumberOrderDescending(bool descending);
+    bool numberOrderDescending() const { return m_descending; }
     // "first-last of count" of the page shown; empty without records.
     QString pageRangeText() const;
 
@@ -50,6 +61,9 @@ public:
     void reload();
 
     QVariant keyAt(int32_t row) const;
+    // The key of the page's first record in the list's order (the bottom
+    // row while the rows are shown from the last record); none without rows.
+    QVariant firstKeyOfPage() const { return keyAt(m_descending ? int32_t(m_rows.size()) - 1 : 0); }
     int32_t rowOfKey(const QVariant& key) const;
     const clsKeyedTable::Row* rowAt(int32_t row) const;
     // The row of that key as the page read it, once after each read of the
@@ -75,6 +89,10 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // A data column orders the whole list by its values (the places follow
+    // that order, from page 1); "#" or the check marks put the rows of the
+    // page in the order of their places, ascending or descending, and bring
+    // back the list's own order when a column had ordered it.
     void sort(int column, Qt::SortOrder order) override;
     // Header texts by column name (without regard to case); a column
     // without one shows its name.
@@ -117,6 +135,9 @@ private:
     bool m_markChecked = false;
     bool m_links = true;
     bool m_pictures = false;
+    bool m_descending = false;
+    // A click on a data column's header ordered the list.
+    bool m_columnSorted = false;
     QString m_numberCaption;
     // The page's pictures, decoded once per read of the page.
     mutable QHash<qint64, QImage> m_pictureCells;

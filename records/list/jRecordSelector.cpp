@@ -139,8 +139,8 @@ void jRecordSelector::setRecordsPerPage(int32_t records)
     const int32_t place = m_model->rowCount() > 0 ? m_model->positionOfRow(top) : 1;
     m_model->setPageSize(records);
     showPage((place - 1) / records);
-    const int row = (place - 1) % records;
-    if (row < m_model->rowCount())
+    const int row = m_model->rowOfPosition(place);
+    if (row >= 0)
         jRecordList1->scrollTo(m_model->index(row, clsRecordPageModel::kNumberColumn), QAbstractItemView::PositionAtTop);
 }
 
@@ -217,7 +217,9 @@ void jRecordSelector::initializeRecordSelector(std::shared_ptr<clsKeyedTable> ta
     jDBFind1->setColumns(searchable, bound && m_table->keyIsColumn() ? m_table->keyColumn() : QString());
     m_findFirst = QVariant();
     jDBFind1->setEnabled(bound && m_model->rowCount() > 0);
-    setCurrentKey(bound && m_model->rowCount() > 0 ? m_model->keyAt(0) : QVariant());
+    setCurrentKey(bound && m_model->rowCount() > 0 ? m_model->firstKeyOfPage() : QVariant());
+    // The page is seen from its top, where its last records stand.
+    jRecordList1->scrollToTop();
 }
 
 void jRecordSelector::setCurrentKey(const QVariant& key)
@@ -231,12 +233,24 @@ void jRecordSelector::setCurrentKey(const QVariant& key)
     }
     emit currentRecordChanged(m_currentKey);
 }
+    // A list opens sorted by "#" as a click on its header sorts it, which
+    // turns the opening order round: each page shows its records from the
+    // last to the first. Without links and with check boxes the first
+    // column is the check marks, which leave the order as it is.
+    const bool byNumber = m_fromLast && (m_model->showRecordLinks() || !showCheckBoxes);
+    m_model->setNumberOrderDescending(bound && byNumber);
+    {
+        const QSignalBlocker quiet(jRecordList1->horizontalHeader());
+        jRecordList1->horizontalHeader()->setSortIndicator(byNumber ? clsRecordPageModel::kNumberColumn : -1,
+                                                           Qt::DescendingOrder);
+    }
+    jRecordList1->horizontalHeader()->viewport()->update();
 
 void jRecordSelector::showPage(int32_t pageIndex)
 {
     m_model->showPage(pageIndex);
     if (m_model->rowOfKey(m_currentKey) < 0 && m_model->rowCount() > 0)
-        setCurrentKey(m_model->keyAt(0));
+        setCurrentKey(m_model->firstKeyOfPage());
     else
         setCurrentKey(m_currentKey);
 }
@@ -317,7 +331,7 @@ void jRecordSelector::refreshRecordset()
     m_model->reload();
     clsKeyedTable::Row row;
     if (!m_currentKey.isValid() || !m_table->readRow(m_currentKey, row))
-        m_currentKey = m_model->rowCount() > 0 ? m_model->keyAt(0) : QVariant();
+        m_currentKey = m_model->rowCount() > 0 ? m_model->firstKeyOfPage() : QVariant();
     else if (m_model->rowOfKey(m_currentKey) < 0)
         m_model->showPage(m_table->positionOfKey(m_currentKey) / m_model->pageSize());
     jDBFind1->setEnabled(m_model->rowCount() > 0);
@@ -356,8 +370,7 @@ void jRecordSelector::selectAll()
 
 QList<QVariant> jRecordSelector::keysFromAnchorTo(int32_t row) const
 {
-    const int32_t size = m_model->pageSize();
-    const int32_t target = m_model->currentPage() * size + row;
+    const int32_t target = m_model->positionOfRow(row) - 1;
     const int32_t anchor = m_anchorKey.isValid() && m_table ? m_table->positionOfKey(m_anchorKey) : -1;
     const int32_t first = anchor < 0 ? target : std::min(anchor, target);
     const int32_t last = anchor < 0 ? target : std::max(anchor, target);

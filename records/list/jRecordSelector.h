@@ -26,9 +26,14 @@ public:
     // The records-per-page choices of cboRecordsPerPage.
     static constexpr int32_t kPageSizes[] = {25, 50, 100, 250, 500, 1000};
 
-    // Binds the selector to an open table (nullptr unbinds); the first
-    // record becomes current.
+    // Binds the selector to an open table (nullptr unbinds). Each page then
+    // shows its records from the last to the first ("#" descending, as a
+    // click on that header sorts), seen from the top; the first record
+    // becomes current.
     void initializeRecordSelector(std::shared_ptr<clsKeyedTable> table, bool showCheckBoxes, bool showFindBox);
+    // A preview of a file's rows rather than a list of records keeps the
+    // rows in their order when it opens.
+    void setOpensFromLastRecord(bool fromLast) { m_fromLast = fromLast; }
     clsKeyedTable* table() const { return m_table.get(); }
     clsRecordPageModel* listModel() const { return m_model; }
 
@@ -73,7 +78,9 @@ public:
     QLineEdit* txtSelectedRecords = nullptr;
     QLabel* lblPageRange = nullptr;
     QComboBox* cboRecordsPerPage = nullptr;
-    // The checked records' places in the list's order as a range list.
+    // The checked records' places in the list's order as a range list;
+    // places are the records' numbers ("#"), whatever order the rows of
+    // the page are shown in.
     QString selectionRangeText() const;
     // The places of these records as a range list ("3-5,8").
     QString rangeTextOf(const QList<QVariant>& keys) const;
@@ -113,6 +120,7 @@ private:
     QVariant m_currentKey;
     bool m_pick = false;
     bool m_clickChecks = false;
+    bool m_fromLast = true;
     bool m_multiple = true;
     // The first match of the running search, and what it looks for.
     QVariant m_findFirst;

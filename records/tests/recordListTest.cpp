@@ -460,19 +460,23 @@ TEST_F(EditorTexts, PictureColumnsShowTheirPicturesWhenAsked)
     clsRecordPageModel* model = editor->listModel();
     const int photo = model->columnOfName(QStringLiteral("photo"));
     ASSERT_EQ(model->rowCount(), 3);
-    EXPECT_FALSE(model->index(0, photo).data(Qt::DecorationRole).isValid());
+    // The rows of records 1, 2 and 3 (shown from the last).
+    const int first = model->rowOfPosition(1);
+    const int second = model->rowOfPosition(2);
+    const int third = model->rowOfPosition(3);
+    EXPECT_FALSE(model->index(first, photo).data(Qt::DecorationRole).isValid());
     // Without pictures the cell names what it holds, empty or not.
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(model->index(row, photo).data().toString(), QStringLiteral("Binary Data")) << row;
     editor->setShowListPictures(true);
-    EXPECT_TRUE(model->index(0, photo).data().toString().isEmpty());
-    const QImage shown = model->index(0, photo).data(Qt::DecorationRole).value<QImage>();
+    EXPECT_TRUE(model->index(first, photo).data().toString().isEmpty());
+    const QImage shown = model->index(first, photo).data(Qt::DecorationRole).value<QImage>();
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.width(), 20);
     EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
     // An empty value and bytes that are no picture show none.
-    EXPECT_FALSE(model->index(1, photo).data(Qt::DecorationRole).isValid());
-    EXPECT_FALSE(model->index(2, photo).data(Qt::DecorationRole).isValid());
+    EXPECT_FALSE(model->index(second, photo).data(Qt::DecorationRole).isValid());
+    EXPECT_FALSE(model->index(third, photo).data(Qt::DecorationRole).isValid());
 }
 
 // Every records-per-page choice over a table whose names mix case, repeat,
@@ -629,13 +633,15 @@ TEST_P(RecordListPages, RecordsPerPageKeepsTheTopRecordInView)
     QComboBox* perPage = editor->jRecordSelector1->cboRecordsPerPage;
     perPage->setFocus();
     perPage->setCurrentIndex(1);
-    // 100 a page to 25: record 130 was on top, so page 6 (126-150) with
-    // record 130 as its top row.
+    // 100 a page to 25: page 2 shows 200 down to 101, so record 171 was
+    // on top; page 7 (151-175) then shows it on top, 175 down to 171 above
+    // it scrolled away.
     QTest::keyClick(perPage, Qt::Key_Up);
     EXPECT_EQ(editor->listModel()->pageSize(), 25);
-    EXPECT_EQ(editor->jDBNavigator1->currentItem(), 6);
+    EXPECT_EQ(editor->jDBNavigator1->currentItem(), 7);
     EXPECT_EQ(list->rowAt(0), 4);
-    EXPECT_EQ(editor->jRecordSelector1->lblPageRange->text(), QStringLiteral("126-150 of %1").arg(kRows));
+    EXPECT_EQ(editor->listModel()->index(4, clsRecordPageModel::kNumberColumn).data().toInt(), 171);
+    EXPECT_EQ(editor->jRecordSelector1->lblPageRange->text(), QStringLiteral("151-175 of %1").arg(kRows));
 }
 
 TEST_P(RecordListPages, TheBoxesTakeWhatTheUserTypes)
@@ -704,6 +710,95 @@ TEST_P(RecordListPages, TheBoxesTakeWhatTheUserTypes)
     QTest::mouseClick(rows, Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(editor->getRecordViewMode(), 0);
     EXPECT_EQ(editor->currentKey().toLongLong(), 3);
+}
+
+TEST_P(RecordListPages, AListOpensEachPageFromItsLastRecordAndItsNumbersNameTheRecordsWhateverTheOrder)
+{
+    jRecordSelector* selector = editor->jRecordSelector1;
+    clsRecordPageModel* model = editor->listModel();
+    QTableView* list = editor->jRecordList1;
+    QHeaderView* header = list->horizontalHeader();
+    const auto numbers = [&] {
+        QList<int> shown;
+        for (int r = 0; r < model->rowCount(); ++r)
+            shown << model->index(r, clsRecordPageModel::kNumberColumn).data().toInt();
+        return shown;
+    };
+    const auto range = [](int from, int to) {
+        QList<int> out;
+        for (int n = from; from <= to ? n <= to : n >= to; n += from <= to ? 1 : -1)
+            out << n;
+        return out;
+    };
+    // Opened: page 1 from record 100 down to record 1, sorted by "#"
+    // descending and seen from the top; record 1 is the current one.
+    ASSERT_EQ(model->pageSize(), 100);
+    EXPECT_EQ(numbers(), range(100, 1));
+    EXPECT_EQ(model->keyAt(0).toLongLong(), 100);
+    EXPECT_EQ(header->sortIndicatorSection(), clsRecordPageModel::kNumberColumn);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(editor->currentKey().toLongLong(), 1);
+    EXPECT_EQ(list->rowAt(0), 0);
+    EXPECT_EQ(selector->lblPageRange->text(), QStringLiteral("1-100 of %1").arg(kRows));
+
+    // Typed numbers tick those records, on the rows that show them.
+    QLineEdit* typed = selector->txtSelectedRecords;
+    typed->setFocus();
+    QTest::keyClicks(typed, QStringLiteral("2,5-9"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    EXPECT_EQ(model->selectedKeys(), (QList<QVariant>{2LL, 5LL, 6LL, 7LL, 8LL, 9LL}));
+    QList<int> ticked;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, clsRecordPageModel::kCheckColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            ticked << model->index(r, clsRecordPageModel::kNumberColumn).data().toInt();
+    EXPECT_EQ(ticked, (QList<int>{9, 8, 7, 6, 5, 2}));
+
+    // A click on a row ticks the record that row shows; Shift+click the
+    // records numbered from the last one clicked to this one.
+    const auto clickNumber = [&](int number, Qt::KeyboardModifiers keys = {}) {
+        const int row = model->rowOfPosition(number);
+        ASSERT_GE(row, 0) << number;
+        list->scrollTo(model->index(row, clsRecordPageModel::kFirstDataColumn));
+        const QRect cell = list->visualRect(model->index(row, clsRecordPageModel::kFirstDataColumn));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, cell.center());
+    };
+    clickNumber(20);
+    clickNumber(24, Qt::ShiftModifier);
+    EXPECT_EQ(typed->text(), QStringLiteral("2,5-9,20-24"));
+    EXPECT_EQ(editor->currentKey().toLongLong(), 24);
+
+    // The next page shows 200 down to 101; the ticks stay on their records.
+    goToPage(2);
+    EXPECT_EQ(numbers(), range(200, 101));
+    EXPECT_EQ(model->keyAt(99).toLongLong(), 101);
+    goToPage(1);
+    EXPECT_EQ(typed->text(), QStringLiteral("2,5-9,20-24"));
+
+    // A click on "#" shows the page from its first record; another from
+    // its last again. The numbers, the pages and the ticks stay.
+    const QPoint number(header->sectionViewportPosition(clsRecordPageModel::kNumberColumn) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, number);
+    EXPECT_EQ(numbers(), range(1, 100));
+    EXPECT_EQ(typed->text(), QStringLiteral("2,5-9,20-24"));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, number);
+    EXPECT_EQ(numbers(), range(100, 1));
+
+    // Read again (a record added elsewhere): the order stays.
+    exec(db.desk, QStringLiteral("INSERT INTO people (id, name) VALUES (%1, 'Zoe')").arg(kRows + 1));
+    editor->refreshRecordset();
+    EXPECT_EQ(numbers(), range(100, 1));
+    EXPECT_EQ(typed->text(), QStringLiteral("2,5-9,20-24"));
+
+    // A data column's header orders the whole list; "#" then brings back
+    // the list's own order, page 1 from its first record.
+    const int nameColumn = model->columnOfName(QStringLiteral("name"));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(nameColumn) + 5, header->height() / 2));
+    EXPECT_EQ(editor->table()->sortColumn(), QStringLiteral("name"));
+    EXPECT_EQ(numbers(), range(1, 100));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, number);
+    EXPECT_EQ(editor->table()->sortColumn(), QString());
+    EXPECT_EQ(model->keyAt(0).toLongLong(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordListPages, ::testing::Values("sqlite", "postgres"),

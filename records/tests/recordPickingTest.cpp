@@ -17,7 +17,7 @@ enum class Gesture { HeaderCheckClick, Click, CtrlClick, ShiftClick, CheckBoxCli
 
 struct Step {
     Gesture gesture;
-    int record = 0; // counted from 1 in the table's order; the page must show it
+    int record = 0; // counted from 1 in the table's order ("#"); the page must show it
 };
 
 class RecordPicking : public ::testing::Test {
@@ -37,7 +37,8 @@ protected:
 
     QRect cell(int record, int column) const
     {
-        const int row = record - 1 - selector.listModel()->currentPage() * 10;
+        // The rows stand from the page's last record to its first.
+        const int row = selector.listModel()->rowOfPosition(record);
         return selector.jRecordList1->visualRect(selector.listModel()->index(row, column));
     }
 
@@ -93,11 +94,12 @@ TEST_F(RecordPicking, GesturesPickWhatTheUserPointsAt)
          {{Gesture::Click, 2}, {Gesture::ShiftClick, 5}, {Gesture::CtrlClick, 3}, {Gesture::CtrlClick, 4},
           {Gesture::CtrlClick, 7}},
          {2, 5, 7}},
+        // The arrows walk the rows as shown: down to the earlier records.
         {"Shift+Down extends from the last click, Space drops the current",
          true,
          {{Gesture::Click, 3}, {Gesture::ShiftDown}, {Gesture::ShiftDown}, {Gesture::Space}},
-         {3, 4}},
-        {"Shift+Up extends upwards", true, {{Gesture::Click, 6}, {Gesture::ShiftUp}, {Gesture::ShiftUp}}, {4, 5, 6}},
+         {2, 3}},
+        {"Shift+Up extends upwards", true, {{Gesture::Click, 6}, {Gesture::ShiftUp}, {Gesture::ShiftUp}}, {6, 7, 8}},
         {"Shift+click across pages", true, {{Gesture::Click, 8}, {Gesture::NextPage}, {Gesture::ShiftClick, 13}},
          {8, 9, 10, 11, 12, 13}},
         {"a double click on a check box picks once and drops once", true, {{Gesture::CheckBoxClick, 6}}, {}},
@@ -111,7 +113,7 @@ TEST_F(RecordPicking, GesturesPickWhatTheUserPointsAt)
              return all;
          }()},
         {"and none when all are picked", true, {{Gesture::HeaderCheckClick}, {Gesture::HeaderCheckClick}}, {}},
-        {"one record at a time", false, {{Gesture::Click, 3}, {Gesture::CtrlClick, 5}, {Gesture::Down}}, {6}},
+        {"one record at a time", false, {{Gesture::Click, 3}, {Gesture::CtrlClick, 5}, {Gesture::Down}}, {4}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

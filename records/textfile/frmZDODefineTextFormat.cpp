@@ -140,6 +140,8 @@ frmZDODefineTextFormat::frmZDODefineTextFormat(QWidget* parent)
     jRecordSelector1 = new jRecordSelector(pages[PreviewTab]);
     jRecordSelector1->setObjectName(QStringLiteral("jRecordSelector1"));
     // The records are only listed: no check boxes, no find box.
+    // The preview shows the file's lines in the file's order.
+    jRecordSelector1->setOpensFromLastRecord(false);
     jRecordSelector1->initializeRecordSelector(nullptr, false, false);
     auto* previewLayout = new QVBoxLayout(pages[PreviewTab]);
     previewLayout->addWidget(jRecordSelector1);
