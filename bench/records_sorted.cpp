@@ -1,34 +1,22 @@
-// The record list over 1,000,000 SQLite cardholders sorted by name (a text
-// column, sorted without regard to case as a header click sorts it), 50
-// rows a page: pages near page 1, page 1,000 and the last page read
-// through the keyed table the record editor reads, against the keyset
-// query alone run through Qt SQL.
-//
-// Why the anchor is fair: both sides read the same page from the same
-// start, the (name, id) pair of the page's first row, through one indexed
-// range read of 51 rows (the 51st names the next page's start), with every
-// column of every row read once, through a statement prepared once for the
-// order and run again for each page (the keyed table keeps its statements
-// so; the anchor keeps its own, one per connection). The
-// keyed table knows a page's start once the list has shown that page or
-// the page before it, as a user paging through the list has; those pages
-// are shown once before the timing, as the editor shows them while the
-// user pages. The anchor is handed the same starts, found beforehand. A
-// first jump to a page never shown counts the rows off once and is not
-// what is compared here. Each side reads a run of distinct pages near the
-// page named, and the two sides take turns on the same batch of pages in
-// one process (benchAnchor::runInterleaved), so neither finds only warm
-// pages the other left.
+// The record list over SQLite cardholders sorted by name (a text column,
+// sorted without regard to case as a header click sorts it), read page
+// after page, and the data session's records sorted by name walked one
+// after the other, on files as users make them: an ordinary index on the
+// name, which does not give the list's order (so the keyed table lists the
+// order's keys once). The pages of the list near page 1, a first jump to
+// its middle and pages shown before are measured against a query over a
+// key list made once in records_listed.cpp (BM_ListedOrderPage).
 //
 // Growth/sorted_paging and Growth/sorted_walk read the whole sorted list of
 // 62,500, 250,000 and 1,000,000 people, page after page through the keyed
 // table and record by record through the data session, each beside its
-// anchor at the same sizes (Growth/sorted_paging_keyset_query,
+// anchor at the same sizes (Growth/sorted_paging_keys_listed_once,
 // Growth/sorted_walk_plain_query), and BM_SortedWalk times the walk and
 // its anchor in turns in one process; see below. Growth/pg_sorted_walk and
 // Growth/pg_page_jump measure the memory of the walk and of a jump far
 // down the list over the same people on a PostgreSQL server, beside a
-// plain forward-only query; see there.
+// plain forward-only query, and BM_PgSortedWalk times that walk against
+// the query in turns; see there.
 #include "benchAnchor.h"
 #include "benchGrowth.h"
 #include "benchPeople.h"
@@ -49,141 +37,21 @@
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace {
 
-constexpr int kRows = 1000000;
 constexpr int kPageSize = 50;
-// Distinct pages read near each page named, in batches.
-constexpr size_t kPages = 24;
-constexpr size_t kBatch = 4;
 
-// A file of `rows` people with the index a table sorted by name has,
-// one that gives the order without regard to case: both sides read
-// through it.
+// A file of `rows` people with an ordinary index on the name, as a user
+// makes it.
 std::shared_ptr<ado::Connection> makePeople(const QString& name, int rows)
 {
-    return benchPeople::makePeople(name, rows, QStringLiteral("CREATE INDEX people_name ON people (name COLLATE NOCASE)"));
+    return benchPeople::makePeople(name, rows, QStringLiteral("CREATE INDEX people_name ON people (name)"));
 }
-
-std::shared_ptr<ado::Connection> connection()
-{
-    static const std::shared_ptr<ado::Connection> c = makePeople(QStringLiteral("people.db"), kRows);
-    return c;
-}
-
-clsKeyedTable& table()
-{
-    static clsKeyedTable t(connection(), QStringLiteral("people"));
-    if (!t.isOpen()) {
-        t.open();
-        t.setSort(QStringLiteral("name"), false);
-    }
-    return t;
-}
-
-struct Start {
-    QString name;
-    qlonglong id = 0;
-};
-
-// The page's rows read by the keyset query alone on db, from its start
-// (the first page without one); the ids of the page's rows into ids and the
-// start of the page after it into next, when asked. The rows read (the
-// page's and the next page's first), -1 when the query failed.
-// The two statements (from a start, and the first page) of each
-// connection, prepared once, by connection name.
-QMap<QString, QSqlQuery>& preparedPages()
-{
-    static QMap<QString, QSqlQuery> prepared;
-    return prepared;
-}
-
-int keysetPage(const QSqlDatabase& db, const Start* start, QList<qlonglong>* ids = nullptr, Start* next = nullptr)
-{
-    QMap<QString, QSqlQuery>& prepared = preparedPages();
-    const QString name = db.connectionName() + (start ? QStringLiteral("/from") : QStringLiteral("/first"));
-    if (!prepared.contains(name)) {
-        QSqlQuery made(db);
-        made.setForwardOnly(true);
-        // The start's name seeks through the index; the id orders the rows
-        // of that one name.
-        made.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people %1ORDER BY name COLLATE NOCASE, id LIMIT ?")
-                         .arg(start ? QStringLiteral("WHERE name COLLATE NOCASE >= ? AND (name COLLATE NOCASE > ? OR id >= ?) ")
-                                    : QString()));
-        prepared.insert(name, made);
-    }
-    QSqlQuery& q = prepared[name];
-    int at = 0;
-    if (start) {
-        q.bindValue(at++, start->name);
-        q.bindValue(at++, start->name);
-        q.bindValue(at++, start->id);
-    }
-    q.bindValue(at, kPageSize + 1);
-    if (!q.exec())
-        return -1;
-    int n = 0;
-    while (q.next()) {
-        QVariantList row;
-        for (int c = 0; c < 4; ++c)
-            row << q.value(c);
-        if (ids && ids->size() < kPageSize)
-            *ids << row.at(0).toLongLong();
-        if (++n > kPageSize && next)
-            *next = {row.at(1).toString(), row.at(0).toLongLong()};
-        benchmark::DoNotOptimize(row);
-    }
-    q.finish();
-    return n;
-}
-
-int anchorPage(const Start& start, QList<qlonglong>* ids = nullptr)
-{
-    return keysetPage(connection()->database(), &start, ids);
-}
-
-void BM_SortedRecordPage(benchmark::State& state)
-{
-    clsKeyedTable& t = table();
-    const int pages = t.pageCount(kPageSize);
-    // 0-based: from page 1, from page 1,000, and up to the last page.
-    const int first = state.range(0) == 0 ? 0 : state.range(0) == 1 ? 1000 - 1 : pages - int(kPages);
-    const int name = int(t.columns().indexOf(QStringLiteral("name")));
-    std::vector<int> pageAt;
-    std::vector<Start> starts;
-    for (size_t i = 0; i < kPages; ++i) {
-        const int page = first + int(i);
-        // The list has shown the page once: its start is known.
-        const QList<clsKeyedTable::Row> rows = t.page(page, kPageSize);
-        if (rows.isEmpty()) {
-            state.SkipWithError("page not read");
-            return;
-        }
-        pageAt.push_back(page);
-        starts.push_back({rows.first().values.at(name).toString(), rows.first().key.toLongLong()});
-    }
-    // The same rows on both sides, checked once for every page.
-    for (size_t i = 0; i < kPages; ++i) {
-        QList<qlonglong> ours, anchor;
-        for (const clsKeyedTable::Row& row : t.page(pageAt[i], kPageSize))
-            ours << row.key.toLongLong();
-        anchorPage(starts[i], &anchor);
-        if (ours != anchor) {
-            state.SkipWithError("the two sides read different pages");
-            return;
-        }
-    }
-    benchAnchor::runInterleaved(
-        state, "keyset_query", kPages, kBatch, false,
-        [&](size_t i) { benchmark::DoNotOptimize(t.page(pageAt[i], kPageSize)); },
-        [&](size_t i) { benchmark::DoNotOptimize(anchorPage(starts[i])); });
-}
-BENCHMARK(BM_SortedRecordPage)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Growth over 62,500, 250,000 and 1,000,000 people (1x, 4x and 16x), each
 // file its own and each size in a child process of its own (benchGrowth.h).
@@ -222,28 +90,47 @@ bool pageThroughSorted(const QString& file, int64_t rows)
     return read == rows;
 }
 
-// The anchor of the paging: the same pages read by the keyset query alone
-// (anchorPage's), each from the (name, id) start the page before it found
-// in its 51st row, as the keyed table reads them; every column of every row
-// read once, a statement prepared per page.
-bool pageThroughByQuery(const QString& file, int64_t rows)
+// The anchor of the paging: the order's keys listed once by the anchor
+// itself (a temporary table of the ids in the order, numbered by its
+// rowid), then the same pages read by a plain query over that list joined
+// to the table by id, every column of every row read once, through one
+// statement prepared once; its own connection to the file, through Qt SQL.
+// The list is made inside the measure, as the keyed table lists the
+// order's keys at its first page.
+bool pageThroughKeysListedOnce(const QString& file, int64_t rows)
 {
     auto c = std::make_shared<ado::Connection>();
     if (!c->open(QStringLiteral("Data Source=") + file))
         return false;
+    const QSqlDatabase db = c->database();
+    QSqlQuery list(db);
+    if (!list.exec(QStringLiteral("CREATE TEMP TABLE order_keys AS SELECT id FROM people "
+                                  "ORDER BY name COLLATE NOCASE, id")))
+        return false;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT p.id, p.name, p.badge, p.visits FROM order_keys k JOIN people p ON p.id = k.id "
+                                  "WHERE k.rowid > ? AND k.rowid <= ? ORDER BY k.rowid")))
+        return false;
     int64_t read = 0;
-    std::optional<Start> start;
-    for (;;) {
-        Start next;
-        const int n = keysetPage(c->database(), start ? &*start : nullptr, nullptr, &next);
-        if (n < 0)
+    for (qlonglong from = 0;; from += kPageSize) {
+        q.bindValue(0, from);
+        q.bindValue(1, from + kPageSize);
+        if (!q.exec())
             return false;
-        read += std::min(n, kPageSize);
-        if (n <= kPageSize)
+        int n = 0;
+        while (q.next()) {
+            QVariantList row;
+            for (int column = 0; column < 4; ++column)
+                row << q.value(column);
+            benchmark::DoNotOptimize(row);
+            ++n;
+        }
+        q.finish();
+        read += n;
+        if (n < kPageSize)
             break;
-        start = next;
     }
-    preparedPages().clear();
     return read == rows;
 }
 
@@ -252,8 +139,8 @@ bool pageThroughByQuery(const QString& file, int64_t rows)
 // Below 20,000 records the keys are read at once; above, the recordset
 // keeps them in a store of their own and holds only the rows around the
 // cursor (ado::Recordset), so its memory is that of a few pages. Walking
-// forward, it has the rows' values written beside their keys, sorted by
-// the store's connection in temporary files, and reads them back in order
+// forward, it has the rows' values written beside their keys by the
+// store's connection, in the order the query gives, and reads them back
 // while nothing changes the file; a change sends it to the file again, a
 // range of rows at a time by key (the walk here changes nothing, as an
 // export does not; a print that counts labels into the file reads by key
@@ -310,11 +197,11 @@ bool walkSorted(const QString& file, int64_t rows)
 // ordered by name as the sort names it) read forward only through Qt SQL
 // on a connection opened as the session opens its own, the same field read
 // from every row. Both sides read the same rows in the same order from the
-// same file, through the same engine and driver, each sorting once (the
-// anchor in memory, the walk in temporary files, on a connection of the
-// store's own that reads the query once, in order, writing the rows'
-// values into a file of their own, read back a page at a time, and their
-// keys into the store on the store's thread); the walk also keeps what it
+// same file, through the same engine and driver, each in the order the
+// index on the name gives (the walk on a connection of the store's own
+// that reads the query once, in order, writing the rows' values into a
+// file of their own, read back a page at a time, and their keys into the
+// store on the store's thread); the walk also keeps what it
 // needs to move back, find a record again and count (its keys, in the
 // store), and checks before each range of rows that the file is
 // unchanged, which the forward query does not.
@@ -338,7 +225,7 @@ bool walkByQuery(const QString& file, int64_t rows)
 
 const bool growthRegistered =
     (benchGrowth::add("sorted_paging", 62500, "row", {peopleFile, pageThroughSorted, {}}),
-     benchGrowth::add("sorted_paging_keyset_query", 62500, "row", {peopleFile, pageThroughByQuery, {}}),
+     benchGrowth::add("sorted_paging_keys_listed_once", 62500, "row", {peopleFile, pageThroughKeysListedOnce, {}}),
      benchGrowth::add("sorted_walk", 62500, "row", {peopleFile, walkSorted, {}}),
      benchGrowth::add("sorted_walk_plain_query", 62500, "row", {peopleFile, walkByQuery, {}}), true);
 
@@ -436,7 +323,11 @@ QString pgConnectionString(int64_t rows)
                               "'B' || g, g % 13 FROM generate_series(1, %1) AS g")
                               .arg(rows))
                 && q.exec(QStringLiteral("CREATE INDEX people_name ON people (name)"))
-                && q.exec(QStringLiteral("ANALYZE people"));
+                // Vacuumed, as a table in use has been by the server's own
+                // vacuuming: the rows just written have their visibility
+                // set here, not by whichever side reads them first, and no
+                // vacuum of the new rows starts during the rounds.
+                && q.exec(QStringLiteral("VACUUM ANALYZE people"));
             if (!ok)
                 std::fprintf(stderr, "the people were not made: %s\n", qPrintable(q.lastError().text()));
             db.close();
@@ -577,6 +468,43 @@ const bool pgGrowthRegistered =
      benchGrowth::add("pg_page_jump", 62500, "row", {pgConnectionString, pgPageJump, pgPageJumpIsThePlainQuerys}),
      benchGrowth::add("pg_page_jump_plain_query", 62500, "row", {plainQueryInput, pgPageJumpByQuery, {}}), true);
 
+// Each round's time of either side, for x_<anchor>_median: the median of
+// the rounds' own ratios (the two sides of a round run back to back). A
+// burst of the machine's or the server's other work that slows one round
+// moves the ratio of the sums (x_<anchor>) but hardly the median.
+struct Rounds {
+    std::vector<double> ours, anchor;
+
+    template <class F>
+    static void timed(std::vector<double>& into, F&& f)
+    {
+        const double start = benchAnchor::wallNow();
+        f();
+        into.push_back(benchAnchor::wallNow() - start);
+    }
+
+    void setMedian(benchmark::State& state, const std::string& anchorName) const
+    {
+        std::vector<double> ratios;
+        for (size_t i = 0; i < ours.size() && i < anchor.size(); ++i)
+            if (anchor[i] > 0)
+                ratios.push_back(ours[i] / anchor[i]);
+        if (ratios.empty())
+            return;
+        std::sort(ratios.begin(), ratios.end());
+        const size_t m = ratios.size();
+        state.counters["x_" + anchorName + "_median"] = m % 2 ? ratios[m / 2] : (ratios[m / 2 - 1] + ratios[m / 2]) / 2;
+    }
+};
+
+// Both walks hold to 1.3x of their query, by the sums and by the median.
+void setWalkTargets(benchmark::State& state, const Rounds& rounds)
+{
+    rounds.setMedian(state, "plain_forward_query");
+    benchAnchor::setTarget(state, "plain_forward_query", 1.3);
+    benchAnchor::setTarget(state, "plain_forward_query_median", 1.3);
+}
+
 // The walk and its anchor over the same file in turns, the side that goes
 // first swapped from one iteration to the next (wall clock: the walk's keys
 // are written by a connection of its own).
@@ -585,9 +513,13 @@ void BM_SortedWalk(benchmark::State& state)
     const int64_t rows = state.range(0);
     const QString file = peopleFile(rows);
     bool ok = true;
+    Rounds rounds;
     benchAnchor::runPaired(
-        state, "plain_forward_query", [&](size_t) { ok = walkSorted(file, rows) && ok; },
-        [&](size_t) { ok = walkByQuery(file, rows) && ok; }, benchAnchor::Clock::Wall);
+        state, "plain_forward_query",
+        [&](size_t) { Rounds::timed(rounds.ours, [&] { ok = walkSorted(file, rows) && ok; }); },
+        [&](size_t) { Rounds::timed(rounds.anchor, [&] { ok = walkByQuery(file, rows) && ok; }); },
+        benchAnchor::Clock::Wall);
+    setWalkTargets(state, rounds);
     if (!ok)
         state.SkipWithError("a side did not read every row");
     state.SetItemsProcessed(state.iterations() * rows);
@@ -617,9 +549,13 @@ void BM_PgSortedWalk(benchmark::State& state)
         return;
     }
     bool ok = true;
+    Rounds rounds;
     benchAnchor::runPaired(
-        state, "plain_forward_query", [&](size_t) { ok = pgWalkSorted(cs, rows) && ok; },
-        [&](size_t) { ok = pgWalkByQuery(plain, rows) && ok; }, benchAnchor::Clock::Wall);
+        state, "plain_forward_query",
+        [&](size_t) { Rounds::timed(rounds.ours, [&] { ok = pgWalkSorted(cs, rows) && ok; }); },
+        [&](size_t) { Rounds::timed(rounds.anchor, [&] { ok = pgWalkByQuery(plain, rows) && ok; }); },
+        benchAnchor::Clock::Wall);
+    setWalkTargets(state, rounds);
     if (!ok)
         state.SkipWithError("a side did not read every row");
     state.SetItemsProcessed(state.iterations() * rows);

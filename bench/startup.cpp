@@ -205,6 +205,13 @@ void runStartup(benchmark::State& state, const Program& program, Until until, bo
         state.counters["x_" + anchorName + "_wall_median"] =
             m % 2 ? roundRatios[m / 2] : (roundRatios[m / 2 - 1] + roundRatios[m / 2]) / 2;
     }
+    // The wait for the first frame: within 1.2x of the bare window on a
+    // repeated start, within 2x on a first start.
+    if (toFrame) {
+        const double target = first ? 2.0 : 1.2;
+        benchAnchor::setTarget(state, anchorName + "_wall", target);
+        benchAnchor::setTarget(state, anchorName + "_wall_median", target);
+    }
     state.counters["anchor_ms"] = bare / runs * 1000.0;
     state.counters["wall_ms"] = oursWall / runs * 1000.0;
     state.counters["anchor_wall_ms"] = bareWall / runs * 1000.0;
