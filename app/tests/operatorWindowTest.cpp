@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QListWidget>
 #include <QTableView>
+#include <QMap>
 #include "widgets/lists/jItemDescList.h"
 #include <QGroupBox>
 #include <QTreeWidget>
@@ -1164,4 +1165,32 @@ TEST_F(OperatorWindow, ThePrintDialogCountsTheRecordsInTheListsOrder)
     });
     w->mnuPrint->trigger();
     EXPECT_EQ(summary, QStringLiteral("3 of 20"));
+}
+
+// A badge design sorted by its key column descending lists its records from
+// the highest key down: the record numbered 1 is the last key.
+TEST_F(OperatorWindow, ADesignSortedByItsKeyDescendingListsDescending)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    const OperatorCardSourcePtr staff = w->getSelectedCardSource();
+    ASSERT_TRUE(staff);
+    clsZDOSession* session = staff->getZDOSession();
+    ASSERT_TRUE(session);
+    session->getCommand()->setCommandType(2);
+    sessionTest::sortBy(*session, {{QStringLiteral("ID"), 2}});
+    staff->markDesignChanged();
+    ASSERT_TRUE(staff->saveDesign());
+    w->reloadForm();
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    ASSERT_EQ(editor->getRecordViewMode(), 1);
+    clsRecordPageModel* model = editor->listModel();
+    ASSERT_GT(model->rowCount(), 0);
+    QMap<int, int> keyAtPlace;
+    for (int row = 0; row < model->rowCount(); ++row)
+        keyAtPlace.insert(model->headerData(row, Qt::Vertical, Qt::DisplayRole).toInt(), model->keyAt(row).toInt());
+    QMap<int, int> expected;
+    for (int place = 1; place <= model->rowCount(); ++place)
+        expected.insert(place, kCardholders + 1 - place);
+    EXPECT_EQ(keyAtPlace, expected);
 }

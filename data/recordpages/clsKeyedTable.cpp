@@ -175,16 +175,29 @@ void clsKeyedTable::setSort(const QString& column, bool descending)
 
 void clsKeyedTable::setOrder(const QList<std::pair<QString, bool>>& columns)
 {
+    // The key names one row: the columns after it never order anything,
+    // and ordered by the key first the pages are read by key, in its
+    // direction.
     QList<std::pair<QString, bool>> kept;
-    for (const auto& c : columns)
-        if (m_columns.contains(c.first) && c.first != m_key)
+    std::optional<bool> keyDescending;
+    for (const auto& c : columns) {
+        if (c.first == m_key) {
+            keyDescending = c.second;
+            break;
+        }
+        if (m_columns.contains(c.first))
             kept << c;
+    }
     if (kept.isEmpty()) {
-        setSort(QString(), false);
+        setSort(QString(), keyDescending.value_or(false));
         return;
     }
     setSort(kept.first().first, kept.first().second);
     m_thenBy = kept.mid(1);
+    // Ties are broken by the key in the first column's direction; a key
+    // named in the other direction orders them so.
+    if (keyDescending && *keyDescending != m_descending)
+        m_thenBy << std::pair<QString, bool>(m_key, *keyDescending);
 }
 
 bool clsKeyedTable::orderServedByIndex(const QString& query)

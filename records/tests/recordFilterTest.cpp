@@ -81,6 +81,50 @@ TEST_P(RecordFilter, EveryReadKeepsToTheFilterInTheOrderGiven)
     EXPECT_EQ(table->rowCount(), 40);
 }
 
+// An order that names the key column keeps its direction: by the key
+// descending the pages run from the highest key down, whether read in turn,
+// out of order or by position; columns after the key order nothing.
+TEST_P(RecordFilter, AnOrderByTheKeyKeepsItsDirection)
+{
+    struct Case {
+        QList<std::pair<QString, bool>> order;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{{QStringLiteral("id"), true}}, "id DESC"},
+        {{{QStringLiteral("id"), true}, {QStringLiteral("name"), false}}, "id DESC"},
+        {{{QStringLiteral("id"), false}}, "id"},
+        {{{QStringLiteral("visits"), false}, {QStringLiteral("id"), true}}, "visits, id DESC"},
+        {{{QStringLiteral("visits"), true}, {QStringLiteral("id"), true}}, "visits DESC, id DESC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        table->setOrder(c.order);
+        const QList<qlonglong> expected = expectedKeys(QStringLiteral("1 = 1"), QString::fromLatin1(c.expected));
+        ASSERT_EQ(expected.size(), 40);
+        QList<qlonglong> forward;
+        for (int32_t p = 0; p < table->pageCount(6); ++p)
+            for (const auto& r : table->page(p, 6))
+                forward << r.key.toLongLong();
+        EXPECT_EQ(forward, expected);
+        table->refresh();
+        QList<qlonglong> backward;
+        for (int32_t p = table->pageCount(6) - 1; p >= 0; --p) {
+            QList<qlonglong> keys;
+            for (const auto& r : table->page(p, 6))
+                keys << r.key.toLongLong();
+            backward = keys + backward;
+        }
+        EXPECT_EQ(backward, expected);
+        table->refresh();
+        ASSERT_EQ(table->page(4, 6).size(), 6);
+        EXPECT_EQ(table->page(4, 6).first().key.toLongLong(), expected[24]);
+        for (int32_t i : {0, 17, 39})
+            EXPECT_EQ(table->positionOfKey(expected[i]), i);
+        EXPECT_EQ(table->keysAtPositions({0, 1}).value(1).toLongLong(), expected[1]);
+    }
+}
+
 TEST_P(RecordFilter, NoTypedConditionChangesTheDatabaseOrReadsAnotherTable)
 {
     struct Case {
