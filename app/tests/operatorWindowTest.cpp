@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QListWidget>
 #include <QTableView>
+#include <QHeaderView>
 #include <QMap>
 #include "widgets/lists/jItemDescList.h"
 #include <QGroupBox>
@@ -1139,8 +1140,10 @@ TEST_F(OperatorWindow, TheListShowsColumnsInTheirDisplayFormat)
         EXPECT_EQ(list->index(row, born).data().toString(), form) << row;
 }
 
-// The third row ticked and printed: the Print dialog counts it where the
-// list shows it, the list being in the design's order.
+// The Print dialog counts a ticked record where the list shows it (the
+// place its row is numbered by): in the design's order as the window opens,
+// and in the order of a column the user sorted the list by with a click on
+// its heading.
 TEST_F(OperatorWindow, ThePrintDialogCountsTheRecordsInTheListsOrder)
 {
     frmOperator* w = startOperator();
@@ -1149,22 +1152,50 @@ TEST_F(OperatorWindow, ThePrintDialogCountsTheRecordsInTheListsOrder)
     jDBEditor* editor = w->jDBEditor_CardHolder;
     ASSERT_EQ(editor->getRecordViewMode(), 1);
     QTableView* list = editor->jRecordList1;
-    for (const QVariant& ticked : editor->listModel()->selectedKeys())
+    clsRecordPageModel* model = editor->listModel();
+    const auto rowAtPlace = [model](int place) {
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->headerData(row, Qt::Vertical, Qt::DisplayRole).toInt() == place)
+                return row;
+        return -1;
+    };
+    const auto tickOnlyThePlace = [&](int place) {
+        for (const QVariant& ticked : model->selectedKeys())
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualRect(list->model()->index(model->rowOfKey(ticked), 2)).center());
+        const int row = rowAtPlace(place);
+        ASSERT_GE(row, 0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualRect(list->model()->index(editor->listModel()->rowOfKey(ticked), 2)).center());
-    const QRect third = list->visualRect(list->model()->index(2, 2));
-    ASSERT_TRUE(third.isValid());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
-    ASSERT_EQ(editor->listModel()->selectedKeys(), QList<QVariant>{editor->listModel()->keyAt(2)});
-    EXPECT_EQ(editor->listModel()->keyAt(2).toInt(), 7);
-    QString summary;
-    onDialog<QDialog>([&summary](QDialog* d) {
-        if (auto* box = d->findChild<QLineEdit*>(QStringLiteral("txtSelectedRecords")))
-            summary = box->text();
-        d->reject();
-    });
-    w->mnuPrint->trigger();
-    EXPECT_EQ(summary, QStringLiteral("3 of 20"));
+                          list->visualRect(list->model()->index(row, 2)).center());
+        ASSERT_EQ(model->selectedKeys(), QList<QVariant>{model->keyAt(row)});
+    };
+    const auto printDialogSummary = [&] {
+        QString summary;
+        onDialog<QDialog>([&summary](QDialog* d) {
+            if (auto* box = d->findChild<QLineEdit*>(QStringLiteral("txtSelectedRecords")))
+                summary = box->text();
+            d->reject();
+        });
+        w->mnuPrint->trigger();
+        return summary;
+    };
+    // Lee9, Lee8, Lee7, ...
+    tickOnlyThePlace(3);
+    EXPECT_EQ(model->keyAt(rowAtPlace(3)).toInt(), 7);
+    EXPECT_EQ(printDialogSummary(), QStringLiteral("3 of 20"));
+
+    // Sorted by its heading, the list's third record is another, which the
+    // design's order places 18th.
+    QHeaderView* header = list->horizontalHeader();
+    const int last = model->columnOfName(QStringLiteral("Last"));
+    ASSERT_GE(last, 0);
+    for (int click = 0; click < 2 && model->keyAt(rowAtPlace(3)).toInt() != 11; ++click)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(last) + header->sectionSize(last) / 2,
+                                 header->height() / 2));
+    ASSERT_EQ(model->keyAt(rowAtPlace(3)).toInt(), 11) << "Lee1, Lee10, Lee11, ...";
+    tickOnlyThePlace(3);
+    EXPECT_EQ(printDialogSummary(), QStringLiteral("3 of 20"));
 }
 
 // A badge design sorted by its key column descending lists its records from

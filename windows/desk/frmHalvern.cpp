@@ -50,6 +50,7 @@
 #include "data/attributes/modColumnRules.h"
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
+#include "records/list/jRecordSelector.h"
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
 #include "records/query/dOZFilterChoiceSelection.h"
@@ -711,7 +712,8 @@ public:
         QList<QVariant> values;
         for (const QVariant& key : keys)
             values << (table->keyIsColumn() ? key : QVariant(cardholderID(key)));
-        return modPrintSelection::printRecords(group->getDocument(), *session, column, values, m_window).printed;
+        const modDialogs::ListedRecords listed{m_editor->jRecordSelector1->rangeTextOf(keys), table->rowCount()};
+        return modPrintSelection::printRecords(group->getDocument(), *session, column, values, m_window, listed).printed;
     }
 
 private:
@@ -791,7 +793,7 @@ QWidget* frmHalvern::buildRecordsView()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("fraRecords"));
     auto* layout = new QVBoxLayout(page);
-    cmdLookup = new QPushButton(QStringLiteral("Look&up..."), page);
+    cmdLookup = new QPushButton(QStringLiteral("L&ookup..."), page);
     cmdLookup->setObjectName(QStringLiteral("cmdLookup"));
     connect(cmdLookup, &QPushButton::clicked, this, &frmHalvern::cmdLookup_Click);
     edtRecords = new jDBEditor(page);

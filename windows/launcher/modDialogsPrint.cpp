@@ -11,7 +11,7 @@
 namespace modDialogs {
 
 infPrintDialogs::Result showPrintDialog(const std::shared_ptr<clsDocument>& document, bool recordSelection,
-                                        QWidget* owner)
+                                        QWidget* owner, const ListedRecords& listed)
 {
     if (!document)
         return {};
@@ -21,6 +21,8 @@ infPrintDialogs::Result showPrintDialog(const std::shared_ptr<clsDocument>& docu
         frmPrint dialog(owner);
         dialog.setDocument(target);
         dialog.showRecordSelectionButton(recordSelection);
+        if (!listed.places.isEmpty())
+            dialog.countSelectionAs(listed.places, listed.rows);
         showModal(dialog);
         infPrintDialogs::Result result;
         result.printed = dialog.isPrinted();

@@ -43,8 +43,14 @@ namespace modDialogs {
 // Print for the document, with "Select..." for the records when asked.
 // The three flags as the dialog left them; a document whose print
 // settings changed is marked as needing to be saved. No document: nothing.
+// The records a caller's list chose, as that list places them (its rows'
+// range list, "3,5", of rows).
+struct ListedRecords {
+    QString places;
+    int32_t rows = 0;
+};
 infPrintDialogs::Result showPrintDialog(const std::shared_ptr<clsDocument>& document, bool recordSelection,
-                                        QWidget* owner);
+                                        QWidget* owner, const ListedRecords& listed = {});
 // Print Options of the document on the given tabs (1 copies, 2 printer
 // setup); forReport gives the printer setup the compact layout of a
 // report's printer. Confirmed, the document is marked as needing to be saved.

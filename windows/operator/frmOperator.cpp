@@ -17,6 +17,7 @@
 #include "windows/operator/jAdminResCardSourceCombo.h"
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
+#include "records/list/jRecordSelector.h"
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
 #include "records/query/dOZFilterChoiceSelection.h"
@@ -721,7 +722,9 @@ bool frmOperator::printRecords(const QList<QVariant>& keys)
     QList<QVariant> values;
     for (const QVariant& key : keys)
         values << (table->keyIsColumn() ? key : QVariant(cardholderIDOf(key)));
-    const auto result = modPrintSelection::printRecords(group->getDocument(), *session, column, values, this);
+    // Counted where the list shows them, in the order the user sorted it.
+    const modDialogs::ListedRecords listed{jDBEditor_CardHolder->jRecordSelector1->rangeTextOf(keys), table->rowCount()};
+    const auto result = modPrintSelection::printRecords(group->getDocument(), *session, column, values, this, listed);
     // The job moved the start cell or the user chose another printer: the
     // group's badge document is written back with the group.
     if (result.modified || result.printed)

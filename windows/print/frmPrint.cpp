@@ -379,12 +379,18 @@ void frmPrint::writeValuesToRecordsUI()
     if (!s)
         return;
     const auto selection = s->getPrintSelection();
-    const QString ranges = selection ? selection->getRangeList() : QString();
+    QString ranges = selection ? selection->getRangeList() : QString();
+    int32_t rows = selection ? selection->getListMax() : 0;
+    // The caller's list counts the records it chose, as the user sees them.
+    if (!ranges.isEmpty() && !m_countedPlaces.isEmpty()) {
+        ranges = m_countedPlaces;
+        rows = m_countedRows;
+    }
     QString summary;
     if (ranges.isEmpty()) {
         summary = modCaptionsCommon::getMessageNoRecordsSelectedForPrinting();
     } else {
-        summary = modCatalogue::text(key::recordsOfList, {ranges, selection->getListMax()});
+        summary = modCatalogue::text(key::recordsOfList, {ranges, rows});
         if (s->isFilterApplied())
             summary += QLatin1Char(' ') + modCaptionsCommon::getCaptionFiltered();
     }
@@ -394,6 +400,14 @@ void frmPrint::writeValuesToRecordsUI()
     const int margins = txtSelectedRecords->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
     txtSelectedRecords->setMinimumWidth(metrics.horizontalAdvance(summary) + margins);
     showRecordsFrame(true);
+}
+
+void frmPrint::countSelectionAs(const QString& places, int32_t rows)
+{
+    m_countedPlaces = places;
+    m_countedRows = rows;
+    if (m_linked && session())
+        writeValuesToRecordsUI();
 }
 
 void frmPrint::showRecordSelectionButton(bool visible)
@@ -410,6 +424,8 @@ void frmPrint::cmdDBRecordSelection_Click()
     frmZDOSelectRecords dialog(this);
     if (!dialog.initializeDialog(s) || dialog.exec() != QDialog::Accepted)
         return;
+    // Chosen here, the records are counted in the design's order.
+    m_countedPlaces.clear();
     writeValuesToRecordsUI();
     refreshPageCount(true);
 }

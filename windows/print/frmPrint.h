@@ -32,6 +32,10 @@ public:
 
     // "Select..." for the records to print; off for a caller that chose them.
     void showRecordSelectionButton(bool visible);
+    // The records a caller chose, counted as its own list places them
+    // ("3,5" of its rows): a list the user sorted otherwise than the
+    // design's query says where a record is in that list.
+    void countSelectionAs(const QString& places, int32_t rows);
     bool isPrinted() const { return m_printed; }
     bool isPreviewed() const { return m_previewed; }
     bool isModified() const { return m_modified; }
@@ -112,6 +116,8 @@ private:
     std::shared_ptr<clsDocument> m_document;
     bool m_linked = false;
     bool m_recordSelection = true;
+    QString m_countedPlaces;
+    int32_t m_countedRows = 0;
     bool m_locked = false;
     bool m_printed = false;
     bool m_previewed = false;

@@ -31,7 +31,8 @@ int32_t selectByColumn(clsZDOSession& session, const QString& column, const QLis
 }
 
 infPrintDialogs::Result printRecords(const std::shared_ptr<clsDocument>& design, clsZDOSession& session,
-                                     const QString& column, const QList<QVariant>& values, QWidget* owner)
+                                     const QString& column, const QList<QVariant>& values, QWidget* owner,
+                                     const modDialogs::ListedRecords& listed)
 {
     const int32_t found = selectByColumn(session, column, values);
     if (found < 0) {
@@ -42,7 +43,7 @@ infPrintDialogs::Result printRecords(const std::shared_ptr<clsDocument>& design,
         modMessages::showInvalidCardholderIDMessage();
         return {};
     }
-    return modDialogs::showPrintDialog(design, false, owner);
+    return modDialogs::showPrintDialog(design, false, owner, listed);
 }
 
 } // namespace modPrintSelection
