@@ -4,6 +4,7 @@
 // is a real CUPS scheduler of the test's own, its job read back with poppler.
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/heldShortcuts.h"
+#include "designer/dialogs/frmBarcode2d.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/tests/cupsTestSupport.h"
 #include "testsupport/withoutFileRights.h"
@@ -16,6 +17,7 @@
 #include "texts/modDesignerMainKeys.h"
 #include "texts/modPrintTextsKeys.h"
 
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QSpinBox>
@@ -289,42 +291,74 @@ TEST_F(BadgeOfficeDay, EnterInAPropertyBarBoxGivesTheKeysBackToTheDesign)
     EXPECT_FALSE(typed.isEmpty());
 }
 
-// A 2D symbol's width typed into the property bar sizes the symbol, or
-// says why it cannot; it never snaps back without a word.
-TEST_F(BadgeOfficeDay, AWidthTypedForA2DSymbolSizesItOrSaysWhy)
+// A 2D symbol's width or height typed into the property bar. With its
+// module size Auto the symbol is sized by its box: the typed size takes, to
+// a whole module (a Data Matrix symbol's square modules follow its width,
+// so its height follows too). With a Fixed module size its size follows
+// its module width and data: the size stays and the bar says why. Either
+// way the box shows the size the symbol has.
+TEST_F(BadgeOfficeDay, ASizeTypedForA2DSymbolTakesWhenItsModuleSizeIsAuto)
 {
+    struct Case {
+        const char* name;
+        int symbology; // 0 PDF417, 1 Data Matrix
+        bool autoSize;
+        const char* box;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"PDF417, Auto, width", 0, true, "txtWidth", true},
+        {"PDF417, Auto, height", 0, true, "txtHeight", true},
+        {"Data Matrix, Auto, width", 1, true, "txtWidth", true},
+        {"Data Matrix, Auto, height", 1, true, "txtHeight", true},
+        {"PDF417, Fixed, width", 0, false, "txtWidth", false},
+        {"Data Matrix, Fixed, height", 1, false, "txtHeight", false},
+    };
     frmOUDoc* w = newCard();
     ASSERT_TRUE(w);
-    whenModalShows([](QWidget* dialog) {
-        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")))
-            QTest::mouseClick(ok, Qt::LeftButton);
-    });
-    click("tlbToolboxObjects", "BARCODE 2D");
-    drag(w, {300, 300}, {1100, 1100});
-    QApplication::processEvents();
-    ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
-    ASSERT_EQ(w->selectedCount(), 1);
-    const ObjectPtr symbol = w->getCurrentLayer()->getObjects()->getObjectItem(1);
-    const int32_t before = symbol->getBoundingBox()->getWidth();
-    auto* width = main->findChild<QLineEdit*>(QStringLiteral("txtWidth"));
-    ASSERT_TRUE(width);
-    modMessageBox::recorder().clear();
-    if (width->isEnabled()) {
-        QApplication::setActiveWindow(main);
-        width->setFocus();
-        width->selectAll();
-        QTest::keyClicks(width, QLocale().toString(1.5, 'f', 1));
-        QTest::keyClick(width, Qt::Key_Return);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenDialogShows<frmBarcode2d>([&c](frmBarcode2d* d) {
+            d->lstSymbology->setCurrentIndex(c.symbology);
+            (c.autoSize ? d->optAutoModuleSize : d->optFixedModuleSize)->click();
+            d->cmdOK->click();
+        });
+        click("tlbToolboxObjects", "BARCODE 2D");
+        drag(w, {300, 300}, {1100, 1100});
         QApplication::processEvents();
+        ASSERT_EQ(w->selectedCount(), 1);
+        const ObjectPtr symbol = w->getSelectedObjects()->getObjectItem(1);
+        const bool width = QByteArray(c.box) == "txtWidth";
+        const auto size = [&] {
+            return width ? symbol->getBoundingBox()->getWidth() : symbol->getBoundingBox()->getHeight();
+        };
+        const int32_t before = size();
+        const int32_t otherBefore = width ? symbol->getBoundingBox()->getHeight() : symbol->getBoundingBox()->getWidth();
+        auto* box = main->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        ASSERT_TRUE(box && box->isEnabled());
+        // Half as large again, in inches.
+        const double typed = std::round(before * 1.5 / 10.0) / 100.0;
+        modMessageBox::recorder().clear();
+        QApplication::setActiveWindow(main);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QLocale().toString(typed, 'f', 2));
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+        if (c.takes) {
+            EXPECT_NEAR(size(), typed * 1000.0, typed * 1000.0 * 0.05);
+            EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        } else {
+            EXPECT_EQ(size(), before);
+            ASSERT_EQ(shown().size(), 1u);
+            EXPECT_EQ(shown().front().text, modCatalogue::text(modDesignerMain::key::sizeFollowsContents));
+        }
+        if (c.symbology == 1)
+            EXPECT_EQ(symbol->getBoundingBox()->getWidth(), symbol->getBoundingBox()->getHeight());
+        else
+            EXPECT_EQ(width ? symbol->getBoundingBox()->getHeight() : symbol->getBoundingBox()->getWidth(), otherBefore);
+        EXPECT_NEAR(QLocale().toDouble(box->text()) * 1000.0, size(), 5.0) << box->text().toStdString();
     }
-    const int32_t after = w->getCurrentLayer()->getObjects()->getObjectItem(1)->getBoundingBox()->getWidth();
-    ASSERT_TRUE(width->isEnabled());
-    if (after == before) {
-        ASSERT_EQ(shown().size(), 1u);
-        EXPECT_EQ(shown().front().text, modCatalogue::text(modDesignerMain::key::sizeFollowsContents));
-    }
-    // The box shows the size the symbol has.
-    EXPECT_NEAR(QLocale().toDouble(width->text()) * 1000.0, after, 5.0) << width->text().toStdString();
 }
 
 // The controls of a window a 1366 x 768 screen cannot show whole: each
