@@ -291,6 +291,62 @@ TEST_F(BadgeOfficeDay, EnterInAPropertyBarBoxGivesTheKeysBackToTheDesign)
     EXPECT_FALSE(typed.isEmpty());
 }
 
+// Select All acts where the user is: in a box of the property bar it
+// selects the box's text, by Ctrl+A as from the Edit menu; on the design
+// it selects every object. A box that becomes disabled while the user is
+// in it (the selection emptied, the objects locked) gives the keys to the
+// design.
+TEST_F(BadgeOfficeDay, SelectAllSelectsTheTextOfTheBoxTheUserIsInElseEveryObject)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    addText(w, QStringLiteral("Anna"), {150, 150}, {1600, 550});
+    addText(w, QStringLiteral("Bram"), {150, 1150}, {1600, 1550});
+    click("tlbToolboxObjects", "POINTER");
+    QApplication::processEvents();
+    ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 2);
+    ASSERT_EQ(w->selectedCount(), 1);
+    QApplication::setActiveWindow(main);
+    auto* width = main->findChild<QLineEdit*>(QStringLiteral("txtWidth"));
+    ASSERT_TRUE(width && width->isEnabled());
+    QAction* selectAll = main->action(QStringLiteral("EditSelectAll"));
+    ASSERT_TRUE(selectAll);
+    const auto ctrlA = [] {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+
+    width->setFocus();
+    width->deselect();
+    ctrlA();
+    EXPECT_EQ(width->selectedText(), width->text());
+    EXPECT_EQ(w->selectedCount(), 1);
+    width->deselect();
+    selectAll->trigger();
+    EXPECT_EQ(width->selectedText(), width->text()) << "Edit > Select All";
+    EXPECT_EQ(w->selectedCount(), 1) << "Edit > Select All";
+
+    // The box disabled while the user is in it: nothing selected, then the
+    // objects locked, from the Edit menu.
+    for (const char* command : {"EditUnSelectAll", "EditLockObjects"}) {
+        SCOPED_TRACE(command);
+        main->action(QStringLiteral("EditUnSelectAll"))->trigger();
+        QTest::mouseClick(w->surface(), Qt::LeftButton, Qt::NoModifier, w->surface()->milsToPixels(800, 300).toPoint());
+        QApplication::processEvents();
+        ASSERT_EQ(w->selectedCount(), 1);
+        ASSERT_TRUE(width->isEnabled());
+        width->setFocus();
+        main->action(QString::fromLatin1(command))->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(width->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), w->surface());
+        ctrlA();
+        EXPECT_EQ(w->selectedCount(), 2);
+    }
+}
+
 // A 2D symbol's width or height typed into the property bar. With its
 // module size Auto the symbol is sized by its box: the typed size takes, to
 // a whole module (a Data Matrix symbol's square modules follow its width,

@@ -59,6 +59,7 @@
 #include "widgets/kit/modPermission.h"
 
 #include <QAction>
+#include <QAbstractSpinBox>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -1205,14 +1206,20 @@ void frmMain::updateObjectDimensions()
         if (auto selection = w->getSelectedObjects())
             object = selection->getObjectItem(1);
     const auto box = object ? object->getBoundingBox() : nullptr;
-    const bool one = box && w->selectedCount() == 1;
+    // Locked objects are neither moved nor sized: their boxes only show.
+    const bool one = box && w->selectedCount() == 1 && !w->surface()->objectsLocked();
     QLineEdit* edits[] = {m_left, m_top, m_width, m_height};
     for (int i = 0; i < 4; ++i) {
         const QString text =
             box ? modPropertyBar::formatLength(modPropertyBar::boxValue(*box, i), unit, QLocale()) : QString();
         edits[i]->setText(text);
         edits[i]->setProperty("shownValue", text);
-        edits[i]->setEnabled(one && (i < 2 || object->isResizable()));
+        const bool enabled = one && (i < 2 || object->isResizable());
+        // A box that is disabled does not keep the keys: they go to the
+        // design, not to the next control of the bar.
+        if (!enabled && focusWidget() == edits[i] && w)
+            w->surface()->setFocus(Qt::OtherFocusReason);
+        edits[i]->setEnabled(enabled);
     }
 }
 
@@ -1560,7 +1567,22 @@ void frmMain::connectCommands()
     onWindow("EditCopy", [](frmOUDoc& w) { w.copy(); });
     onWindow("EditPaste", [](frmOUDoc& w) { w.paste(); });
     onWindow("EditDelete", [](frmOUDoc& w) { w.deleteSelection(); });
-    onWindow("EditSelectAll", [](frmOUDoc& w) { w.selectAll(); });
+    // Select All, from the menu as from Ctrl+A, selects the text of the
+    // text box the user is in; the design's objects otherwise.
+    on("EditSelectAll", [this] {
+        if (QWidget* focused = focusWidget(); focused && focused->isEnabled() && focused->isVisible()) {
+            QLineEdit* edit = qobject_cast<QLineEdit*>(focused);
+            if (auto* combo = qobject_cast<QComboBox*>(focused))
+                edit = combo->lineEdit();
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(focused))
+                return spin->selectAll();
+            if (edit)
+                return edit->selectAll();
+        }
+        if (frmOUDoc* w = activeDocumentWindow())
+            w->selectAll();
+        refreshUIControls();
+    });
     onWindow("EditUnSelectAll", [](frmOUDoc& w) { w.unselectAll(); });
     onWindow("EditBF", [](frmOUDoc& w) { w.arrange(ArrangeCommand::BringToFront); });
     onWindow("EditMoveOneUp", [](frmOUDoc& w) { w.arrange(ArrangeCommand::BringForward); });
