@@ -152,9 +152,11 @@ QString clsDocument::findBlockDamage(QStringView text)
     return QString();
 }
 
-bool clsDocument::readObject(const QString& buffer) { return readObjectView(buffer); }
+bool clsDocument::readObject(const QString& buffer) { return readText(buffer, &buffer); }
 
-bool clsDocument::readObjectView(QStringView buffer)
+bool clsDocument::readObjectView(QStringView buffer) { return readText(buffer, nullptr); }
+
+bool clsDocument::readText(QStringView buffer, const QString* owner)
 {
     // A document naming classes this program does not know says so once.
     const modClasses::clsUnknownClassReport unknownClasses;
@@ -169,11 +171,13 @@ bool clsDocument::readObjectView(QStringView buffer)
         if (!modBufferIO::isElementPresent(text, m_header->getSaveTag())) {
             converted = modBufferIO::convertOldDocumentBuffer(text.toString());
             text = converted;
+            owner = &converted;
         }
     });
     // The text stays as it is while it is read: its parts are found through
-    // one index of its tags.
-    const modBufferIO::TextScope scope(text);
+    // one index of its tags, and the large parts kept (pictures) share its
+    // string's characters.
+    const modBufferIO::TextScope scope(text, owner ? *owner : QString());
     const auto block = [&](const PersistentPtr& m) { return modBufferIO::sizedBlockView(text, m->getSaveTag()); };
     if (!block(m_header) && !block(m_designs)) {
         rt::raise(kErrNotADocument, QStringLiteral("Invalid file format"));

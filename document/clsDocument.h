@@ -135,6 +135,9 @@ public:
     QString getCaption() const { return m_caption; }
 
 private:
+    // readObjectView of a text that lies in `owner` (when given): the parts
+    // the members keep of it (pictures) share its characters.
+    bool readText(QStringView buffer, const QString* owner);
     // The length of the text last read or written: the next save reserves
     // it at once, so the text is not moved as it grows.
     mutable qsizetype m_textSize = 0;

@@ -27,14 +27,6 @@ DesignObjectPtr copyOf(const infDesignObject& source, int32_t objectType)
     return made;
 }
 
-QString element(QStringView name, QStringView inner)
-{
-    QString text = modBufferIO::getOpenTag(name);
-    text.append(inner);
-    text.append(modBufferIO::getCloseTag(name));
-    return text;
-}
-
 } // namespace
 
 QString clsObject::writeObject() const
@@ -74,9 +66,11 @@ bool clsObject::readCurrentLayout(QStringView buffer)
 {
     const QStringView block = *modBufferIO::elementView(buffer, getSaveTag());
     const QVector<modTopLevelElements::Element> items = modTopLevelElements::list(block);
-    const auto text = [&](QStringView key) -> QString {
+    // An item's element as it stands in the block ("<key>" inner "</key>"),
+    // read in place; a null view when the block has none.
+    const auto text = [&](QStringView key) -> QStringView {
         const auto inner = modTopLevelElements::find(items, key);
-        return inner ? element(key, *inner) : QString();
+        return inner ? QStringView(inner->data() - key.size() - 2, inner->size() + 2 * key.size() + 5) : QStringView();
     };
 
     setObjectData(rt::cLng(modBufferIO::readValue(text(u"ObjectType"), u"ObjectType")), nullptr);
@@ -91,7 +85,7 @@ bool clsObject::readCurrentLayout(QStringView buffer)
         else
             modBufferIO::readObjectView(*m_data, block);
     }
-    m_printability.readObject(text(u"Printability"));
+    m_printability.readObject(text(u"Printability").toString());
     return true;
 }
 

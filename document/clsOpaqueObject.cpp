@@ -2,6 +2,22 @@
 
 #include "core/taggedtext/modBufferIO.h"
 
+namespace {
+
+// Whether the text holds the open or the close tag, in one pass over its
+// "<" characters.
+bool holdsEitherTag(QStringView text, QStringView open, QStringView close)
+{
+    for (qsizetype i = text.indexOf(u'<'); i >= 0; i = text.indexOf(u'<', i + 1)) {
+        const QStringView rest = text.sliced(i);
+        if (rest.startsWith(open) || rest.startsWith(close))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool clsOpaqueObject::readObjectView(QStringView buffer)
 {
     const QString tag = getSaveTag();
@@ -15,7 +31,7 @@ bool clsOpaqueObject::readObjectView(QStringView buffer)
     // Such text keeps those tags escaped, so it reads back as written.
     const QString open = modBufferIO::getOpenTag(tag);
     const QString close = modBufferIO::getCloseTag(tag);
-    if (!m_content.contains(open) && !m_content.contains(close))
+    if (!holdsEitherTag(m_content, open, close))
         return !buffer.isEmpty();
     const auto back = modBufferIO::elementView(writeObject(), tag);
     if (!back || *back != m_content) {

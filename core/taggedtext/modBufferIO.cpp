@@ -10,6 +10,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <exception>
@@ -25,28 +28,31 @@ namespace modBufferIO {
 // The tags of a text, while a TextScope is open on it on this thread. A
 // tag is "<" + a name without "<" or ">" + ">"; at each "<" of the text
 // stands at most one (up to the first ">" after it, when no "<" comes
-// first). One pass over the text lists them all with a hash of their text;
-// the positions of one tag are then gathered from that list the first time
-// a reader asks for it. An element's bounds are found by walking the
-// positions of its own open and close tags only, so the nested readers of a
-// large text never pass over its content again (a photo's data above all).
+// first). One pass over the text, made on the first search, lists them
+// all, each distinct tag once in a hash table, and then the positions of
+// each tag in one array, tag after tag, in text order. An element's bounds
+// are found by walking the positions of its own open and close tags only,
+// so the nested readers of a large text never pass over its content again
+// (a photo's data above all).
 struct LtIndex {
-    struct Tag {
+    struct Distinct {
         uint32_t hash;
-        uint32_t position;
+        uint32_t first;  // where it first stands, for its text
         uint32_t length;
+        uint32_t count;  // how often it stands
+        uint32_t offset; // where its positions begin in `positions`
     };
     const char16_t* begin = nullptr;
     const char16_t* end = nullptr;
+    // The string the text lies in, when the scope was given it and it owns
+    // its characters (kept parts then share them); null otherwise.
+    QString owner;
     bool built = false;
-    std::vector<Tag> tags;
-    // The tags asked for so far (a reader asks for a few dozen).
-    struct Listed {
-        uint32_t hash;
-        QString tag;
-        std::vector<uint32_t> positions;
-    };
-    std::vector<std::unique_ptr<Listed>> listed;
+    std::vector<Distinct> distinct;
+    // Open addressing over `distinct` (index + 1; 0 is a free slot), a
+    // power of two at least twice its size.
+    std::vector<uint32_t> buckets;
+    std::vector<uint32_t> positions;
 };
 
 namespace {
@@ -91,23 +97,108 @@ const char16_t* nextLt(const char16_t* p, const char16_t* e)
     return p;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUILLORY_TAGS_AVX2 1
+bool hasAvx2()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+// Calls event(p) at every "<" and ">" of [p, e), sixteen characters at a
+// time, up to the last whole sixteen; gives where it stopped. Most of a
+// large text is picture data without either, passed over at this rate.
+template <class Event>
+__attribute__((target("avx2"))) const char16_t* scanAvx2(const char16_t* p, const char16_t* e, Event& event)
+{
+    const __m256i lt = _mm256_set1_epi16(static_cast<short>(u'<'));
+    const __m256i gt = _mm256_set1_epi16(static_cast<short>(u'>'));
+    for (; e - p >= 16; p += 16) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        auto m = static_cast<uint32_t>(
+                     _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi16(v, lt), _mm256_cmpeq_epi16(v, gt)))) &
+                 0x55555555u;
+        while (m) {
+            event(p + (__builtin_ctz(m) >> 1));
+            m &= m - 1;
+        }
+    }
+    return p;
+}
+#endif
+
+// The slot of the tag t of n characters (hash h) in the table: the one
+// that holds it, or the free one where it goes.
+uint32_t* slotOf(LtIndex& index, const char16_t* t, uint32_t n, uint32_t h)
+{
+    const size_t mask = index.buckets.size() - 1;
+    for (size_t k = h & mask;; k = (k + 1) & mask) {
+        uint32_t& slot = index.buckets[k];
+        if (slot == 0)
+            return &slot;
+        const LtIndex::Distinct& d = index.distinct[slot - 1];
+        if (d.hash == h && d.length == n && std::memcmp(index.begin + d.first, t, n * sizeof(char16_t)) == 0)
+            return &slot;
+    }
+}
+
+void growBuckets(LtIndex& index)
+{
+    index.buckets.assign(index.buckets.empty() ? 256 : 2 * index.buckets.size(), 0);
+    const size_t mask = index.buckets.size() - 1;
+    for (uint32_t i = 0; i < index.distinct.size(); ++i) {
+        size_t k = index.distinct[i].hash & mask;
+        while (index.buckets[k] != 0)
+            k = (k + 1) & mask;
+        index.buckets[k] = i + 1;
+    }
+}
+
 void buildIndex(LtIndex& index)
 {
     index.built = true;
     const char16_t* const begin = index.begin;
     const char16_t* const end = index.end;
+    growBuckets(index);
+    // Each tag met, as the number of its distinct tag, in text order.
+    struct Met {
+        uint32_t position;
+        uint32_t tag;
+    };
+    std::vector<Met> met;
     const char16_t* open = nullptr;
     const auto event = [&](const char16_t* p) {
         if (*p == u'<') {
             open = p;
         } else if (open) {
             const qsizetype n = p - open + 1;
-            if (n <= kMaxIndexedTag)
-                index.tags.push_back({tagHash(open, n), static_cast<uint32_t>(open - begin), static_cast<uint32_t>(n)});
+            if (n <= kMaxIndexedTag) {
+                const uint32_t h = tagHash(open, n);
+                const auto length = static_cast<uint32_t>(n);
+                const auto position = static_cast<uint32_t>(open - begin);
+                uint32_t* slot = slotOf(index, open, length, h);
+                if (*slot == 0) {
+                    index.distinct.push_back({h, position, length, 0, 0});
+                    *slot = static_cast<uint32_t>(index.distinct.size());
+                    if (2 * index.distinct.size() > index.buckets.size())
+                        growBuckets(index);
+                    met.push_back({position, static_cast<uint32_t>(index.distinct.size() - 1)});
+                } else {
+                    met.push_back({position, *slot - 1});
+                }
+                ++index.distinct[met.back().tag].count;
+            }
             open = nullptr;
         }
     };
     const char16_t* p = begin;
+#ifdef QUILLORY_TAGS_AVX2
+    if (hasAvx2())
+        p = scanAvx2(begin, end, event);
+#endif
 #ifdef __SSE2__
     const __m128i lt = _mm_set1_epi16(static_cast<short>(u'<'));
     const __m128i gt = _mm_set1_epi16(static_cast<short>(u'>'));
@@ -123,31 +214,43 @@ void buildIndex(LtIndex& index)
     for (; p < end; ++p)
         if (*p == u'<' || *p == u'>')
             event(p);
+    // The positions grouped by tag, each group in text order.
+    uint32_t offset = 0;
+    for (LtIndex::Distinct& d : index.distinct) {
+        d.offset = offset;
+        offset += d.count;
+        d.count = 0;
+    }
+    index.positions.resize(offset);
+    for (const Met& m : met) {
+        LtIndex::Distinct& d = index.distinct[m.tag];
+        index.positions[d.offset + d.count++] = m.position;
+    }
 }
 
-// The positions (from the text's start) where the tag x stands, in order;
-// nullptr when the tag cannot be listed.
-const std::vector<uint32_t>* tagPositions(LtIndex& index, QStringView x)
+// The positions (from the text's start) where one tag stands, in order.
+struct Positions {
+    const uint32_t* first = nullptr;
+    const uint32_t* last = nullptr;
+    const uint32_t* begin() const { return first; }
+    const uint32_t* end() const { return last; }
+};
+
+// The positions of the tag x; nullopt when the tag cannot be listed.
+std::optional<Positions> tagPositions(LtIndex& index, QStringView x)
 {
     if (x.size() > kMaxIndexedTag)
-        return nullptr;
+        return std::nullopt;
     if (!index.built)
         buildIndex(index);
     const auto* t = reinterpret_cast<const char16_t*>(x.utf16());
-    const uint32_t h = tagHash(t, x.size());
-    for (const auto& l : index.listed)
-        if (l->hash == h && l->tag == x)
-            return &l->positions;
-    auto l = std::make_unique<LtIndex::Listed>();
-    l->hash = h;
-    l->tag = x.toString();
-    for (const LtIndex::Tag& tag : index.tags) {
-        if (tag.hash == h && tag.length == static_cast<uint32_t>(x.size()) &&
-            std::memcmp(index.begin + tag.position, t, static_cast<size_t>(x.size()) * sizeof(char16_t)) == 0)
-            l->positions.push_back(tag.position);
-    }
-    index.listed.push_back(std::move(l));
-    return &index.listed.back()->positions;
+    const auto n = static_cast<uint32_t>(x.size());
+    const uint32_t slot = *slotOf(index, t, n, tagHash(t, x.size()));
+    if (slot == 0)
+        return Positions{};
+    const LtIndex::Distinct& d = index.distinct[slot - 1];
+    const uint32_t* at = index.positions.data() + d.offset;
+    return Positions{at, at + d.count};
 }
 
 // Views shorter than this are searched directly: walking a few hundred
@@ -212,7 +315,7 @@ bool isListedTag(QStringView x)
 qsizetype findTag(QStringView b, QStringView x, qsizetype from)
 {
     if (LtIndex* index = indexFor(b); index && isListedTag(x)) {
-        if (const std::vector<uint32_t>* list = tagPositions(*index, x)) {
+        if (const std::optional<Positions> list = tagPositions(*index, x)) {
             const auto offset = static_cast<uint32_t>(reinterpret_cast<const char16_t*>(b.utf16()) - index->begin);
             const auto it = std::lower_bound(list->begin(), list->end(), offset + static_cast<uint32_t>(from));
             if (it == list->end() || *it - offset + x.size() > b.size())
@@ -261,8 +364,8 @@ qsizetype matchingClose(QStringView b, qsizetype p, QStringView open, QStringVie
 {
     qsizetype depth = 1;
     if (LtIndex* index = indexFor(b); index && isListedTag(open) && isListedTag(close)) {
-        const std::vector<uint32_t>* opens = tagPositions(*index, open);
-        const std::vector<uint32_t>* closes = tagPositions(*index, close);
+        const std::optional<Positions> opens = tagPositions(*index, open);
+        const std::optional<Positions> closes = tagPositions(*index, close);
         if (opens && closes) {
             // The two tags' positions merged in order: the same walk as
             // below, over nothing but the tags it looks at.
@@ -358,9 +461,45 @@ QString closeTag(QStringView name)
     return t;
 }
 
+// "<name>" and "</name>", in place for names of usual length: a reader
+// looks items up by the thousand and need not allocate their tags.
+class Tags {
+public:
+    explicit Tags(QStringView name)
+    {
+        const qsizetype n = name.size();
+        char16_t* t = m_small;
+        if (n > kSmallName) {
+            m_large.resize(2 * n + 5);
+            t = reinterpret_cast<char16_t*>(m_large.data());
+        }
+        const auto* c = reinterpret_cast<const char16_t*>(name.utf16());
+        t[0] = u'<';
+        std::copy(c, c + n, t + 1);
+        t[n + 1] = u'>';
+        t[n + 2] = u'<';
+        t[n + 3] = u'/';
+        std::copy(c, c + n, t + n + 4);
+        t[2 * n + 4] = u'>';
+        open = QStringView(t, n + 2);
+        close = QStringView(t + n + 2, n + 3);
+    }
+    Tags(const Tags&) = delete;
+    Tags& operator=(const Tags&) = delete;
+
+    QStringView open;
+    QStringView close;
+
+private:
+    static constexpr qsizetype kSmallName = 48;
+    char16_t m_small[2 * kSmallName + 5];
+    QString m_large;
+};
+
 std::optional<QStringView> element(QStringView b, QStringView name)
 {
-    return inner(b, 1, openTag(name), closeTag(name));
+    const Tags tags(name);
+    return inner(b, 1, tags.open, tags.close);
 }
 
 void appendItem(QString& out, QStringView name, QStringView value)
@@ -420,7 +559,8 @@ QString numberedText(QStringView e, const QHash<QStringView, qsizetype>& first, 
     const auto at = first.constFind(QStringView(key));
     if (at == first.cend())
         return QString();
-    const auto t = inner(e, *at + 1, openTag(key), closeTag(key));
+    const Tags tags(key);
+    const auto t = inner(e, *at + 1, tags.open, tags.close);
     return t ? unescapeText(*t) : QString();
 }
 
@@ -582,7 +722,8 @@ bool isElementPresent(QStringView buffer, QStringView name)
 {
     qsizetype p = 0;
     qsizetype q = 0;
-    return bounds(buffer, 1, openTag(name), closeTag(name), p, q);
+    const Tags tags(name);
+    return bounds(buffer, 1, tags.open, tags.close, p, q);
 }
 
 std::optional<QStringView> elementView(QStringView buffer, QStringView name)
@@ -878,6 +1019,30 @@ TextScope::TextScope(QStringView text)
     m_index->begin = reinterpret_cast<const char16_t*>(text.utf16());
     m_index->end = m_index->begin + text.size();
     t_index = m_index;
+}
+
+TextScope::TextScope(QStringView text, const QString& owner) : TextScope(text)
+{
+    const auto* b = reinterpret_cast<const char16_t*>(owner.utf16());
+    const auto* t = reinterpret_cast<const char16_t*>(text.utf16());
+    // A string over characters it does not own (fromRawData) is not shared:
+    // what is kept could outlive them.
+    if (m_index && owner.data_ptr().isMutable() && t >= b && t + text.size() <= b + owner.size())
+        m_index->owner = owner;
+}
+
+KeptText keepText(QStringView part)
+{
+    // Small parts are copied: sharing them would keep the whole text alive
+    // for a few characters.
+    constexpr qsizetype kMinShared = 4096;
+    if (const LtIndex* index = t_index; index && !index->owner.isNull() && part.size() >= kMinShared) {
+        const auto* b = reinterpret_cast<const char16_t*>(index->owner.utf16());
+        const auto* p = reinterpret_cast<const char16_t*>(part.utf16());
+        if (p >= b && p + part.size() <= b + index->owner.size())
+            return KeptText(index->owner, p - b, part.size());
+    }
+    return KeptText(part.toString(), 0, part.size());
 }
 
 TextScope::~TextScope()

@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <QVariant>
 #include <optional>
+#include <utility>
 
 // Answered by the persistent classes that read views and append their
 // blocks in place (the containers of a document and the objects in them).
@@ -40,6 +41,10 @@ struct LtIndex;
 class TextScope {
 public:
     explicit TextScope(QStringView text);
+    // As above, on a text that lies in `owner`: large parts of it that a
+    // reader keeps (keepText) then share the owner's characters instead of
+    // copying them.
+    TextScope(QStringView text, const QString& owner);
     ~TextScope();
     TextScope(const TextScope&) = delete;
     TextScope& operator=(const TextScope&) = delete;
@@ -47,6 +52,28 @@ public:
 private:
     LtIndex* m_index = nullptr;
 };
+
+// A part of a text kept after the text is read: the string of the text the
+// open scope was given (its characters shared, not copied) and the part's
+// place in it, or a copy of its own.
+class KeptText {
+public:
+    KeptText() = default;
+    QStringView view() const { return QStringView(m_text).sliced(m_from, m_size); }
+    bool isEmpty() const { return m_size == 0; }
+
+private:
+    friend KeptText keepText(QStringView part);
+    KeptText(QString text, qsizetype from, qsizetype size) : m_text(std::move(text)), m_from(from), m_size(size) {}
+    QString m_text;
+    qsizetype m_from = 0;
+    qsizetype m_size = 0;
+};
+
+// The part kept: shared with the string of the open scope's text when the
+// part lies in it and is large (a picture's data), so opening a document
+// does not copy its pictures; otherwise copied.
+KeptText keepText(QStringView part);
 
 // readObject of the object on the text of the view; without a copy for
 // classes that read views.

@@ -69,8 +69,8 @@ void clsImage::appendObject(QString& out) const
     modBufferIO::appendBoolean(out, u"MaintainAspect", m_maintainAspect);
     modBufferIO::appendValue(out, u"AllowedFormats", m_allowedFormats);
     modBufferIO::appendText(out, u"OriginalPath", m_originalPath);
-    if ((!m_pictureDecoded || m_picture == m_storedPicture) && !m_storedPictureItem.isEmpty())
-        out += m_storedPictureItem;
+    if ((!m_pictureDecoded || m_picture == m_storedPicture) && m_hasStoredItem)
+        modBufferIO::appendElement(out, u"OriginalImage", m_storedPictureText.view());
     else
         out += modBufferIO::writePicture(u"OriginalImage", toStored(m_picture));
     out += m_mask.writeObject();
@@ -106,11 +106,13 @@ bool clsImage::readObjectView(QStringView original)
     m_originalPath = modBufferIO::readText(buffer, u"OriginalPath");
     m_picture = nullptr;
     m_storedPicture = nullptr;
-    m_storedPictureItem.clear();
+    m_storedPictureText = modBufferIO::KeptText();
+    m_hasStoredItem = false;
     m_pictureDecoded = true;
     if (const auto item = modBufferIO::elementView(buffer, u"OriginalImage")) {
         m_pictureDecoded = item->isEmpty();
-        m_storedPictureItem = modBufferIO::writeElement(u"OriginalImage", *item);
+        m_storedPictureText = modBufferIO::keepText(*item);
+        m_hasStoredItem = true;
     }
     if (const auto mask = modBufferIO::elementView(buffer, m_mask.getSaveTag()))
         m_mask.readObject(mask->toString());
@@ -134,7 +136,8 @@ bool clsImage::assignObject(const infPersistent& other)
     m_picture = source->m_picture;
     m_pictureDecoded = source->m_pictureDecoded;
     m_storedPicture = source->m_storedPicture;
-    m_storedPictureItem = source->m_storedPictureItem;
+    m_storedPictureText = source->m_storedPictureText;
+    m_hasStoredItem = source->m_hasStoredItem;
     m_allowedFormats = source->m_allowedFormats;
     m_originalPath = source->m_originalPath;
     m_mask.assignObject(source->m_mask);
@@ -145,8 +148,10 @@ const PicturePtr& clsImage::picture() const
 {
     if (!m_pictureDecoded) {
         m_pictureDecoded = true;
-        const auto item = modBufferIO::elementView(m_storedPictureItem, u"OriginalImage");
-        m_picture = item ? fromStored(modBufferIO::readPicture(*item, u"PictureData")) : nullptr;
+        // The item's inner text as read: its own tags pair up inside it, so
+        // it is what the item written back would give again.
+        m_picture = m_hasStoredItem ? fromStored(modBufferIO::readPicture(m_storedPictureText.view(), u"PictureData"))
+                                    : nullptr;
         m_storedPicture = m_picture;
     }
     return m_picture;

@@ -26,8 +26,9 @@ public:
     // out); damaged data is reported then.
     QString writeObject() const override;
     bool readObject(const QString& buffer) override;
-    // Reads from a view of the document's text: the stored picture item is
-    // copied once, straight from the text.
+    // Reads from a view of the document's text: the stored picture item's
+    // text is kept without a copy when the document was read from its
+    // string (modBufferIO::keepText), else copied once.
     bool readObjectView(QStringView buffer) override;
     // Writes straight into the document's text: a stored picture item is
     // copied once, into its place.
@@ -111,9 +112,13 @@ private:
     QString m_originalPath;
     double m_angle = 0.0;
     clsMaskProperties m_mask;
-    // The picture as read and its stored item, written back unchanged.
+    // The picture as read and the inner text of its stored item, written
+    // back unchanged; the text shares the document's characters where the
+    // document was read from its string. m_hasStoredItem: an item was read
+    // (its text may be empty).
     mutable PicturePtr m_storedPicture;
-    QString m_storedPictureItem;
+    modBufferIO::KeptText m_storedPictureText;
+    bool m_hasStoredItem = false;
 };
 
 using ImagePtr = std::shared_ptr<clsImage>;

@@ -7,6 +7,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <tmmintrin.h>
+#define RT_CP1252_SSSE3 1
+#endif
 
 namespace rt::cp1252 {
 namespace {
@@ -67,12 +71,83 @@ const std::array<char16_t, 256>& forwardTable()
 
 } // namespace
 
+#ifdef RT_CP1252_SSSE3
+namespace {
+
+// The low and the high bytes of the characters of 0x80..0x8F and of
+// 0x90..0x9F, as byte shuffle tables.
+struct HighHalves {
+    __m128i low0, low1, high0, high1;
+};
+
+HighHalves highHalves()
+{
+    alignas(16) unsigned char b[4][16];
+    for (int k = 0; k < 16; ++k) {
+        b[0][k] = static_cast<unsigned char>(kHigh[k] & 0xFF);
+        b[1][k] = static_cast<unsigned char>(kHigh[16 + k] & 0xFF);
+        b[2][k] = static_cast<unsigned char>(kHigh[k] >> 8);
+        b[3][k] = static_cast<unsigned char>(kHigh[16 + k] >> 8);
+    }
+    return {_mm_load_si128(reinterpret_cast<const __m128i*>(b[0])), _mm_load_si128(reinterpret_cast<const __m128i*>(b[1])),
+            _mm_load_si128(reinterpret_cast<const __m128i*>(b[2])), _mm_load_si128(reinterpret_cast<const __m128i*>(b[3]))};
+}
+
+// Sixteen bytes at a time with no branch on their values: the bytes
+// 0x80..0x9F are looked up in registers (byte shuffles of the page's
+// table), every other byte is widened as it is, so packed picture data,
+// where nearly every block holds such a byte, costs what plain text costs.
+// Each block is loaded before its characters are stored, so the bytes may
+// lie in the upper half of the characters' own storage. Gives the number
+// of bytes decoded (a multiple of 16).
+__attribute__((target("ssse3"))) qsizetype decodeBlocksSsse3(const unsigned char* s, qsizetype n, char16_t* d)
+{
+    static const HighHalves t = highHalves();
+    const __m128i base = _mm_set1_epi8(static_cast<char>(0x80));
+    const __m128i span = _mm_set1_epi8(static_cast<char>(0x1F));
+    const __m128i second = _mm_set1_epi8(0x10);
+    qsizetype i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        // (v - 0x80) <= 0x1F unsigned marks the bytes 0x80..0x9F; their
+        // offset's low four bits index a half of the table, bit 4 picks it.
+        const __m128i k = _mm_sub_epi8(v, base);
+        const __m128i high = _mm_cmpeq_epi8(_mm_min_epu8(k, span), k);
+        const __m128i upper = _mm_cmpeq_epi8(_mm_and_si128(k, second), second);
+        const __m128i lo = _mm_or_si128(_mm_and_si128(upper, _mm_shuffle_epi8(t.low1, k)),
+                                        _mm_andnot_si128(upper, _mm_shuffle_epi8(t.low0, k)));
+        const __m128i hi = _mm_or_si128(_mm_and_si128(upper, _mm_shuffle_epi8(t.high1, k)),
+                                        _mm_andnot_si128(upper, _mm_shuffle_epi8(t.high0, k)));
+        const __m128i lows = _mm_or_si128(_mm_and_si128(high, lo), _mm_andnot_si128(high, v));
+        const __m128i highs = _mm_and_si128(high, hi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_unpacklo_epi8(lows, highs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 8), _mm_unpackhi_epi8(lows, highs));
+    }
+    return i;
+}
+
+bool hasSsse3()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3") != 0;
+    }();
+    return has;
+}
+
+} // namespace
+#endif
+
 void decodeTo(const char* bytes, qsizetype n, QChar* out)
 {
     const char16_t* table = forwardTable().data();
     auto* d = reinterpret_cast<char16_t*>(out);
     const auto* s = reinterpret_cast<const unsigned char*>(bytes);
     qsizetype i = 0;
+#ifdef RT_CP1252_SSSE3
+    if (hasSsse3())
+        i = decodeBlocksSsse3(s, n, d);
+#endif
 #ifdef __SSE2__
     // Sixteen bytes at a time: outside 0x80..0x9F a byte is its own
     // character (the page equals Latin-1 there), so it is only widened. Each

@@ -87,6 +87,65 @@ TEST(TaggedTextIndex, RandomTextsReadTheSame)
     }
 }
 
+TEST(TaggedTextIndex, ManyDistinctTagsAndLongNamesReadTheSame)
+{
+    // Thousands of distinct tags (the index's table grows many times over),
+    // names about the length the readers keep their tags in place for and
+    // past it, and one too long to be indexed at all.
+    QString text = kPadding;
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("<N%1>v%1</N%1><N%1x>w</N%1x>").arg(i);
+    QStringList names = {u"N0"_qs, u"N1"_qs, u"N2999"_qs, u"N2999x"_qs, u"N3000"_qs, u"N17x"_qs};
+    for (const int length : {47, 48, 49, 120, 255, 300}) {
+        const QString name(length, QLatin1Char('L'));
+        text += QStringLiteral("<%1>long %2</%1>").arg(name).arg(length);
+        names << name;
+    }
+    text += kPadding + u"<N5>again</N5>"_qs;
+    for (const QString& name : names)
+        for (const int32_t start : {1, 20002, static_cast<int32_t>(text.size() - 100)})
+            expectSameWithAndWithoutIndex(text, name, start);
+    const TextScope scope(text);
+    EXPECT_EQ(readText(text, u"N2999"), u"v2999");
+    EXPECT_EQ(readText(text, QString(300, QLatin1Char('L'))), u"long 300");
+    EXPECT_EQ(ReadSectionsBetween(text, u"N5").count(), 2);
+}
+
+TEST(TaggedTextIndex, KeptPartsOutliveTheirTextAndItsChanges)
+{
+    // A large part kept while a scope with its string is open shares that
+    // string's characters; the part stays what it was when the string is
+    // changed or let go. A string over characters it does not own is
+    // copied from, so the part survives those characters being overwritten.
+    const QString part = QString(10000, QLatin1Char('d')) + u"end"_qs;
+    QString owned = kPadding + writeElement(u"Item", part) + kPadding;
+    KeptText shared;
+    KeptText small;
+    {
+        const TextScope scope(owned, owned);
+        shared = keepText(*elementView(owned, u"Item"));
+        small = keepText(QStringView(owned).sliced(10, 20));
+    }
+    EXPECT_EQ(shared.view().data(), owned.constData() + kPadding.size() + 6);
+    EXPECT_NE(small.view().data(), owned.constData() + 10);
+    owned.fill(QLatin1Char('x'));
+    owned = QString();
+    EXPECT_EQ(shared.view(), part);
+    EXPECT_EQ(small.view(), QString(20, QLatin1Char('.')));
+
+    QString chars = kPadding + writeElement(u"Item", part) + kPadding;
+    const QString raw = QString::fromRawData(chars.constData(), chars.size());
+    KeptText copied;
+    {
+        const TextScope scope(raw, raw);
+        copied = keepText(*elementView(raw, u"Item"));
+    }
+    chars.fill(QLatin1Char('x'));
+    EXPECT_EQ(copied.view(), part);
+    // Outside a scope, or in one given no string, a part is copied.
+    EXPECT_NE(keepText(part).view().data(), part.constData());
+}
+
 TEST(TaggedTextIndex, SizedBlocksAndPartsAreViewsOfTheText)
 {
     const QString big(50000, QLatin1Char('p'));

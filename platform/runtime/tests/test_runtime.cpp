@@ -145,6 +145,27 @@ TEST(RuntimeCodePage, EveryByteRoundTrips)
     EXPECT_EQ(text[0x80], QChar(0x20AC));
     EXPECT_EQ(text[0x81], QChar(0x0081));
     EXPECT_EQ(text[0x9D], QChar(0x009D));
+
+    // Long inputs go sixteen bytes at a time: every byte value at every
+    // place of a block and of the tail decodes as it does alone, also when
+    // the bytes lie in the upper half of the characters' own storage (as
+    // the container unpacks a document).
+    for (const qsizetype n : {16, 47, 256 + 16 + 5}) {
+        for (int value = 0; value < 256; ++value) {
+            QByteArray bytes(n, '\0');
+            for (qsizetype i = 0; i < n; ++i)
+                bytes[i] = static_cast<char>((i * 97 + value) % 256);
+            QString expected(n, Qt::Uninitialized);
+            for (qsizetype i = 0; i < n; ++i)
+                expected[i] = rt::cp1252::toUnicode(static_cast<unsigned char>(bytes[i]));
+            ASSERT_EQ(rt::cp1252::decode(bytes), expected) << n << " " << value;
+            QString inPlace(n, Qt::Uninitialized);
+            char* upper = reinterpret_cast<char*>(inPlace.data()) + n;
+            std::memcpy(upper, bytes.constData(), static_cast<size_t>(n));
+            rt::cp1252::decodeTo(upper, n, inPlace.data());
+            ASSERT_EQ(inPlace, expected) << n << " " << value;
+        }
+    }
 }
 
 TEST(RuntimeCodePage, CharactersOutsideThePageAreFlagged)
