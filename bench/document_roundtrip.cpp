@@ -4,11 +4,16 @@
 // is saved and opened in turn, as a user's session does, each save and
 // open timed against zlib deflating or inflating the same bytes into the
 // same container, in the same run, the two sides alternating document by
-// document. The first pass over each document is reported apart from the
+// document. The program inflates with libdeflate: the open is also timed
+// against libdeflate inflating the same container (BM_DocumentOpenLibdeflate,
+// target 1.6x). The first pass over each document is reported apart from the
 // passes that follow. Also reports the document text's size and
-// throughput, a save and open through a .kvq file, peak memory, and how
-// both scale with the number of objects.
+// throughput, a save and open through a .kvq file, peak memory, how both
+// scale with the number of objects, and the growth of a whole open from a
+// .kvq file at 1x, 4x and 16x the objects and photos, each size in a
+// process of its own (Growth/document_open).
 #include "bench/benchAnchor.h"
+#include "bench/benchGrowth.h"
 #include "core/container/clsCompressedString.h"
 #include "core/taggedtext/modBufferIOPicture.h"
 #include "objects/modObjectsRegistration.h"
@@ -20,6 +25,7 @@
 #include "graphics/modColor.h"
 #include "platform/runtime/rtCodePage.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -290,7 +296,7 @@ void documentSave(benchmark::State& state)
 // the objects) against zlib (or libdeflate) inflating the same container
 // alone.
 template <QByteArray (*Inflate)(const QByteArray&)>
-void documentOpenAgainst(benchmark::State& state, const char* anchorName)
+void documentOpenAgainst(benchmark::State& state, const char* anchorName, double target = 0)
 {
     const auto& packed = containers();
     const auto& bytes = texts();
@@ -314,12 +320,14 @@ void documentOpenAgainst(benchmark::State& state, const char* anchorName)
     if (sides.failed)
         state.SkipWithError("an open failed");
     benchAnchor::setRatio(state, anchorName, sides.ours, sides.anchor);
+    if (target > 0)
+        benchAnchor::setTarget(state, anchorName, target);
 }
 
 void documentOpen(benchmark::State& state) { documentOpenAgainst<zlibOpen>(state, "zlib_inflate"); }
 void documentOpenLibdeflate(benchmark::State& state)
 {
-    documentOpenAgainst<libdeflateOpen>(state, "libdeflate_inflate");
+    documentOpenAgainst<libdeflateOpen>(state, "libdeflate_inflate", 1.6);
 }
 
 // First runs: each document saved and opened once, its first time through
@@ -452,4 +460,58 @@ void BM_DocumentOpenScaling(benchmark::State& state)
 }
 BENCHMARK(BM_DocumentOpenScaling)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// Growth of a whole open as the user meets it: the .kvq file of the
+// scaled document (500 objects and 5 photos a step) read, inflated, decoded
+// and its objects read, in a process of its own per size. The opened
+// document must hold every object the saved one held.
+void registerClasses()
+{
+    modColor::initializeReservedColors();
+    modDocumentRootClasses::registerClasses();
+    modDocumentClasses::registerClasses();
+    modObjectsRegistration::registerDesignObjects();
+}
+
+int objectCount(const clsDocument& doc)
+{
+    const CollLayersPtr front = clsCollDesigns::ofDocument(doc)->getCurrentDesign()->getFrontLayers();
+    int n = 0;
+    for (int32_t k = 1; k <= front->getNumberOfLayers(); ++k)
+        n += front->getLayerItem(k)->getObjects()->getNumberOfObjects();
+    return n;
+}
+
+std::unique_ptr<clsDocument>& openedDocument()
+{
+    static std::unique_ptr<clsDocument> opened;
+    return opened;
+}
+
+const bool growthRegistered = (benchGrowth::add("document_open", kScaleObjects, "object",
+                                                {[](int64_t objects) {
+                                                     static QTemporaryDir dir;
+                                                     const QString path =
+                                                         dir.filePath(QStringLiteral("card%1.kvq").arg(objects));
+                                                     const auto& doc =
+                                                         scaledDocument(static_cast<int>(objects / kScaleObjects));
+                                                     return modDocumentFile::saveDocument(*doc, path) ? path : QString();
+                                                 },
+                                                 [](const QString& path, int64_t) {
+                                                     openedDocument() = std::make_unique<clsDocument>();
+                                                     return modDocumentFile::openDocument(*openedDocument(), path);
+                                                 },
+                                                 [](const QString&, int64_t objects) {
+                                                     return openedDocument() && objectCount(*openedDocument()) == objects;
+                                                 }}),
+                               true);
+
 } // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    registerClasses();
+    if (const auto child = benchGrowth::runChild())
+        return *child;
+    return benchAnchor::runSpecified(&argc, argv);
+}
