@@ -307,8 +307,8 @@ TEST_F(DesignerCompany, AfterLogOutAUserWithoutTheDesignRightIsRefused)
 TEST_F(DesignerCompany, NewAndOpenRefuseAUserWithoutTheDesignRight)
 {
     // The window's first activation is over, for the user who started it.
-    QTest::qWait(20);
     ASSERT_TRUE(main);
+    WAIT_FOR_TRUE(!main->isFirstActivationPending());
     const AdminAccUserPtr guest = addUser(QStringLiteral("guest"), QStringLiteral("tea"), QStringLiteral("Guests"), {});
     ASSERT_TRUE(guest);
     modApp::setAdminAccUser(guest);

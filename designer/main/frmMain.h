@@ -51,6 +51,10 @@ public:
     // The one designer main window of the program, or nullptr.
     static frmMain* instance();
 
+    // True until the steps of the window's first activation for the
+    // logged-in user (the design right's check among them) have run.
+    bool isFirstActivationPending() const { return m_firstActivationPending; }
+
     // Design files named on the command line, opened at load.
     static void setCommandLineDocuments(const QStringList& paths);
     static QStringList commandLineDocuments();
