@@ -6,15 +6,29 @@
 // Data Matrix; a PDF printer at 300 dpi, as most card printers print (the
 // photo box is drawn at 300 x 375 pixels).
 //
-// BM_PrintCardsEachWithItsPhoto compares with an anchor: a plain loop
-// that reads the same rows with QSqlQuery and writes a PDF of its own of
-// the same page size, one page a card, with each photo's JPEG put in as it
-// is (as our print puts a photo drawn whole into a PDF) into the card's
-// photo box, the same two lines of text in a standard PDF font, and the
-// same Code 128 and Data Matrix encoded by zint and written as filled
-// rectangles. Both files must hold the photos as their JPEG files, byte
-// for byte, or the benchmark fails. The anchor lays out no text and embeds
-// no font, so it does less than we do. Both sides print the same cards in batches of
+// BM_PrintCardsEachWithItsPhoto compares with an anchor doing the same
+// work for the same output:
+//   ours    reads the records through the document's session, evaluates
+//           the card's fields (the names, the serial number, the date),
+//           lays out the two text boxes (their rich text measured and
+//           wrapped in the box), draws the barcodes it encodes itself and
+//           writes the pages through the PDF printer: each photo's JPEG put
+//           in as it is, the text in the card's font (Arial, found by
+//           fontconfig) embedded once a file as a subset with its widths
+//           and its ToUnicode map, the content streams compressed;
+//   anchor  reads the same rows with QSqlQuery and writes a PDF of its own
+//           of the same page size, one page a card: each photo's JPEG put
+//           in as it is into the card's photo box; the same two lines laid
+//           out in the same font (the file fontconfig gives for the name,
+//           its advances and character map read by the anchor itself, words
+//           wrapped at the box's width, the first baseline an ascent below
+//           the box's top) and shown by glyph; the font embedded once a
+//           file, whole, as a CID font with a widths table and a ToUnicode
+//           map of the glyphs used; the same Code 128 and Data Matrix
+//           encoded by zint and written as filled rectangles; its content
+//           streams left uncompressed.
+// Both files must hold the photos as their JPEG files, byte for byte, or
+// the benchmark fails. Both sides print the same cards in batches of
 // kBatch, the side that goes first swapped from batch to batch, in one
 // process; each side's wall clock is summed apart. Target: 1.3x.
 //
@@ -64,6 +78,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <fontconfig/fontconfig.h>
 #include <zint.h>
 
 #include <QDate>
@@ -71,6 +86,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -212,6 +228,157 @@ modJpegSize jpegSize(const QByteArray& jpeg)
     return {};
 }
 
+// The anchor's font: the TrueType file fontconfig gives for the card's
+// font name, read by the anchor itself (its units, ascent, advances and
+// Unicode to glyph map) and embedded whole, once a file, as a CID font
+// with the widths of the glyphs the file's text used.
+struct TrueTypeFont {
+    QByteArray file;
+    QByteArray name;
+    int unitsPerEm = 1000, ascent = 0, descent = 0;
+    std::vector<uint16_t> advances; // by glyph
+    std::vector<uint16_t> glyphOf;  // by UTF-16 code unit, 0 without one
+    bool valid = false;
+
+    static uint16_t u16(const QByteArray& b, qsizetype at)
+    {
+        return at + 2 <= b.size() ? uint16_t((uchar(b[at]) << 8) | uchar(b[at + 1])) : 0;
+    }
+    static uint32_t u32(const QByteArray& b, qsizetype at) { return (uint32_t(u16(b, at)) << 16) | u16(b, at + 2); }
+
+    // The fontconfig match of `family` (as the print's font lookup makes).
+    static QString fileFor(const QString& family)
+    {
+        QString path;
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+                path = QString::fromUtf8(reinterpret_cast<const char*>(file));
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+        return path;
+    }
+
+    explicit TrueTypeFont(const QString& family)
+    {
+        QFile in(fileFor(family));
+        if (!in.open(QIODevice::ReadOnly))
+            return;
+        file = in.readAll();
+        name = QFileInfo(in.fileName()).completeBaseName().toLatin1();
+        name.replace(' ', "");
+        std::map<QByteArray, uint32_t> tables;
+        for (int i = 0, n = u16(file, 4); i < n; ++i)
+            tables[file.mid(12 + 16 * i, 4)] = u32(file, 12 + 16 * i + 8);
+        if (!tables.count("head") || !tables.count("hhea") || !tables.count("hmtx") || !tables.count("cmap")
+            || !tables.count("maxp"))
+            return;
+        unitsPerEm = u16(file, tables["head"] + 18);
+        ascent = int16_t(u16(file, tables["hhea"] + 4));
+        descent = int16_t(u16(file, tables["hhea"] + 6));
+        const int metrics = u16(file, tables["hhea"] + 34), glyphs = u16(file, tables["maxp"] + 4);
+        advances.resize(size_t(glyphs));
+        for (int g = 0; g < glyphs; ++g)
+            advances[size_t(g)] = u16(file, tables["hmtx"] + 4 * std::min(g, metrics - 1));
+        // The Windows Unicode (BMP) subtable, format 4.
+        const uint32_t cmap = tables["cmap"];
+        glyphOf.assign(0x10000, 0);
+        for (int i = 0, n = u16(file, cmap + 2); i < n; ++i) {
+            const uint32_t sub = cmap + u32(file, cmap + 4 + 8 * i + 4);
+            if (u16(file, cmap + 4 + 8 * i) != 3 || u16(file, cmap + 4 + 8 * i + 2) != 1 || u16(file, sub) != 4)
+                continue;
+            const int segments = u16(file, sub + 6) / 2;
+            const uint32_t ends = sub + 14, starts = ends + 2 * segments + 2, deltas = starts + 2 * segments,
+                           ranges = deltas + 2 * segments;
+            for (int s = 0; s < segments; ++s) {
+                const uint16_t end = u16(file, ends + 2 * s), start = u16(file, starts + 2 * s);
+                const uint16_t delta = u16(file, deltas + 2 * s), range = u16(file, ranges + 2 * s);
+                for (uint32_t c = start; c <= end && c < 0xFFFF; ++c) {
+                    uint16_t g = 0;
+                    if (range == 0) {
+                        g = uint16_t(c + delta);
+                    } else {
+                        const uint16_t at = u16(file, ranges + 2 * s + range + 2 * (c - start));
+                        g = at ? uint16_t(at + delta) : 0;
+                    }
+                    glyphOf[c] = g < glyphs ? g : 0;
+                }
+            }
+            valid = true;
+            break;
+        }
+    }
+
+    // A glyph's advance in points at `points`.
+    double advance(uint16_t glyph, double points) const { return advances[glyph] * points / unitsPerEm; }
+};
+
+// Lines of `text` laid out in the font at `points` in a box `width` points
+// wide: words kept whole and broken onto a new line where the next would
+// pass the box's right edge; each line as its glyphs, the glyphs marked in
+// `used`.
+std::vector<std::vector<uint16_t>> layOut(const TrueTypeFont& font, const QString& text, double points, double width,
+                                          std::vector<bool>& used)
+{
+    std::vector<std::vector<uint16_t>> lines(1);
+    double x = 0;
+    const uint16_t space = font.glyphOf[' '];
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        std::vector<uint16_t> glyphs;
+        double w = 0;
+        for (const QChar c : word) {
+            const uint16_t g = font.glyphOf[c.unicode()];
+            glyphs.push_back(g);
+            w += font.advance(g, points);
+        }
+        const bool first = lines.back().empty();
+        const double spaceWidth = first ? 0 : font.advance(space, points);
+        if (!first && x + spaceWidth + w > width) {
+            lines.emplace_back();
+            x = 0;
+        } else if (!first) {
+            lines.back().push_back(space);
+            x += spaceWidth;
+        }
+        lines.back().insert(lines.back().end(), glyphs.begin(), glyphs.end());
+        x += w;
+    }
+    for (const auto& line : lines)
+        for (const uint16_t g : line)
+            used[g] = true;
+    return lines;
+}
+
+// The content operators drawing laid-out lines from the box's top left
+// (points from the page's lower left corner): the first baseline an ascent
+// below the top, each next one a line's height below.
+QByteArray showLines(const TrueTypeFont& font, const std::vector<std::vector<uint16_t>>& lines, double points,
+                     double left, double top)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const double ascent = font.ascent * points / font.unitsPerEm;
+    const double lineHeight = (font.ascent - font.descent) * points / font.unitsPerEm;
+    QByteArray out = "BT /F1 " + QByteArray::number(points) + " Tf " + QByteArray::number(left, 'f', 2) + ' '
+        + QByteArray::number(top - ascent, 'f', 2) + " Td";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out += " 0 " + QByteArray::number(-lineHeight, 'f', 2) + " Td";
+        out += " <";
+        for (const uint16_t g : lines[i]) {
+            const char digits[4] = {hex[g >> 12], hex[(g >> 8) & 15], hex[(g >> 4) & 15], hex[g & 15]};
+            out.append(digits, 4);
+        }
+        out += "> Tj";
+    }
+    out += " ET\n";
+    return out;
+}
+
 void addObject(clsDesign& design, int32_t type, const infDesignObject& data)
 {
     auto object = std::make_shared<clsObject>();
@@ -306,9 +473,9 @@ bool printOurs(const QString& cardholders, const QString& pdf, int first, int la
 // The anchor: the same records read with QSqlQuery and written as a PDF
 // by a plain writer of its own, one page a card of the card's size: each
 // photo's JPEG put in as it is (a DCT image, nothing decoded or encoded),
-// drawn into the card's photo box, the same two lines of text in a
-// standard PDF font and the card's two barcodes; the file written a card
-// at a time, its cross-reference table at the end.
+// drawn into the card's photo box, the same two lines of text laid out in
+// the card's font and the card's two barcodes; the file written a card at
+// a time, then the font (embedded once) and the cross-reference table.
 bool printAnchor(const QString& cardholders, const QString& pdf, int first, int last)
 {
     bool ok = false;
@@ -324,7 +491,14 @@ bool printAnchor(const QString& cardholders, const QString& pdf, int first, int 
             q.addBindValue(last);
             ok = q.exec();
             const QByteArray date = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")).toLatin1();
-            std::vector<qint64> offsets(4, 0); // objects 1 to 3: catalogue, pages, font
+            // The card's font, found and read once a file, as a print job
+            // finds its fonts once.
+            const TrueTypeFont font(QStringLiteral("Arial"));
+            ok = ok && font.valid;
+            std::vector<bool> used(font.advances.size(), false);
+            // Objects 1 to 7: catalogue, pages, the font, its CID font, its
+            // descriptor, its file and its ToUnicode map.
+            std::vector<qint64> offsets(8, 0);
             QByteArray block = "%PDF-1.4\n";
             qint64 written = 0;
             const auto object = [&](const QByteArray& body) {
@@ -332,14 +506,11 @@ bool printAnchor(const QString& cardholders, const QString& pdf, int first, int 
                 block += QByteArray::number(qsizetype(offsets.size() - 1)) + " 0 obj\n" + body + "\nendobj\n";
                 return qsizetype(offsets.size() - 1);
             };
-            const auto text = [](const QByteArray& t) {
-                QByteArray escaped = t;
-                escaped.replace('\\', "\\\\").replace('(', "\\(").replace(')', "\\)");
-                return escaped;
-            };
             // Mils to points; the page's origin is its lower left corner.
             const auto pt = [](int mils) { return QByteArray::number(mils * 72.0 / 1000.0, 'f', 2); };
             const auto ptFromTop = [](int mils) { return QByteArray::number((2125 - mils) * 72.0 / 1000.0, 'f', 2); };
+            // The text boxes, 2000 mils wide, at 1250 mils from the left.
+            const double boxLeft = 1250 * 0.072, boxWidth = 2000 * 0.072;
             QList<qsizetype> pages;
             int serial = 100001;
             while (ok && q.next()) {
@@ -354,11 +525,13 @@ bool printAnchor(const QString& cardholders, const QString& pdf, int first, int 
                                                + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode /Length "
                                                + QByteArray::number(jpeg.size()) + " >>\nstream\n" + jpeg
                                                + "\nendstream");
+                const QString name = q.value(2).toString() + QStringLiteral(", ") + q.value(1).toString();
+                const QString issued = QStringLiteral("No. ") + QString::number(serial++) + QStringLiteral(" of ")
+                    + QString::fromLatin1(date);
                 const QByteArray content = "q " + pt(1000) + " 0 0 " + pt(1250) + " " + pt(125) + " " + ptFromTop(1375)
-                    + " cm /Im Do Q\nBT /F1 9 Tf " + pt(1250) + " " + ptFromTop(250) + " Td ("
-                    + text((q.value(2).toString() + QStringLiteral(", ") + q.value(1).toString()).toLatin1())
-                    + ") Tj ET\nBT /F1 9 Tf " + pt(1250) + " " + ptFromTop(575) + " Td (No. "
-                    + QByteArray::number(serial++) + " of " + date + ") Tj ET\n"
+                    + " cm /Im Do Q\n"
+                    + showLines(font, layOut(font, name, 9, boxWidth, used), 9, boxLeft, (2125 - 125) * 0.072)
+                    + showLines(font, layOut(font, issued, 9, boxWidth, used), 9, boxLeft, (2125 - 450) * 0.072)
                     // The Code 128 of the record's id and the Data Matrix.
                     + zintBars(BARCODE_CODE128, q.value(0).toString().toLatin1(), 1250 * 0.072, (2125 - 900) * 0.072,
                                1800 * 0.072 / 90, 450 * 0.072)
@@ -384,7 +557,42 @@ bool printAnchor(const QString& cardholders, const QString& pdf, int first, int 
                 kids += QByteArray::number(page) + " 0 R ";
             fixed(1, "<< /Type /Catalog /Pages 2 0 R >>");
             fixed(2, "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages.size()) + " >>");
-            fixed(3, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+            // The font: its glyphs' widths (in thousandths of an em) and
+            // the characters they show, for the glyphs the text used, and
+            // the font's file whole.
+            std::vector<char16_t> unicodeOf(font.advances.size(), 0);
+            for (uint32_t c = 0xFFFF; c-- > 0;)
+                if (const uint16_t g = font.glyphOf.empty() ? 0 : font.glyphOf[c]; g && g < used.size() && used[g])
+                    unicodeOf[g] = char16_t(c);
+            QByteArray widths, toUnicode;
+            int mapped = 0;
+            for (size_t g = 0; g < used.size(); ++g) {
+                if (!used[g])
+                    continue;
+                widths += QByteArray::number(qsizetype(g)) + " [" + QByteArray::number(font.advance(uint16_t(g), 1000), 'f', 0) + "] ";
+                toUnicode += "<" + QByteArray::number(qsizetype(g), 16).rightJustified(4, '0') + "> <"
+                    + QByteArray::number(int(unicodeOf[g]), 16).rightJustified(4, '0') + ">\n";
+                ++mapped;
+            }
+            const QByteArray cmap = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+                                    "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                                    "/CMapName /Adobe-Identity-UCS def /CMapType 2 def\n"
+                                    "1 begincodespacerange <0000> <FFFF> endcodespacerange\n"
+                + QByteArray::number(mapped) + " beginbfchar\n" + toUnicode
+                + "endbfchar\nendcmap CMapName currentdict /CMap defineresource pop end end";
+            const auto em = [&](int units) { return QByteArray::number(units * 1000 / font.unitsPerEm); };
+            fixed(3, "<< /Type /Font /Subtype /Type0 /BaseFont /" + font.name
+                         + " /Encoding /Identity-H /DescendantFonts [4 0 R] /ToUnicode 7 0 R >>");
+            fixed(4, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + font.name
+                         + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor 5 "
+                           "0 R /CIDToGIDMap /Identity /DW 0 /W ["
+                         + widths + "] >>");
+            fixed(5, "<< /Type /FontDescriptor /FontName /" + font.name + " /Flags 32 /FontBBox [0 " + em(font.descent)
+                         + " 1000 " + em(font.ascent) + "] /ItalicAngle 0 /Ascent " + em(font.ascent) + " /Descent "
+                         + em(font.descent) + " /CapHeight " + em(font.ascent) + " /StemV 80 /FontFile2 6 0 R >>");
+            fixed(6, "<< /Length " + QByteArray::number(font.file.size()) + " /Length1 "
+                         + QByteArray::number(font.file.size()) + " >>\nstream\n" + font.file + "\nendstream");
+            fixed(7, "<< /Length " + QByteArray::number(cmap.size()) + " >>\nstream\n" + cmap + "\nendstream");
             const qint64 table = written + block.size();
             block += "xref\n0 " + QByteArray::number(qsizetype(offsets.size())) + "\n0000000000 65535 f \n";
             for (size_t i = 1; i < offsets.size(); ++i)
@@ -426,6 +634,13 @@ bool holdsOriginalPhotos(const QString& cardholders, const QString& pdf, int fir
     }
     QSqlDatabase::removeDatabase(QStringLiteral("checkCards"));
     return all;
+}
+
+// Whether the PDF embeds a TrueType font file (the card's text font).
+bool embedsFont(const QString& pdf)
+{
+    QFile file(pdf);
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("/FontFile2");
 }
 
 int pageCount(const QString& pdf)
@@ -471,7 +686,8 @@ static void BM_PrintCardsEachWithItsPhoto(benchmark::State& state)
             // files hold them as they are.
             if (first == 1)
                 sameWork = holdsOriginalPhotos(db.path, ours, first, first + 49)
-                    && holdsOriginalPhotos(db.path, anchor, first, first + 49);
+                    && holdsOriginalPhotos(db.path, anchor, first, first + 49) && embedsFont(ours)
+                    && embedsFont(anchor);
             oursBytes += static_cast<double>(QFileInfo(ours).size());
             anchorBytes += static_cast<double>(QFileInfo(anchor).size());
         }
@@ -489,7 +705,8 @@ static void BM_PrintCardsEachWithItsPhoto(benchmark::State& state)
     else if (!samePages)
         state.SkipWithError("a PDF does not have one page a card");
     else
-        benchAnchor::sameOutput(state, sameWork, "a PDF does not hold the cards' photos as their JPEG files");
+        benchAnchor::sameOutput(state, sameWork,
+                                "a PDF does not hold the cards' photos as their JPEG files or embeds no font");
     std::printf("%d cards, each its own %dx%d photo (%.0f KB): ours %.0f cards/s (%.1f KB a card), plain PDF writer "
                 "%.0f cards/s (%.1f KB a card), ours / anchor time = %.2f\n",
                 kCards, kPhotoWidth, kPhotoHeight, db.photoBytes / kCards / 1024.0, n / oursSeconds,
