@@ -8,7 +8,9 @@
 // its start key alone through Qt SQL, every column of every row, the rows
 // of both sides compared before the timing. And finding a record by a
 // swiped ID against an indexed SELECT of that ID. Target: every page
-// within 1.5x of the keyset query.
+// within 1.5x of the keyset query. The keys are sampled once, by the
+// first jump far from every page read (in the untimed check of the pages
+// about page 10,000); BM_RecordPageSampledOnce times that jump alone.
 #include "benchAnchor.h"
 #include "benchPeople.h"
 #include "data/recordpages/clsKeyedTable.h"
@@ -166,6 +168,36 @@ void BM_RecordPageFirstJump(benchmark::State& state)
     checkPages(state, t, pages);
 }
 BENCHMARK(BM_RecordPageFirstJump)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// The first jump far from every page read after the table is read again
+// (refresh(), its count read again as opening reads it): the one pass over
+// the keys that samples them (clsKeyedTable) is paid here, once, and every
+// first jump after it is the case above. Against the keyset query reading
+// the same page as a floor (it is handed the page's start and samples
+// nothing): the pass costs about what one jump to the last pages cost
+// before the keys were sampled.
+void BM_RecordPageSampledOnce(benchmark::State& state)
+{
+    clsKeyedTable& t = table();
+    const int page = 5000 - 1;
+    double ours = 0, anchor = 0;
+    for (auto _ : state) {
+        t.refresh();
+        t.rowCount();
+        double start = benchAnchor::cpuNow();
+        benchmark::DoNotOptimize(t.page(page, kPageSize));
+        const double spent = benchAnchor::secondsSince(start);
+        start = benchAnchor::cpuNow();
+        benchmark::DoNotOptimize(anchorPage(int64_t(page) * kPageSize + 1));
+        anchor += benchAnchor::secondsSince(start);
+        ours += spent;
+        state.SetIterationTime(spent);
+    }
+    benchAnchor::setRatio(state, "keyset_query_floor", ours, anchor);
+    checkPages(state, t, {page});
+    t.refresh();
+}
+BENCHMARK(BM_RecordPageSampledOnce)->Iterations(5)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_FindSwipedId(benchmark::State& state)
 {

@@ -171,6 +171,8 @@ void clsKeyedTable::setSort(const QString& column, bool descending)
     m_pageStarts.clear();
     m_orderKeys.reset();
     m_orderKeysTried = false;
+    m_keySamples.clear();
+    m_samplesTried = false;
 }
 
 void clsKeyedTable::setOrder(const QList<std::pair<QString, bool>>& columns)
@@ -323,6 +325,56 @@ QList<clsKeyedTable::Row> clsKeyedTable::rowsAtListedPlaces(int32_t from, int32_
     return rows;
 }
 
+std::optional<std::pair<clsKeyedTable::Start, int32_t>> clsKeyedTable::sampledStart(int32_t position)
+{
+    if (!m_sortColumn.isEmpty() || !m_thenBy.isEmpty() || position < 0)
+        return std::nullopt;
+    if (!m_samplesTried) {
+        m_samplesTried = true;
+        const ado::Driver driver = m_connection->driver();
+        const int32_t total = rowCount();
+        if (!m_open || isNamedByPlace() || total < kListedOrderRows
+            || (driver != ado::Driver::SQLite && driver != ado::Driver::PostgreSQL))
+            return std::nullopt;
+        m_sampleEvery = std::max(kLeastSampleEvery, (total + kMostSamples - 1) / kMostSamples);
+        ReadScope scope(*this);
+        if (!scope.ok())
+            return std::nullopt;
+        const QString keys = QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false));
+        QList<QVariant> samples;
+        if (driver == ado::Driver::SQLite) {
+            // The engine counts off the keys from one sample to the next,
+            // handing out none of those between: one pass over the keys.
+            QVariantList binds;
+            const QString next = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1 OFFSET ?")
+                                     .arg(quoted(m_key), source(), fromStart({QVariant(), QVariant()}, binds), orderBy(false));
+            if (!ado::sqliteStridedKeys(*m_connection, keys + QStringLiteral(" LIMIT 1"), next, sourceBinds(), m_sampleEvery,
+                                        samples))
+                samples.clear();
+        } else {
+            // The server numbers the keys and sends only the sampled ones.
+            QSqlQuery q(m_connection->database());
+            q.setForwardOnly(true);
+            const QString numbered =
+                QStringLiteral("SELECT k FROM (SELECT %1 AS k, ROW_NUMBER() OVER (%2) AS n FROM %3) AS w WHERE (n - 1) % ? = 0 ORDER BY n")
+                    .arg(quoted(m_key), orderBy(false).trimmed(), source());
+            if (q.prepare(numbered)) {
+                for (const QVariant& b : withFilter({m_sampleEvery}))
+                    q.addBindValue(b);
+                if (q.exec())
+                    while (q.next())
+                        samples << q.value(0);
+            }
+            q.finish();
+        }
+        m_keySamples = std::move(samples);
+    }
+    if (m_keySamples.isEmpty())
+        return std::nullopt;
+    const qsizetype at = std::min<qsizetype>(position / m_sampleEvery, m_keySamples.size() - 1);
+    return std::pair<Start, int32_t>{Start{m_keySamples.at(at), QVariant()}, position - int32_t(at) * m_sampleEvery};
+}
+
 clsKeyedTable::ReadScope::ReadScope(clsKeyedTable& table)
 {
     if (table.m_filterSql.isEmpty())
@@ -456,6 +508,8 @@ void clsKeyedTable::refresh()
     m_pageStarts.clear();
     m_orderKeys.reset();
     m_orderKeysTried = false;
+    m_keySamples.clear();
+    m_samplesTried = false;
 }
 
 int32_t clsKeyedTable::rowCount()
@@ -710,13 +764,13 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         // The last page, read backwards from the end of the order.
         rows = readRows(base + orderBy(true) + QStringLiteral(" LIMIT ?"), {total - pageIndex * pageSize}, 0);
         std::reverse(rows.begin(), rows.end());
-    } else if (const auto mark = nearestMark(pageIndex); mark != m_pageStarts.end() && !nullsTrail(mark->second.value)) {
+    } else if (const auto from = countOffFrom(pageIndex, pageSize)) {
         // A page whose start was let go (or never read) after a page whose
-        // start is kept: the rows are counted off from that start, fewer
-        // than kMarkEvery pages' worth.
+        // start is kept, fewer than kMarkEvery pages' worth, or, in key
+        // order, after a sampled key: the rows are counted off from there.
         QVariantList binds;
-        const QString where = fromStart(mark->second, binds);
-        binds << pageSize + 1 << (pageIndex - mark->first) * pageSize;
+        const QString where = fromStart(from->first, binds);
+        binds << pageSize + 1 << from->second;
         rows = readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"),
                         binds, int(binds.size()) - 2);
     } else if (m_sortColumn.isEmpty()) {
@@ -738,6 +792,19 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         m_pageStarts[pageIndex] = startOf(rows.first());
     keepFewStarts(pageIndex);
     return rows;
+}
+
+std::optional<std::pair<clsKeyedTable::Start, int32_t>> clsKeyedTable::countOffFrom(int32_t pageIndex, int32_t pageSize)
+{
+    std::optional<std::pair<Start, int32_t>> from;
+    if (const auto mark = nearestMark(pageIndex); mark != m_pageStarts.end() && !nullsTrail(mark->second.value))
+        from.emplace(mark->second, (pageIndex - mark->first) * pageSize);
+    // The keys are sampled at the first jump no kept start is near; once
+    // they are, the nearer of the two is counted off from.
+    if (!from || m_samplesTried)
+        if (const auto sampled = sampledStart(pageIndex * pageSize); sampled && (!from || sampled->second < from->second))
+            from = sampled;
+    return from;
 }
 
 std::map<int32_t, clsKeyedTable::Start>::const_iterator clsKeyedTable::nearestMark(int32_t pageIndex) const

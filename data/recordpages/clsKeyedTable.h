@@ -21,6 +21,15 @@
 // pages are range reads too; a jump to a page never read counts off from
 // the start once. Text columns sort without regard to case.
 //
+// In key order a large table's keys are sampled once, at the first jump
+// to a page no kept start is near: one pass over the keys keeps the key
+// of every n-th row (a few thousand keys at most, however many rows), and
+// every jump after it is read from the sample before its page, counting
+// off fewer than n rows. The sample is kept, as the count is, until the
+// table is changed through this object, the order or filter changes, or
+// refresh() is called; a row another desk added or deleted since moves the
+// pages after it by that row, and a page still holds the rows as they are.
+//
 // An order no index of the table serves (a text column's, folded to one
 // case, which an ordinary index on the column does not give) would cost a
 // sort of every row at every page: on a large table the keys of the rows
@@ -243,6 +252,11 @@ private:
     bool orderServedByIndex(const QString& query);
     // The rows at the places [from, to) of the listed order.
     QList<Row> rowsAtListedPlaces(int32_t from, int32_t to);
+    // In key order on a large table: the sampled key nearest before the
+    // 0-based position, as a page start, and the rows from it to the
+    // position; nullopt when the keys are not sampled (another order, a
+    // small table, an engine read otherwise).
+    std::optional<std::pair<Start, int32_t>> sampledStart(int32_t position);
 
     std::shared_ptr<ado::Connection> m_connection;
     QString m_table;
@@ -276,6 +290,10 @@ private:
     // The kept start nearest before a page, no more than kMarkEvery pages
     // before it; end() when none.
     std::map<int32_t, Start>::const_iterator nearestMark(int32_t pageIndex) const;
+    // The start a page is counted off from and the rows to count: the
+    // nearest kept start (nearestMark) or the sampled key before it,
+    // whichever is nearer; nullopt when neither serves.
+    std::optional<std::pair<Start, int32_t>> countOffFrom(int32_t pageIndex, int32_t pageSize);
     void keepFewStarts(int32_t pageIndex);
     QStringList m_textColumns;
     // The listed order's keys, and whether it was tried for the current
@@ -284,6 +302,16 @@ private:
     bool m_orderKeysTried = false;
     // Tables of fewer rows sort at every page as cheaply as their list is read.
     static constexpr int32_t kListedOrderRows = 10000;
+    // The key of every m_sampleEvery-th row in key order, and whether the
+    // sample was tried for the current order and rows (see sampledStart).
+    QList<QVariant> m_keySamples;
+    int32_t m_sampleEvery = 0;
+    bool m_samplesTried = false;
+    // The most keys a sample keeps, so that its memory stays the same from
+    // a table of thousands of rows to one of millions; and the fewest rows
+    // between two sampled keys.
+    static constexpr int32_t kMostSamples = 4096;
+    static constexpr int32_t kLeastSampleEvery = 32;
     // The statements of the reads (readRows) by their text.
     QHash<QString, QSqlQuery> m_statements;
     QString m_error;

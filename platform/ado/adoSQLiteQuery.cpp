@@ -812,6 +812,43 @@ bool sqliteIntegerColumn(const Connection& connection, const QString& sql, const
     return ok;
 }
 
+bool sqliteStridedKeys(const Connection& connection, const QString& first, const QString& next,
+                       const QVariantList& parameters, int every, QList<QVariant>& out)
+{
+    out.clear();
+    if (every < 1)
+        return false;
+    sqlite3_stmt* st = preparedWith(connection, first, parameters);
+    if (!st)
+        return false;
+    int step = sqlite3_step(st);
+    if (step == SQLITE_ROW)
+        out.append(read(st, 0));
+    sqlite3_finalize(st);
+    if (step != SQLITE_ROW) {
+        out.clear();
+        return step == SQLITE_DONE;
+    }
+    st = preparedWith(connection, next, parameters + QVariantList{out.last(), every});
+    if (!st) {
+        out.clear();
+        return false;
+    }
+    const int keyAt = int(parameters.size()) + 1;
+    while ((step = sqlite3_step(st)) == SQLITE_ROW) {
+        out.append(read(st, 0));
+        sqlite3_reset(st);
+        if (!bind(st, keyAt, out.last())) {
+            step = SQLITE_ERROR;
+            break;
+        }
+    }
+    sqlite3_finalize(st);
+    if (step != SQLITE_DONE)
+        out.clear();
+    return step == SQLITE_DONE;
+}
+
 namespace {
 
 constexpr char kFoldCollation[] = "QUILLORY_CASE_FOLD";

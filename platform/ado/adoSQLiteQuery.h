@@ -41,6 +41,17 @@ bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVa
 bool sqliteIntegerColumn(const Connection& connection, const QString& sql, const QVariantList& parameters,
                          std::vector<qlonglong>& out);
 
+// The keys of every every-th row of a long keyset (rows 0, every,
+// 2 * every...), read by the engine's own interface into out: first gives
+// the first row's key, then next, its last two parameters the key before
+// and `every` (the key that many rows on: "... WHERE key >= ? ORDER BY key
+// LIMIT 1 OFFSET ?"), is run again from each key found until it finds
+// none, parameters bound first in both. The engine passes over the rows
+// between two keys without handing them out. False (out empty) when the
+// connection is not SQLite or a query fails.
+bool sqliteStridedKeys(const Connection& connection, const QString& first, const QString& next,
+                       const QVariantList& parameters, int every, QList<QVariant>& out);
+
 // Runs the statements of a script (SQL in UTF-8, each ended by a
 // semicolon, comments allowed) one after the other on a SQLite connection
 // through the engine's own interface: the engine finds where each ends as

@@ -268,6 +268,76 @@ TEST_P(KeyedTable, ALargeTableInAnOrderNoIndexServesPagesAsTheOrderedQuery)
     EXPECT_EQ(table->rowCount(), 10603 - 1 + 1);
 }
 
+// In key order a large table's jumps count off from keys sampled once: the
+// pages are the ordered query's, both ways and filtered, and after rows are
+// deleted and added through the table (the sample made anew) a jump to a
+// page never read lands on the rows now there.
+TEST_P(KeyedTable, ALargeTableInKeyOrderJumpsToThePagesOfTheOrderedQuery)
+{
+    const bool pg = GetParam() == "postgres";
+    const QString rows = QStringLiteral("INSERT INTO people (name, badge, visits) SELECT 'Many ' || i, 'M' || i, i % 5 ");
+    exec(db.desk, pg ? rows + QStringLiteral("FROM generate_series(1, 12000) AS n(i)")
+                     : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) ")
+                           + rows + QStringLiteral("FROM n"));
+    // Keys with gaps: a page's keys are not its place.
+    exec(db.desk, QStringLiteral("DELETE FROM people WHERE id % 7 = 3"));
+    table->refresh();
+    const auto expected = [&](const QString& where, const QString& orderBy, int32_t page, int32_t size) {
+        QList<QVariant> keys;
+        QSqlQuery q(db.desk->database());
+        q.exec(QStringLiteral("SELECT id FROM people %1 ORDER BY %2 LIMIT %3 OFFSET %4")
+                   .arg(where, orderBy)
+                   .arg(size)
+                   .arg(page * size));
+        while (q.next())
+            keys << q.value(0).toLongLong();
+        return keys;
+    };
+    struct Case {
+        bool descending;
+        QString filter;
+        QString where;
+        QString orderBy;
+    };
+    const Case cases[] = {
+        {false, QString(), QString(), QStringLiteral("id")},
+        {true, QString(), QString(), QStringLiteral("id DESC")},
+        {false, QStringLiteral("[visits] <> 2"), QStringLiteral("WHERE visits <> 2"), QStringLiteral("id")},
+    };
+    constexpr int32_t kSize = 25;
+    const auto jumps = [&](const Case& c) {
+        const int32_t pages = table->pageCount(kSize);
+        ASSERT_GT(pages, 300);
+        for (int32_t page : {pages / 2, 3, pages - 2, 200, 90, 91, 89, 250, 1})
+            ASSERT_EQ(keysOf(table->page(page, kSize)), expected(c.where, c.orderBy, page, kSize)) << page;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orderBy.toStdString() + " " + c.where.toStdString());
+        ASSERT_TRUE(table->setFilter(c.filter, false)) << table->lastError().toStdString();
+        table->setSort(QString(), c.descending);
+        jumps(c);
+    }
+
+    ASSERT_TRUE(table->setFilter(QString(), false));
+    table->setSort(QString(), false);
+    ASSERT_FALSE(table->page(200, kSize).isEmpty());
+    // Rows of the first pages deleted, and rows added at the end, which in
+    // descending order come first.
+    QList<QVariant> gone;
+    for (const auto& r : table->page(2, kSize) + table->page(5, kSize))
+        gone << r.key;
+    ASSERT_EQ(table->remove(gone), 2 * kSize);
+    for (const Case& c : {cases[0], cases[1]}) {
+        SCOPED_TRACE(c.orderBy.toStdString());
+        table->setSort(QString(), c.descending);
+        jumps(c);
+        for (int i = 0; i < 30; ++i)
+            ASSERT_TRUE(table->insert({{QStringLiteral("name"), QStringLiteral("Added %1").arg(i)}}).isValid())
+                << table->lastError().toStdString();
+        jumps(c);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KeyedTable, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 
