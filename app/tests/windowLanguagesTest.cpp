@@ -1102,8 +1102,6 @@ public:
             }
         }
         report(QString(), controls);
-        if (qEnvironmentVariableIsSet("WALK_KEYS_TMP"))
-            qWarning().noquote() << "KEYS" << m_window << QStringList(controls.byKey.keys()).join(QLatin1Char(' '));
         press(form, controls, reaches);
         open(form, controls, titles);
     }
@@ -2980,7 +2978,9 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
             QStringList rows;
             for (int id = 1; id <= 20; ++id)
                 rows << QStringLiteral("(%1, 'C%2', 'Ann', 'Lee%1', X'89504E47')").arg(id).arg(1000 + id);
-            runSql(staff, {QStringLiteral("CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, CardID TEXT, First TEXT, "
+            // The columns are named unlike any text of the program: they
+            // are data, shown as they stand in every language.
+            runSql(staff, {QStringLiteral("CREATE TABLE Cardholders (Seq INTEGER PRIMARY KEY, CardID TEXT, First TEXT, "
                                           "Last TEXT, Photo BLOB)"),
                            QStringLiteral("INSERT INTO Cardholders VALUES ") + rows.join(QLatin1Char(','))});
             int32_t location = 0;
@@ -2999,7 +2999,8 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
     }
     TextFaults texts;
     texts.data = {QStringLiteral("Halvern"), QStringLiteral("Lobby"), QStringLiteral("Visitors"),
-                  QStringLiteral("Laptop 3"), QStringLiteral("Everything")};
+                  QStringLiteral("Laptop 3"), QStringLiteral("Everything"), QStringLiteral("Tessary"),
+                  QStringLiteral("Front Desk"), QStringLiteral("Staff")};
     QStringList english;
     for (auto s = seen.cbegin(); s != seen.cend(); ++s)
         for (int32_t language = 1; language <= 4; ++language) {

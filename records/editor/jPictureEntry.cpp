@@ -39,7 +39,7 @@ jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
         buttons->addWidget(b);
         return b;
     };
-    cmdBrowse = button("cmdBrowse", "Bro&wse...");
+    cmdBrowse = button("cmdBrowse", "&Browse...");
     cmdCapture = button("cmdCapture", "Ca&pture...");
     cmdEdit = button("cmdEdit", "E&dit...");
     cmdClear = button("cmdClear", "C&lear");

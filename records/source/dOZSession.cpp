@@ -184,7 +184,7 @@ dOZSession::dOZSession(QWidget* parent)
         auto* page = named(new QWidget(fraSource), "fraSource8");
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(0, 0, 0, 0);
-        auto* label = named(new QLabel(QStringLiteral("D&SN Name"), page), "lblODBCDataSource");
+        auto* label = named(new QLabel(QStringLiteral("DSN &Name"), page), "lblODBCDataSource");
         cboODBCDataSource = named(new QComboBox(page), "cboODBCDataSource");
         // The data sources' names are the user's, never translated.
         modL10::setDoNotTranslate(cboODBCDataSource);
@@ -202,7 +202,7 @@ dOZSession::dOZSession(QWidget* parent)
         auto* page = named(new QWidget(fraSource), "fraSource10");
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(0, 0, 0, 0);
-        auto* label = named(new QLabel(QStringLiteral("Connection &String"), page), "lblConnectionString");
+        auto* label = named(new QLabel(QStringLiteral("&Connection String"), page), "lblConnectionString");
         txtConnectionString = named(new QLineEdit(page), "txtConnectionString");
         label->setBuddy(txtConnectionString);
         cmdBuild = named(new QPushButton(QStringLiteral("B&uild..."), page), "cmdBuild");

@@ -194,9 +194,11 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     // The smallest size the window's rows fit in: 11250 by 5800 twips.
     setMinimumSize(11250 * logicalDpiX() / 1440, 5800 * logicalDpiY() / 1440);
     modL10::localizeForm(this);
-    // Alt+F opens the File menu here; Find stays one key away in the
-    // Records menu, so the button beside the records takes no key.
-    cmdFindDialog->setText(modL10::getLocalizedString(QStringLiteral("Find...")));
+    // Alt+F opens the File menu here, and the other letters of Find are
+    // the keys of Find's box, New and Delete: the button takes a key of
+    // its own after its word (each language marks a letter of its word
+    // where one is free).
+    cmdFindDialog->setText(modL10::getLocalizedString(QStringLiteral("Find (&S)...")));
     jDBEditor1->cmdTabOrder->setText(modL10::getLocalizedString(QStringLiteral("T&ab Order...")));
     reconfigureActionMenu(jDBEditor::ActionView);
 }
