@@ -534,6 +534,23 @@ using RowTexts = std::array<QString, 5>;
 
 // The English words of a counter or a position ("1-20 of 20") a language
 // writes otherwise: the words between its numbers that are a row of the
+// True when the text is a text of the catalogue in one of its languages
+// (without its access-key marker): a caption of the program, not data.
+bool isCatalogueText(const QString& text)
+{
+    static const QSet<QString> texts = [] {
+        QSet<QString> found;
+        for (const auto& row : languageSeed::kRows)
+            for (const auto* t : row.texts) {
+                QString plain;
+                modL10::shortcutPosition(QString::fromUtf16(t), &plain);
+                found.insert(plain);
+            }
+        return found;
+    }();
+    return texts.contains(text);
+}
+
 // catalogue on their own, with another translation in the language.
 QStringList englishWordsOfCount(int32_t language, const QString& text)
 {
@@ -871,20 +888,26 @@ private:
                 if (text.isEmpty() || !rect.isValid() || !viewport.contains(rect))
                     continue;
                 const QVariant font = index.data(Qt::FontRole);
-                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : v->font());
+                const QFont shown = font.isValid() ? font.value<QFont>() : v->font();
+                const QFontMetrics metrics(shown);
                 int room = rect.width() - 2 * margin;
                 if (!index.data(Qt::DecorationRole).isNull())
                     room -= v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v) + 2 * margin;
-                if (metrics.horizontalAdvance(text) <= room)
+                // Measured as the list lays its text out, to the fraction of
+                // a pixel: a text a fraction wider than its room wraps.
+                if (QFontMetricsF(shown).horizontalAdvance(text) <= room)
                     continue;
                 const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text);
-                if (wraps && wrapped.width() <= room && wrapped.height() <= rect.height())
+                // A caption of the program's own (a binary column's "Binary
+                // Data") shows on its one line, as in every other row.
+                const bool oneLine = !wraps || isCatalogueText(text);
+                if (!oneLine && wrapped.width() <= room && wrapped.height() <= rect.height())
                     continue;
                 const QString list = v->objectName().isEmpty() ? QStringLiteral("list") : v->objectName();
                 faults << m_window + QStringLiteral(" ") + list + QStringLiteral(" row %1 cell \"").arg(r + 1) + text +
                         QStringLiteral("\" is cut off: needs %1x%2, has %3x%4")
-                            .arg(wraps ? wrapped.width() : metrics.horizontalAdvance(text))
-                            .arg(wraps ? wrapped.height() : metrics.height())
+                            .arg(oneLine ? metrics.horizontalAdvance(text) : wrapped.width())
+                            .arg(oneLine ? metrics.height() : wrapped.height())
                             .arg(room)
                             .arg(rect.height());
             }

@@ -4,6 +4,7 @@
 #include "records/editor/jDBNavigator.h"
 #include "core/collections/clsSelectionList.h"
 #include "records/list/clsRecordPageModel.h"
+#include "data/recordpages/clsKeyedTable.h"
 #include "shell/preferences/clsOptionsDatabase.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/infPreferenceSources.h"
@@ -15,6 +16,7 @@
 #include "texts/modMSGDB.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,11 +25,41 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <numeric>
+
+namespace {
+
+// A column the list fills with a caption of its own (a binary column's
+// "Binary Data", in the user's language) is made at least as wide as that
+// caption: narrower, the caption wraps onto a second line its row has no
+// room for. A list without rows shows no caption.
+void widenCaptionColumns(QTableView* list, const clsRecordPageModel* model, const clsKeyedTable* table)
+{
+    if (!table || model->rowCount() == 0)
+        return;
+    QHeaderView* header = list->horizontalHeader();
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int grid = list->showGrid() ? 1 : 0;
+    const QStringList columns = table->columns();
+    for (int i = 0; i < columns.size(); ++i) {
+        if (!table->isBinaryColumn(columns[i]))
+            continue;
+        const int section = i + clsRecordPageModel::kFirstDataColumn;
+        const QString caption = model->index(0, section).data(Qt::DisplayRole).toString();
+        // Laid out to the fraction of a pixel, as the list lays it out.
+        const int needs = qCeil(QFontMetricsF(list->font()).horizontalAdvance(caption)) + 2 * margin + grid;
+        if (!caption.isEmpty() && header->sectionSize(section) < needs)
+            header->resizeSection(section, needs);
+    }
+}
+
+} // namespace
 
 jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
 {
@@ -206,8 +238,10 @@ void jRecordSelector::initializeRecordSelector(std::shared_ptr<clsKeyedTable> ta
     jRecordList1->setColumnHidden(clsRecordPageModel::kCheckColumn, !showCheckBoxes);
     txtSelectedRecords->setVisible(showCheckBoxes);
     refreshSelectionText();
-    if (bound)
+    if (bound) {
         jRecordList1->resizeColumnToContents(0);
+        widenCaptionColumns(jRecordList1, m_model, m_table.get());
+    }
     jDBFind1->setVisible(showFindBox);
     QStringList searchable;
     if (bound)
