@@ -27,7 +27,11 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGroupBox>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QtMath>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -573,6 +577,7 @@ void translateControl(QWidget* w)
     }
     if (auto* g = qobject_cast<QGroupBox*>(w)) {
         g->setTitle(translated(g->title()));
+        fitTitleToScript(g);
         translateToolTip(g);
         return;
     }
@@ -747,6 +752,49 @@ void localizeControls(const QList<QWidget*>& controls)
         // there ends only that inner walk.
         localizeControls(childControls(w));
     }
+}
+
+// A frame leaves its title the height of its own font's line. A title in a
+// script that font lacks is drawn in a font of the script, whose line can
+// stand taller (Devanagari's marks above its letters): drawn so, the title
+// reaches over the frame's top edge. The frame then takes the title's font
+// first, so that the room follows what is drawn; its contents keep the
+// fonts they had.
+void fitTitleToScript(QGroupBox* frame)
+{
+    QString plain;
+    shortcutPosition(frame->title(), &plain);
+    if (plain.isEmpty())
+        return;
+    QTextLayout layout(plain, frame->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (qCeil(line.ascent() + line.descent()) <= QFontMetrics(frame->font()).height())
+        return;
+    QString family;
+    qreal tallest = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        if (raw.ascent() + raw.descent() > tallest) {
+            tallest = raw.ascent() + raw.descent();
+            family = raw.familyName();
+        }
+    }
+    if (family.isEmpty())
+        return;
+    const QList<QWidget*> contents = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QFont> kept;
+    for (const QWidget* w : contents) {
+        QFont f = w->font();
+        f.setFamilies(f.families().isEmpty() ? QStringList{f.family()} : f.families());
+        kept << f;
+    }
+    QFont font = frame->font();
+    font.setFamilies(QStringList{family} + (font.families().isEmpty() ? QStringList{font.family()} : font.families()));
+    frame->setFont(font);
+    for (qsizetype i = 0; i < contents.size(); ++i)
+        contents[i]->setFont(kept[i]);
 }
 
 void localizeForm(QWidget* form)

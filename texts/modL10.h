@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+class QGroupBox;
 class QWidget;
 class QObject;
 
@@ -104,6 +105,11 @@ void localizeControls(const QList<QWidget*>& controls);
 // the controls inside it.
 void localizeTooltipOrUserControl(QWidget* control);
 bool isDoNotTranslate(const QObject* control);
+// Gives a frame whose title is in a script its font lacks the font the
+// title is drawn in, so that the room the frame leaves its title is the
+// title's (localizeControls does so for each frame it translates; a frame
+// titled by the code as it is made calls it itself).
+void fitTitleToScript(QGroupBox* frame);
 // Tags a control "DNT": its text is data (a name, a path, a number) or was
 // already looked up when it was set.
 void setDoNotTranslate(QObject* control);

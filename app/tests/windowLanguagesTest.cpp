@@ -289,6 +289,8 @@
 #include <QTextDocumentFragment>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QtMath>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -1020,6 +1022,22 @@ private:
         option.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
         option.lineWidth = 1;
         const QRect title = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+        // The frame leaves its title the height of its own font's line; a
+        // title in a script that font lacks is drawn in another font, whose
+        // taller line then reaches over the frame's top edge.
+        QString plain;
+        modL10::shortcutPosition(text, &plain);
+        QTextLayout layout(plain, g->font());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const int tall = qCeil(line.ascent() + line.descent());
+        const int room = QFontMetrics(g->font()).height();
+        if (tall > room)
+            faults << name(g, text) + QStringLiteral(" is taller than the room its frame leaves its title, and is drawn "
+                                                     "over the frame's edge: needs %1, has %2")
+                                          .arg(tall)
+                                          .arg(room);
         if (title.right() >= g->width())
             cut(g, text, QSize(title.right() + 1, title.height()));
     }

@@ -71,6 +71,7 @@ frmBarcode2d::frmBarcode2d(QWidget* owner) : frmPropertyDialog(owner, infDesignO
     modL10::setDoNotTranslate(this);
 
     auto* fraData = new QGroupBox(text(fixedData), this);
+    modL10::fitTitleToScript(fraData);
     fraData->setObjectName(QStringLiteral("fraData"));
     jCompositeText1 = new jCompositeText(fraData);
     jCompositeText1->setObjectName(QStringLiteral("jCompositeText1"));
@@ -116,6 +117,7 @@ frmBarcode2d::frmBarcode2d(QWidget* owner) : frmPropertyDialog(owner, infDesignO
 
     auto* propertiesPage = new QWidget(this);
     auto* fraModuleSize = new QGroupBox(text(moduleSize), propertiesPage);
+    modL10::fitTitleToScript(fraModuleSize);
     optAutoModuleSize = new QRadioButton(text(autoSize), fraModuleSize);
     optAutoModuleSize->setObjectName(QStringLiteral("optAutoModuleSize"));
     optFixedModuleSize = new QRadioButton(text(fixedSize), fraModuleSize);
@@ -124,6 +126,7 @@ frmBarcode2d::frmBarcode2d(QWidget* owner) : frmPropertyDialog(owner, infDesignO
     sizeRow->addWidget(optAutoModuleSize);
     sizeRow->addWidget(optFixedModuleSize);
     auto* fraCharacteristics = new QGroupBox(text(characteristics), propertiesPage);
+    modL10::fitTitleToScript(fraCharacteristics);
     jtfModuleWidth = new jTextbox(fraCharacteristics);
     jtfModuleWidth->setObjectName(QStringLiteral("jtfModuleWidth"));
     jtfModuleWidth->setValues(0, 50000, 10, 0, true);

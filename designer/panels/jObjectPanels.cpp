@@ -100,6 +100,7 @@ jFillProperties::jFillProperties(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("jFillProperties"));
     auto* fraFillStyle = new QGroupBox(text(fillStyle), this);
     fraFillStyle->setObjectName(QStringLiteral("fraFillStyle"));
+    modL10::fitTitleToScript(fraFillStyle);
     optPattern = new QRadioButton(text(patternOption), fraFillStyle);
     optPattern->setObjectName(QStringLiteral("optFillStyle0"));
     optGradient = new QRadioButton(text(gradientOption), fraFillStyle);
