@@ -640,6 +640,8 @@ Recordset::Deferred Recordset::openDeferred()
     QList<QList<QVariant>> valued;
     // A table of 20,000 rows or more has its keys read only when needed.
     constexpr int kDeferredFrom = 20000;
+    // The rows counted before the first page, -1 when not.
+    int counted = -1;
     if (driver == Driver::PostgreSQL) {
         if (!readFields())
             return Deferred::Failed;
@@ -666,8 +668,19 @@ Recordset::Deferred Recordset::openDeferred()
         for (const QList<QVariant>& row : std::as_const(valued))
             for (int c = 0; c < width; ++c)
                 flat.append(row.value(c));
-    } else if (!queryFlat(keyedQuery(select) + QStringLiteral(" LIMIT %1").arg(kFirstRows), flat)) {
-        return Deferred::Failed;
+    } else {
+        // A sorted query has its rows sorted to give even its first page's
+        // keys: one of fewer rows than are deferred has every key read at
+        // once instead (as completeKeys would read them after that page),
+        // so that its rows are sorted once.
+        if (m_pageSql != m_sql) {
+            if (!countRows(counted))
+                return Deferred::Failed;
+            if (counted < kDeferredFrom)
+                return Deferred::NotDeferred;
+        }
+        if (!queryFlat(keyedQuery(select) + QStringLiteral(" LIMIT %1").arg(kFirstRows), flat))
+            return Deferred::Failed;
     }
     const int known = int(flat.size()) / width;
     if (known == 0)
@@ -704,7 +717,9 @@ Recordset::Deferred Recordset::openDeferred()
         // number of rows while it reads them (streamTo).
         if (driver == Driver::PostgreSQL && !m_walkAhead && m_rowEstimate >= kDeferredFrom)
             prepareWalk();
-        if (!countRows(count, driver == Driver::PostgreSQL ? &m_countSnapshot : nullptr))
+        if (counted >= 0)
+            count = counted;
+        else if (!countRows(count, driver == Driver::PostgreSQL ? &m_countSnapshot : nullptr))
             return Deferred::Failed;
         count = std::max(known, count);
     }
@@ -1293,8 +1308,10 @@ bool Recordset::loadAround(int pos) const
     // Whole-number keys go to SQLite as one list (a JSON array): a query of
     // one parameter, rather than one a key, costs the engine little to
     // read.
-    const auto byList = [&] {
-        if (width != 1)
+    // The page's query with its whole-number keys as that one list; false
+    // when a key is another value.
+    const auto listedPage = [&](QString& listedSql, QVariantList& listedBinds) {
+        if (width != 1 || m_connection->driver() != Driver::SQLite)
             return false;
         QString list = QStringLiteral("[");
         for (int i = 0; i < wanted.size(); ++i) {
@@ -1306,12 +1323,16 @@ bool Recordset::loadAround(int pos) const
             list += QString::number(key.toLongLong());
         }
         list += u']';
-        QVariantList one = m_parameters;
-        one << list;
-        return sqliteQueryFlat(*m_connection,
-                               QStringLiteral("SELECT %1 FROM (%2) AS q WHERE q.%3 IN (SELECT value FROM json_each(?))")
-                                   .arg(m_pageSelect, m_pageSql, d.quote(m_keyColumns.first())),
-                               one, flat);
+        listedBinds = m_parameters;
+        listedBinds << list;
+        listedSql = QStringLiteral("SELECT %1 FROM (%2) AS q WHERE q.%3 IN (SELECT value FROM json_each(?))")
+                        .arg(m_pageSelect, m_pageSql, d.quote(m_keyColumns.first()));
+        return true;
+    };
+    const auto byList = [&] {
+        QString listedSql;
+        QVariantList listedBinds;
+        return listedPage(listedSql, listedBinds) && sqliteQueryFlat(*m_connection, listedSql, listedBinds, flat);
     };
     const PageRead byArray = readPageByArray(wanted, rows);
     if (byArray == PageRead::Failed)
@@ -1329,12 +1350,27 @@ bool Recordset::loadAround(int pos) const
             rows.append(std::move(row));
         }
     } else {
-        keyedPage();
-        Command cmd(m_connection, sql);
-        cmd.setParameters(binds);
+        // Through the driver too the keys go as one list where they can: a
+        // parameter for each of a page's keys costs the driver a name made
+        // for it and the engine a search of the names before it. Where the
+        // list is not read, the keys are bound one by one.
         QueryResult result;
-        if (!cmd.executeQuery(result))
-            return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
+        QString listedSql;
+        QVariantList listedBinds;
+        bool read = false;
+        if (listedPage(listedSql, listedBinds)) {
+            Command listed(m_connection, listedSql);
+            listed.setParameters(listedBinds);
+            read = listed.executeQuery(result);
+        }
+        if (!read) {
+            keyedPage();
+            Command cmd(m_connection, sql);
+            cmd.setParameters(binds);
+            result = QueryResult();
+            if (!cmd.executeQuery(result))
+                return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
+        }
         if (m_fields.isEmpty())
             const_cast<Recordset*>(this)->m_fields = result.fields;
         typeByPage(result.fields, 0);
