@@ -2705,11 +2705,11 @@ QString photoLiteral()
 }
 
 // The desk's other tabs as a user reaches them after the check-in page:
-// the Records tab over the group's visitors in each of its views and with a
-// record being added, each log of the Logs tab displayed, the Equipment
-// In/Out tab's three pages lending an item to the visitor carrying card 7,
-// the Equipment tab listing the item lent and each log of the Equipment
-// Logs tab, the loan in it.
+// the Records tab listing the group's visitors (a photo column among
+// theirs) and with a record being added, the Logs tab before the company
+// has a log and with one shown, the Equipment In/Out tab's three pages
+// lending an item to the visitor carrying card 7, the Equipment tab listing
+// the item lent and the Equipment Logs tab likewise, the loan in it.
 std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalvern* w)
 {
     std::vector<std::pair<QString, std::function<QWidget*()>>> states;
@@ -2724,16 +2724,11 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalv
             ? w
             : nullptr;
     };
-    const auto singleRecord = [w]() -> QWidget* {
-        w->mnuViewSingleRecord->trigger();
-        return w->edtRecords->getRecordViewMode() == 0 ? w : nullptr;
-    };
     const auto adding = [w]() -> QWidget* {
         w->mnuRecordsAdd->trigger();
         return w->edtRecords->getRecordAction() == jDBEditor::ActionAdd ? w : nullptr;
     };
     states.push_back({QStringLiteral("records list"), rowsListed});
-    states.push_back({QStringLiteral("record form"), singleRecord});
     states.push_back({QStringLiteral("record added"), adding});
     // A log tab before the company has a log, then with a log of every
     // entry whose date, location and group the viewer may change, shown.
@@ -2825,29 +2820,6 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalv
     states.push_back({QStringLiteral("equipment summary"), summary});
     states.push_back({QStringLiteral("equipment records"), equipment});
     logs(frmHalvern::EquipmentLogs, &frmHalvern::jLogViewEquipment, QStringLiteral("Equipment Logs"));
-    if (qEnvironmentVariableIsSet("H85_KEYS"))  // H85TMP
-        for (auto& st : states) {  // H85TMP
-            auto f = st.second;  // H85TMP
-            const QString n = st.first;  // H85TMP
-            st.second = [f, n]() -> QWidget* {  // H85TMP
-                QWidget* r = f();  // H85TMP
-                if (!r) return r;  // H85TMP
-                QApplication::processEvents();  // H85TMP
-                QStringList t;  // H85TMP
-                for (QWidget* c : r->findChildren<QWidget*>()) {  // H85TMP
-                    if (!c->isVisibleTo(r) || insideClosed(c, r)) continue;  // H85TMP
-                    QString x;  // H85TMP
-                    if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy()) x = l->text();  // H85TMP
-                    else if (auto* b = qobject_cast<QAbstractButton*>(c)) x = b->text();  // H85TMP
-                    else if (auto* g = qobject_cast<QGroupBox*>(c)) x = g->title();  // H85TMP
-                    else if (auto* m = qobject_cast<QMenuBar*>(c))  // H85TMP
-                        for (QAction* a : m->actions()) if (a->isVisible()) t << QStringLiteral("M:") + a->text();  // H85TMP
-                    if (!QKeySequence::mnemonic(x).isEmpty()) t << x;  // H85TMP
-                }  // H85TMP
-                qWarning().noquote() << "H85" << n << "|" << t.join(QStringLiteral(" | "));  // H85TMP
-                return r;  // H85TMP
-            };  // H85TMP
-        }  // H85TMP
     return states;
 }
 

@@ -249,8 +249,15 @@ void jDBEditor::applyFormPaneHeight()
         m_split->setSizes({top, std::max(0, total - top)});
         return;
     }
-    // The height the user gave the form, else two fifths of the room.
-    const int form = m_formPaneHeight > 0 ? std::min(m_formPaneHeight, total * 4 / 5) : total * 2 / 5;
+    // The height the user gave the form, else two fifths of the room, or
+    // the height the form needs to show whole (its fields and the card's
+    // preview beside them) where four fifths of the room hold it.
+    int form = m_formPaneHeight > 0 ? std::min(m_formPaneHeight, total * 4 / 5) : total * 2 / 5;
+    if (m_formPaneHeight <= 0) {
+        const auto* pane = qobject_cast<const QScrollArea*>(m_split->widget(1));
+        const int needs = pane && pane->widget() ? pane->widget()->sizeHint().height() + 2 * pane->frameWidth() : 0;
+        form = std::max(form, std::min(needs, total * 4 / 5));
+    }
     m_split->setSizes({total - form, form});
 }
 
@@ -269,6 +276,9 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
         return false;
     }
     buildForm();
+    // The form's fields are known: the pane takes the room they need.
+    if (m_paneApplied)
+        applyFormPaneHeight();
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
     // Without a record view of its own the list still shows the columns
     // the form shows, in the form's order, with their captions and display

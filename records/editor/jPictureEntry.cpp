@@ -25,8 +25,9 @@ jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     imgPicture = new QLabel(this);
     imgPicture->setObjectName(QStringLiteral("imgPicture"));
-    imgPicture->setFixedSize(kThumbnail, kThumbnail);
     imgPicture->setFrameShape(QFrame::StyledPanel);
+    // The thumbnail's whole square inside the frame.
+    imgPicture->setFixedSize(kThumbnail + 2 * imgPicture->frameWidth(), kThumbnail + 2 * imgPicture->frameWidth());
     imgPicture->setAlignment(Qt::AlignCenter);
     modL10::setDoNotTranslate(imgPicture);
     // Reached with Tab, so that the menu key opens the picture's commands
@@ -35,13 +36,15 @@ jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
     layout->addWidget(imgPicture);
     auto* buttons = new QVBoxLayout;
     const auto button = [&](const char* name, const char* caption) {
-        auto* b = modWindowKit::button(this, name, caption);
+        // In the user's language: the entry is made with its record form's
+        // fields, after the form's window was translated.
+        auto* b = modWindowKit::button(this, name, modL10::getLocalizedString(QString::fromLatin1(caption)));
         buttons->addWidget(b);
         return b;
     };
     cmdBrowse = button("cmdBrowse", "&Browse...");
     cmdCapture = button("cmdCapture", "Ca&pture...");
-    cmdEdit = button("cmdEdit", "E&dit...");
+    cmdEdit = button("cmdEdit", "&Edit...");
     cmdClear = button("cmdClear", "C&lear");
     buttons->addStretch(1);
     layout->addLayout(buttons);

@@ -63,14 +63,14 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     fraLabels->setFlat(true);
     auto* labels = new QHBoxLayout(fraLabels);
     labels->setContentsMargins(0, 0, 0, 0);
-    lblLabels = new QLabel(QStringLiteral("&Label:"), fraLabels);
+    lblLabels = new QLabel(QStringLiteral("La&bel:"), fraLabels);
     lblLabels->setObjectName(QStringLiteral("lblLabels"));
     cboLabelChoice = new QComboBox(fraLabels);
     cboLabelChoice->setObjectName(QStringLiteral("cboLabelChoice"));
     cboLabelChoice->setMinimumContentsLength(14);
     lblLabels->setBuddy(cboLabelChoice);
     cmdManageLabels = modWindowKit::button(fraLabels, "cmdManageLabels", "...");
-    cmdPrintLabel = modWindowKit::button(fraLabels, "cmdPrintLabel", "&Print...");
+    cmdPrintLabel = modWindowKit::button(fraLabels, "cmdPrintLabel", "Pri&nt...");
     labels->addWidget(lblLabels);
     labels->addWidget(cboLabelChoice);
     labels->addWidget(cmdManageLabels);
@@ -85,10 +85,10 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     msgEquipment->setSelectionMode(QAbstractItemView::SingleSelection);
     msgEquipment->verticalHeader()->hide();
 
-    cmdAdd = modWindowKit::button(this, "cmdAdd", "&Add...");
-    cmdEdit = modWindowKit::button(this, "cmdEdit", "&Edit...");
-    cmdDelete = modWindowKit::button(this, "cmdDelete", "&Delete");
-    cmdHistory = modWindowKit::button(this, "cmdHistory", "&History...");
+    cmdAdd = modWindowKit::button(this, "cmdAdd", "A&dd...");
+    cmdEdit = modWindowKit::button(this, "cmdEdit", "Ed&it...");
+    cmdDelete = modWindowKit::button(this, "cmdDelete", "De&lete");
+    cmdHistory = modWindowKit::button(this, "cmdHistory", "Hi&story...");
 
     auto* top = new QHBoxLayout;
     top->addWidget(cboLocations);

@@ -37,7 +37,7 @@ jAdminLogDefinitionList::jAdminLogDefinitionList(QWidget* parent) : QWidget(pare
     list->addWidget(lsvLogs, 1);
     layout->addLayout(list, 1);
     auto* buttons = new QHBoxLayout;
-    cmdNew = new QPushButton(QStringLiteral("&New..."), this);
+    cmdNew = new QPushButton(QStringLiteral("N&ew..."), this);
     cmdNew->setObjectName(QStringLiteral("cmdNew"));
     cmdNew->setToolTip(QStringLiteral("Add Custom Log"));
     cmdEdit = new QPushButton(QStringLiteral("Edit..."), this);

@@ -42,9 +42,9 @@ jLogDateRange::jLogDateRange(QWidget* parent) : QWidget(parent)
         grid->addWidget(time, row, 2);
     };
     grid->addWidget(cboDateRangeOption, 0, 0, 1, 3);
-    makeRow(1, lblFrom, "lblFrom", "&From", DTPicker_FromDate, "DTPicker_FromDate", DTPicker_FromTime,
+    makeRow(1, lblFrom, "lblFrom", "Fro&m", DTPicker_FromDate, "DTPicker_FromDate", DTPicker_FromTime,
             "DTPicker_FromTime");
-    makeRow(2, lblTo, "lblTo", "&To", DTPicker_ToDate, "DTPicker_ToDate", DTPicker_ToTime, "DTPicker_ToTime");
+    makeRow(2, lblTo, "lblTo", "T&o", DTPicker_ToDate, "DTPicker_ToDate", DTPicker_ToTime, "DTPicker_ToTime");
     chkAllowOverride = new QCheckBox(QStringLiteral("Allow Override"), this);
     chkAllowOverride->setObjectName(QStringLiteral("chkAllowOverride"));
     grid->addWidget(chkAllowOverride, 3, 0, 1, 3);

@@ -35,6 +35,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -86,8 +87,8 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     jLogCardholderGroups1 = new jLogCardholderGroups;
     fraDateRange = panel("fraDateRange", "lblDateRange", "Date &Range", jLogDateRange1, jLogDateRange1->cboDateRangeOption,
                          this);
-    fraLocation = panel("fraLocation", "lblLocation", "&Location", jLogLocations1, jLogLocations1->cboOption, this);
-    fraCardholderGroup = panel("fraCardholderGroup", "lblCardholderGroup", "Cardholder &Group", jLogCardholderGroups1,
+    fraLocation = panel("fraLocation", "lblLocation", "Lo&cation", jLogLocations1, jLogLocations1->cboOption, this);
+    fraCardholderGroup = panel("fraCardholderGroup", "lblCardholderGroup", "Car&dholder Group", jLogCardholderGroups1,
                                jLogCardholderGroups1->cboOption, this);
     // The viewer narrows a report here; whether others may is the
     // definition's business.
@@ -111,9 +112,9 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     auto* commands = new QHBoxLayout;
     cmdDisplayLog = new QPushButton(QStringLiteral("D&isplay"), this);
     cmdDisplayLog->setObjectName(QStringLiteral("cmdDisplayLog"));
-    cmdExport = new QPushButton(QStringLiteral("E&xport..."), this);
+    cmdExport = new QPushButton(QStringLiteral("Ex&port..."), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
-    cmdPrint = new QPushButton(QStringLiteral("&Print..."), this);
+    cmdPrint = new QPushButton(QStringLiteral("Pri&nt..."), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     lblLastUpdated = new QLabel(this);
     lblLastUpdated->setObjectName(QStringLiteral("lblLastUpdated"));
@@ -296,8 +297,24 @@ void jLogView::applyColumnLayout()
     m_applyingLayout = true;
     QHeaderView* header = jrsLog->horizontalHeader();
     const LogReportQuery& query = m_model->query();
-    for (int i = 0; i < query.columns.size(); ++i)
+    // Each column at least as wide as its heading in the user's language
+    // and the entries of its first rows (an action's name, a date), up to
+    // 300 pixels; a width the user gave the column (kept in the definition)
+    // follows.
+    const QFontMetrics metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetrics cells(jrsLog->font());
+    const int cellMargin = jrsLog->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, jrsLog) + 2;
+    for (int i = 0; i < query.columns.size(); ++i) {
         jrsLog->setColumnHidden(i, hiddenColumn(query.columns[i]));
+        const QString heading = m_model->headerData(i, Qt::Horizontal).toString();
+        int entries = 0;
+        for (int row = 0; row < std::min(m_model->rowCount(), 50); ++row)
+            entries = std::max(entries, cells.horizontalAdvance(m_model->index(row, i).data().toString()) + 2 * cellMargin);
+        const int needs = std::max(metrics.horizontalAdvance(heading) + 2 * margin, std::min(entries, 300));
+        if (header->sectionSize(i) < needs)
+            header->resizeSection(i, needs);
+    }
     const clsZDOColumnAttributesList& stored = m_definition->getZDORecordView().getColumnAttributesList();
     int place = 0;
     for (int32_t k = 1; k <= stored.getNumberOfItems(); ++k) {
