@@ -236,7 +236,8 @@ void jCompositeText::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const double tpp = modTextInputTwips::twipsPerPixel(this);
     const double heightTwips = height() * tpp;
-    const int buttonWidth = toPixels(this, kEditWidthTwips);
+    // As wide as its caption in the user's language needs, at the least.
+    const int buttonWidth = std::max(toPixels(this, kEditWidthTwips), cmdEditVF->sizeHint().width());
     const int buttonHeight = toPixels(this, kEditHeightTwips);
     const int top = toPixels(this, kTextTopTwips);
     const int boxHeight =
