@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QSplitter>
 #include <QPushButton>
 #include <QComboBox>
 #include <QShowEvent>
@@ -149,6 +151,30 @@ void frmCommonDialog::showEvent(QShowEvent* event)
         }
         // No later layout of the list narrows a column below that either.
         header->setMinimumSectionSize(widest);
+    }
+    // The places beside the list ("Computer", the home folder) whole, in
+    // the user's language: the splitter gives the list what they need less.
+    auto* places = findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (places && places->model() && splitter && splitter->count() == 2) {
+        const QFontMetrics metrics(places->font());
+        int widest = 0;
+        for (int row = 0; row < places->model()->rowCount(); ++row)
+            widest = std::max(widest,
+                              metrics.horizontalAdvance(places->model()->index(row, 0).data().toString()));
+        // A row gives its text what is left of the row's width after the
+        // icon and the margins on both sides of each.
+        const int margin = places->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, places) + 1;
+        const int icon = std::max(places->iconSize().width(),
+                                  places->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, places));
+        const int needs = widest + icon + 4 * margin + 2 * places->frameWidth() + 2 * places->spacing() + 4;
+        places->setMinimumWidth(needs);
+        QList<int> sizes = splitter->sizes();
+        if (sizes.size() == 2 && sizes.at(0) < needs) {
+            sizes[1] = std::max(0, sizes.at(1) - (needs - sizes.at(0)));
+            sizes[0] = needs;
+            splitter->setSizes(sizes);
+        }
     }
 }
 
