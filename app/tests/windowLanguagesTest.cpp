@@ -534,8 +534,6 @@ bool usesCatalogueWords(const QString& text)
 
 using RowTexts = std::array<QString, 5>;
 
-// The English words of a counter or a position ("1-20 of 20") a language
-// writes otherwise: the words between its numbers that are a row of the
 // True when the text is a text of the catalogue in one of its languages
 // (without its access-key marker): a caption of the program, not data.
 bool isCatalogueText(const QString& text)
@@ -553,6 +551,8 @@ bool isCatalogueText(const QString& text)
     return texts.contains(text);
 }
 
+// The English words of a counter or a position ("1-20 of 20") a language
+// writes otherwise: the words between its numbers that are a row of the
 // catalogue on their own, with another translation in the language.
 QStringList englishWordsOfCount(int32_t language, const QString& text)
 {

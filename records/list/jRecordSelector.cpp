@@ -234,6 +234,18 @@ void jRecordSelector::initializeRecordSelector(std::shared_ptr<clsKeyedTable> ta
     m_currentKey = QVariant();
     const bool bound = m_table && m_table->isOpen();
     m_model->setTable(bound ? m_table.get() : nullptr);
+    // A list opens sorted by "#" as a click on its header sorts it, which
+    // turns the opening order round: each page shows its records from the
+    // last to the first. Without links and with check boxes the first
+    // column is the check marks, which leave the order as it is.
+    const bool byNumber = m_fromLast && (m_model->showRecordLinks() || !showCheckBoxes);
+    m_model->setNumberOrderDescending(bound && byNumber);
+    {
+        const QSignalBlocker quiet(jRecordList1->horizontalHeader());
+        jRecordList1->horizontalHeader()->setSortIndicator(byNumber ? clsRecordPageModel::kNumberColumn : -1,
+                                                           Qt::DescendingOrder);
+    }
+    jRecordList1->horizontalHeader()->viewport()->update();
     m_checkBoxes = showCheckBoxes;
     jRecordList1->setColumnHidden(clsRecordPageModel::kCheckColumn, !showCheckBoxes);
     txtSelectedRecords->setVisible(showCheckBoxes);
@@ -267,18 +279,6 @@ void jRecordSelector::setCurrentKey(const QVariant& key)
     }
     emit currentRecordChanged(m_currentKey);
 }
-    // A list opens sorted by "#" as a click on its header sorts it, which
-    // turns the opening order round: each page shows its records from the
-    // last to the first. Without links and with check boxes the first
-    // column is the check marks, which leave the order as it is.
-    const bool byNumber = m_fromLast && (m_model->showRecordLinks() || !showCheckBoxes);
-    m_model->setNumberOrderDescending(bound && byNumber);
-    {
-        const QSignalBlocker quiet(jRecordList1->horizontalHeader());
-        jRecordList1->horizontalHeader()->setSortIndicator(byNumber ? clsRecordPageModel::kNumberColumn : -1,
-                                                           Qt::DescendingOrder);
-    }
-    jRecordList1->horizontalHeader()->viewport()->update();
 
 void jRecordSelector::showPage(int32_t pageIndex)
 {
