@@ -261,6 +261,26 @@ void jDBEditor::applyFormPaneHeight()
     m_split->setSizes({total - form, form});
 }
 
+QSize jDBEditor::formShortfall() const
+{
+    const auto* pane = qobject_cast<const QScrollArea*>(m_split->widget(1));
+    const int total = m_split->height();
+    if (!pane || !pane->widget() || total <= 0)
+        return {};
+    const QSize form = pane->widget()->sizeHint() + QSize(2 * pane->frameWidth(), 2 * pane->frameWidth());
+    const int wide = form.width() - pane->width();
+    if (m_recordViewMode == 0)
+        return {std::max(0, wide), std::max(0, form.height() - pane->height())};
+    // The pane takes at most four fifths of the room (applyFormPaneHeight).
+    // Where that is too low for it, the room grows by what the pane lacks
+    // and the grid keeps the three fifths it has by default.
+    const int wanted = m_formPaneHeight > 0 ? m_formPaneHeight : form.height();
+    if (wanted <= total * 4 / 5)
+        return {std::max(0, wide), 0};
+    const int tall = std::max(wanted + (total * 3 + 4) / 5, (wanted * 5 + 3) / 4) - total;
+    return {std::max(0, wide), std::max(0, tall)};
+}
+
 bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const Rights& rights, infRecordEditorHost* host,
                                    const std::vector<clsZDOColumnAttributes>& attributes)
 {

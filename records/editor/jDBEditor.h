@@ -160,6 +160,14 @@ public:
     // 0 the single record view (the form), 1 the spreadsheet view.
     void setRecordViewMode(int32_t recordView);
     int32_t getRecordViewMode() const { return m_recordViewMode; }
+    // How much larger the editor must be for its form to show whole in the
+    // view it shows; beside the grid the form pane takes the height the
+    // user gave it, else the height its fields and the card's preview need,
+    // and the grid keeps its share of the room.
+    QSize formShortfall() const;
+    // The form pane takes its height again, as when the editor was shown
+    // (after its host grew to show the form whole).
+    void refitFormPane() { applyFormPaneHeight(); }
 
     // The record view whose column formats the grid header's pop-up menu
     // edits (the design's own, in the card program's Database Setup); none

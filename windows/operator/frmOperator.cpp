@@ -60,6 +60,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -392,6 +393,30 @@ void frmOperator::refreshRecordsUI()
         });
     jDBEditor_CardHolder->setDocument(group->getDocument());
     enableRecordTools(bound);
+    if (bound)
+        openToFit();
+}
+
+// The window opens at its smallest size, where the record form beside the
+// list has no room for its fields and the card's preview: the first time
+// it shows a group's records it grows by what the form lacks, within the
+// screen's free area (the window frame included). A size it has since is
+// the user's.
+void frmOperator::openToFit()
+{
+    if (m_openedToFit || !isVisible() || !jDBEditor_CardHolder->isVisible())
+        return;
+    m_openedToFit = true;
+    QSize wanted = size() + jDBEditor_CardHolder->formShortfall();
+    if (const QScreen* shown = screen()) {
+        const QSize frame = frameGeometry().size() - size();
+        wanted = wanted.boundedTo(shown->availableGeometry().size() - frame);
+    }
+    wanted = wanted.expandedTo(size());
+    if (wanted == size())
+        return;
+    resize(wanted);
+    jDBEditor_CardHolder->refitFormPane();
 }
 
 void frmOperator::loadTerminalLocation()
@@ -796,6 +821,8 @@ void frmOperator::viewLoggedRecord(int32_t cardSourceID, const QString& cardHold
 void frmOperator::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (m_recordsShown && jDBEditor_CardHolder->table())
+        openToFit();
     if (m_recordsShown)
         jDBEditor_CardHolder->jDBFind1->setFocusToFindBox();
 }

@@ -155,6 +155,9 @@ private:
     int32_t m_locationID = 0;
     QString m_locationName;
     bool m_recordsShown = false;
+    // The window grows once, the first time it shows a group's records.
+    bool m_openedToFit = false;
+    void openToFit();
     // The record tools were enabled for a bound group.
     bool m_recordTools = false;
     // Key to card ID of the records being deleted, read before they went.
