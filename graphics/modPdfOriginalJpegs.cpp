@@ -7,15 +7,18 @@
 #include <QMutex>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QDir>
+#include <QPrinter>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
-
-#include <unistd.h>
-#include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace modPdfOriginalJpegs {
 
@@ -28,24 +31,125 @@ constexpr int kStandInWidth = 8;
 constexpr unsigned char kMark[12] = {'Q', 'l', 'y', 'J', 'p', 'e', 'g', 0x00, 0xA5, 0x5A, 0xC3, 0x3C};
 
 struct Original {
+    // Where the photo's object begins in the job's file: its number's room
+    // (kNumberRoom spaces, the number written in once the pages name it),
+    // then " 0 obj", its dictionary and the JPEG's bytes.
     qint64 offset = 0;
     qint64 length = 0;
     JpegInfo info;
+    // The object number the pages gave it; 0 until they are read.
+    int number = 0;
 };
+
+constexpr int kNumberRoom = 10;
+// The room the job's file keeps at its start for the PDF's header.
+constexpr qint64 kHeaderRoom = 64;
 
 struct Job {
     // Unique among the jobs of the process: a picture's stand-in names the
     // job it was drawn for (clsStdPicture::pdfStandIn), so a job holds
     // nothing for each picture it drew.
     uint64_t number = 0;
-    // The photos' bytes, one after another, as they were first drawn.
-    std::unique_ptr<QTemporaryFile> bytes;
+    // The job's file: the photos' objects as they are first drawn, after
+    // room for the header; the pages follow them when the job ends, and
+    // the file takes the place of the pages' one. Locked while it is open,
+    // so a sweep of left-over job files beside it leaves it alone.
+    int fd = -1;
+    QString path;
+    qint64 size = 0;
+    bool embedded = false;
+    // A write of the file failed: the job keeps no more photos, and its
+    // pages cannot be made whole.
+    bool broken = false;
     std::vector<Original> originals;
 };
 
 QMutex g_mutex;
 std::map<const QPaintDevice*, Job> g_jobs;
 uint64_t g_lastJob = 0;
+
+// Closes the job's file, removing it unless it took the pages' place.
+void closeFile(Job& job)
+{
+    if (job.fd < 0)
+        return;
+    if (!job.embedded)
+        ::unlink(QFile::encodeName(job.path).constData());
+    ::close(job.fd);
+    job.fd = -1;
+}
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    const char* at = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, at, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        at += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool preadAll(int fd, qint64 from, qint64 length, QByteArray& out)
+{
+    out.resize(length);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t read = ::pread(fd, out.data() + done, static_cast<size_t>(length - done), from + done);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return false;
+        done += read;
+    }
+    return true;
+}
+
+bool pwriteAll(int fd, qint64 at, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::pwrite(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done), at + done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// The job's file for a job drawn into `device`: beside the pages' file of
+// a printer ("name.photos.part" for "name.part", else "name.photos"),
+// else in the temporary folder. Open and locked, or -1.
+int openJobFile(const QPaintDevice* device, QString& path)
+{
+    const auto* printer = dynamic_cast<const QPrinter*>(device);
+    const QString pages = printer ? printer->outputFileName() : QString();
+    int fd = -1;
+    if (!pages.isEmpty()) {
+        path = pages.endsWith(QLatin1String(".part")) ? pages.left(pages.size() - 5) + QStringLiteral(".photos.part")
+                                                      : pages + QStringLiteral(".photos");
+        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    } else {
+        QByteArray name = QFile::encodeName(QDir::tempPath()) + "/quillory-photos-XXXXXX";
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        path = QFile::decodeName(name);
+    }
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::unlink(QFile::encodeName(path).constData());
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 QImage standInFor(uint32_t number)
 {
@@ -99,17 +203,16 @@ bool readAll(QFile& in, qint64 from, qint64 length, QByteArray& out)
     return in.seek(from) && in.read(out.data(), length) == length;
 }
 
-// Copies `length` bytes of `in` from `from` on to the end of `out`: by the
-// kernel, file to file, where it can; otherwise (or for what it left)
-// through `buffer`, one block at a time, so the copy of a large file takes
-// the memory of one block, the same for every block.
-bool copyRange(QFile& in, qint64 from, qint64 length, QFileDevice& out, QByteArray& buffer)
+// Copies `length` bytes of `in` from `from` on to the end of the file
+// `out` writes at: by the kernel, file to file, where it can; otherwise
+// (or for what it left) through `buffer`, one block at a time, so the copy
+// of a large file takes the memory of one block, the same for every block.
+bool copyRange(QFile& in, qint64 from, qint64 length, int out, QByteArray& buffer)
 {
-    if (length > 0 && out.flush() && in.handle() >= 0 && out.handle() >= 0) {
+    if (length > 0 && in.handle() >= 0) {
         loff_t at = from;
         while (length > 0) {
-            const ssize_t copied = ::copy_file_range(in.handle(), &at, out.handle(), nullptr,
-                                                     static_cast<size_t>(length), 0);
+            const ssize_t copied = ::copy_file_range(in.handle(), &at, out, nullptr, static_cast<size_t>(length), 0);
             if (copied <= 0)
                 break;
             length -= copied;
@@ -125,7 +228,7 @@ bool copyRange(QFile& in, qint64 from, qint64 length, QFileDevice& out, QByteArr
         buffer.resize(kBlock);
     while (length > 0) {
         const qint64 read = in.read(buffer.data(), std::min(length, kBlock));
-        if (read <= 0 || out.write(buffer.constData(), read) != read)
+        if (read <= 0 || !writeAll(out, QByteArrayView(buffer.constData(), read)))
             return false;
         length -= read;
     }
@@ -167,49 +270,44 @@ qint64 numberAfter(const QByteArray& text, const QByteArray& key)
     return ok ? value : -1;
 }
 
-// What one object is replaced by when it is a stand-in: the text before
-// the photo's bytes (from "N 0 obj" on) and the photo. `object` is the
-// object's text, from "N 0 obj" up to the next object. No photo when it is
-// not a stand-in (or names no photo of the job).
-struct Replacement {
-    QByteArray head;
-    const Original* photo = nullptr;
-};
+constexpr QByteArrayView kObjectTail = "\nendstream\nendobj\n";
 
-constexpr QByteArrayView kReplacementTail = "\nendstream\nendobj\n";
+// The head of a photo's object, its number's room left blank.
+QByteArray photoHead(const JpegInfo& info, qint64 length)
+{
+    return QByteArray(kNumberRoom, ' ') + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width "
+        + QByteArray::number(info.size.width()) + "\n/Height " + QByteArray::number(info.size.height())
+        + (info.components == 1 ? "\n/ColorSpace /DeviceGray" : "\n/ColorSpace /DeviceRGB")
+        + "\n/BitsPerComponent 8\n/Filter /DCTDecode\n/Length " + QByteArray::number(length) + "\n>>\nstream\n";
+}
 
-Replacement replacementOf(const QByteArray& object, const std::vector<Original>& originals)
+// The photo of the job a stand-in object names, and the object's number;
+// -1 when `object` (its text, from "N 0 obj" up to the next object) is not
+// a stand-in of the job.
+int64_t standInPhoto(const QByteArray& object, size_t photos, int& number)
 {
     const qsizetype dictEnd = object.indexOf(">>\nstream\n");
     if (dictEnd < 0 || dictEnd > 600)
-        return {};
+        return -1;
     const QByteArray dict = object.left(dictEnd);
     if (!dict.contains("/Subtype /Image") || !dict.contains("/FlateDecode") || dict.contains("/SMask")
         || dict.contains("/Mask") || numberAfter(dict, "/Width") != kStandInWidth || numberAfter(dict, "/Height") != 1)
-        return {};
+        return -1;
     const qsizetype start = dictEnd + 10;
     const qsizetype end = object.indexOf("\nendstream", start);
     if (end < 0)
-        return {};
+        return -1;
     const int64_t photo = numberOf(inflateSmall(object.mid(start, end - start)));
-    if (photo < 0 || photo >= static_cast<int64_t>(originals.size()))
-        return {};
+    if (photo < 0 || photo >= static_cast<int64_t>(photos))
+        return -1;
     // The object's number, as its text begins: "N 0 obj".
     qsizetype digits = 0;
     while (digits < object.size() && object[digits] >= '0' && object[digits] <= '9')
         ++digits;
-    if (digits == 0 || !object.mid(digits).startsWith(" 0 obj"))
-        return {};
-    const QByteArray number = object.left(digits);
-    const Original& original = originals[static_cast<size_t>(photo)];
-    Replacement r;
-    r.head = number + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n/Width "
-        + QByteArray::number(original.info.size.width()) + "\n/Height " + QByteArray::number(original.info.size.height())
-        + (original.info.components == 1 ? "\n/ColorSpace /DeviceGray" : "\n/ColorSpace /DeviceRGB")
-        + "\n/BitsPerComponent 8\n/Filter /DCTDecode\n/Length " + QByteArray::number(original.length)
-        + "\n>>\nstream\n";
-    r.photo = &original;
-    return r;
+    if (digits == 0 || digits > kNumberRoom || !object.mid(digits).startsWith(" 0 obj"))
+        return -1;
+    number = object.left(digits).toInt();
+    return number > 0 ? photo : -1;
 }
 
 } // namespace
@@ -338,27 +436,46 @@ bool drawOriginal(QPainter& painter, const clsStdPicture& picture, const QRectF&
     {
         QMutexLocker lock(&g_mutex);
         Job& job = g_jobs[painter.device()];
+        // A writer at the place in memory of one whose job ended begins
+        // a job of its own.
+        if (job.embedded) {
+            closeFile(job);
+            job = Job();
+        }
         if (job.number == 0)
             job.number = ++g_lastJob;
         clsStdPicture::PdfStandIn& drawn = picture.pdfStandIn();
         if (drawn.job == job.number) {
             standIn = drawn.image;
+        } else if (job.broken) {
+            return false;
         } else {
             const JpegInfo info = jpegInfo(jpeg);
             if (!info.isValid())
                 return false;
-            if (!job.bytes) {
-                job.bytes = std::make_unique<QTemporaryFile>();
-                if (!job.bytes->open()) {
-                    job.bytes.reset();
+            if (job.fd < 0) {
+                job.fd = openJobFile(painter.device(), job.path);
+                if (job.fd < 0)
+                    return false;
+                if (!writeAll(job.fd, QByteArray(kHeaderRoom, ' '))) {
+                    closeFile(job);
+                    job.broken = true;
                     return false;
                 }
+                job.size = kHeaderRoom;
             }
-            const qint64 offset = job.bytes->size();
-            if (!job.bytes->seek(offset) || job.bytes->write(jpeg) != jpeg.size())
+            // The photo's object goes into the job's file at once, whole:
+            // its bytes are never copied again.
+            const QByteArray head = photoHead(info, jpeg.size());
+            if (!writeAll(job.fd, head) || !writeAll(job.fd, jpeg) || !writeAll(job.fd, kObjectTail)) {
+                // A file cut on the way is no use to the job.
+                closeFile(job);
+                job.broken = true;
                 return false;
+            }
             standIn = standInFor(static_cast<uint32_t>(job.originals.size()));
-            job.originals.push_back({offset, jpeg.size(), info});
+            job.originals.push_back({job.size, jpeg.size(), info});
+            job.size += head.size() + jpeg.size() + kObjectTail.size();
             drawn = {job.number, standIn};
         }
     }
@@ -372,7 +489,11 @@ bool drawOriginal(QPainter& painter, const clsStdPicture& picture, const QRectF&
 void forget(QPaintDevice* device)
 {
     QMutexLocker lock(&g_mutex);
-    g_jobs.erase(device);
+    const auto found = g_jobs.find(device);
+    if (found == g_jobs.end())
+        return;
+    closeFile(found->second);
+    g_jobs.erase(found);
 }
 
 bool embedInto(QPaintDevice* device, const QString& path, QString& error)
@@ -381,60 +502,59 @@ bool embedInto(QPaintDevice* device, const QString& path, QString& error)
     {
         QMutexLocker lock(&g_mutex);
         const auto found = g_jobs.find(device);
-        if (found == g_jobs.end())
+        if (found == g_jobs.end() || found->second.embedded)
             return true;
         job = std::move(found->second);
         g_jobs.erase(found);
     }
-    if (job.originals.empty())
-        return true;
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly) || !job.bytes || !job.bytes->flush()) {
-        error = in.errorString();
-        return false;
+    if (job.originals.empty() || job.fd < 0) {
+        const bool whole = job.originals.empty();
+        closeFile(job);
+        if (!whole)
+            error = QStringLiteral("the photos could not be kept for the job");
+        return whole;
     }
+    // On any failure below the job's file goes, and the pages' file stays
+    // as it was.
+    const auto fail = [&](const QString& why) {
+        error = why;
+        closeFile(job);
+        return false;
+    };
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(in.errorString());
     const qint64 size = in.size();
     // The xref table the file ends with places every object.
     QByteArray tail;
     const qint64 tailStart = std::max<qint64>(0, size - 1024);
-    if (!readAll(in, tailStart, size - tailStart, tail)) {
-        error = in.errorString();
-        return false;
-    }
+    if (!readAll(in, tailStart, size - tailStart, tail))
+        return fail(in.errorString());
     const qsizetype startxref = tail.lastIndexOf("startxref");
     const qint64 xrefOffset = startxref >= 0 ? numberAfter(tail.mid(startxref), "startxref") : -1;
-    if (xrefOffset <= 0 || xrefOffset >= size) {
-        error = QStringLiteral("the PDF has no cross-reference table");
-        return false;
-    }
+    if (xrefOffset <= 0 || xrefOffset >= size)
+        return fail(QStringLiteral("the PDF has no cross-reference table"));
     // One section: "xref\n0 N\n" then N entries of 20 bytes, then the
     // trailer. The entries are read a block at a time, never whole: a job
     // of many pages has many objects.
     QByteArray head;
-    if (!readAll(in, xrefOffset, std::min<qint64>(64, size - xrefOffset), head) || !head.startsWith("xref\n")) {
-        error = QStringLiteral("the PDF's cross-reference table cannot be read");
-        return false;
-    }
+    if (!readAll(in, xrefOffset, std::min<qint64>(64, size - xrefOffset), head) || !head.startsWith("xref\n"))
+        return fail(QStringLiteral("the PDF's cross-reference table cannot be read"));
     const qsizetype headerEnd = head.indexOf('\n', 5);
     const QList<QByteArray> counts = head.mid(5, headerEnd - 5).trimmed().split(' ');
     const int first = headerEnd > 0 && counts.size() == 2 ? counts[0].toInt() : -1;
     const int count = headerEnd > 0 && counts.size() == 2 ? counts[1].toInt() : -1;
     const qint64 entriesAt = xrefOffset + headerEnd + 1;
-    if (first != 0 || count <= 0 || entriesAt + qint64(count) * kEntryBytes > size) {
-        error = QStringLiteral("the PDF's cross-reference table is not one section");
-        return false;
-    }
+    if (first != 0 || count <= 0 || entriesAt + qint64(count) * kEntryBytes > size)
+        return fail(QStringLiteral("the PDF's cross-reference table is not one section"));
     const qint64 trailerAt = entriesAt + qint64(count) * kEntryBytes;
     QByteArray trailer;
-    if (!readAll(in, trailerAt, size - trailerAt, trailer)) {
-        error = in.errorString();
-        return false;
-    }
+    if (!readAll(in, trailerAt, size - trailerAt, trailer))
+        return fail(in.errorString());
     const qsizetype trailerXref = trailer.lastIndexOf("startxref");
-    if (trailerXref < 0) {
-        error = QStringLiteral("the PDF's trailer cannot be read");
-        return false;
-    }
+    const qsizetype sizeAt = trailer.indexOf("/Size");
+    if (trailerXref < 0 || sizeAt < 0 || sizeAt > trailerXref || numberAfter(trailer, "/Size") != count)
+        return fail(QStringLiteral("the PDF's trailer cannot be read"));
     // Where each object in use begins, in the order of the file.
     const auto inUse = [](QByteArrayView line) { return line[17] == 'n'; };
     const auto offsetOf = [](QByteArrayView line) { return line.first(10).toLongLong(); };
@@ -443,93 +563,135 @@ bool embedInto(QPaintDevice* device, const QString& path, QString& error)
     if (!forEachEntry(in, entriesAt, count, block, [&](int number, QByteArrayView line) {
             if (number > 0 && inUse(line))
                 offsets.push_back(offsetOf(line));
-        })) {
-        error = in.errorString();
-        return false;
-    }
+        }))
+        return fail(in.errorString());
     std::sort(offsets.begin(), offsets.end());
-    if (offsets.empty() || offsets.front() <= 0 || offsets.back() >= xrefOffset) {
-        error = QStringLiteral("the PDF's objects cannot be placed");
-        return false;
-    }
+    if (offsets.empty() || offsets.front() <= 0 || offsets.back() >= xrefOffset)
+        return fail(QStringLiteral("the PDF's objects cannot be placed"));
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        error = out.errorString();
-        return false;
-    }
-    // Each stand-in replaced, by where it began, and how much longer the
-    // file is from its end on: an object's new place is its old one moved
-    // by what the stand-ins before it added.
+    // The pages' header goes into the room kept for it.
+    QByteArray header;
+    if (!readAll(in, 0, offsets.front(), header) || !header.startsWith("%PDF-") || header.size() >= kHeaderRoom)
+        return fail(QStringLiteral("the PDF's header cannot be read"));
+    header += QByteArray(kHeaderRoom - 1 - header.size(), ' ') + '\n';
+    if (!pwriteAll(job.fd, 0, header))
+        return fail(QStringLiteral("the PDF could not be written"));
+
+    // The pages' objects follow the photos, all but the stand-ins, which
+    // the photos' objects take the numbers of. An object's new place is its
+    // old one moved by where the pages begin and the stand-ins before it.
     struct Shift {
         qint64 at;
         qint64 after;
     };
+    const qint64 moved = job.size - offsets.front();
     std::vector<Shift> shifts;
-    qint64 shift = 0;
+    qint64 shift = moved;
     QByteArray buffer;
-    bool failed = !copyRange(in, 0, offsets.front(), out, buffer);
     QByteArray object;
-    for (size_t k = 0; k < offsets.size() && !failed; ++k) {
+    qint64 runFrom = offsets.front();
+    // Photos a second stand-in names go in again after the pages.
+    std::vector<std::pair<int, size_t>> again;
+    for (size_t k = 0; k < offsets.size(); ++k) {
         const qint64 from = offsets[k];
         const qint64 to = k + 1 < offsets.size() ? offsets[k + 1] : xrefOffset;
-        // Only a small object can be a stand-in: larger ones are copied
-        // without being read whole.
-        Replacement replacement;
-        if (to - from < 1024) {
-            failed = !readAll(in, from, to - from, object);
-            if (!failed)
-                replacement = replacementOf(object, job.originals);
+        // Only a small object can be a stand-in.
+        if (to - from >= 1024)
+            continue;
+        if (!readAll(in, from, to - from, object))
+            return fail(in.errorString());
+        int number = 0;
+        const int64_t photo = standInPhoto(object, job.originals.size(), number);
+        if (photo < 0)
+            continue;
+        if (!copyRange(in, runFrom, from - runFrom, job.fd, buffer))
+            return fail(QStringLiteral("the PDF could not be written"));
+        runFrom = to;
+        shift -= to - from;
+        shifts.push_back({from, shift});
+        Original& original = job.originals[static_cast<size_t>(photo)];
+        if (original.number == 0)
+            original.number = number;
+        else
+            again.emplace_back(number, static_cast<size_t>(photo));
+    }
+    if (!copyRange(in, runFrom, xrefOffset - runFrom, job.fd, buffer))
+        return fail(QStringLiteral("the PDF could not be written"));
+    qint64 end = xrefOffset + shift;
+    // Each photo's object gets its number; one the pages never named gets
+    // a number after theirs.
+    int extra = count;
+    std::vector<std::pair<int, qint64>> placed;
+    for (Original& original : job.originals) {
+        if (original.number == 0)
+            original.number = extra++;
+        const QByteArray number = QByteArray::number(original.number);
+        if (!pwriteAll(job.fd, original.offset + kNumberRoom - number.size(), number))
+            return fail(QStringLiteral("the PDF could not be written"));
+        placed.emplace_back(original.number, original.offset + kNumberRoom - number.size());
+    }
+    for (const auto& [number, photo] : again) {
+        const Original& original = job.originals[photo];
+        QByteArray bytes;
+        const QByteArray text = QByteArray::number(number);
+        const QByteArray objectHead = photoHead(original.info, original.length).mid(kNumberRoom);
+        const qint64 headAt = original.offset + kNumberRoom + objectHead.size();
+        if (!preadAll(job.fd, headAt, original.length, bytes) || !writeAll(job.fd, text + objectHead)
+            || !writeAll(job.fd, bytes) || !writeAll(job.fd, kObjectTail))
+            return fail(QStringLiteral("the PDF could not be written"));
+        placed.emplace_back(number, end);
+        end += text.size() + objectHead.size() + bytes.size() + kObjectTail.size();
+    }
+    std::sort(placed.begin(), placed.end());
+    const auto movedTo = [&](qint64 offset) {
+        const auto after = std::lower_bound(shifts.begin(), shifts.end(), offset,
+                                            [](const Shift& s, qint64 at) { return s.at < at; });
+        return offset + (after == shifts.begin() ? moved : std::prev(after)->after);
+    };
+    QByteArray table = "xref\n0 " + QByteArray::number(extra) + "\n";
+    bool written = writeAll(job.fd, table);
+    table.truncate(0);
+    table.reserve(4096 * kEntryBytes);
+    const auto entry = [](qint64 offset) { return QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n"; };
+    const auto flushSome = [&] {
+        if (table.size() >= 4000 * kEntryBytes) {
+            written = written && writeAll(job.fd, table);
+            table.truncate(0);
         }
-        if (failed)
-            break;
-        if (replacement.photo) {
-            failed = out.write(replacement.head) != replacement.head.size()
-                || !copyRange(*job.bytes, replacement.photo->offset, replacement.photo->length, out, buffer)
-                || out.write(kReplacementTail.data(), kReplacementTail.size()) != kReplacementTail.size();
-            shift += replacement.head.size() + replacement.photo->length + kReplacementTail.size() - (to - from);
-            shifts.push_back({from, shift});
-        } else {
-            failed = !copyRange(in, from, to - from, out, buffer);
+    };
+    auto nextPlaced = placed.begin();
+    const bool read = written && forEachEntry(in, entriesAt, count, block, [&](int number, QByteArrayView line) {
+        while (nextPlaced != placed.end() && nextPlaced->first < number)
+            ++nextPlaced;
+        if (nextPlaced != placed.end() && nextPlaced->first == number)
+            table += entry(nextPlaced->second);
+        else if (number == 0 || !inUse(line))
+            table += "0000000000 65535 f \n";
+        else
+            table += entry(movedTo(offsetOf(line)));
+        flushSome();
+    });
+    for (; nextPlaced != placed.end(); ++nextPlaced)
+        if (nextPlaced->first >= count) {
+            table += entry(nextPlaced->second);
+            flushSome();
         }
-    }
-    if (!failed) {
-        // Everything before the table is there, moved by what the stand-ins
-        // added (the file's position is not asked: the kernel's copies pass
-        // by the device's count).
-        const qint64 newXref = xrefOffset + shift;
-        const auto movedTo = [&](qint64 offset) {
-            const auto after = std::lower_bound(shifts.begin(), shifts.end(), offset,
-                                                [](const Shift& s, qint64 at) { return s.at < at; });
-            return offset + (after == shifts.begin() ? 0 : std::prev(after)->after);
-        };
-        QByteArray table = "xref\n0 " + QByteArray::number(count) + "\n";
-        bool written = out.write(table) == table.size();
-        table.truncate(0);
-        table.reserve(4096 * kEntryBytes);
-        const bool read = written && forEachEntry(in, entriesAt, count, block, [&](int number, QByteArrayView line) {
-            if (number == 0 || !inUse(line))
-                table += "0000000000 65535 f \n";
-            else
-                table += QByteArray::number(movedTo(offsetOf(line))).rightJustified(10, '0') + " 00000 n \n";
-            if (table.size() >= 4000 * kEntryBytes) {
-                written = written && out.write(table) == table.size();
-                table.truncate(0);
-            }
-        });
-        table += trailer.left(trailerXref);
-        table += "startxref\n" + QByteArray::number(newXref) + "\n%%EOF\n";
-        failed = !read || !written || out.write(table) != table.size();
-    }
-    if (failed) {
-        out.cancelWriting();
-        error = out.errorString().isEmpty() ? QStringLiteral("the PDF could not be copied") : out.errorString();
-        return false;
-    }
-    if (!out.commit()) {
-        error = out.errorString();
-        return false;
-    }
+    const QByteArray countText = QByteArray::number(count);
+    const qsizetype sizeEnd = trailer.indexOf(countText, sizeAt + 5) + countText.size();
+    table += trailer.left(sizeAt) + "/Size " + QByteArray::number(extra) + trailer.mid(sizeEnd, trailerXref - sizeEnd);
+    table += "startxref\n" + QByteArray::number(end) + "\n%%EOF\n";
+    if (!read || !written || !writeAll(job.fd, table))
+        return fail(QStringLiteral("the PDF could not be written"));
+    // The whole file takes the pages' place in one step; the job's own lock
+    // stays on it until the job is forgotten.
+    if (std::rename(QFile::encodeName(job.path).constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    job.path = path;
+    job.embedded = true;
+    QMutexLocker lock(&g_mutex);
+    Job& kept = g_jobs[device];
+    closeFile(kept);
+    kept = std::move(job);
     return true;
 }
 

@@ -2,9 +2,12 @@
 // JPEG photos drawn unchanged into a PDF go into it as the file they came
 // in, not decoded and encoded again. While the pages are drawn, such a
 // picture is drawn as a small stand-in image that names it, and its bytes
-// wait in a file beside the job; when the pages are done, embedInto()
-// copies the PDF once, putting each photo's bytes in place of its
-// stand-in. A photo that comes back on many pages goes in once.
+// go at once, as a PDF object, into the job's file beside the pages' one
+// ("name.photos.part" beside a printer's "name.part", "name.photos" beside
+// another name, else in the temporary folder); when the pages are done,
+// embedInto() puts the pages' objects but the stand-ins after the photos,
+// and the file takes the pages' place. Each photo's bytes are written
+// once. A photo that comes back on many pages goes in once.
 #include "graphics/clsStdPicture.h"
 
 #include <QByteArray>
@@ -51,12 +54,14 @@ PicturePtr originalOnly(const QByteArray& jpeg, const JpegInfo& info);
 // does not paint a PDF, or its bytes could not be kept for the job.
 bool drawOriginal(QPainter& painter, const clsStdPicture& picture, const QRectF& dest);
 
-// Rewrites the finished PDF at `path` with the originals drawn into
-// `device` in place of their stand-ins, and forgets them. True when there
-// was nothing to put in or every stand-in was replaced; on false the file
-// is left as it was and `error` tells why.
+// Puts the finished PDF at `path` together with the originals drawn into
+// `device` in place of their stand-ins, the whole file replacing `path` in
+// one step. True when there was nothing to put in or every stand-in was
+// replaced; on false the file is left as it was and `error` tells why.
+// The job's file stays locked until the job is forgotten.
 bool embedInto(QPaintDevice* device, const QString& path, QString& error);
-// Forgets the originals drawn into `device` (a job abandoned).
+// Forgets the originals drawn into `device`, removing the job's file when
+// it did not take the pages' place (a job abandoned).
 void forget(QPaintDevice* device);
 
 } // namespace modPdfOriginalJpegs

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
+#include <QDir>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -112,6 +114,42 @@ TEST(PdfOriginalJpegs, APictureAnEarlierJobDrewGoesInAgainWithTheNext)
         EXPECT_EQ(pdf.count(red), 1) << job;
         EXPECT_EQ(pdf.count(green), 1) << job;
         EXPECT_TRUE(tablePlacesEveryObject(pdf)) << job;
+    }
+}
+
+// A printer's job keeps its photos in a file beside its pages' file: the
+// file takes the pages' place when the job ends, whole (the photo's bytes
+// in it once, every object where the table places it), and goes with the
+// job when the job is abandoned. No file of the job is left either way.
+TEST(PdfOriginalJpegs, APrintersJobsPhotosFileTakesThePagesPlaceOrGoesWithTheJob)
+{
+    QTemporaryDir dir;
+    const QByteArray red = jpegOf(Qt::red);
+    const QString pages = dir.filePath(QStringLiteral(".cards.pdf.abcdef.part"));
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "finished" : "abandoned");
+        const PicturePtr photo = photoOf(red);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pages);
+        QPainter painter(&printer);
+        ASSERT_TRUE(modPdfOriginalJpegs::drawOriginal(painter, *photo, QRectF(30, 30, 300, 400)));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({QStringLiteral(".cards.pdf.abcdef.part"), QStringLiteral(".cards.pdf.abcdef.photos.part")}));
+        ASSERT_TRUE(painter.end());
+        QString error;
+        if (finished) {
+            ASSERT_TRUE(modPdfOriginalJpegs::embedInto(&printer, pages, error)) << error.toStdString();
+        }
+        modPdfOriginalJpegs::forget(&printer);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({QStringLiteral(".cards.pdf.abcdef.part")}));
+        QFile file(pages);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_EQ(pdf.count(red), finished ? 1 : 0);
+        EXPECT_TRUE(tablePlacesEveryObject(pdf));
     }
 }
 

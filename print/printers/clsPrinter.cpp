@@ -181,7 +181,8 @@ void removeStaleJobFiles(const QString& folder, const QRegularExpression& naming
 }
 
 // The page files of the PDF printer's jobs in the folder of `output`, and
-// their side files (".name.XXXXXX.part" and ".name.XXXXXX.stripe.part"):
+// their side files (".name.XXXXXX.part", ".name.XXXXXX.stripe.part" and
+// the photos' ".name.XXXXXX.photos.part"):
 // those of `output` itself and those of every PDF beside it, since a job
 // killed while writing one PDF leaves cardholder pages there whatever
 // name the next job writes.
@@ -189,14 +190,15 @@ QRegularExpression pdfJobFileNaming(const QString& output)
 {
     return QRegularExpression(QRegularExpression::anchoredPattern(
         QStringLiteral("\\.(") + QRegularExpression::escape(QFileInfo(output).fileName())
-        + QStringLiteral("|.+\\.[pP][dD][fF])\\.[A-Za-z0-9]{6}(\\.stripe)?\\.part")));
+        + QStringLiteral("|.+\\.[pP][dD][fF])\\.[A-Za-z0-9]{6}(\\.stripe|\\.photos)?\\.part")));
 }
 
 QString pageFileOf(const QString& jobFile)
 {
-    static const QString stripe = QStringLiteral(".stripe.part");
-    return jobFile.endsWith(stripe) ? jobFile.left(jobFile.size() - stripe.size()) + QStringLiteral(".part")
-                                    : jobFile;
+    for (const QLatin1String side : {QLatin1String(".stripe.part"), QLatin1String(".photos.part")})
+        if (jobFile.endsWith(side))
+            return jobFile.left(jobFile.size() - side.size()) + QStringLiteral(".part");
+    return jobFile;
 }
 
 // A job's page file made from the template, open, and locked on its own
@@ -600,8 +602,13 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
         }
         const QRegularExpression naming(QRegularExpression::anchoredPattern(
             QRegularExpression::escape(kQueueSpoolTemplate).replace(QStringLiteral("XXXXXX"),
-                                                                    QStringLiteral("[A-Za-z0-9]{6}"))));
-        removeStaleJobFiles(QDir::tempPath(), naming, [](const QString& file) { return file; });
+                                                                    QStringLiteral("[A-Za-z0-9]{6}"))
+            + QStringLiteral("(\\.photos)?")));
+        // A job's photos wait in "name.photos" beside its page file "name".
+        removeStaleJobFiles(QDir::tempPath(), naming, [](const QString& file) {
+            static const QString photos = QStringLiteral(".photos");
+            return file.endsWith(photos) ? file.left(file.size() - photos.size()) : file;
+        });
         spool = openJobFile(QDir::tempPath() + QLatin1Char('/') + kQueueSpoolTemplate);
         if (!spool->isOpen()) {
             m_lastError = pdfNotWritten(spool->fileTemplate(), errno != 0 ? causeText(errno) : spool->errorString());

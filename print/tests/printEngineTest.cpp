@@ -609,7 +609,7 @@ TEST_F(PrintEngine, AJobThatCannotStartSaysWhyOnce)
 }
 
 // Page files of killed jobs beside the PDF (they hold what the cards
-// show) are removed when the next job into that folder starts, whatever
+// show), and their stripe and photo files, are removed when the next job into that folder starts, whatever
 // PDF they were writing; a running job's page file, and files of other
 // names, are not.
 TEST_F(PrintEngine, TheNextJobRemovesThePageFilesKilledJobsLeftInThePdfsFolder)
@@ -622,7 +622,9 @@ TEST_F(PrintEngine, TheNextJobRemovesThePageFilesKilledJobsLeftInThePdfsFolder)
     };
     const QStringList left = {QStringLiteral(".%1.a1B2c3.part").arg(name),
                               QStringLiteral(".%1.a1B2c3.stripe.part").arg(name),
+                              QStringLiteral(".%1.a1B2c3.photos.part").arg(name),
                               QStringLiteral(".%1.ZZ9zz9.part").arg(name),
+                              QStringLiteral(".%1.Gone12.photos.part").arg(name),
                               QStringLiteral(".other.pdf.a1B2c3.part"),
                               QStringLiteral(".other.pdf.a1B2c3.stripe.part"),
                               QStringLiteral(".Cards 2026.PDF.x7Y8z9.part")};
@@ -646,6 +648,9 @@ TEST_F(PrintEngine, TheNextJobRemovesThePageFilesKilledJobsLeftInThePdfsFolder)
         ASSERT_TRUE(holder->readAllStandardOutput().contains("locked"));
         holders.push_back(std::move(holder));
     }
+    // A running job's photos wait beside its page file.
+    running << QStringLiteral(".%1.Run123.photos.part").arg(name);
+    make(running.back(), "%PDF-1.4 JONES");
 
     auto document = makeDocument(kCard, kRed);
     printToPdf(*document, pdfPath());
