@@ -526,7 +526,7 @@ TEST_F(LocalSettings, ATimeOrDateTypedWholeIsTakenWholeOrRefused)
     // the box with a day the month does not have refuses it.
     inCustomLogDates([&](frmAdminLogDefinition* d, jLogDateRange* range) {
         QDateEdit* from = range->DTPicker_FromDate;
-        QTest::keyClick(d, Qt::Key_F, Qt::AltModifier);
+        QTest::keyClick(d, Qt::Key_M, Qt::AltModifier);
         ASSERT_EQ(QApplication::focusWidget(), from);
         const QString format = from->displayFormat();
         typeWhole(from, from->locale().toString(QDate(2026, 12, 29), format));
@@ -543,7 +543,8 @@ TEST_F(LocalSettings, ATimeOrDateTypedWholeIsTakenWholeOrRefused)
 }
 
 // A custom log's dates and times by keyboard alone: the label's access key
-// reaches the date box (Alt+F, Alt+T), digits typed part by part replace
+// reaches the date box ("Fro&m" Alt+M, "T&o" Alt+O, letters free beside
+// the desk's menus on the Logs tab), digits typed part by part replace
 // the date shown, Tab moves on to the time box, whose digits replace the
 // time. The boxes of the assembled program behave so in every window.
 TEST_F(LocalSettings, DateAndTimeBoxesReachedByTheirLabelsTakeTypedDigits)
@@ -558,7 +559,7 @@ TEST_F(LocalSettings, DateAndTimeBoxesReachedByTheirLabelsTakeTypedDigits)
     const QString typedFirst = QStringLiteral("%1").arg(shownFirst, 2, 10, QLatin1Char('0'));
     inCustomLogDates([&](frmAdminLogDefinition* d, jLogDateRange* range) {
         ASSERT_TRUE(range->DTPicker_FromDate->isEnabled());
-        QTest::keyClick(d, Qt::Key_F, Qt::AltModifier);
+        QTest::keyClick(d, Qt::Key_M, Qt::AltModifier);
         ASSERT_EQ(QApplication::focusWidget(), range->DTPicker_FromDate);
         QTest::keyClicks(range->DTPicker_FromDate, typedFirst);
         EXPECT_EQ(firstPart(range->DTPicker_FromDate), shownFirst);
@@ -570,7 +571,7 @@ TEST_F(LocalSettings, DateAndTimeBoxesReachedByTheirLabelsTakeTypedDigits)
         ASSERT_EQ(QApplication::focusWidget(), range->DTPicker_FromTime);
         QTest::keyClicks(range->DTPicker_FromTime, QStringLiteral("081530"));
         EXPECT_EQ(range->DTPicker_FromTime->time(), QTime(8, 15, 30));
-        QTest::keyClick(d, Qt::Key_T, Qt::AltModifier);
+        QTest::keyClick(d, Qt::Key_O, Qt::AltModifier);
         ASSERT_EQ(QApplication::focusWidget(), range->DTPicker_ToDate);
         QTest::keyClicks(range->DTPicker_ToDate, typedFirst);
         EXPECT_EQ(firstPart(range->DTPicker_ToDate), shownFirst);
