@@ -59,6 +59,8 @@
 #include "records/list/jRecordSelector.h"
 #include "records/tests/recordTestSupport.h"
 #include <QTableView>
+#include <sys/wait.h>
+#include <unistd.h>
 #include "print/printers/clsPrinter.h"
 #include "print/tests/cupsTestSupport.h"
 #include "print/printers/clsPrinterSettings.h"
@@ -405,15 +407,21 @@ QStringList pageTexts(const QString& path)
     return pages;
 }
 
+// Has the opened document print to the PDF printer, into `pdf`.
+void printToPdf(const clsDocument& document, const QString& pdf)
+{
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    clsPrinterSettings::ofDocument(document)->setPrinterObject(printer);
+}
+
 // Rasterises every page in grey into `dir` (four poppler processes over
 // page ranges); the picture of page n is pages(n).
 // Prints the first `count` records of the document to the PDF printer, a
 // card each.
 void printRecordsToPdf(const std::shared_ptr<clsDocument>& document, const QString& pdf, int count)
 {
-    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-    printer->setOutputFileName(pdf);
-    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
+    printToPdf(*document, pdf);
     selectAll(*document, count);
     clsPrintEngine engine;
     ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
@@ -684,9 +692,7 @@ TEST_F(PrintJob, TextAndBarcodeTakeARecordsColumnASerialAndTheDate)
                {{QStringLiteral("ID"), column(QStringLiteral("ID"))},
                 {QStringLiteral("Serial"), serial()},
                 {QStringLiteral("Issued"), today()}});
-    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-    printer->setOutputFileName(pdf);
-    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
+    printToPdf(*document, pdf);
     selectAll(*document, 3);
     clsPrintEngine engine;
     ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
@@ -758,9 +764,7 @@ TEST_F(PrintJob, ASerialInTextIsANewCardPictureOnEveryLabel)
     const auto designs = clsCollDesigns::ofDocument(*document);
     addText(*designs->getCurrentDesign(), 0, 150, 150, QStringLiteral("No. <<Serial>>"),
             {{QStringLiteral("Serial"), serial()}});
-    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-    printer->setOutputFileName(pdf);
-    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
+    printToPdf(*document, pdf);
     clsPrintOptions::ofDocument(*document)->setCopies(2);
     clsPrintEngine engine;
     ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, true, 300, false, false));
@@ -1011,9 +1015,7 @@ TEST_F(PrintJob, ASerialNumberThatCannotBeComputedStopsTheJob)
     addText(*designs->getCurrentDesign(), 0, 150, 150, QStringLiteral("No. <<Serial>>"),
             {{QStringLiteral("Serial"), broken}});
     clsPrintOptions::ofDocument(*document)->setCopies(3);
-    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-    printer->setOutputFileName(pdf);
-    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
+    printToPdf(*document, pdf);
     clsPrintEngine engine;
     EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
@@ -2043,6 +2045,19 @@ constexpr const char* kChildDocument = "QUILLORY_TEST_PRINT_DOCUMENT";
 constexpr const char* kChildPdf = "QUILLORY_TEST_PRINT_PDF";
 constexpr const char* kChildWaits = "QUILLORY_TEST_PRINT_WAITS";
 
+// Saves to `kvq` a card design bound to a new file of `cards` cardholders
+// that prints to `pdf` and counts each card printed in its record's Cards
+// column; answers the file.
+QString saveCountingDesign(const QTemporaryDir& dir, int cards, const QString& kvq, const QString& pdf)
+{
+    const QString database = makeCardholders(dir, cards);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Cards INTEGER DEFAULT 0")});
+    auto document = boundDocument(database, kCard, false, pdf);
+    countCards(*document);
+    EXPECT_TRUE(modDocumentFile::saveDocument(*document, kvq));
+    return database;
+}
+
 
 } // namespace
 
@@ -2052,9 +2067,7 @@ TEST_F(PrintJob, DISABLED_PrintsTheSavedDocumentItIsGiven)
     ASSERT_TRUE(modDocumentFile::openDocument(*document, qEnvironmentVariable(kChildDocument)));
     const auto session = document->getZDOSession();
     ASSERT_TRUE(session && session->synchronize(true)) << session->peekErrorMessage().toStdString();
-    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-    printer->setOutputFileName(qEnvironmentVariable(kChildPdf));
-    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
+    printToPdf(*document, qEnvironmentVariable(kChildPdf));
     selectAll(*document, 200);
     // Told to, the child waits for a line before its job, so that two
     // children can both have the document open before either prints.
@@ -2078,15 +2091,9 @@ TEST_F(PrintJob, JobsKilledAtRandomNeverPrintASerialNumberTwiceNorLeaveACutPdf)
 {
     constexpr int kCards = 200;
     constexpr int kKills = 12;
-    database = makeCardholders(dir, kCards);
-    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Cards INTEGER DEFAULT 0")});
     const QString kvq = dir.filePath(QStringLiteral("cards.kvq"));
     const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
-    {
-        auto document = boundDocument(database, kCard, false, pdf);
-        countCards(*document);
-        ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
-    }
+    database = saveCountingDesign(dir, kCards, kvq, pdf);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kChildDocument), kvq);
     env.insert(QString::fromLatin1(kChildPdf), pdf);
@@ -2162,6 +2169,81 @@ TEST_F(PrintJob, JobsKilledAtRandomNeverPrintASerialNumberTwiceNorLeaveACutPdf)
     EXPECT_GE(counts[0].value(0).toInt(), 2);
     EXPECT_LE(counts[0].value(1).toInt(), jobsKept) << "a job counted cards that were never printed";
     EXPECT_EQ(counts[0].value(2).toInt(), kCards);
+}
+
+// A program killed while it committed the counts of its printed cards
+// leaves its rollback journal beside the cardholder file. A saved design
+// reads its records through a connection that may not write the file: it
+// opens the file restored, prints every card, and the counts that were
+// never committed are gone.
+TEST_F(PrintJob, ASavedDesignPrintsAllItsRecordsAfterAJobWasKilledInItsCommit)
+{
+    constexpr int kCards = 20;
+    const QString kvq = dir.filePath(QStringLiteral("cards.kvq"));
+    const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+    database = saveCountingDesign(dir, kCards, kvq, pdf);
+    // A process that dies in its transaction, its changes spilled into the
+    // file and the pages they replaced in the journal.
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("killedWriter"));
+            db.setDatabaseName(database);
+            QSqlQuery q(db);
+            ok = db.open() && q.exec(QStringLiteral("PRAGMA cache_size = 1")) && q.exec(QStringLiteral("BEGIN"))
+                && q.exec(QStringLiteral("UPDATE Cardholders SET Cards = Cards + 100, Photo = zeroblob(4096)"));
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(QFileInfo(database + QStringLiteral("-journal")).size(), 0);
+
+    auto document = std::make_shared<clsDocument>();
+    ASSERT_TRUE(modDocumentFile::openDocument(*document, kvq));
+    const auto session = document->getZDOSession();
+    ASSERT_TRUE(session && session->synchronize(true));
+    ASSERT_TRUE(document->getSessionRecordset()->isRecordsetOpen()) << session->peekErrorMessage().toStdString();
+    printToPdf(*document, pdf);
+    selectAll(*document, kCards);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 9999, PrintSide::front, false, 300, false, false));
+    EXPECT_EQ(pdfPages(pdf), kCards);
+    const auto counts = rowsOf(QStringLiteral("Data Source=") + database,
+                               QStringLiteral("SELECT MIN(Cards), MAX(Cards) FROM Cardholders"));
+    ASSERT_EQ(counts.size(), 1);
+    EXPECT_EQ(counts[0].value(0).toInt(), 1);
+    EXPECT_EQ(counts[0].value(1).toInt(), 1);
+}
+
+// A design whose records cannot be read (the file holds no table any more)
+// is not printed: the job fails with the reason, and no card without its
+// data is printed in place of the records.
+TEST_F(PrintJob, ADesignWhoseRecordsCannotBeReadIsNotPrinted)
+{
+    database = makeCardholders(dir, 5);
+    const QString kvq = dir.filePath(QStringLiteral("cards.kvq"));
+    const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+    {
+        auto document = boundDocument(database, kCard, false, pdf);
+        ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
+    }
+    runOn(database, {QStringLiteral("DROP TABLE Cardholders")});
+    auto document = std::make_shared<clsDocument>();
+    ASSERT_TRUE(modDocumentFile::openDocument(*document, kvq));
+    ASSERT_TRUE(document->getZDOSession());
+    document->getZDOSession()->synchronize(true);
+    printToPdf(*document, pdf);
+    ASSERT_FALSE(document->getSessionRecordset() && document->getSessionRecordset()->isRecordsetOpen());
+    const size_t before = shown().size();
+    clsPrintEngine engine;
+    EXPECT_FALSE(engine.printPages(document, 1, 9999, PrintSide::front, false, 300, false, false));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    ASSERT_EQ(shown().size(), before + 1);
+    EXPECT_TRUE(shown().back().text.startsWith(QStringLiteral("The print job failed: "))) << shown().back().text.toStdString();
 }
 
 // Two stations print the same saved design at once, each having opened it
@@ -2277,9 +2359,7 @@ TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
     ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
     design(*document, false, kByLabel, QStringLiteral("5001"));
-    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-    printer->setOutputFileName(pdf);
-    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
+    printToPdf(*document, pdf);
     selectAll(*document, kCards);
 
     ServerGoesAway progress(server, 700);

@@ -324,6 +324,10 @@ bool Connection::configureSQLite(QSqlDatabase& db, const ConnectionString& cs)
     // Several desks share a cardholder file: a desk waits for another's
     // write to end (up to 30 s) rather than failing after the driver's 5 s.
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000");
+    // A connection that only reads cannot restore what a program killed
+    // while it committed left behind: the file is restored first.
+    if (m_readOnly && !inMemory && !temporary)
+        sqliteRecoverJournal(path);
     if (m_readOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);

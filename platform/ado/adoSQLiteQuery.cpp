@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringList>
 #include <QSqlDatabase>
@@ -956,6 +957,28 @@ void sqliteReadSchema(const Connection& connection)
     Statement st;
     if (db && prepare(db, QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"), st))
         sqlite3_step(st.st);
+}
+
+bool sqliteRecoverJournal(const QString& path)
+{
+    const QFileInfo journal(path + QStringLiteral("-journal"));
+    if (!journal.isFile() || journal.size() == 0)
+        return true;
+    // A journal another connection is writing is not left over: the read
+    // below then waits for that write, like any reader, and rolls nothing
+    // back. A read through a connection that may write rolls a left-over
+    // journal back before it reads.
+    sqlite3* db = nullptr;
+    const auto closeDb = qScopeGuard([&] { sqlite3_close_v2(db); });
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(db, 30000);
+    Statement st;
+    if (!prepare(db, QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"), st))
+        return false;
+    const int rc = sqlite3_step(st.st);
+    return rc == SQLITE_ROW || rc == SQLITE_DONE;
 }
 
 QStringList sqliteDeclaredTypes(const QSqlQuery& query) { return eachColumn(query, &sqlite3_column_decltype); }

@@ -136,6 +136,14 @@ std::optional<qlonglong> sqliteSchemaVersion(const Connection& connection);
 // since the connection last read it.
 void sqliteReadSchema(const Connection& connection);
 
+// Rolls back what a program killed in the middle of a commit left in the
+// file's rollback journal, so that a connection opened read-only can read
+// it: that connection may not write the file, and so cannot restore it,
+// and every read it makes fails. Waits, as a writer would, for another
+// connection's lock. False when a journal was left and could not be
+// rolled back (the file or its folder cannot be written); true otherwise.
+bool sqliteRecoverJournal(const QString& path);
+
 // The words of a query outside quotes, brackets and parentheses, lower
 // case, each with where it starts (a quoted name as "\"", a comma as ","),
 // for finding its clauses. False for a text with a comment, or a quote or

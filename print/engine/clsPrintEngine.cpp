@@ -3,6 +3,7 @@
 #include "core/helpers/modMeasurements.h"
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
 #include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
@@ -18,6 +19,7 @@
 #include "print/printers/modPrinterTypes.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
+#include "texts/modMSGDB.h"
 #include "texts/modPrintTextsKeys.h"
 
 #include <chrono>
@@ -126,6 +128,19 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         std::shared_ptr<clsZDORecordset> records;
         if (document->isLinkedWithDB())
             records = document->getSessionRecordset();
+        // A design whose fields name records that could not be read prints
+        // nothing: its cards would come out without their data, and such a
+        // job would be told as printed. (An open recordset that holds no
+        // record goes on as before.)
+        const auto session = document->getZDOSession();
+        const auto* open = session ? session->getRecordset() : nullptr;
+        if (session && document->containsAnyDBField() && !(open && open->isRecordsetOpen())) {
+            QString why = session->peekErrorMessage();
+            if (why.isEmpty())
+                why = modMSGDB::getMessageRecordsetNotOpen();
+            modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {}, {why});
+            return false;
+        }
         // A read that failed before this job is not this job's failure.
         if (records)
             records->takeReadFailure();
