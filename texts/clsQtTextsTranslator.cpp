@@ -92,11 +92,9 @@ QString clsQtTextsTranslator::translate(const char* context, const char* sourceT
     // Qt breaks its lines with "\n", the catalogue with its own token.
     QString english = QString::fromUtf8(sourceText);
     english.replace(QLatin1Char('\n'), modL10::kLineBreakToken);
-    int32_t index = -1;
-    if (!modL10::findEnglishIndex(english, index))
-        return QString();
+    // The lookup gives the text back when it has no translation: Qt then
+    // shows its own text.
     const QString translated = modL10::lookUpTranslation(english);
-    // No translation in this language: Qt shows its own text.
     if (translated.isEmpty() || translated == english)
         return QString();
     QString shown = translated;
