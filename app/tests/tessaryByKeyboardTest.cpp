@@ -5,11 +5,19 @@
 #include "app/tests/designerWindowFixture.h"
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "dialogs/fields/frmVFDatabase.h"
+#include "templates/welcome/jWizardDataSource.h"
 #include "templates/welcome/frmWelcome.h"
 #include "testsupport/pdfPages.h"
 #include "testsupport/waitFor.h"
 
+#include <QCursor>
+#include <QListWidget>
 #include <QMenu>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -56,6 +64,14 @@ protected:
         for (int i = 0; i < 60 && QApplication::focusWidget() != wanted; ++i)
             key(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), wanted) << "Tab never reaches " << wanted->objectName().toStdString();
+    }
+    // Shift+Tab until the widget has the focus: from a text box, where Tab
+    // types a tab, a user goes back through the dialog.
+    static void backTo(QWidget* wanted)
+    {
+        for (int i = 0; i < 60 && QApplication::focusWidget() != wanted; ++i)
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), wanted) << "Shift+Tab never reaches " << wanted->objectName().toStdString();
     }
     // Drives the next dialog of that kind by keys once it shows; a dialog
     // the keys did not close is a failure, and is closed so the test ends.
@@ -148,6 +164,106 @@ TEST_F(TessaryByKeyboard, ACardWithATypedTextIsDesignedAndPrintedToAPdf)
     const QStringList pages = pdfPageTexts(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages.first().contains(QStringLiteral("Typed by keys"))) << pages.first().toStdString();
+}
+
+// A new user's first card on a cardholder file, by keys: the wizard binds
+// the SQLite file, the design then takes the keys, and a text gets a column
+// picked with the arrows in Database Field, under that column's name.
+TEST_F(TessaryByKeyboard, ANewCardOnACardholderFileTakesAColumnPickedWithTheArrows)
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("staff.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("staff"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "CREATE TABLE Staff (ID INTEGER PRIMARY KEY, FirstName TEXT, LastName TEXT, Department TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Staff VALUES (1, 'Anna', 'Berg', 'Sales')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("staff"));
+    main->show();
+    main->resize(1200, 900);
+    activate(main);
+
+    // File > New; Next up to the database's page, its file typed, Connect,
+    // Finish: every step by its access key.
+    bool wizard = false;
+    byKeys<frmWelcome>(wizard, [&](frmWelcome* d) {
+        jWizardDataSource* source = d->dOZSession1;
+        // The guided setup, a database, one already there: each by its key.
+        for (int i = 0; i < 12 && !source->txtFilePath->isVisible(); ++i) {
+            if (d->optUsingWizard->isVisible())
+                key(Qt::Key_U, Qt::AltModifier);
+            if (d->optDBYes->isVisible() || d->optExistYes->isVisible())
+                key(Qt::Key_Y, Qt::AltModifier);
+            const int page = d->currentPage();
+            key(Qt::Key_N, Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; })) << "Next stays on page " << page;
+        }
+        ASSERT_TRUE(source->txtFilePath->isVisible()) << "Next never reaches the database's file";
+        key(Qt::Key_I, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), source->txtFilePath);
+        QTest::keyClicks(source->txtFilePath, database);
+        key(Qt::Key_C, Qt::AltModifier);
+        WAIT_FOR_TRUE(source->cboTable->currentText() == QStringLiteral("Staff"));
+        key(Qt::Key_F, Qt::AltModifier);
+    });
+    menu(Qt::Key_F, Qt::Key_N);
+    WAIT_FOR_TRUE(wizard);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    activate(main);
+    // The keys go to the new design (arrows move its objects, Delete deletes
+    // them), not to a box of the toolbars.
+    EXPECT_EQ(QApplication::focusWidget(), w->surface())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("nothing"));
+    const int32_t before = w->getCurrentLayer()->getObjects()->getNumberOfObjects();
+
+    // Add > Text; the Insert link's menu by its key, Database Field, and in
+    // it the third column below the first picked with the arrows.
+    bool typed = false;
+    bool field = false;
+    QString nameShown;
+    byKeys<frmTextField>(typed, [&](frmTextField* d) {
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_TRUE(box && d->isAncestorOf(box)) << "the text dialog has no focus";
+        QTest::keyClicks(box, QStringLiteral("Dept "));
+        byKeys<frmVFDatabase>(field, [&](frmVFDatabase* f) {
+            for (int i = 0; i < 3; ++i)
+                key(Qt::Key_Down);
+            ASSERT_EQ(f->lstFields->currentItem() ? f->lstFields->currentItem()->text() : QString(),
+                      QStringLiteral("Department"))
+                << "the arrows do not go to the list of columns";
+            nameShown = f->txtFieldName->text();
+            key(Qt::Key_Return);
+        });
+        // The mouse rests elsewhere on the screen.
+        QWidget* link = d->findChild<QWidget*>(QStringLiteral("jHyperLabel_Insert"));
+        ASSERT_TRUE(link);
+        QCursor::setPos(link->mapToGlobal(QPoint(link->width() + 300, link->height() + 200)));
+        key(Qt::Key_I, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+            << "Alt+I opens no Insert menu";
+        // It opens at the link, where the user looks, not at the mouse.
+        const QRect atLink(link->mapToGlobal(QPoint(0, 0)), link->size() + QSize(0, link->height()));
+        EXPECT_TRUE(atLink.contains(QApplication::activePopupWidget()->geometry().topLeft()))
+            << "the menu opens away from its link";
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        WAIT_FOR_TRUE(field);
+        activate(d);
+        backTo(d->cmdOK);
+        key(Qt::Key_Return);
+    });
+    menu(Qt::Key_A, Qt::Key_T);
+    WAIT_FOR_TRUE(typed);
+    // The name box follows the column the arrows chose, as a click does.
+    EXPECT_EQ(nameShown, QStringLiteral("Department"));
+    ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), before + 1);
 }
 
 } // namespace

@@ -79,6 +79,8 @@ frmVFDatabase::frmVFDatabase(QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmVFDatabase::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
+    // A column picked with the arrow keys names the field as a click does.
+    connect(lstFields, &QListWidget::currentItemChanged, this, &frmVFDatabase::lstFields_Click);
     connect(lstFields, &QListWidget::itemClicked, this, &frmVFDatabase::lstFields_Click);
     connect(lstFields, &QListWidget::itemDoubleClicked, this, &frmVFDatabase::cmdInsert_Click);
     connect(this, &QDialog::rejected, this, [this] { m_exitStatus = false; });

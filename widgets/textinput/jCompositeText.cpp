@@ -352,7 +352,16 @@ void jCompositeText::insertTabCharacter()
     getRtbBox()->setFocus();
 }
 
-void jCompositeText::showInsertMenu() { mnuInsert->popup(QCursor::pos()); }
+// A click opens the menu at the mouse pointer; the link's access key, with
+// the pointer elsewhere, opens it below the link, where the user looks.
+void jCompositeText::showInsertMenu()
+{
+    const QPoint pointer = QCursor::pos();
+    if (jHyperLabel_Insert->rect().contains(jHyperLabel_Insert->mapFromGlobal(pointer)))
+        mnuInsert->popup(pointer);
+    else
+        mnuInsert->popup(jHyperLabel_Insert->mapToGlobal(jHyperLabel_Insert->rect().bottomLeft()));
+}
 
 void jCompositeText::cmdEditVF_Click()
 {
