@@ -2706,7 +2706,8 @@ QString photoLiteral()
 
 // The desk's other tabs as a user reaches them after the check-in page:
 // the Records tab listing the group's visitors (a photo column among
-// theirs) and with a record being added, the Logs tab before the company
+// theirs), showing one of them with Check In and Check Out and its History
+// beside, and with a record being added, the Logs tab before the company
 // has a log and with one shown, the Equipment In/Out tab's three pages
 // lending an item to the visitor carrying card 7, the Equipment tab listing
 // the item lent and the Equipment Logs tab likewise, the loan in it.
@@ -2728,7 +2729,34 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalv
         w->mnuRecordsAdd->trigger();
         return w->edtRecords->getRecordAction() == jDBEditor::ActionAdd ? w : nullptr;
     };
+    // One record shown in the form, with its Check In and Check Out beside
+    // it, and its History as Person > History shows it (beside the window
+    // instead of waiting in front of it).
+    const auto single = [w]() -> QWidget* {
+        w->mnuViewSingleRecord->trigger();
+        return w->edtRecords->getRecordViewMode() == 0 && w->fraRecordsCheckInOut->isVisible()
+                && w->cmdRecordsCheckOut->isVisible() && w->cmdPersonHistory->isVisible()
+            ? w
+            : nullptr;
+    };
+    const auto history = [w]() -> QWidget* {
+        const CardholderGroupPtr group = w->getSelectedCardSource();
+        clsKeyedTable* table = w->edtRecords->table();
+        if (w->edtRecords->getRecordViewMode() != 0 || !group || !table || !w->cmdPersonHistory->isEnabled())
+            return nullptr;
+        const QString cardholder = table->readValue(w->edtRecords->currentKey(), group->getIDField()).toString().trimmed();
+        if (cardholder.isEmpty())
+            return nullptr;
+        auto* h = new frmHistory(w);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->initializeDialog(w->getCurrentLocationID(), group->getID(), clsHistoryQuery::ofPerson(group->getID(), cardholder));
+        h->show();
+        // The visitor's check-in on the first page is listed.
+        return h->rowCount() >= 1 ? h : nullptr;
+    };
     states.push_back({QStringLiteral("records list"), rowsListed});
+    states.push_back({QStringLiteral("single record"), single});
+    states.push_back({QStringLiteral("record history"), history});
     states.push_back({QStringLiteral("record added"), adding});
     // A log tab before the company has a log, then with a log of every
     // entry whose date, location and group the viewer may change, shown.

@@ -798,6 +798,11 @@ QWidget* frmHalvern::buildRecordsView()
     connect(cmdLookup, &QPushButton::clicked, this, &frmHalvern::cmdLookup_Click);
     edtRecords = new jDBEditor(page);
     edtRecords->setObjectName(QStringLiteral("jDBEditor1"));
+    // The record commands take keys the desk's Data and Person menus and the
+    // Find bar beside them leave free (Edit keeps its own).
+    edtRecords->cmdAdd->setText(QStringLiteral("Ne&w"));
+    edtRecords->cmdDelete->setText(QStringLiteral("De&lete"));
+    edtRecords->cmdPrint->setText(QStringLiteral("Pri&nt"));
     auto* tools = new QHBoxLayout;
     // The record tools: look-up and the ID-document scan.
     auto* fraRecordButtons = new QWidget(page);
@@ -819,19 +824,21 @@ QWidget* frmHalvern::buildRecordsView()
         connect(b, &QPushButton::clicked, this, click);
         person->addWidget(b);
     };
-    button(cmdPersonHistory, "cmdPersonHistory", "&History...", &frmHalvern::cmdPersonHistory_Click);
+    // Alt+H is the Help menu's: History takes Y, as the operator window's does.
+    button(cmdPersonHistory, "cmdPersonHistory", "Histor&y...", &frmHalvern::cmdPersonHistory_Click);
     button(cmdPersonalAlerts, "cmdPersonalAlerts", "Alerts...", &frmHalvern::cmdPersonalAlerts_Click);
     button(cmdAccessRules, "cmdAccessRules", "Access...", &frmHalvern::cmdAccessRules_Click);
     tools->addWidget(fraCardHolderButtons);
     // Check In and Check Out of the record browsed, where the desk allows
-    // them from the Records screen (as Person > Check In and Check Out).
+    // them from the Records screen (as Person > Check In and Check Out);
+    // their keys are not the Find bar's I and U.
     fraRecordsCheckInOut = new QWidget(page);
     fraRecordsCheckInOut->setObjectName(QStringLiteral("fraRecordsCheckInOut"));
     auto* checkInOut = new QHBoxLayout(fraRecordsCheckInOut);
     checkInOut->setContentsMargins(0, 0, 0, 0);
-    cmdRecordsCheckIn = new QPushButton(QStringLiteral("Check &In"), fraRecordsCheckInOut);
+    cmdRecordsCheckIn = new QPushButton(QStringLiteral("&Check In"), fraRecordsCheckInOut);
     cmdRecordsCheckIn->setObjectName(QStringLiteral("cmdRecordsCheckIn"));
-    cmdRecordsCheckOut = new QPushButton(QStringLiteral("Check O&ut"), fraRecordsCheckInOut);
+    cmdRecordsCheckOut = new QPushButton(QStringLiteral("Chec&k Out"), fraRecordsCheckInOut);
     cmdRecordsCheckOut->setObjectName(QStringLiteral("cmdRecordsCheckOut"));
     checkInOut->addWidget(cmdRecordsCheckIn);
     checkInOut->addWidget(cmdRecordsCheckOut);
