@@ -97,6 +97,29 @@ const char16_t* nextLt(const char16_t* p, const char16_t* e)
     return p;
 }
 
+// The first "<", ">" or "&" in [p, e) (the characters escaping looks
+// at), or e. "<" and ">" differ in one bit only: with it set, both read as
+// ">".
+const char16_t* nextEscapable(const char16_t* p, const char16_t* e)
+{
+#ifdef __SSE2__
+    const __m128i bit = _mm_set1_epi16(2);
+    const __m128i gt = _mm_set1_epi16(static_cast<short>(u'>'));
+    const __m128i amp = _mm_set1_epi16(static_cast<short>(u'&'));
+    while (e - p >= 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(_mm_or_si128(v, bit), gt), _mm_cmpeq_epi16(v, amp));
+        const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(hit));
+        if (m)
+            return p + (__builtin_ctz(m) >> 1);
+        p += 8;
+    }
+#endif
+    while (p < e && (*p | 2) != u'>' && *p != u'&')
+        ++p;
+    return p;
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define QUILLORY_TAGS_AVX2 1
 bool hasAvx2()
@@ -519,12 +542,8 @@ QString item(QStringView name, QStringView value)
 // True when the text holds a character that escaping may change.
 bool mayNeedEscape(QStringView text)
 {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'<' || u == u'>' || u == u'&')
-            return true;
-    }
-    return false;
+    const char16_t* const end = text.utf16() + text.size();
+    return nextEscapable(text.utf16(), end) != end;
 }
 
 // The 0-based position of the first open tag of every whole-number key
@@ -733,35 +752,36 @@ std::optional<QStringView> elementView(QStringView buffer, QStringView name)
 
 QString escapeText(QStringView text)
 {
-    const char16_t* src = text.utf16();
-    const qsizetype n = text.size();
+    const char16_t* const src = text.utf16();
+    const char16_t* const end = src + text.size();
+    // What a character at p turns into; empty when it stays as it is.
+    const auto escapeOf = [&](const char16_t* p) -> std::u16string_view {
+        if (*p == u'<')
+            return u"&LT;";
+        if (*p == u'>')
+            return u"&GT;";
+        return entityAt(text, p - src).entity ? u"&AMP;" : u"";
+    };
+    // The size first, so that the text is written once into its place:
+    // the runs between the characters that change copied whole.
     qsizetype extra = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = src[i];
-        if (c == u'<' || c == u'>')
-            extra += 3;
-        else if (c == u'&' && entityAt(text, i).entity)
-            extra += 4;
-    }
+    for (const char16_t* p = nextEscapable(src, end); p < end; p = nextEscapable(p + 1, end))
+        if (const std::u16string_view e = escapeOf(p); !e.empty())
+            extra += qsizetype(e.size()) - 1;
     if (extra == 0)
         return text.toString();
-    QString out(n + extra, Qt::Uninitialized);
+    QString out(text.size() + extra, Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
-    const auto put = [&d](std::u16string_view s) {
-        for (char16_t ch : s)
-            *d++ = ch;
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = src[i];
-        if (c == u'<')
-            put(u"&LT;");
-        else if (c == u'>')
-            put(u"&GT;");
-        else if (c == u'&' && entityAt(text, i).entity)
-            put(u"&AMP;");
-        else
-            *d++ = c;
+    const char16_t* run = src;
+    for (const char16_t* p = nextEscapable(src, end); p < end; p = nextEscapable(p + 1, end)) {
+        const std::u16string_view e = escapeOf(p);
+        if (e.empty())
+            continue;
+        d = std::copy(run, p, d);
+        d = std::copy(e.begin(), e.end(), d);
+        run = p + 1;
     }
+    std::copy(run, end, d);
     return out;
 }
 
