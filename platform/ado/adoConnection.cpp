@@ -1,6 +1,7 @@
 #include "platform/ado/adoConnection.h"
 
 #include "platform/ado/adoConnectionString.h"
+#include "platform/ado/adoSchema.h"
 #include "platform/ado/adoSQLiteQuery.h"
 #include "platform/ado/adoSqlDrivers.h"
 
@@ -174,6 +175,7 @@ void Connection::readSchemaIfChanged()
         return;
     m_prepared.clear();
     sqliteReadSchema(*this);
+    schemaMayHaveChanged(*this);
     m_seenSchema = now;
 }
 

@@ -262,10 +262,8 @@ static QStringList readForeignKeyColumns(const Connection& connection, const QSt
     return out;
 }
 
-QString rowidAlias(const Connection& connection, const QString& table)
+static QString readRowidAlias(const Connection& connection, const QString& table)
 {
-    if (!connection.isOpen() || connection.driver() != Driver::SQLite || table.isEmpty())
-        return {};
     const QSqlDatabase db = connection.database();
     {
         QSqlQuery q(db);
@@ -360,16 +358,13 @@ struct SchemaCache {
     QHash<QString, std::optional<QList<ColumnInfo>>> columns;
     QHash<QString, QStringList> primaryKeys, foreignKeys;
     QHash<QString, qint64> rowEstimates;
+    QHash<QString, QString> rowidAliases; // SQLite's
 };
 
 thread_local std::vector<SchemaCache> t_caches;
 
-// SQLite's schema is read from the file in hand, which costs less than
-// keeping it: only a server's is kept.
 SchemaCache* cacheOf(const Connection& connection)
 {
-    if (connection.driver() == Driver::SQLite)
-        return nullptr;
     for (SchemaCache& c : t_caches)
         if (c.connection == &connection)
             return &c;
@@ -505,6 +500,20 @@ void keepPostgresTable(SchemaCache& cache, const Connection& connection, const Q
 }
 
 } // namespace
+
+QString rowidAlias(const Connection& connection, const QString& table)
+{
+    if (!connection.isOpen() || connection.driver() != Driver::SQLite || table.isEmpty())
+        return {};
+    SchemaCache* cache = cacheOf(connection);
+    if (!cache)
+        return readRowidAlias(connection, table);
+    if (const auto kept = cache->rowidAliases.constFind(table); kept != cache->rowidAliases.constEnd())
+        return *kept;
+    const QString alias = readRowidAlias(connection, table);
+    cache->rowidAliases.insert(table, alias);
+    return alias;
+}
 
 bool columns(const Connection& connection, const QString& table, QList<ColumnInfo>& out)
 {

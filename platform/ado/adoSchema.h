@@ -20,12 +20,14 @@ struct ColumnInfo {
     bool autoIncrement = false;
 };
 
-// While a scope of a server's connection lives, what the functions below
-// read of its schema (its tables and views, a table's columns and keys) is
-// read once and given again, on the thread the scope was made on: opening
-// a table's records asks the same several times. The scope lasts as long
-// as one such open; a statement run through a Command on the connection
-// meanwhile (one that may create or change a table) drops what was kept.
+// While a scope of a connection lives, what the functions below read of
+// its schema (its tables and views, a table's columns, keys and SQLite
+// rowid alias) is read once and given again, on the thread the scope was
+// made on: opening a table's records asks the same several times. The
+// scope lasts as long as one such open; a statement run through a Command
+// on the connection meanwhile (one that may create or change a table, or,
+// on SQLite, one that finds the schema changed by another connection)
+// drops what was kept.
 // A null connection makes a scope of nothing.
 class SchemaReadScope {
 public:
