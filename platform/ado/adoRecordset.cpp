@@ -35,6 +35,10 @@ const QString kChanged = QStringLiteral(
 
 bool isNullish(const QVariant& v) { return rt::isNull(v) || rt::isEmpty(v); }
 
+// A table of 20,000 rows or more has its keys read only when needed (and on
+// SQLite and PostgreSQL kept in a store of their own, not in memory).
+constexpr int kDeferredFrom = 20000;
+
 // A column of the table, as a select list names it.
 QString d_quoted(const Connection& connection, const QString& table, const QString& column)
 {
@@ -627,6 +631,12 @@ Recordset::Deferred Recordset::openDeferred()
     // The keys of the first page, read by the query that reads every key
     // (the same statement, limited), so that they stand in its order.
     constexpr int kFirstRows = 500;
+    // The first page of a sorted query of fewer rows than are deferred on
+    // SQLite: the rows a window shows first. The engine keeps no more than
+    // that many as it passes over the table, where sorting them all (to
+    // read every key) would take several times as long.
+    constexpr int kFirstSortedRows = 50;
+    int firstRows = kFirstRows;
     const Dialect& d = m_connection->dialect();
     QStringList select;
     for (const QString& k : std::as_const(m_keyColumns))
@@ -636,24 +646,13 @@ Recordset::Deferred Recordset::openDeferred()
     // On a server the page's values come with its keys, one statement
     // less each time a table's rows are opened; typed by the driver as the
     // first page read by key would be (loadAround). SQLite reads them
-    // from the file in hand.
+    // from the file in hand, but for a short sorted result's (below).
     QList<QList<QVariant>> valued;
-    // A table of 20,000 rows or more has its keys read only when needed.
-    constexpr int kDeferredFrom = 20000;
-    // The rows counted before the first page, -1 when not.
-    int counted = -1;
-    if (driver == Driver::PostgreSQL) {
-        if (!readFields())
-            return Deferred::Failed;
-        // A table the server knows to be large, read whole, has the walk's
-        // cursor started before its first page is read; any other waits
-        // for the first page to fill.
-        const bool large = m_rowEstimate >= kDeferredFrom && readsEveryRow(words);
-        rememberAsLarge(large);
-        if (large)
-            prepareWalk();
+    // The first page's keys and values by one statement through the
+    // driver, the query limited to rows; Opened when read.
+    const auto readValued = [&](int rows) {
         Command first(m_connection, keyedQuery(QStringList(select) << storeRowSelect())
-                                        + QStringLiteral(" LIMIT %1").arg(kFirstRows));
+                                        + QStringLiteral(" LIMIT %1").arg(rows));
         first.setParameters(m_parameters);
         QueryResult result;
         if (!first.executeQuery(result)) {
@@ -668,18 +667,41 @@ Recordset::Deferred Recordset::openDeferred()
         for (const QList<QVariant>& row : std::as_const(valued))
             for (int c = 0; c < width; ++c)
                 flat.append(row.value(c));
+        return Deferred::Opened;
+    };
+    // The rows counted before the first page, -1 when not.
+    int counted = -1;
+    if (driver == Driver::PostgreSQL) {
+        if (!readFields())
+            return Deferred::Failed;
+        // A table the server knows to be large, read whole, has the walk's
+        // cursor started before its first page is read; any other waits
+        // for the first page to fill.
+        const bool large = m_rowEstimate >= kDeferredFrom && readsEveryRow(words);
+        rememberAsLarge(large);
+        if (large)
+            prepareWalk();
+        if (const Deferred read = readValued(kFirstRows); read != Deferred::Opened)
+            return read;
     } else {
-        // A sorted query has its rows sorted to give even its first page's
-        // keys: one of fewer rows than are deferred has every key read at
-        // once instead (as completeKeys would read them after that page),
-        // so that its rows are sorted once.
+        // A sorted query of fewer rows than are deferred has its first
+        // page read with its values by one statement through the driver
+        // (which types the columns, as the first page read by key would
+        // be); its other keys are read, all at once and in memory, when
+        // something first needs them (completeKeys), as a larger one's are.
         if (m_pageSql != m_sql) {
             if (!countRows(counted))
                 return Deferred::Failed;
-            if (counted < kDeferredFrom)
-                return Deferred::NotDeferred;
+            if (counted < kDeferredFrom) {
+                if (!readFields())
+                    return Deferred::Failed;
+                firstRows = kFirstSortedRows;
+                if (const Deferred read = readValued(firstRows); read != Deferred::Opened)
+                    return read;
+            }
         }
-        if (!queryFlat(keyedQuery(select) + QStringLiteral(" LIMIT %1").arg(kFirstRows), flat))
+        if (firstRows == kFirstRows
+            && !queryFlat(keyedQuery(select) + QStringLiteral(" LIMIT %1").arg(kFirstRows), flat))
             return Deferred::Failed;
     }
     const int known = int(flat.size()) / width;
@@ -709,7 +731,7 @@ Recordset::Deferred Recordset::openDeferred()
     // The number of rows by one COUNT, unless the first page held them all.
     int count = known;
     m_countSnapshot.clear();
-    if (known == kFirstRows) {
+    if (known == firstRows) {
         // On a server, a walk's cursor is started while the rows are
         // counted where the server estimates the table as large (it is let
         // go should the rows be few), unless it was already; and the count
@@ -731,10 +753,11 @@ Recordset::Deferred Recordset::openDeferred()
     m_pos = 0;
     // A table of a few thousand rows has every key read at once, cheap at
     // that size: its rows keep the places they had at open, whatever
-    // another desk deletes meanwhile.
+    // another desk deletes meanwhile (but for SQLite's sorted first page,
+    // above).
     if (count < kDeferredFrom)
         m_walkAhead.reset();
-    if (count < kDeferredFrom && !completeKeys())
+    if (count < kDeferredFrom && firstRows == kFirstRows && !completeKeys())
         return Deferred::Failed;
     if (!m_keyset)
         return Deferred::Opened;
@@ -751,7 +774,9 @@ Recordset::Deferred Recordset::openDeferred()
     // Else once they are counted as many.
     if (driver == Driver::PostgreSQL && !m_walkAhead && !m_keysComplete)
         prepareWalk();
-    if (!loadAround(0))
+    // A first page shorter than a page read by key is the page: reading
+    // around its first row would read every key.
+    if (firstRows == kFirstRows && !loadAround(0))
         return Deferred::Failed;
     return Deferred::Opened;
 }
@@ -875,7 +900,8 @@ Recordset::Stored Recordset::storeKeys() const
     // the rows it sees.
     const Driver driver = m_connection->driver();
     if (!m_open || !m_keyset || m_keysComplete || m_keyStore
-        || (driver != Driver::SQLite && driver != Driver::PostgreSQL) || m_connection->inTransaction())
+        || (driver != Driver::SQLite && driver != Driver::PostgreSQL) || m_connection->inTransaction()
+        || rowsTotal() < kDeferredFrom)
         return Stored::NotStored;
     const Dialect& d = m_connection->dialect();
     QStringList select;

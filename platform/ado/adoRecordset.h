@@ -25,8 +25,12 @@
 // Should the rows have changed in between, the keys read then decide the
 // rows' places (a row deleted meanwhile is no longer among them), and rows
 // already read keep their values; a smaller result has every key read at
-// open. A row's pictures and other binary fields are read only when they
-// are asked for, so walking the rows never loads them. A whole column is
+// open, but for a sorted one on SQLite: its open reads only the rows of a
+// short first page, with their values, by one statement (the engine then
+// keeps no more rows than those as it passes over the table), and the
+// other keys are read in memory, as above, when first needed. A row's
+// pictures and other binary fields are read only when they are asked for,
+// so walking the rows never loads them. A whole column is
 // read in one query when a search needs it (columnValues). Only the last
 // few pages read keep their values, and only the last few rows whose
 // binary fields were read keep those: a walk over many rows (a print job)

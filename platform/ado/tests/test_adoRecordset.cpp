@@ -395,6 +395,41 @@ TEST(AdoRecordset, KeysetReadsRowsOnDemandInTheEnginesOrder)
     EXPECT_EQ(jumps.columnValues(jumps.fieldIndex(QStringLiteral("name"))).at(4).toString(), QStringLiteral("Renamed"));
 }
 
+// A sorted result of a few hundred rows opens with its first rows only;
+// its other keys are read when first needed and then decide the places:
+// rows another desk deleted meanwhile are not among them, the current
+// record stays current and the count follows. Rows read then are the
+// engine's, in its order.
+TEST(AdoRecordset, SortedKeysetReadsItsOtherKeysWhenFirstNeeded)
+{
+    AdoTestDatabase db(manyPeople());
+    auto mine = db.connect();
+    const QString sql = QStringLiteral("SELECT * FROM crowd ORDER BY team DESC, name");
+    ado::Recordset whole;
+    ASSERT_TRUE(whole.open(mine, sql));
+    const QStringList before = walk(whole, false);
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(mine, sql, {}, QStringLiteral("crowd")));
+    ASSERT_TRUE(rs.isKeyset());
+    ASSERT_TRUE(rs.setAbsolutePosition(3));
+    EXPECT_EQ(rs.value(QStringLiteral("name")).toString(), before.at(2));
+    ado::Command gone(db.connect(), QStringLiteral("DELETE FROM crowd WHERE name IN (?, ?)"));
+    gone.setParameters({before.at(1), before.at(599)});
+    ASSERT_TRUE(gone.execute());
+    EXPECT_EQ(rs.recordCount(), 1000);
+    EXPECT_TRUE(rs.rowIdentity(700).isValid());
+    EXPECT_EQ(rs.recordCount(), 998);
+    EXPECT_EQ(rs.absolutePosition(), 2);
+    EXPECT_EQ(rs.value(QStringLiteral("name")).toString(), before.at(2));
+    QStringList after = before;
+    after.removeAt(599);
+    after.removeAt(1);
+    EXPECT_EQ(walk(rs, false), after);
+    ado::Recordset backwards;
+    ASSERT_TRUE(backwards.open(mine, sql, {}, QStringLiteral("crowd")));
+    EXPECT_EQ(walk(backwards, true), after);
+}
+
 // A row deleted by someone else after the keys were read is empty and
 // cannot be written; a query that repeats a key is read whole.
 TEST(AdoRecordset, KeysetRowsGoneOrRepeatedAreNeverMixedUp)
