@@ -21,7 +21,26 @@ struct Worker {
     std::mutex mutex;
     std::condition_variable changed;
     Next next = Next::Wait;
+    bool reading = false; // the configuration's reading has been taken on (by either thread)
     bool configured = false;
+
+    // The first thread to come reads the configuration; a later one waits
+    // for that reading (a second reading beside it would cost as much).
+    void takeReading(std::unique_lock<std::mutex>& lock)
+    {
+        if (reading) {
+            changed.wait(lock, [this] { return configured; });
+            return;
+        }
+        reading = true;
+        lock.unlock();
+        // Qt reads the same configuration when it fills its database and
+        // then finds it read.
+        FcInit();
+        lock.lock();
+        configured = true;
+        changed.notify_all();
+    }
 
     // The first word after Wait holds.
     void release(Next n)
@@ -62,14 +81,11 @@ void beginConfiguration()
     if (w.thread.joinable())
         return;
     w.next = Next::Wait;
+    w.reading = false;
     w.configured = false;
     w.thread = std::thread([&w] {
-        // Qt reads the same configuration when it fills its database and
-        // then finds it read.
-        FcInit();
         std::unique_lock<std::mutex> lock(w.mutex);
-        w.configured = true;
-        w.changed.notify_all();
+        w.takeReading(lock);
         w.changed.wait(lock, [&w] { return w.next != Next::Wait; });
         const bool fill = w.next == Next::Fill;
         lock.unlock();
@@ -96,7 +112,7 @@ void awaitConfiguration()
     if (!w.thread.joinable())
         return;
     std::unique_lock<std::mutex> lock(w.mutex);
-    w.changed.wait(lock, [&w] { return w.configured; });
+    w.takeReading(lock);
 }
 
 void end() { worker().join(); }

@@ -26,7 +26,9 @@ void begin();
 // window whose making needs fonts at once. A font needed while the thread
 // still reads it would have this thread read the whole configuration again
 // beside it (the library keeps the first reading that ends and drops the
-// other), which takes longer than waiting for the reading under way.
+// other), which takes longer than waiting for the reading under way. When
+// the thread has not yet begun (a loaded machine that has not run it), the
+// caller reads the configuration itself and the thread finds it read.
 // Returns at once when no thread runs.
 void awaitConfiguration();
 

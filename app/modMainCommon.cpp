@@ -1,4 +1,5 @@
 #include "app/modMainCommon.h"
+#include "app/modFontDatabaseWarmUp.h"
 #include "images/idscan/modScannerScanShell.h"
 #include "shell/startup/modLoginToken.h"
 
@@ -37,13 +38,17 @@ BuildHooks& hooks()
     return h;
 }
 
+// A window about to be made needs fonts at once: the font configuration the
+// font thread reads is waited for, not read a second time beside it.
 bool showDefaultLoginDialog()
 {
+    modFontDatabaseWarmUp::awaitConfiguration();
     return modDialogs::showLoginDialog();
 }
 
 void showDefaultSplashScreen()
 {
+    modFontDatabaseWarmUp::awaitConfiguration();
     auto* splash = new frmSplashScreen;
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
@@ -235,6 +240,10 @@ void showSplashScreen()
 
 void loadAppSpecificComponents()
 {
+    // The main window measures its bars' and tabs' texts as it is made, the
+    // first thing a run without a splash screen needs fonts for, often
+    // while the font thread still reads the configuration.
+    modFontDatabaseWarmUp::awaitConfiguration();
     runIgnoringFailure([] {
         if (hooks().loadAppSpecificComponents)
             hooks().loadAppSpecificComponents();

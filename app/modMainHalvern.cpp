@@ -4,7 +4,6 @@
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/desk/frmHalvern.h"
 #include "app/modMainCommon.h"
-#include "app/modFontDatabaseWarmUp.h"
 #include "shell/startup/modProductBuildHalvern.h"
 #include "texts/modCLShare.h"
 
@@ -55,10 +54,6 @@ void showHalvernDialog()
 
 void loadAppSpecificComponents()
 {
-    // The desk's window measures its tabs' texts as it is made, the first
-    // thing a run needs fonts for, often while the font thread still reads
-    // the configuration.
-    modFontDatabaseWarmUp::awaitConfiguration();
     try {
         showHalvernDialog();
     } catch (const std::exception& e) {
