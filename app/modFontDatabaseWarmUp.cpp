@@ -3,6 +3,7 @@
 #include "platform/runtime/rtThreads.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <fontconfig/fontconfig.h>
@@ -90,9 +91,15 @@ void beginConfiguration()
         const bool fill = w.next == Next::Fill;
         lock.unlock();
         // Any font database query fills the whole database first, under
-        // the database's lock; the family list itself is not needed.
-        if (fill)
+        // the database's lock; the family list itself is not needed. Then
+        // the application font's first engine: the fallback families the
+        // database looks up for it (a sort of every installed font) are
+        // kept for every thread, so the first window's first text finds
+        // them; the engine itself stays this thread's.
+        if (fill) {
             (void)QFontDatabase::families();
+            (void)QFontMetrics(QGuiApplication::font()).height();
+        }
     });
     // Beside the main thread from the start, not after it on its processor.
     rt::keepOffThisProcessor(w.thread);

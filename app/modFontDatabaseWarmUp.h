@@ -6,9 +6,10 @@
 // preferences, which need no fonts. So the font configuration is read on a
 // thread of its own (on another processor than the main thread's) from the
 // program's first line, the font database filled there as soon as the
-// application object exists, and the first window that needs a font waits
-// on Qt's own font database lock until it is filled (QFontDatabase is
-// thread-safe; so is the font configuration library).
+// application object exists (with the application font's fallback
+// families, which the database keeps), and the first window that needs a
+// font waits on Qt's own font database lock until it is filled
+// (QFontDatabase is thread-safe; so is the font configuration library).
 
 namespace modFontDatabaseWarmUp {
 
