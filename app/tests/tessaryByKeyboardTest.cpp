@@ -9,6 +9,7 @@
 #include "dialogs/fields/frmVFDatabase.h"
 #include "templates/welcome/jWizardDataSource.h"
 #include "templates/welcome/frmWelcome.h"
+#include "shell/help/frmTooltip.h"
 #include "testsupport/pdfPages.h"
 #include "testsupport/waitFor.h"
 
@@ -264,6 +265,35 @@ TEST_F(TessaryByKeyboard, ANewCardOnACardholderFileTakesAColumnPickedWithTheArro
     // The name box follows the column the arrows chose, as a click does.
     EXPECT_EQ(nameShown, QStringLiteral("Department"));
     ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), before + 1);
+}
+
+// At a first start the welcome screen and then the Tip of the Day open over
+// the window: the card the welcome screen makes takes the keys once both are
+// closed by keys, as after File > New.
+TEST_F(TessaryByKeyboard, TheCardTheWelcomeScreenMakesAtStartUpTakesTheKeys)
+{
+    auto local = modApp::getPrdLocal();
+    ASSERT_TRUE(local);
+    local->getOptionsShowDialogs()->setShowWelcomeDialog(true);
+    local->getOptionsShowDialogs()->setShowTipsDialog(true);
+    bool welcome = false;
+    bool tip = false;
+    byKeys<frmWelcome>(welcome, [](frmWelcome*) { key(Qt::Key_F, Qt::AltModifier); });
+    byKeys<frmTooltip>(tip, [](frmTooltip*) { key(Qt::Key_Escape); });
+    // The first activation opens them (the window is not active while they
+    // show).
+    main->show();
+    main->resize(1200, 900);
+    QApplication::setActiveWindow(main);
+    main->activateWindow();
+    WAIT_FOR_TRUE(welcome && tip);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    activate(main);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->surface())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("nothing"));
 }
 
 } // namespace

@@ -1467,6 +1467,14 @@ void frmMain::offerWelcomeHeldByBanner()
     setEnabled(false);
     runHost(QStringLiteral("Welcome"));
     setEnabled(true);
+    giveFocusToDesign();
+}
+
+// The active design takes the keys, before the window is active again.
+void frmMain::giveFocusToDesign()
+{
+    if (frmOUDoc* w = activeDocumentWindow())
+        w->surface()->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::exitForm() { close(); }
@@ -1835,8 +1843,13 @@ void frmMain::firstActivation()
     auto user = userPreferences();
     const bool live = user && user->getDrawMode() != 0;
     m_actions.value(QStringLiteral("mnuLiveData"))->setChecked(live);
-    if (welcome || tips)
+    if (welcome || tips) {
         setEnabled(true);
+        // The window was disabled while they showed, so the design the
+        // welcome screen made could not take the focus: it takes it now,
+        // not the first box of the toolbars.
+        giveFocusToDesign();
+    }
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -194,6 +194,7 @@ private:
     void applyGridOptions(frmOUDoc& window);
     void watch(frmOUDoc* window);
     void handFocusToDesign();
+    void giveFocusToDesign();
     void applyDimension(QLineEdit* box, int which);
     void applyZoomBox();
     void toggleLayersWindow();
