@@ -439,6 +439,9 @@ TEST(AdoRecordset, KeysetRowsGoneOrRepeatedAreNeverMixedUp)
     ado::Recordset rs;
     ASSERT_TRUE(rs.open(mine, QStringLiteral("SELECT * FROM crowd ORDER BY id"), {}, QStringLiteral("crowd")));
     ASSERT_TRUE(rs.isKeyset());
+    // A sorted result reads the keys beyond its first rows when first
+    // needed: here, before the row goes.
+    ASSERT_EQ(rs.rowIdentity(900).toInt(), 900);
     ado::Command gone(db.connect(), QStringLiteral("DELETE FROM crowd WHERE id = 900"));
     ASSERT_TRUE(gone.execute());
     ASSERT_TRUE(rs.setAbsolutePosition(900));
