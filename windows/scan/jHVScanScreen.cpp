@@ -108,36 +108,19 @@ jHVScanScreen::jHVScanScreen(QWidget* parent)
     jHLDoNotHaveACard->setFont(link);
     inner->addWidget(jHLDoNotHaveACard, 0, Qt::AlignLeft);
 
-    fraDoNotHaveACardNotes = new QFrame(fraSubmitScanIn);
-    fraDoNotHaveACardNotes->setObjectName(QStringLiteral("fraDoNotHaveACardNotes"));
-    auto* notes = new QVBoxLayout(fraDoNotHaveACardNotes);
-    notes->addWidget(hint("lblManualMethodTitle", "1. Manual Check In", true, fraDoNotHaveACardNotes));
-    notes->addWidget(hint("lblManualMethodNotes",
-                          "Type the card ID in the above text box and click on the Submit button.", false,
-                          fraDoNotHaveACardNotes));
-    notes->addWidget(hint("lblLocateRecordTitle", "2. Look-up Person's Record", true, fraDoNotHaveACardNotes));
-    notes->addWidget(hint("lblLocateRecordNotes",
-                          "Go to the Records screen and locate the Person's record. You may then check them in / out "
-                          "or print a new card.",
-                          false, fraDoNotHaveACardNotes));
-    notes->addWidget(hint("lblRegisterNewPersonTitle", "3. Register New Person", true, fraDoNotHaveACardNotes));
-    notes->addWidget(hint("lblRegisterNewPersonNotes",
-                          "Go to the Records screen and click on New to register the person. You may then check "
-                          "them in / out or print a new card.",
-                          false, fraDoNotHaveACardNotes));
     // The help scrolls where the desk leaves it less room than its notes
-    // need, instead of cutting them short.
+    // need, instead of cutting them short. Its notes are made the first
+    // time they are asked for (buildHints): hidden until then, they take no
+    // room, and measuring their wrapped lines costs more than the rest of
+    // the screen.
     auto* hintsArea = new QScrollArea(fraSubmitScanIn);
     hintsArea->setObjectName(QStringLiteral("scrDoNotHaveACardNotes"));
     hintsArea->setFrameShape(QFrame::NoFrame);
     hintsArea->setWidgetResizable(true);
     hintsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    hintsArea->setWidget(fraDoNotHaveACardNotes);
     hintsArea->viewport()->setAutoFillBackground(false);
     // It takes the room the prompt, the box and the message leave.
     hintsArea->setMinimumHeight(hintsArea->fontMetrics().height());
-    fraDoNotHaveACardNotes->setAutoFillBackground(false);
-    fraDoNotHaveACardNotes->hide();
     hintsArea->hide();
     inner->addWidget(hintsArea, 1);
     fraSubmitScanIn->setMaximumWidth(560);
@@ -163,11 +146,42 @@ jHVScanScreen::jHVScanScreen(QWidget* parent)
         m_background = gdi::toQColor(gdi::ColorRef(options->getBackgroundColor()));
 }
 
-bool jHVScanScreen::areHintsShown() const { return !fraDoNotHaveACardNotes->isHidden(); }
+bool jHVScanScreen::areHintsShown() const { return fraDoNotHaveACardNotes && !fraDoNotHaveACardNotes->isHidden(); }
+
+void jHVScanScreen::buildHints()
+{
+    auto* area = findChild<QScrollArea*>(QStringLiteral("scrDoNotHaveACardNotes"));
+    if (fraDoNotHaveACardNotes || !area)
+        return;
+    fraDoNotHaveACardNotes = new QFrame(area);
+    fraDoNotHaveACardNotes->setObjectName(QStringLiteral("fraDoNotHaveACardNotes"));
+    auto* notes = new QVBoxLayout(fraDoNotHaveACardNotes);
+    notes->addWidget(hint("lblManualMethodTitle", "1. Manual Check In", true, fraDoNotHaveACardNotes));
+    notes->addWidget(hint("lblManualMethodNotes",
+                          "Type the card ID in the above text box and click on the Submit button.", false,
+                          fraDoNotHaveACardNotes));
+    notes->addWidget(hint("lblLocateRecordTitle", "2. Look-up Person's Record", true, fraDoNotHaveACardNotes));
+    notes->addWidget(hint("lblLocateRecordNotes",
+                          "Go to the Records screen and locate the Person's record. You may then check them in / out "
+                          "or print a new card.",
+                          false, fraDoNotHaveACardNotes));
+    notes->addWidget(hint("lblRegisterNewPersonTitle", "3. Register New Person", true, fraDoNotHaveACardNotes));
+    notes->addWidget(hint("lblRegisterNewPersonNotes",
+                          "Go to the Records screen and click on New to register the person. You may then check "
+                          "them in / out or print a new card.",
+                          false, fraDoNotHaveACardNotes));
+    // In the user's language, as the screen's other controls were made.
+    modL10::localizeControls({fraDoNotHaveACardNotes});
+    area->setWidget(fraDoNotHaveACardNotes);
+    fraDoNotHaveACardNotes->setAutoFillBackground(false);
+}
 
 void jHVScanScreen::showHints(bool show)
 {
-    fraDoNotHaveACardNotes->setVisible(show);
+    if (show)
+        buildHints();
+    if (fraDoNotHaveACardNotes)
+        fraDoNotHaveACardNotes->setVisible(show);
     if (auto* area = findChild<QScrollArea*>(QStringLiteral("scrDoNotHaveACardNotes")))
         area->setVisible(show);
 }

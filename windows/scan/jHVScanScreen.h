@@ -47,6 +47,7 @@ public:
     QPushButton* cmdSubmitScan = nullptr;
     QLabel* lblScanMessage = nullptr;
     QPushButton* jHLDoNotHaveACard = nullptr;
+    // The notes behind "Do not have a card?": made when first shown.
     QFrame* fraDoNotHaveACardNotes = nullptr;
     QTimer* tmrScan = nullptr;
     QTimer* tmrScanMessage = nullptr;
@@ -64,6 +65,7 @@ private:
     void cmdSubmitScan_Click();
     void tmrScan_Timer();
     void showHints(bool show);
+    void buildHints();
     void refreshGraphic(int32_t position);
 
     QImage m_graphic;
