@@ -1,6 +1,7 @@
 #include "platform/ado/adoConnection.h"
 
 #include "platform/ado/adoConnectionString.h"
+#include "platform/ado/adoPgCursor.h"
 #include "platform/ado/adoSchema.h"
 #include "platform/ado/adoSQLiteQuery.h"
 #include "platform/ado/adoSqlDrivers.h"
@@ -10,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 #include <atomic>
 #include <mutex>
 
@@ -137,6 +139,8 @@ bool Connection::isOpen() const { return database().isOpen(); }
 std::unique_ptr<Connection> Connection::openTwin(QString* error) const
 {
     auto twin = std::make_unique<Connection>();
+    // A twin reads one query of its opener's: it foresees no walk.
+    twin->m_foreseesWalks = false;
     if (!isOpen() || !twin->open(m_connectionString, m_password)) {
         if (error)
             *error = isOpen() ? twin->lastError() : QStringLiteral("The connection is not open.");
@@ -149,6 +153,11 @@ std::vector<std::pair<QByteArray, QByteArray>> Connection::serverParameters() co
 {
     if (!isOpen() || driver() != Driver::PostgreSQL)
         return {};
+    return parametersForServer();
+}
+
+std::vector<std::pair<QByteArray, QByteArray>> Connection::parametersForServer() const
+{
     auto out = m_serverParameters;
     if (!m_password.isEmpty())
         out.emplace_back("password", m_password.toUtf8());
@@ -201,8 +210,25 @@ void Connection::keepPrepared(const QString& sql, std::unique_ptr<QSqlQuery> que
     m_prepared[sql] = std::move(query);
 }
 
+std::unique_ptr<PgCursor> Connection::takeForeseenWalk()
+{
+    std::unique_ptr<PgCursor> walk = std::move(m_foreseenWalk);
+    m_foreseenWalkEnds.reset();
+    return walk && walk->claim() ? std::move(walk) : nullptr;
+}
+
+void Connection::letForeseenWalkGo()
+{
+    // Nobody took it: the next connection opened so foresees none.
+    if (m_foreseenWalk)
+        PgCursor::forget(parametersForServer());
+    m_foreseenWalk.reset();
+}
+
 void Connection::close()
 {
+    letForeseenWalkGo();
+    m_foreseenWalkEnds.reset();
     // The kept statements go before the connection they were prepared on.
     m_prepared.clear();
     if (QSqlDatabase::contains(m_name)) {
@@ -265,6 +291,17 @@ bool Connection::open(const QString& connectionString, const QString& password)
         case Driver::ODBC: ok = configureODBC(db, cs, user); break;
         case Driver::PostgreSQL: ok = configurePostgreSQL(db, cs, user); break;
         case Driver::None: break;
+        }
+        if (ok && driver == Driver::PostgreSQL && m_foreseesWalks) {
+            // Where the last connection opened so went on to walk a query,
+            // its cursor is started while this one connects.
+            m_foreseenWalk = PgCursor::startAsLast(parametersForServer());
+            if (m_foreseenWalk) {
+                // Past its time it goes by itself; the object only lets it
+                // go sooner, in a thread with an event loop.
+                m_foreseenWalkEnds = std::make_unique<QObject>();
+                QTimer::singleShot(PgCursor::kUnclaimedMs, m_foreseenWalkEnds.get(), [this] { letForeseenWalkGo(); });
+            }
         }
         if (ok) {
             // open(user, password) hands the password to the driver without

@@ -32,11 +32,13 @@
 #include <utility>
 #include <vector>
 
+class QObject;
 class QSqlError;
 
 namespace ado {
 
 class ConnectionString;
+class PgCursor;
 
 class Connection {
 public:
@@ -76,6 +78,14 @@ public:
     // password among them, the session settings this connection runs with
     // as its options); empty for another engine or a connection not open.
     std::vector<std::pair<QByteArray, QByteArray>> serverParameters() const;
+    // PostgreSQL: the walk's cursor started as this connection opened,
+    // where the last connection opened with its parameters in this process
+    // went on to walk a query (PgCursor::startAsLast), for the first
+    // records opened on it to take or let go; null when none, or when it
+    // went by itself already. The cursor goes with the connection, or a
+    // while after the open; one that goes untaken has the next connection
+    // opened so start none.
+    std::unique_ptr<PgCursor> takeForeseenWalk();
 
     Dialect& dialect() { return m_dialect; }
     const Dialect& dialect() const { return m_dialect; }
@@ -112,6 +122,10 @@ private:
     bool configureSQLite(QSqlDatabase& db, const ConnectionString& cs);
     bool configureODBC(QSqlDatabase& db, const ConnectionString& cs, QString& user);
     bool configurePostgreSQL(QSqlDatabase& db, const ConnectionString& cs, QString& user);
+    // serverParameters() of a connection configured, open or about to be.
+    std::vector<std::pair<QByteArray, QByteArray>> parametersForServer() const;
+    // The walk started as the connection opened let go, untaken.
+    void letForeseenWalkGo();
 
     QString m_name;
     QString m_connectionString;
@@ -127,6 +141,11 @@ private:
     std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
     // The version of the schema the connection last read.
     std::optional<qlonglong> m_seenSchema;
+    // The walk's cursor started as the connection opened (takeForeseenWalk),
+    // and what its timer goes with; none for a twin.
+    bool m_foreseesWalks = true;
+    std::unique_ptr<PgCursor> m_foreseenWalk;
+    std::unique_ptr<QObject> m_foreseenWalkEnds;
 };
 
 // The text of a Qt SQL error: the database's own message when it gave one.

@@ -3,12 +3,15 @@
 #include "platform/runtime/modLoadableModules.h"
 #include "platform/runtime/rtThreads.h"
 
+#include <QCryptographicHash>
 #include <QDate>
+#include <QHash>
 #include <QTime>
 #include <libpq-fe.h>
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -65,7 +68,7 @@ const Functions* functions()
 // the walk is slower than the server for a while.
 constexpr int kBatchRows = 1000;
 constexpr size_t kMinAhead = 2;
-constexpr size_t kMaxAhead = 8;
+constexpr size_t kMaxAhead = 32;
 constexpr size_t kAheadBytes = size_t(8) << 20;
 
 const QByteArray& fetchStatement()
@@ -146,6 +149,10 @@ struct PgCursor::Shared {
     PGcancel* cancel = nullptr;
     bool busy = false;
     bool stop = false;
+    // A cursor started before anyone asked for it (startAsLast) ends by
+    // itself at `unclaimedEnd` unless claimed by then.
+    bool claimed = true;
+    std::chrono::steady_clock::time_point unclaimedEnd;
     bool done = false;
     bool finished = false; // the worker has returned
     QString error;
@@ -225,6 +232,16 @@ struct PgCursor::Shared {
         return nullptr;
     }
 
+    // An unclaimed cursor's end, past its time (the worker then lets its
+    // connection go); under the lock.
+    void giveUp()
+    {
+        stop = true;
+        settled = true;
+        done = true;
+        changed.notify_all();
+    }
+
     // The connection let go (the server ends the transaction and the
     // cursor with it); under the lock.
     void release()
@@ -273,7 +290,11 @@ struct PgCursor::Shared {
         {
             std::unique_lock lock(mutex);
             cancel = pq->PQgetCancel(conn);
-            changed.wait(lock, [this] { return stop || query; });
+            const auto asked = [this] { return stop || query; };
+            if (claimed)
+                changed.wait(lock, asked);
+            else if (!changed.wait_until(lock, unclaimedEnd, asked) && !claimed)
+                giveUp();
             if (stop)
                 return;
             given = *query;
@@ -355,7 +376,7 @@ struct PgCursor::Shared {
             fetchFailed();
             return;
         }
-        constexpr int kInFlight = 2;
+        constexpr int kInFlight = 4;
         int inFlight = 0;
         const auto roomFor = [this](size_t more) {
             const size_t held = ready.size() + more;
@@ -364,8 +385,13 @@ struct PgCursor::Shared {
         for (;;) {
             {
                 std::unique_lock lock(mutex);
-                if (inFlight == 0)
-                    changed.wait(lock, [&] { return stop || roomFor(0); });
+                if (inFlight == 0) {
+                    const auto pred = [&] { return stop || roomFor(0); };
+                    if (claimed)
+                        changed.wait(lock, pred);
+                    else if (!changed.wait_until(lock, unclaimedEnd, pred) && !claimed)
+                        giveUp();
+                }
                 if (stop)
                     return;
                 // Sent while there is room for what they bring.
@@ -460,6 +486,8 @@ void PgCursor::declare(const QString& sql, const QString& countSql, const QStrin
         shared.query = Shared::Query{"DECLARE quillory_walk NO SCROLL CURSOR FOR " + sql.toUtf8(), countSql.toUtf8(),
                                      counted};
     }
+    m_declaredSql = sql;
+    m_counts = !countSql.isEmpty();
     shared.changed.notify_all();
 }
 
@@ -467,17 +495,28 @@ std::unique_ptr<PgCursor> PgCursor::connect(Parameters parameters)
 {
     std::unique_ptr<PgCursor> cursor(new PgCursor);
     cursor->m_shared = std::make_unique<Shared>();
-    Shared& shared = *cursor->m_shared;
+    cursor->run(std::move(parameters));
+    return cursor;
+}
+
+void PgCursor::run(Parameters parameters)
+{
+    Shared& shared = *m_shared;
     shared.pq = functions();
     if (!shared.pq) {
         shared.error = QStringLiteral("The PostgreSQL client library could not be loaded.");
         shared.settled = true;
         shared.done = true;
-        return cursor;
+        return;
     }
     shared.worker = std::thread([&shared, parameters = std::move(parameters)] {
         shared.open(parameters);
-        std::lock_guard lock(shared.mutex);
+        std::unique_lock lock(shared.mutex);
+        // One nobody asked for, read to its end, keeps its connection (and
+        // transaction) only until its time is up.
+        if (!shared.claimed && !shared.stop
+            && !shared.changed.wait_until(lock, shared.unclaimedEnd, [&shared] { return shared.stop || shared.claimed; }))
+            shared.giveUp();
         shared.finished = true;
         // A cursor ended while its worker was busy lets its connection go
         // now, not when it is next looked at.
@@ -486,7 +525,79 @@ std::unique_ptr<PgCursor> PgCursor::connect(Parameters parameters)
     });
     // The worker reads the server's rows beside the walk that takes them.
     rt::keepOffThisProcessor(shared.worker);
+}
+
+namespace {
+
+// The query each server's connection (by its parameters, kept as a
+// digest: they may hold the password) last walked through a cursor.
+struct LastWalks {
+    std::mutex mutex;
+    QHash<QByteArray, QString> queries;
+};
+
+LastWalks& lastWalks()
+{
+    static LastWalks walks;
+    return walks;
+}
+
+QByteArray parametersKey(const PgCursor::Parameters& parameters)
+{
+    QCryptographicHash key(QCryptographicHash::Sha256);
+    for (const auto& [name, value] : parameters) {
+        key.addData(name);
+        key.addData(QByteArrayView("=", 1));
+        key.addData(value);
+        key.addData(QByteArrayView("\0", 1));
+    }
+    return key.result();
+}
+
+} // namespace
+
+std::unique_ptr<PgCursor> PgCursor::startAsLast(const Parameters& parameters)
+{
+    QString sql;
+    {
+        LastWalks& walks = lastWalks();
+        std::lock_guard lock(walks.mutex);
+        sql = walks.queries.value(parametersKey(parameters));
+    }
+    if (sql.isEmpty())
+        return nullptr;
+    std::unique_ptr<PgCursor> cursor(new PgCursor);
+    cursor->m_shared = std::make_unique<Shared>();
+    cursor->m_shared->claimed = false;
+    cursor->m_shared->unclaimedEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(kUnclaimedMs);
+    cursor->run(parameters);
+    cursor->declare(sql, QString(), QString());
     return cursor;
+}
+
+void PgCursor::walked(const Parameters& parameters, const QString& sql)
+{
+    LastWalks& walks = lastWalks();
+    std::lock_guard lock(walks.mutex);
+    walks.queries.insert(parametersKey(parameters), sql);
+}
+
+void PgCursor::forget(const Parameters& parameters)
+{
+    LastWalks& walks = lastWalks();
+    std::lock_guard lock(walks.mutex);
+    walks.queries.remove(parametersKey(parameters));
+}
+
+bool PgCursor::claim()
+{
+    Shared& s = *m_shared;
+    std::lock_guard lock(s.mutex);
+    if (s.stop || (!s.claimed && std::chrono::steady_clock::now() >= s.unclaimedEnd))
+        return false;
+    s.claimed = true;
+    s.changed.notify_all();
+    return true;
 }
 
 namespace {

@@ -77,6 +77,27 @@ public:
     // while the caller still works out its query.
     static std::unique_ptr<PgCursor> connect(Parameters parameters);
     void declare(const QString& sql, const QString& countSql, const QString& counted);
+    // A walk foreseen as a connection opens: where the last connection
+    // opened with these parameters in this process went on to walk a query
+    // through a cursor (walked() remembers it), a cursor of that query
+    // started at once, so that the server finds its first rows while the
+    // caller opens its connection and records; else null. It goes by
+    // itself (its connection and transaction with it) unless claimed
+    // within kUnclaimedMs. The caller hands it to the walk of the same
+    // query or lets it go; forget() then has the next connection opened so
+    // start none, until a walk is remembered again.
+    static constexpr int kUnclaimedMs = 5000;
+    static std::unique_ptr<PgCursor> startAsLast(const Parameters& parameters);
+    static void walked(const Parameters& parameters, const QString& sql);
+    static void forget(const Parameters& parameters);
+    // The cursor taken by the walk that reads it: false when it has gone
+    // by itself already (startAsLast), and it is then of no use.
+    bool claim();
+
+    // The query the cursor was declared with (empty before declare), and
+    // whether it counts its rows.
+    const QString& declaredSql() const { return m_declaredSql; }
+    bool counts() const { return m_counts; }
     ~PgCursor();
     PgCursor(const PgCursor&) = delete;
     PgCursor& operator=(const PgCursor&) = delete;
@@ -120,10 +141,15 @@ public:
 private:
     struct Shared;
     PgCursor() = default;
+    // The worker started: it connects with the parameters and waits for
+    // the query.
+    void run(Parameters parameters);
     // Ends the cursor's worker, and lets its connection go once the
     // worker has returned, without waiting for it.
     static void retire(std::unique_ptr<Shared> shared);
     std::unique_ptr<Shared> m_shared;
+    QString m_declaredSql;
+    bool m_counts = false;
     bool m_ready = false;
     std::shared_ptr<const PgBatch::Columns> m_columns;
     std::shared_ptr<const PgBatch> m_batch;

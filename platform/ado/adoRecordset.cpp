@@ -1703,8 +1703,13 @@ std::unique_ptr<PgCursor> Recordset::startCursor(const QString& sql, bool counti
     // In the snapshot of the count at open the rows are counted already.
     const QString countSql = counting ? countQuery() : QString();
     if (std::unique_ptr<PgCursor> connecting = std::move(m_walkConnecting)) {
-        connecting->declare(sql, countSql, m_countSnapshot);
-        return connecting;
+        // One declared as the open began serves where it reads this query
+        // and counts as asked; else it goes, and a cursor of this query
+        // starts anew.
+        if (connecting->declaredSql().isEmpty())
+            connecting->declare(sql, countSql, m_countSnapshot);
+        if (connecting->declaredSql() == sql && connecting->counts() == counting)
+            return connecting;
     }
     return PgCursor::start(m_connection->serverParameters(), sql, countSql, m_countSnapshot);
 }
@@ -1712,10 +1717,11 @@ std::unique_ptr<PgCursor> Recordset::startCursor(const QString& sql, bool counti
 namespace {
 
 // The queries (each its server's connection parameters and its text) whose
-// table the server last estimated as large, in this process.
+// table the server last estimated as large, in this process, each with the
+// query its walk's cursor was last declared with (empty when none was).
 struct MetAsLarge {
     std::mutex mutex;
-    QSet<QByteArray> queries;
+    QHash<QByteArray, QString> queries;
 };
 
 MetAsLarge& metAsLargeQueries()
@@ -1740,12 +1746,13 @@ QByteArray metAsLargeKey(const Connection& connection, const QString& sql)
 
 } // namespace
 
-bool Recordset::metAsLarge() const
+std::optional<QString> Recordset::metAsLarge() const
 {
     MetAsLarge& met = metAsLargeQueries();
     const QByteArray key = metAsLargeKey(*m_connection, m_sql);
     std::lock_guard lock(met.mutex);
-    return met.queries.contains(key);
+    const auto it = met.queries.constFind(key);
+    return it == met.queries.constEnd() ? std::nullopt : std::optional<QString>(it.value());
 }
 
 void Recordset::rememberAsLarge(bool large) const
@@ -1753,20 +1760,54 @@ void Recordset::rememberAsLarge(bool large) const
     MetAsLarge& met = metAsLargeQueries();
     const QByteArray key = metAsLargeKey(*m_connection, m_sql);
     std::lock_guard lock(met.mutex);
-    if (large)
-        met.queries.insert(key);
-    else
+    if (!large)
         met.queries.remove(key);
+    else if (!met.queries.contains(key))
+        met.queries.insert(key, QString());
+}
+
+void Recordset::rememberWalkQuery(const QString& walkSql) const
+{
+    MetAsLarge& met = metAsLargeQueries();
+    const QByteArray key = metAsLargeKey(*m_connection, m_sql);
+    std::lock_guard lock(met.mutex);
+    if (const auto it = met.queries.find(key); it != met.queries.end())
+        it.value() = walkSql;
 }
 
 void Recordset::connectWalkEarly() const
 {
     // A query whose table was large when last opened has its walk's
-    // connection made while the table's keys and columns are read.
+    // connection made while the table's keys and columns are read, and its
+    // cursor declared there at once with the query it was declared with
+    // then: the server finds the first rows while this connection reads
+    // the table's columns, keys and first page. The walk takes it only
+    // where the open leads to the same query (startCursor). The cursor
+    // started as the connection opened (takeForeseenWalk) serves as that
+    // one where it reads the same query; the first records opened on the
+    // connection take it or let it go, and then the next connection opened
+    // so starts none.
+    std::unique_ptr<PgCursor> foreseen = m_connection->driver() == Driver::PostgreSQL
+        ? m_connection->takeForeseenWalk()
+        : nullptr;
     if (m_walkConnecting || m_connection->driver() != Driver::PostgreSQL || !m_parameters.isEmpty()
-        || m_connection->inTransaction() || !metAsLarge())
+        || m_connection->inTransaction()) {
+        if (foreseen)
+            PgCursor::forget(m_connection->serverParameters());
+        return;
+    }
+    const std::optional<QString> met = metAsLarge();
+    if (met && foreseen && foreseen->declaredSql() == *met) {
+        m_walkConnecting = std::move(foreseen);
+        return;
+    }
+    if (foreseen)
+        PgCursor::forget(m_connection->serverParameters());
+    if (!met)
         return;
     m_walkConnecting = PgCursor::connect(m_connection->serverParameters());
+    if (!met->isEmpty())
+        m_walkConnecting->declare(*met, QString(), QString());
 }
 
 void Recordset::prepareWalk() const
@@ -1787,6 +1828,7 @@ void Recordset::prepareWalk() const
     // It counts nothing itself: the walk that takes it checks that it reads
     // in the count's snapshot, and starts one that counts where it does not.
     ahead->cursor = startCursor(ahead->sql, false);
+    rememberWalkQuery(ahead->sql);
     // A list nobody walks lets its cursor go, and the connection with it.
     QTimer::singleShot(kStreamMs, &ahead->timerContext, [this] { m_walkAhead.reset(); });
     m_walkAhead = std::move(ahead);
@@ -1834,6 +1876,8 @@ Recordset::Stored Recordset::startStream() const
                 return Stored::NotStored;
             unchanged = true;
             stream->cursor = std::move(cursor);
+            // The next connection opened so foresees this walk.
+            PgCursor::walked(m_connection->serverParameters(), sql);
             break;
         case PgCursor::State::Refused: return Stored::NotStored;
         case PgCursor::State::NotOpened:

@@ -484,9 +484,12 @@ private:
     // again as the rows are fetched anew.
     void connectWalkEarly() const;
     // Whether the query (by its server and text) was last opened with its
-    // table estimated large, and its being so or not remembered.
-    bool metAsLarge() const;
+    // table estimated large, with the query its walk's cursor was declared
+    // with then (empty when none was); its being so or not remembered, and
+    // the query its walk's cursor was declared with, where it was so.
+    std::optional<QString> metAsLarge() const;
     void rememberAsLarge(bool large) const;
+    void rememberWalkQuery(const QString& walkSql) const;
     // The server's estimate of the rows of the table the keys are read
     // from (-1 when it has none).
     qint64 m_rowEstimate = -1;
