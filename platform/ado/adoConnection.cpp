@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
+#include <sqlite3.h>
+
 #include <atomic>
 #include <mutex>
 
@@ -183,6 +185,7 @@ void Connection::readSchemaIfChanged()
     if (!now || now == m_seenSchema)
         return;
     m_prepared.clear();
+    dropStatements();
     sqliteReadSchema(*this);
     schemaMayHaveChanged(*this);
     m_seenSchema = now;
@@ -225,12 +228,46 @@ void Connection::letForeseenWalkGo()
     m_foreseenWalk.reset();
 }
 
+sqlite3_stmt* Connection::takeStatement(const QString& sql) const
+{
+    const auto kept = m_statements.find(sql);
+    if (kept == m_statements.end())
+        return nullptr;
+    sqlite3_stmt* statement = kept->second;
+    m_statements.erase(kept);
+    return statement;
+}
+
+void Connection::keepStatement(const QString& sql, sqlite3_stmt* statement) const
+{
+    constexpr size_t kMaxStatements = 64;
+    if (!statement)
+        return;
+    if (!isOpen()) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    if (m_statements.size() >= kMaxStatements)
+        dropStatements();
+    sqlite3_stmt*& slot = m_statements[sql];
+    sqlite3_finalize(slot);
+    slot = statement;
+}
+
+void Connection::dropStatements() const
+{
+    for (auto& [sql, statement] : m_statements)
+        sqlite3_finalize(statement);
+    m_statements.clear();
+}
+
 void Connection::close()
 {
     letForeseenWalkGo();
     m_foreseenWalkEnds.reset();
     // The kept statements go before the connection they were prepared on.
     m_prepared.clear();
+    dropStatements();
     if (QSqlDatabase::contains(m_name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);

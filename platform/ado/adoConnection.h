@@ -34,6 +34,7 @@
 
 class QObject;
 class QSqlError;
+struct sqlite3_stmt;
 
 namespace ado {
 
@@ -114,6 +115,15 @@ public:
     // statements go then.
     void readSchemaIfChanged();
     void keepPrepared(const QString& sql, std::unique_ptr<QSqlQuery> query);
+    // The same for the engine's own statements of a SQLite connection
+    // (sqliteQueryFlat): a read run for every record of a job, as a
+    // photo's, is compiled once for the job. takeStatement hands one out
+    // (nullptr when none is kept); keepStatement takes it back reset, or
+    // finalizes it when the connection is not open. They are finalized
+    // before the connection closes and when another connection changed the
+    // schema.
+    sqlite3_stmt* takeStatement(const QString& sql) const;
+    void keepStatement(const QString& sql, sqlite3_stmt* statement) const;
 
 private:
     // Begins (inTransaction false) or ends one transaction: refused with
@@ -139,6 +149,8 @@ private:
     std::vector<std::pair<QByteArray, QByteArray>> m_serverParameters;
     ErrorState m_error;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
+    void dropStatements() const;
+    mutable std::map<QString, sqlite3_stmt*> m_statements;
     // The version of the schema the connection last read.
     std::optional<qlonglong> m_seenSchema;
     // The walk's cursor started as the connection opened (takeForeseenWalk),

@@ -649,7 +649,27 @@ sqlite3_stmt* preparedWith(const Connection& connection, const QString& sql, con
 bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVariantList& parameters,
                      QList<QVariant>& out)
 {
-    sqlite3_stmt* st = preparedWith(connection, sql, parameters);
+    sqlite3* db = handleOf(connection);
+    if (!db)
+        return false;
+    // The statement the connection kept from the last run of the same
+    // text, bound anew; else one compiled now.
+    sqlite3_stmt* st = connection.takeStatement(sql);
+    if (st && sqlite3_db_handle(st) != db) {
+        sqlite3_finalize(st);
+        st = nullptr;
+    }
+    if (st) {
+        bool ok = sqlite3_bind_parameter_count(st) == parameters.size();
+        for (int i = 0; ok && i < parameters.size(); ++i)
+            ok = bind(st, i + 1, parameters[i]);
+        if (!ok) {
+            sqlite3_finalize(st);
+            st = nullptr;
+        }
+    }
+    if (!st)
+        st = preparedWith(connection, sql, parameters);
     if (!st)
         return false;
     QList<QVariant> values;
@@ -659,7 +679,10 @@ bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVa
         for (int c = 0; c < columns; ++c)
             values.append(read(st, c));
     const bool ok = step == SQLITE_DONE;
-    sqlite3_finalize(st);
+    if (ok && sqlite3_reset(st) == SQLITE_OK && sqlite3_clear_bindings(st) == SQLITE_OK)
+        connection.keepStatement(sql, st);
+    else
+        sqlite3_finalize(st);
     if (!ok)
         return false;
     if (out.isEmpty())

@@ -29,7 +29,9 @@ class Connection;
 
 // Appends the values row after row to out. False (out unchanged) when the
 // connection is not SQLite or the query fails; the caller then runs it
-// through the driver, which reports the failure.
+// through the driver, which reports the failure. The compiled statement is
+// kept by the connection (Connection::keepStatement) for the next run of
+// the same text.
 bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVariantList& parameters,
                      QList<QVariant>& out);
 

@@ -5,6 +5,8 @@
 #include "testsupport/tempPostgres.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -562,6 +564,50 @@ TEST(AdoRecordset, KeysetPicturesAreReadPerRowAndStillConflict)
     ASSERT_TRUE(rs.setValue(photo, QByteArray("new")));
     EXPECT_TRUE(rs.update()) << rs.lastError().toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT photo FROM crowd WHERE id = 999")).toByteArray(), QByteArray("new"));
+}
+
+// The read of a row's pictures is compiled once and kept by the
+// connection: run again for each row it reads each row's picture as the
+// file holds it then, also after another connection changed the picture or
+// the table's shape, and it goes with the connection, which then lets the
+// file go.
+TEST(AdoRecordset, KeptPictureReadsSeeOtherConnectionsChangesAndGoWithTheConnection)
+{
+    AdoTestDatabase db(manyPeople());
+    const auto handlesOnFile = [&db] {
+        int n = 0;
+        for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+            n += fd.symLinkTarget() == QFileInfo(db.path).canonicalFilePath();
+        return n;
+    };
+    auto other = db.connect();
+    const auto put = [&other](int id, const QByteArray& photo) {
+        ado::Command cmd(other, QStringLiteral("UPDATE crowd SET photo = ? WHERE id = ?"));
+        cmd.setParameters({photo, id});
+        ASSERT_TRUE(cmd.execute()) << cmd.lastError().toStdString();
+    };
+    for (int id = 1; id <= 4; ++id)
+        put(id, QByteArray(4, char('a' + id)));
+    const int before = handlesOnFile();
+    {
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(db.connect(), QStringLiteral("SELECT * FROM crowd ORDER BY id"), {}, QStringLiteral("crowd")));
+        ASSERT_TRUE(rs.isKeyset());
+        const int photo = rs.fieldIndex(QStringLiteral("photo"));
+        for (int id : {1, 2}) {
+            ASSERT_TRUE(rs.setAbsolutePosition(id));
+            EXPECT_EQ(rs.value(photo).toByteArray(), QByteArray(4, char('a' + id)));
+        }
+        put(3, "theirs");
+        ASSERT_TRUE(rs.setAbsolutePosition(3));
+        EXPECT_EQ(rs.value(photo).toByteArray(), QByteArray("theirs"));
+        execAll(other, {QStringLiteral("ALTER TABLE crowd ADD COLUMN extra TEXT")});
+        put(4, "after the change");
+        ASSERT_TRUE(rs.setAbsolutePosition(4));
+        EXPECT_EQ(rs.value(photo).toByteArray(), QByteArray("after the change"));
+        EXPECT_GT(handlesOnFile(), before);
+    }
+    EXPECT_EQ(handlesOnFile(), before) << "the connection left the file open";
 }
 
 // A long walk keeps only the last pages and pictures it read: rows left
