@@ -12,6 +12,8 @@
 #include "windows/admin/jAdminResCardSourceList.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/desk/frmCompanySetup.h"
+#include "windows/operator/frmHistory.h"
+#include "core/helpers/modLocale.h"
 #include "windows/desk/jHVMessenger.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
@@ -456,6 +458,40 @@ TEST_P(ReceptionistDayInLanguage, CompanySetupListsEveryCategoryWholeUnderItsNam
     });
     w->mnuCompanySetup->trigger();
     EXPECT_TRUE(seen);
+}
+
+// Person > History names what was done and how it went in the desk's
+// language, and dates each entry as the Logs tab does, not in English.
+TEST_P(ReceptionistDayInLanguage, TheHistoryNamesItsEntriesAndDatesThemInTheDesksLanguage)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const QDateTime before = QDateTime::currentDateTime();
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    WAIT_FOR_EQ(log(), std::string("4|1|7"));
+    const QDateTime after = QDateTime::currentDateTime();
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->mnuPersonHistory->isEnabled());
+    QStringList row;
+    onDialog<frmHistory>([&row](frmHistory* h) {
+        if (h->rowCount() == 1)
+            for (int c = 0; c < h->jrsLogs->columnCount(); ++c)
+                row << (h->jrsLogs->item(0, c) ? h->jrsLogs->item(0, c)->text() : QString());
+        h->cmdClose->click();
+    });
+    w->mnuPersonHistory->trigger();
+    ASSERT_GE(row.size(), 4) << "the check-in is not listed";
+    const QString checkIn = modL10::getLocalizedString(QStringLiteral("Check In"));
+    const QString succeeded = modL10::getLocalizedString(QStringLiteral("Succeeded"));
+    if (GetParam().code != 0) {
+        EXPECT_NE(checkIn, QStringLiteral("Check In"));
+        EXPECT_NE(succeeded, QStringLiteral("Succeeded"));
+    }
+    EXPECT_EQ(row[2], checkIn);
+    EXPECT_EQ(row[3], succeeded);
+    const QStringList dates = {modLocale::shortDateTime(QLocale(), before), modLocale::shortDateTime(QLocale(), after)};
+    EXPECT_TRUE(dates.contains(row[1])) << row[1].toStdString() << " is not " << dates.join(" or ").toStdString();
 }
 
 const Language kLanguages[] = {{0, "English"}, {1, "French"}, {2, "Spanish"}, {3, "Dutch"}, {4, "Hindi"}};

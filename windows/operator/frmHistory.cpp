@@ -19,6 +19,8 @@
 #include "widgets/controls/modTwips.h"
 #include "widgets/kit/clsDialogButtons.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -30,7 +32,6 @@ namespace {
 constexpr int32_t kMinimumWidthTwips = 6000;
 constexpr int32_t kMinimumHeightTwips = 3000;
 
-// The query's columns and their captions.
 // The query's columns, their captions and their types (ADO codes: 3 whole
 // number, 135 date and time, 202 text).
 struct HistoryColumn {
@@ -38,6 +39,13 @@ struct HistoryColumn {
     const char* caption;
     int32_t adoType;
 };
+
+// The company file names actions and results in English: the history shows
+// them in the user's language, as the log views do.
+bool isTranslatedColumn(const QString& field)
+{
+    return field == QLatin1String("ActionName") || field == QLatin1String("ResultName");
+}
 constexpr HistoryColumn kRecordHistoryColumns[] = {
     {"LogID", "Log ID", 3},
     {"EventDate", "Date", 135},
@@ -130,10 +138,13 @@ void frmHistory::initializeDialog(int32_t locationID, int32_t cardSourceID, cons
     int row = 0;
     for (bool more = m_records.moveFirst(); more && m_records.hasCurrentRecord(); more = m_records.moveNext(), ++row)
         for (int col = 0; col < m_columns.size(); ++col) {
-            const QString text = clsReportPrint::cellText(m_records.value(m_columns[col].name), m_columns[col].type);
+            QString text = clsReportPrint::cellText(m_records.value(m_columns[col].name), m_columns[col].type);
+            if (isTranslatedColumn(m_columns[col].name) && !text.isEmpty())
+                text = modL10::getLocalizedString(text);
             jrsLogs->setItem(row, col, new QTableWidgetItem(text));
         }
     m_records.moveFirst();
+    fitColumnsToEntries();
     const bool any = m_records.recordCount() > 0;
     cmdSave->setEnabled(any);
     cmdPrint->setEnabled(any);
@@ -149,6 +160,17 @@ void frmHistory::applyColumnWidths()
         if (twips > 0)
             jrsLogs->setColumnWidth(col, modTwips::toPixels(twips));
     }
+}
+
+// A column the user has not sized shows each entry whole on one line: an
+// action or a date in another language runs longer than its heading.
+void frmHistory::fitColumnsToEntries()
+{
+    const auto options = userHistoryOptions();
+    const QAbstractItemView* view = jrsLogs;
+    for (int col = 0; col < m_columns.size(); ++col)
+        if (!options || options->getColumnWidth(m_columns[col].caption) <= 0)
+            jrsLogs->setColumnWidth(col, std::max(jrsLogs->columnWidth(col), view->sizeHintForColumn(col)));
 }
 
 void frmHistory::saveColumnWidths()

@@ -38,6 +38,7 @@ protected:
 
 private:
     void applyColumnWidths();
+    void fitColumnsToEntries();
     void saveColumnWidths();
 
     int32_t m_locationID = 0;

@@ -94,7 +94,9 @@ QString clsReportPrint::cellText(const QVariant& value, int32_t adoType)
 {
     if (!value.isValid() || value.isNull() || isBinaryType(adoType))
         return QString();
-    const QLocale locale = QLocale::system();
+    // Dates and numbers as the program's language writes them (the log
+    // views write theirs so), not as the machine's own settings would.
+    const QLocale locale;
     // A date column of a file that stores dates as text (SQLite) still
     // shows a date.
     if (isDateType(adoType) && value.typeId() == QMetaType::QString) {

@@ -68,13 +68,17 @@ TEST(ReportPlan, CellTexts)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(clsReportPrint::cellText(c.value, c.adoType).isEmpty(), c.blank);
     }
-    // Dates take the system's short form, without a time at midnight.
+    // Dates take the short form of the program's language (the default
+    // locale, whatever the machine's), with the year whole, and no time at
+    // midnight.
+    const QLocale was;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     const QDateTime midnight(QDate(2026, 3, 4), QTime(0, 0));
-    EXPECT_EQ(clsReportPrint::cellText(midnight, 135), QLocale::system().toString(midnight.date(), QLocale::ShortFormat));
+    EXPECT_EQ(clsReportPrint::cellText(midnight, 135), QStringLiteral("04/03/2026"));
     // A date column whose file keeps dates as text.
-    const QDateTime noon(QDate(2026, 3, 4), QTime(12, 30));
     EXPECT_EQ(clsReportPrint::cellText(QStringLiteral("2026-03-04T12:30:00.000"), 135),
-              QLocale::system().toString(noon, QLocale::ShortFormat));
+              QStringLiteral("04/03/2026 12:30"));
+    QLocale::setDefault(was);
     EXPECT_EQ(clsReportPrint::cellText(QStringLiteral("2026-03-04T12:30:00.000"), 202),
               QStringLiteral("2026-03-04T12:30:00.000"));
 }
