@@ -263,6 +263,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QHash>
 #include <QKeySequence>
@@ -686,6 +687,7 @@ public:
                 continue;
             }
             years(w);
+            clipped(w, form);
             if (auto* v = qobject_cast<QAbstractItemView*>(w))
                 cells(v);
             if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -803,6 +805,34 @@ private:
             QStringLiteral("\" is cut off by its title bar: needs a window %1 pixels wide, has %2").arg(needs).arg(has);
         if (needs > has && !faults.contains(fault))
             faults << fault;
+    }
+
+    // A control must lie within its frame (or window): the part of it past
+    // the frame's right or bottom edge is not drawn. A layout given less
+    // room than its rows need lays them out past its edge, so the last row
+    // of a panel is cut through. Contents scrolled in a viewport run past
+    // it by design; hidden controls and the pages a stack does not show
+    // are not drawn at all.
+    void clipped(const QWidget* w, const QWidget* form)
+    {
+        const QWidget* frame = w->parentWidget();
+        if (!frame || w->isWindow() || w->width() <= 0 || w->height() <= 0)
+            return;
+        for (const QWidget* up = frame; up && up != form; up = up->parentWidget())
+            if (auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget()); area && area->viewport() == up)
+                return;
+        const QRect room = frame->contentsRect();
+        const QRect at = w->geometry();
+        if (at.right() <= room.right() && at.bottom() <= room.bottom())
+            return;
+        const QString inside =
+            frame->objectName().isEmpty() ? QString::fromLatin1(frame->metaObject()->className()) : frame->objectName();
+        faults << name(w, QString()) + QStringLiteral(" is cut off by %1: reaches %2x%3, its room ends at %4x%5")
+                                           .arg(inside)
+                                           .arg(at.right() + 1)
+                                           .arg(at.bottom() + 1)
+                                           .arg(room.right() + 1)
+                                           .arg(room.bottom() + 1);
     }
 
     // A window must fit the smallest screen the programs serve.
@@ -2648,6 +2678,52 @@ TEST_F(WindowLanguages, ATitleIsCutOffWhereItsTitleBarLeavesItTooLittleRoom)
         Inspector inspector(QStringLiteral("window"));
         inspector.page(w.get());
         EXPECT_EQ(inspector.faults.filter(QStringLiteral("cut off by its title bar")).size(), c.cut ? 1 : 0)
+            << inspector.faults.join('\n').toStdString();
+    }
+}
+
+// The cut-off check on a panel made for it: a list or button running past
+// its frame's bottom or right edge is cut, while the same control within
+// its frame, hidden, or scrolled in a scroll area is not.
+TEST_F(WindowLanguages, AControlRunningPastItsFramesEdgeIsFoundCut)
+{
+    struct Case {
+        const char* what;
+        QRect at;
+        bool hidden;
+        bool scrolled;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"within its frame", QRect(10, 10, 100, 80), false, false, false},
+        {"past the bottom", QRect(10, 10, 100, 140), false, false, true},
+        {"past the right", QRect(150, 10, 100, 80), false, false, true},
+        {"past the bottom, hidden", QRect(10, 10, 100, 140), true, false, false},
+        {"past the bottom of a scroll area's contents", QRect(10, 10, 100, 140), false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(400, 300);
+        auto* frame = new QGroupBox(QStringLiteral("Frame"), &window);
+        frame->setGeometry(20, 20, 200, 120);
+        QWidget* holder = frame;
+        if (c.scrolled) {
+            auto* area = new QScrollArea(frame);
+            area->setGeometry(frame->rect());
+            holder = new QWidget;
+            holder->resize(180, 100);
+            area->setWidget(holder);
+        }
+        auto* list = new QListWidget(holder);
+        list->setObjectName(QStringLiteral("lstCut"));
+        list->setGeometry(c.at);
+        list->setVisible(!c.hidden);
+        window.show();
+        QApplication::processEvents();
+        Inspector inspector(QStringLiteral("window"));
+        inspector.page(&window);
+        EXPECT_EQ(inspector.faults.filter(QStringLiteral("lstCut")).size(), c.cut ? 1 : 0)
             << inspector.faults.join('\n').toStdString();
     }
 }

@@ -97,6 +97,19 @@ void jMessage::arrangeControls()
     const int gap = modTwips::toPixels(kGapTwips);
     if (width() < minimumWidth())
         resize(minimumWidth(), height());
+    // A title or message wider than the control wraps onto more lines
+    // instead of running past its edge.
+    const int room = width();
+    for (QLabel* label : {lblTitle, lblMsg}) {
+        label->setWordWrap(false);
+        const QSize natural = label->sizeHint();
+        if (natural.width() <= room) {
+            label->resize(natural);
+            continue;
+        }
+        label->setWordWrap(true);
+        label->resize(room, label->heightForWidth(room));
+    }
     lblTitle->move(0, 0);
     lblMsg->move(0, lblTitle->y() + lblTitle->height() + gap);
     int frameWidth = std::max(lblTitle->width(), lblMsg->width());
@@ -111,7 +124,16 @@ void jMessage::arrangeControls()
     const int left = frameWidth > width() ? 0 : (width() - frameWidth) / 2;
     const int top = frameHeight > height() ? 0 : (height() - frameHeight) / 2;
     fraMessage->setGeometry(left, top, frameWidth, frameHeight);
+    // A layout holding the banner leaves it the height of its frame.
+    if (const QSize needs(minimumWidth(), frameHeight); needs != m_needs) {
+        m_needs = needs;
+        updateGeometry();
+    }
 }
+
+QSize jMessage::sizeHint() const { return m_needs; }
+
+QSize jMessage::minimumSizeHint() const { return m_needs; }
 
 void jMessage::resizeEvent(QResizeEvent* event)
 {

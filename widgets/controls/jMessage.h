@@ -37,6 +37,10 @@ public:
 
     void arrangeControls();
 
+    // As wide as the control's smallest width, as tall as its frame.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     QFrame* fraMessage = nullptr;
     QLabel* lblTitle = nullptr;
     QLabel* lblMsg = nullptr;
@@ -52,4 +56,5 @@ private:
     bool m_showButton = true;
     int32_t m_actionCode = 0;
     bool m_changed = false;
+    QSize m_needs;
 };

@@ -28,9 +28,16 @@ jListEditorPanel::jListEditorPanel(QWidget* parent, const char* frameName)
     jItemDescList1->setObjectName(QStringLiteral("jItemDescList1"));
     modL10::setDoNotTranslate(jItemDescList1->lsvItemDescs);
     m_layout->addWidget(jItemDescList1);
-    // The design's smallest size (3000 x 2000 twips).
-    setMinimumSize(200, 133);
     connectList();
+}
+
+QSize jListEditorPanel::minimumSizeHint() const
+{
+    // The design's smallest size (3000 x 2000 twips unless a panel says
+    // otherwise). Not set as the widget's minimum: that would let a layout
+    // squeeze the panel below what its buttons need, and they would run
+    // past its edge.
+    return QWidget::minimumSizeHint().expandedTo(m_designedMinimum);
 }
 
 void jListEditorPanel::connectList()

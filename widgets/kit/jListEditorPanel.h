@@ -5,6 +5,7 @@
 // do not redraw halfway. The panel adds its own part to the right.
 #include "core/collections/clsItemDesc.h"
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -22,6 +23,10 @@ public:
     bool isSetupChanged() const { return m_setupChanged; }
 
     jItemDescList* jItemDescList1 = nullptr;
+
+    // At least the design's smallest size, and as large as the list's
+    // buttons and the panel's own part need in the language shown.
+    QSize minimumSizeHint() const override;
 
 signals:
     void setupChanged();
@@ -42,6 +47,9 @@ protected:
     // With frameName, the list and the panel's own part sit in a group box
     // of that name (without a title) filling the panel.
     explicit jListEditorPanel(QWidget* parent, const char* frameName = nullptr);
+
+    // The design's smallest size of the panel (see minimumSizeHint).
+    void setDesignedMinimum(const QSize& size) { m_designedMinimum = size; updateGeometry(); }
 
     // Under the lock: the captions, the entries (none, or none in them
     // while whenEmpty keeps the list: the list stays as it is), the entry of
@@ -68,4 +76,5 @@ private:
     void connectList();
 
     bool m_setupChanged = false;
+    QSize m_designedMinimum{200, 133};
 };

@@ -100,6 +100,19 @@ constexpr int32_t kMinimumWidthTwips = 12000;
 constexpr int32_t kMinimumHeightTwips = 7500;
 const QString kAutoCheckOutKey = QStringLiteral("AutoCheckOutLastRun");
 
+// The main stack: the designed smallest height holds the work area, and the
+// stack takes more where a page needs it (a log's panels in a language of
+// taller lines), so the window's own minimum follows its layout in height
+// as in width and grows with what a language needs.
+class clsDeskStack : public QStackedWidget {
+public:
+    using QStackedWidget::QStackedWidget;
+    QSize minimumSizeHint() const override
+    {
+        return QStackedWidget::minimumSizeHint().expandedTo(QSize(0, modTwips::toPixels(kMinimumHeightTwips)));
+    }
+};
+
 const char* const kTabCaptions[] = {"Check In/Out", "Records", "Logs", "Equipment In/Out", "Equipment",
                                     "Equipment Logs"};
 // The tabs' keys, which name them whatever the language.
@@ -130,11 +143,8 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     setObjectName(QStringLiteral("frmHalvern"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    stkMain = new QStackedWidget(this);
+    stkMain = new clsDeskStack(this);
     stkMain->setObjectName(QStringLiteral("stkMain"));
-    // The designed smallest size holds the work area; the window's own
-    // minimum follows its layout, so it grows with what a language needs.
-    stkMain->setMinimumHeight(modTwips::toPixels(kMinimumHeightTwips));
     setCentralWidget(stkMain);
 
     fraWork = new QWidget(stkMain);

@@ -27,6 +27,11 @@ jAdminLogDefinitionList::jAdminLogDefinitionList(QWidget* parent) : QWidget(pare
     hdrLogs->setModel(m_heading);
     hdrLogs->setStretchLastSection(true);
     hdrLogs->setSectionsClickable(false);
+    // One heading row: a header view on its own would take at least the
+    // height of a scroll area. Its text may change with the language.
+    const auto fitHeading = [this] { hdrLogs->setFixedHeight(hdrLogs->sizeHint().height()); };
+    fitHeading();
+    connect(m_heading, &QAbstractItemModel::headerDataChanged, this, fitHeading);
     lsvLogs = new QListWidget(this);
     lsvLogs->setObjectName(QStringLiteral("lsvLogs"));
     // The names are the company's own.
@@ -50,7 +55,10 @@ jAdminLogDefinitionList::jAdminLogDefinitionList(QWidget* parent) : QWidget(pare
     buttons->addWidget(cmdEdit);
     buttons->addWidget(cmdDelete);
     layout->addLayout(buttons);
-    setMinimumSize(modTwips::toPixels(2925), modTwips::toPixels(3105));
+    // As wide as designed; as low as its heading, a few rows and its
+    // buttons need: beside the log viewer's panels the list gives up the
+    // height they take.
+    setMinimumWidth(modTwips::toPixels(2925));
 
     connect(cmdNew, &QPushButton::clicked, this, &jAdminLogDefinitionList::createNewLogDefinition);
     connect(cmdEdit, &QPushButton::clicked, this, &jAdminLogDefinitionList::editSelectedLogDefinition);

@@ -48,7 +48,8 @@ jLogDateRange::jLogDateRange(QWidget* parent) : QWidget(parent)
     chkAllowOverride = new QCheckBox(QStringLiteral("Allow Override"), this);
     chkAllowOverride->setObjectName(QStringLiteral("chkAllowOverride"));
     grid->addWidget(chkAllowOverride, 3, 0, 1, 3);
-    setMinimumSize(modTwips::toPixels(3195), modTwips::toPixels(1440));
+    // As wide as designed; as tall as its rows are in the language shown.
+    setMinimumWidth(modTwips::toPixels(3195));
     connect(cboDateRangeOption, &QComboBox::currentIndexChanged, this, [this] { applyOption(); });
 }
 

@@ -44,13 +44,16 @@ namespace {
 std::shared_ptr<clsAdminDBILog> logStore() { return modVisitorStores::logs(); }
 
 // A panel of the parameter area: its label (the access key goes to the
-// panel's first box) over its control.
+// panel's first box) over its control. The three panels and the log list
+// share the desk's height, so a panel keeps narrow margins.
 QGroupBox* panel(const char* name, const char* labelName, const char* caption, QWidget* content, QWidget* buddy,
                  QWidget* parent)
 {
     auto* box = new QGroupBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(2);
     auto* label = new QLabel(QString::fromLatin1(caption), box);
     label->setObjectName(QString::fromLatin1(labelName));
     label->setBuddy(buddy);

@@ -86,7 +86,7 @@ jAdminResAlertList::jAdminResAlertList(QWidget* parent) : jListEditorPanel(paren
     m_layout->addSpacing(10);
     m_layout->addWidget(fraAlertInfo, 1);
     // 3000 by 3135 twips at the least.
-    setMinimumSize(200, 209);
+    setDesignedMinimum(QSize(200, 209));
     followSelection();
     jAdminResAlertList::setUIForSelectedItem(nullptr);
 }
