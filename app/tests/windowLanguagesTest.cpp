@@ -2927,6 +2927,31 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalv
     return states;
 }
 
+// Company Setup over the open company as Admin > Company Setup opens it
+// (shown beside the window instead of waiting in front of it), on each of
+// its pages in turn: the company's groups and locations listed, its logs'
+// clean-up and the pages the program lists besides, one name a page.
+std::vector<std::pair<QString, std::function<QWidget*()>>> companySetupStates(QWidget* owner, const QStringList& pages)
+{
+    const auto setup = std::make_shared<QPointer<frmCompanySetup>>();
+    std::vector<std::pair<QString, std::function<QWidget*()>>> states;
+    for (int row = 0; row < pages.size(); ++row)
+        states.push_back({QStringLiteral("company setup ") + pages[row],
+                          [owner, setup, row, count = pages.size()]() -> QWidget* {
+                              if (!*setup) {
+                                  *setup = new frmCompanySetup(owner);
+                                  (*setup)->show();
+                              }
+                              frmCompanySetup* f = setup->data();
+                              if (f->lsvCategories->count() != count)
+                                  return nullptr;
+                              f->lsvCategories->setCurrentRow(row);
+                              const int page = f->lsvCategories->item(row)->data(Qt::UserRole).toInt();
+                              return f->isVisible() && f->stkCategories->currentIndex() == page ? f : nullptr;
+                          }});
+    return states;
+}
+
 // The operator window of the ID-card program as a user reaches it: the
 // group's cardholders listed (a picture column among theirs), one record
 // shown, a record being added, and the History of a record changed. The
@@ -3077,6 +3102,11 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
                              {QStringLiteral("server lost"), outage}};
             for (const auto& state : deskTabStates(w))
                 states.push_back(state);
+            for (const auto& state : companySetupStates(
+                     w, {QStringLiteral("groups"), QStringLiteral("locations"), QStringLiteral("logs"),
+                         QStringLiteral("scan screen"), QStringLiteral("equipment tag"), QStringLiteral("equipment"),
+                         QStringLiteral("security policy"), QStringLiteral("e-mail"), QStringLiteral("watch list")}))
+                states.push_back(state);
             return states;
         }, seen, faults, clashes);
         walkStates(QStringLiteral("Tessary"), language, modMainTessarySuite::registerProgram, [&]() -> States {
@@ -3111,7 +3141,11 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
                 return {};
             w->reloadForm();
             w->show();
-            return operatorStates(w);
+            States states = operatorStates(w);
+            for (const auto& state : companySetupStates(w, {QStringLiteral("groups"), QStringLiteral("locations"),
+                                                            QStringLiteral("logs"), QStringLiteral("security policy")}))
+                states.push_back(state);
+            return states;
         }, seen, faults, clashes);
     }
     TextFaults texts;
