@@ -113,6 +113,40 @@ QString resultError(const Functions& pq, PGconn* conn, const PGresult* result)
     return text.isEmpty() ? QStringLiteral("The database server did not answer.") : text;
 }
 
+// The query each server's connection (by its parameters, kept as a
+// digest: they may hold the password) last walked through a cursor.
+struct LastWalks {
+    std::mutex mutex;
+    QHash<QByteArray, QString> queries;
+};
+
+LastWalks& lastWalks()
+{
+    static LastWalks walks;
+    return walks;
+}
+
+QByteArray parametersKey(const PgCursor::Parameters& parameters)
+{
+    QCryptographicHash key(QCryptographicHash::Sha256);
+    for (const auto& [name, value] : parameters) {
+        key.addData(name);
+        key.addData(QByteArrayView("=", 1));
+        key.addData(value);
+        key.addData(QByteArrayView("\0", 1));
+    }
+    return key.result();
+}
+
+void forgetLastWalk(const QByteArray& key)
+{
+    if (key.isEmpty())
+        return;
+    LastWalks& walks = lastWalks();
+    std::lock_guard lock(walks.mutex);
+    walks.queries.remove(key);
+}
+
 } // namespace
 
 struct PgBatch::Columns {
@@ -150,9 +184,11 @@ struct PgCursor::Shared {
     bool busy = false;
     bool stop = false;
     // A cursor started before anyone asked for it (startAsLast) ends by
-    // itself at `unclaimedEnd` unless claimed by then.
+    // itself at `unclaimedEnd` unless claimed by then, and has the walk it
+    // foresaw (by its key among the last walks) forgotten then.
     bool claimed = true;
     std::chrono::steady_clock::time_point unclaimedEnd;
+    QByteArray lastWalkKey;
     bool done = false;
     bool finished = false; // the worker has returned
     QString error;
@@ -236,6 +272,7 @@ struct PgCursor::Shared {
     // connection go); under the lock.
     void giveUp()
     {
+        forgetLastWalk(lastWalkKey);
         stop = true;
         settled = true;
         done = true;
@@ -527,48 +564,21 @@ void PgCursor::run(Parameters parameters)
     rt::keepOffThisProcessor(shared.worker);
 }
 
-namespace {
-
-// The query each server's connection (by its parameters, kept as a
-// digest: they may hold the password) last walked through a cursor.
-struct LastWalks {
-    std::mutex mutex;
-    QHash<QByteArray, QString> queries;
-};
-
-LastWalks& lastWalks()
-{
-    static LastWalks walks;
-    return walks;
-}
-
-QByteArray parametersKey(const PgCursor::Parameters& parameters)
-{
-    QCryptographicHash key(QCryptographicHash::Sha256);
-    for (const auto& [name, value] : parameters) {
-        key.addData(name);
-        key.addData(QByteArrayView("=", 1));
-        key.addData(value);
-        key.addData(QByteArrayView("\0", 1));
-    }
-    return key.result();
-}
-
-} // namespace
-
 std::unique_ptr<PgCursor> PgCursor::startAsLast(const Parameters& parameters)
 {
+    const QByteArray key = parametersKey(parameters);
     QString sql;
     {
         LastWalks& walks = lastWalks();
         std::lock_guard lock(walks.mutex);
-        sql = walks.queries.value(parametersKey(parameters));
+        sql = walks.queries.value(key);
     }
     if (sql.isEmpty())
         return nullptr;
     std::unique_ptr<PgCursor> cursor(new PgCursor);
     cursor->m_shared = std::make_unique<Shared>();
     cursor->m_shared->claimed = false;
+    cursor->m_shared->lastWalkKey = key;
     cursor->m_shared->unclaimedEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(kUnclaimedMs);
     cursor->run(parameters);
     cursor->declare(sql, QString(), QString());
@@ -582,12 +592,7 @@ void PgCursor::walked(const Parameters& parameters, const QString& sql)
     walks.queries.insert(parametersKey(parameters), sql);
 }
 
-void PgCursor::forget(const Parameters& parameters)
-{
-    LastWalks& walks = lastWalks();
-    std::lock_guard lock(walks.mutex);
-    walks.queries.remove(parametersKey(parameters));
-}
+void PgCursor::forget(const Parameters& parameters) { forgetLastWalk(parametersKey(parameters)); }
 
 bool PgCursor::claim()
 {

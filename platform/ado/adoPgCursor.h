@@ -84,8 +84,9 @@ public:
     // caller opens its connection and records; else null. It goes by
     // itself (its connection and transaction with it) unless claimed
     // within kUnclaimedMs. The caller hands it to the walk of the same
-    // query or lets it go; forget() then has the next connection opened so
-    // start none, until a walk is remembered again.
+    // query or lets it go; forget() then (and one that went by itself)
+    // has the next connection opened so start none, until a walk is
+    // remembered again.
     static constexpr int kUnclaimedMs = 5000;
     static std::unique_ptr<PgCursor> startAsLast(const Parameters& parameters);
     static void walked(const Parameters& parameters, const QString& sql);

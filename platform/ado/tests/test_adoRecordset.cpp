@@ -1,5 +1,6 @@
 #include "adoTestDatabase.h"
 
+#include "platform/ado/adoPgCursor.h"
 #include "platform/ado/adoRecordset.h"
 #include "platform/runtime/rtVariant.h"
 #include "testsupport/tempPostgres.h"
@@ -1471,5 +1472,74 @@ TEST(AdoRecordset, WalkOnPostgreSQLStartsItsCursorByTheServersEstimate)
             EXPECT_EQ(backendsOnceThere(other, base), base);
             walksAll(rs, expected);
         }
+    }
+}
+
+// A connection opened with the parameters of one that went on to walk a
+// query has that walk's cursor started while it connects: the records that
+// open the same query walk their rows from it, those of another query let
+// it go, and one nobody takes goes by itself; either way every row is read
+// as the server has it when the records open.
+TEST(AdoRecordset, WalkOnPostgreSQLForeseenAsItsConnectionOpens)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto mine = openOn(pg.connectionString());
+    auto other = openOn(pg.connectionString());
+    execAll(mine, largeTable(true));
+    const QString sql = QStringLiteral("SELECT * FROM big ORDER BY name DESC");
+    const int base = backends(other);
+    // Every row of the records walked from the first, its id and name as
+    // the whole read gives them at its place.
+    const auto walksAll = [](const std::shared_ptr<ado::Connection>& on, const QString& query, const auto& expected) {
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(on, query, {}, QStringLiteral("big"))) << rs.lastError().toStdString();
+        int walked = 0, differing = 0;
+        for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext(), ++walked)
+            differing += walked >= expected.size()
+                || rs.value(QStringLiteral("id")).toLongLong() != expected.at(walked).first
+                || rs.value(QStringLiteral("name")).toString() != expected.at(walked).second;
+        EXPECT_EQ(walked, int(expected.size())) << rs.lastError().toStdString();
+        EXPECT_EQ(differing, 0);
+    };
+    walksAll(mine, sql, wholeRows(mine, sql, {}));
+    EXPECT_EQ(backendsOnceThere(other, base), base);
+    {
+        SCOPED_TRACE("the same query, a row changed after the connection opened");
+        auto again = openOn(pg.connectionString());
+        EXPECT_EQ(backendsOnceThere(other, base + 2), base + 2);
+        execAll(other, {QStringLiteral("UPDATE big SET name = 'ZZZ' WHERE id = 17")});
+        const auto expected = wholeRows(other, sql, {});
+        ASSERT_EQ(expected.first().first, 17);
+        walksAll(again, sql, expected);
+        EXPECT_EQ(backendsOnceThere(other, base + 1), base + 1);
+    }
+    const QString filtered = QStringLiteral("SELECT * FROM big WHERE team <> 3 ORDER BY name DESC");
+    {
+        SCOPED_TRACE("another query");
+        auto again = openOn(pg.connectionString());
+        EXPECT_EQ(backendsOnceThere(other, base + 2), base + 2);
+        walksAll(again, filtered, wholeRows(other, filtered, {}));
+        EXPECT_EQ(backendsOnceThere(other, base + 1), base + 1);
+    }
+    {
+        SCOPED_TRACE("no records opened");
+        auto idle = openOn(pg.connectionString());
+        EXPECT_EQ(backendsOnceThere(other, base + 2), base + 2);
+        QElapsedTimer waited;
+        waited.start();
+        int now = backends(other);
+        while (now != base + 1 && waited.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
+            now = backends(other);
+        }
+        EXPECT_EQ(now, base + 1);
+        // The next connection opened so starts none.
+        auto next = openOn(pg.connectionString());
+        EXPECT_EQ(next->takeForeseenWalk(), nullptr);
+        walksAll(next, filtered, wholeRows(other, filtered, {}));
     }
 }
