@@ -121,6 +121,12 @@ dOZSession::dOZSession(QWidget* parent)
     : QWidget(parent), m_session(std::make_shared<clsZDOSession>()), m_initialAddress(std::make_unique<clsZDOAddress>())
 {
     setObjectName(QStringLiteral("dOZSession"));
+    // A caption's access key is drawn underlined, which breaks the kerning
+    // its width was measured with ("Source &Table" drew its last letter
+    // under the box beside it): without kerning both agree.
+    QFont unkerned = font();
+    unkerned.setKerning(false);
+    setFont(unkerned);
     Lock lock(this);
     lblDBType = named(new QLabel(QStringLiteral("&Database Type"), this), "lblDBType");
     cboDBType = named(new QComboBox(this), "cboDBType");
