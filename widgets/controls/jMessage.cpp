@@ -24,6 +24,9 @@ jMessage::jMessage(QWidget* parent) : QWidget(parent)
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     cmdButton = new QPushButton(modL10::getLocalizedString(modWidgets::key::databaseSetup.toString()), fraMessage);
     cmdButton->setObjectName(QStringLiteral("cmdButton"));
+    // Enter presses it in a main window too, not only in a dialog: it is
+    // the one thing the banner offers.
+    cmdButton->setAutoDefault(true);
     cmdButton->adjustSize();
     connect(cmdButton, &QPushButton::clicked, this, &jMessage::buttonClicked);
     setMinimumWidth(modTwips::toPixels(kMinimumWidthTwips));
