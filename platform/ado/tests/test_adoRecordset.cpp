@@ -577,7 +577,7 @@ TEST(AdoRecordset, KeptPictureReadsSeeOtherConnectionsChangesAndGoWithTheConnect
     AdoTestDatabase db(manyPeople());
     const auto handlesOnFile = [&db] {
         int n = 0;
-        for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+        for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
             n += fd.symLinkTarget() == QFileInfo(db.path).canonicalFilePath();
         return n;
     };
