@@ -1082,7 +1082,7 @@ void frmMain::centreBanner()
     // The banner takes the size of its message and button (never below its
     // minimum), which the company check may just have changed, and stands
     // in the middle of its area.
-    const QSize content = m_banner->fraMessage->size();
+    const QSize content = m_banner->contentSize();
     m_banner->resize(std::max(content.width(), m_banner->minimumWidth()), content.height());
     m_banner->move((m_picMessage->width() - m_banner->width()) / 2, (m_picMessage->height() - m_banner->height()) / 2);
 }

@@ -31,14 +31,14 @@ jMessage::jMessage(QWidget* parent) : QWidget(parent)
     connect(cmdButton, &QPushButton::clicked, this, &jMessage::buttonClicked);
     setMinimumWidth(modTwips::toPixels(kMinimumWidthTwips));
     resize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(2000));
-    arrangeControls();
+    arrangeWhenShown();
 }
 
 void jMessage::setKvqShowButton(bool show)
 {
     m_showButton = show;
     cmdButton->setVisible(show);
-    arrangeControls();
+    arrangeWhenShown();
     m_changed = true;
 }
 
@@ -60,7 +60,7 @@ void jMessage::setMessage(const QString& title, const QString& message)
     lblMsg->setText(message);
     lblTitle->adjustSize();
     lblMsg->adjustSize();
-    arrangeControls();
+    arrangeWhenShown();
 }
 
 QString jMessage::getMessage() const
@@ -77,7 +77,7 @@ void jMessage::setButtonCaption(const QString& caption)
 {
     cmdButton->setText(caption);
     cmdButton->adjustSize();
-    arrangeControls();
+    arrangeWhenShown();
 }
 
 QString jMessage::getButtonCaption() const
@@ -95,8 +95,28 @@ void jMessage::writeProperties(QVariantMap& bag) const
     bag.insert(QStringLiteral("kvqShowButton"), m_showButton);
 }
 
+// The texts are measured when the banner is first shown or asked for its
+// size, not each time one of them changes while it is hidden: a window
+// makes its banner (bold title included) at every start, and most starts
+// never show it or show it with other texts.
+void jMessage::arrangeWhenShown()
+{
+    if (isVisible())
+        arrangeControls();
+    else
+        m_pending = true;
+}
+
+QSize jMessage::contentSize()
+{
+    if (m_pending)
+        arrangeControls();
+    return fraMessage->size();
+}
+
 void jMessage::arrangeControls()
 {
+    m_pending = false;
     const int gap = modTwips::toPixels(kGapTwips);
     if (width() < minimumWidth())
         resize(minimumWidth(), height());
@@ -134,12 +154,24 @@ void jMessage::arrangeControls()
     }
 }
 
-QSize jMessage::sizeHint() const { return m_needs; }
+QSize jMessage::sizeHint() const
+{
+    if (m_pending)
+        const_cast<jMessage*>(this)->arrangeControls();
+    return m_needs;
+}
 
-QSize jMessage::minimumSizeHint() const { return m_needs; }
+QSize jMessage::minimumSizeHint() const { return sizeHint(); }
 
 void jMessage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    arrangeControls();
+    arrangeWhenShown();
+}
+
+void jMessage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_pending)
+        arrangeControls();
 }

@@ -35,7 +35,12 @@ public:
     void writeProperties(QVariantMap& bag) const;
     bool isPropertyChanged() const { return m_changed; }
 
+    // Places the texts and the button now; the setters do it once the
+    // banner is shown (or its size is asked for).
     void arrangeControls();
+    // The size of the title, message and button's frame, placed first when
+    // a change waits for the banner to show.
+    QSize contentSize();
 
     // As wide as the control's smallest width, as tall as its frame.
     QSize sizeHint() const override;
@@ -51,10 +56,14 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void arrangeWhenShown();
+
     bool m_showButton = true;
     int32_t m_actionCode = 0;
     bool m_changed = false;
+    bool m_pending = false;
     QSize m_needs;
 };

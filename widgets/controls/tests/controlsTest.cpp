@@ -181,6 +181,7 @@ TEST(MessageBanner, TitleIsBoldWhereItHasText)
     // An empty title between two titled ones: the bold comes back.
     const Step steps[] = {{"Database Error", true}, {"", false}, {"Connection Error", true}};
     jMessage banner;
+    banner.show();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.title);
         banner.setMessage(QString::fromLatin1(step.title), QStringLiteral("The company file cannot be opened."));
@@ -188,4 +189,37 @@ TEST(MessageBanner, TitleIsBoldWhereItHasText)
         EXPECT_EQ(banner.lblTitle->height(), QFontMetrics(banner.lblTitle->font()).height());
         EXPECT_EQ(banner.lblMsg->y(), banner.lblTitle->height() + modTwips::toPixels(jMessage::kGapTwips));
     }
+}
+
+// A banner changed while hidden places its texts and button when it shows
+// (or when its size is asked for) exactly as one changed while shown.
+TEST(MessageBanner, ABannerChangedWhileHiddenShowsAsOneChangedWhileShown)
+{
+    const auto change = [](jMessage& banner) {
+        banner.setButtonCaption(QStringLiteral("A very long caption for the action button of the banner"));
+        banner.setMessage(QString(), QStringLiteral("The company file cannot be opened."));
+        banner.setKvqShowButton(false);
+        banner.setKvqShowButton(true);
+        banner.resize(modTwips::toPixels(6000), 400);
+    };
+    const auto geometry = [](const jMessage& banner) {
+        return QList<QRect>{banner.fraMessage->geometry(), banner.lblTitle->geometry(), banner.lblMsg->geometry(),
+                            banner.cmdButton->geometry()};
+    };
+    jMessage shown;
+    shown.show();
+    change(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+
+    jMessage asked;
+    change(asked);
+    EXPECT_EQ(asked.contentSize(), shown.fraMessage->size());
+    EXPECT_EQ(asked.sizeHint(), shown.sizeHint());
+
+    jMessage hidden;
+    change(hidden);
+    hidden.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden));
+    EXPECT_EQ(geometry(hidden), geometry(shown));
+    EXPECT_EQ(hidden.sizeHint(), shown.sizeHint());
 }
