@@ -133,6 +133,19 @@ int32_t clsAppPrds::locationID() const
     return store ? store->readLocationID() : 0;
 }
 
+const QString& clsAppPrds::baseOf(Row row, State& state)
+{
+    if (state.baseSource) {
+        // Copied through the setters, as the load copied it into the held
+        // record.
+        const PersistentPtr copy = clsAdminDBIPrd::newRecord(row);
+        copy->assignObject(*state.baseSource);
+        state.base = copy->writeObject();
+        state.baseSource.reset();
+    }
+    return state.base;
+}
+
 void clsAppPrds::load(Row row, int32_t id, infPersistent& held, State& state)
 {
     if (row == Row::Local && id < 1) {
@@ -149,7 +162,7 @@ void clsAppPrds::load(Row row, int32_t id, infPersistent& held, State& state)
     // record has not changed since: reading it again gives what is held
     // (the log-in reads the user's row the start-up has just read).
     if (block && state.id == id && !state.unread && !state.rewrite && state.blob.isValid()
-        && block->getBlob() == state.blob && held.writeObject() == state.base)
+        && block->getBlob() == state.blob && held.writeObject() == baseOf(row, state))
         return;
     if (block)
         stored = dbi->getPrdRecordOfBlock(row, *block, &info);
@@ -162,7 +175,10 @@ void clsAppPrds::load(Row row, int32_t id, infPersistent& held, State& state)
     state.damaged = info.damaged;
     // A password an older release stored there goes at the next save.
     state.rewrite = info.damaged || info.holdsPassword;
-    state.base = info.damaged ? initialText(row) : held.writeObject();
+    // The text as read is written when a save first needs it, from what
+    // the held record was given (a damaged row counts as a new record).
+    state.base.clear();
+    state.baseSource = stored && !info.damaged ? stored : clsAdminDBIPrd::newRecord(row);
     if (info.holdsPassword && row == Row::User) {
         // An older release stored the database password in the company
         // file: it is read this once, kept for the run (and in the desktop
@@ -272,11 +288,11 @@ bool clsAppPrds::save(Row row, int32_t id, infPersistent& held, State& state)
         return false;
     const QString mine = held.writeObject();
     const bool sameRow = state.id == id;
-    if (sameRow && !state.unread && !state.rewrite && mine == state.base)
+    if (sameRow && !state.unread && !state.rewrite && mine == baseOf(row, state))
         return true;
     // Read from no row, or from another one: what differs from a new
     // record counts as this session's change.
-    const QString base = sameRow ? state.base : initialText(row);
+    const QString base = sameRow ? baseOf(row, state) : initialText(row);
     // The row is read and written under the company file's write lock, so
     // a desk waits its turn (up to the busy time-out) instead of losing a
     // race with another desk saving at the same moment.

@@ -101,7 +101,13 @@ private:
         bool rewrite = false;
         // The row's Blob the record was read from (invalid after a save).
         QVariant blob;
+        // The record as read, while base has not been written out yet: the
+        // text is only needed by a save (or a second read of the row), so
+        // a load keeps the record it read and leaves the writing to then.
+        PersistentPtr baseSource;
     };
+    // The record's text as read from or written to its row.
+    static const QString& baseOf(clsAdminDBIPrd::Row row, State& state);
 
     clsAdminDB* adminDB() const;
     std::shared_ptr<clsAdminDBIPrd> dbiPrd() const;
