@@ -245,11 +245,13 @@ const bool growthRegistered =
 // thread of the cursor's opens while the recordset is still being opened
 // (as soon as the table's columns are known, where the server's estimate
 // of its rows says it is large, as it does here once the table was
-// analysed, the connection made from the start of the open where this
-// process opened the same query on a table estimated large before, as
-// every round after the first here does; else while the rows are
+// analysed, the connection made and the cursor declared from the start of
+// the open where this process opened the same query on a table estimated
+// large before, and while the session's own connection is made where the
+// last connection opened so walked it: every round after the first here
+// has the server find its rows from then on; else while the rows are
 // counted), a thousand rows a fetch,
-// the next fetch sent before the last one's rows are taken in, and those
+// up to four fetches sent before the first one's rows are taken in, and those
 // fetched on that thread while the walk reads these, each row's values
 // made only when they are read, and
 // writes only their keys into the store (a page's keys as one list,
