@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
@@ -176,6 +177,16 @@ PgPeople& pgPeople()
     if (p.server)
         return p;
     p.server = std::make_unique<TempPostgres>(TempPostgres::Setup::AsDeployed);
+    // Let go of before Qt SQL's own connections at exit (p, made before
+    // them, would go after them: its connection's close then crashed).
+    QSqlDatabase::connectionNames();
+    std::atexit([] {
+        PgPeople& p = pgPeople();
+        p.table.reset();
+        p.connection.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("listedPgAnchor"));
+        p.server.reset();
+    });
     QString why;
     if (!p.server->start(&why)) {
         std::fprintf(stderr, "the PostgreSQL server did not start: %s\n", qPrintable(why));
