@@ -5,10 +5,13 @@
 #include "windows/desk/frmCompanySetup.h"
 #include "windows/admin/jAdminResCardSourceList.h"
 #include "widgets/lists/jItemDescList.h"
+#include "windows/equipment/frmAdminResEquipment.h"
+#include "windows/equipment/jEquipmentManager.h"
 
 #include "shell/startup/modFirstUseDialogs.h"
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QTextLayout>
 
 namespace {
@@ -100,6 +103,50 @@ TEST_F(DeskByKeyboard, DatabaseSourceShowsItsCaptionsWhole)
     });
     w->mnuCompanySetup->trigger();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+}
+
+// A key of a menu the tab does not show is no key: on the Equipment tab
+// Alt+D presses "A&dd..." and opens the new item's dialog, though the
+// Records tab's "&Data" menu has the same key; back on Records that menu
+// is there again, in its place.
+TEST_F(DeskByKeyboard, AHiddenMenusKeyLeavesTheTabsButtonItsKey)
+{
+    frmHalvern* w = show();
+    ASSERT_TRUE(w);
+    setUpLobbyDesk(w, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, true);
+    const auto barTitles = [w] {
+        QStringList titles;
+        for (QAction* a : w->menuBar()->actions())
+            titles << a->text();
+        return titles.join(QLatin1Char(' ')).toStdString();
+    };
+    for (int round = 0; round < 2; ++round) {
+        w->selectTab(frmHalvern::EquipmentRecords);
+        // Back from the dialog of the round before.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        for (QAction* a : w->menuBar()->actions())
+            EXPECT_TRUE(a->isVisible()) << "hidden on the bar: " << a->text().toStdString();
+        bool opened = false;
+        QPointer<QTimer> watch = onDialog<frmAdminResEquipment>([&opened](frmAdminResEquipment* d) {
+            opened = true;
+            d->reject();
+        });
+        QTest::keyClick(w, Qt::Key_D, Qt::AltModifier);
+        // A button pressed by its key clicks a moment later.
+        QTest::qWaitFor([&opened] { return opened; }, 2000);
+        if (watch)
+            watch->deleteLater();
+        EXPECT_TRUE(opened) << "round " << round << ", menus " << barTitles();
+
+        w->selectTab(frmHalvern::PersonRecords);
+        w->edtRecords->setRecordViewMode(0);
+        QApplication::processEvents();
+        EXPECT_TRUE(w->menuBar()->actions().contains(w->mnuRecords->menuAction())) << barTitles();
+        EXPECT_LT(w->menuBar()->actions().indexOf(w->mnuRecords->menuAction()),
+                  w->menuBar()->actions().indexOf(w->mnuView->menuAction()))
+            << barTitles();
+    }
 }
 
 } // namespace

@@ -221,6 +221,15 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     stkMain->addWidget(jMessage1);
 
     buildMenus();
+    // Qt's menu bar answers the access keys of its hidden items as well: a
+    // hidden menu's key left the visible control with the same key only
+    // taking the focus (Alt+D, "A&dd..." on the Equipment tab, beside the
+    // Records tab's hidden "&Data"). A hidden menu leaves the bar and comes
+    // back in its place when shown.
+    m_menuBarOrder = menuBar()->actions();
+    for (QAction* a : m_menuBarOrder)
+        connect(a, &QAction::visibleChanged, this, &frmHalvern::placeMenuBarItems);
+    placeMenuBarItems();
     // The status line is there from the start: its first message does not
     // make the window taller.
     statusBar();
@@ -1487,6 +1496,28 @@ void frmHalvern::refreshAdminMenuEnabled()
         mnuLocalSettings->setEnabled(false);
     available(mnuUserAccounts, modCompanyForm::hasCompanyDialogs());
     available(mnuChangePassword, modCompanyForm::hasCompanyDialogs());
+}
+
+void frmHalvern::placeMenuBarItems()
+{
+    QMenuBar* bar = menuBar();
+    const QList<QAction*> placed = bar->actions();
+    for (qsizetype i = 0; i < m_menuBarOrder.size(); ++i) {
+        QAction* a = m_menuBarOrder[i];
+        if (!a->isVisible()) {
+            if (placed.contains(a))
+                bar->removeAction(a);
+            continue;
+        }
+        if (bar->actions().contains(a))
+            continue;
+        // Before the next item of the order that is on the bar.
+        QAction* before = nullptr;
+        for (qsizetype j = i + 1; j < m_menuBarOrder.size() && !before; ++j)
+            if (bar->actions().contains(m_menuBarOrder[j]))
+                before = m_menuBarOrder[j];
+        bar->insertAction(before, a);
+    }
 }
 
 void frmHalvern::setMenusForTab(int32_t tab)

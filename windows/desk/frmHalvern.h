@@ -286,6 +286,7 @@ private:
     void refreshAdminMenuEnabled();
     // The menus of one tab; the Records tab's record menus.
     void setMenusForTab(int32_t tab);
+    void placeMenuBarItems();
     void setRecordMenusVisible(bool visible);
     // The Records menu and the View menu's record items follow the record
     // editor: its action, its view, its position and its buttons.
@@ -397,4 +398,6 @@ private:
     // Asked by the Records tab before each action: a new person is checked
     // against the company's watch list.
     std::unique_ptr<infRecordEditorHost> m_recordHost;
+    // The menu bar's items in their order, shown or not.
+    QList<QAction*> m_menuBarOrder;
 };
