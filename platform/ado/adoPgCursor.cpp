@@ -126,18 +126,6 @@ LastWalks& lastWalks()
     return walks;
 }
 
-QByteArray parametersKey(const PgCursor::Parameters& parameters)
-{
-    QCryptographicHash key(QCryptographicHash::Sha256);
-    for (const auto& [name, value] : parameters) {
-        key.addData(name);
-        key.addData(QByteArrayView("=", 1));
-        key.addData(value);
-        key.addData(QByteArrayView("\0", 1));
-    }
-    return key.result();
-}
-
 void forgetLastWalk(const QByteArray& key)
 {
     if (key.isEmpty())
@@ -564,9 +552,21 @@ void PgCursor::run(Parameters parameters)
     rt::keepOffThisProcessor(shared.worker);
 }
 
+QByteArray PgCursor::parametersDigest(const Parameters& parameters)
+{
+    QCryptographicHash key(QCryptographicHash::Sha256);
+    for (const auto& [name, value] : parameters) {
+        key.addData(name);
+        key.addData(QByteArrayView("=", 1));
+        key.addData(value);
+        key.addData(QByteArrayView("\0", 1));
+    }
+    return key.result();
+}
+
 std::unique_ptr<PgCursor> PgCursor::startAsLast(const Parameters& parameters)
 {
-    const QByteArray key = parametersKey(parameters);
+    const QByteArray key = parametersDigest(parameters);
     QString sql;
     {
         LastWalks& walks = lastWalks();
@@ -589,10 +589,10 @@ void PgCursor::walked(const Parameters& parameters, const QString& sql)
 {
     LastWalks& walks = lastWalks();
     std::lock_guard lock(walks.mutex);
-    walks.queries.insert(parametersKey(parameters), sql);
+    walks.queries.insert(parametersDigest(parameters), sql);
 }
 
-void PgCursor::forget(const Parameters& parameters) { forgetLastWalk(parametersKey(parameters)); }
+void PgCursor::forget(const Parameters& parameters) { forgetLastWalk(parametersDigest(parameters)); }
 
 bool PgCursor::claim()
 {

@@ -88,6 +88,9 @@ public:
     // has the next connection opened so start none, until a walk is
     // remembered again.
     static constexpr int kUnclaimedMs = 5000;
+    // The parameters as a digest, for keeping what was met per server
+    // connection without keeping the password they may hold.
+    static QByteArray parametersDigest(const Parameters& parameters);
     static std::unique_ptr<PgCursor> startAsLast(const Parameters& parameters);
     static void walked(const Parameters& parameters, const QString& sql);
     static void forget(const Parameters& parameters);

@@ -1734,12 +1734,7 @@ MetAsLarge& metAsLargeQueries()
 QByteArray metAsLargeKey(const Connection& connection, const QString& sql)
 {
     QCryptographicHash key(QCryptographicHash::Sha256);
-    for (const auto& [name, value] : connection.serverParameters()) {
-        key.addData(name);
-        key.addData(QByteArrayView("=", 1));
-        key.addData(value);
-        key.addData(QByteArrayView("\0", 1));
-    }
+    key.addData(PgCursor::parametersDigest(connection.serverParameters()));
     key.addData(sql.toUtf8());
     return key.result();
 }

@@ -1223,6 +1223,21 @@ int backendsOnceThere(const std::shared_ptr<ado::Connection>& c, int n)
     return now;
 }
 
+// The same while the program waits for the user (its timers run), as a
+// walk left standing does; gives up after a minute.
+int backendsOnceThereWhileIdle(const std::shared_ptr<ado::Connection>& c, int n)
+{
+    QElapsedTimer waited;
+    waited.start();
+    int now = backends(c);
+    while (now != n && waited.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+        now = backends(c);
+    }
+    return now;
+}
+
 // Walks on from the current row to the end, checking every row's id
 // against the whole read's; the rows walked (the current one included).
 int walkOnChecking(ado::Recordset& rs, const QList<std::pair<qlonglong, QString>>& expected, int& differing)
@@ -1332,15 +1347,7 @@ TEST(AdoRecordset, WalkForwardOnPostgreSQLReadsTheRowsAsTheyCome)
         ado::Recordset listed;
         ASSERT_TRUE(listed.open(mine, sql, {}, QStringLiteral("big"))) << listed.lastError().toStdString();
         EXPECT_EQ(backendsOnceThere(other, base + 2), base + 2);
-        QElapsedTimer waited;
-        waited.start();
-        int now = backends(other);
-        while (now != base && waited.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            QThread::msleep(20);
-            now = backends(other);
-        }
-        EXPECT_EQ(now, base);
+        EXPECT_EQ(backendsOnceThereWhileIdle(other, base), base);
         int differing = 0;
         EXPECT_EQ(walkOnChecking(rs, expected, differing), kLarge - 1000 + 1);
         EXPECT_EQ(differing, 0);
@@ -1528,15 +1535,7 @@ TEST(AdoRecordset, WalkOnPostgreSQLForeseenAsItsConnectionOpens)
         SCOPED_TRACE("no records opened");
         auto idle = openOn(pg.connectionString());
         EXPECT_EQ(backendsOnceThere(other, base + 2), base + 2);
-        QElapsedTimer waited;
-        waited.start();
-        int now = backends(other);
-        while (now != base + 1 && waited.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            QThread::msleep(20);
-            now = backends(other);
-        }
-        EXPECT_EQ(now, base + 1);
+        EXPECT_EQ(backendsOnceThereWhileIdle(other, base + 1), base + 1);
         // The next connection opened so starts none.
         auto next = openOn(pg.connectionString());
         EXPECT_EQ(next->takeForeseenWalk(), nullptr);
