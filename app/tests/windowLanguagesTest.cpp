@@ -167,6 +167,8 @@
 #include "designer/main/frmMain.h"
 #include "texts/modServices.h"
 #include "windows/desk/frmCardholderGroup.h"
+#include "windows/admin/jAdminResCardSourceList.h"
+#include "widgets/lists/jItemDescList.h"
 #include "windows/rules/frmAdminResAccessRule.h"
 #include "windows/rules/frmAdminResAccessRuleList.h"
 #include "windows/rules/frmAdminResAlert.h"
@@ -2930,8 +2932,11 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalv
 // Company Setup over the open company as Admin > Company Setup opens it
 // (shown beside the window instead of waiting in front of it), on each of
 // its pages in turn: the company's groups and locations listed, its logs'
-// clean-up and the pages the program lists besides, one name a page.
-std::vector<std::pair<QString, std::function<QWidget*()>>> companySetupStates(QWidget* owner, const QStringList& pages)
+// clean-up and the pages the program lists besides, one name a page. Then
+// the first group's Properties as a click on it and Edit open them (beside
+// Company Setup), on each tab the program shows.
+std::vector<std::pair<QString, std::function<QWidget*()>>> companySetupStates(
+    QWidget* owner, const QStringList& pages, const std::vector<std::pair<QString, int>>& groupTabs)
 {
     const auto setup = std::make_shared<QPointer<frmCompanySetup>>();
     std::vector<std::pair<QString, std::function<QWidget*()>>> states;
@@ -2948,6 +2953,30 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> companySetupStates(QW
                               f->lsvCategories->setCurrentRow(row);
                               const int page = f->lsvCategories->item(row)->data(Qt::UserRole).toInt();
                               return f->isVisible() && f->stkCategories->currentIndex() == page ? f : nullptr;
+                          }});
+    const auto group = std::make_shared<QPointer<frmCardholderGroup>>();
+    for (const auto& [name, tab] : groupTabs)
+        states.push_back({QStringLiteral("group properties ") + name, [setup, group, tab]() -> QWidget* {
+                              if (!*group) {
+                                  frmCompanySetup* f = setup->data();
+                                  if (!f)
+                                      return nullptr;
+                                  f->lsvCategories->setCurrentRow(f->categoryRow(f->jarcslGroups->parentWidget()));
+                                  QTreeWidget* rows = f->jarcslGroups->jItemDescList1->lsvItemDescs;
+                                  QTreeWidgetItem* first = rows->topLevelItem(0);
+                                  if (!first)
+                                      return nullptr;
+                                  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                                                    rows->visualItemRect(first).center());
+                                  const ItemDescPtr chosen = f->jarcslGroups->jItemDescList1->getSelectedItem();
+                                  if (!chosen || chosen->getID() <= 0)
+                                      return nullptr;
+                                  *group = new frmCardholderGroup(chosen->getID(), f);
+                                  (*group)->show();
+                              }
+                              frmCardholderGroup* g = group->data();
+                              g->tabMain->setCurrentIndex(tab);
+                              return g->tabMain->currentIndex() == tab && g->tabMain->isTabVisible(tab) ? g : nullptr;
                           }});
     return states;
 }
@@ -3105,7 +3134,14 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
             for (const auto& state : companySetupStates(
                      w, {QStringLiteral("groups"), QStringLiteral("locations"), QStringLiteral("logs"),
                          QStringLiteral("scan screen"), QStringLiteral("equipment tag"), QStringLiteral("equipment"),
-                         QStringLiteral("security policy"), QStringLiteral("e-mail"), QStringLiteral("watch list")}))
+                         QStringLiteral("security policy"), QStringLiteral("e-mail"), QStringLiteral("watch list")},
+                     {{QStringLiteral("general"), frmCardholderGroup::GeneralTab},
+                      {QStringLiteral("key fields"), frmCardholderGroup::KeyFieldsTab},
+                      {QStringLiteral("report fields"), frmCardholderGroup::ReportFieldsTab},
+                      {QStringLiteral("access rules"), frmCardholderGroup::AccessRulesTab},
+                      {QStringLiteral("alerts"), frmCardholderGroup::AlertsTab},
+                      {QStringLiteral("permission"), frmCardholderGroup::PermissionTab},
+                      {QStringLiteral("data lookup"), frmCardholderGroup::LookupTab}}))
                 states.push_back(state);
             return states;
         }, seen, faults, clashes);
@@ -3142,8 +3178,13 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
             w->reloadForm();
             w->show();
             States states = operatorStates(w);
-            for (const auto& state : companySetupStates(w, {QStringLiteral("groups"), QStringLiteral("locations"),
-                                                            QStringLiteral("logs"), QStringLiteral("security policy")}))
+            for (const auto& state : companySetupStates(
+                     w, {QStringLiteral("groups"), QStringLiteral("locations"), QStringLiteral("logs"),
+                         QStringLiteral("security policy")},
+                     {{QStringLiteral("general"), frmCardholderGroup::GeneralTab},
+                      {QStringLiteral("key fields"), frmCardholderGroup::KeyFieldsTab},
+                      {QStringLiteral("report fields"), frmCardholderGroup::ReportFieldsTab},
+                      {QStringLiteral("permission"), frmCardholderGroup::PermissionTab}}))
                 states.push_back(state);
             return states;
         }, seen, faults, clashes);

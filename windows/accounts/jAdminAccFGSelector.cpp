@@ -18,6 +18,8 @@ jAdminAccFGSelector::jAdminAccFGSelector(QWidget* parent) : QWidget(parent)
     lstFunctionalGroups = new QListWidget(this);
     lstFunctionalGroups->setObjectName(QStringLiteral("lstFunctionalGroups"));
     lstFunctionalGroups->setSelectionMode(QAbstractItemView::MultiSelection);
+    // The names of the company's user groups are data, shown as stored.
+    modL10::setDoNotTranslate(lstFunctionalGroups);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(cboFunctionalGroupOption);

@@ -190,7 +190,9 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     tabMain->addTab(jAdminResAlertList1, QStringLiteral("Aler&ts"));
     tabMain->addTab(permission, QStringLiteral("&Permission"));
     tabMain->addTab(lookup, QStringLiteral("Data Look&up"));
+    // Hidden and disabled: a hidden tab's access key would still open it.
     tabMain->setTabVisible(LogOptionsTab, false);
+    tabMain->setTabEnabled(LogOptionsTab, false);
     connect(cmdReportFields, &QPushButton::clicked, this, &frmCardholderGroup::cmdReportFields_Click);
     connect(chkEnableDBLookup, &QCheckBox::toggled, this, &frmCardholderGroup::enableLookupUI);
     connect(cmdLookupDBSource, &QPushButton::clicked, this, &frmCardholderGroup::cmdLookupDBSource_Click);
@@ -284,7 +286,8 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
                            cboLastNameField})
         box->setParent(keyFields);
     keyForm->addRow(QStringLiteral("&ID Field:"), cboIDField);
-    keyForm->addRow(QStringLiteral("&First Name Field:"), cboFirstNameField);
+    // N: the Report Fields tab has F.
+    keyForm->addRow(QStringLiteral("First &Name Field:"), cboFirstNameField);
     keyForm->addRow(QStringLiteral("&Last Name Field:"), cboLastNameField);
     keyForm->addRow(QStringLiteral("'Is &Active' Field:"), cboActiveField);
     lblActiveFieldNote = new QLabel(QStringLiteral("Only Yes/No (Boolean) columns are offered here; text columns are not."),
@@ -340,14 +343,19 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     const bool visitor = modProductBuildCommon::isVisitorBuild();
     lblCardType->setVisible(visitor);
     cboCardType->setVisible(visitor);
-    for (int tab : {AccessRulesTab, AlertsTab, LookupTab})
+    // A hidden tab is disabled too: its access key would still open it.
+    for (int tab : {AccessRulesTab, AlertsTab, LookupTab}) {
         tabMain->setTabVisible(tab, visitor);
+        tabMain->setTabEnabled(tab, visitor);
+    }
     mnuEditDesign->setVisible(visitor && modAdminAccRoles::getAllowDesign());
     // The ID-card program keys its cardholders by the ID alone: the
     // describing columns, the auto-select rule and the check-in log boxes
     // are the visitor program's.
     for (QComboBox* box : {cboFirstNameField, cboLastNameField, cboActiveField, cboExpirationField})
         keyForm->setRowVisible(box, visitor);
+    // The note on the 'Is Active' choices goes with that row.
+    lblActiveFieldNote->setVisible(visitor);
     for (QWidget* part : std::initializer_list<QWidget*>{chkAutoSelect, lblAutoSelectField, cboCompareMethod,
                                                          txtCompareValue, chkLogCheckIn, chkLogCheckOut})
         part->setVisible(visitor);
@@ -558,7 +566,8 @@ void frmCardholderGroup::refreshDatabase(bool guess)
             fill(box, box == cboActiveField ? booleans : columns, box != cboIDField);
     // A column left out of the 'Is Active' list is not lost from sight: the
     // window says which columns that list takes.
-    lblActiveFieldNote->setVisible(booleans.size() < columns.size());
+    // Not in the ID-card program, which does not show the 'Is Active' row.
+    lblActiveFieldNote->setVisible(modProductBuildCommon::isVisitorBuild() && booleans.size() < columns.size());
     // An ID column no longer there gives way to the table's key.
     if (cboIDField->findText(storedID) < 0 && !m_columns.primaryKey.isEmpty())
         cboIDField->setCurrentIndex(cboIDField->findText(m_columns.primaryKey));
