@@ -9,12 +9,17 @@
 #include "dialogs/fields/frmVFDatabase.h"
 #include "templates/welcome/jWizardDataSource.h"
 #include "templates/welcome/frmWelcome.h"
+#include "templates/properties/frmDocumentProperties.h"
+#include "designer/dialogs/jBarcodeColors.h"
+#include "designer/panels/frmColors.h"
+#include "widgets/controls/jColorLabel.h"
 #include "shell/help/frmTooltip.h"
 #include "testsupport/pdfPages.h"
 #include "testsupport/waitFor.h"
 
 #include <QCursor>
 #include <QListWidget>
+#include <QCheckBox>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSqlDatabase>
@@ -73,6 +78,54 @@ protected:
         for (int i = 0; i < 60 && QApplication::focusWidget() != wanted; ++i)
             key(Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(QApplication::focusWidget(), wanted) << "Shift+Tab never reaches " << wanted->objectName().toStdString();
+    }
+    // A cardholder file of three staff in one table, Staff.
+    static void makeStaffFile(const QString& path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("staff"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "CREATE TABLE Staff (ID INTEGER PRIMARY KEY, FirstName TEXT, LastName TEXT, Department TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "INSERT INTO Staff VALUES (1, 'Anna', 'Berg', 'Sales'), (2, 'Bruno', 'Costa', 'Finance'), "
+            "(3, 'Chloe', 'Dumas', 'IT')")));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("staff"));
+    }
+    // File > New; Next up to the database's page, its file typed, Connect,
+    // Finish: every step by its access key.
+    void newCardOnFile(const QString& database)
+    {
+        main->show();
+        main->resize(1200, 900);
+        activate(main);
+        bool wizard = false;
+        byKeys<frmWelcome>(wizard, [&](frmWelcome* d) {
+            jWizardDataSource* source = d->dOZSession1;
+            // The guided setup, a database, one already there: each by its key.
+            for (int i = 0; i < 12 && !source->txtFilePath->isVisible(); ++i) {
+                if (d->optUsingWizard->isVisible())
+                    key(Qt::Key_U, Qt::AltModifier);
+                if (d->optDBYes->isVisible() || d->optExistYes->isVisible())
+                    key(Qt::Key_Y, Qt::AltModifier);
+                const int page = d->currentPage();
+                key(Qt::Key_N, Qt::AltModifier);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; })) << "Next stays on page " << page;
+            }
+            ASSERT_TRUE(source->txtFilePath->isVisible()) << "Next never reaches the database's file";
+            key(Qt::Key_I, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), source->txtFilePath);
+            QTest::keyClicks(source->txtFilePath, database);
+            key(Qt::Key_C, Qt::AltModifier);
+            WAIT_FOR_TRUE(source->cboTable->currentText() == QStringLiteral("Staff"));
+            key(Qt::Key_F, Qt::AltModifier);
+        });
+        menu(Qt::Key_F, Qt::Key_N);
+        WAIT_FOR_TRUE(wizard);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
     }
     // Drives the next dialog of that kind by keys once it shows; a dialog
     // the keys did not close is a failure, and is closed so the test ends.
@@ -174,47 +227,8 @@ TEST_F(TessaryByKeyboard, ANewCardOnACardholderFileTakesAColumnPickedWithTheArro
 {
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("staff.db"));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("staff"));
-        db.setDatabaseName(database);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral(
-            "CREATE TABLE Staff (ID INTEGER PRIMARY KEY, FirstName TEXT, LastName TEXT, Department TEXT)")));
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Staff VALUES (1, 'Anna', 'Berg', 'Sales')")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("staff"));
-    main->show();
-    main->resize(1200, 900);
-    activate(main);
-
-    // File > New; Next up to the database's page, its file typed, Connect,
-    // Finish: every step by its access key.
-    bool wizard = false;
-    byKeys<frmWelcome>(wizard, [&](frmWelcome* d) {
-        jWizardDataSource* source = d->dOZSession1;
-        // The guided setup, a database, one already there: each by its key.
-        for (int i = 0; i < 12 && !source->txtFilePath->isVisible(); ++i) {
-            if (d->optUsingWizard->isVisible())
-                key(Qt::Key_U, Qt::AltModifier);
-            if (d->optDBYes->isVisible() || d->optExistYes->isVisible())
-                key(Qt::Key_Y, Qt::AltModifier);
-            const int page = d->currentPage();
-            key(Qt::Key_N, Qt::AltModifier);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; })) << "Next stays on page " << page;
-        }
-        ASSERT_TRUE(source->txtFilePath->isVisible()) << "Next never reaches the database's file";
-        key(Qt::Key_I, Qt::AltModifier);
-        ASSERT_EQ(QApplication::focusWidget(), source->txtFilePath);
-        QTest::keyClicks(source->txtFilePath, database);
-        key(Qt::Key_C, Qt::AltModifier);
-        WAIT_FOR_TRUE(source->cboTable->currentText() == QStringLiteral("Staff"));
-        key(Qt::Key_F, Qt::AltModifier);
-    });
-    menu(Qt::Key_F, Qt::Key_N);
-    WAIT_FOR_TRUE(wizard);
-    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    makeStaffFile(database);
+    newCardOnFile(database);
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     activate(main);
@@ -294,6 +308,90 @@ TEST_F(TessaryByKeyboard, TheCardTheWelcomeScreenMakesAtStartUpTakesTheKeys)
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), w->surface())
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("nothing"));
+}
+
+// Every colour a card's dialogs offer is reached with Tab (Shift+Tab from a
+// text box, where Tab types a tab), and Space on it opens the colour dialog:
+// the text's colour and back colour, the barcode's colours, the design's
+// background in Document Properties and in the new-design wizard.
+TEST_F(TessaryByKeyboard, EveryColourOfTheDesignsDialogsIsReachedByTabAndOpenedWithSpace)
+{
+    main->show();
+    main->resize(1200, 900);
+    activate(main);
+    // Tab (or Shift+Tab) reaches the swatch; Space opens the colour dialog,
+    // which Escape leaves.
+    const auto swatchByKeys = [](jColorLabel* swatch, bool backwards) {
+        SCOPED_TRACE(swatch->objectName().toStdString());
+        for (int i = 0; i < 60 && QApplication::focusWidget() != swatch; ++i)
+            key(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_EQ(QApplication::focusWidget(), swatch) << "Tab never reaches the colour";
+        bool chosen = false;
+        byKeys<frmColors>(chosen, [](frmColors*) { key(Qt::Key_Escape); });
+        key(Qt::Key_Space);
+        WAIT_FOR_TRUE(chosen);
+        activate(swatch->window());
+    };
+
+    bool wizard = false;
+    byKeys<frmWelcome>(wizard, [&](frmWelcome* d) {
+        for (int i = 0; i < 12 && !d->chkBackgroundColor->isVisible(); ++i) {
+            if (d->optUsingWizard->isVisible())
+                key(Qt::Key_U, Qt::AltModifier);
+            if (d->optDBNo->isVisible())
+                key(Qt::Key_O, Qt::AltModifier);
+            const int page = d->currentPage();
+            key(Qt::Key_N, Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; })) << "Next stays on page " << page;
+        }
+        ASSERT_TRUE(d->chkBackgroundColor->isVisible()) << "Next never reaches the background";
+        key(Qt::Key_C, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->chkBackgroundColor->isChecked(); }));
+        swatchByKeys(d->jBackgroundColor, false);
+        key(Qt::Key_F, Qt::AltModifier);
+    });
+    menu(Qt::Key_F, Qt::Key_N);
+    WAIT_FOR_TRUE(wizard);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    ASSERT_TRUE(main->activeDocumentWindow());
+    activate(main);
+
+    bool text = false;
+    byKeys<frmTextField>(text, [&](frmTextField* d) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Coloured"));
+        swatchByKeys(d->jRTF1->jForeColorLabel, true);
+        key(Qt::Key_K, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->jRTF1->chkBackColor->isChecked(); }));
+        swatchByKeys(d->jRTF1->jBackColorLabel, false);
+        key(Qt::Key_Escape);
+    });
+    menu(Qt::Key_A, Qt::Key_T);
+    WAIT_FOR_TRUE(text);
+    activate(main);
+
+    bool barcode = false;
+    byKeys<frmBarcode>(barcode, [&](frmBarcode* d) {
+        // The Color page by its key.
+        key(Qt::Key_O, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->fraColor->isVisible(); })) << "Alt+O shows no Color page";
+        swatchByKeys(d->fraColor->jBarcodeColorLabel, false);
+        key(Qt::Key_Escape);
+    });
+    menu(Qt::Key_A, Qt::Key_B);
+    WAIT_FOR_TRUE(barcode);
+    activate(main);
+
+    bool properties = false;
+    byKeys<frmDocumentProperties>(properties, [&](frmDocumentProperties* d) {
+        if (!d->chkBackgroundColor->isChecked()) {
+            key(Qt::Key_C, Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d->chkBackgroundColor->isChecked(); }));
+        }
+        swatchByKeys(d->jBackgroundColor, false);
+        key(Qt::Key_Escape);
+    });
+    main->action(QStringLiteral("mnuDocumentProperties"))->trigger();
+    WAIT_FOR_TRUE(properties);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 
 namespace {
 
@@ -144,13 +146,44 @@ void jColorLabel::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+// A swatch with the focus shows it: a highlight-coloured frame round the
+// colour, which steps inside it.
+void jColorLabel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    placeSwatch();
+    update();
+}
+
+void jColorLabel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    placeSwatch();
+    update();
+}
+
+void jColorLabel::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void jColorLabel::placeSwatch()
+{
+    lblColor->setGeometry(hasFocus() ? rect().adjusted(3, 3, -3, -3) : rect());
+}
+
 void jColorLabel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_eventQueue->areEventsLocked())
         return;
     clsEventLock lock(m_eventQueue);
-    lblColor->setGeometry(rect());
+    placeSwatch();
 }
 
 void jColorLabel::paintSwatch()
