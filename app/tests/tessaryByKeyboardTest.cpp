@@ -9,6 +9,8 @@
 #include "dialogs/fields/frmVFDatabase.h"
 #include "templates/welcome/jWizardDataSource.h"
 #include "templates/welcome/frmWelcome.h"
+#include "windows/print/frmZDOSelectRecords.h"
+#include "records/list/jRecordSelector.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "designer/dialogs/jBarcodeColors.h"
 #include "designer/panels/frmColors.h"
@@ -21,6 +23,7 @@
 #include <QListWidget>
 #include <QCheckBox>
 #include <QMenu>
+#include <QTableView>
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -392,6 +395,60 @@ TEST_F(TessaryByKeyboard, EveryColourOfTheDesignsDialogsIsReachedByTabAndOpenedW
     });
     main->action(QStringLiteral("mnuDocumentProperties"))->trigger();
     WAIT_FOR_TRUE(properties);
+}
+
+// Print's records chosen by keys in Select Database Record(s): the list
+// of records takes the arrows, one Tab leaves it (a list of a hundred
+// records a page would otherwise hold the Tab key for hundreds of cells),
+// Select All, Ok, and every record is printed to the PDF file.
+TEST_F(TessaryByKeyboard, TheRecordsToPrintAreChosenByKeysAndTabLeavesTheirList)
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("staff.db"));
+    const QString pdf = dir.filePath(QStringLiteral("staff.pdf"));
+    makeStaffFile(database);
+    newCardOnFile(database);
+    ASSERT_TRUE(main->activeDocumentWindow());
+    activate(main);
+
+    bool printed = false;
+    bool selected = false;
+    bool named = false;
+    byKeys<QDialog>(printed, [&](QDialog* print) {
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        ASSERT_TRUE(printers);
+        key(Qt::Key_I, Qt::AltModifier);
+        key(Qt::Key_End);
+        ASSERT_EQ(printers->currentText(), clsPrinter::pdfPrinterName());
+        byKeys<frmZDOSelectRecords>(selected, [&](frmZDOSelectRecords* d) {
+            auto* list = d->findChild<QTableView*>(QStringLiteral("jRecordList1"));
+            ASSERT_TRUE(list);
+            tabTo(list);
+            key(Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), list) << "Tab stays in the list of records";
+            key(Qt::Key_A, Qt::AltModifier);
+            WAIT_FOR_TRUE(d->jRecordSelector1->txtSelectedRecords->text() == QStringLiteral("1-3"));
+            tabTo(d->cmdOK);
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_L, Qt::AltModifier);
+        WAIT_FOR_TRUE(selected);
+        activate(print);
+        byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
+            QWidget* name = QApplication::focusWidget();
+            ASSERT_TRUE(name && files->isAncestorOf(name)) << "the file dialog has no focus";
+            key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, pdf);
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_Return);
+    });
+    menu(Qt::Key_F, Qt::Key_P);
+    WAIT_FOR_TRUE(printed);
+    ASSERT_TRUE(named) << "Print asked for no file name";
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(pdfPageTexts(pdf).size(), 3);
 }
 
 } // namespace

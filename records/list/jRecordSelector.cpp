@@ -72,6 +72,9 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
     jRecordList1->setModel(m_model);
     jRecordList1->setSelectionBehavior(QAbstractItemView::SelectRows);
     jRecordList1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The arrows move through the records; Tab goes on to the next control
+    // rather than from cell to cell of a page of records.
+    jRecordList1->setTabKeyNavigation(false);
     jRecordList1->setSortingEnabled(true);
     jRecordList1->horizontalHeader()->setSortIndicatorShown(true);
     // "#" numbers the rows.
