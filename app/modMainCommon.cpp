@@ -27,6 +27,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <malloc.h>
+
 namespace modMainCommon {
 namespace {
 
@@ -172,6 +174,13 @@ void terminateApplication()
 
 bool initCommon()
 {
+    // Blocks of up to 32 MB come from the heap, which keeps up to 64 MB
+    // free before it gives memory back: the PDF writer takes and frees
+    // buffers of over 10 MB for every page it writes, which the
+    // allocator's own limits would have the system map and unmap (or the
+    // heap grown and cut again) page after page.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     // A folder that cannot hold the program's files would fail every step
     // below with a box of its own: say once which folder it is, and end.
     QString folder;
