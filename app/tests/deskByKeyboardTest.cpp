@@ -12,6 +12,8 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QSignalSpy>
+#include <QToolBar>
 #include <QTextLayout>
 
 namespace {
@@ -29,6 +31,26 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         }
         return w;
+    }
+
+    // Database Source as a new cardholder group in Company Setup opens it:
+    // the action runs on it, then it and the windows under it are left.
+    static void onDatabaseSource(frmHalvern* w, std::function<void(frmDBSource*)> action)
+    {
+        onDialog<frmCompanySetup>([action](frmCompanySetup* d) {
+            onDialog<frmCardholderGroup>([action](frmCardholderGroup* g) {
+                onDialog<frmDBSource>([action](frmDBSource* s) {
+                    QApplication::processEvents();
+                    action(s);
+                    s->cmdCancel->click();
+                });
+                QTest::mouseClick(g->cmdDatabaseSource, Qt::LeftButton);
+                g->reject();
+            });
+            QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
+            d->reject();
+        });
+        w->mnuCompanySetup->trigger();
     }
 
     // The width a caption takes as it is drawn: its access key underlined,
@@ -86,23 +108,45 @@ TEST_F(DeskByKeyboard, DatabaseSourceShowsItsCaptionsWhole)
     frmHalvern* w = show();
     ASSERT_TRUE(w);
     QStringList cut;
-    onDialog<frmCompanySetup>([&cut](frmCompanySetup* d) {
-        onDialog<frmCardholderGroup>([&cut](frmCardholderGroup* g) {
-            onDialog<frmDBSource>([&cut](frmDBSource* s) {
-                QApplication::processEvents();
-                for (QLabel* label : s->findChildren<QLabel*>())
-                    if (label->isVisible() && !label->wordWrap() && drawnWidth(label) > label->contentsRect().width())
-                        cut << label->text();
-                s->cmdCancel->click();
-            });
-            QTest::mouseClick(g->cmdDatabaseSource, Qt::LeftButton);
-            g->reject();
-        });
-        QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
-        d->reject();
+    onDatabaseSource(w, [&cut](frmDBSource* s) {
+        for (QLabel* label : s->findChildren<QLabel*>())
+            if (label->isVisible() && !label->wordWrap() && drawnWidth(label) > label->contentsRect().width())
+                cut << label->text();
     });
-    w->mnuCompanySetup->trigger();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+}
+
+// Database Source's New..., Import... and Options... stand in a tool bar:
+// Tab reaches each of them and Space presses it.
+TEST_F(DeskByKeyboard, DatabaseSourcesToolBarIsReachedByTab)
+{
+    frmHalvern* w = show();
+    ASSERT_TRUE(w);
+    QStringList unreached;
+    QStringList unpressed;
+    onDatabaseSource(w, [&](frmDBSource* s) {
+        QList<QWidget*> chain;
+        for (QWidget* f = s->nextInFocusChain(); f && f != s; f = f->nextInFocusChain())
+            if ((f->focusPolicy() & Qt::TabFocus) && f->isVisible() && f->isEnabled())
+                chain << f;
+        for (QAction* a : s->tlbOption->actions()) {
+            QWidget* button = s->tlbOption->widgetForAction(a);
+            if (!chain.contains(button)) {
+                unreached << a->text();
+                continue;
+            }
+            // What the button opens is not this test's: only that Space
+            // presses it.
+            QObject::disconnect(a, &QAction::triggered, s, nullptr);
+            QSignalSpy pressed(a, &QAction::triggered);
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+            if (pressed.count() != 1)
+                unpressed << a->text();
+        }
+    });
+    EXPECT_TRUE(unreached.isEmpty()) << "not reached by Tab: " << unreached.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(unpressed.isEmpty()) << "not pressed by Space: " << unpressed.join(QStringLiteral(", ")).toStdString();
 }
 
 // A key of a menu the tab does not show is no key: on the Equipment tab

@@ -47,6 +47,10 @@ frmDBSource::frmDBSource(QWidget* parent) : QDialog(parent)
         action->setToolTip(modL10::tr(QString::fromLatin1(b.tip)));
         const QString key = QString::fromLatin1(b.key);
         connect(action, &QAction::triggered, this, [this, key] { tlbOption_ButtonClick(key); });
+        // A tool bar's buttons take no focus of their own: Tab reaches
+        // these as it reaches the dialog's other controls.
+        if (QWidget* button = tlbOption->widgetForAction(action))
+            button->setFocusPolicy(Qt::TabFocus);
     }
     dOZSession1 = new dOZSession(this);
     dOZSession1->setObjectName(QStringLiteral("dOZSession1"));
