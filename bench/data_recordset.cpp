@@ -270,7 +270,8 @@ void BM_RecordsetSort(benchmark::State& state)
 // row read): the first find of a freshly opened session (its opening not
 // timed; a large table opens with its first page's keys only, so this find
 // also reads the keys of the other rows, which the open no longer does)
-// and, apart, finds in a session that has found before.
+// and, apart, finds in a session that has found before (its first find
+// not timed).
 void runFind(benchmark::State& state, bool first)
 {
     const int rows = int(state.range(0));
@@ -290,6 +291,11 @@ void runFind(benchmark::State& state, bool first)
                 state.PauseTiming();
                 s = session(path);
                 failed |= !s->synchronize(true);
+                // Finds after the first: the session has found once before
+                // the loop, as the first find is timed apart.
+                if (!first)
+                    if (auto* r = dynamic_cast<clsZDORecordset*>(s->getRecordset()))
+                        failed |= !r->moveToMatchingRecord(QStringLiteral("LastName"), QStringLiteral("Last0"), 1, 1, false);
                 state.ResumeTiming();
             }
             // Names from the last quarter of the table, a different one each time.

@@ -798,12 +798,12 @@ bool Recordset::completeKeys() const
     for (int p = 0; same && p < m_knownKeys; ++p)
         same = keyText(keys.at(p)) == keyText(m_rows[p].key);
     if (same) {
-        m_rows.reserve(keys.size());
+        // The rows made in place, each taking its key.
+        m_rows.resize(keys.size());
         for (int p = m_knownKeys; p < keys.size(); ++p) {
-            Row row;
+            Row& row = m_rows[p];
             row.loaded = false;
-            row.key = keys.at(p);
-            m_rows.append(std::move(row));
+            row.key = std::move(keys[p]);
         }
     } else {
         // The rows changed since the first page was read: the keys read now
@@ -2382,16 +2382,45 @@ std::optional<QList<std::pair<int, QVariant>>> Recordset::textCandidates(int ind
         return std::nullopt;
     // The found rows' places: their keys looked up among the few found,
     // walking the rows in order.
+    const auto whole = [](const QVariant& key) {
+        return key.typeId() == QMetaType::LongLong || key.typeId() == QMetaType::Int;
+    };
     QHash<qlonglong, QVariant> found;
     found.reserve(flat.size() / 2);
     qlonglong lowest = std::numeric_limits<qlonglong>::max(), highest = std::numeric_limits<qlonglong>::min();
+    bool wholeFound = true;
     for (qsizetype r = 0; r + 1 < flat.size(); r += 2) {
         const qlonglong key = flat.at(r).toLongLong();
+        wholeFound = wholeFound && whole(flat.at(r));
         found.insert(key, flat.at(r + 1));
         lowest = std::min(lowest, key);
         highest = std::max(highest, key);
     }
     QList<std::pair<int, QVariant>> out;
+    // Rows read in the order of keys that run on by one (a table without
+    // gaps in its key): each found key is looked for at the place that
+    // order gives it, and the rows are walked only where one is elsewhere.
+    // The keys are unique, so a key met at its place is the row found.
+    if (wholeFound && !m_rows.isEmpty() && whole(m_rows.first().key)) {
+        const qlonglong first = m_rows.first().key.toLongLong();
+        QList<int> places;
+        places.reserve(found.size());
+        for (auto it = found.cbegin(); it != found.cend(); ++it) {
+            const qlonglong at = it.key() - first;
+            if (it.key() < first || at >= m_rows.size())
+                break;
+            const QVariant& key = m_rows[int(at)].key;
+            if (!whole(key) || key.toLongLong() != it.key())
+                break;
+            places << int(at);
+        }
+        if (places.size() == found.size()) {
+            std::sort(places.begin(), places.end());
+            for (int p : std::as_const(places))
+                out.append({p + 1, found.value(m_rows[p].key.toLongLong())});
+            return out;
+        }
+    }
     for (int p = 0; p < m_rows.size(); ++p) {
         const QVariant& key = m_rows[p].key;
         if (key.typeId() != QMetaType::LongLong && key.typeId() != QMetaType::Int)

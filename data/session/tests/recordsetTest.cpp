@@ -267,6 +267,42 @@ TEST(SessionRecordset, EngineAnsweredFindsMatchComparingEveryRow)
     }
 }
 
+// A find's rows are placed by their keys: where the keys run on by one
+// from the first row's the place is taken from the key, and where a gap
+// moved the rows after it they are placed by walking the rows.
+TEST(SessionRecordset, FindsPlaceRowsByTheirKeysAcrossAGap)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gap.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"),
+         {QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" TEXT)"),
+          QStringLiteral("INSERT INTO \"People\" (\"ID\", \"Name\") VALUES (1, 'a'), (2, 'b'), (3, 'A'), "
+                         "(5, 'c'), (6, 'e'), (7, 'f'), (8, 'g'), (9, 'C'), (10, 'j')")});
+    auto s = openSession(1, path, QStringLiteral("People"));
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->getRecordCount(), 9);
+    struct Case {
+        const char* value;
+        int32_t direction, start, found;
+    };
+    const Case cases[] = {
+        {"a", 1, 1, 1}, {"a", 1, 2, 3}, {"a", -1, 9, 3}, {"a", 1, 4, 0}, {"b", 1, 1, 2}, {"e", 1, 1, 5},
+        {"c", 1, 1, 4}, {"c", 1, 5, 8}, {"c", -1, 7, 4}, {"j", 1, 1, 9}, {"j", -1, 8, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " from " + std::to_string(c.start));
+        ASSERT_TRUE(r->setAbsolutePosition(6));
+        EXPECT_EQ(r->moveToMatchingRecord(QStringLiteral("Name"), QString::fromLatin1(c.value), c.direction, c.start,
+                                          false),
+                  c.found != 0);
+        EXPECT_EQ(r->getAbsolutePosition(), c.found != 0 ? c.found : 6);
+        if (c.found != 0)
+            EXPECT_EQ(r->getFieldValue(QStringLiteral("Name")).toString().toLower(), QString::fromLatin1(c.value));
+    }
+}
+
 TEST(SessionRecordset, WalksFiltersSortsFindsAndEditsOnPostgreSQL)
 {
     TempPostgres pg;
