@@ -7,6 +7,7 @@
 #include "texts/modCaptionsCommon.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -61,7 +62,7 @@ bool clsZDOQuantity::assignObject(const infPersistent& other)
 {
     const auto* o = dynamic_cast<const clsZDOQuantity*>(&other);
     if (!o) {
-        m_quantities.clear();
+        setQuantities({});
         return false;
     }
     *this = *o;
@@ -73,26 +74,37 @@ int32_t clsZDOQuantity::getQuantity(int32_t index) const
     return index >= 1 && index <= m_quantities.size() ? m_quantities[index - 1] : 0;
 }
 
+void clsZDOQuantity::setQuantities(const QList<int32_t>& quantities)
+{
+    m_quantities = quantities;
+    sumQuantities();
+}
+
+void clsZDOQuantity::sumQuantities()
+{
+    m_upto.assign(1, 0);
+    m_upto.reserve(size_t(m_quantities.size()) + 1);
+    for (const int32_t q : m_quantities)
+        m_upto.push_back(m_upto.back() + q);
+}
+
 int64_t clsZDOQuantity::getTotalQuantity() const { return getQuantityUpto(getNumOfQuantities()); }
 
 int64_t clsZDOQuantity::getQuantityUpto(int32_t count) const
 {
-    int64_t sum = 0;
-    const int32_t n = std::min<int32_t>(count, getNumOfQuantities());
-    for (int32_t i = 0; i < n; ++i)
-        sum += m_quantities[i];
-    return sum;
+    const int32_t n = std::clamp<int32_t>(count, 0, getNumOfQuantities());
+    return n < int32_t(m_upto.size()) ? m_upto[size_t(n)] : 0;
 }
 
+// The first record whose labels reach the label's number: it has labels of
+// its own, as the records before it stop short of the number. Labels
+// numbered below 1 go to the first record with labels.
 int32_t clsZDOQuantity::getRecordIndex(int64_t labelNumber) const
 {
-    int64_t sum = 0;
-    for (int32_t i = 0; i < m_quantities.size(); ++i) {
-        sum += m_quantities[i];
-        if (sum >= labelNumber && m_quantities[i] > 0)
-            return i + 1;
-    }
-    return getNumOfQuantities() + 1;
+    if (m_upto.size() < 2)
+        return getNumOfQuantities() + 1;
+    const auto at = std::lower_bound(m_upto.begin() + 1, m_upto.end(), std::max<int64_t>(labelNumber, 1));
+    return at == m_upto.end() ? getNumOfQuantities() + 1 : int32_t(at - m_upto.begin());
 }
 
 void clsZDOQuantity::renameTable(const QString& oldTable, const QString& newTable)
@@ -139,7 +151,7 @@ bool clsZDOQuantity::synchronize(infZDOQuantitySource* source)
 
 bool clsZDOQuantity::readQuantities(infZDOQuantitySource* source)
 {
-    m_quantities.clear();
+    setQuantities({});
     if (m_column.isEmpty() || !source)
         return false;
     QList<QVariant> values;
@@ -152,5 +164,6 @@ bool clsZDOQuantity::readQuantities(infZDOQuantitySource* source)
     m_quantities.reserve(values.size());
     for (const QVariant& v : values)
         m_quantities << quantityOf(v);
+    sumQuantities();
     return true;
 }

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class infZDOQuantitySource;
 
@@ -29,7 +30,8 @@ public:
     // 1-based; 0 outside the list.
     int32_t getQuantity(int32_t index) const;
     int32_t getNumOfQuantities() const { return int32_t(m_quantities.size()); }
-    QList<int32_t>& getQuantities() { return m_quantities; }
+    const QList<int32_t>& getQuantities() const { return m_quantities; }
+    void setQuantities(const QList<int32_t>& quantities);
     int64_t getTotalQuantity() const;
     // The labels of the first count records.
     int64_t getQuantityUpto(int32_t count) const;
@@ -47,8 +49,13 @@ public:
 
 private:
     bool readQuantities(infZDOQuantitySource* source);
+    void sumQuantities();
 
     bool m_apply = false;
     QString m_column;
     QList<int32_t> m_quantities;
+    // m_upto[i]: the labels of the first i records, made when the
+    // quantities are read: the print dialog and the job ask for totals and
+    // for the record of a label many times over a list read once.
+    std::vector<int64_t> m_upto;
 };

@@ -158,7 +158,7 @@ TEST(QuotedNames, EachPartQuotedAndTheClosingQuoteDoubled)
 TEST(PrintQuantity, LabelsPerRecord)
 {
     clsZDOQuantity q;
-    q.getQuantities() = {2, 0, 3};
+    q.setQuantities({2, 0, 3});
     EXPECT_EQ(q.getTotalQuantity(), 5);
     EXPECT_EQ(q.getQuantityUpto(2), 2);
     EXPECT_EQ(q.getQuantityUpto(9), 5);

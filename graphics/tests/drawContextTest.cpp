@@ -105,7 +105,7 @@ TEST_F(DrawContextTest, SequencePositionAndCountFollowTheSerializeOnCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         records->getZDOQuantity()->setApplyToPrinting(c.quantityApplies);
-        records->getZDOQuantity()->getQuantities() = c.quantities;
+        records->getZDOQuantity()->setQuantities(c.quantities);
         ASSERT_TRUE(records->setAbsolutePosition(c.recordPosition));
         clsDrawContext ctx;
         ctx.setDocument(std::make_shared<clsDocument>());

@@ -296,7 +296,9 @@ void frmPrint::writeValuesToUI()
         const QString caption = m_document->getCaption();
         setWindowTitle(caption.isEmpty() ? modCaptionsCommon::getCaptionPrint()
                                          : modCatalogue::text(key::captionPrintDocument, {caption}));
-        m_linked = m_document->isLinkedWithDB();
+        m_plan = std::make_shared<clsPrintController>();
+        m_plan->setDocument(m_document);
+        m_linked = m_plan->isLinkedWithDB();
         chkAllPages->setChecked(true);
         writeValuesToPrinterUI();
         writeValuesToCopiesUI();
@@ -366,9 +368,7 @@ void frmPrint::writeValuesToCopiesUI()
     const auto tpl = m_document->getPageSettings()->getTemplateInfo();
     const bool manyCells = tpl && (tpl->getRows() > 1 || tpl->getColumns() > 1);
     fraStartPosition->setVisible(manyCells);
-    clsPrintController plan;
-    plan.setDocument(m_document);
-    jSpinText_StartPrintingAt->setRange(1, plan.labelsPerPage());
+    jSpinText_StartPrintingAt->setRange(1, m_plan->labelsPerPage());
     jSpinText_StartPrintingAt->setValue(options->getStartPrintingAt());
     m_locked = wasLocked;
 }
@@ -457,9 +457,7 @@ void frmPrint::showRecordsFrame(bool visible)
 
 void frmPrint::writeValuesToPageUI(int32_t startPage, int32_t endPage)
 {
-    clsPrintController plan;
-    plan.setDocument(m_document);
-    m_pages = std::max(1, plan.getTotalPagesToPrint());
+    m_pages = m_plan ? std::max(1, m_plan->getTotalPagesToPrint()) : 1;
     const bool all = chkAllPages->isChecked();
     for (QSpinBox* box : {jSpinText_StartPage, jSpinText_EndPage}) {
         box->setRange(1, m_pages);

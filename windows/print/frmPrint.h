@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class clsDocument;
+class clsPrintController;
 class jHyperLabel;
 class clsZDOSession;
 
@@ -114,6 +115,10 @@ private:
     QPushButton* cmdHelp = nullptr;
 
     std::shared_ptr<clsDocument> m_document;
+    // The page count's plan over the document, made when the dialog is
+    // filled: it reads copies, start cell and quantities as they are now,
+    // and walks the document's objects only once.
+    std::shared_ptr<clsPrintController> m_plan;
     bool m_linked = false;
     bool m_recordSelection = true;
     QString m_countedPlaces;
