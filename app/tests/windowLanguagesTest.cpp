@@ -271,6 +271,8 @@
 #include <QKeySequence>
 #include <QMap>
 #include <QLabel>
+#include <QLayout>
+#include <QShortcutEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -2758,6 +2760,52 @@ TEST_F(WindowLanguages, ACounterInEnglishAndAYearOfTwoDigitsAreFound)
         EXPECT_EQ(inspector.faults.filter(QStringLiteral("year of two digits")).size(), d.twoDigits ? 1 : 0)
             << inspector.faults.join('\n').toStdString();
     }
+}
+
+// Database Setup made as small as it lets itself be, in every language:
+// empty, over a table with records, and over the records with the row of
+// buttons a user with every right has (New, Edit, Delete and Print beside
+// Find and Database Source, widest in French). It is no smaller than its
+// rows need, so each button shows its whole caption.
+TEST_F(WindowLanguages, DatabaseSetupAtItsSmallestShowsEveryButtonWholeInEveryLanguage)
+{
+    std::vector<WindowCase> cases;
+    for (const WindowCase& c : windows())
+        if (QString::fromLatin1(c.name).startsWith(QStringLiteral("frmDBSetup")))
+            cases.push_back(c);
+    ASSERT_EQ(cases.size(), 2U);
+    cases.push_back({"frmDBSetup every right", [] {
+                         auto* f = new frmDBSetup;
+                         f->initializeEditor(linkedDocument(), true, true, true, false);
+                         modL10::setDoNotTranslate(f);
+                         jDBEditor* e = f->jDBEditor1;
+                         for (QPushButton* b : {e->cmdAdd, e->cmdModify, e->cmdDelete, e->cmdPrint})
+                             b->show();
+                         return f;
+                     }});
+    for (const WindowCase& c : cases)
+        for (int32_t language = 0; language <= 4; ++language) {
+            const QString where = QString::fromLatin1(c.name) + QStringLiteral(" in ") +
+                modL10::getLanguageNameForCode(language);
+            SCOPED_TRACE(where.toStdString());
+            modL10::clearStrings();
+            modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), language);
+            std::unique_ptr<QWidget> w(c.open());
+            w->show();
+            QApplication::processEvents();
+            w->resize(1, 1);
+            QApplication::processEvents();
+            ASSERT_TRUE(w->layout());
+            EXPECT_GE(w->width(), w->layout()->totalMinimumSize().width());
+            EXPECT_GE(w->height(), w->layout()->totalMinimumSize().height());
+            Inspector inspector(where);
+            inspector.page(w.get());
+            // Captions cut, and controls laid out past their frame's edge.
+            QStringList cut = inspector.faults.filter(QStringLiteral(" is cut off: needs"));
+            cut << inspector.faults.filter(QStringLiteral(": reaches"));
+            EXPECT_TRUE(cut.isEmpty()) << "at " << w->width() << "x" << w->height() << ":\n"
+                                       << cut.join('\n').toStdString();
+        }
 }
 
 TEST_F(WindowLanguages, NoTwoControlsOfOnePageShareAnAccessKeyInAnyLanguage)

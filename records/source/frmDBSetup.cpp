@@ -191,9 +191,8 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     // records there are.
     connect(jDBEditor1->jDBNavigator1, &jDBNavigator::valuesChanged, this, &frmDBSetup::refreshNavigationMenu);
     connect(jDBEditor1, &jDBEditor::matchFound, this, &frmDBSetup::refreshNavigationMenu);
-    // The smallest size the window's rows fit in: 11250 by 5800 twips.
-    setMinimumSize(11250 * logicalDpiX() / 1440, 5800 * logicalDpiY() / 1440);
     modL10::localizeForm(this);
+    followLayoutMinimum();
     // Alt+F opens the File menu here, and the other letters of Find are
     // the keys of Find's box, New and Delete: the button takes a key of
     // its own after its word (each language marks a letter of its word
@@ -408,10 +407,25 @@ void frmDBSetup::openToFit()
         resize(wanted.expandedTo(minimumSize()));
 }
 
+// A minimum set on the window holds instead of its layout's, so it is set
+// again each time the layout is (the application hands the layout its
+// request before the window sees it).
+void frmDBSetup::followLayoutMinimum()
+{
+    // Designed as 11250 by 5800 twips.
+    const QSize designed(11250 * logicalDpiX() / 1440, 5800 * logicalDpiY() / 1440);
+    const QSize needs = layout() ? designed.expandedTo(layout()->totalMinimumSize()) : designed;
+    if (needs != minimumSize())
+        setMinimumSize(needs);
+}
+
 bool frmDBSetup::event(QEvent* event)
 {
+    if (event->type() == QEvent::LayoutRequest)
+        followLayoutMinimum();
     if (event->type() == QEvent::Show && !m_openedToFit) {
         m_openedToFit = true;
+        followLayoutMinimum();
         openToFit();
     }
     const bool handled = frmRecords::event(event);

@@ -103,6 +103,9 @@ private:
 
     void configureEditorUI();
     void openToFit();
+    // The window's smallest size: its designed one, or what its rows need
+    // where that is more (a language's longer captions, more buttons).
+    void followLayoutMinimum();
     void showTableMessage(const QString& title, const QString& text);
     void enableRecordMenus(bool enable);
     // 0 the single-record view, 1 the spreadsheet view.
