@@ -11,6 +11,7 @@
 #include "windows/logs/jLogView.h"
 #include "records/editor/jDBEditor.h"
 #include "records/list/clsRecordPageModel.h"
+#include "shell/startup/modFirstUseDialogs.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "visitor/accounts/clsAdminAccFunctionalGroup.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
@@ -22,6 +23,7 @@
 #include "visitor/store/modVisitorStores.h"
 
 #include <QComboBox>
+#include <QShortcutEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
@@ -471,4 +473,87 @@ TEST_F(HalvernMenus, EveryShortcutOfTheDeskIsHeldOnce)
     ASSERT_TRUE(w);
     EXPECT_FALSE(shortcutsHeld(w).isEmpty());
     EXPECT_EQ(shortcutsHeldTwice(w).join(u'\n').toStdString(), "");
+}
+
+namespace {
+
+// Eats the shortcut events keys send, so that nothing runs, and tells what
+// the last one reached and whether Qt found its key held by more than one
+// (a button then only takes the focus).
+class ShortcutCatcher : public QObject {
+public:
+    QObject* reached = nullptr;
+    bool ambiguous = false;
+
+    ShortcutCatcher() { qApp->installEventFilter(this); }
+    ~ShortcutCatcher() override { qApp->removeEventFilter(this); }
+
+    void press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        reached = nullptr;
+        ambiguous = false;
+        QTest::keyClick(w, key, modifiers);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Shortcut)
+            return false;
+        reached = o;
+        ambiguous = static_cast<QShortcutEvent*>(e)->isAmbiguous();
+        return true;
+    }
+};
+
+QString named(const QObject* o) { return o ? o->objectName() + u' ' + QString::fromLatin1(o->metaObject()->className()) : QStringLiteral("nothing"); }
+
+} // namespace
+
+// Keys of menus the tab does not show, and shortcuts of their items. On
+// the Records tab showing a record, Alt+L presses De&lete and Alt+E &Edit,
+// though the Logs and Equipment menus, hidden there, have those keys. On
+// the Check In/Out tab, where the Person menu is not shown, its Ctrl+H,
+// Ctrl+I and Ctrl+O still reach History, Check In and Check Out.
+TEST_F(HalvernMenus, AMenuTheTabDoesNotShowLeavesItsKeyToTheTabAndKeepsItsShortcuts)
+{
+    // No first-use dialog over the desk.
+    modFirstUseDialogs::setWanted(false);
+    const std::shared_ptr<void> wanted(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_FALSE(QApplication::activeModalWidget());
+    ShortcutCatcher catcher;
+
+    w->selectTab(frmHalvern::PersonRecords);
+    w->edtRecords->setRecordViewMode(0);
+    QApplication::processEvents();
+    ASSERT_FALSE(w->mnuLogs->menuAction()->isVisible());
+    ASSERT_FALSE(w->mnuEquipment->menuAction()->isVisible());
+    const std::pair<Qt::Key, QPushButton*> keys[] = {{Qt::Key_L, w->edtRecords->cmdDelete},
+                                                     {Qt::Key_E, w->edtRecords->cmdModify}};
+    for (const auto& [key, button] : keys) {
+        SCOPED_TRACE(button->text().toStdString());
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        catcher.press(w, key, Qt::AltModifier);
+        EXPECT_EQ(catcher.reached, button) << named(catcher.reached).toStdString();
+        EXPECT_FALSE(catcher.ambiguous);
+    }
+
+    w->selectTab(frmHalvern::PersonInOut);
+    QApplication::processEvents();
+    scan(w, QStringLiteral("1"));
+    QApplication::processEvents();
+    ASSERT_FALSE(w->mnuPerson->menuAction()->isVisible());
+    const std::pair<Qt::Key, QAction*> shortcuts[] = {
+        {Qt::Key_H, w->mnuPersonHistory}, {Qt::Key_I, w->mnuPersonCheckIn}, {Qt::Key_O, w->mnuPersonCheckOut}};
+    for (const auto& [key, item] : shortcuts) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        ASSERT_TRUE(item->isVisible() && item->isEnabled());
+        catcher.press(w, key, Qt::ControlModifier);
+        EXPECT_EQ(catcher.reached, item) << named(catcher.reached).toStdString();
+        EXPECT_FALSE(catcher.ambiguous);
+    }
 }

@@ -1167,11 +1167,13 @@ public:
             } else if (auto* m = qobject_cast<QMenuBar*>(w)) {
                 menus(QStringLiteral(" menu bar"), m->actions());
                 // Alt and a menu's key opens the menu: no control of the
-                // page can take that key as well.
+                // page can take that key as well. The bar holds the key of
+                // each of its items, shown or hidden.
                 for (QAction* a : m->actions())
-                    if (a->isVisible() && !a->isSeparator()) {
+                    if (!a->isSeparator()) {
                         controls.add(a, 0, a->text());
-                        if (a->menu() && a->isEnabled() && !isDnt(a) && !QKeySequence::mnemonic(a->text()).isEmpty())
+                        if (a->isVisible() && a->menu() && a->isEnabled() && !isDnt(a) &&
+                            !QKeySequence::mnemonic(a->text()).isEmpty())
                             titles.push_back({m, a});
                     }
             }
@@ -1202,16 +1204,19 @@ private:
 
     // Catches the shortcut event a key sends, so that nothing runs; a menu
     // bar may take it to open its menu when opens says so.
+    // A key Qt finds held twice only moves the focus (ambiguous).
     class Catcher : public QObject {
     public:
         QObject* reached = nullptr;
+        bool ambiguous = false;
         bool opens = false;
         bool eventFilter(QObject* o, QEvent* e) override
         {
             if (e->type() != QEvent::Shortcut)
                 return false;
             reached = o;
-            return !(opens && qobject_cast<QMenuBar*>(o));
+            ambiguous = static_cast<QShortcutEvent*>(e)->isAmbiguous();
+            return !(opens && qobject_cast<QMenuBar*>(o) && !ambiguous);
         }
     };
 
@@ -1234,6 +1239,7 @@ private:
                 continue;
             const QKeySequence key = QKeySequence::fromString(name, QKeySequence::PortableText);
             catcher.reached = nullptr;
+            catcher.ambiguous = false;
             QTest::keyClick(form, key[0].key(), key[0].keyboardModifiers());
             QMenu* menu = title->menu();
             const bool opened = menu->isVisible();
@@ -1276,13 +1282,16 @@ private:
                 continue;
             const QKeySequence key = QKeySequence::fromString(r.key(), QKeySequence::PortableText);
             catcher.reached = nullptr;
+            catcher.ambiguous = false;
             QTest::keyClick(form, key[0].key(), key[0].keyboardModifiers());
-            if (catcher.reached != r->first)
+            if (catcher.reached != r->first || catcher.ambiguous)
                 clashes << m_window + QStringLiteral(": ") + r.key() + QStringLiteral(" does not reach \"") + r->second +
                         QStringLiteral("\"") +
-                        (catcher.reached ? QStringLiteral(" but ") + catcher.reached->objectName() + QLatin1Char(' ') +
+                        (catcher.ambiguous ? QStringLiteral(": Qt finds the key held twice") : QString()) +
+                        (catcher.reached && catcher.reached != r->first
+                             ? QStringLiteral(" but ") + catcher.reached->objectName() + QLatin1Char(' ') +
                                  QString::fromLatin1(catcher.reached->metaObject()->className())
-                                         : QString());
+                             : QString());
         }
         qApp->removeEventFilter(&catcher);
     }
@@ -2815,6 +2824,40 @@ TEST_F(WindowLanguages, NoTwoControlsOfOnePageShareAnAccessKeyInAnyLanguage)
         for (int32_t language = 0; language <= 4; ++language)
             clashes << sharedKeys(c, language);
     EXPECT_TRUE(clashes.isEmpty()) << "Access keys shared:\n" << clashes.join('\n').toStdString();
+}
+
+// The key check on a window made for it: a menu bar holds the key of each
+// of its menus, shown or hidden, so a button with a hidden menu's key only
+// takes the focus; a menu taken off the bar leaves the key to the button.
+TEST_F(WindowLanguages, AHiddenMenuOnTheMenuBarHoldsItsKey)
+{
+    enum class Menu { Shown, HiddenOnTheBar, OffTheBar };
+    const struct {
+        const char* what;
+        Menu menu;
+        bool clash;
+    } cases[] = {{"menu shown", Menu::Shown, true},
+                 {"menu hidden on the bar", Menu::HiddenOnTheBar, true},
+                 {"menu off the bar", Menu::OffTheBar, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMainWindow window;
+        QMenu* logs = window.menuBar()->addMenu(QStringLiteral("&Logs"));
+        logs->addAction(QStringLiteral("Display"));
+        window.menuBar()->addMenu(QStringLiteral("&View"))->addAction(QStringLiteral("Records"));
+        if (c.menu != Menu::Shown)
+            logs->menuAction()->setVisible(false);
+        if (c.menu == Menu::OffTheBar)
+            window.menuBar()->removeAction(logs->menuAction());
+        auto* button = new QPushButton(QStringLiteral("De&lete"));
+        button->setObjectName(QStringLiteral("cmdDelete"));
+        window.setCentralWidget(button);
+        window.show();
+        QApplication::processEvents();
+        KeyChecker checker(QStringLiteral("window"));
+        checker.page(&window);
+        EXPECT_EQ(!checker.clashes.filter(QStringLiteral("Alt+L")).isEmpty(), c.clash) << checker.clashes.join('\n').toStdString();
+    }
 }
 
 // A small photo as an SQL literal, for a picture column of the desk's

@@ -230,6 +230,21 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     for (QAction* a : m_menuBarOrder)
         connect(a, &QAction::visibleChanged, this, &frmHalvern::placeMenuBarItems);
     placeMenuBarItems();
+    // A menu off the bar would take its items' shortcuts with it: the window
+    // holds them as well (one action in two widgets is still one shortcut),
+    // so Ctrl+I checks a visitor in on the Check In/Out tab, where the
+    // Person menu is not shown. Each item decides as before whether it acts.
+    const std::function<void(const QMenu*)> holdShortcuts = [this, &holdShortcuts](const QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                holdShortcuts(a->menu());
+            else if (!a->shortcuts().isEmpty())
+                addAction(a);
+        }
+    };
+    for (QAction* a : m_menuBarOrder)
+        if (a->menu())
+            holdShortcuts(a->menu());
     // The status line is there from the start: its first message does not
     // make the window taller.
     statusBar();
