@@ -15,6 +15,8 @@
 #include "designer/dialogs/jBarcodeColors.h"
 #include "designer/panels/frmColors.h"
 #include "widgets/controls/jColorLabel.h"
+#include "widgets/textinput/jCompositeText.h"
+#include "widgets/textinput/jRichTextBox.h"
 #include "shell/help/frmTooltip.h"
 #include "testsupport/pdfPages.h"
 #include "testsupport/waitFor.h"
@@ -449,6 +451,36 @@ TEST_F(TessaryByKeyboard, TheRecordsToPrintAreChosenByKeysAndTabLeavesTheirList)
     WAIT_FOR_TRUE(!QApplication::activeModalWidget());
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(pdfPageTexts(pdf).size(), 3);
+}
+
+// Add > Barcode opens on the barcode's data, as Add > Text opens on its
+// text: what the user types replaces the sample data.
+TEST_F(TessaryByKeyboard, ANewBarcodeTakesTheTypedDataAtOnce)
+{
+    main->show();
+    main->resize(1200, 900);
+    activate(main);
+    bool wizard = false;
+    byKeys<frmWelcome>(wizard, [](frmWelcome*) { key(Qt::Key_F, Qt::AltModifier); });
+    menu(Qt::Key_F, Qt::Key_N);
+    WAIT_FOR_TRUE(wizard);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    activate(main);
+
+    bool barcode = false;
+    QString typed;
+    byKeys<frmBarcode>(barcode, [&](frmBarcode* d) {
+        QWidget* box = d->jCompositeText1->getRtbBox();
+        ASSERT_EQ(QApplication::focusWidget(), box)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("nothing"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("12345"));
+        typed = d->jCompositeText1->getRtbBox()->toPlainText();
+        key(Qt::Key_Escape);
+    });
+    menu(Qt::Key_A, Qt::Key_B);
+    WAIT_FOR_TRUE(barcode);
+    EXPECT_EQ(typed.trimmed(), QStringLiteral("12345"));
 }
 
 } // namespace

@@ -1022,6 +1022,9 @@ void frmBarcode::writeValuesToUI(const clsObject& object)
     updateCheckDigitLabel();
     updateBarHeightFromDimensions();
     refreshPreview();
+    // The dialog opens on the barcode's data, ready for typing, as the text
+    // dialog opens on its text.
+    jCompositeText1->getRtbBox()->setFocus();
 }
 
 void frmBarcode::readValuesFromUI(clsObject& object)
