@@ -19,6 +19,9 @@
 
 namespace {
 
+// The scan screen's prompt while the company has not written its own.
+QString builtInPrompt() { return QStringLiteral("Please swipe your card"); }
+
 // The position list: the index is the stored value.
 constexpr const char* kPositions[] = {"Stretch",     "Center",      "Top Left",      "Top Center",
                                       "Top Right",   "Bottom Left", "Bottom Center", "Bottom Right"};
@@ -101,7 +104,10 @@ void jAdminScanScreenLayout::initializeUI(std::shared_ptr<clsOptionsHVGlobal>& o
     showPicture(picture ? *picture : QImage());
     chkScanScreenGraphic->setChecked(options->getShowScanScreenGraphic());
     jclScanScreenBackground->setBackColor(options->getBackgroundColor());
-    txtScanScreenText->setText(options->getScanScreenText());
+    // The built-in prompt shows in the user's language; the company's own
+    // text as typed.
+    const QString text = options->getScanScreenText();
+    txtScanScreenText->setText(text == builtInPrompt() ? modL10::getLocalizedString(text) : text);
     cboScanScreenGraphicPosition->setCurrentIndex(options->getScanScreenGraphicPosition());
     enablePictureControls();
 }
@@ -113,7 +119,10 @@ jAdminScanScreenLayout::getOptions(std::shared_ptr<clsOptionsHVGlobal>& options)
         options = std::make_shared<clsOptionsHVGlobal>();
     options->setScanScreenGraphic(m_picture.isNull() ? nullptr : std::make_shared<QImage>(m_picture));
     options->setBackgroundColor(jclScanScreenBackground->getBackColor());
-    options->setScanScreenText(txtScanScreenText->text());
+    // The built-in prompt left as it showed stays the built-in one, which
+    // each desk shows in its own language.
+    const QString typed = txtScanScreenText->text();
+    options->setScanScreenText(typed == modL10::getLocalizedString(builtInPrompt()) ? builtInPrompt() : typed);
     options->setShowScanScreenGraphic(chkScanScreenGraphic->isChecked());
     options->setScanScreenGraphicPosition(cboScanScreenGraphicPosition->currentIndex());
     return options;
