@@ -340,6 +340,8 @@ bool showsRichText(const QLabel* l)
     return l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
 }
 
+bool isCatalogueText(const QString& text);
+
 class Collector {
 public:
     std::vector<Shown> shown;
@@ -444,6 +446,13 @@ private:
             actions(at, m->actions());
         } else if (auto* t = qobject_cast<QToolBar*>(w)) {
             actions(at, t->actions());
+        } else if (auto* e = qobject_cast<QLineEdit*>(w);
+                   e && !e->objectName().contains(QLatin1String("Name")) && isCatalogueText(e->text())) {
+            // A box the program filled with a text of its own (a built-in
+            // prompt) shows it in the window's language. A name box holds a
+            // name the rest of the design refers to (a new field's "Date"),
+            // not a caption.
+            kept.push_back({at + QStringLiteral(" box"), e->text()});
         }
     }
 };
@@ -2598,12 +2607,23 @@ QStringList keptInEnglish(const QString& window, const std::vector<Shown>& engli
     const QStringList dates = englishDates(modL10::getLocaleForCode(language));
     // A caption the code writes in English (a label before a value)
     // shows the same words in every language.
-    if (kept.size() == english.size())
-        for (size_t i = 0; i < kept.size(); ++i)
-            if (kept[i].text == english[i].text && usesCatalogueWords(kept[i].text) &&
-                !writtenAlike(language, kept[i].text))
-                found << window + QStringLiteral(" ") + kept[i].where + QStringLiteral(": \"") + kept[i].text +
-                        QStringLiteral("\" in ") + name;
+    // (Compared place by place: the boxes holding a text of the program's
+    // own, found in English only where they are right, stand aside.)
+    const auto captions = [](const std::vector<Shown>& all) {
+        std::vector<Shown> out;
+        for (const Shown& s : all)
+            if (!s.where.endsWith(QLatin1String(" box")))
+                out.push_back(s);
+        return out;
+    };
+    const std::vector<Shown> keptCaptions = captions(kept);
+    const std::vector<Shown> englishCaptions = captions(english);
+    if (keptCaptions.size() == englishCaptions.size())
+        for (size_t i = 0; i < keptCaptions.size(); ++i)
+            if (keptCaptions[i].text == englishCaptions[i].text && usesCatalogueWords(keptCaptions[i].text) &&
+                !writtenAlike(language, keptCaptions[i].text))
+                found << window + QStringLiteral(" ") + keptCaptions[i].where + QStringLiteral(": \"") +
+                        keptCaptions[i].text + QStringLiteral("\" in ") + name;
     for (const Shown& k : kept) {
         const QString where = window + QStringLiteral(" ") + k.where + QStringLiteral(": \"") + k.text +
             QStringLiteral("\" in ") + name;
