@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QHeaderView>
@@ -236,6 +237,18 @@ void jDBEditor::showEvent(QShowEvent* event)
         m_paneApplied = true;
         applyFormPaneHeight();
     }
+}
+
+void jDBEditor::keyPressEvent(QKeyEvent* event)
+{
+    // Esc that no entry took gives up the record being entered, as Cancel
+    // does; while browsing it goes on to the host.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_action != ActionView) {
+        event->accept();
+        executeCancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void jDBEditor::applyFormPaneHeight()

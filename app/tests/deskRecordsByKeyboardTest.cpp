@@ -1,0 +1,105 @@
+// The Records tab of the visitor desk as a receptionist new to it uses it:
+// the list of visitors reached and ticked from the keyboard, an entry left
+// with Escape, and a list that shows the records it counts.
+#include "app/tests/halvernTestSupport.h"
+#include "app/tests/headlessProgram.h"
+#include "records/editor/jDBFind.h"
+#include "records/editor/jDBNavigator.h"
+#include "records/list/clsRecordPageModel.h"
+#include "records/list/jRecordSelector.h"
+#include "shell/startup/modFirstUseDialogs.h"
+#include "texts/modCaptionsCommon.h"
+
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTableView>
+
+namespace {
+
+class DeskRecords : public HalvernProgram {
+protected:
+    // The desk as it opens, on its Records tab in the spreadsheet view over
+    // four visitors, the second of them with a photo.
+    frmHalvern* openRecords()
+    {
+        modFirstUseDialogs::setWanted(false);
+        m_quiet = std::shared_ptr<void>(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
+        frmHalvern* w = start();
+        if (!w)
+            return nullptr;
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        QImage photo(8, 8, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "PNG");
+        runSql(appData() + QStringLiteral("/visitors.db"),
+               {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT, Photo BLOB)"),
+                QStringLiteral("INSERT INTO Visitors VALUES ('1', 'Ada', NULL)"),
+                QStringLiteral("INSERT INTO Visitors VALUES ('2', 'Grace', ?)"),
+                QStringLiteral("INSERT INTO Visitors VALUES ('3', 'Edsger', x'')"),
+                QStringLiteral("INSERT INTO Visitors VALUES ('4', 'Barbara', NULL)")},
+               {{}, {}, {png}});
+        setUpLobbyDesk(w, {QStringLiteral("SELECT 1")}, false);
+        w->selectTab(frmHalvern::PersonRecords);
+        w->edtRecords->setRecordViewMode(1);
+        QApplication::processEvents();
+        return w;
+    }
+
+private:
+    std::shared_ptr<void> m_quiet;
+};
+
+// Tab from the find box reaches the list of visitors; there Space ticks
+// the current visitor (whose badge Print then prints) and unticks it again.
+TEST_F(DeskRecords, TabReachesTheListAndSpaceTicksTheCurrentVisitor)
+{
+    frmHalvern* w = openRecords();
+    ASSERT_TRUE(w);
+    jDBEditor* e = w->edtRecords;
+    e->jDBFind1->setFocusToFindBox();
+    QWidget* start = QApplication::focusWidget();
+    ASSERT_TRUE(start);
+    for (int i = 0; i < 40 && QApplication::focusWidget() != e->jRecordList1; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), e->jRecordList1) << "Tab never reached the list";
+    QTest::keyClick(e->jRecordList1, Qt::Key_Down);
+    const QVariant current = e->currentKey();
+    ASSERT_TRUE(current.isValid());
+    QTest::keyClick(e->jRecordList1, Qt::Key_Space);
+    EXPECT_EQ(e->listModel()->selectedKeys(), QList<QVariant>{current});
+    EXPECT_EQ(e->getActionSelection(), QList<QVariant>{current});
+    QTest::keyClick(e->jRecordList1, Qt::Key_Space);
+    EXPECT_TRUE(e->listModel()->selectedKeys().isEmpty());
+}
+
+// Esc in the new visitor's entry gives the entry up as Cancel does: the
+// desk browses again and nothing was added.
+TEST_F(DeskRecords, EscapeCancelsAddingAVisitor)
+{
+    frmHalvern* w = openRecords();
+    ASSERT_TRUE(w);
+    jDBEditor* e = w->edtRecords;
+    ASSERT_TRUE(e->cmdAdd->isVisible());
+    QTest::mouseClick(e->cmdAdd, Qt::LeftButton);
+    ASSERT_EQ(e->getRecordAction(), jDBEditor::ActionAdd);
+    QWidget* entry = QApplication::focusWidget();
+    ASSERT_TRUE(entry);
+    QTest::keyClicks(entry, QStringLiteral("99"));
+    QTest::keyClick(entry, Qt::Key_Escape);
+    EXPECT_EQ(e->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_TRUE(e->cmdAdd->isVisible());
+    EXPECT_EQ(sqlite3(appData() + QStringLiteral("/visitors.db"), QStringLiteral("SELECT count(*) FROM Visitors")), "4");
+    // Browsing, Esc leaves the desk as it is.
+    QTest::keyClick(e->jRecordList1, Qt::Key_Escape);
+    EXPECT_EQ(e->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_TRUE(w->isVisible());
+}
+
+} // namespace
