@@ -22,6 +22,9 @@
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "core/files/modFilePathsCommon.h"
+#include "objects/images/clsDBImage.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/text/clsTextField.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
@@ -1302,6 +1305,26 @@ TEST_F(DesignerUser, OpensASampleAsAnUntitledCopy)
     EXPECT_TRUE(w->getDocumentData()->getFilePath().isEmpty());
     EXPECT_EQ(w->getDocumentData()->getCaption(), QStringLiteral("Visitor Badge - 1"));
     EXPECT_GT(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 3);
+    // The badge reads the visitor's record: bound to the Visitors table of
+    // the user's copy of the sample database, its texts, photo and barcode
+    // hold database fields of that table's columns.
+    const auto session = w->getDocumentData()->getZDOSession();
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->getAddress()->getFilePath(), modFilePathsCommon::getSampleDatabasePath());
+    EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("Visitors"));
+    QStringList fields;
+    const auto objects = w->getCurrentLayer()->getObjects();
+    for (int32_t i = 1; i <= objects->getNumberOfObjects(); ++i) {
+        const auto data = objects->getObjectItem(i)->getObjectData();
+        if (auto* text = dynamic_cast<clsTextField*>(data.get()))
+            fields << text->getCompositeField().getCompositeText();
+        else if (auto* image = dynamic_cast<clsDBImage*>(data.get()))
+            fields << image->getDBText();
+        else if (auto* code = dynamic_cast<clsBarcode*>(data.get()))
+            fields << code->getStaticData();
+    }
+    for (const char* field : {"<<FirstName>> <<LastName>>", "<<Company>>", "<<Photo>>", "<<CardNumber>>"})
+        EXPECT_EQ(fields.filter(QString::fromLatin1(field)).size(), 1) << field << " in " << fields.join(u'|').toStdString();
     auto user = modApp::getPrdUser();
     ASSERT_TRUE(user);
     EXPECT_FALSE(user->getRecentFiles().contains(sample));

@@ -1,6 +1,7 @@
 #include "data/session/clsZDOConnection.h"
 
 #include "core/collections/clsEventLock.h"
+#include "core/files/modFilePathsCommon.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "data/session/modZDOSchemaDump.h"
@@ -37,6 +38,15 @@ QString sourceKey(const clsZDOAddress& address)
     }
     default: return QString();
     }
+}
+
+// A source naming the sample database opens the user's own copy, wherever
+// the design naming it was made; one without a path names nothing.
+QString sampleDatabaseOf(const clsZDOAddress& address)
+{
+    return address.getDBType() == 0 && !address.getConnectionSettings().trimmed().isEmpty()
+        ? modFilePathsCommon::getSampleDatabasePath()
+        : QString();
 }
 
 } // namespace
@@ -176,7 +186,8 @@ bool clsZDOConnection::openConnection()
     mode.userId = m_active->getDBType() > 0 ? m_active->getUserID() : QString();
     QString error;
     const modZDOSourceOpen::OpenedSource opened =
-        modZDOSourceOpen::open(*m_active, password, &error, modFilePathsCommon::getAdminDBPath(), QString(), mode);
+        modZDOSourceOpen::open(*m_active, password, &error, modFilePathsCommon::getAdminDBPath(),
+                               sampleDatabaseOf(*m_active), mode);
     if (!opened.connection) {
         m_failedOn = std::make_unique<clsZDOAddress>();
         m_failedOn->assignObject(*m_active);
@@ -204,7 +215,8 @@ std::shared_ptr<ado::Connection> clsZDOConnection::getWritableConnection()
     mode.userId = m_openedOn->getDBType() > 0 ? m_openedOn->getUserID() : QString();
     QString error;
     const modZDOSourceOpen::OpenedSource opened =
-        modZDOSourceOpen::open(*m_openedOn, m_password, &error, modFilePathsCommon::getAdminDBPath(), QString(), mode);
+        modZDOSourceOpen::open(*m_openedOn, m_password, &error, modFilePathsCommon::getAdminDBPath(),
+                               sampleDatabaseOf(*m_openedOn), mode);
     if (!opened.connection || opened.inMemory) {
         if (!error.isEmpty())
             m_error = error;

@@ -1,5 +1,6 @@
 #include "data/sources/clsZDOAddress.h"
 
+#include "core/files/modFilePathsCommon.h"
 #include "data/sources/modZDODBTypeDbase.h"
 #include "data/sources/modZDODBTypeExcel.h"
 #include "data/sources/modZDODBTypeFoxpro.h"
@@ -22,8 +23,12 @@ QString clsZDOAddress::getFilePath() const
     case 2: return modZDODBTypeExcel::getFilePath(getConnectionSettings());
     case 4: return modZDODBTypeDbase::getFilePath(getConnectionSettings());
     case 5: return modZDODBTypeFoxpro::getFilePath(getConnectionSettings());
-    case -1:
+    // The sample database is the user's own copy, wherever the design
+    // naming it was made.
     case 0:
+        return getConnectionSettings().trimmed().isEmpty() ? getConnectionSettings()
+                                                           : modFilePathsCommon::getSampleDatabasePath();
+    case -1:
     case 1:
     case 3: return getConnectionSettings();
     default: break;

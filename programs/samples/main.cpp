@@ -1,7 +1,9 @@
 // Writes the sample designs of File > Open Sample into the folder named on
-// the command line: plain CR80 cards of shapes, texts and a barcode, bound
-// to no database, unsigned and without a password, so that they open on
-// every workstation.
+// the command line: plain CR80 cards of shapes, texts and a barcode,
+// unsigned and without a password, so that they open on every workstation.
+// The visitor badge is bound to the Visitors table of the sample database
+// (the user's own copy, wherever it is), its name, company, photo and
+// barcode read from the visitor's record.
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
@@ -15,13 +17,22 @@
 #include "document/clsDocumentSettings.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/modZDOMisc.h"
+#include "data/sources/clsZDOAddress.h"
+#include "objects/images/clsDBImage.h"
 #include "objects/shapes/clsEllipse.h"
 #include "objects/shapes/clsRectangle.h"
+#include "objects/text/clsCompositeField.h"
 #include "objects/text/clsTextField.h"
+#include "objects/text/clsVFDatabase.h"
+#include "objects/text/clsVFList.h"
 #include "platform/rtf/rtfWriter.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -69,6 +80,7 @@ public:
         format.bold = bold;
         format.color = color;
         clsTextField field;
+        bindColumns(field.getCompositeField(), words);
         field.getTextProperties().setTextRTF(
             rtf::write(rtf::Document::fromPlainText(words, format, rtf::alignLeft)));
         field.getTextProperties().getTextBoxProperties().setFitToBox(false);
@@ -83,11 +95,29 @@ public:
         clsBarcode code;
         code.setSymbology(modBarcodeAttributes::Code128);
         code.setStaticData(data);
+        bindColumns(*code.getCompositeField(), data);
         code.setLeft(at.x());
         code.setTop(at.y());
         code.setWidth(at.width());
         code.setHeight(at.height());
         add(infDesignObject::otBarcode, code);
+    }
+
+    // The record's photo from a column, drawn in the box.
+    void photo(QRect at, const QString& column)
+    {
+        clsDBImage image;
+        image.setDBText(QStringLiteral("<<") + column + QStringLiteral(">>"));
+        image.reshape(at.x(), at.y(), at.width(), at.height());
+        add(infDesignObject::otDBImage, image);
+    }
+
+    // The design reads the table of the sample database.
+    void bindToSampleTable(const QString& table)
+    {
+        const auto session = m_document.getZDOSession();
+        session->setAddress(modZDOMisc::getSampleDatabaseAddress().get());
+        session->getCommand()->setLinkedTable(table);
     }
 
     bool save(const QString& path, const QString& caption)
@@ -97,6 +127,22 @@ public:
     }
 
 private:
+    // Every <<column>> of the text is a database field of the design's
+    // table, as the Database Field dialog inserts one.
+    static void bindColumns(clsCompositeField& composite, const QString& text)
+    {
+        static const QRegularExpression tag(QStringLiteral("<<([^<>]+)>>"));
+        if (!text.contains(tag))
+            return;
+        composite.setCompositeText(text);
+        for (auto it = tag.globalMatch(text); it.hasNext();) {
+            const QString name = it.next().captured(1);
+            auto column = std::make_shared<clsVFDatabase>();
+            column->setFieldName(name);
+            composite.getVFList()->addVariableField(name, column);
+        }
+    }
+
     void add(int32_t type, const infDesignObject& data)
     {
         auto object = std::make_shared<clsObject>();
@@ -114,10 +160,12 @@ bool writeVisitorBadge(const QString& path)
     card.box({0, 0, 3375, 500}, kOrange);
     card.text({150, 80, 3000, 380}, QStringLiteral("VISITOR"), 20, true, kWhite);
     card.box({150, 650, 900, 1100}, kGrey);
-    card.text({1200, 700, 2000, 300}, QStringLiteral("Name"), 12, true);
-    card.text({1200, 1000, 2000, 300}, QStringLiteral("Host"), 10, false);
+    card.photo({150, 650, 900, 1100}, QStringLiteral("Photo"));
+    card.text({1200, 700, 2000, 300}, QStringLiteral("<<FirstName>> <<LastName>>"), 12, true);
+    card.text({1200, 1000, 2000, 300}, QStringLiteral("<<Company>>"), 10, false);
     card.text({1200, 1250, 2000, 250}, QStringLiteral("Valid today only"), 8, false);
-    card.code128({1200, 1550, 2000, 350}, QStringLiteral("V-000123"));
+    card.code128({1200, 1550, 2000, 350}, QStringLiteral("<<CardNumber>>"));
+    card.bindToSampleTable(QStringLiteral("Visitors"));
     return card.save(path, QStringLiteral("Visitor Badge"));
 }
 
