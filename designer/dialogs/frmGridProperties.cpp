@@ -61,7 +61,6 @@ frmGridProperties::frmGridProperties(QWidget* owner) : QDialog(owner)
     jclGridColor = new jColorLabel(frame);
     jclGridColor->setObjectName(QStringLiteral("jclGridColor"));
     // Reached by Tab and its access key; Space or Enter opens the colours.
-    jclGridColor->setFocusPolicy(Qt::StrongFocus);
     lblGrid = new QLabel(text(modPropertyDialogs::key::gridColor), frame);
     lblGrid->setObjectName(QStringLiteral("lblGrid"));
     lblGrid->setBuddy(jclGridColor);

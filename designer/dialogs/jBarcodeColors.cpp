@@ -15,13 +15,11 @@ jBarcodeColors::jBarcodeColors(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("fraColor"));
     jBarcodeColorLabel = new jColorLabel(this);
     jBarcodeColorLabel->setObjectName(QStringLiteral("jBarcodeColorLabel"));
-    jBarcodeColorLabel->setFocusPolicy(Qt::StrongFocus);
     chkBackColor =
         new QCheckBox(modL10::getLocalizedString(modPanels::key::backColorCaption.toString()), this);
     chkBackColor->setObjectName(QStringLiteral("chkBackColor"));
     jBarcodeBackColorLabel = new jColorLabel(this);
     jBarcodeBackColorLabel->setObjectName(QStringLiteral("jBarcodeBackColorLabel"));
-    jBarcodeBackColorLabel->setFocusPolicy(Qt::StrongFocus);
     auto* form = new QFormLayout(this);
     auto* lblBarcodeColorCaption =
         new QLabel(modL10::getLocalizedString(modPropertyDialogs::key::barcodeColor.toString()), this);

@@ -88,6 +88,9 @@ void frmMain::createColorPalette()
     m_fillColor = new jColorLabel(frame);
     m_fillColor->setObjectName(QStringLiteral("jFillColorLabel"));
     m_fillColor->setKvqToolTipText(QStringLiteral("Fill Color"));
+    // Clicked on the property bar they leave the keys with the card.
+    m_penColor->setFocusPolicy(Qt::NoFocus);
+    m_fillColor->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_penColor);
     layout->addWidget(m_fillColor);
     bar->addWidget(frame);

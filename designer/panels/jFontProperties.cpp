@@ -47,7 +47,6 @@ jFontProperties::jFontProperties(QWidget* parent) : QWidget(parent), m_queue(std
     jFontSize1->setObjectName(QStringLiteral("jFontSize1"));
     jColorLabel_FontColor = new jColorLabel(this);
     jColorLabel_FontColor->setObjectName(QStringLiteral("jColorLabel_FontColor"));
-    jColorLabel_FontColor->setFocusPolicy(Qt::StrongFocus);
     chkBold = new QCheckBox(text(boldCaption), this);
     chkBold->setObjectName(QStringLiteral("chkBold"));
     chkItalic = new QCheckBox(text(italicCaption), this);
@@ -58,7 +57,6 @@ jFontProperties::jFontProperties(QWidget* parent) : QWidget(parent), m_queue(std
     chkBackColor->setObjectName(QStringLiteral("chkBackColor"));
     jColorLabel_BackColor = new jColorLabel(this);
     jColorLabel_BackColor->setObjectName(QStringLiteral("jColorLabel_BackColor"));
-    jColorLabel_BackColor->setFocusPolicy(Qt::StrongFocus);
     lblfontPreview = new QLabel(QStringLiteral("AaYy12"), this);
     lblfontPreview->setObjectName(QStringLiteral("lblfontPreview"));
     modL10::setDoNotTranslate(lblfontPreview);

@@ -29,7 +29,6 @@ jMaskProperties::jMaskProperties(QWidget* parent)
     lblColor->setObjectName(QStringLiteral("lblColor"));
     jColorLabel_MaskColor = new jColorLabel(fraMask);
     jColorLabel_MaskColor->setObjectName(QStringLiteral("jColorLabel_MaskColor"));
-    jColorLabel_MaskColor->setFocusPolicy(Qt::StrongFocus);
     lblTolerance = new QLabel(modL10::getLocalizedString(QStringLiteral("Tolerance")), fraMask);
     lblTolerance->setObjectName(QStringLiteral("lblTolerance"));
     jSpinText_Tolerance = new QSpinBox(fraMask);

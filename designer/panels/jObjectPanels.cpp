@@ -41,7 +41,6 @@ jColorLabel* makeSwatch(QWidget* owner, const char* name)
 {
     auto* swatch = new jColorLabel(owner);
     swatch->setObjectName(QString::fromLatin1(name));
-    swatch->setFocusPolicy(Qt::StrongFocus);
     return swatch;
 }
 

@@ -71,7 +71,6 @@ jRTF::jRTF(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEvent
         vertical->addAction(a);
     jForeColorLabel = new jColorLabel(this);
     jForeColorLabel->setObjectName(QStringLiteral("jForeColorLabel"));
-    jForeColorLabel->setFocusPolicy(Qt::StrongFocus);
     jForeColorLabel->setKvqToolTipText(text(textColorTip));
     tlbFont->addWidget(jForeColorLabel);
 
@@ -87,7 +86,6 @@ jRTF::jRTF(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEvent
     chkBackColor->setObjectName(QStringLiteral("chkBackColor"));
     jBackColorLabel = new jColorLabel(this);
     jBackColorLabel->setObjectName(QStringLiteral("jBackColorLabel"));
-    jBackColorLabel->setFocusPolicy(Qt::StrongFocus);
     jBackColorLabel->setKvqToolTipText(text(backColorTip));
 
     auto* fonts = new QHBoxLayout;

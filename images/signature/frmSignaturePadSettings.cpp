@@ -62,7 +62,6 @@ frmSignaturePadSettings::frmSignaturePadSettings(QWidget* parent) : QDialog(pare
     auto* colours = new QHBoxLayout;
     jForeColor = new jColorLabel(frame);
     jForeColor->setObjectName(QStringLiteral("jForeColor"));
-    jForeColor->setFocusPolicy(Qt::StrongFocus);
     jBackColor = new jColorLabel(frame);
     jBackColor->setObjectName(QStringLiteral("jBackColor"));
     colours->addWidget(jForeColor);

@@ -40,8 +40,6 @@ jColorLabel* swatch(QWidget* parent, const char* name)
 {
     auto* s = new jColorLabel(parent);
     s->setObjectName(QString::fromLatin1(name));
-    // Reached with Tab and its label's access key; Space opens the dialog.
-    s->setFocusPolicy(Qt::StrongFocus);
     return s;
 }
 

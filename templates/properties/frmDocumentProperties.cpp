@@ -43,7 +43,6 @@ frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
     chkBackgroundColor->setObjectName(QStringLiteral("chkBackgroundColor"));
     jBackgroundColor = new jColorLabel(background);
     jBackgroundColor->setObjectName(QStringLiteral("jBackgroundColor"));
-    jBackgroundColor->setFocusPolicy(Qt::StrongFocus);
     chkBackGroundImage = new QCheckBox(QStringLiteral("Background &Image"), background);
     chkBackGroundImage->setObjectName(QStringLiteral("chkBackGroundImage"));
     imgBackground = new QLabel(background);

@@ -240,7 +240,6 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
         chkBackgroundColor->setObjectName(QStringLiteral("chkBackgroundColor"));
         jBackgroundColor = new jColorLabel(page);
         jBackgroundColor->setObjectName(QStringLiteral("jBackgroundColor"));
-        jBackgroundColor->setFocusPolicy(Qt::StrongFocus);
         jBackgroundColor->setBackColor(0xFFFFFF);
         chkBackGroundImage = new QCheckBox(QStringLiteral("Background &Image"), page);
         chkBackGroundImage->setObjectName(QStringLiteral("chkBackGroundImage"));

@@ -32,6 +32,9 @@ jColorLabel::jColorLabel(QWidget* parent) : QWidget(parent), m_eventQueue(std::m
     // The swatch fills with its own colour wherever the label stands: on a
     // toolbar, which gives its widgets its buttons' background role, too.
     lblColor->setBackgroundRole(QPalette::Window);
+    // Reached with Tab (and its caption's access key); Space opens the
+    // colour dialog.
+    setFocusPolicy(Qt::StrongFocus);
     const int minimum = modTwips::toPixels(kMinimumTwips);
     setMinimumSize(minimum, minimum);
     resize(modTwips::toPixels(480), modTwips::toPixels(240));

@@ -50,7 +50,6 @@ jAdminScanScreenLayout::jAdminScanScreenLayout(QWidget* parent)
     jclScanScreenBackground = new jColorLabel(this);
     jclScanScreenBackground->setObjectName(QStringLiteral("jclScanScreenBackground"));
     jclScanScreenBackground->setMinimumSize(48, 22);
-    jclScanScreenBackground->setFocusPolicy(Qt::StrongFocus);
     lblScanScreenBackgroundColor->setBuddy(jclScanScreenBackground);
     layout->addWidget(lblScanScreenBackgroundColor, 1, 0);
     layout->addWidget(jclScanScreenBackground, 1, 1, Qt::AlignLeft);
