@@ -1683,6 +1683,55 @@ TEST_F(PrintJob, SelectOffersOnlyTheRecordsOfTheFilter)
     EXPECT_TRUE(openAfterEnter);
 }
 
+// A filter that keeps no record still lets the user open Select... to change
+// it; without a filter an empty table is refused with the no-records box.
+TEST_F(PrintJob, SelectOpensOnAnEmptyFilteredSetButNotOnAnEmptyTable)
+{
+    database = makeCardholders(dir, 5);
+    std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("e.pdf")));
+    const auto session = document->getZDOSession();
+    ASSERT_TRUE(session);
+    const clsZDOFilter filter = recordTests::criteriaFilter({{QStringLiteral("ID"), 1, QStringLiteral("0")}});
+    clsZDOSelectFilterChoice* choice = session->getCommand()->getSelectStatement()->getSelectFilterChoice();
+    choice->setObject(&filter);
+    choice->setFilterChoice(1);
+    ASSERT_TRUE(session->getCommand()->isFilterApplied());
+    const auto pressSelect = [&](const std::shared_ptr<clsDocument>& shownDocument) {
+        bool opened = false;
+        // Watches for the selection dialog only while this print dialog is up.
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* selection = qobject_cast<frmZDOSelectRecords*>(QApplication::activeModalWidget());
+            if (!selection)
+                return;
+            watch.stop();
+            opened = true;
+            QTest::mouseClick(selection->cmdCancel, Qt::LeftButton);
+        });
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_TRUE(window);
+            watch.start();
+            QTest::mouseClick(child<QPushButton>(window, "cmdDBRecordSelection"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+        });
+        modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(shownDocument, nullptr);
+        return opened;
+    };
+    EXPECT_TRUE(pressSelect(document));
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+
+    const QTemporaryDir emptyDir;
+    const QString empty = makeCardholders(emptyDir, 0);
+    const auto onEmpty = boundDocument(empty, kCard, false, dir.filePath(QStringLiteral("n.pdf")));
+    ASSERT_FALSE(onEmpty->getZDOSession()->getCommand()->isFilterApplied());
+    EXPECT_FALSE(pressSelect(onEmpty));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, QStringLiteral("No Records Present"));
+    EXPECT_TRUE(shown()[0].text.startsWith(QStringLiteral("There are no records present in the table"))) << shown()[0].text.toStdString();
+}
+
 // A gradient fill prints right only as a bitmap: the dialog warns, and its
 // fix switches the document's printer settings to the bitmap method.
 TEST_F(PrintJob, AGradientFillIsWarnedAboutAndFixedToTheBitmapMethod)

@@ -5,6 +5,7 @@
 #include "windows/print/jPrinterSettings.h"
 
 #include "core/collections/clsSelectionList.h"
+#include "data/command/clsZDOCommand.h"
 #include "data/filter/modZDOMatch.h"
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDOSession.h"
@@ -416,10 +417,18 @@ void frmPrint::showRecordSelectionButton(bool visible)
     cmdDBRecordSelection->setVisible(visible && m_linked);
 }
 
+// Without a filter the table must hold records; a filtered set may be
+// empty, so that the filter can be changed in the dialog.
+bool frmPrint::mayChooseRecords(clsZDOSession& s)
+{
+    const clsZDOCommand* command = s.getCommand();
+    return (command && command->isFilterApplied()) || modZDO::areRecordsPresent(&s);
+}
+
 void frmPrint::cmdDBRecordSelection_Click()
 {
     clsZDOSession* s = session();
-    if (!m_linked || !s || !modZDO::areRecordsPresent(s))
+    if (!m_linked || !s || !mayChooseRecords(*s))
         return;
     frmZDOSelectRecords dialog(this);
     if (!dialog.initializeDialog(s) || dialog.exec() != QDialog::Accepted)

@@ -79,6 +79,7 @@ private:
     // The PDF printer writes the file the user names for this job.
     bool choosePdfFile(QString& chosen);
     clsZDOSession* session() const;
+    bool mayChooseRecords(clsZDOSession& s);
 
     QGroupBox* fraPrinter = nullptr;
     QComboBox* cboPrinter = nullptr;
