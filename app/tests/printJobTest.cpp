@@ -1720,7 +1720,12 @@ TEST_F(PrintJob, SelectOpensOnAnEmptyFilteredSetButNotOnAnEmptyTable)
         return opened;
     };
     EXPECT_TRUE(pressSelect(document));
-    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    // The dialog says, once, that the filter keeps no record.
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, QStringLiteral("No Records Present"));
+    EXPECT_TRUE(shown()[0].text.startsWith(QStringLiteral("There are no records present in the filtered table")))
+        << shown()[0].text.toStdString();
+    modMessageBox::recorder().clear();
 
     const QTemporaryDir emptyDir;
     const QString empty = makeCardholders(emptyDir, 0);

@@ -1,5 +1,6 @@
 #include "windows/print/frmZDOSelectRecords.h"
 
+#include "data/filter/modZDOMatch.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
@@ -63,6 +64,17 @@ void frmZDOSelectRecords::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// Opened on a set that holds no record (a filter may keep none), the dialog
+// says so once, when it first comes up, and stays open.
+void frmZDOSelectRecords::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_activated || !m_session)
+        return;
+    m_activated = true;
+    modZDO::areRecordsPresent(m_session);
 }
 
 bool frmZDOSelectRecords::initializeDialog(clsZDOSession* session, bool allowMultipleSelection)

@@ -35,8 +35,10 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     clsZDOSession* m_session = nullptr;
+    bool m_activated = false;
     std::shared_ptr<clsKeyedTable> m_table;
 };
