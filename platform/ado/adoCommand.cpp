@@ -103,6 +103,14 @@ bool isInsert(const QString& sql)
     return (w.word(QLatin1StringView("insert")) || w.word(QLatin1StringView("replace"))) && w.wordEnds();
 }
 
+// Whether a statement is a SELECT, which reads only.
+bool isSelect(const QString& sql)
+{
+    Words w{sql};
+    w.blanks();
+    return w.word(QLatin1StringView("select")) && w.wordEnds();
+}
+
 } // namespace
 
 Command::Command(std::shared_ptr<Connection> connection, const QString& text)
@@ -174,8 +182,16 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
     // statement whose tables changed meanwhile is compiled again by the
     // engine itself.
     const bool keep = forRows && out && withParameters && m_connection->driver() == Driver::SQLite;
+    // A SELECT runs inside the read that looked at the schema: one lock of
+    // the file for both, and no change by another connection between them.
+    // Other statements begin a read of their own, as they would alone (a
+    // write, or a change of the journal, is refused inside another read).
     if (m_connection->driver() == Driver::SQLite)
-        m_connection->readSchemaIfChanged();
+        m_connection->readSchemaIfChanged(forRows && isSelect(m_text));
+    struct LetReadGo {
+        Connection& connection;
+        ~LetReadGo() { connection.letReadGo(); }
+    } letReadGo{*m_connection};
     std::unique_ptr<QSqlQuery> kept = keep ? m_connection->takePrepared(m_text) : nullptr;
     const bool prepared = kept != nullptr;
     if (!kept) {

@@ -173,22 +173,33 @@ std::vector<std::pair<QByteArray, QByteArray>> Connection::parametersForServer()
     return out;
 }
 
-void Connection::readSchemaIfChanged()
+void Connection::readSchemaIfChanged(bool holdRead)
 {
+    letReadGo();
     // Once another connection changed a table's shape, a statement
     // compiled against the schema this connection last read is compiled
     // again by the engine as it first runs, and may then have more columns
     // than the driver, which counted them before the run, has room for.
     // So the schema is read again first (a read of the schema table runs
     // into the change and reloads it), and the statements kept go.
-    const std::optional<qlonglong> now = sqliteSchemaVersion(*this);
-    if (!now || now == m_seenSchema)
+    SQLiteHeldRead held;
+    const std::optional<qlonglong> now = sqliteSchemaVersion(*this, holdRead ? &held : nullptr);
+    if (!now || now == m_seenSchema) {
+        m_heldRead = held;
         return;
+    }
+    sqliteLetReadGo(*this, held);
     m_prepared.clear();
     dropStatements();
     sqliteReadSchema(*this);
     schemaMayHaveChanged(*this);
     m_seenSchema = now;
+}
+
+void Connection::letReadGo()
+{
+    if (m_heldRead.statement || m_heldRead.waits >= 0)
+        sqliteLetReadGo(*this, m_heldRead);
 }
 
 std::unique_ptr<QSqlQuery> Connection::takePrepared(const QString& sql)
@@ -266,6 +277,7 @@ void Connection::close()
     letForeseenWalkGo();
     m_foreseenWalkEnds.reset();
     // The kept statements go before the connection they were prepared on.
+    letReadGo();
     m_prepared.clear();
     dropStatements();
     if (QSqlDatabase::contains(m_name)) {

@@ -19,6 +19,7 @@
 // throws.
 #include "platform/ado/adoDialect.h"
 #include "platform/ado/adoError.h"
+#include "platform/ado/adoSQLiteQuery.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -112,8 +113,13 @@ public:
     std::unique_ptr<QSqlQuery> takePrepared(const QString& sql);
     // SQLite: before a statement is compiled or run, reads the schema
     // again where another connection changed it, and lets the kept
-    // statements go then.
-    void readSchemaIfChanged();
+    // statements go then. With holdRead, where it saw no change, the
+    // connection stays inside the read of the file begun to look, so the
+    // SELECT run next goes on in it (the file not locked a second time, the
+    // schema the one looked at) until letReadGo, which the caller calls
+    // once that statement has run (sqliteSchemaVersion).
+    void readSchemaIfChanged(bool holdRead = false);
+    void letReadGo();
     void keepPrepared(const QString& sql, std::unique_ptr<QSqlQuery> query);
     // The same for the engine's own statements of a SQLite connection
     // (sqliteQueryFlat): a read run for every record of a job, as a
@@ -153,6 +159,8 @@ private:
     mutable std::map<QString, sqlite3_stmt*> m_statements;
     // The version of the schema the connection last read.
     std::optional<qlonglong> m_seenSchema;
+    // The unfinished read of that version (readSchemaIfChanged(true)).
+    SQLiteHeldRead m_heldRead;
     // The walk's cursor started as the connection opened (takeForeseenWalk),
     // and what its timer goes with; none for a twin.
     bool m_foreseesWalks = true;

@@ -953,25 +953,100 @@ std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection
     return std::pair<qlonglong, qlonglong>(sqlite3_column_int64(st.st, 0), sqlite3_total_changes64(db));
 }
 
-std::optional<qlonglong> sqliteSchemaVersion(const Connection& connection)
+namespace {
+
+const QString& busyTimeoutPragma()
+{
+    static const QString text = QStringLiteral("PRAGMA busy_timeout");
+    return text;
+}
+
+const QString& schemaVersionPragma()
+{
+    static const QString text = QStringLiteral("PRAGMA schema_version");
+    return text;
+}
+
+// The connection's kept statement of that text, else one compiled now;
+// null when it cannot be compiled.
+sqlite3_stmt* keptOrCompiled(const Connection& connection, sqlite3* db, const QString& sql)
+{
+    sqlite3_stmt* st = connection.takeStatement(sql);
+    if (st && sqlite3_db_handle(st) != db) {
+        sqlite3_finalize(st);
+        st = nullptr;
+    }
+    if (!st && (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * sizeof(QChar)), &st, nullptr) != SQLITE_OK || !st)) {
+        sqlite3_finalize(st);
+        st = nullptr;
+    }
+    return st;
+}
+
+// A statement of those texts back to the connection, reset.
+void giveBack(const Connection& connection, const QString& sql, sqlite3_stmt* st)
+{
+    if (!st)
+        return;
+    if (sqlite3_reset(st) == SQLITE_OK)
+        connection.keepStatement(sql, st);
+    else
+        sqlite3_finalize(st);
+}
+
+// The connection's wait for another's lock, in milliseconds.
+int busyTimeout(const Connection& connection, sqlite3* db)
+{
+    int waits = 0;
+    if (sqlite3_stmt* timeout = keptOrCompiled(connection, db, busyTimeoutPragma())) {
+        if (sqlite3_step(timeout) == SQLITE_ROW)
+            waits = sqlite3_column_int(timeout, 0);
+        giveBack(connection, busyTimeoutPragma(), timeout);
+    }
+    return waits;
+}
+
+} // namespace
+
+std::optional<qlonglong> sqliteSchemaVersion(const Connection& connection, SQLiteHeldRead* held)
 {
     sqlite3* db = handleOf(connection);
     if (!db)
         return std::nullopt;
+    sqlite3_stmt* st = keptOrCompiled(connection, db, schemaVersionPragma());
+    if (held) {
+        int step = st ? sqlite3_step(st) : SQLITE_ERROR;
+        if (step == SQLITE_ROW) {
+            held->statement = st;
+            return sqlite3_column_int64(st, 0);
+        }
+        if ((step & 0xFF) == SQLITE_BUSY) {
+            held->waits = busyTimeout(connection, db);
+            sqlite3_busy_timeout(db, 0);
+        }
+        giveBack(connection, schemaVersionPragma(), st);
+        return std::nullopt;
+    }
     // Asked without waiting on another connection's lock: a file another
     // desk holds is told by the statement the caller runs next, after the
     // connection's own wait, as it would be without this.
-    int waits = 0;
-    Statement timeout;
-    if (prepare(db, QStringLiteral("PRAGMA busy_timeout"), timeout) && sqlite3_step(timeout.st) == SQLITE_ROW)
-        waits = sqlite3_column_int(timeout.st, 0);
+    const int waits = busyTimeout(connection, db);
     sqlite3_busy_timeout(db, 0);
-    Statement st;
     std::optional<qlonglong> version;
-    if (prepare(db, QStringLiteral("PRAGMA schema_version"), st) && sqlite3_step(st.st) == SQLITE_ROW)
-        version = sqlite3_column_int64(st.st, 0);
+    if (st && sqlite3_step(st) == SQLITE_ROW)
+        version = sqlite3_column_int64(st, 0);
     sqlite3_busy_timeout(db, waits);
+    giveBack(connection, schemaVersionPragma(), st);
     return version;
+}
+
+void sqliteLetReadGo(const Connection& connection, SQLiteHeldRead& held)
+{
+    giveBack(connection, schemaVersionPragma(), std::exchange(held.statement, nullptr));
+    if (held.waits >= 0)
+        if (sqlite3* db = handleOf(connection))
+            sqlite3_busy_timeout(db, held.waits);
+    held.waits = -1;
 }
 
 void sqliteReadSchema(const Connection& connection)

@@ -131,8 +131,24 @@ std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection
 
 // The version of the database's schema, which changes with every change
 // to a table's shape, by any connection; nullopt when the connection is
-// not SQLite, or another connection holds the file locked.
-std::optional<qlonglong> sqliteSchemaVersion(const Connection& connection);
+// not SQLite, or another connection holds the file locked. Asked without
+// waiting on another connection's lock, unless held is given.
+//
+// held is for a read the caller runs next: the version is asked with the
+// connection's own wait, and the statement that read it is left unfinished
+// in held->statement, so the connection stays inside the read of the file
+// begun for it and the caller's read goes on in it (the file not locked a
+// second time, the schema the one read). Where the file stayed locked
+// through the wait, the connection is set not to wait again until
+// sqliteLetReadGo (held->waits keeps its wait): the caller's read is then
+// refused at once, as it would have been after the same wait of its own.
+// sqliteLetReadGo ends both.
+struct SQLiteHeldRead {
+    sqlite3_stmt* statement = nullptr;
+    int waits = -1; // the connection's wait to give back, -1 for none
+};
+std::optional<qlonglong> sqliteSchemaVersion(const Connection& connection, SQLiteHeldRead* held = nullptr);
+void sqliteLetReadGo(const Connection& connection, SQLiteHeldRead& held);
 
 // Has the connection read the database's schema again where it changed
 // since the connection last read it.

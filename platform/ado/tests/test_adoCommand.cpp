@@ -327,3 +327,36 @@ TEST(AdoCommand, AReadRunAgainGivesTheDatabaseAsItNowIs)
     ASSERT_TRUE(c->open(text));
     EXPECT_EQ(read(byID, {4}).rows.value(0).value(1).toString(), QStringLiteral("d"));
 }
+
+// A read of a file another connection holds locked is refused after the
+// connection's own wait, which it keeps afterwards (a read and a probe
+// alike); once the lock is gone the same reads give the rows.
+TEST(AdoCommand, AReadOfALockedFileIsRefusedAfterTheConnectionsOwnWaitWhichStays)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY)"),
+                        QStringLiteral("INSERT INTO t (id) VALUES (1)")});
+    auto c = db.connect();
+    ASSERT_TRUE(ado::Command(c, QStringLiteral("PRAGMA busy_timeout = 40")).execute());
+    const auto wait = [&] {
+        ado::Command timeout(c, QStringLiteral("PRAGMA busy_timeout"));
+        ado::QueryResult r;
+        EXPECT_TRUE(timeout.executeQuery(r)) << timeout.lastError().toStdString();
+        return r.rows.value(0).value(0).toInt();
+    };
+    auto other = db.connect();
+    ASSERT_TRUE(ado::Command(other, QStringLiteral("BEGIN EXCLUSIVE")).execute());
+    ado::Command read(c, QStringLiteral("SELECT id FROM t WHERE id >= ?"));
+    read.addParameter(1);
+    ado::QueryResult rows;
+    EXPECT_FALSE(read.executeQuery(rows));
+    EXPECT_TRUE(read.lastError().contains(QStringLiteral("locked"))) << read.lastError().toStdString();
+    EXPECT_EQ(wait(), 40);
+    EXPECT_FALSE(read.probe());
+    EXPECT_EQ(wait(), 40);
+
+    ASSERT_TRUE(ado::Command(other, QStringLiteral("COMMIT")).execute());
+    ASSERT_TRUE(read.executeQuery(rows)) << read.lastError().toStdString();
+    EXPECT_EQ(rows.rows.size(), 1);
+    EXPECT_TRUE(read.probe()) << read.lastError().toStdString();
+    EXPECT_EQ(wait(), 40);
+}
