@@ -9,14 +9,54 @@
 #include "platform/runtime/rtVariant.h"
 #include "texts/modMSGDB.h"
 
-#include <QRegularExpression>
-
 namespace modZDOFilterText {
+
+namespace {
+
+bool isAsciiBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A number as SQL writes it, blanks (ASCII) around it: a sign, digits with
+// a point among or after them or a point before digits, an exponent.
+bool isPlainNumber(QStringView v)
+{
+    const qsizetype n = v.size();
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && isAsciiDigit(v[i]))
+            ++i;
+        return i - from;
+    };
+    while (i < n && isAsciiBlank(v[i]))
+        ++i;
+    if (i < n && (v[i] == u'+' || v[i] == u'-'))
+        ++i;
+    const qsizetype whole = digits();
+    qsizetype fraction = 0;
+    if (i < n && v[i] == u'.') {
+        ++i;
+        fraction = digits();
+    }
+    if (whole == 0 && fraction == 0)
+        return false;
+    if (i < n && (v[i] == u'e' || v[i] == u'E')) {
+        ++i;
+        if (i < n && (v[i] == u'+' || v[i] == u'-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    while (i < n && isAsciiBlank(v[i]))
+        ++i;
+    return i == n;
+}
+
+} // namespace
 
 bool isPlainLiteral(const QString& value)
 {
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
-    if (number.match(value).hasMatch())
+    if (isPlainNumber(value))
         return true;
     const QString w = value.trimmed();
     for (const char* word : {"True", "False", "Yes", "No", "Null"})
