@@ -26,7 +26,8 @@
 //           file, whole, as a CID font with a widths table and a ToUnicode
 //           map of the glyphs used; the same Code 128 and Data Matrix
 //           encoded by zint and written as filled rectangles; its content
-//           streams left uncompressed.
+//           streams compressed by zlib at its default level, as the PDF
+//           printer compresses its pages.
 // Both files must hold the photos as their JPEG files, byte for byte, or
 // the benchmark fails. Both sides print the same cards in batches of
 // kBatch, the side that goes first swapped from batch to batch, in one
@@ -80,6 +81,7 @@
 #include <benchmark/benchmark.h>
 #include <fontconfig/fontconfig.h>
 #include <zint.h>
+#include <zlib.h>
 
 #include <QDate>
 
@@ -203,6 +205,20 @@ QByteArray zintBars(int symbology, const QByteArray& data, double left, double t
         out += "f\n";
     }
     ZBarcode_Delete(symbol);
+    return out;
+}
+
+// A page's content compressed as the PDF printer compresses its pages: a
+// zlib stream at zlib's default level.
+QByteArray deflated(const QByteArray& content)
+{
+    QByteArray out(qsizetype(compressBound(uLong(content.size()))), Qt::Uninitialized);
+    uLongf size = uLongf(out.size());
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(content.constData()),
+                  uLong(content.size()), Z_DEFAULT_COMPRESSION)
+        != Z_OK)
+        return {};
+    out.truncate(qsizetype(size));
     return out;
 }
 
@@ -537,8 +553,9 @@ bool printAnchor(const QString& cardholders, const QString& pdf, int first, int 
                                1800 * 0.072 / 90, 450 * 0.072)
                     + zintBars(BARCODE_DATAMATRIX, "QUILLORY CARDHOLDER", 200 * 0.072, (2125 - 1450) * 0.072,
                                15 * 0.072, 15 * 0.072);
-                const qsizetype stream =
-                    object("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream");
+                const QByteArray packed = deflated(content);
+                const qsizetype stream = object("<< /Length " + QByteArray::number(packed.size())
+                                                + " /Filter /FlateDecode >>\nstream\n" + packed + "\nendstream");
                 pages << object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 243 153] /Resources << /Font << /F1 3 0 "
                                 "R >> /XObject << /Im "
                                 + QByteArray::number(image) + " 0 R >> >> /Contents " + QByteArray::number(stream)
@@ -643,6 +660,16 @@ bool embedsFont(const QString& pdf)
     return file.open(QIODevice::ReadOnly) && file.readAll().contains("/FontFile2");
 }
 
+int pageCount(const QString& pdf);
+
+// Whether the PDF's pages have their contents compressed (a Flate stream
+// at least for every page).
+bool compressesPages(const QString& pdf)
+{
+    QFile file(pdf);
+    return file.open(QIODevice::ReadOnly) && file.readAll().count("/FlateDecode") >= pageCount(pdf);
+}
+
 int pageCount(const QString& pdf)
 {
     QFile file(pdf);
@@ -687,7 +714,7 @@ static void BM_PrintCardsEachWithItsPhoto(benchmark::State& state)
             if (first == 1)
                 sameWork = holdsOriginalPhotos(db.path, ours, first, first + 49)
                     && holdsOriginalPhotos(db.path, anchor, first, first + 49) && embedsFont(ours)
-                    && embedsFont(anchor);
+                    && embedsFont(anchor) && compressesPages(ours) && compressesPages(anchor);
             oursBytes += static_cast<double>(QFileInfo(ours).size());
             anchorBytes += static_cast<double>(QFileInfo(anchor).size());
         }
@@ -706,7 +733,8 @@ static void BM_PrintCardsEachWithItsPhoto(benchmark::State& state)
         state.SkipWithError("a PDF does not have one page a card");
     else
         benchAnchor::sameOutput(state, sameWork,
-                                "a PDF does not hold the cards' photos as their JPEG files or embeds no font");
+                                "a PDF does not hold the cards' photos as their JPEG files, embeds no font or "
+                                "leaves its pages uncompressed");
     std::printf("%d cards, each its own %dx%d photo (%.0f KB): ours %.0f cards/s (%.1f KB a card), plain PDF writer "
                 "%.0f cards/s (%.1f KB a card), ours / anchor time = %.2f\n",
                 kCards, kPhotoWidth, kPhotoHeight, db.photoBytes / kCards / 1024.0, n / oursSeconds,
