@@ -204,9 +204,19 @@ QVector<int32_t> getCharacterAdvances(clsDrawTarget* device, const gdi::LogFont&
     const double own = measureTextExtentOnDevice(device, font, spacing, widthScaling, text).cx;
     const double d = (wanted - own) / double(n);
     advances.reserve(n);
+    // The device's extents of the text's beginnings, as
+    // measureTextExtentOnDevice() gives each of them.
+    const double z = modMeasurements::getInchesPerThousandUnits(device);
+    const QVector<int32_t> beginnings =
+        z > 0.0 ? modTextMeasure::beginningWidths(atResolution(font, device->dpiY(), device->dpiY() * z),
+                                                  widthScaling, text)
+                : QVector<int32_t>();
     int32_t previous = 0;
     for (qsizetype i = 1; i <= n; ++i) {
-        const double wi = measureTextExtentOnDevice(device, font, spacing, widthScaling, text.left(i)).cx;
+        const double wi = z > 0.0 ? double(roundToInt(spacing * double(i)
+                                                      + modMeasurements::convertPixelsXToMils(device, beginnings[i - 1])
+                                                          / z))
+                                  : 0.0;
         const int32_t pi = modMeasurements::convertWidthToPixels(device, wi + double(i) * d);
         advances.append(pi - previous);
         previous = pi;
@@ -322,12 +332,37 @@ QStringList getWrappedLines(clsDrawTarget* device, const gdi::LogFont& font, con
         return lines;
     }
     const qsizetype n = paragraph.size();
+    // A paragraph of one piece (no tab, no line end) measures each of a
+    // line's beginnings as measureTextExtent() does, each shaped once and
+    // kept for the line's drawing.
+    const bool onePiece = std::none_of(paragraph.cbegin(), paragraph.cend(), [](QChar c) {
+        return c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    });
+    const bool layout = useWysiwyg();
+    const double z = device ? modMeasurements::getInchesPerThousandUnits(device) : 0.0;
+    const bool byBeginnings = onePiece && device && (layout || z > 0.0);
+    gdi::LogFont measured;
+    if (byBeginnings)
+        measured = layout ? atResolution(font, device->dpiY(), kLayoutDpi)
+                          : atResolution(font, device->dpiY(), device->dpiY() * z);
+    const auto inUnits = [&](int32_t px) {
+        return layout ? roundToInt(px * 1000.0 / kLayoutDpi)
+                      : roundToInt(modMeasurements::convertPixelsXToMils(device, px) / z);
+    };
     qsizetype start = 0;
     while (start < n) {
         qsizetype lastBlank = -1;
         qsizetype i = start;
+        std::optional<modTextMeasure::Beginnings> beginnings;
+        if (byBeginnings)
+            beginnings.emplace(measured, 1.0, paragraph.mid(start));
+        const auto keep = [&](qsizetype length) {
+            if (beginnings)
+                beginnings->keep(length);
+        };
         while (i < n) {
-            const int32_t w = getLineWidth(device, font, 0, 0.0, 1.0, paragraph.mid(start, i - start + 1));
+            const int32_t w = beginnings ? inUnits(beginnings->width(i - start + 1))
+                                         : getLineWidth(device, font, 0, 0.0, 1.0, paragraph.mid(start, i - start + 1));
             if (w > int64_t(width) + kBoxTolerance)
                 break;
             const char16_t u = paragraph[i].unicode();
@@ -336,14 +371,17 @@ QStringList getWrappedLines(clsDrawTarget* device, const gdi::LogFont& font, con
             ++i;
         }
         if (i >= n) {
+            keep(n - start);
             lines.append(paragraph.mid(start));
             break;
         }
         if (wordWrap && lastBlank >= start) {
+            keep(lastBlank - start);
             lines.append(paragraph.mid(start, lastBlank - start));
             start = lastBlank + 1;
         } else {
             const qsizetype end = std::max(i, start + 1);
+            keep(end - start);
             lines.append(paragraph.mid(start, end - start));
             start = end;
         }

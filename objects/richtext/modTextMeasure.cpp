@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -71,6 +73,29 @@ QHash<WidthKey, int32_t>& widthCache()
 {
     thread_local QHash<WidthKey, int32_t> cache;
     return cache;
+}
+
+// The widths of the beginnings of recent texts (a line wrapped, then
+// placed character by character), by the text they begin.
+constexpr qsizetype kMaxCachedBeginnings = 1024;
+
+QHash<WidthKey, QVector<int32_t>>& beginningsCache()
+{
+    thread_local QHash<WidthKey, QVector<int32_t>> cache;
+    return cache;
+}
+
+// The texts whose beginnings were measured last, with their widths.
+struct Recent {
+    FontKey font;
+    QString text;
+    QVector<int32_t> widths;
+};
+
+std::array<Recent, 8>& recentTexts()
+{
+    thread_local std::array<Recent, 8> recent;
+    return recent;
 }
 
 QHash<FontKey, std::shared_ptr<MeasureFont>>& fontCache()
@@ -164,11 +189,104 @@ gdi::Size extent(const gdi::LogFont& font, double widthScaling, const QString& t
         s.cx = *found;
         return s;
     }
+    const auto& beginnings = beginningsCache();
+    const auto begun = beginnings.constFind(key);
+    if (begun != beginnings.constEnd() && begun->size() == text.size()) {
+        s.cx = begun->constLast();
+        return s;
+    }
     if (widths.size() >= kMaxCachedWidths)
         widths.clear();
     s.cx = roundToInt(f->fm->horizontalAdvance(text) * f->spec.xScale);
     widths.insert(std::move(key), s.cx);
     return s;
+}
+
+struct Beginnings::Data {
+    WidthKey key;
+    std::shared_ptr<MeasureFont> font;
+    QVector<int32_t> widths;
+};
+
+Beginnings::Beginnings(const gdi::LogFont& font, double widthScaling, QString text) : d(std::make_unique<Data>())
+{
+    d->key = WidthKey{keyOf(font, widthScaling), std::move(text)};
+    d->font = measureFont(font, widthScaling, d->key.font);
+    const auto& beginnings = beginningsCache();
+    const auto found = beginnings.constFind(d->key);
+    if (found != beginnings.constEnd()) {
+        d->widths = *found;
+        return;
+    }
+    // The beginnings this text shares with a text measured lately in the
+    // font measure as they did there (a card's texts differ from the last
+    // card's after a first few characters).
+    const Recent* shared = nullptr;
+    qsizetype common = 0;
+    for (const Recent& r : recentTexts()) {
+        if (r.widths.isEmpty() || !(r.font == d->key.font))
+            continue;
+        const QString& t = d->key.text;
+        const qsizetype most = std::min(t.size(), r.widths.size());
+        qsizetype k = 0;
+        while (k < most && t[k] == r.text[k])
+            ++k;
+        if (k > common) {
+            common = k;
+            shared = &r;
+        }
+    }
+    if (shared)
+        d->widths = shared->widths.first(common);
+}
+
+Beginnings::~Beginnings()
+{
+    if (d->widths.isEmpty())
+        return;
+    auto& recent = recentTexts();
+    static thread_local size_t next = 0;
+    Recent& r = recent[next++ % recent.size()];
+    r.font = d->key.font;
+    r.text = d->key.text.left(d->widths.size());
+    r.widths = std::move(d->widths);
+}
+
+int32_t Beginnings::width(qsizetype length)
+{
+    const QString& text = d->key.text;
+    length = std::clamp<qsizetype>(length, 0, text.size());
+    if (length == 0)
+        return 0;
+    if (d->widths.size() < length)
+        d->widths.reserve(length);
+    // Each beginning shaped on its own, as extent() measures it.
+    for (qsizetype k = d->widths.size() + 1; k <= length; ++k)
+        d->widths.append(roundToInt(d->font->fm->horizontalAdvance(text.left(k)) * d->font->spec.xScale));
+    return d->widths[length - 1];
+}
+
+void Beginnings::keep(qsizetype length)
+{
+    length = std::clamp<qsizetype>(length, 0, d->widths.size());
+    if (length == 0)
+        return;
+    auto& beginnings = beginningsCache();
+    if (beginnings.size() >= kMaxCachedBeginnings)
+        beginnings.clear();
+    WidthKey key{d->key.font, d->key.text.left(length)};
+    beginnings.insert(std::move(key), d->widths.first(length));
+}
+
+QVector<int32_t> beginningWidths(const gdi::LogFont& font, double widthScaling, const QString& text)
+{
+    Beginnings b(font, widthScaling, text);
+    QVector<int32_t> widths;
+    widths.reserve(text.size());
+    for (qsizetype k = 1; k <= text.size(); ++k)
+        widths.append(b.width(k));
+    b.keep(text.size());
+    return widths;
 }
 
 gdi::LogFont drawingFont(const gdi::LogFont& font, double widthScaling, double angle)

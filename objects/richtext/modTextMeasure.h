@@ -10,6 +10,9 @@
 #include "platform/rtf/rtfDocument.h"
 
 #include <QString>
+#include <QVector>
+
+#include <memory>
 
 namespace modTextMeasure {
 
@@ -25,6 +28,32 @@ gdi::TextMetric metrics(const gdi::LogFont& font);
 // the width scaling, as the device's text extent gives it; an empty text
 // measures 0 wide and as high as "gM".
 gdi::Size extent(const gdi::LogFont& font, double widthScaling, const QString& text);
+
+// The widths in pixels of a text's beginnings in the font with the width
+// scaling, each as extent() gives it for text.left(k): measured as they are
+// asked for, the first ones first. keep() holds the widths measured of the
+// beginnings of text.left(length) for beginningWidths() and extent() of
+// that text: a line measured as it is wrapped is not measured again as its
+// characters are placed.
+class Beginnings {
+public:
+    Beginnings(const gdi::LogFont& font, double widthScaling, QString text);
+    ~Beginnings();
+    Beginnings(const Beginnings&) = delete;
+    Beginnings& operator=(const Beginnings&) = delete;
+
+    // The width of text.left(length), 1 <= length <= the text's size.
+    int32_t width(qsizetype length);
+    void keep(qsizetype length);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
+// The widths in pixels of text.left(1) ... text.left(text.size()), each as
+// extent() gives it.
+QVector<int32_t> beginningWidths(const gdi::LogFont& font, double widthScaling, const QString& text);
 
 // The logical font to draw a text with: the font extent() measures with,
 // turned by the angle (degrees), given by its em height so the device

@@ -445,8 +445,10 @@ struct TextLayout {
     double descent = 0.0;
 };
 
+// The font a text is drawn in and its ascent and descent; with `measure`
+// the text's advance too (text drawn at given advances needs none).
 TextLayout layoutText(const LogFont& lf, const QString& text, int32_t charExtra, int32_t justifyExtra,
-                      int32_t justifyBreaks)
+                      int32_t justifyBreaks, bool measure = true)
 {
     TextLayout l;
     l.spec = makeFont(lf);
@@ -457,7 +459,7 @@ TextLayout layoutText(const LogFont& lf, const QString& text, int32_t charExtra,
     if (justifyBreaks > 0 && blanks > 0)
         l.spec.font.setWordSpacing(double(justifyExtra) / justifyBreaks / scale);
     QFontMetricsF fm(l.spec.font);
-    l.advance = text.isEmpty() ? 0.0 : fm.horizontalAdvance(text);
+    l.advance = text.isEmpty() || !measure ? 0.0 : fm.horizontalAdvance(text);
     l.ascent = std::ceil(fm.ascent());
     l.descent = std::ceil(fm.descent());
     return l;
@@ -534,7 +536,14 @@ bool drawPlacedGlyphs(QPainter& painter, const QString& text, const QVector<int3
         indexes.clear();
         positions.clear();
     };
-    const QString fontKey = font.key();
+    // The painter's font is mostly the one of the line before.
+    thread_local QFont lastFont;
+    thread_local QString lastKey;
+    if (lastKey.isEmpty() || !(font == lastFont)) {
+        lastFont = font;
+        lastKey = font.key();
+    }
+    const QString fontKey = lastKey;
     double pos = dx;
     for (qsizetype i = 0; i < text.size(); ++i) {
         for (const QGlyphRun& run : glyphsOfCharacter(font, fontKey, painter.device(), text[i])) {
@@ -624,7 +633,7 @@ bool Surface::extTextOut(int32_t x, int32_t y, const QString& text, const QVecto
 {
     if (!isActive())
         return false;
-    const TextLayout l = layoutText(m_font, text, 0, 0, 0);
+    const TextLayout l = layoutText(m_font, text, 0, 0, 0, false);
     double width = 0.0;
     for (qsizetype i = 0; i < text.size(); ++i)
         width += i < advances.size() ? advances[i] : 0;

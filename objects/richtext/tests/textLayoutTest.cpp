@@ -1,3 +1,4 @@
+#include "core/helpers/modMeasurements.h"
 #include "objects/richtext/clsCircularTextProperties.h"
 #include "objects/richtext/clsRTFCtrlPts.h"
 #include "objects/richtext/clsStraightTextProperties.h"
@@ -10,6 +11,8 @@
 #include "platform/rtf/rtfWriter.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -221,4 +224,100 @@ TEST(TextLayout, KeptWidthsAreEachTextsOwnInItsFont)
     for (int i = 0; i < 5000; ++i)
         modTextMeasure::extent(small, 1.0, QString::number(i));
     EXPECT_EQ(modTextMeasure::extent(small, 1.0, text).cx, smallWidth);
+}
+
+// Lines wrap and characters are placed as measuring each of a line's
+// beginnings on its own gives them, whichever texts were measured before
+// (texts sharing their first characters, in other fonts or sizes), on a
+// device of the layout's resolution and on another, with and without
+// WYSIWYG: kerned pairs, ligatures, a word longer than the box, blanks.
+TEST(TextLayout, LinesAndPlacesAreThoseOfEachBeginningMeasuredAlone)
+{
+    modObjectsRegistration::registerFontSubstitutions();
+    // The lines by every beginning measured through getLineWidth.
+    const auto expectedLines = [](clsDrawTarget* device, const gdi::LogFont& font, const QString& paragraph,
+                                  int32_t width, bool wordWrap) {
+        QStringList lines;
+        if (paragraph.isEmpty())
+            return QStringList{QString()};
+        const qsizetype n = paragraph.size();
+        qsizetype start = 0;
+        while (start < n) {
+            qsizetype lastBlank = -1, i = start;
+            for (; i < n; ++i) {
+                if (modSTF::getLineWidth(device, font, 0, 0.0, 1.0, paragraph.mid(start, i - start + 1))
+                    > int64_t(width) + kBoxTolerance)
+                    break;
+                if (paragraph[i] == QLatin1Char(' ') || paragraph[i] == QLatin1Char('\t'))
+                    lastBlank = i;
+            }
+            if (i >= n) {
+                lines << paragraph.mid(start);
+                break;
+            }
+            const qsizetype end = wordWrap && lastBlank >= start ? lastBlank : std::max(i, start + 1);
+            lines << paragraph.mid(start, end - start);
+            start = wordWrap && lastBlank >= start ? lastBlank + 1 : end;
+        }
+        return lines;
+    };
+    const auto expectedAdvances = [](clsDrawTarget* device, const gdi::LogFont& font, const QString& text) {
+        const double wanted = modSTF::measureTextExtent(device, font, 0.0, 1.0, text).cx;
+        const double own = modSTF::measureTextExtentOnDevice(device, font, 0.0, 1.0, text).cx;
+        const double d = (wanted - own) / double(text.size());
+        QVector<int32_t> advances;
+        int32_t previous = 0;
+        for (qsizetype i = 1; i <= text.size(); ++i) {
+            const double wi = modSTF::measureTextExtentOnDevice(device, font, 0.0, 1.0, text.left(i)).cx;
+            const int32_t pi = modMeasurements::convertWidthToPixels(device, wi + double(i) * d);
+            advances << pi - previous;
+            previous = pi;
+        }
+        return advances;
+    };
+    const QString texts[] = {
+        QStringLiteral("Lee7, Ann1"),
+        QStringLiteral("Lee70, Ann10 AVAVAV To Yo Wa"),
+        QStringLiteral("No. 100001 of 12/30/2026"),
+        QStringLiteral("No. 100002 of 12/30/2026, office affluent fifty"),
+        QStringLiteral("Supercalifragilisticexpialidocious"),
+        QStringLiteral("  two  blanks   between   words  "),
+        QStringLiteral("Crème brûlée à la façon d'Œdipe"),
+    };
+    richTextTest::ImageTarget layoutDevice;
+    QImage other(800, 800, QImage::Format_RGB32);
+    other.setDotsPerMeterX(qRound(203 / 0.0254));
+    other.setDotsPerMeterY(qRound(203 / 0.0254));
+    auto otherDevice = std::make_shared<clsDrawTarget>(&other);
+    for (const bool wysiwyg : {true, false}) {
+        modSTF::setWysiwygOverride(wysiwyg);
+        for (clsDrawTarget* device : {layoutDevice.target.get(), otherDevice.get()}) {
+            for (const auto& [face, points, bold] :
+                 {std::tuple{"Arial", 9.0, false}, std::tuple{"Arial", 12.0, true}, std::tuple{"Times New Roman", 9.0, false}}) {
+                rtf::CharFormat format;
+                format.fontName = QString::fromLatin1(face);
+                format.points = points;
+                format.bold = bold;
+                const gdi::LogFont font = modFontRendering::getLogFontFromFont(format, device);
+                for (const QString& text : texts)
+                    for (const int32_t width : {150, 400, 900, 2000, 6000})
+                        for (const bool wordWrap : {true, false}) {
+                            SCOPED_TRACE(QStringLiteral("%1 %2 %3pt %4 mils wrap %5 wysiwyg %6")
+                                             .arg(text, format.fontName)
+                                             .arg(points)
+                                             .arg(width)
+                                             .arg(wordWrap)
+                                             .arg(wysiwyg)
+                                             .toStdString());
+                            const QStringList lines = modSTF::getWrappedLines(device, font, text, width, wordWrap);
+                            ASSERT_EQ(lines, expectedLines(device, font, text, width, wordWrap));
+                            for (const QString& line : lines)
+                                if (!line.isEmpty())
+                                    ASSERT_EQ(modSTF::getCharacterAdvances(device, font, line, 0.0, 1.0),
+                                              expectedAdvances(device, font, line));
+                        }
+            }
+        }
+    }
+    modSTF::setWysiwygOverride(std::nullopt);
 }
