@@ -3,10 +3,13 @@
 // File > Print, with nothing but access keys, Tab, arrows, Enter and typing.
 // The PDF is read back with poppler.
 #include "app/tests/designerWindowFixture.h"
+#include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
 #include "dialogs/fields/frmVFDatabase.h"
+#include "designer/layers/frmLayers.h"
+#include "texts/modL10.h"
 #include "templates/welcome/jWizardDataSource.h"
 #include "templates/welcome/frmWelcome.h"
 #include "windows/print/frmZDOSelectRecords.h"
@@ -29,6 +32,7 @@
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -99,6 +103,18 @@ protected:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("staff"));
+    }
+    // File > New; Alt+F finishes the wizard with its default stock.
+    void newDefaultCard()
+    {
+        main->show();
+        main->resize(1200, 900);
+        activate(main);
+        bool wizard = false;
+        byKeys<frmWelcome>(wizard, [](frmWelcome*) { key(Qt::Key_F, Qt::AltModifier); });
+        menu(Qt::Key_F, Qt::Key_N);
+        WAIT_FOR_TRUE(wizard);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
     }
     // File > New; Next up to the database's page, its file typed, Connect,
     // Finish: every step by its access key.
@@ -457,14 +473,7 @@ TEST_F(TessaryByKeyboard, TheRecordsToPrintAreChosenByKeysAndTabLeavesTheirList)
 // text: what the user types replaces the sample data.
 TEST_F(TessaryByKeyboard, ANewBarcodeTakesTheTypedDataAtOnce)
 {
-    main->show();
-    main->resize(1200, 900);
-    activate(main);
-    bool wizard = false;
-    byKeys<frmWelcome>(wizard, [](frmWelcome*) { key(Qt::Key_F, Qt::AltModifier); });
-    menu(Qt::Key_F, Qt::Key_N);
-    WAIT_FOR_TRUE(wizard);
-    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    newDefaultCard();
     activate(main);
 
     bool barcode = false;
@@ -481,6 +490,51 @@ TEST_F(TessaryByKeyboard, ANewBarcodeTakesTheTypedDataAtOnce)
     menu(Qt::Key_A, Qt::Key_B);
     WAIT_FOR_TRUE(barcode);
     EXPECT_EQ(typed.trimmed(), QStringLiteral("12345"));
+}
+
+
+// The layers window's tool buttons (add, delete, raise and lower a layer)
+// are reached with Tab and pressed with Space, in Dutch: a keyboard user
+// adds a second layer, lowers it under the first and deletes it again.
+TEST_F(TessaryByKeyboard, TheLayersWindowsButtonsAreReachedByTabAndPressedWithSpace)
+{
+    newDefaultCard();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto english = qScopeGuard([] {
+        modL10::clearStrings();
+        modL10::openLanguageDatabase(0);
+    });
+    modL10::clearStrings();
+    modL10::openLanguageDatabase(3);
+    activate(main);
+    // View > Layers Window by its shortcut.
+    key(Qt::Key_L, Qt::ControlModifier);
+    WAIT_FOR_TRUE(main->layersWindow() && main->layersWindow()->isVisible());
+    frmLayers* layers = main->layersWindow();
+    activate(layers);
+    ASSERT_EQ(layers->windowTitle().left(9), QStringLiteral("Lagen van"));
+    const auto layerCount = [w] { return w->getDocLayers()->getNumberOfLayers(); };
+    const auto press = [&](const char* name) {
+        SCOPED_TRACE(name);
+        QAction* action = layers->button(QString::fromLatin1(name));
+        ASSERT_TRUE(action);
+        QWidget* button = layers->tlbLayersList->widgetForAction(action);
+        ASSERT_TRUE(button);
+        tabTo(button);
+        key(Qt::Key_Space);
+    };
+    ASSERT_EQ(layerCount(), 1);
+    press("ADD LAYER");
+    WAIT_FOR_TRUE(layerCount() == 2);
+    const LayerPtr added = w->getCurrentLayer();
+    ASSERT_EQ(w->getDocLayers()->getLayerPosition(added), 1) << "a new layer comes on top";
+    press("LOWER LAYER");
+    WAIT_FOR_TRUE(w->getDocLayers()->getLayerPosition(added) == 2);
+    press("DELETE");
+    WAIT_FOR_TRUE(layerCount() == 1);
+    // Space went to the button, not to the design behind the window.
+    EXPECT_EQ(QApplication::activeWindow(), layers);
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -76,6 +77,10 @@ QToolBar* makeToolBar(QWidget* parent, const char* name, const Button* buttons, 
         QAction* a = bar->addAction(QIcon::fromTheme(QString::fromLatin1(b.icon)), QString::fromLatin1(b.tip));
         a->setObjectName(QString::fromLatin1(b.key));
         QObject::connect(a, &QAction::triggered, parent, [run, &b] { run(b); });
+        // A tool bar's buttons take no focus of their own: Tab reaches these
+        // as it reaches the window's lists, and Space presses them.
+        if (QWidget* button = bar->widgetForAction(a))
+            button->setFocusPolicy(Qt::TabFocus);
     }
     return bar;
 }
@@ -757,6 +762,10 @@ bool frmLayers::previewKey(QWidget* receiver, QKeyEvent* key)
         return true;
     }
     if (receiver == txtOpacityVal || receiver == sldOpacity || !m_window)
+        return false;
+    // Space presses the tool button that has the focus.
+    if (code == Qt::Key_Space && key->modifiers() == Qt::NoModifier && qobject_cast<QToolButton*>(receiver) &&
+        (tlbLayersList->isAncestorOf(receiver) || tlbObjects->isAncestorOf(receiver)))
         return false;
     // The lists' own keys: Delete deletes the current layer or the selected
     // objects, F2 renames, Enter edits the print condition and Space shows
