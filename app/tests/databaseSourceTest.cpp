@@ -346,6 +346,34 @@ TEST_F(DatabaseSource, TheFieldChoosersBannerLeadsToDatabaseSource)
     EXPECT_GT(chooser.lstFields->count(), 0);
 }
 
+// A source that can hold tables but holds none: the field chooser's banner
+// sends the user to add a table, in the user's language.
+TEST_F(DatabaseSource, TheFieldChoosersBannerAsksForATableOnASourceWithoutOne)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    const QString empty = dir.filePath(QStringLiteral("empty.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("emptySeed"));
+        db.setDatabaseName(empty);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Gone (ID INTEGER)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE Gone")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("emptySeed"));
+    clsZDOSession* session = sessionOf(w);
+    session->getAddress()->setDBType(10);
+    session->getAddress()->setConnectionSettings(QStringLiteral("Driver={SQLite3 Test};Database=") + empty);
+    session->synchronize(true);
+    jSelectDBField chooser;
+    chooser.setControlData(w->getDocumentData(), 0, QString());
+    ASSERT_FALSE(chooser.jDBErrorMessage1->isHidden());
+    EXPECT_EQ(chooser.jDBErrorMessage1->jMessage1->lblMsg->text().toStdString(),
+              "No Tables are defined in the database. Please click on the Add button to add a Table.");
+}
+
 // Cancel puts the document's session back as it was and answers False,
 // whatever was entered or connected to before it.
 TEST_F(DatabaseSource, CancelLeavesTheDesignsSourceAsItWas)

@@ -101,7 +101,8 @@ QString getDBFieldSourceError(infZDOConnection* connection, clsZDOSchema* schema
         // without one.
         if (address && address->isFileBased())
             return modCatalogue::text(modZDOTexts::key::fileHoldsNoTable, {address->getFilePath()});
-        return modCatalogue::text(modZDOTexts::key::noTablesInDatabase);
+        // A source that can hold tables: the user is sent to add one.
+        return modMSGDB::getMessageNoTableSourcesDefinedAddOne(0);
     }
     const auto columns = schema->getZDOXColumnList(linkedTable, false);
     const QString shown = modCaptionsCommon::getTableSourceKindCaption(schema->getTableTypeCategory(linkedTable))
