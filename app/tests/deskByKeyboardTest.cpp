@@ -7,6 +7,7 @@
 #include "widgets/lists/jItemDescList.h"
 #include "windows/equipment/frmAdminResEquipment.h"
 #include "windows/equipment/jEquipmentManager.h"
+#include "visitor/rules/clsAdminResAlert.h"
 
 #include "shell/startup/modFirstUseDialogs.h"
 
@@ -190,6 +191,62 @@ TEST_F(DeskByKeyboard, AHiddenMenusKeyLeavesTheTabsButtonItsKey)
         EXPECT_LT(w->menuBar()->actions().indexOf(w->mnuRecords->menuAction()),
                   w->menuBar()->actions().indexOf(w->mnuView->menuAction()))
             << barTitles();
+    }
+}
+
+// An alert shown at a check-in waits in the messages panel with the focus
+// on Acknowledge: Enter answers with the button that has the focus, and
+// Esc gives the check-in up as Cancel does.
+TEST_F(DeskByKeyboard, EnterAndEscapeAnswerTheAlertOfACheckIn)
+{
+    frmHalvern* w = show();
+    ASSERT_TRUE(w);
+    setUpLobbyDesk(w,
+                   {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                    QStringLiteral("INSERT INTO Visitors VALUES ('1', 'Ada'), ('2', 'Grace'), ('3', 'Edsger'), "
+                                   "('4', 'Barbara')")},
+                   true);
+    clsAdminResAlert alert;
+    alert.name = QStringLiteral("House rules");
+    alert.header = QStringLiteral("Show the house rules");
+    alert.showOnAction = 4;
+    clsAdminResScope scope;
+    scope.setCardSourceID(3);
+    ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
+        << modVisitorStores::resources()->lastError().toStdString();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    jHVMessenger* m = w->jHVMessenger1;
+    struct Case {
+        const char* card;
+        bool tabToCancel;
+        Qt::Key key;
+        bool checkedIn;
+    };
+    for (const Case& c : {Case{"1", false, Qt::Key_Return, true}, Case{"2", false, Qt::Key_Enter, true},
+                          Case{"3", false, Qt::Key_Escape, false}, Case{"4", true, Qt::Key_Return, false}}) {
+        SCOPED_TRACE(c.card);
+        scan(w, QString::fromLatin1(c.card));
+        ASSERT_EQ(QApplication::focusWidget(), w->cmdCheckIn);
+        QTest::keyClick(w->cmdCheckIn, Qt::Key_Return);
+        ASSERT_TRUE(m->isWaiting());
+        ASSERT_EQ(QApplication::focusWidget(), m->cmdAlertAck);
+        if (c.tabToCancel) {
+            QTest::keyClick(m->cmdAlertAck, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), m->cmdCancel);
+        }
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        if (!c.checkedIn) {
+            // Given up, the check-in says so and waits to be acknowledged,
+            // by Enter too.
+            ASSERT_TRUE(m->isNoticeWaiting());
+            EXPECT_EQ(m->lblAccessStatus->text(), QStringLiteral("Check In Cancelled"));
+            ASSERT_EQ(QApplication::focusWidget(), m->cmdAlertAck);
+            QTest::keyClick(m->cmdAlertAck, Qt::Key_Return);
+        }
+        EXPECT_FALSE(m->isWaiting());
+        EXPECT_EQ(w->lblScanMessage->text(),
+                  c.checkedIn ? QStringLiteral("Access Granted") : QStringLiteral("Access Denied"));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,11 +67,13 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     answers.inFrame(fraMessages).windowHandlesButtons();
     cmdAlertAck = answers.add("cmdAlertAck", u"Ac&knowledge", clsDialogButtons::Role::Accept);
     cmdCancel = answers.cancel(u"&Cancel");
-    // The two answers stand out in bold.
+    // The two answers stand out in bold. The panel sits in the main window,
+    // where no dialog presses a focused button on Enter: each does itself.
     for (QPushButton* b : {cmdAlertAck, cmdCancel}) {
         QFont bold = b->font();
         bold.setBold(true);
         b->setFont(bold);
+        b->setAutoDefault(true);
     }
     grid->addWidget(lblAccessStatus, 0, 0, 1, 4);
     grid->addWidget(picAlert, 1, 0, 2, 1, Qt::AlignTop);
@@ -98,6 +101,17 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     // The panel is hidden until a message comes: its colours are set when
     // it first shows (showEvent), as styling it is a good part of making it.
     hide();
+}
+
+// Esc answers as Cancel does while the panel offers it, as in a dialog.
+void jHVMessenger::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cmdCancel->isVisible()
+        && cmdCancel->isEnabled()) {
+        cmdCancel->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void jHVMessenger::showEvent(QShowEvent* event)

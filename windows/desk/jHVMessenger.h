@@ -88,6 +88,7 @@ public slots:
     void tmrPause_Timer();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
