@@ -192,7 +192,9 @@ void Connection::readSchemaIfChanged(bool holdRead)
     m_prepared.clear();
     dropStatements();
     sqliteReadSchema(*this);
-    schemaMayHaveChanged(*this);
+    // What scopes read of this version stays; the first version read on
+    // the connection is no change.
+    schemaVersionRead(*this, *now);
     m_seenSchema = now;
 }
 
@@ -274,6 +276,7 @@ void Connection::dropStatements() const
 
 void Connection::close()
 {
+    schemaConnectionClosed(*this);
     letForeseenWalkGo();
     m_foreseenWalkEnds.reset();
     // The kept statements go before the connection they were prepared on.

@@ -177,6 +177,15 @@ bool parenthesisFollows(const QString& text, qsizetype i)
 QVariant parseJetDate(const QString& literal)
 {
     const QString t = literal.trimmed();
+    // Every form below has a digit and a separator ('-', '/' or ':'): a
+    // text without them (a name searched for) is no date.
+    bool digit = false, separator = false;
+    for (QChar c : t) {
+        digit = digit || c.isDigit();
+        separator = separator || c == u'-' || c == u'/' || c == u':';
+    }
+    if (!digit || !separator)
+        return QVariant();
     static const char* dateTimes[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-ddTHH:mm:ss",
                                       "M/d/yyyy H:mm:ss", "M/d/yyyy H:mm", "M/d/yyyy h:mm:ss AP",
                                       "M/d/yyyy h:mm AP"};

@@ -489,38 +489,101 @@ Recordset::KeyRead Recordset::readKeys(QList<QVariant>& out) const
     flat = QList<QVariant>();
     // A key met twice (a join that repeats the table's rows) cannot tell
     // its rows apart: such a query is fetched whole.
-    if (integers && count > 0) {
-        if (!integerKeys) {
-            keys.reserve(size_t(count));
-            for (const QVariant& k : std::as_const(out))
-                keys.push_back(k.toLongLong());
-        }
-        const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
+    if (integers && count > 0 && !integerKeys) {
+        keys.reserve(size_t(count));
+        for (const QVariant& k : std::as_const(out))
+            keys.push_back(k.toLongLong());
+    }
+    return keysRepeat(out, integers ? &keys : nullptr) ? KeyRead::Unusable : KeyRead::Read;
+}
+
+bool Recordset::keysRepeat(const QList<QVariant>& keys, std::vector<qlonglong>* numbers) const
+{
+    if (numbers && !numbers->empty()) {
+        const auto [low, high] = std::minmax_element(numbers->begin(), numbers->end());
         const quint64 span = quint64(*high) - quint64(*low) + 1;
-        if (span <= quint64(count) * 64) {
+        if (span <= quint64(numbers->size()) * 64) {
             // Keys of a table are mostly dense: one bit per possible key.
             std::vector<bool> seen(size_t(span), false);
-            for (qlonglong k : keys) {
+            for (qlonglong k : *numbers) {
                 const size_t at = size_t(quint64(k) - quint64(*low));
                 if (seen[at])
-                    return KeyRead::Unusable;
+                    return true;
                 seen[at] = true;
             }
-        } else {
-            std::sort(keys.begin(), keys.end());
-            if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
-                return KeyRead::Unusable;
+            return false;
         }
-    } else if (!integers) {
-        QSet<QString> seen;
-        seen.reserve(count);
-        for (const QVariant& key : std::as_const(out)) {
-            const QString k = keyText(key);
-            if (seen.contains(k))
+        std::sort(numbers->begin(), numbers->end());
+        return std::adjacent_find(numbers->begin(), numbers->end()) != numbers->end();
+    }
+    if (numbers)
+        return false;
+    QSet<QString> seen;
+    seen.reserve(keys.size());
+    for (const QVariant& key : keys) {
+        const QString k = keyText(key);
+        if (seen.contains(k))
+            return true;
+        seen.insert(k);
+    }
+    return false;
+}
+
+std::optional<Recordset::KeyRead> Recordset::readKeysWithRows(QList<QVariant>& out,
+                                                              QList<QList<QVariant>>& rows) const
+{
+    out.clear();
+    rows.clear();
+    // A walk forward over the short sorted result of SQLite whose first
+    // page was read at open: the engine sorts the rows with their values,
+    // as it did for that page, rather than the keys alone and then the rows
+    // read again by key, page after page. Only where the statement keeps
+    // the order of the keys read alone (the same plan: the same scan and
+    // sort), and without binary values, which a walk reads when asked for.
+    if (!m_walkingForward || !m_typed || m_keyStore || m_pageSql == m_sql
+        || m_connection->driver() != Driver::SQLite || m_deferredCount >= kDeferredFrom)
+        return std::nullopt;
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (!isLazy(i) && m_fields[i].type.id() == QMetaType::QByteArray)
+            return std::nullopt;
+    const Dialect& d = m_connection->dialect();
+    QStringList select;
+    for (const QString& k : m_keyColumns)
+        select << QStringLiteral("q.") + d.quote(k);
+    const QString withRows = keyedQuery(QStringList(select) << storeRowSelect());
+    if (!sqliteSamePlan(*m_connection, keyedQuery(select), withRows))
+        return std::nullopt;
+    QList<QVariant> flat;
+    const int width = int(m_keyColumns.size());
+    if (!sqliteQueryRows(*m_connection, withRows, m_parameters, width, flat, rows))
+        return std::nullopt;
+    const int count = int(rows.size());
+    if (flat.size() != qsizetype(count) * width || (count > 0 && rows.first().size() != m_fields.size())) {
+        rows.clear();
+        return std::nullopt;
+    }
+    std::vector<qlonglong> numbers;
+    bool integers = width == 1;
+    if (width == 1) {
+        for (const QVariant& key : std::as_const(flat)) {
+            if (isNullish(key))
                 return KeyRead::Unusable;
-            seen.insert(k);
+            integers = integers && (key.typeId() == QMetaType::LongLong || key.typeId() == QMetaType::Int);
+            if (integers)
+                numbers.push_back(key.toLongLong());
+        }
+        out = std::move(flat);
+    } else {
+        out.reserve(count);
+        for (int r = 0; r < count; ++r) {
+            for (int c = 0; c < width; ++c)
+                if (isNullish(flat.at(r * width + c)))
+                    return KeyRead::Unusable;
+            out.append(QVariant(QVariantList(flat.mid(r * width, width))));
         }
     }
+    if (keysRepeat(out, integers ? &numbers : nullptr))
+        return KeyRead::Unusable;
     return KeyRead::Read;
 }
 
@@ -788,7 +851,10 @@ bool Recordset::completeKeys() const
     if (!m_open || !m_keyset || m_keysComplete)
         return true;
     QList<QVariant> keys;
-    const KeyRead read = readKeys(keys);
+    // The rows' values where they were read with the keys, row by row.
+    QList<QList<QVariant>> values;
+    const std::optional<KeyRead> withRows = readKeysWithRows(keys, values);
+    const KeyRead read = withRows ? *withRows : readKeys(keys);
     if (read == KeyRead::Failed)
         return false;
     auto* self = const_cast<Recordset*>(this);
@@ -818,6 +884,26 @@ bool Recordset::completeKeys() const
         QList<Row> rows = rowsOfKeys(keys, 0, kept);
         takePlaces(std::move(rows), 0, pos >= 0 ? pos : std::min(m_pos, int(keys.size())), pos < 0 && !current.isEmpty(),
                    kept);
+    }
+    if (values.size() == m_rows.size()) {
+        // The rows not read before take the values read with their keys,
+        // kept as one page.
+        QList<int> page;
+        for (int p = 0; p < m_rows.size(); ++p) {
+            Row& row = m_rows[p];
+            if (row.loaded)
+                continue;
+            row.batch.reset();
+            row.values = std::move(values[p]);
+            row.loaded = true;
+            row.identityKnown = true;
+            row.blobsLoaded = m_lazyFields.isEmpty();
+            page << p;
+        }
+        if (!page.isEmpty()) {
+            m_keptPages.push_back(std::move(page));
+            releaseOldPages();
+        }
     }
     m_keysComplete = true;
     m_knownKeys = int(m_rows.size());
@@ -1191,8 +1277,7 @@ bool Recordset::fetchKeyset()
         // and again. Asked once the rows are counted, a count having no use
         // for it, and where the file is read anyway, so a lock held
         // elsewhere is waited for once.
-        Command cache(m_connection, QStringLiteral("PRAGMA cache_size = -32768"));
-        cache.execute();
+        sqliteSetCacheSize(*m_connection, 32768);
     }
     if (deferred == Deferred::Failed) {
         m_rows.clear();
@@ -1241,7 +1326,7 @@ void Recordset::typeByPage(const QList<FieldInfo>& page, int from) const
             fields[i].type = page[from + i].type;
 }
 
-bool Recordset::loadAround(int pos) const
+bool Recordset::loadAround(int pos, int rows) const
 {
     constexpr int kPage = 500;
     // A read elsewhere than the stream's next rows: its keys first.
@@ -1274,6 +1359,12 @@ bool Recordset::loadAround(int pos) const
         count = rowsTotal();
         from = std::max(0, std::min(pos - kPage / 4, count - kPage));
         to = std::min(count, from + kPage);
+    }
+    // Fewer rows asked for (a jump) are read around pos alone; the keys
+    // are known as for a whole page.
+    if (rows > 0 && rows < kPage) {
+        from = std::max(0, std::min(pos - rows / 4, count - rows));
+        to = std::min(count, from + rows);
     }
     if (m_keyStore && m_typed && !m_connection->inTransaction()
         && (m_connection->driver() == Driver::SQLite || m_keyStore->keepsValues())) {
@@ -2640,8 +2731,13 @@ bool Recordset::moveTo(int pos)
     const Streamed streamed = m_walkingForward ? streamTo(pos) : Streamed::NotStreamed;
     if (streamed == Streamed::Failed)
         return false;
+    // A walk (a move to the next or previous row) reads a whole page; a
+    // jump (a record found, a position chosen) the rows a window shows
+    // around it, and a walk on from there reads whole pages again.
+    constexpr int kJumpRows = 64;
+    const bool step = m_walkingForward || pos == m_pos - 1;
     if (streamed == Streamed::NotStreamed && pos >= 0 && pos < rowsTotal() && (!holds(pos) || !rowAt(pos).loaded)
-        && !loadAround(pos))
+        && !loadAround(pos, step ? 0 : kJumpRows))
         return false;
     // Every key read just now may have found fewer rows than counted.
     m_pos = std::min(pos, rowsTotal());

@@ -83,6 +83,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QSqlQuery;
 
@@ -238,6 +239,13 @@ private:
     // cannot name rows by; Failed when they could not be read (m_error).
     enum class KeyRead { Read, Unusable, Failed };
     KeyRead readKeys(QList<QVariant>& keys) const;
+    // The keys of a walk forward read with the rows' values by one
+    // statement, each row's values in rows (see completeKeys); nullopt
+    // (nothing read) where the walk or the query does not allow it.
+    std::optional<KeyRead> readKeysWithRows(QList<QVariant>& keys, QList<QList<QVariant>>& rows) const;
+    // Whether a key is met twice; numbers, when given, are the keys as
+    // whole numbers (reordered).
+    bool keysRepeat(const QList<QVariant>& keys, std::vector<qlonglong>* numbers) const;
     // The columns of the query, read without rows; binary ones left out of
     // the pages when every column can be named on its own.
     bool readFields();
@@ -352,9 +360,9 @@ private:
             settleRow(row);
         return row;
     }
-    // Reads the values of the unread rows around pos; rows that are gone
-    // stay empty and lose their identity.
-    bool loadAround(int pos) const;
+    // Reads the values of the unread rows around pos (a page, or `rows`
+    // when fewer); rows that are gone stay empty and lose their identity.
+    bool loadAround(int pos, int rows = 0) const;
     QString keyText(const QVariant& key) const;
     // On PostgreSQL, the rows of the page's keys (one column of whole
     // numbers or of texts) by one statement whose one parameter is the

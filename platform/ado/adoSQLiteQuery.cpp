@@ -646,14 +646,15 @@ sqlite3_stmt* preparedWith(const Connection& connection, const QString& sql, con
 
 } // namespace
 
-bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVariantList& parameters,
-                     QList<QVariant>& out)
+namespace {
+
+// The statement the connection kept from the last run of the same text,
+// bound anew; else one compiled now. Null when it cannot be.
+sqlite3_stmt* keptOrPrepared(const Connection& connection, const QString& sql, const QVariantList& parameters)
 {
     sqlite3* db = handleOf(connection);
     if (!db)
-        return false;
-    // The statement the connection kept from the last run of the same
-    // text, bound anew; else one compiled now.
+        return nullptr;
     sqlite3_stmt* st = connection.takeStatement(sql);
     if (st && sqlite3_db_handle(st) != db) {
         sqlite3_finalize(st);
@@ -668,8 +669,27 @@ bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVa
             st = nullptr;
         }
     }
-    if (!st)
-        st = preparedWith(connection, sql, parameters);
+    return st ? st : preparedWith(connection, sql, parameters);
+}
+
+// The statement run to its end given back to the connection for the next
+// run of the same text; whether it ran to its end.
+bool keepRun(const Connection& connection, const QString& sql, sqlite3_stmt* st, int step)
+{
+    const bool ok = step == SQLITE_DONE;
+    if (ok && sqlite3_reset(st) == SQLITE_OK && sqlite3_clear_bindings(st) == SQLITE_OK)
+        connection.keepStatement(sql, st);
+    else
+        sqlite3_finalize(st);
+    return ok;
+}
+
+} // namespace
+
+bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVariantList& parameters,
+                     QList<QVariant>& out)
+{
+    sqlite3_stmt* st = keptOrPrepared(connection, sql, parameters);
     if (!st)
         return false;
     QList<QVariant> values;
@@ -678,17 +698,42 @@ bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVa
     while ((step = sqlite3_step(st)) == SQLITE_ROW)
         for (int c = 0; c < columns; ++c)
             values.append(read(st, c));
-    const bool ok = step == SQLITE_DONE;
-    if (ok && sqlite3_reset(st) == SQLITE_OK && sqlite3_clear_bindings(st) == SQLITE_OK)
-        connection.keepStatement(sql, st);
-    else
-        sqlite3_finalize(st);
-    if (!ok)
+    if (!keepRun(connection, sql, st, step))
         return false;
     if (out.isEmpty())
         out = std::move(values);
     else
         out.append(values);
+    return true;
+}
+
+bool sqliteQueryRows(const Connection& connection, const QString& sql, const QVariantList& parameters, int leading,
+                     QList<QVariant>& lead, QList<QList<QVariant>>& rows)
+{
+    lead.clear();
+    rows.clear();
+    sqlite3_stmt* st = keptOrPrepared(connection, sql, parameters);
+    if (!st)
+        return false;
+    const int columns = sqlite3_column_count(st);
+    if (columns < leading) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int c = 0; c < leading; ++c)
+            lead.append(read(st, c));
+        QList<QVariant>& row = rows.emplace_back();
+        row.reserve(columns - leading);
+        for (int c = leading; c < columns; ++c)
+            row.append(read(st, c));
+    }
+    if (!keepRun(connection, sql, st, step)) {
+        lead.clear();
+        rows.clear();
+        return false;
+    }
     return true;
 }
 
@@ -942,6 +987,20 @@ QString sqliteCaseFoldingCollation(const Connection& connection)
                       SQLITE_OK)
         return QString();
     return QString::fromLatin1(kFoldCollation);
+}
+
+bool sqliteSetCacheSize(const Connection& connection, int kibibytes)
+{
+    sqlite3* db = handleOf(connection);
+    const QByteArray sql = "PRAGMA cache_size = -" + QByteArray::number(kibibytes);
+    return db && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool sqliteSamePlan(const Connection& connection, const QString& first, const QString& second)
+{
+    sqlite3* db = handleOf(connection);
+    QStringList a, b;
+    return db && planOf(db, first, a) && planOf(db, second, b) && !a.isEmpty() && a == b;
 }
 
 std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection& connection)

@@ -35,6 +35,11 @@ class Connection;
 bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVariantList& parameters,
                      QList<QVariant>& out);
 
+// The same, each row's first `leading` values appended to lead and its
+// others to rows as a row of their own. False (both empty) as above.
+bool sqliteQueryRows(const Connection& connection, const QString& sql, const QVariantList& parameters, int leading,
+                     QList<QVariant>& lead, QList<QList<QVariant>>& rows);
+
 // The one column of a query whose every value is an integer (a keyset's
 // single-column key), read straight into out, with nothing made per value
 // but the number. False (out empty) when the connection is not SQLite, the
@@ -123,6 +128,17 @@ bool sqliteTransactionOpen(const QSqlDatabase& db);
 // collation, an index that gives the order, a database not in UTF-8.
 bool sqliteSortedKeys(const Connection& connection, const QString& sql, const QVariantList& parameters,
                       const QStringList& keySelect, QList<QVariant>& out);
+
+// Sets the connection's page cache to that many KiB (PRAGMA cache_size)
+// through the engine's own interface: a setting of the connection, which
+// changes nothing of the schema; false when the connection is not SQLite.
+bool sqliteSetCacheSize(const Connection& connection, int kibibytes);
+
+// Whether the two queries run by the same plan on the connection's
+// SQLite database (the same scans, in the same order, and the same sort):
+// they then read the rows in the same order. False when either does not
+// prepare or the connection is not SQLite.
+bool sqliteSamePlan(const Connection& connection, const QString& first, const QString& second);
 
 // What changes when a change to the connection's database is committed,
 // by this connection (the rows it changed) or another (the data version);

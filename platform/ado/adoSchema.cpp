@@ -1,6 +1,7 @@
 #include "platform/ado/adoSchema.h"
 
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoSQLiteQuery.h"
 
 #include <QHash>
 #include <QSqlField>
@@ -359,9 +360,31 @@ struct SchemaCache {
     QHash<QString, QStringList> primaryKeys, foreignKeys;
     QHash<QString, qint64> rowEstimates;
     QHash<QString, QString> rowidAliases; // SQLite's
+    // SQLite: the schema's version when the scope began (what it reads
+    // is of that schema), and whether what it kept was let go meanwhile.
+    std::optional<qlonglong> version;
+    bool emptied = false;
 };
 
 thread_local std::vector<SchemaCache> t_caches;
+
+// SQLite: what the last scope of each open connection read, with the
+// schema's version it was read at. A later scope of the connection starts
+// from it while the schema's version is the same (the engine changes it
+// with every change of the schema, by any connection); a connection's
+// close lets it go. Named by the connection's name too, which no other
+// connection of the process takes.
+struct SchemaMemo {
+    const Connection* connection = nullptr;
+    QString name;
+    SchemaCache read;
+};
+thread_local std::vector<SchemaMemo> t_memos;
+
+void forgetMemo(const Connection& connection)
+{
+    std::erase_if(t_memos, [&](const SchemaMemo& m) { return m.connection == &connection; });
+}
 
 SchemaCache* cacheOf(const Connection& connection)
 {
@@ -384,6 +407,15 @@ SchemaReadScope::SchemaReadScope(const Connection* connection)
             return;
         }
     SchemaCache fresh;
+    if (connection->driver() == Driver::SQLite && connection->isOpen()) {
+        const std::optional<qlonglong> version = sqliteSchemaVersion(*connection);
+        for (const SchemaMemo& m : t_memos)
+            if (version && m.connection == connection && m.name == connection->connectionName()
+                && m.read.version == version)
+                fresh = m.read;
+        fresh.version = version;
+        fresh.emptied = false;
+    }
     fresh.connection = connection;
     fresh.depth = 1;
     t_caches.push_back(std::move(fresh));
@@ -395,19 +427,43 @@ SchemaReadScope::~SchemaReadScope()
         return;
     for (auto it = t_caches.begin(); it != t_caches.end(); ++it)
         if (it->connection == m_connection) {
-            if (--it->depth == 0)
-                t_caches.erase(it);
+            if (--it->depth > 0)
+                return;
+            if (it->version && !it->emptied && m_connection->isOpen()) {
+                forgetMemo(*m_connection);
+                SchemaMemo memo{m_connection, m_connection->connectionName(), std::move(*it)};
+                memo.read.depth = 0;
+                t_memos.push_back(std::move(memo));
+            }
+            t_caches.erase(it);
             return;
         }
 }
 
 void schemaMayHaveChanged(const Connection& connection)
 {
+    forgetMemo(connection);
     for (SchemaCache& c : t_caches)
         if (c.connection == &connection) {
             SchemaCache emptied;
             emptied.connection = c.connection;
             emptied.depth = c.depth;
+            emptied.emptied = true;
+            c = std::move(emptied);
+        }
+}
+
+void schemaConnectionClosed(const Connection& connection) { forgetMemo(connection); }
+
+void schemaVersionRead(const Connection& connection, qlonglong version)
+{
+    std::erase_if(t_memos, [&](const SchemaMemo& m) { return m.connection == &connection && m.read.version != version; });
+    for (SchemaCache& c : t_caches)
+        if (c.connection == &connection && c.version != version) {
+            SchemaCache emptied;
+            emptied.connection = c.connection;
+            emptied.depth = c.depth;
+            emptied.emptied = true;
             c = std::move(emptied);
         }
 }

@@ -41,6 +41,13 @@ private:
 };
 // Drops what the scopes of the connection kept.
 void schemaMayHaveChanged(const Connection& connection);
+// On SQLite a scope starts from what the connection's last scope read
+// while the schema's version is the one it was read at; a connection that
+// closes lets that go.
+void schemaConnectionClosed(const Connection& connection);
+// SQLite: the schema's version read on the connection; what its scopes
+// kept of another version is let go.
+void schemaVersionRead(const Connection& connection, qlonglong version);
 
 // Names of user tables and of views; empty when the connection is closed.
 QStringList tables(const Connection& connection);

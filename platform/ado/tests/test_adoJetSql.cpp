@@ -4,6 +4,8 @@
 #include "platform/ado/adoDialect.h"
 #include "platform/ado/adoJetSql.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -123,3 +125,16 @@ TEST(AdoJetSql, OnPostgreSQLOnlyTheFiltersFunctionsMayBeCalled)
 }
 
 } // namespace
+
+// Dates and times in the forms a user types are read; a text without a
+// digit and a separator is none.
+TEST(AdoJetSql, ParsesTypedDatesAndTimes)
+{
+    EXPECT_EQ(ado::parseJetDate(QStringLiteral(" 2024-01-31 ")), QVariant(QDate(2024, 1, 31)));
+    EXPECT_EQ(ado::parseJetDate(QStringLiteral("1/31/2024")), QVariant(QDate(2024, 1, 31)));
+    EXPECT_EQ(ado::parseJetDate(QStringLiteral("1/31/24")), QVariant(QDate(2024, 1, 31)));
+    EXPECT_EQ(ado::parseJetDate(QStringLiteral("2024-01-31 08:05:09")), QVariant(QDateTime(QDate(2024, 1, 31), QTime(8, 5, 9))));
+    EXPECT_EQ(ado::parseJetDate(QStringLiteral("1:05 PM")), QVariant(QTime(13, 5)));
+    for (const char* none : {"", "Last812345", "Smith", "2024", "x-y/z:w", "31.01.2024"})
+        EXPECT_FALSE(ado::parseJetDate(QString::fromLatin1(none)).isValid()) << none;
+}

@@ -390,6 +390,20 @@ TEST(AdoRecordset, KeysetReadsRowsOnDemandInTheEnginesOrder)
         EXPECT_EQ(names.at(p - 1).toString(), expected.at(p - 1));
     }
     EXPECT_TRUE(rt::isNull(jumps.value(QStringLiteral("photo"))));
+    // A jump reads the rows around it alone: a walk on from there, either
+    // way, reads the others.
+    for (const bool back : {true, false}) {
+        ado::Recordset jumped;
+        ASSERT_TRUE(jumped.open(c, sql, {3}, QStringLiteral("crowd")));
+        ASSERT_TRUE(jumped.setAbsolutePosition(600));
+        QStringList got, want;
+        for (int p = 600, n = 0; n < 200 && jumped.hasCurrentRecord(); ++n, p += back ? -1 : 1) {
+            got << jumped.value(QStringLiteral("name")).toString();
+            want << expected.at(p - 1);
+            ASSERT_TRUE(back ? jumped.movePrevious() : jumped.moveNext());
+        }
+        EXPECT_EQ(got, want) << (back ? "back" : "on");
+    }
 
     // An edit through the keyset is seen by the column read afterwards.
     ASSERT_TRUE(jumps.setAbsolutePosition(5));

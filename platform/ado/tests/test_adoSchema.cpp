@@ -176,6 +176,49 @@ TEST(AdoSchema, ColumnsOnPostgreSQLAreTheInformationSchemas)
     EXPECT_FALSE(ado::columns(*c, QStringLiteral("O'Neil"), cols));
 }
 
+// On SQLite a scope starts from what the connection's last scope read
+// while the schema stands: a change of the schema by another connection,
+// or by this one, shows in the next scope, and a connection opened again
+// on another file reads that file's schema.
+TEST(AdoSchema, SQLiteScopesKeepWhatTheyReadOnlyWhileTheSchemaStands)
+{
+    AdoTestDatabase first({QStringLiteral("CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT)")});
+    AdoTestDatabase second({QStringLiteral("CREATE TABLE t (k TEXT PRIMARY KEY, x TEXT, y TEXT, z TEXT)")});
+    auto mine = first.connect();
+    auto other = first.connect();
+    const auto columnCount = [&] {
+        const ado::SchemaReadScope scope(mine.get());
+        QList<ado::ColumnInfo> cols;
+        return ado::columns(*mine, QStringLiteral("t"), cols) ? int(cols.size()) : -1;
+    };
+    const auto key = [&] {
+        const ado::SchemaReadScope scope(mine.get());
+        return ado::primaryKey(*mine, QStringLiteral("t"));
+    };
+    const auto run = [](const std::shared_ptr<ado::Connection>& c, const char* sql) {
+        ado::Command cmd(c, QString::fromLatin1(sql));
+        EXPECT_TRUE(cmd.execute()) << cmd.lastError().toStdString();
+    };
+    EXPECT_EQ(columnCount(), 2);
+    EXPECT_EQ(key(), QStringList{QStringLiteral("a")});
+    run(other, "ALTER TABLE t ADD COLUMN c TEXT");
+    EXPECT_EQ(columnCount(), 3);
+    EXPECT_FALSE(ado::tables(*mine).contains(QStringLiteral("u")));
+    run(mine, "CREATE TABLE u (k INTEGER)");
+    {
+        const ado::SchemaReadScope scope(mine.get());
+        EXPECT_TRUE(ado::tables(*mine).contains(QStringLiteral("u")));
+    }
+    run(other, "DROP TABLE u");
+    {
+        const ado::SchemaReadScope scope(mine.get());
+        EXPECT_FALSE(ado::tables(*mine).contains(QStringLiteral("u")));
+    }
+    ASSERT_TRUE(mine->open(QStringLiteral("Data Source=\"%1\"").arg(second.path)));
+    EXPECT_EQ(columnCount(), 4);
+    EXPECT_EQ(key(), QStringList{QStringLiteral("k")});
+}
+
 // Within a scope a server's tables and views are read in one statement:
 // each list is the driver's own, in its order, and a table or view is
 // found by its name with or without the lists.
