@@ -185,10 +185,10 @@ struct DateCells {
 QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSchema& schema,
                   DateCells* dates = nullptr)
 {
-    const QString t = raw.trimmed();
     const int32_t type = col.getColumnType();
     if (modADODataTypes::isTextDataType(type))
         return raw;
+    const QString t = raw.trimmed();
     if (t.isEmpty())
         return rt::Null();
     if (modADODataTypes::isBooleanDataType(type)) {
@@ -299,11 +299,17 @@ namespace {
 class DelimitedSplitter {
 public:
     using Emit = std::function<bool(QStringList&&)>;
+    using Count = std::function<bool(qsizetype)>;
 
     DelimitedSplitter(QChar delimiter, QChar qualifier, bool hasQualifier)
         : m_delimiter(delimiter), m_qualifier(qualifier), m_hasQualifier(hasQualifier)
     {
     }
+
+    // From the next record on, only each record's number of fields is told,
+    // to count (false to stop), instead of the record to the sink: the
+    // fields are not made.
+    void countOnly(Count count) { m_count = std::move(count); }
 
     // False when sink asked to stop (then nothing more is split).
     bool feed(QStringView text, const Emit& sink)
@@ -321,7 +327,8 @@ public:
                 // itself, else it closed the field and c is read as usual.
                 m_afterQualifier = false;
                 if (c == m_qualifier) {
-                    m_field += c;
+                    if (!m_count)
+                        m_field += c;
                     continue;
                 }
                 m_quoted = false;
@@ -334,7 +341,8 @@ public:
                     qsizetype end = i + 1;
                     while (end < n && text[end] != m_qualifier)
                         ++end;
-                    m_field.append(text.data() + i, end - i);
+                    if (!m_count)
+                        m_field.append(text.data() + i, end - i);
                     i = end - 1;
                 }
                 continue;
@@ -366,7 +374,8 @@ public:
                         break;
                     ++end;
                 }
-                m_field.append(text.data() + i, end - i);
+                if (!m_count)
+                    m_field.append(text.data() + i, end - i);
                 i = end - 1;
                 m_fieldStarted = true;
                 m_any = true;
@@ -387,12 +396,20 @@ public:
 private:
     void endField()
     {
-        m_fields << (m_field.isEmpty() ? QString() : QString(m_field.constData(), m_field.size()));
+        if (m_count)
+            ++m_counted;
+        else
+            m_fields << (m_field.isEmpty() ? QString() : QString(m_field.constData(), m_field.size()));
         m_field.resize(0);
     }
     bool endRecord(const Emit& sink)
     {
         endField();
+        if (m_count) {
+            const qsizetype fields = std::exchange(m_counted, 0);
+            m_width = std::max(m_width, fields);
+            return m_count(fields);
+        }
         m_width = std::max(m_width, m_fields.size());
         m_fields.squeeze();
         const bool more = sink(std::move(m_fields));
@@ -407,6 +424,8 @@ private:
     QStringList m_fields;
     QString m_field;
     qsizetype m_width = 0;
+    Count m_count;
+    qsizetype m_counted = 0;
     bool m_quoted = false, m_fieldStarted = false, m_any = false;
     bool m_afterCR = false, m_afterQualifier = false;
 };
@@ -638,6 +657,17 @@ public:
         return true;
     }
 
+    // From the next record on, only each record's number of fields is
+    // told, to count; false where the format splits no fields (fixed
+    // width), which then goes on handing whole records.
+    bool countOnly(DelimitedSplitter::Count count)
+    {
+        if (!m_splitter)
+            return false;
+        m_splitter->countOnly(std::move(count));
+        return true;
+    }
+
 private:
     // The decoder of the file's character set, from its first bytes;
     // piece loses the byte-order mark of UTF-8.
@@ -799,7 +829,18 @@ bool readTextColumns(const QString& path, const clsTextSchema& schema, clsZDOXCo
                 guesses[i].take(record[i], schema);
         }
         ++records;
-        return !(sample && scanned >= 0 && records >= scanned);
+        if (scanned >= 0 && records >= scanned) {
+            if (sample)
+                return false;
+            // The records after those the types are guessed from count
+            // only for their number of fields.
+            text.countOnly([&](qsizetype fields) {
+                width = std::max(width, fields);
+                ++records;
+                return true;
+            });
+        }
+        return true;
     };
     if (!text.read(path, take, error))
         return false;

@@ -528,6 +528,39 @@ TEST(FileSourceCatalog, CsvScanReadsOnlyTheRecordsItTypesFrom)
     }
 }
 
+// The import reads past the records it types the fields from for their
+// number of fields alone: a record there with more fields than the others
+// adds a column, a quoted field holding the delimiter or a doubled quote
+// counting once; the values of every record are kept.
+TEST(FileSourceCatalog, CsvImportCountsTheFieldsOfTheRecordsPastThoseItTypesFrom)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cards.csv"));
+    writeFile(path, "Name,Badge\r\nAna,9\r\nBo,100\r\nCy,X1,late\r\n\"Di, \"\"Jr\"\"\",7,\"a,b\"\r\nEd,8\r\n");
+    writeFile(dir.filePath(QStringLiteral("schema.ini")),
+              "[cards.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\nMaxScanRows=2\r\n");
+    ado::Connection c;
+    ASSERT_TRUE(c.open(QStringLiteral("Data Source=:memory:")));
+    QString error;
+    ASSERT_TRUE(modZDOFileImport::importTextFile(path, c, &error)) << error.toStdString();
+    ado::QueryResult r;
+    ado::Command all(std::shared_ptr<ado::Connection>(&c, [](ado::Connection*) {}),
+                     QStringLiteral("SELECT * FROM \"cards.csv\" ORDER BY \"Name\""));
+    ASSERT_TRUE(all.executeQuery(r)) << all.lastError().toStdString();
+    QStringList names;
+    for (const ado::FieldInfo& f : r.fields)
+        names << f.name;
+    EXPECT_EQ(names, (QStringList{"Name", "Badge", "F3"}));
+    QStringList rows;
+    for (const QVariantList& row : r.rows) {
+        QStringList cells;
+        for (const QVariant& v : row)
+            cells << (rt::isNull(v) ? QStringLiteral("null") : v.toString());
+        rows << cells.join(u'|');
+    }
+    EXPECT_EQ(rows, (QStringList{"Ana|9|null", "Bo|100|null", "Cy|null|late", "Di, \"Jr\"|7|a,b", "Ed|8|null"}));
+}
+
 // A schema.ini of thousands of column entries is read whole; a file of
 // more columns than the engine holds is refused with its words.
 TEST(FileSourceCatalog, ManyColumnEntriesAreReadAndTooManyRefused)

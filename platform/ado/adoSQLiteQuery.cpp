@@ -833,20 +833,29 @@ bool SQLiteRowWriter::write(const QVariantList& row, QString* error)
         const QVariant* v = i < row.size() ? &row.at(i) : nullptr;
         const int type = v ? v->typeId() : QMetaType::UnknownType;
         // NULL where the Qt driver binds NULL: no value, a null one, a null
-        // text or byte array.
-        if (!v || v->isNull() || rt::isNull(*v) || rt::isEmpty(*v)
-            || (type == QMetaType::QString && static_cast<const QString*>(v->constData())->isNull())
-            || (type == QMetaType::QByteArray && static_cast<const QByteArray*>(v->constData())->isNull())) {
-            ok = sqlite3_bind_null(m_st, i + 1) == SQLITE_OK;
-        } else if (type == QMetaType::QString) {
-            // A text, the most of what a file holds, is bound from a buffer
-            // of this writer's that lives until the row is written, so the
-            // engine takes it without a copy of its own.
+        // text or byte array. A text, a whole number and a double, the most
+        // of what a file holds, are told by their type first: none of them
+        // is null but a null text.
+        if (type == QMetaType::QString) {
+            // A text is bound from a buffer of this writer's that lives
+            // until the row is written, so the engine takes it without a
+            // copy of its own.
             const QString& text = *static_cast<const QString*>(v->constData());
+            if (text.isNull()) {
+                ok = sqlite3_bind_null(m_st, i + 1) == SQLITE_OK;
+                continue;
+            }
             std::string& utf8 = m_texts[size_t(i)];
             utf8.resize(size_t(m_encoder.requiredSpace(text.size())));
             const char* end = m_encoder.appendToBuffer(utf8.data(), text);
             ok = sqlite3_bind_text(m_st, i + 1, utf8.data(), int(end - utf8.data()), SQLITE_STATIC) == SQLITE_OK;
+        } else if (type == QMetaType::LongLong) {
+            ok = sqlite3_bind_int64(m_st, i + 1, *static_cast<const qlonglong*>(v->constData())) == SQLITE_OK;
+        } else if (type == QMetaType::Double) {
+            ok = sqlite3_bind_double(m_st, i + 1, *static_cast<const double*>(v->constData())) == SQLITE_OK;
+        } else if (!v || v->isNull() || rt::isNull(*v) || rt::isEmpty(*v)
+                   || (type == QMetaType::QByteArray && static_cast<const QByteArray*>(v->constData())->isNull())) {
+            ok = sqlite3_bind_null(m_st, i + 1) == SQLITE_OK;
         } else {
             ok = bind(m_st, i + 1, *v);
         }
