@@ -47,9 +47,10 @@ struct People {
     QString anchorName;
 };
 
+People made[2];
+
 const People& people(int kind)
 {
-    static People made[2];
     People& p = made[kind];
     if (!p.connection) {
         p.connection = benchPeople::makePeople(QStringLiteral("listed%1.db").arg(kind), kRows,
@@ -89,9 +90,10 @@ int readPlaces(QSqlQuery& q, int page, QList<qlonglong>* ids)
 }
 
 // The anchor's page: the rows at the places (first, first + 50] of its list.
+std::map<QString, QSqlQuery> prepared;
+
 int anchorPage(const QString& connection, int page, QList<qlonglong>* ids = nullptr)
 {
-    static std::map<QString, QSqlQuery> prepared;
     auto it = prepared.find(connection);
     if (it == prepared.end()) {
         QSqlQuery q(QSqlDatabase::database(connection));
@@ -103,11 +105,12 @@ int anchorPage(const QString& connection, int page, QList<qlonglong>* ids = null
     return readPlaces(it->second, page, ids);
 }
 
+std::unique_ptr<clsKeyedTable> tables[2];
+
 void BM_ListedOrderPage(benchmark::State& state)
 {
     const int kind = int(state.range(0));
     const People& p = people(kind);
-    static std::unique_ptr<clsKeyedTable> tables[2];
     if (!tables[kind]) {
         tables[kind] = std::make_unique<clsKeyedTable>(p.connection, QStringLiteral("people"));
         tables[kind]->open();
@@ -171,22 +174,14 @@ struct PgPeople {
     bool ok = false;
 };
 
+PgPeople pgMade;
+
 PgPeople& pgPeople()
 {
-    static PgPeople p;
+    PgPeople& p = pgMade;
     if (p.server)
         return p;
     p.server = std::make_unique<TempPostgres>(TempPostgres::Setup::AsDeployed);
-    // Let go of before Qt SQL's own connections at exit (p, made before
-    // them, would go after them: its connection's close then crashed).
-    QSqlDatabase::connectionNames();
-    std::atexit([] {
-        PgPeople& p = pgPeople();
-        p.table.reset();
-        p.connection.reset();
-        QSqlDatabase::removeDatabase(QStringLiteral("listedPgAnchor"));
-        p.server.reset();
-    });
     QString why;
     if (!p.server->start(&why)) {
         std::fprintf(stderr, "the PostgreSQL server did not start: %s\n", qPrintable(why));
@@ -225,16 +220,17 @@ PgPeople& pgPeople()
     return p;
 }
 
+std::unique_ptr<QSqlQuery> pgPrepared;
+
 int pgAnchorPage(int page, QList<qlonglong>* ids = nullptr)
 {
-    static QSqlQuery q = [] {
-        QSqlQuery made(QSqlDatabase::database(QStringLiteral("listedPgAnchor")));
-        made.setForwardOnly(true);
-        made.prepare(QStringLiteral("SELECT p.id, p.name, p.badge, p.visits FROM order_keys k JOIN people p ON p.id = k.id "
-                                    "WHERE k.pos > ? AND k.pos <= ? ORDER BY k.pos"));
-        return made;
-    }();
-    return readPlaces(q, page, ids);
+    if (!pgPrepared) {
+        pgPrepared = std::make_unique<QSqlQuery>(QSqlDatabase::database(QStringLiteral("listedPgAnchor")));
+        pgPrepared->setForwardOnly(true);
+        pgPrepared->prepare(QStringLiteral("SELECT p.id, p.name, p.badge, p.visits FROM order_keys k JOIN people p ON p.id = k.id "
+                                           "WHERE k.pos > ? AND k.pos <= ? ORDER BY k.pos"));
+    }
+    return readPlaces(*pgPrepared, page, ids);
 }
 
 void BM_PgListedOrderPage(benchmark::State& state)
@@ -269,10 +265,33 @@ void BM_PgListedOrderPage(benchmark::State& state)
 }
 BENCHMARK(BM_PgListedOrderPage)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Every fixture holding a connection is let go here, before main returns:
+// left to the destructors of statics, some ran after Qt SQL's own list of
+// connections was gone and closing their connection crashed the program.
+void releaseFixtures()
+{
+    for (auto& t : tables)
+        t.reset();
+    prepared.clear();
+    pgPrepared.reset();
+    for (People& p : made) {
+        p.connection.reset();
+        if (!p.anchorName.isEmpty())
+            QSqlDatabase::removeDatabase(p.anchorName);
+    }
+    pgMade.table.reset();
+    pgMade.connection.reset();
+    if (QSqlDatabase::contains(QStringLiteral("listedPgAnchor")))
+        QSqlDatabase::removeDatabase(QStringLiteral("listedPgAnchor"));
+    pgMade.server.reset();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return benchAnchor::runSpecified(&argc, argv);
+    const int rc = benchAnchor::runSpecified(&argc, argv);
+    releaseFixtures();
+    return rc;
 }
