@@ -104,6 +104,13 @@ protected:
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("staff"));
     }
+    // Presses the access key a control's text marks (Alt and the letter).
+    static void accessKey(const QString& text)
+    {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        ASSERT_FALSE(mnemonic.isEmpty()) << "\"" << text.toStdString() << "\" has no access key";
+        key(mnemonic[0].key(), Qt::AltModifier);
+    }
     // File > New; Alt+F finishes the wizard with its default stock.
     void newDefaultCard()
     {
@@ -535,6 +542,47 @@ TEST_F(TessaryByKeyboard, TheLayersWindowsButtonsAreReachedByTabAndPressedWithSp
     WAIT_FOR_TRUE(layerCount() == 1);
     // Space went to the button, not to the design behind the window.
     EXPECT_EQ(QApplication::activeWindow(), layers);
+}
+
+
+// The kinds of stock the new-design wizard offers (plastic cards, paper
+// badges, custom badges, report sheets) are each chosen by their access
+// key in every language: two options on one key would only move the focus
+// between them. Next is pressed by its own key up to that page.
+TEST_F(TessaryByKeyboard, EachKindOfStockIsChosenByItsAccessKeyInEveryLanguage)
+{
+    main->show();
+    main->resize(1200, 900);
+    const auto english = qScopeGuard([] {
+        modL10::clearStrings();
+        modL10::openLanguageDatabase(0);
+    });
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        modL10::clearStrings();
+        modL10::openLanguageDatabase(language);
+        activate(main);
+        bool seen = false;
+        byKeys<frmWelcome>(seen, [](frmWelcome* d) {
+            for (int i = 0; i < 6 && !d->optPlasticCard->isVisible(); ++i) {
+                if (d->optUsingWizard->isVisible())
+                    accessKey(d->optUsingWizard->text());
+                const int page = d->currentPage();
+                accessKey(d->cmdNext->text());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; })) << "Next stays on page " << page;
+            }
+            ASSERT_TRUE(d->optPlasticCard->isVisible()) << "Next never reaches the kinds of stock";
+            for (QRadioButton* option : {d->optPaper, d->optCustomBadges, d->optReportSheets, d->optPlasticCard}) {
+                SCOPED_TRACE(option->text().toStdString());
+                accessKey(option->text());
+                EXPECT_TRUE(QTest::qWaitFor([&] { return option->isChecked(); })) << "its key does not choose it";
+            }
+            key(Qt::Key_Escape);
+        });
+        main->action(QStringLiteral("FileNew"))->trigger();
+        WAIT_FOR_TRUE(seen);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    }
 }
 
 } // namespace

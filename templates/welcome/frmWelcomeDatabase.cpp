@@ -131,7 +131,8 @@ void frmWelcome::addStockTypePage()
     card->setContentsMargins({});
     label(fraSelectCard, card, "lblSelectCard", "Do you want to print on plastic cards or paper badges?");
     optPlasticCard = option(fraSelectCard, card, "optPlasticCard", "&Plastic (PVC) Cards");
-    optPaper = option(fraSelectCard, card, "optPaper", "Paper &Badges");
+    // B is Back's key on this page.
+    optPaper = option(fraSelectCard, card, "optPaper", "Paper Ba&dges");
     optCustomBadges = option(fraSelectCard, card, "optCustomBadges", "&My custom badges");
     optReportSheets = option(fraSelectCard, card, "optReportSheets", "&Report Sheets");
     optPlasticCard->setChecked(true);
