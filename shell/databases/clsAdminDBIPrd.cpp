@@ -7,9 +7,19 @@
 #include "platform/runtime/rtError.h"
 #include "shell/databases/clsAdminDB.h"
 #include "shell/databases/modAdminQueriesPrd.h"
+#include "shell/databases/modSeedDatabase.h"
 #include "shell/preferences/modDataSourceAddress.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCLShare.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <thread>
+#include <utility>
 
 namespace q = modAdminQueriesPrd;
 
@@ -126,8 +136,15 @@ bool clsAdminDBIPrd::findOrAdd(Row row, int32_t id, AdminPrdBlockPtr& out)
     if (!s->peekErrorMessage().isEmpty())
         return false;
     // Rows added together share one write transaction.
-    if (m_addingTogether && !m_addingBegun && s->connection() && !s->connection()->inTransaction())
+    if (m_addingTogether && !m_addingBegun && s->connection() && !s->connection()->inTransaction()) {
+        // A company file this run made from its seed is not yet on the disk
+        // at all: its first rows are committed without waiting for the disk
+        // each time, and the whole file is written through after the
+        // commit, beside the start-up (endAddingTogether).
+        m_addingUnsynced = s->connection()->driver() == ado::Driver::SQLite
+            && modSeedDatabase::madeInThisRun(s->filePath()) && turnSynchronousOff(*s->connection());
         m_addingBegun = beginWrite();
+    }
     // Added only while the pair has no row, so a row another workstation
     // added meanwhile is kept and found below.
     const QVariant packed = modCompressedString::writeObjectToBytes(newRecord(row));
@@ -411,15 +428,56 @@ void clsAdminDBIPrd::beginAddingTogether() { m_addingTogether = true; }
 bool clsAdminDBIPrd::endAddingTogether()
 {
     m_addingTogether = false;
-    if (!m_addingBegun)
+    const bool unsynced = std::exchange(m_addingUnsynced, false);
+    if (!m_addingBegun) {
+        if (unsynced)
+            restoreSynchronous();
         return true;
+    }
     m_addingBegun = false;
-    if (endWrite(true))
+    const bool committed = endWrite(true);
+    if (unsynced) {
+        restoreSynchronous();
+        if (const DBSessionPtr s = session(); committed && s)
+            writeThrough(s->filePath());
+    }
+    if (committed)
         return true;
     modCaptionsCommon::showDataErrorText(m_writeError.isEmpty() ? QStringLiteral("The changes could not be saved.")
                                                                 : m_writeError);
     m_writeError.clear();
     return false;
+}
+
+bool clsAdminDBIPrd::turnSynchronousOff(ado::Connection& connection)
+{
+    QSqlQuery pragma(connection.database());
+    if (!pragma.exec(QStringLiteral("PRAGMA synchronous")) || !pragma.next())
+        return false;
+    m_synchronousBefore = pragma.value(0).toInt();
+    return pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+}
+
+void clsAdminDBIPrd::restoreSynchronous()
+{
+    const DBSessionPtr s = session();
+    const auto connection = s ? s->connection() : nullptr;
+    if (!connection)
+        return;
+    QSqlQuery pragma(connection->database());
+    pragma.exec(QStringLiteral("PRAGMA synchronous = %1").arg(m_synchronousBefore));
+}
+
+void clsAdminDBIPrd::writeThrough(const QString& path)
+{
+    // The file's pages go to the disk on a thread of their own. Its
+    // descriptor stays open to the end of the run: closing any descriptor
+    // of a file lets go of every lock this process holds on it, the
+    // engine's among them.
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0)
+        std::thread([fd] { ::fdatasync(fd); }).detach();
 }
 
 bool clsAdminDBIPrd::endWrite(bool commit)

@@ -115,6 +115,14 @@ private:
     QString m_writeError;
     bool m_addingTogether = false;
     bool m_addingBegun = false;
+    // The rows added together go to a file this run made (see findOrAdd),
+    // committed with the engine's waits for the disk off.
+    bool m_addingUnsynced = false;
+    int m_synchronousBefore = 2; // the engine's FULL
+    bool turnSynchronousOff(ado::Connection& connection);
+    void restoreSynchronous();
+    // Writes the file's pages through to the disk, beside the caller.
+    static void writeThrough(const QString& path);
     DBSessionPtr session() const;
     bool hasVersionColumn(const DBSessionPtr& s) const;
     // The first row of a query by the given values, or nullptr (a failed

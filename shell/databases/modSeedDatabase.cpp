@@ -16,7 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryFile>
+
+#include <mutex>
 
 namespace modSeedDatabase {
 namespace {
@@ -114,6 +117,19 @@ bool copyMadeDatabase(const QString& seedPath, const QByteArray& script, const Q
     return written;
 }
 
+// The files made in this run (madeInThisRun).
+std::mutex& madeMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+QSet<QString>& made()
+{
+    static QSet<QString> files;
+    return files;
+}
+
 } // namespace
 
 QStringList splitStatements(const QString& script)
@@ -180,6 +196,12 @@ QStringList splitStatements(const QString& script)
     return out;
 }
 
+bool madeInThisRun(const QString& path)
+{
+    const std::lock_guard<std::mutex> lock(madeMutex());
+    return !path.isEmpty() && made().contains(QFileInfo(path).absoluteFilePath());
+}
+
 bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
 {
     try {
@@ -215,6 +237,10 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
         if (!QFile::rename(tempPath, targetPath))
             return reportFailure(targetPath, reason(key::reasonFileExists));
         temp.setAutoRemove(false);
+        {
+            const std::lock_guard<std::mutex> lock(madeMutex());
+            made().insert(QFileInfo(targetPath).absoluteFilePath());
+        }
         return true;
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("modSeedDatabase.createDatabaseFromSeed"), &e);

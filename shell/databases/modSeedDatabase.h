@@ -20,4 +20,9 @@ QStringList splitStatements(const QString& script);
 // "modSeedDatabase.createDatabaseFromSeed" and gives false.
 bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath);
 
+// Whether createDatabaseFromSeed made the file at path in this run. Such a
+// file is this run's alone and not yet written through to the disk (made
+// and renamed without waiting for the disk).
+bool madeInThisRun(const QString& path);
+
 } // namespace modSeedDatabase

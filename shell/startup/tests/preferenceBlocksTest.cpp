@@ -19,9 +19,10 @@ namespace {
 struct Desk {
     std::shared_ptr<clsApp> app = std::make_shared<clsApp>();
 
+    std::shared_ptr<clsDBSession> session = std::make_shared<clsDBSession>();
+
     explicit Desk(const QString& companyFile)
     {
-        auto session = std::make_shared<clsDBSession>();
         session->setFilePath(companyFile);
         EXPECT_TRUE(session->synchronize());
         app->getAppDatabases()->getAdminDB()->setZDOSession(session);
@@ -201,6 +202,31 @@ TEST_F(PreferenceBlocks, StartupAddsThreeRowsAndShutdownWritesOnlyChanges)
     EXPECT_EQ(changeCounter(), before);
     EXPECT_EQ(again.prds()->getAdminPrdLocal(), local);
     EXPECT_EQ(local->getL10Language(), 2);
+    EXPECT_TRUE(shown().empty());
+}
+
+// The first rows of a company file this run made from its seed are
+// committed without the engine's waits for the disk, which the connection
+// has again afterwards, as it had them before; a file the run did not make
+// gets its rows with the connection's setting untouched.
+TEST_F(PreferenceBlocks, FirstRowsOfAFileMadeThisRunLeaveTheConnectionsDiskWaitsAsTheyWere)
+{
+    const QString copied = appData() + QStringLiteral("/copied.kvn");
+    ASSERT_TRUE(QFile::copy(company, copied));
+    for (const QString& file : {company, copied}) {
+        SCOPED_TRACE(file.toStdString());
+        Desk desk(file);
+        const auto setting = [&desk] {
+            QSqlQuery q(desk.session->connection()->database());
+            return q.exec(QStringLiteral("PRAGMA synchronous")) && q.next() ? q.value(0).toInt() : -1;
+        };
+        QSqlQuery normal(desk.session->connection()->database());
+        ASSERT_TRUE(normal.exec(QStringLiteral("PRAGMA synchronous = NORMAL")));
+        ASSERT_TRUE(desk.prds()->loadPrds());
+        EXPECT_EQ(setting(), 1);
+        company = file;
+        EXPECT_EQ(rows(), (Rows{{0, 0, 0}, {0, 1, 0}}));
+    }
     EXPECT_TRUE(shown().empty());
 }
 
