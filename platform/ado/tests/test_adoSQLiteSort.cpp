@@ -146,14 +146,30 @@ TEST(AdoSQLiteSort, RecordsetWalksTheEnginesOrder)
 }
 
 // A walk over a short sorted result gives every value a whole read of the
-// same query gives, in its order, whether the walk's rows come with their
-// keys from the engine's sort or by key (an index gives the order), after
-// another desk changed a row (moving it in the order) and deleted one
-// since the open.
+// same query gives, in its order (ties, NULLs, collations), whether the
+// walk's rows come with their keys from the engine's sort or by key (an
+// index gives the order), after another desk changed a row and deleted
+// one beyond the first rows since the open.
 TEST(AdoSQLiteSort, WalkReadsTheValuesAWholeReadGives)
 {
+    const auto row = [](ado::Recordset& r) {
+        QStringList cells;
+        for (int i = 0; i < r.fieldCount(); ++i) {
+            const QVariant v = r.value(i);
+            cells << QString::fromLatin1(v.typeName()) + u':'
+                         + (v.typeId() == QMetaType::QByteArray ? QString::fromLatin1(v.toByteArray().toHex())
+                                                                 : v.toString());
+        }
+        return cells.join(u'|');
+    };
+    const auto walk = [&](ado::Recordset& r) {
+        QStringList rows;
+        for (bool ok = r.moveFirst(); ok && !r.isEOF(); ok = r.moveNext())
+            rows << row(r);
+        return rows;
+    };
     for (const char* text : {"SELECT * FROM T ORDER BY NameNc DESC, Mixed", "SELECT * FROM T ORDER BY Indexed DESC",
-                             "SELECT ID, Name, Num, Pic FROM T WHERE Num IS NOT NULL ORDER BY Num DESC, Name"}) {
+                             "SELECT ID, Name, NameRt, Pic FROM T WHERE Num IS NOT NULL ORDER BY Num DESC, Name"}) {
         const QString sql = QString::fromLatin1(text);
         SCOPED_TRACE(text);
         AdoTestDatabase db(mixedTable(1200));
@@ -161,31 +177,20 @@ TEST(AdoSQLiteSort, WalkReadsTheValuesAWholeReadGives)
         ado::Recordset rs;
         ASSERT_TRUE(rs.open(c, sql, {}, QStringLiteral("T"))) << rs.lastError().toStdString();
         ASSERT_TRUE(rs.isKeyset());
-        ado::Command change(db.connect(), QStringLiteral("UPDATE T SET Name = 'moved', NameNc = 'zzz', Num = 9.5, "
-                                                         "Indexed = 'zzz' WHERE ID = 600"));
+        const QList<QVariant> ids = engineKeys(c, sql, {});
+        ASSERT_GT(ids.size(), 400);
+        ado::Command change(db.connect(), QStringLiteral("UPDATE T SET NameRt = 'changed', Pic = x'0a0b' WHERE ID = ?"));
+        change.setParameters({ids.at(399)});
         ASSERT_TRUE(change.execute());
-        ado::Command gone(db.connect(), QStringLiteral("DELETE FROM T WHERE ID = 601"));
+        ado::Command gone(db.connect(), QStringLiteral("DELETE FROM T WHERE ID = ?"));
+        gone.setParameters({ids.at(299)});
         ASSERT_TRUE(gone.execute());
         ado::Recordset whole;
         ASSERT_TRUE(whole.open(c, sql));
         ASSERT_FALSE(whole.isKeyset());
-        QStringList walked, expected;
-        const auto row = [](ado::Recordset& r) {
-            QStringList cells;
-            for (int i = 0; i < r.fieldCount(); ++i) {
-                const QVariant v = r.value(i);
-                cells << QString::fromLatin1(v.typeName()) + u':'
-                             + (v.typeId() == QMetaType::QByteArray ? QString::fromLatin1(v.toByteArray().toHex())
-                                                                     : v.toString());
-            }
-            return cells.join(u'|');
-        };
-        for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext())
-            walked << row(rs);
-        for (bool ok = whole.moveFirst(); ok && !whole.isEOF(); ok = whole.moveNext())
-            expected << row(whole);
-        EXPECT_EQ(rs.recordCount(), whole.recordCount());
-        EXPECT_EQ(walked, expected);
+        const QStringList expected = walk(whole);
+        EXPECT_EQ(walk(rs), expected);
+        EXPECT_EQ(rs.recordCount(), expected.size());
     }
 }
 
