@@ -250,4 +250,29 @@ TEST_F(DeskByKeyboard, EnterAndEscapeAnswerTheAlertOfACheckIn)
     }
 }
 
+// A card read on the Check In/Out tab is given up with Esc as with its
+// Cancel button, wherever the focus is on the page: the card and the
+// cardholder go and Check In waits for the next card.
+TEST_F(DeskByKeyboard, EscapeGivesUpACardReadOnTheCheckInTab)
+{
+    frmHalvern* w = show();
+    ASSERT_TRUE(w);
+    setUpLobbyDesk(w,
+                   {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                    QStringLiteral("INSERT INTO Visitors VALUES ('1', 'Ada')")},
+                   true);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (QWidget* focus : std::initializer_list<QWidget*>{w->cmdCheckIn, w->txtComments, w->txtScan}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        scan(w, QStringLiteral("1"));
+        ASSERT_TRUE(w->cmdCheckIn->isEnabled());
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(w->cmdCheckIn->isEnabled());
+        EXPECT_TRUE(w->txtScan->text().isEmpty()) << w->txtScan->text().toStdString();
+        EXPECT_FALSE(w->jHVMessenger1->isWaiting());
+    }
+}
+
 } // namespace

@@ -82,6 +82,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -2072,6 +2073,18 @@ void frmHalvern::cmdCancelCheckIn_Click()
     showScanMessage(QString());
     clearCardholder();
     selectTab(PersonInOut);
+}
+
+// Esc on the Check In/Out tab gives up the card read as Cancel does; the
+// messages panel and the record editor answer Esc themselves first.
+void frmHalvern::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cmdCancelCheckIn->isVisible()
+        && cmdCancelCheckIn->isEnabled()) {
+        cmdCancelCheckIn->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void frmHalvern::tmrAutoCheckOut_Timer()

@@ -263,6 +263,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // The record editor switched on or off (alerts waiting for a record
     // action): the menus follow.
