@@ -33,13 +33,21 @@ struct GroupState {
     QVector<int32_t> tabs;
 };
 
-// Destinations whose content a text never shows.
-constexpr std::array<const char*, 34> kSkippedDestinations = {
-    "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf", "footer",
-    "footerl", "footerr", "footerf", "footnote", "listtable", "listoverridetable", "revtbl",
-    "rsidtbl", "filetbl", "fldinst", "xmlnstbl", "themedata", "colorschememapping",
-    "latentstyles", "datastore", "generator", "pgdsctbl", "nonshppict", "shppict", "annotation",
-    "atnid", "atnauthor", "bkmkstart", "bkmkend", "userprops"};
+// Destinations whose content a text never shows (their lengths known, so a
+// word is compared with them without measuring each).
+constexpr std::array<QLatin1StringView, 34> kSkippedDestinations = {
+    QLatin1StringView("stylesheet"), QLatin1StringView("info"), QLatin1StringView("pict"),
+    QLatin1StringView("object"), QLatin1StringView("header"), QLatin1StringView("headerl"),
+    QLatin1StringView("headerr"), QLatin1StringView("headerf"), QLatin1StringView("footer"),
+    QLatin1StringView("footerl"), QLatin1StringView("footerr"), QLatin1StringView("footerf"),
+    QLatin1StringView("footnote"), QLatin1StringView("listtable"), QLatin1StringView("listoverridetable"),
+    QLatin1StringView("revtbl"), QLatin1StringView("rsidtbl"), QLatin1StringView("filetbl"),
+    QLatin1StringView("fldinst"), QLatin1StringView("xmlnstbl"), QLatin1StringView("themedata"),
+    QLatin1StringView("colorschememapping"), QLatin1StringView("latentstyles"), QLatin1StringView("datastore"),
+    QLatin1StringView("generator"), QLatin1StringView("pgdsctbl"), QLatin1StringView("nonshppict"),
+    QLatin1StringView("shppict"), QLatin1StringView("annotation"), QLatin1StringView("atnid"),
+    QLatin1StringView("atnauthor"), QLatin1StringView("bkmkstart"), QLatin1StringView("bkmkend"),
+    QLatin1StringView("userprops")};
 
 struct Symbol {
     const char* word;
@@ -442,8 +450,8 @@ private:
             m_colors.clear();
             return;
         }
-        for (const char* d : kSkippedDestinations) {
-            if (word == QLatin1String(d)) {
+        for (const QLatin1StringView d : kSkippedDestinations) {
+            if (word == d) {
                 s.dest = Dest::Skip;
                 return;
             }

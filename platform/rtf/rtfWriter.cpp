@@ -5,11 +5,21 @@
 
 #include <QPair>
 
+#include <charconv>
+
 namespace rtf {
 
 namespace {
 
 using FontKey = QPair<QString, int32_t>;
+
+// A number in decimal, as QString::arg() writes it.
+void appendNumber(QString& out, qint64 n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out += QLatin1StringView(digits, end - digits);
+}
 
 void writeEscapedText(QString& out, QStringView text, bool windows1252)
 {
@@ -29,7 +39,9 @@ void writeEscapedText(QString& out, QStringView text, bool windows1252)
             if (byte >= 0x80) {
                 out += QStringLiteral("\\'%1").arg(byte, 2, 16, QLatin1Char('0'));
             } else {
-                out += QStringLiteral("\\u%1?").arg(static_cast<int16_t>(u));
+                out += QLatin1String("\\u");
+                appendNumber(out, static_cast<int16_t>(u));
+                out += QLatin1Char('?');
             }
         }
     }
@@ -66,20 +78,36 @@ QString write(const Document& document)
     out.reserve(256 + document.length() * 2);
     out += QLatin1String("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl");
     for (qsizetype i = 0; i < fonts.size(); ++i) {
-        out += QStringLiteral("{\\f%1\\fnil\\fcharset%2 ").arg(i).arg(fonts[i].second);
+        out += QLatin1String("{\\f");
+        appendNumber(out, i);
+        out += QLatin1String("\\fnil\\fcharset");
+        appendNumber(out, fonts[i].second);
+        out += QLatin1Char(' ');
         QString name = fonts[i].first;
         name.remove(QLatin1Char(';'));
         writeEscapedText(out, name, fonts[i].second == 0);
         out += QLatin1String(";}");
     }
     out += QLatin1String("}{\\colortbl ;");
-    for (Color c : colors)
-        out += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
+    for (Color c : colors) {
+        out += QLatin1String("\\red");
+        appendNumber(out, c & 0xFF);
+        out += QLatin1String("\\green");
+        appendNumber(out, (c >> 8) & 0xFF);
+        out += QLatin1String("\\blue");
+        appendNumber(out, (c >> 16) & 0xFF);
+        out += QLatin1Char(';');
+    }
     out += QLatin1String("}\r\n");
 
     auto writeFormat = [&](const CharFormat& f) {
         const qsizetype font = fonts.indexOf(FontKey(f.fontName, f.charset));
-        out += QStringLiteral("\\plain\\f%1\\fs%2\\cf%3").arg(font).arg(halfPoints(f.points)).arg(colors.indexOf(f.color) + 1);
+        out += QLatin1String("\\plain\\f");
+        appendNumber(out, font);
+        out += QLatin1String("\\fs");
+        appendNumber(out, halfPoints(f.points));
+        out += QLatin1String("\\cf");
+        appendNumber(out, colors.indexOf(f.color) + 1);
         if (f.bold)
             out += QLatin1String("\\b");
         if (f.italic)
@@ -99,8 +127,10 @@ QString write(const Document& document)
         case alignJustify: out += QLatin1String("\\qj"); break;
         default: out += QLatin1String("\\ql"); break;
         }
-        for (int32_t tab : p.tabStops)
-            out += QStringLiteral("\\tx%1").arg(tab);
+        for (int32_t tab : p.tabStops) {
+            out += QLatin1String("\\tx");
+            appendNumber(out, tab);
+        }
         for (const Run& r : p.runs) {
             if (r.text.isEmpty())
                 continue;

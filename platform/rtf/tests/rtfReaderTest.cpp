@@ -179,6 +179,35 @@ TEST(RtfWriter, WriteReadRoundTripsAreStable)
     EXPECT_EQ(rtf::read(rtf::write(settled)).document, settled);
 }
 
+// The text written for a document, control word by control word: font
+// and colour tables in the order the formats first use them, the formats'
+// numbers (half points, negative for a character past U+7FFF), tab stops,
+// escaped characters and code page bytes.
+TEST(RtfWriter, WritesTablesFormatsAndCharactersInItsForm)
+{
+    CharFormat bold;
+    bold.points = 9;
+    bold.bold = true;
+    bold.color = 0x0000FF;
+    CharFormat cyrillic;
+    cyrillic.fontName = QStringLiteral("Courier New");
+    cyrillic.charset = 204;
+    cyrillic.points = 10.5;
+    cyrillic.italic = true;
+    cyrillic.color = 0x00FF00;
+    rtf::Paragraph p;
+    p.alignment = rtf::alignCenter;
+    p.tabStops = {720, 1440};
+    p.runs = {{QString::fromUtf8("A\t{\u00e9\u4e2d\uac00"), bold}, {QString::fromUtf8("x\u00e9"), cyrillic}};
+    Document d;
+    d.paragraphs = {p};
+    EXPECT_EQ(rtf::write(d), QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}"
+                                            "{\\f1\\fnil\\fcharset204 Courier New;}}{\\colortbl ;\\red255\\green0\\blue0;"
+                                            "\\red0\\green255\\blue0;\\red0\\green0\\blue0;}\r\n\\pard\\qc\\tx720\\tx1440"
+                                            "\\plain\\f0\\fs18\\cf1\\b A\\tab \\{\\'e9\\u20013?\\u-21504?"
+                                            "\\plain\\f1\\fs21\\cf2\\i x\\u233?\\plain\\f0\\fs24\\cf3 \\par\r\n}\r\n"));
+}
+
 // A font's name is read in that font's own character set: the default
 // font's OEM set once changed the next font's name at every round trip.
 TEST(RtfReader, FontNamesAreReadInTheirOwnCharacterSet)
