@@ -7,6 +7,7 @@
 #include "print/thermal/modThermalLayout.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace modZPL2 {
 namespace {
@@ -206,19 +207,27 @@ QByteArray graphicFieldCommand(int32_t x, int32_t y, int32_t width, const QByteA
         return {};
     static const char hex[] = "0123456789ABCDEF";
     const int32_t rows = (n + b - 1) / b;
-    QByteArray data(static_cast<qsizetype>(n) * 2 + static_cast<qsizetype>(rows) * 2, Qt::Uninitialized);
-    char* out = data.data();
-    for (int32_t i = 0; i < n; ++i) {
-        if (i % b == 0) {
-            *out++ = '\r';
-            *out++ = '\n';
+    QByteArray command = "^FO" + num(std::max(0, x)) + "," + num(std::max(0, y)) + "^GFA," + num(n) + "," + num(n) +
+                         "," + num(b) + ",";
+    // The hex rows are written in place after the header, each after a line
+    // break, then the field's end.
+    const qsizetype at = command.size();
+    command.resize(at + static_cast<qsizetype>(n) * 2 + static_cast<qsizetype>(rows) * 2 + 3 + kCrlf.size());
+    char* out = command.data() + at;
+    const auto* in = reinterpret_cast<const uint8_t*>(bits.constData());
+    for (int32_t start = 0; start < n; start += b) {
+        *out++ = '\r';
+        *out++ = '\n';
+        const int32_t end = std::min(n, start + b);
+        for (int32_t i = start; i < end; ++i) {
+            const uint8_t v = static_cast<uint8_t>(~in[i]);
+            *out++ = hex[v >> 4];
+            *out++ = hex[v & 0x0F];
         }
-        const uint8_t v = static_cast<uint8_t>(~static_cast<uint8_t>(bits[i]));
-        *out++ = hex[v >> 4];
-        *out++ = hex[v & 0x0F];
     }
-    return "^FO" + num(std::max(0, x)) + "," + num(std::max(0, y)) + "^GFA," + num(n) + "," + num(n) + "," + num(b) +
-           "," + data + "^FS" + kCrlf;
+    std::memcpy(out, "^FS", 3);
+    std::memcpy(out + 3, kCrlf.constData(), static_cast<size_t>(kCrlf.size()));
+    return command;
 }
 
 QByteArray pictureCommand(const QImage& image, double x, double y, double width, double height, int32_t dpi)

@@ -116,6 +116,25 @@ TEST(ZPL2Lines, BoxesAndDiagonalsInDots)
     EXPECT_EQ(modZPL2::outlineCommand(1000, 1000, 2000, 1500, 10, 300), "^FO299,299^GB302,152,3,B,0^FS\r\n");
 }
 
+TEST(ZPL2Graphic, TranslucentPixelsLieOnWhite)
+{
+    // 12 dots: a whole byte and a part one. A pixel prints when its grey,
+    // laid on white by its alpha, is below 128: half-transparent black
+    // (alpha 128) prints, alpha 127 does not, transparent black does not.
+    const QRgb pixels[12] = {qRgba(0, 0, 0, 255),       qRgba(0, 0, 0, 0),         qRgba(0, 0, 0, 128),
+                             qRgba(0, 0, 0, 127),       qRgba(100, 100, 100, 255), qRgba(200, 200, 200, 255),
+                             qRgba(255, 255, 255, 255), qRgba(255, 255, 255, 0),   qRgba(0, 0, 0, 128),
+                             qRgba(0, 0, 0, 0),         qRgba(100, 100, 100, 255), qRgba(0, 0, 0, 127)};
+    QImage image(12, 1, QImage::Format_ARGB32);
+    for (int x = 0; x < 12; ++x)
+        image.setPixel(x, 0, pixels[x]);
+    for (const QImage& picture : {image, image.convertToFormat(QImage::Format_ARGB32_Premultiplied)}) {
+        const QByteArray bits = modThermalBits::monochromeBits(picture, 12, 1);
+        EXPECT_EQ(modZPL2::graphicFieldCommand(0, 0, 12, bits), "^FO0,0^GFA,4,4,4,\r\nA8A00000^FS\r\n")
+            << picture.format();
+    }
+}
+
 TEST(ZPL2Graphic, RowsAreInvertedHexWithWhitePadding)
 {
     // 33 dots wide: 8 bytes a row. The leftmost dot and the last dot black.
