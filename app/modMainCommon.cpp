@@ -249,6 +249,10 @@ void showSplashScreen()
 
 void loadAppSpecificComponents()
 {
+    runIgnoringFailure([] {
+        if (hooks().prepareAppSpecificComponents)
+            hooks().prepareAppSpecificComponents();
+    });
     // The main window measures its bars' and tabs' texts as it is made, the
     // first thing a run without a splash screen needs fonts for, often
     // while the font thread still reads the configuration.

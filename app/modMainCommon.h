@@ -20,6 +20,10 @@ struct BuildHooks {
     std::function<bool()> initializeAppSpecific;
     std::function<void()> terminateAppSpecific;
     std::function<void()> runStartupHook;
+    // The main window's work that needs no font (reading its pictures),
+    // done before loadAppSpecificComponents while the font thread may still
+    // read the font configuration.
+    std::function<void()> prepareAppSpecificComponents;
     // Opens the main window; shuts the program down itself when it cannot.
     std::function<void()> loadAppSpecificComponents;
     std::function<QWidget*()> getMainWindow;

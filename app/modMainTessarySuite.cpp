@@ -56,6 +56,11 @@ void registerProgram()
     h.initializeAppSpecific = initializeAppSpecific;
     h.terminateAppSpecific = terminateAppSpecific;
     h.runStartupHook = runStartupHook;
+    // The design window's pictures are read before it waits for the fonts.
+    h.prepareAppSpecificComponents = [] {
+        if (!modProductBuildCommon::isOperatorInterface())
+            frmMain::readPictures();
+    };
     h.loadAppSpecificComponents = loadAppSpecificComponents;
     h.getMainWindow = getMainWindow;
     h.getAppSpecificRequiredFiles = getAppSpecificRequiredFiles;

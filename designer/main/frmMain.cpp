@@ -304,6 +304,8 @@ frmMain::~frmMain()
 
 frmMain* frmMain::instance() { return theWindow().data(); }
 
+void frmMain::readPictures() { openPictures(); }
+
 void frmMain::setCommandLineDocuments(const QStringList& paths) { documentsFromCommandLine() = paths; }
 QStringList frmMain::commandLineDocuments() { return documentsFromCommandLine(); }
 

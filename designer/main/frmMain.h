@@ -55,6 +55,11 @@ public:
     // logged-in user (the design right's check among them) have run.
     bool isFirstActivationPending() const { return m_firstActivationPending; }
 
+    // Makes the icon theme ready and reads the pictures kept between runs,
+    // as the window does when it is made (once a run): work that needs no
+    // font, done ahead of the window.
+    static void readPictures();
+
     // Design files named on the command line, opened at load.
     static void setCommandLineDocuments(const QStringList& paths);
     static QStringList commandLineDocuments();
