@@ -8,6 +8,7 @@
 #include "windows/equipment/frmAdminResEquipment.h"
 #include "windows/equipment/jEquipmentManager.h"
 #include "visitor/rules/clsAdminResAlert.h"
+#include "visitor/rules/clsAdminResEquipment.h"
 
 #include "shell/startup/modFirstUseDialogs.h"
 
@@ -272,6 +273,51 @@ TEST_F(DeskByKeyboard, EscapeGivesUpACardReadOnTheCheckInTab)
         EXPECT_FALSE(w->cmdCheckIn->isEnabled());
         EXPECT_TRUE(w->txtScan->text().isEmpty()) << w->txtScan->text().toStdString();
         EXPECT_FALSE(w->jHVMessenger1->isWaiting());
+    }
+}
+
+// Equipment In/Out by keys alone: the item's ID and Enter, Alt+X for Next,
+// the carrier's card and Enter; on the summary the focus is on the command
+// it suggests (Check Out for an item in, Check In for one lent), and Enter
+// does it.
+TEST_F(DeskByKeyboard, EquipmentIsLentAndTakenBackWithEnterOnTheSuggestedCommand)
+{
+    frmHalvern* w = show();
+    ASSERT_TRUE(w);
+    setUpLobbyDesk(w,
+                   {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                    QStringLiteral("INSERT INTO Visitors VALUES ('1', 'Ada')")},
+                   true);
+    clsAdminResEquipment laptop;
+    laptop.assetID = QStringLiteral("L3");
+    laptop.name = QStringLiteral("Laptop 3");
+    laptop.isInternal = true;
+    laptop.allowCheckOut = true;
+    laptop.loanPeriod = 2;
+    ASSERT_TRUE(modVisitorStores::resources()->addEquipment(laptop))
+        << modVisitorStores::resources()->lastError().toStdString();
+    w->selectTab(frmHalvern::EquipmentInOut);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    jEquipmentTracker* t = w->jEquipmentTracker1;
+    for (const bool lending : {true, false}) {
+        SCOPED_TRACE(lending ? "lending" : "taking back");
+        ASSERT_EQ(QApplication::focusWidget(), t->jEquipmentTrackList1->txtAssetID);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("L3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        ASSERT_EQ(t->getPage(), jEquipmentTracker::CarrierPage);
+        ASSERT_EQ(QApplication::focusWidget(), t->txtKeyFieldValueScan);
+        QTest::keyClicks(t->txtKeyFieldValueScan, QStringLiteral("1"));
+        QTest::keyClick(t->txtKeyFieldValueScan, Qt::Key_Return);
+        ASSERT_EQ(t->getPage(), jEquipmentTracker::SummaryPage);
+        QPushButton* suggested = lending ? t->cmdCheckOut : t->cmdCheckIn;
+        ASSERT_EQ(QApplication::focusWidget(), suggested);
+        QTest::keyClick(suggested, Qt::Key_Return);
+        EXPECT_EQ(t->lblOutcome->text(), lending ? QStringLiteral("Equipment Check Out Successful")
+                                                 : QStringLiteral("Equipment Check In Successful"));
+        EXPECT_EQ(t->getPage(), jEquipmentTracker::EntryPage);
     }
 }
 

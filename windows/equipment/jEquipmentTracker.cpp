@@ -145,6 +145,11 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     cmdBack = modWindowKit::button(this, "cmdBack", "&Back");
     cmdNext = modWindowKit::button(this, "cmdNext", "Ne&xt");
     cmdCancel = modWindowKit::button(this, "cmdCancel", "Cance&l");
+    // The wizard sits in the main window, where no dialog presses a focused
+    // command on Enter: each does itself (the summary focuses the one it
+    // suggests).
+    for (QPushButton* command : {cmdBack, cmdNext, cmdCancel, cmdCheckIn, cmdCheckOut})
+        command->setAutoDefault(true);
     // The navigation row, on every page.
     auto* fraEquipmentNavigation = new QWidget(this);
     fraEquipmentNavigation->setObjectName(QStringLiteral("fraEquipmentNavigation"));
