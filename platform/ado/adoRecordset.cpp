@@ -2734,7 +2734,7 @@ bool Recordset::moveTo(int pos)
     // A walk (a move to the next or previous row) reads a whole page; a
     // jump (a record found, a position chosen) the rows a window shows
     // around it, and a walk on from there reads whole pages again.
-    constexpr int kJumpRows = 64;
+    constexpr int kJumpRows = 32;
     const bool step = m_walkingForward || pos == m_pos - 1;
     if (streamed == Streamed::NotStreamed && pos >= 0 && pos < rowsTotal() && (!holds(pos) || !rowAt(pos).loaded)
         && !loadAround(pos, step ? 0 : kJumpRows))
