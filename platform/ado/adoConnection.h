@@ -105,9 +105,9 @@ public:
     QString lastError() const { return m_error.message(); }
     int32_t lastErrorNumber() const { return m_error.number(); }
 
-    // Reading statements with parameters, kept prepared by their text while
-    // the connection stays open (SQLite only; see Command): a statement run
-    // again is not compiled again. takePrepared hands one out (nullptr when
+    // Statements kept prepared by their text while the connection stays
+    // open (Command's SQLite reads with parameters, the company store's
+    // PostgreSQL statements): a statement run again is not compiled again. takePrepared hands one out (nullptr when
     // none is kept), so a statement is never run twice at once; keepPrepared
     // takes it back once its rows are read and the statement is reset.
     std::unique_ptr<QSqlQuery> takePrepared(const QString& sql);

@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <memory>
+
 namespace {
 
 bool isDuplicateText(const QString& text)
@@ -37,10 +39,12 @@ void bindValues(QSqlQuery& q, const QVariantList& values)
             q.addBindValue(value);
 }
 
-// The engine's text of the statement's failure; empty when it ran.
-QString prepareAndRun(QSqlQuery& q, const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+// The engine's text of the statement's failure; empty when it ran. A
+// statement already prepared runs with the new values.
+QString prepareAndRun(QSqlQuery& q, const QSqlDatabase& db, const QString& sql, const QVariantList& values,
+                      bool prepared = false)
 {
-    if (q.prepare(sql)) {
+    if (prepared || q.prepare(sql)) {
         bindValues(q, values);
         if (q.exec())
             return QString();
@@ -125,10 +129,21 @@ bool clsCompanyStore::run(const QString& sql, const QVariantList& values,
     const DBSessionPtr s = session();
     if (!s)
         return failNotConnected();
+    const auto connection = s->connection();
+    // On PostgreSQL a statement that ran is kept prepared by its text for
+    // the next run on the connection: preparing it each time costs two more
+    // trips to the server (PREPARE, and DEALLOCATE as the query goes), as
+    // many as the statement itself. One that failed is not kept.
+    const bool keep = connection->driver() == ado::Driver::PostgreSQL;
     for (int attempt = 0;; ++attempt) {
-        QSqlQuery q(s->connection()->database());
-        q.setForwardOnly(true);
-        const QString error = prepareAndRun(q, s->connection()->database(), sql, values);
+        std::unique_ptr<QSqlQuery> kept = keep ? connection->takePrepared(sql) : nullptr;
+        const bool prepared = kept != nullptr;
+        if (!kept) {
+            kept = std::make_unique<QSqlQuery>(connection->database());
+            kept->setForwardOnly(true);
+        }
+        QSqlQuery& q = *kept;
+        const QString error = prepareAndRun(q, connection->database(), sql, values, prepared);
         if (!error.isEmpty()) {
             if (attempt == 0 && mayTryAgain(error))
                 continue;
@@ -138,10 +153,14 @@ bool clsCompanyStore::run(const QString& sql, const QVariantList& values,
             while (q.next())
                 (*row)(q);
             if (q.lastError().isValid())
-                return failEngine(ado::sqlErrorText(q.lastError(), s->connection()->database()));
+                return failEngine(ado::sqlErrorText(q.lastError(), connection->database()));
         }
         if (rowsAffected)
             *rowsAffected = q.numRowsAffected();
+        if (keep) {
+            q.finish();
+            connection->keepPrepared(sql, std::move(kept));
+        }
         s->noteEngineSuccess();
         return true;
     }
