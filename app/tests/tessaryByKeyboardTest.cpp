@@ -9,6 +9,8 @@
 #include "document/clsObject.h"
 #include "dialogs/fields/frmVFDatabase.h"
 #include "designer/layers/frmLayers.h"
+#include "widgets/controls/jDimensions.h"
+#include "widgets/controls/jTextbox.h"
 #include "texts/modL10.h"
 #include "templates/welcome/jWizardDataSource.h"
 #include "templates/welcome/frmWelcome.h"
@@ -583,6 +585,43 @@ TEST_F(TessaryByKeyboard, EachKindOfStockIsChosenByItsAccessKeyInEveryLanguage)
         WAIT_FOR_TRUE(seen);
         WAIT_FOR_TRUE(!QApplication::activeModalWidget());
     }
+}
+
+
+// Enter in a number box of a dialog takes the typed number and presses the
+// dialog's default button, as in its other boxes: in Spanish, a new text's
+// X typed on its Dimensions page (Alt+M) and Enter place it there.
+TEST_F(TessaryByKeyboard, EnterInANumberBoxTakesTheNumberAndPressesOk)
+{
+    newDefaultCard();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto english = qScopeGuard([] {
+        modL10::clearStrings();
+        modL10::openLanguageDatabase(0);
+    });
+    modL10::clearStrings();
+    modL10::openLanguageDatabase(2);
+    activate(main);
+    const int32_t before = w->getCurrentLayer()->getObjects()->getNumberOfObjects();
+    bool placed = false;
+    byKeys<frmTextField>(placed, [](frmTextField* d) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hola"));
+        key(Qt::Key_M, Qt::AltModifier);
+        QWidget* x = d->jDimensions1->jTextBoxX->findChild<QLineEdit*>();
+        ASSERT_TRUE(x);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == x; }))
+            << "Alt+M does not open the Dimensions page on its X";
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(x, QStringLiteral("1"));
+        key(Qt::Key_Return);
+    });
+    main->action(QStringLiteral("ObjectsText"))->trigger();
+    WAIT_FOR_TRUE(placed);
+    ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), before + 1);
+    const auto text = w->getCurrentLayer()->getObjects()->getTopMostObject();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->getBoundingBox()->getX(), 1000) << "the typed X (1 inch) is not the text's";
 }
 
 } // namespace

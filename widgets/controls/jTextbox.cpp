@@ -177,8 +177,11 @@ bool jTextbox::eventFilter(QObject* watched, QEvent* event)
             txtNumber->selectAll();
             return true;
         case modValueKeys::Action::Commit:
+            // The typed number is taken, and Enter goes on to press the
+            // dialog's default button, as it does from the dialog's other
+            // boxes.
             txtNumber_Change();
-            return true;
+            break;
         case modValueKeys::Action::Discard:
             return true;
         case modValueKeys::Action::Pass:
