@@ -1,4 +1,5 @@
 #include "core/container/modCompressedString.h"
+#include "platform/ado/adoConnection.h"
 #include "shell/databases/clsAdminDBIPrd.h"
 #include "shell/startup/clsApp.h"
 #include "shell/preferences/clsAppPrds.h"
