@@ -513,7 +513,7 @@ TEST_F(FrontDesk, TheTabsBuiltOnFirstShowingLeaveTheWindowAsItOpened)
 // Behind the banner of a company not ready for this desk the start tab's
 // page waits; when the company becomes ready the page is built with the
 // desk's group, as it would have been at the start, before the work area
-// shows, and the window keeps the size it opened with.
+// shows.
 TEST_F(HalvernDesk, TheStartTabBehindTheBannerGetsItsPageWhenTheWorkAreaComes)
 {
     frmHalvern* w = start();
@@ -543,7 +543,10 @@ TEST_F(HalvernDesk, TheStartTabBehindTheBannerGetsItsPageWhenTheWorkAreaComes)
     EXPECT_TRUE(w->edtRecords->table()->isOpen()) << "the page took up the desk's group";
     EXPECT_TRUE(w->mnuRecords->menuAction()->isVisible());
     EXPECT_TRUE(w->mnuRecordsFind->isEnabled());
-    EXPECT_EQ(w->size(), opened);
+    // The work area's first showing makes room for the Records list's rows
+    // (in height only); its smallest size is the banner's.
+    EXPECT_EQ(w->width(), opened.width());
+    EXPECT_GT(w->height(), opened.height());
     EXPECT_EQ(w->minimumSizeHint(), smallest);
 }
 

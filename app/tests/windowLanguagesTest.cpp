@@ -2795,7 +2795,8 @@ TEST_F(WindowLanguages, ACounterInEnglishAndAYearOfTwoDigitsAreFound)
 // empty, over a table with records, and over the records with the row of
 // buttons a user with every right has (New, Edit, Delete and Print beside
 // Find and Database Source, widest in French). It is no smaller than its
-// rows need, so each button shows its whole caption.
+// rows need, so each button shows its whole caption, and the record form
+// beside the list keeps its height, so the card's preview shows whole.
 TEST_F(WindowLanguages, DatabaseSetupAtItsSmallestShowsEveryButtonWholeInEveryLanguage)
 {
     std::vector<WindowCase> cases;
@@ -2829,9 +2830,9 @@ TEST_F(WindowLanguages, DatabaseSetupAtItsSmallestShowsEveryButtonWholeInEveryLa
             EXPECT_GE(w->height(), w->layout()->totalMinimumSize().height());
             Inspector inspector(where);
             inspector.page(w.get());
-            // Captions cut, and controls laid out past their frame's edge.
-            QStringList cut = inspector.faults.filter(QStringLiteral(" is cut off: needs"));
-            cut << inspector.faults.filter(QStringLiteral(": reaches"));
+            // Captions and pictures cut, and controls laid out past their
+            // frame's edge.
+            const QStringList cut = inspector.faults.filter(QStringLiteral(" is cut off"));
             EXPECT_TRUE(cut.isEmpty()) << "at " << w->width() << "x" << w->height() << ":\n"
                                        << cut.join('\n').toStdString();
         }
@@ -2900,15 +2901,37 @@ QString photoLiteral()
 // has a log and with one shown, the Equipment In/Out tab's three pages
 // lending an item to the visitor carrying card 7, the Equipment tab listing
 // the item lent and the Equipment Logs tab likewise, the loan in it.
-std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalvern* w)
+//
+// At the size the desk opened with, which no tab changes, the Records tab's
+// list has room for a page of visitors: eight rows or more beside the form.
+std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalvern* w, QStringList& faults,
+                                                                          const QString& language)
 {
     std::vector<std::pair<QString, std::function<QWidget*()>>> states;
-    const auto rowsListed = [w]() -> QWidget* {
+    const QSize opened = w->size();
+    const auto rowsListed = [w, opened, &faults, language]() -> QWidget* {
         // The server answers again: its line goes.
         w->showConnectionState();
         w->selectTab(frmHalvern::PersonRecords);
         w->mnuViewSpreadsheet->trigger();
-        const QAbstractItemModel* rows = w->edtRecords->jRecordList1->model();
+        QApplication::processEvents();
+        const QTableView* grid = w->edtRecords->jRecordList1;
+        const QAbstractItemModel* rows = grid->model();
+        const int room = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
+        if (w->size() != opened)
+            faults << QStringLiteral("Halvern records list in %1: the window opened %2x%3 and is %4x%5 on the Records tab")
+                          .arg(language)
+                          .arg(opened.width())
+                          .arg(opened.height())
+                          .arg(w->width())
+                          .arg(w->height());
+        else if (room < 8)
+            faults << QStringLiteral("Halvern records list in %1: at the size the window opened with (%2x%3) the list "
+                                     "has room for %4 rows, fewer than 8")
+                          .arg(language)
+                          .arg(opened.width())
+                          .arg(opened.height())
+                          .arg(room);
         return w->getSelectedTab() == frmHalvern::PersonRecords && w->edtRecords->getRecordViewMode() == 1 && rows &&
                 rows->rowCount() >= 2
             ? w
@@ -3240,7 +3263,7 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
                              {QStringLiteral("notice"), notice},
                              {QStringLiteral("card help"), cardHelp},
                              {QStringLiteral("server lost"), outage}};
-            for (const auto& state : deskTabStates(w))
+            for (const auto& state : deskTabStates(w, faults, modL10::getLanguageNameForCode(language)))
                 states.push_back(state);
             for (const auto& state : companySetupStates(
                      w, {QStringLiteral("groups"), QStringLiteral("locations"), QStringLiteral("logs"),

@@ -262,6 +262,12 @@ void jDBEditor::applyFormPaneHeight()
         m_split->setSizes({top, std::max(0, total - top)});
         return;
     }
+    const int form = formPaneHeightIn(total);
+    m_split->setSizes({total - form, form});
+}
+
+int jDBEditor::formPaneHeightIn(int total) const
+{
     // The height the user gave the form, else two fifths of the room, or
     // the height the form needs to show whole (its fields and the card's
     // preview beside them) where four fifths of the room hold it.
@@ -271,7 +277,44 @@ void jDBEditor::applyFormPaneHeight()
         const int needs = pane && pane->widget() ? pane->widget()->sizeHint().height() + 2 * pane->frameWidth() : 0;
         form = std::max(form, std::min(needs, total * 4 / 5));
     }
-    m_split->setSizes({total - form, form});
+    return form;
+}
+
+// The panes keep their heights as the editor's size changes: the form its
+// own (the height the user gave it or the one its fields need), the grid
+// the rest. Shared out by the split's proportions instead, a smaller window
+// would squeeze the form below what its fields and the card's preview need
+// while the grid kept room to spare.
+void jDBEditor::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_paneApplied)
+        applyFormPaneHeight();
+}
+
+int jDBEditor::formPaneMinimumShortfall() const
+{
+    const auto* pane = qobject_cast<const QScrollArea*>(m_split->widget(1));
+    if (m_recordViewMode != 1 || !pane || !pane->widget() || !m_split->isVisibleTo(this))
+        return 0;
+    const int needs = pane->widget()->sizeHint().height() + 2 * pane->frameWidth();
+    return std::max(0, needs - pane->minimumSizeHint().expandedTo(pane->minimumSize()).height());
+}
+
+int jDBEditor::listShortfall(int rows) const
+{
+    const QTableView* grid = jRecordSelector1->jRecordList1;
+    const int total = m_split->height();
+    if (m_recordViewMode != 1 || !grid->isVisible() || total <= 0 || m_split->sizes().size() < 2)
+        return 0;
+    // What the grid's pane holds besides the rows: the headings, the
+    // frame and the counter's line below.
+    const int besides = m_split->sizes().at(0) - grid->viewport()->height();
+    const int wanted = besides + rows * grid->verticalHeader()->defaultSectionSize();
+    for (int room = total; room < total + 4 * wanted; ++room)
+        if (room - m_split->handleWidth() - formPaneHeightIn(room) >= wanted)
+            return room - total;
+    return 0;
 }
 
 QSize jDBEditor::formShortfall() const

@@ -165,6 +165,13 @@ public:
     // user gave it, else the height its fields and the card's preview need,
     // and the grid keeps its share of the room.
     QSize formShortfall() const;
+    // How much taller the editor must be for the grid of the spreadsheet
+    // view to have room for the rows beside the form pane; 0 where it has,
+    // or where the editor does not show its grid.
+    int listShortfall(int rows) const;
+    // How much taller than its smallest the form pane beside the grid must
+    // be for the form to show whole (its fields and the card's preview).
+    int formPaneMinimumShortfall() const;
     // The form pane takes its height again, as when the editor was shown
     // (after its host grew to show the form whole).
     void refitFormPane() { applyFormPaneHeight(); }
@@ -196,6 +203,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -236,6 +244,8 @@ private:
     int m_formPaneHeight = 0;
     int32_t m_footnoteColour = 255;
     bool m_paneApplied = false;
+    // The form pane's height beside the grid in a split of that height.
+    int formPaneHeightIn(int total) const;
     std::shared_ptr<clsDocument> m_document;
     std::shared_ptr<clsDocument> m_layoutDocument;
     const clsZDORecordView* m_layoutView = nullptr;

@@ -79,6 +79,10 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
     jRecordList1->horizontalHeader()->setSortIndicatorShown(true);
     // "#" numbers the rows.
     jRecordList1->verticalHeader()->hide();
+    // A row a line of text high (and a picture column's 20-pixel pictures),
+    // so that a page of records shows in the room beside the form; the
+    // style's rows are half as tall again.
+    jRecordList1->verticalHeader()->setDefaultSectionSize(std::max(jRecordList1->fontMetrics().height(), 20) + 4);
     jRecordList1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 
     tlbSelectRecords = new QWidget(this);

@@ -414,7 +414,15 @@ void frmDBSetup::followLayoutMinimum()
 {
     // Designed as 11250 by 5800 twips.
     const QSize designed(11250 * logicalDpiX() / 1440, 5800 * logicalDpiY() / 1440);
-    const QSize needs = layout() ? designed.expandedTo(layout()->totalMinimumSize()) : designed;
+    QSize needs = layout() ? designed.expandedTo(layout()->totalMinimumSize()) : designed;
+    // The record form beside the list at its smallest keeps the height its
+    // fields and the card's preview need, within the screen's free area.
+    if (layout()) {
+        int tall = layout()->totalMinimumSize().height() + jDBEditor1->formPaneMinimumShortfall();
+        if (const QScreen* shown = screen())
+            tall = std::min(tall, shown->availableGeometry().height() - (frameGeometry().height() - height()));
+        needs.setHeight(std::max(needs.height(), tall));
+    }
     if (needs != minimumSize())
         setMinimumSize(needs);
 }

@@ -86,6 +86,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -99,6 +100,8 @@ namespace {
 
 constexpr int32_t kMinimumWidthTwips = 12000;
 constexpr int32_t kMinimumHeightTwips = 7500;
+// The rows the Records tab's list has room for at the window's opening size.
+constexpr int kRecordsListRows = 8;
 const QString kAutoCheckOutKey = QStringLiteral("AutoCheckOutLastRun");
 
 // The main stack: the designed smallest height holds the work area, and the
@@ -1147,6 +1150,40 @@ void frmHalvern::showMessageUI(bool show)
     if (!show && !isViewBuilt(getSelectedTab()))
         showTabPage(getSelectedTab());
     stkMain->setCurrentWidget(show ? static_cast<QWidget*>(jMessage1) : fraWork);
+    if (!show)
+        openToFit();
+}
+
+// At the designed smallest size the Records tab's list shows two rows or
+// so beside the record form. The Records page is built and laid out in
+// the tab's place (unseen: nothing is drawn in between) to measure what its
+// list lacks, so that no tab changes the window's size later.
+void frmHalvern::openToFit()
+{
+    if (m_openedToFit || !isVisible() || !isWorkAreaShown() || !isTabAvailable(PersonRecords))
+        return;
+    m_openedToFit = true;
+    jDBEditor* editor = records();
+    QWidget* page = editor->parentWidget();
+    QWidget* shown = stkViews->currentWidget();
+    if (shown && shown != page) {
+        const QSignalBlocker quiet(stkViews);
+        stkViews->setCurrentWidget(page);
+        page->setGeometry(shown->geometry());
+    }
+    const int lacks = editor->listShortfall(kRecordsListRows);
+    if (shown && shown != page) {
+        const QSignalBlocker quiet(stkViews);
+        stkViews->setCurrentWidget(shown);
+    }
+    QSize wanted = size() + QSize(0, lacks);
+    if (const QScreen* screen = this->screen()) {
+        const QSize frame = frameGeometry().size() - size();
+        wanted = wanted.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    wanted = wanted.expandedTo(size());
+    if (wanted != size())
+        resize(wanted);
 }
 
 void frmHalvern::exitForm() { close(); }
@@ -2128,6 +2165,7 @@ void frmHalvern::showEvent(QShowEvent* event)
     if (m_activatedOnce)
         return;
     m_activatedOnce = true;
+    openToFit();
     if (getSelectedTab() == PersonInOut)
         txtScan->setFocus();
     // The welcome dialog first; the account setup invitation after it

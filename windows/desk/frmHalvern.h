@@ -270,6 +270,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The first time the work area shows, the window grows (within the
+    // screen's free area) to where the Records tab's list has room for a
+    // page of visitors beside the record form; the tabs then share that
+    // size.
+    void openToFit();
     void buildMenus();
     void buildEquipmentMenu();
     // Every menu's visibility and enabled state from the window's state.
@@ -383,6 +388,7 @@ private:
     // The check-in and check-out of the cardholder presented.
     clsCheckInOutFlow* m_checkIn = nullptr;
     bool m_activatedOnce = false;
+    bool m_openedToFit = false;
     // The workstation's start tab is shown once the company is up.
     bool m_startupTabApplied = false;
     // A cardholder group was chosen since the window opened (the pages
