@@ -240,6 +240,7 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QCursor>
 #include <QDialog>
 #include <QImage>
 #include <QMainWindow>
@@ -1186,6 +1187,14 @@ public:
                             titles.push_back({m, a});
                     }
             }
+        }
+        // A menu a control of the page opens itself (a link's pop-up menu):
+        // its items count together, as a menu bar's menu's do.
+        for (QMenu* m : form->findChildren<QMenu*>()) {
+            const QWidget* owner = m->parentWidget();
+            if (owner && owner->window() == form && (owner == form || owner->isVisibleTo(form)) &&
+                !insideClosed(owner, form) && !isDnt(m))
+                menu(m);
         }
         report(QString(), controls);
         press(form, controls, reaches);
@@ -2758,6 +2767,28 @@ TEST_F(WindowLanguages, AControlRunningPastItsFramesEdgeIsFoundCut)
         inspector.page(&window);
         EXPECT_EQ(inspector.faults.filter(QStringLiteral("lstCut")).size(), c.cut ? 1 : 0)
             << inspector.faults.join('\n').toStdString();
+    }
+}
+
+// A pop-up menu a control opens itself (not from a menu bar nor a button's
+// own menu) holds each key once among its items.
+TEST_F(WindowLanguages, TwoItemsOfALinksPopUpMenuOnOneKeyAreFound)
+{
+    for (const bool clash : {true, false}) {
+        SCOPED_TRACE(clash ? "one key twice" : "a key each");
+        QWidget window;
+        auto* link = new QPushButton(QStringLiteral("&Insert"), &window);
+        auto* insert = new QMenu(QStringLiteral("&Insert"), link);
+        insert->addAction(QStringLiteral("&Database Field..."));
+        insert->addAction(clash ? QStringLiteral("&Date...") : QStringLiteral("D&ate..."));
+        QObject::connect(link, &QPushButton::clicked, insert, [insert] { insert->popup(QCursor::pos()); });
+        window.resize(200, 80);
+        window.show();
+        QApplication::processEvents();
+        KeyChecker checker(QStringLiteral("window"));
+        checker.page(&window);
+        EXPECT_EQ(checker.clashes.filter(QStringLiteral("Alt+D")).size(), clash ? 1 : 0)
+            << checker.clashes.join('\n').toStdString();
     }
 }
 

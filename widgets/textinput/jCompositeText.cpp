@@ -62,7 +62,8 @@ jCompositeText::jCompositeText(QWidget* parent)
     };
     mnuInsertDatabaseField = item("mnuInsertDatabaseField", "&Database Field...");
     mnuInsertSerialNumber = item("mnuInsertSerialNumber", "&Serial Number...");
-    mnuInsertDate = item("mnuInsertDate", "&Date...");
+    // Its key is A: D is Database Field's.
+    mnuInsertDate = item("mnuInsertDate", "D&ate...");
     mnuInsertTime = item("mnuInsertTime", "&Time...");
     mnuInsertFillInField = item("mnuInsertFillInField", "&Fill-In Field...");
     mnuInsertSep = mnuInsert->addSeparator();

@@ -185,7 +185,7 @@ TEST_F(SpecialCharInput, EveryShownTextIsInTheLanguageDatabase)
     }
     modL10::localizeControls(control.getControls());
     EXPECT_EQ(control.cmdEditVF->text(), QStringLiteral("Modifier (&Y)..."));
-    EXPECT_EQ(control.mnuInsertSpecialCharacter->text(), QStringLiteral("Ca&ractère spécial..."));
+    EXPECT_EQ(control.mnuInsertSpecialCharacter->text(), QStringLiteral("Caractère s&pécial..."));
     modL10::releaseLanguageDatabase();
     modL10::clearStrings();
     testfakes::session().ready = false;
