@@ -5,9 +5,11 @@
 // In every language each label, button, check box and frame title must fit
 // its control once the window is shown and laid out, and a shortcut marker
 // must pick a whole letter (never a part of a grapheme cluster) and work.
-// No two controls of one page (nor two items of one menu) may share an
-// access key in any language, nor a control of a page a key of its
-// window's menu bar; each choice a page offers is a state of its own.
+// No two controls of one page (nor two items of one menu, a pop-up menu a
+// control opens included) may share an access key in any language, nor a
+// control of a page a key of its window's menu bar; each choice a page
+// offers is a state of its own. No two shown controls of one frame lie
+// over each other, and a tab bar shows each of its tabs whole.
 // A marker must be one, on a letter a Latin keyboard types, in its word
 // where the word has the letter and in the "(&X)" form after the text
 // where it has not. A translated window shows no English text but the
@@ -702,6 +704,7 @@ public:
             }
             years(w);
             clipped(w, form);
+            overlaps(w, form);
             if (auto* v = qobject_cast<QAbstractItemView*>(w))
                 cells(v);
             if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -717,6 +720,7 @@ public:
             else if (auto* t = qobject_cast<QTabBar*>(w)) {
                 for (int i = 0; i < t->count(); ++i)
                     shortcut(t, t->tabText(i));
+                tabsShown(t);
             } else if (auto* m = qobject_cast<QMenuBar*>(w))
                 actions(m, m->actions());
             else if (auto* t = qobject_cast<QToolButton*>(w); t && t->menu())
@@ -847,6 +851,85 @@ private:
                                            .arg(at.bottom() + 1)
                                            .arg(room.right() + 1)
                                            .arg(room.bottom() + 1);
+    }
+
+    // What a user reads or works: a control, a frame's title, a label's text.
+    static bool isSeen(const QWidget* w)
+    {
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            return !l->text().isEmpty();
+        return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+            qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTextEdit*>(w) ||
+            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+            qobject_cast<const QTabBar*>(w) || qobject_cast<const QGroupBox*>(w);
+    }
+
+    // Such a control, or a panel holding one where it shows.
+    static bool holdsSeen(const QWidget* w, const QWidget* form)
+    {
+        if (isSeen(w))
+            return true;
+        if (isClosed(w) || qobject_cast<const QAbstractScrollArea*>(w))
+            return false;
+        for (const QWidget* k : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!k->isWindow() && k->isVisibleTo(form) && k->width() > 0 && k->height() > 0 &&
+                k->geometry().intersects(w->rect()) && holdsSeen(k, form))
+                return true;
+        return false;
+    }
+
+    // Two shown controls side by side in one frame must not lie over each
+    // other: the one in front hides part of the other (a layout squeezed
+    // below what its rows need, a control placed by hand). The pages of a
+    // stack show one at a time, and a scroll area's parts are its own.
+    void overlaps(const QWidget* parent, const QWidget* form)
+    {
+        if (isClosed(parent) || qobject_cast<const QStackedWidget*>(parent) ||
+            qobject_cast<const QAbstractScrollArea*>(parent) ||
+            parent->objectName().startsWith(QLatin1String("qt_scrollarea")))
+            return;
+        std::vector<const QWidget*> seen;
+        for (const QWidget* k : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!k->isWindow() && k->isVisibleTo(form) && k->width() > 0 && k->height() > 0 && holdsSeen(k, form))
+                seen.push_back(k);
+        // A tab control's pages stand on the frame its tab bar rises from.
+        const auto tabPages = [](const QWidget* w) {
+            return w->objectName() == QLatin1String("qt_tabwidget_stackedwidget");
+        };
+        for (size_t i = 0; i < seen.size(); ++i)
+            for (size_t j = i + 1; j < seen.size(); ++j) {
+                const QRect both = seen[i]->geometry().intersected(seen[j]->geometry());
+                if (both.isEmpty() || tabPages(seen[i]) || tabPages(seen[j]))
+                    continue;
+                faults << name(seen[i], shownText(seen[i])) + QStringLiteral(" and ") +
+                        name(seen[j], shownText(seen[j])).mid(m_window.size() + 1) +
+                        QStringLiteral(" overlap by %1x%2").arg(both.width()).arg(both.height());
+            }
+    }
+
+    static QString shownText(const QWidget* w)
+    {
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            return l->text();
+        if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            return b->text();
+        if (auto* g = qobject_cast<const QGroupBox*>(w))
+            return g->title();
+        return QString();
+    }
+
+    // A tab bar shows each of its tabs whole: one too wide for the bar is
+    // cut behind the arrows that scroll it.
+    void tabsShown(const QTabBar* t)
+    {
+        for (int i = 0; i < t->count(); ++i) {
+            const QRect tab = t->tabRect(i);
+            if (t->isTabVisible(i) && (tab.left() < 0 || tab.right() >= t->width()))
+                faults << name(t, t->tabText(i)) + QStringLiteral(" is cut off: its tab reaches %1 of the bar's %2")
+                                                      .arg(tab.right() + 1)
+                                                      .arg(t->width());
+        }
     }
 
     // A window must fit the smallest screen the programs serve.
@@ -2766,6 +2849,57 @@ TEST_F(WindowLanguages, AControlRunningPastItsFramesEdgeIsFoundCut)
         Inspector inspector(QStringLiteral("window"));
         inspector.page(&window);
         EXPECT_EQ(inspector.faults.filter(QStringLiteral("lstCut")).size(), c.cut ? 1 : 0)
+            << inspector.faults.join('\n').toStdString();
+    }
+}
+
+// The overlap check on a panel made for it: two shown controls of one
+// frame lying over each other are found, while controls side by side, a
+// control hidden, the pages of a stack and a label without text are not.
+TEST_F(WindowLanguages, TwoControlsOfOneFrameLyingOverEachOtherAreFound)
+{
+    enum class Second { Beside, Over, OverHidden, OverOnAnotherPage, EmptyLabelOver };
+    const struct {
+        const char* what;
+        Second second;
+        bool found;
+    } cases[] = {{"side by side", Second::Beside, false},
+                 {"over the first", Second::Over, true},
+                 {"over the first, hidden", Second::OverHidden, false},
+                 {"on the stack's other page", Second::OverOnAnotherPage, false},
+                 {"a label without text over the first", Second::EmptyLabelOver, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(400, 200);
+        auto* frame = new QGroupBox(QStringLiteral("Frame"), &window);
+        frame->setGeometry(10, 10, 380, 180);
+        QWidget* holder = frame;
+        QWidget* other = frame;
+        if (c.second == Second::OverOnAnotherPage) {
+            auto* stack = new QStackedWidget(frame);
+            stack->setGeometry(frame->contentsRect());
+            holder = new QWidget;
+            other = new QWidget;
+            stack->addWidget(holder);
+            stack->addWidget(other);
+        }
+        auto* first = new QPushButton(QStringLiteral("Check &In"), holder);
+        first->setObjectName(QStringLiteral("cmdFirst"));
+        first->setGeometry(10, 30, 120, 28);
+        QWidget* second = nullptr;
+        if (c.second == Second::EmptyLabelOver)
+            second = new QLabel(other);
+        else
+            second = new QPushButton(QStringLiteral("Check &Out"), other);
+        second->setObjectName(QStringLiteral("cmdSecond"));
+        second->setGeometry(c.second == Second::Beside ? QRect(140, 30, 120, 28) : QRect(100, 40, 120, 28));
+        second->setVisible(c.second != Second::OverHidden);
+        window.show();
+        QApplication::processEvents();
+        Inspector inspector(QStringLiteral("window"));
+        inspector.page(&window);
+        EXPECT_EQ(inspector.faults.filter(QStringLiteral(" overlap by ")).size(), c.found ? 1 : 0)
             << inspector.faults.join('\n').toStdString();
     }
 }

@@ -57,6 +57,8 @@ void frmZDOColumnFormat::buildFrame(jAutoUpdateEditor* editor, QWidget* typeTab,
     auto* layout = new QVBoxLayout(this);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // The window is as wide as its tabs need: none hides behind arrows.
+    SSTab1->setUsesScrollButtons(false);
     layout->addWidget(SSTab1);
 
     auto* general = new QWidget(SSTab1);

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -177,6 +178,20 @@ void jCompanyForm::jhl_open_Click()
 {
     if (m_host)
         modCompanyForm::openCompany(*m_host, false, false);
+}
+
+// The links take the width of their texts as they are first laid out, after
+// the frame's place in the panel was measured with their old widths: a long
+// link (Dutch "Een vooraf geconfigureerd bedrijfsbestand openen") ran into
+// the steps beside it. Once they have, the frame is measured again.
+void jCompanyForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        fraBorder->updateGeometry();
+        if (layout())
+            layout()->activate();
+    });
 }
 
 void jCompanyForm::jhl_sample_Click()

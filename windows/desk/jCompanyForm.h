@@ -39,4 +39,7 @@ public slots:
 
 private:
     infCompanyForm* m_host = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
