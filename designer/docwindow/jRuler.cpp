@@ -13,6 +13,9 @@ jRuler::jRuler(Qt::Orientation orientation, jDesignSurface* surface, QWidget* pa
     : QWidget(parent), m_orientation(orientation), m_surface(surface)
 {
     setObjectName(orientation == Qt::Horizontal ? QStringLiteral("picRuler") : QStringLiteral("picRulerV"));
+    // Every paint covers its area with the graduation's pixmap (opaque, of
+    // the ruler's size), so nothing needs painting beneath it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (orientation == Qt::Horizontal)
         setFixedHeight(kDepth);
     else

@@ -32,6 +32,17 @@ QColor fromColorRef(int32_t ref)
     return QColor(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF);
 }
 
+// Visits the selected objects of a layer in their order. The overlay asks
+// for them on every mouse move and paint; the layer's getSelection builds
+// (and names) a collection of its own each time.
+template <class Visit>
+void forEachSelected(const std::shared_ptr<clsCollObj>& objects, Visit visit)
+{
+    for (int32_t i = 1; objects && i <= objects->getNumberOfObjects(); ++i)
+        if (ObjectPtr object = objects->getObjectItem(i); object && object->isSelected())
+            visit(*object);
+}
+
 } // namespace
 
 jDesignSurface::jDesignSurface(QWidget* parent) : QWidget(parent), m_clipboard(clsClipboard::application())
@@ -517,21 +528,15 @@ void jDesignSurface::paintGhost(QPainter& painter)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     if (m_dragState == dsMoving || m_dragState == dsResizing) {
-        auto selected = selection();
-        if (!selected)
-            return;
         const int32_t dx = m_cursorEnd.x() - m_cursorStart.x();
         const int32_t dy = m_cursorEnd.y() - m_cursorStart.y();
-        for (int32_t i = 1; i <= selected->getNumberOfObjects(); ++i) {
-            auto object = selected->getObjectItem(i);
-            if (!object)
-                continue;
-            const bool line = object->getObjectType() == infDesignObject::otLine;
+        forEachSelected(currentObjects(), [&](const clsObject& object) {
+            const bool line = object.getObjectType() == infDesignObject::otLine;
             if (m_dragState == dsMoving) {
                 if (line)
-                    painter.drawLine(milsToPixels(object->getX1() + dx, object->getY1() + dy),
-                                     milsToPixels(object->getX2() + dx, object->getY2() + dy));
-                else if (auto box = object->getBoundingBox()) {
+                    painter.drawLine(milsToPixels(object.getX1() + dx, object.getY1() + dy),
+                                     milsToPixels(object.getX2() + dx, object.getY2() + dy));
+                else if (auto box = object.getBoundingBox()) {
                     clsBoundingBox moved(*box);
                     moved.setX(box->getX() + dx);
                     moved.setY(box->getY() + dy);
@@ -539,12 +544,12 @@ void jDesignSurface::paintGhost(QPainter& painter)
                 }
             } else if (line) {
                 const bool first = m_dragHandle == 1;
-                painter.drawLine(milsToPixels(object->getX1() + (first ? dx : 0), object->getY1() + (first ? dy : 0)),
-                                 milsToPixels(object->getX2() + (first ? 0 : dx), object->getY2() + (first ? 0 : dy)));
+                painter.drawLine(milsToPixels(object.getX1() + (first ? dx : 0), object.getY1() + (first ? dy : 0)),
+                                 milsToPixels(object.getX2() + (first ? 0 : dx), object.getY2() + (first ? 0 : dy)));
             } else {
-                painter.drawRect(pixelRect(ghostBox(*object, m_dragShiftMask)));
+                painter.drawRect(pixelRect(ghostBox(object, m_dragShiftMask)));
             }
-        }
+        });
         return;
     }
     if (m_marquee) {
@@ -578,27 +583,25 @@ QRect jDesignSurface::overlayRect() const
     QRectF area;
     auto add = [&area](const QRectF& r) { area = area.isNull() ? r : area.united(r); };
     if (m_dragState == dsMoving || m_dragState == dsResizing) {
-        auto selected = selection();
         const int32_t dx = m_cursorEnd.x() - m_cursorStart.x();
         const int32_t dy = m_cursorEnd.y() - m_cursorStart.y();
-        for (int32_t i = 1; selected && i <= selected->getNumberOfObjects(); ++i) {
-            auto object = selected->getObjectItem(i);
-            auto box = object ? object->getBoundingBox() : nullptr;
+        forEachSelected(currentObjects(), [&](const clsObject& object) {
+            auto box = object.getBoundingBox();
             if (!box)
-                continue;
+                return;
             clsBoundingBox ghost = *box;
             if (m_dragState == dsMoving) {
                 ghost.setX(box->getX() + dx);
                 ghost.setY(box->getY() + dy);
-            } else if (object->getObjectType() != infDesignObject::otLine) {
-                ghost = ghostBox(*object, m_dragShiftMask);
+            } else if (object.getObjectType() != infDesignObject::otLine) {
+                ghost = ghostBox(object, m_dragShiftMask);
             } else {
                 // A line's dragged end may go anywhere the pointer goes.
                 ghost.setBounds(std::min(box->getX(), box->getX() + dx), std::min(box->getY(), box->getY() + dy),
                                 box->getWidth() + std::abs(dx), box->getHeight() + std::abs(dy));
             }
             add(pixelRect(ghost));
-        }
+        });
     } else if (m_marquee || m_rubberStart) {
         const QPoint start = m_marquee ? *m_marquee : *m_rubberStart;
         // The box centred on the press point holds every constrained shape.
@@ -694,6 +697,10 @@ void jDesignSurface::paintEvent(QPaintEvent* event)
     m_requested = QRegion();
     QPainter painter(this);
     painter.drawImage(event->rect(), m_buffer, event->rect());
+    // The painted area again as the painter's own clip: the raster engine
+    // then cuts the overlay's lines to it before drawing them, instead of
+    // testing every pixel of the dashes against the widget's clip.
+    painter.setClipRegion(event->region());
     paintOverlay(painter);
     m_decorationsPainted = decorationRegion();
 }

@@ -260,9 +260,9 @@ void jDesignSurface::startResizeDrag(int32_t handle, QPoint at)
 
 void jDesignSurface::pointerMove(QPoint at, int32_t shiftMask)
 {
-    const QRect before = overlayRect();
     if (m_dragState == dsIdle) {
         if (m_marquee) {
+            const QRect before = overlayRect();
             m_rubberEnd = at;
             updateOverlay(before);
         }
@@ -276,7 +276,9 @@ void jDesignSurface::pointerMove(QPoint at, int32_t shiftMask)
     }
     m_cursorEnd = at;
     m_dragShiftMask = shiftMask;
-    updateOverlay(before);
+    // The ghost the last paint drew goes (the paint keeps its area), the
+    // ghost at its new place comes.
+    repaintDecorations();
 }
 
 void jDesignSurface::pointerRelease(QPoint at, int32_t shiftMask)

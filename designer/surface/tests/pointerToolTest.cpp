@@ -8,6 +8,7 @@
 #include "widgets/fields/jDataSource.h"
 #include "widgets/textinput/jRichTextBox.h"
 
+#include <QBackingStore>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -304,6 +305,35 @@ TEST_F(PointerTool, DraggingOneOrSeveralObjectsIsOneStepAndAClickIsNone)
     ASSERT_TRUE(window->undo());
     EXPECT_EQ(documentText(), start);
     EXPECT_FALSE(window->undo());
+}
+
+TEST_F(PointerTool, WhatTheWindowShowsWhileDraggingIsWhatAWholeRepaintShows)
+{
+    // Each move repaints only the ghost's old and new places: what the
+    // window then shows (its backing store, rulers included) must be what
+    // painting the whole window again shows, with no ghost left behind.
+    add(1, 400, 400, 200, 200);
+    add(2, 1000, 400, 300, 200);
+    add(0, 400, 1200, 400, 0);
+    window->selectAll();
+    QApplication::processEvents();
+    const auto shown = [&] {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+        const auto* image = dynamic_cast<const QImage*>(window->backingStore()->paintDevice());
+        return image ? image->copy() : QImage();
+    };
+    press(500, 500);
+    for (const QPoint to : {QPoint(520, 500), QPoint(900, 760), QPoint(880, 740), QPoint(300, 300), QPoint(500, 500)}) {
+        SCOPED_TRACE(testing::Message() << to.x() << "," << to.y());
+        drag(to.x(), to.y());
+        const QImage moved = shown();
+        ASSERT_FALSE(moved.isNull());
+        window->update();
+        surface()->update();
+        EXPECT_TRUE(moved == shown());
+    }
+    release(500, 500);
 }
 
 TEST_F(PointerTool, HandlesResizeOneObjectTwoForALineEightOtherwise)
