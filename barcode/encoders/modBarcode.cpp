@@ -26,9 +26,7 @@
 #include "texts/modBarcodeTextsKeys.h"
 #include "texts/modL10.h"
 
-#include <QPaintEngine>
 #include <QPainter>
-#include <QVector>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -65,9 +63,7 @@ QStringList& symbologyNotes()
 
 // Fills the unturned rectangle [x0, x1) x [y0, y1) (dots from the box's
 // corner) on the device, turned by the canvas's quadrant.
-// With `batch` the rectangle is added to it instead, to be filled with the
-// others at once (fillBars).
-bool fillBar(const BarCanvas& c, int32_t x0, int32_t x1, int32_t y0, int32_t y1, QVector<QRect>* batch = nullptr)
+bool fillBar(const BarCanvas& c, int32_t x0, int32_t x1, int32_t y0, int32_t y1)
 {
     if (x1 <= x0 || y1 <= y0)
         return true;
@@ -85,43 +81,10 @@ bool fillBar(const BarCanvas& c, int32_t x0, int32_t x1, int32_t y0, int32_t y1,
         r = QRect(QPoint(c.boxX + c.height - y1, c.boxY + x0), QPoint(c.boxX + c.height - y0 - 1, c.boxY + x1 - 1));
         break;
     }
-    if (batch) {
-        batch->append(r);
-        return true;
-    }
     QPainter* p = c.target->hdc()->painter();
     if (!p)
         return false;
     p->fillRect(r, gdi::toQColor(c.fore));
-    return true;
-}
-
-// On a PDF the bars go as one filled path of their rectangles, the same
-// rectangles in the same colour as filling each gives, rather than a fill
-// and its colour setting for every bar; elsewhere each bar is filled as it
-// comes. The batch, or null where bars are filled one by one.
-QVector<QRect>* barBatch(const BarCanvas& c, QVector<QRect>& rects)
-{
-    QPainter* p = c.target->hdc()->painter();
-    const QPaintEngine* engine = p ? p->paintEngine() : nullptr;
-    return engine && engine->type() == QPaintEngine::Pdf ? &rects : nullptr;
-}
-
-bool fillBars(const BarCanvas& c, const QVector<QRect>& rects)
-{
-    if (rects.isEmpty())
-        return true;
-    QPainter* p = c.target->hdc()->painter();
-    if (!p)
-        return false;
-    // As fillRect() sets and gives back the pen and brush.
-    const QPen pen = p->pen();
-    const QBrush brush = p->brush();
-    p->setPen(Qt::NoPen);
-    p->setBrush(gdi::toQColor(c.fore));
-    p->drawRects(rects);
-    p->setBrush(brush);
-    p->setPen(pen);
     return true;
 }
 
@@ -484,8 +447,6 @@ bool drawBarStream(const BarCanvas& c, const QString& stream, int32_t start, int
         reduction = 0.0;
     const double reductionDots = reduction * c.dotsPerMil;
     const int32_t postalGap = c.dots(25), fourStateGap = c.dots(21);
-    QVector<QRect> rects;
-    QVector<QRect>* const batch = barBatch(c, rects);
     int32_t x = start;
     const qsizetype n = stream.size();
     for (qsizetype i = 0; i < n;) {
@@ -522,12 +483,12 @@ bool drawBarStream(const BarCanvas& c, const QString& stream, int32_t start, int
         case 9: y0 = bottom - c.dots(200); y1 = bottom; advance = moduleWidth + fourStateGap; break;
         default: break;
         }
-        if (digit != 0 && !fillBar(c, x1, x2, y0, y1, batch))
+        if (digit != 0 && !fillBar(c, x1, x2, y0, y1))
             return false;
         x += advance;
         i += run;
     }
-    return !batch || fillBars(c, rects);
+    return true;
 }
 
 bool drawHumanReadableText(const BarCanvas& c, int32_t alignment, int32_t placement, int32_t start, int32_t width,
