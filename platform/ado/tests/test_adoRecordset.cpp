@@ -787,6 +787,18 @@ void checkDeferredRows(const std::shared_ptr<ado::Connection>& c)
             EXPECT_EQ(rs.value(QStringLiteral("name")).toString(), expected.at(p - 1).second);
             EXPECT_EQ(rs.rowIdentity(p).toLongLong(), expected.at(p - 1).first);
         }
+        // A jump reads the rows around it alone: a walk on from there,
+        // either way, reads the others.
+        for (const int step : {-1, 1}) {
+            const int from = step < 0 ? n / 3 : 2 * n / 3;
+            ASSERT_TRUE(rs.setAbsolutePosition(from));
+            int differing = 0;
+            for (int p = from; p != from + 300 * step; p += step) {
+                differing += rs.absolutePosition() != p || rs.value(QStringLiteral("name")).toString() != expected.at(p - 1).second;
+                ASSERT_TRUE(step < 0 ? rs.movePrevious() : rs.moveNext()) << rs.lastError().toStdString();
+            }
+            EXPECT_EQ(differing, 0) << step;
+        }
         const QList<QVariant> names = rs.columnValues(rs.fieldIndex(QStringLiteral("name")));
         ASSERT_EQ(names.size(), n);
         EXPECT_EQ(names.at(n - 1).toString(), expected.at(n - 1).second);
