@@ -84,7 +84,8 @@ sqlite3* handleOf(const QSqlDatabase& db)
 
 sqlite3* handleOf(const Connection& connection)
 {
-    if (connection.driver() != Driver::SQLite || !connection.isOpen())
+    // One look-up of the database: the handle of a closed one is none.
+    if (connection.driver() != Driver::SQLite)
         return nullptr;
     return handleOf(connection.database());
 }
