@@ -1101,12 +1101,28 @@ private:
             cut(l, text, needs);
     }
 
+    // Commands a user reaches by key alone that were found without one:
+    // Database Setup's Find... and the equipment tracker's Back, Next and
+    // Cancel (the tracker stands on a tab of the desk, where Enter and Esc
+    // are the ID boxes').
+    static bool needsAccessKey(const QPushButton* b)
+    {
+        if (b->objectName() == QLatin1String("cmdFindDialog"))
+            return true;
+        for (const QWidget* up = b->parentWidget(); up; up = up->parentWidget())
+            if (qobject_cast<const jEquipmentTracker*>(up))
+                return true;
+        return false;
+    }
+
     void pushButton(QPushButton* b)
     {
         const QString text = b->text();
         if (text.isEmpty())
             return;
         shortcut(b, text);
+        if (modL10::shortcutPosition(text) < 0 && needsAccessKey(b))
+            faults << name(b, text) + QStringLiteral(" offers no access key");
         QStyleOptionButton option;
         option.initFrom(b);
         option.text = text;
