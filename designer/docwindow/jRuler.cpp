@@ -130,6 +130,9 @@ void jRuler::paintEvent(QPaintEvent* event)
     painter.drawPixmap(event->rect(), m_graduation, event->rect());
     const bool horizontal = m_orientation == Qt::Horizontal;
     const double depth = horizontal ? height() : width();
+    // The painted area as the painter's own clip lets the raster engine
+    // cut the marker to it rather than test each of its pixels.
+    painter.setClipRegion(event->region());
     painter.setPen(Qt::blue);
     const double marker = std::floor(pixelAt(m_marker)) + 0.5;
     if (horizontal)

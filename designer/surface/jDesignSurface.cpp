@@ -19,6 +19,7 @@
 
 #include <QPainter>
 #include <QPaintEvent>
+#include <QVarLengthArray>
 #include <cmath>
 
 namespace {
@@ -530,26 +531,32 @@ void jDesignSurface::paintGhost(QPainter& painter)
     if (m_dragState == dsMoving || m_dragState == dsResizing) {
         const int32_t dx = m_cursorEnd.x() - m_cursorStart.x();
         const int32_t dy = m_cursorEnd.y() - m_cursorStart.y();
+        // The outlines and lines are gathered and drawn by one call each:
+        // every one is stroked on its own, as by a call of its own.
+        QVarLengthArray<QRectF, 32> rects;
+        QVarLengthArray<QLineF, 8> lines;
         forEachSelected(currentObjects(), [&](const clsObject& object) {
             const bool line = object.getObjectType() == infDesignObject::otLine;
             if (m_dragState == dsMoving) {
                 if (line)
-                    painter.drawLine(milsToPixels(object.getX1() + dx, object.getY1() + dy),
-                                     milsToPixels(object.getX2() + dx, object.getY2() + dy));
+                    lines.append(QLineF(milsToPixels(object.getX1() + dx, object.getY1() + dy),
+                                        milsToPixels(object.getX2() + dx, object.getY2() + dy)));
                 else if (auto box = object.getBoundingBox()) {
                     clsBoundingBox moved(*box);
                     moved.setX(box->getX() + dx);
                     moved.setY(box->getY() + dy);
-                    painter.drawRect(pixelRect(moved));
+                    rects.append(pixelRect(moved));
                 }
             } else if (line) {
                 const bool first = m_dragHandle == 1;
-                painter.drawLine(milsToPixels(object.getX1() + (first ? dx : 0), object.getY1() + (first ? dy : 0)),
-                                 milsToPixels(object.getX2() + (first ? 0 : dx), object.getY2() + (first ? 0 : dy)));
+                lines.append(QLineF(milsToPixels(object.getX1() + (first ? dx : 0), object.getY1() + (first ? dy : 0)),
+                                    milsToPixels(object.getX2() + (first ? 0 : dx), object.getY2() + (first ? 0 : dy))));
             } else {
-                painter.drawRect(pixelRect(ghostBox(object, m_dragShiftMask)));
+                rects.append(pixelRect(ghostBox(object, m_dragShiftMask)));
             }
         });
+        painter.drawRects(rects.constData(), static_cast<int>(rects.size()));
+        painter.drawLines(lines.constData(), static_cast<int>(lines.size()));
         return;
     }
     if (m_marquee) {
