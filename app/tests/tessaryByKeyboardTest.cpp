@@ -14,6 +14,8 @@
 #include "texts/modL10.h"
 #include "templates/welcome/jWizardDataSource.h"
 #include "templates/welcome/frmWelcome.h"
+#include "windows/print/frmPreview.h"
+#include "windows/print/jPrintPreview.h"
 #include "windows/print/frmZDOSelectRecords.h"
 #include "records/list/jRecordSelector.h"
 #include "templates/properties/frmDocumentProperties.h"
@@ -112,6 +114,17 @@ protected:
         const QKeySequence mnemonic = QKeySequence::mnemonic(text);
         ASSERT_FALSE(mnemonic.isEmpty()) << "\"" << text.toStdString() << "\" has no access key";
         key(mnemonic[0].key(), Qt::AltModifier);
+    }
+    // The program's texts in a language (0 English ... 4 Hindi) until the
+    // guard goes.
+    [[nodiscard]] static auto inLanguage(int32_t language)
+    {
+        modL10::clearStrings();
+        modL10::openLanguageDatabase(language);
+        return qScopeGuard([] {
+            modL10::clearStrings();
+            modL10::openLanguageDatabase(0);
+        });
     }
     // File > New; Alt+F finishes the wizard with its default stock.
     void newDefaultCard()
@@ -510,12 +523,7 @@ TEST_F(TessaryByKeyboard, TheLayersWindowsButtonsAreReachedByTabAndPressedWithSp
     newDefaultCard();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
-    const auto english = qScopeGuard([] {
-        modL10::clearStrings();
-        modL10::openLanguageDatabase(0);
-    });
-    modL10::clearStrings();
-    modL10::openLanguageDatabase(3);
+    const auto english = inLanguage(3);
     activate(main);
     // View > Layers Window by its shortcut.
     key(Qt::Key_L, Qt::ControlModifier);
@@ -596,12 +604,7 @@ TEST_F(TessaryByKeyboard, EnterInANumberBoxTakesTheNumberAndPressesOk)
     newDefaultCard();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
-    const auto english = qScopeGuard([] {
-        modL10::clearStrings();
-        modL10::openLanguageDatabase(0);
-    });
-    modL10::clearStrings();
-    modL10::openLanguageDatabase(2);
+    const auto english = inLanguage(2);
     activate(main);
     const int32_t before = w->getCurrentLayer()->getObjects()->getNumberOfObjects();
     bool placed = false;
@@ -622,6 +625,48 @@ TEST_F(TessaryByKeyboard, EnterInANumberBoxTakesTheNumberAndPressesOk)
     const auto text = w->getCurrentLayer()->getObjects()->getTopMostObject();
     ASSERT_TRUE(text);
     EXPECT_EQ(text->getBoundingBox()->getX(), 1000) << "the typed X (1 inch) is not the text's";
+}
+
+
+// Print Preview by keys, in Spanish: its tool buttons (the card's sides,
+// the pages, the zoom) are reached with Tab and pressed with Space, and its
+// Close button is shown, not put away behind the tool bar's end by the
+// longer texts.
+TEST_F(TessaryByKeyboard, ThePrintPreviewsButtonsAreReachedByTabAndItsCloseIsShown)
+{
+    newDefaultCard();
+    ASSERT_TRUE(main->activeDocumentWindow());
+    const auto spanish = inLanguage(2);
+    activate(main);
+    bool printed = false;
+    bool previewed = false;
+    byKeys<QDialog>(printed, [&](QDialog* print) {
+        ASSERT_TRUE(print->findChild<QComboBox*>(QStringLiteral("cboPrinter")));
+        byKeys<frmPreview>(previewed, [&](frmPreview* d) {
+            jPrintPreview* preview = d->preview();
+            auto* bar = preview->findChild<QToolBar*>(QStringLiteral("tlbProperties"));
+            auto* side = preview->findChild<QAction*>(QStringLiteral("actBack"));
+            auto* close = preview->findChild<QPushButton*>(QStringLiteral("cmdClose"));
+            ASSERT_TRUE(bar && side && close);
+            QWidget* back = bar->widgetForAction(side);
+            ASSERT_TRUE(back && back->isEnabled()) << "the card has no back side";
+            tabTo(back);
+            key(Qt::Key_Space);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return preview->currentSide() == 1; })) << "Space shows no back side";
+            // Drawing the side shows its progress over the window a moment.
+            activate(d);
+            EXPECT_TRUE(close->isVisible()) << "Cerrar is put away behind the tool bar's end";
+            tabTo(close);
+            key(Qt::Key_Space);
+        });
+        // "&Vista previa".
+        key(Qt::Key_V, Qt::AltModifier);
+        WAIT_FOR_TRUE(previewed);
+        activate(print);
+        key(Qt::Key_Escape);
+    });
+    main->action(QStringLiteral("mnuPrint"))->trigger();
+    WAIT_FOR_TRUE(printed);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "texts/modL10.h"
 #include "texts/modPrintDialogTextsKeys.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -66,6 +67,9 @@ frmPreview::frmPreview(QWidget* parent) : QDialog(parent)
     connect(jPrintPreview1, &jPrintPreview::previewChanged, this, &frmPreview::displayInformation);
     connect(jPrintPreview1, &jPrintPreview::closePreview, this, &QDialog::accept);
     modL10::localizeForm(this);
+    // Wider than it opens where a language's texts need it.
+    jPrintPreview1->keepToolbarWhole();
+    resize(std::max(width(), minimumSizeHint().width()), height());
     // Key preview: the window's keys whichever of its controls has the focus.
     qApp->installEventFilter(this);
 }

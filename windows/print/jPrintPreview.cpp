@@ -54,6 +54,10 @@ QAction* action(QToolBar* bar, const char* name, const QString& icon, const QStr
     QAction* a = bar->addAction(QIcon::fromTheme(icon), modL10::tr(text));
     a->setObjectName(QLatin1String(name));
     a->setToolTip(a->text());
+    // A tool bar's buttons take no focus of their own: Tab reaches these as
+    // it reaches the page box, and Space presses them.
+    if (QWidget* button = bar->widgetForAction(a))
+        button->setFocusPolicy(Qt::TabFocus);
     return a;
 }
 
@@ -310,6 +314,11 @@ bool jPrintPreview::redrawPage()
     return rendered;
 }
 
+void jPrintPreview::keepToolbarWhole()
+{
+    tlbProperties->setMinimumWidth(std::max(tlbProperties->minimumWidth(), tlbProperties->sizeHint().width()));
+}
+
 int32_t jPrintPreview::zoomPercent() const
 {
     const int32_t zoom = cboPercent->currentData().toInt();
@@ -380,6 +389,9 @@ void jPrintPreview::updateToolbar()
     cboPercent->setEnabled(bound);
     actZoomIn->setEnabled(bound && cboPercent->currentIndex() < cboPercent->count() - 1);
     actZoomOut->setEnabled(bound && cboPercent->currentIndex() > 0);
+    // A longer page count keeps every button shown.
+    if (tlbProperties->minimumWidth() > 0)
+        keepToolbarWhole();
 }
 
 int32_t jPrintPreview::recordAtPageEnd(bool last) const

@@ -34,6 +34,9 @@ public:
     int32_t currentPage() const { return m_page; }
     int32_t pageCount() const { return m_pages; }
     int32_t currentSide() const { return m_side; }
+    // The tool bar as wide as its buttons in the shown language need, so
+    // that none is put away behind its end.
+    void keepToolbarWhole();
     bool isPageFailed() const { return m_failed; }
     const QImage& pageImage() const { return m_image; }
     // The record numbers of the first and last label of the page; 0
