@@ -11,6 +11,8 @@
 #include "visitor/rules/clsAdminResEquipment.h"
 
 #include "shell/startup/modFirstUseDialogs.h"
+#include "windows/accounts/frmAuthorizationSetupInvitation.h"
+#include "widgets/controls/jHyperLabel.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -319,6 +321,55 @@ TEST_F(DeskByKeyboard, EquipmentIsLentAndTakenBackWithEnterOnTheSuggestedCommand
                                                  : QStringLiteral("Equipment Check In Successful"));
         EXPECT_EQ(t->getPage(), jEquipmentTracker::EntryPage);
     }
+}
+
+// The welcome dialog of the first start offers its tasks as links: Tab
+// reaches each of them, the one with the focus shows it (underlined, as
+// under the mouse) and no other does, and Enter opens it.
+TEST_F(DeskByKeyboard, TheWelcomeDialogsLinksShowWhichHasTheFocus)
+{
+    QStringList reached;
+    QStringList wrong;
+    bool opened = false;
+    bool finished = false;
+    onDialog<frmHalvernWizard>([&](frmHalvernWizard* wizard) {
+        const QList<jHyperLabel*> links{wizard->jhlCompanySetup, wizard->jhlLocalSettings, wizard->jhlAccountSetup,
+                                        wizard->jhlGettingStartedGuide};
+        wizard->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(wizard));
+        for (int i = 0; i < 12 && QApplication::focusWidget(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            for (jHyperLabel* link : links) {
+                const bool focused = link->cmdAccessor->hasFocus();
+                if (focused && !reached.contains(link->getKvqText()))
+                    reached << link->getKvqText();
+                if (link->isUnderlined() != focused)
+                    wrong << QStringLiteral("%1 (%2)").arg(link->getKvqText(), focused ? QStringLiteral("focused")
+                                                                                     : QStringLiteral("not focused"));
+            }
+        }
+        // Enter on the first link opens Company Setup.
+        for (int i = 0; i < 12 && !wizard->jhlCompanySetup->cmdAccessor->hasFocus() && QApplication::focusWidget(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+            opened = true;
+            d->reject();
+        });
+        QTest::keyClick(wizard->jhlCompanySetup->cmdAccessor, Qt::Key_Return);
+        onDialog<frmAuthorizationSetupInvitation>([&](frmAuthorizationSetupInvitation* d) {
+            d->cmdNo->click();
+            finished = true;
+        });
+        wizard->cmdContinue->click();
+    });
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    // The welcome dialog comes as the desk first shows.
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, 20000));
+    EXPECT_EQ(reached.size(), 4) << reached.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(opened);
 }
 
 } // namespace

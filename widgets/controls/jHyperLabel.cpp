@@ -31,6 +31,9 @@ jHyperLabel::jHyperLabel(QWidget* parent) : QWidget(parent)
     // The text's access key reaches the link: it moves the focus to the
     // accessor, which Space or Enter then presses.
     lblHyperText->setBuddy(cmdAccessor);
+    // The accessor has no size to draw its focus on: while it has the
+    // focus the link is underlined, as under the mouse.
+    cmdAccessor->installEventFilter(this);
     setKvqBackColor(kDefaultBackColor);
     m_changed = false;
     fitToLabel();
@@ -83,6 +86,11 @@ bool jHyperLabel::isUnderlined() const
 
 bool jHyperLabel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == cmdAccessor) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            setUnderline(event->type() == QEvent::FocusIn);
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched != fraHyperLabel)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -91,10 +99,10 @@ bool jHyperLabel::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Leave:
         if (!m_pressed)
-            setUnderline(false);
+            setUnderline(cmdAccessor->hasFocus());
         break;
     case QEvent::MouseMove:
-        setUnderline(isInsideFrame(static_cast<QMouseEvent*>(event)->position()));
+        setUnderline(isInsideFrame(static_cast<QMouseEvent*>(event)->position()) || cmdAccessor->hasFocus());
         break;
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
@@ -104,7 +112,7 @@ bool jHyperLabel::eventFilter(QObject* watched, QEvent* event)
         const bool inside = isInsideFrame(static_cast<QMouseEvent*>(event)->position());
         const bool wasPressed = m_pressed && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         m_pressed = false;
-        setUnderline(false);
+        setUnderline(cmdAccessor->hasFocus());
         if (inside && wasPressed)
             emit labelClicked();
         return true;
