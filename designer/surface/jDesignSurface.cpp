@@ -306,9 +306,11 @@ void jDesignSurface::repaintOverlay(const QRegion& area)
     update(area);
 }
 
-QRegion jDesignSurface::decorationRegion() const
+QRegion jDesignSurface::decorationRegion() const { return decorationRegion(overlayRect()); }
+
+QRegion jDesignSurface::decorationRegion(const QRect& overlay) const
 {
-    QRegion region(overlayRect());
+    QRegion region(overlay);
     const int grow = kHandlePixels;
     if (m_dragState == dsIdle) {
         auto selected = selection();
@@ -523,7 +525,7 @@ void jDesignSurface::paintHandles(QPainter& painter)
     }
 }
 
-void jDesignSurface::paintGhost(QPainter& painter)
+std::optional<QRect> jDesignSurface::paintGhost(QPainter& painter)
 {
     QPen pen(Qt::blue, 1, Qt::DashLine);
     painter.setPen(pen);
@@ -535,13 +537,20 @@ void jDesignSurface::paintGhost(QPainter& painter)
         // every one is stroked on its own, as by a call of its own.
         QVarLengthArray<QRectF, 32> rects;
         QVarLengthArray<QLineF, 8> lines;
+        // The pixels the ghost covers, as overlayRect works them out.
+        QRectF area;
         forEachSelected(currentObjects(), [&](const clsObject& object) {
             const bool line = object.getObjectType() == infDesignObject::otLine;
+            auto box = object.getBoundingBox();
+            if (box) {
+                const QRectF covered = ghostArea(object, *box, dx, dy);
+                area = area.isNull() ? covered : area.united(covered);
+            }
             if (m_dragState == dsMoving) {
                 if (line)
                     lines.append(QLineF(milsToPixels(object.getX1() + dx, object.getY1() + dy),
                                         milsToPixels(object.getX2() + dx, object.getY2() + dy)));
-                else if (auto box = object.getBoundingBox()) {
+                else if (box) {
                     clsBoundingBox moved(*box);
                     moved.setX(box->getX() + dx);
                     moved.setY(box->getY() + dy);
@@ -557,7 +566,7 @@ void jDesignSurface::paintGhost(QPainter& painter)
         });
         painter.drawRects(rects.constData(), static_cast<int>(rects.size()));
         painter.drawLines(lines.constData(), static_cast<int>(lines.size()));
-        return;
+        return overlayArea(area);
     }
     if (m_marquee) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -565,7 +574,7 @@ void jDesignSurface::paintGhost(QPainter& painter)
             modShapeConstraints::createBoxConsideringShiftMask(m_marquee->x(), m_marquee->y(), m_rubberEnd.x(),
                                                                m_rubberEnd.y(), 0);
         painter.drawRect(pixelRect(box));
-        return;
+        return std::nullopt;
     }
     if (m_rubberStart) {
         painter.setPen(QPen(Qt::black, 1));
@@ -573,7 +582,7 @@ void jDesignSurface::paintGhost(QPainter& painter)
             const QPoint end = modShapeConstraints::constrainLineConsideringShiftMask(
                 m_rubberStart->x(), m_rubberStart->y(), m_rubberEnd.x(), m_rubberEnd.y(), m_rubberMask);
             painter.drawLine(milsToPixels(m_rubberStart->x(), m_rubberStart->y()), milsToPixels(end.x(), end.y()));
-            return;
+            return std::nullopt;
         }
         const int32_t mask = m_tool == DesignTool::Zoom ? 0 : m_rubberMask;
         const clsBoundingBox box = modShapeConstraints::createBoxConsideringShiftMask(
@@ -583,6 +592,28 @@ void jDesignSurface::paintGhost(QPainter& painter)
         else
             painter.drawRect(pixelRect(box));
     }
+    return std::nullopt;
+}
+
+QRectF jDesignSurface::ghostArea(const clsObject& object, const clsBoundingBox& box, int32_t dx, int32_t dy) const
+{
+    clsBoundingBox ghost = box;
+    if (m_dragState == dsMoving) {
+        ghost.setX(box.getX() + dx);
+        ghost.setY(box.getY() + dy);
+    } else if (object.getObjectType() != infDesignObject::otLine) {
+        ghost = ghostBox(object, m_dragShiftMask);
+    } else {
+        // A line's dragged end may go anywhere the pointer goes.
+        ghost.setBounds(std::min(box.getX(), box.getX() + dx), std::min(box.getY(), box.getY() + dy),
+                        box.getWidth() + std::abs(dx), box.getHeight() + std::abs(dy));
+    }
+    return pixelRect(ghost);
+}
+
+QRect jDesignSurface::overlayArea(const QRectF& area)
+{
+    return area.isNull() ? QRect() : area.toAlignedRect().adjusted(-3, -3, 3, 3);
 }
 
 QRect jDesignSurface::overlayRect() const
@@ -593,21 +624,8 @@ QRect jDesignSurface::overlayRect() const
         const int32_t dx = m_cursorEnd.x() - m_cursorStart.x();
         const int32_t dy = m_cursorEnd.y() - m_cursorStart.y();
         forEachSelected(currentObjects(), [&](const clsObject& object) {
-            auto box = object.getBoundingBox();
-            if (!box)
-                return;
-            clsBoundingBox ghost = *box;
-            if (m_dragState == dsMoving) {
-                ghost.setX(box->getX() + dx);
-                ghost.setY(box->getY() + dy);
-            } else if (object.getObjectType() != infDesignObject::otLine) {
-                ghost = ghostBox(object, m_dragShiftMask);
-            } else {
-                // A line's dragged end may go anywhere the pointer goes.
-                ghost.setBounds(std::min(box->getX(), box->getX() + dx), std::min(box->getY(), box->getY() + dy),
-                                box->getWidth() + std::abs(dx), box->getHeight() + std::abs(dy));
-            }
-            add(pixelRect(ghost));
+            if (auto box = object.getBoundingBox())
+                add(ghostArea(object, *box, dx, dy));
         });
     } else if (m_marquee || m_rubberStart) {
         const QPoint start = m_marquee ? *m_marquee : *m_rubberStart;
@@ -616,7 +634,7 @@ QRect jDesignSurface::overlayRect() const
             start.x(), start.y(), m_rubberEnd.x(), m_rubberEnd.y(), 2);
         add(pixelRect(box));
     }
-    return area.isNull() ? QRect() : area.toAlignedRect().adjusted(-3, -3, 3, 3);
+    return overlayArea(area);
 }
 
 void jDesignSurface::updateOverlay(const QRect& before)
@@ -683,11 +701,11 @@ void jDesignSurface::zoomAround(double percent, QPoint mils)
     emit centreRequested(milsToPixels(mils.x(), mils.y()), offset);
 }
 
-void jDesignSurface::paintOverlay(QPainter& painter)
+std::optional<QRect> jDesignSurface::paintOverlay(QPainter& painter)
 {
     paintHighlight(painter);
     paintHandles(painter);
-    paintGhost(painter);
+    return paintGhost(painter);
 }
 
 void jDesignSurface::paintEvent(QPaintEvent* event)
@@ -708,8 +726,9 @@ void jDesignSurface::paintEvent(QPaintEvent* event)
     // then cuts the overlay's lines to it before drawing them, instead of
     // testing every pixel of the dashes against the widget's clip.
     painter.setClipRegion(event->region());
-    paintOverlay(painter);
-    m_decorationsPainted = decorationRegion();
+    // A dragged ghost's pixels were worked out as it was drawn.
+    const std::optional<QRect> ghost = paintOverlay(painter);
+    m_decorationsPainted = decorationRegion(ghost ? *ghost : overlayRect());
 }
 
 QImage jDesignSurface::renderCanvas()

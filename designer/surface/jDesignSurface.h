@@ -249,10 +249,12 @@ private:
     void renderDocument(const QRegion* region = nullptr);
     // Draws the tiles of an edit anew at the next paint.
     void invalidateArea(const clsUpdateArea& area);
-    void paintOverlay(QPainter& painter);
+    // Paints the highlight, the handles and the ghost, marquee or rubber
+    // band; a dragged ghost's overlayRect, worked out as it is drawn.
+    std::optional<QRect> paintOverlay(QPainter& painter);
     void paintGrid(QPainter& painter);
     void paintHandles(QPainter& painter);
-    void paintGhost(QPainter& painter);
+    std::optional<QRect> paintGhost(QPainter& painter);
     void paintHighlight(QPainter& painter);
     // Zooms keeping the document point under the given widget pixel.
     void zoomAround(double percent, QPoint mils);
@@ -263,12 +265,17 @@ private:
     // The pixels the ghost, the marquee or the rubber band cover now; a
     // move repaints only these before and after it.
     QRect overlayRect() const;
+    // The pixels one selected object's ghost covers (its box given).
+    QRectF ghostArea(const clsObject& object, const clsBoundingBox& box, int32_t dx, int32_t dy) const;
+    // The overlay's rectangle of the pixels an outline or band covers.
+    static QRect overlayArea(const QRectF& area);
     void updateOverlay(const QRect& before);
     void invalidateDocument();
     // Repaints an area from the back buffer with what lies over it.
     void repaintOverlay(const QRegion& area);
     // The pixels of the handles, the highlight and any outline or band.
     QRegion decorationRegion() const;
+    QRegion decorationRegion(const QRect& overlay) const;
     // Repaints where decorations were last painted and where they are now.
     void repaintDecorations();
     std::vector<Handle> handlesOf(const clsObject& object) const;
