@@ -356,6 +356,9 @@ TEST_F(DeskByKeyboard, TheWelcomeDialogsLinksShowWhichHasTheFocus)
             d->reject();
         });
         QTest::keyClick(wizard->jhlCompanySetup->cmdAccessor, Qt::Key_Return);
+        // Back from the task, the keys are the welcome dialog's again.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(wizard));
+        EXPECT_EQ(QApplication::activeWindow(), wizard);
         onDialog<frmAuthorizationSetupInvitation>([&](frmAuthorizationSetupInvitation* d) {
             d->cmdNo->click();
             finished = true;

@@ -146,18 +146,32 @@ void frmHalvernWizard::jhlCompanySetup_Click()
 {
     if (m_companyForm)
         modCompanyForm::showCompanySetup(*m_companyForm);
+    takeBackTheKeys();
 }
 
 void frmHalvernWizard::jhlLocalSettings_Click()
 {
     if (m_companyForm)
         modCompanyForm::showLocalSettings(*m_companyForm);
+    takeBackTheKeys();
 }
 
 void frmHalvernWizard::jhlAccountSetup_Click()
 {
     if (m_companyForm)
         modCompanyForm::showUserAccounts(*m_companyForm);
+    takeBackTheKeys();
+}
+
+// A task's window belongs to the main window: when it closes, the main
+// window is made active, though this dialog blocks it, and the keys went
+// nowhere. The dialog takes them back.
+void frmHalvernWizard::takeBackTheKeys()
+{
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
 }
 
 void frmHalvernWizard::jhlGettingStartedGuide_Click() { modHelp::showHelpTopic(kGettingStartedGuide); }

@@ -41,6 +41,7 @@ public slots:
     void cmdContinue_Click();
 
 private:
+    void takeBackTheKeys();
     QFrame* task(const QString& name, jHyperLabel*& link, const QString& linkText, const QString& note);
 
     infCompanyForm* m_companyForm = nullptr;
