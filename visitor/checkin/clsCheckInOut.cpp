@@ -189,7 +189,11 @@ bool clsCheckInOut::readAlerts(Attempt& a, clsCardholderGroupBinding& group, con
     const auto alerts = alertsFor(m_locationID, group, cardHolderID, action);
     if (alerts) {
         a.alerts = *alerts;
-        if (addOverdueEquipmentAlert(a.alerts, group.getID(), cardHolderID))
+        // Lent equipment is held by a card number: an ID that is no 32-bit
+        // number (letters in it, or out of range) has no loans to look for.
+        bool numeric = false;
+        cardHolderID.trimmed().toInt(&numeric);
+        if (!numeric || addOverdueEquipmentAlert(a.alerts, group.getID(), cardHolderID))
             return true;
     }
     a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));

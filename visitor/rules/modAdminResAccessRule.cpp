@@ -96,9 +96,9 @@ bool isCardActive(const QVariant& value)
     default:
         break;
     }
-    const QString text = value.toString().trimmed().toLower();
-    return !(text == QLatin1String("false") || text == QLatin1String("no") || text == QLatin1String("0")
-             || text == QLatin1String("n"));
+    // A text marks the card inactive only by the word false: any other
+    // word ("no", "0", "yes") leaves it active.
+    return value.toString().trimmed().compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 }
 
 std::optional<bool> isCardExpired(const QVariant& value, const QDateTime& now)
@@ -130,7 +130,9 @@ std::optional<bool> isCardExpired(const QVariant& value, const QDateTime& now)
     if (!expires.isValid())
         return std::nullopt;
     expires.setTimeSpec(now.timeSpec());
-    return expires <= now;
+    // Expired once the moment has passed, to the whole second: a card that
+    // expires at this very second still comes in.
+    return expires.toSecsSinceEpoch() < now.toSecsSinceEpoch();
 }
 
 CheckInDecision decideCheckIn(clsAdminDBIRes& resources, const CheckInRequest& r, const QDateTime& now)

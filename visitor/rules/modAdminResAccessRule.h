@@ -45,8 +45,9 @@ struct CheckInDecision {
     QList<AdminResAccessRulePtr> startedRules;
 };
 
-// Inactive: a false Boolean, a zero number, or a text "false", "no", "0"
-// or "n" (any case, blanks trimmed). Empty: active.
+// Inactive: a false Boolean, a zero number (a Boolean column's false), or
+// the text "false" (any case, blanks trimmed). Any other text or an empty
+// value: active.
 bool isCardActive(const QVariant& value);
 // nullopt when the value is no date; a date without a time expires at the
 // start of that day.
