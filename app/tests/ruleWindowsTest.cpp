@@ -584,6 +584,44 @@ TEST_F(RuleWindows, AnAlertMailQueuedWhileTheServerIsDownIsSentAfterARestart)
     WAIT_FOR_EQ_WITH_TIMEOUT(query(QStringLiteral("SELECT COUNT(*) FROM sysMailQueue")), "0", 60000);
 }
 
+// The alerts of a check-in run in their order, an e-mail alert mailed when
+// the run reaches it: cancelled on the second alert, the e-mail alert before
+// it is queued and the one after it never is; one entry, refused, is logged.
+TEST_F(RuleWindows, AnAlertRunCancelledMailsNoAlertAfterTheCancelledOne)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    clsSmtpMail* settings = mailSettings();
+    ASSERT_TRUE(settings);
+    // Nothing listens there: a queued mail stays in the company's queue.
+    settings->setEnabled(true);
+    settings->setHostName(QStringLiteral("127.0.0.1:%1").arg(TempSmtpServer::freePort()));
+    settings->setSenderAddress(QStringLiteral("desk@example.org"));
+    const auto res = store();
+    ASSERT_TRUE(res);
+    clsAdminResScope scope;
+    scope.setCardSourceID(group);
+    for (const char* name : {"Before", "Escort", "After"}) {
+        clsAdminResAlert alert;
+        alert.name = QString::fromLatin1(name);
+        alert.header = alert.name;
+        alert.message = QStringLiteral("Ada is at the lobby.");
+        alert.notifyByEmail = alert.name != QStringLiteral("Escort");
+        alert.emailAddress = QStringLiteral("guard@example.org");
+        ASSERT_TRUE(res->addAlert(alert, {scope})) << res->lastError().toStdString();
+    }
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+    EXPECT_EQ(w->jHVMessenger1->lblAccessStatus->text(), QStringLiteral("Escort"));
+    EXPECT_EQ(query(QStringLiteral("SELECT Description FROM sysMailQueue")), "Before (guard@example.org)");
+    QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(w->jHVMessenger1->lblAccessStatus->text(), QStringLiteral("Check In Cancelled"));
+    QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
+    EXPECT_EQ(query(QStringLiteral("SELECT Description FROM sysMailQueue")), "Before (guard@example.org)");
+    EXPECT_EQ(query(QStringLiteral("SELECT ActionID, ResultID, CardHolderID FROM logPerson")), "4|2|7");
+}
+
 // OK stores a new group, its permissions and the rules and alerts made on
 // its tabs in one transaction: whichever step the database refuses, nothing
 // of the group is left and the dialog stays open with the database's text;

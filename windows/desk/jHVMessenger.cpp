@@ -283,20 +283,15 @@ void jHVMessenger::showAlerts(const QList<AdminResAlertPtr>& alerts)
 {
     m_alerts.clear();
     m_mailFailures.clear();
-    for (const AdminResAlertPtr& alert : alerts) {
-        if (!alert)
-            continue;
-        QString failure;
-        if (alert->notifyByEmail) {
-            failure = queueMail(*alert);
-            if (failure.isEmpty())
-                continue;
+    for (const AdminResAlertPtr& alert : alerts)
+        if (alert) {
+            m_alerts.append(alert);
+            m_mailFailures.append(QString());
         }
-        m_alerts.append(alert);
-        m_mailFailures.append(failure);
-    }
-    m_current = m_alerts.isEmpty() ? -1 : 0;
-    if (m_current < 0) {
+    m_current = -1;
+    if (!advance()) {
+        m_alerts.clear();
+        m_mailFailures.clear();
         emit alertsFinished(true);
         return;
     }
@@ -307,6 +302,25 @@ void jHVMessenger::showAlerts(const QList<AdminResAlertPtr>& alerts)
     cmdCancel->show();
     show();
     showCurrent();
+}
+
+bool jHVMessenger::advance()
+{
+    // E-mail alerts are mailed as the run reaches them, so a run cancelled
+    // earlier mails none of those after the cancelled alert; one that
+    // cannot be mailed is shown instead, saying why.
+    while (++m_current < m_alerts.size()) {
+        const AdminResAlertPtr& alert = m_alerts[m_current];
+        if (!alert->notifyByEmail)
+            return true;
+        const QString failure = queueMail(*alert);
+        if (!failure.isEmpty()) {
+            m_mailFailures[m_current] = failure;
+            return true;
+        }
+    }
+    m_current = -1;
+    return false;
 }
 
 void jHVMessenger::showCurrent()
@@ -354,7 +368,7 @@ void jHVMessenger::cmdAlertAck_Click()
         txtClearanceCode->setFocus();
         return;
     }
-    if (++m_current >= m_alerts.size()) {
+    if (!advance()) {
         finish(true);
         return;
     }

@@ -29,8 +29,9 @@ class jHVMessenger : public QWidget {
 public:
     explicit jHVMessenger(QWidget* parent = nullptr);
 
-    // Mails the e-mail alerts and shows the first of the others; finishes at
-    // once when nothing is left to show.
+    // Runs the alerts in their order: an e-mail alert is mailed when the run
+    // reaches it, any other is shown until answered; finishes at once when
+    // nothing is left to show.
     void showAlerts(const QList<AdminResAlertPtr>& alerts);
     clsMailQueue* mailQueue() { return &m_mailQueue; }
     // An alert run or a notice waits for the operator.
@@ -97,6 +98,9 @@ private:
     void displayMessage(int32_t action, const QString& header, const QString& text, bool needsAcknowledge);
     void setColors(Scheme scheme);
     void showCurrent();
+    // Moves to the next alert to show, mailing the e-mail alerts on the
+    // way; false (and no current alert) when the run has none left.
+    bool advance();
     void finish(bool acknowledged);
     // Queues the alert's mail to each recipient; empty when queued, else why
     // it cannot go.
