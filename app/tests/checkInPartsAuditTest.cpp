@@ -3,6 +3,8 @@
 // and the lent equipment looked for, each with what the person log keeps.
 #include "app/tests/halvernTestSupport.h"
 
+#include "visitor/store/modVisitorStores.h"
+
 namespace {
 
 class CheckInAtTheDesk : public HalvernProgram {
@@ -114,6 +116,39 @@ TEST_F(CheckInAtTheDesk, ACardIDWithLettersHasNoOverdueEquipmentAlert)
     QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
     EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID, CardHolderID")),
               std::string("10|1|A7\n10|1|7\n4|1|A7\n4|1|7"));
+}
+
+// A check-out needs no check-in before it and keeps the remark as typed;
+// one whose alert is cancelled is logged once, failed, with "Check Out
+// Failed", a blank and the remark. Neither marks anybody in.
+TEST_F(CheckInAtTheDesk, ACheckOutIsLoggedWithItsRemarkAndACancelledOneAsFailed)
+{
+    frmHalvern* w = openDesk({QStringLiteral("'1', 'Ann', '', ''")});
+    ASSERT_TRUE(w);
+    scan(w, QStringLiteral("1"));
+    QTest::keyClicks(w->txtComments, QStringLiteral("left early "));
+    QTest::mouseClick(w->cmdCheckOut, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Check Out Successful"));
+
+    const auto res = modVisitorStores::resources();
+    ASSERT_TRUE(res);
+    clsAdminResAlert badge;
+    badge.name = QStringLiteral("Badge back");
+    badge.header = badge.name;
+    badge.message = QStringLiteral("Take the badge back.");
+    badge.showOnAction = 5;
+    clsAdminResScope scope;
+    scope.setCardSourceID(3);
+    ASSERT_TRUE(res->addAlert(badge, {scope})) << res->lastError().toStdString();
+    scan(w, QStringLiteral("1"));
+    QTest::keyClicks(w->txtComments, QStringLiteral("no badge"));
+    QTest::mouseClick(w->cmdCheckOut, Qt::LeftButton);
+    ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+    EXPECT_EQ(w->jHVMessenger1->lblAccessStatus->text(), QStringLiteral("Badge back"));
+    QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+    expectStopped(w, "Check Out Cancelled", "Check Out Failed");
+    EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID, Comments, FlagID")),
+              std::string("5|1|left early |0\n5|2|Check Out Failed no badge|0"));
 }
 
 } // namespace
