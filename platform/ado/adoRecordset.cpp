@@ -1326,7 +1326,7 @@ void Recordset::typeByPage(const QList<FieldInfo>& page, int from) const
             fields[i].type = page[from + i].type;
 }
 
-bool Recordset::loadAround(int pos, int rows) const
+bool Recordset::loadAround(int pos, int around) const
 {
     constexpr int kPage = 500;
     // A read elsewhere than the stream's next rows: its keys first.
@@ -1362,9 +1362,9 @@ bool Recordset::loadAround(int pos, int rows) const
     }
     // Fewer rows asked for (a jump) are read around pos alone; the keys
     // are known as for a whole page.
-    if (rows > 0 && rows < kPage) {
-        from = std::max(0, std::min(pos - rows / 4, count - rows));
-        to = std::min(count, from + rows);
+    if (around > 0 && around < kPage) {
+        from = std::max(0, std::min(pos - around / 4, count - around));
+        to = std::min(count, from + around);
     }
     if (m_keyStore && m_typed && !m_connection->inTransaction()
         && (m_connection->driver() == Driver::SQLite || m_keyStore->keepsValues())) {

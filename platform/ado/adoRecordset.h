@@ -360,9 +360,9 @@ private:
             settleRow(row);
         return row;
     }
-    // Reads the values of the unread rows around pos (a page, or `rows`
+    // Reads the values of the unread rows around pos (a page, or `around`
     // when fewer); rows that are gone stay empty and lose their identity.
-    bool loadAround(int pos, int rows = 0) const;
+    bool loadAround(int pos, int around = 0) const;
     QString keyText(const QVariant& key) const;
     // On PostgreSQL, the rows of the page's keys (one column of whole
     // numbers or of texts) by one statement whose one parameter is the
