@@ -219,6 +219,74 @@ TEST_F(CompanyFile, OpeningACompanyWithAccountsAsksForALoginAndCancelClosesIt)
     }
 }
 
+// The logged-in user goes on in a company where the same user name has no
+// password; where it has one, the desk says so and asks for a login
+// (cancelled here: the company closes again).
+TEST_F(CompanyFile, OpeningACompanyKeepsTheUserWhoseNameThereHasNoPassword)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
+    struct Case {
+        const char* name;
+        QString administratorPassword; // empty: none in the other company
+        bool staysLoggedIn;
+    };
+    const Case cases[] = {
+        {"no password there", QString(), true},
+        {"a password there", QStringLiteral("secret"), false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(modFileCompany::openCompanyFile(modFilePathsCommon::getSampleCompanyFilePath()));
+        w->reloadUI();
+        ASSERT_FALSE(modApp::getAdminAccUser()->isBlank());
+        const QString other = appData() + QStringLiteral("/Other%1.kvn").arg(++n);
+        QFile::copy(modFilePathsCommon::getMasterCompanyFilePath(), other);
+        QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner);
+        // A second account: the other company's accounts are set up.
+        runSql(other,
+               {QStringLiteral(R"(INSERT INTO accUser (FullName, UserName, "Password") VALUES ('Clerk', 'Clerk', ?))")},
+               {{modPasswordHash::hashPassword(QStringLiteral("clerk"))}});
+        if (!c.administratorPassword.isEmpty())
+            runSql(other, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+                   {{modPasswordHash::hashPassword(c.administratorPassword)}});
+        int logins = 0;
+        m_login.stop();
+        QObject::disconnect(&m_login, nullptr, nullptr, nullptr);
+        QObject::connect(&m_login, &QTimer::timeout, [&logins] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<frmLogin*>(top); dialog && dialog->isVisible()) {
+                    ++logins;
+                    dialog->cmdCancel->click();
+                }
+        });
+        m_login.start();
+        modMessageBox::recorder().clear();
+        modFileCompany::setBrowser({[other] { return other; }, {}, {}, {}});
+        w->mnuOpenCompany->trigger();
+        m_login.stop();
+        if (c.staysLoggedIn) {
+            EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+            EXPECT_EQ(logins, 0);
+            EXPECT_EQ(loadedPath(), other);
+            ASSERT_TRUE(modApp::getAdminAccUser());
+            EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
+            EXPECT_NE(w->stkMain->currentWidget(), static_cast<QWidget*>(w->jCompanyForm1));
+            // No failed log-on was counted for the probe.
+            EXPECT_EQ(sqlite3(other, QStringLiteral("SELECT COUNT(*) FROM accLogonFailure")), std::string("0"));
+        } else {
+            ASSERT_GE(shown().size(), 1u);
+            EXPECT_EQ(shown().front().text, QStringLiteral("You do not have access to the company.\r\n"
+                                                          "Please specify a valid login/password to access this company."));
+            EXPECT_EQ(logins, 1);
+            EXPECT_FALSE(modFileCompany::isCompanyLoaded());
+            EXPECT_EQ(w->stkMain->currentWidget(), static_cast<QWidget*>(w->jCompanyForm1));
+        }
+    }
+}
+
 TEST_F(CompanyFile, TheBannerNamesWhatTheCompanyStillNeeds)
 {
     frmHalvern* w = start();

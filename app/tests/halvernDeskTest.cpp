@@ -1800,7 +1800,11 @@ TEST_F(FrontDesk, TheGroupsAutoSelectRuleIsCheckedOnTheKeyFieldsTabAndKept)
         EXPECT_EQ(g->tabMain->currentIndex(), frmCardholderGroup::KeyFieldsTab);
         ASSERT_TRUE(g->isVisible()) << "the dialog stays open";
         EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT Contents FROM resCardSource")), before);
-        QTest::keyClicks(g->txtCompareValue, QStringLiteral("V-1 "));
+        // The value box has the focus with its blanks selected: typing
+        // replaces them.
+        EXPECT_EQ(g->focusWidget(), static_cast<QWidget*>(g->txtCompareValue));
+        EXPECT_EQ(g->txtCompareValue->selectedText(), QStringLiteral("   "));
+        QTest::keyClicks(g->txtCompareValue, QStringLiteral(" V-1 "));
         g->chkLogPrint->setChecked(false);
         QTest::mouseClick(g->cmdOK, Qt::LeftButton);
     });
@@ -1808,8 +1812,8 @@ TEST_F(FrontDesk, TheGroupsAutoSelectRuleIsCheckedOnTheKeyFieldsTabAndKept)
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->getAutoSelect().getAutoSelect());
     EXPECT_EQ(stored->getAutoSelect().getCompareMethod(), clsOptionsPGAutoSelect::Matches);
-    EXPECT_EQ(stored->getAutoSelect().getCompareValue(), QStringLiteral("   V-1 "));
-    EXPECT_TRUE(stored->getAutoSelect().meetsAutoSelection(QStringLiteral("   V-1 ")));
+    EXPECT_EQ(stored->getAutoSelect().getCompareValue(), QStringLiteral(" V-1 "));
+    EXPECT_TRUE(stored->getAutoSelect().meetsAutoSelection(QStringLiteral(" V-1 ")));
     EXPECT_FALSE(stored->getLogOptions().getLogPrint());
     EXPECT_TRUE(stored->getLogOptions().getLogCheckIn());
     EXPECT_EQ(stored->getKeyFields().getKeyField(clsPGKeyFields::DOB), QStringLiteral("Born"));
@@ -1817,7 +1821,7 @@ TEST_F(FrontDesk, TheGroupsAutoSelectRuleIsCheckedOnTheKeyFieldsTabAndKept)
     editGroup(w, [](frmCardholderGroup* g) {
         EXPECT_TRUE(g->chkAutoSelect->isChecked());
         EXPECT_EQ(g->cboCompareMethod->currentText(), QStringLiteral("Matches"));
-        EXPECT_EQ(g->txtCompareValue->text(), QStringLiteral("   V-1 "));
+        EXPECT_EQ(g->txtCompareValue->text(), QStringLiteral(" V-1 "));
         EXPECT_FALSE(g->chkLogPrint->isChecked());
         QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
     });

@@ -6,6 +6,7 @@
 
 #include "core/helpers/clsMousePointer.h"
 #include "shell/databases/infLoginAccounts.h"
+#include "shell/databases/modPasswordHash.h"
 #include "shell/help/modHelp.h"
 #include "shell/startup/frmLogin.h"
 #include "shell/startup/modApp.h"
@@ -77,8 +78,9 @@ private:
 
 // Makes the account of the newly opened company the logged-in one. The
 // copy made by Save As holds the same accounts, so the same user name is
-// looked up there; any other company logs in the built-in administrator
-// while its accounts are not set up, and asks for a login otherwise.
+// looked up there; in any other company the same user name without a
+// password stays logged in, else the built-in administrator while its
+// accounts are not set up, and a login is asked for otherwise.
 bool adoptAccount(infCompanyForm& form, bool sameAccounts)
 {
     infLoginAccounts& accounts = modLoginAccounts::service();
@@ -86,6 +88,22 @@ bool adoptAccount(infCompanyForm& form, bool sameAccounts)
     if (sameAccounts && current && !current->isBlank()) {
         if (const AdminAccUserPtr user = accounts.getUserAccount(current->getUserName())) {
             modApp::setAdminAccUser(user);
+            return true;
+        }
+    }
+    // The same user name without a password in the new company goes on
+    // logged in: a login there would ask for nothing more. Only an account
+    // whose stored password is empty is tried, so that a user with a
+    // password there is not counted a failed log-on; the log-on check
+    // itself still refuses a locked name.
+    if (!sameAccounts && current && !current->isBlank()) {
+        const QString name = current->getUserName();
+        const AdminAccUserPtr there = accounts.getUserAccount(name);
+        if (there && modPasswordHash::verifyPassword(QString(), there->getPassword())
+            && accounts.checkLogOn(name, QString()).valid) {
+            modApp::setAdminAccUser(there);
+            if (const AppPrdsPtr prds = modApp::getAppPrds())
+                prds->loadPrdUser();
             return true;
         }
     }

@@ -644,6 +644,8 @@ bool frmCardholderGroup::readAutoSelectAndLogOptions()
     if (keyFieldsShown && ticked && haveID && value.trimmed().isEmpty()) {
         tabMain->setCurrentIndex(KeyFieldsTab);
         modMessages::showSpecifyAutoSelectValueMessage();
+        // What is typed next replaces the blanks.
+        txtCompareValue->selectAll();
         txtCompareValue->setFocus();
         return false;
     }
