@@ -8,6 +8,7 @@
 #include "shell/help/modHelp.h"
 #include "shell/startup/frmLogin.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "texts/modTextsHost.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "shell/startup/modProductBuildCommon.h"
@@ -772,4 +773,117 @@ TEST_F(AccountWindows, TheSetupInvitationKeepsItsShowAtStartupChoiceByAnswer)
     ASSERT_TRUE(modVisitorWindows::accountStore()->addUser(clerk));
     EXPECT_FALSE(modVisitorWindows::offerAccountSetup(main));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Modifying an account: password boxes left alone keep the stored password;
+// boxes typed in and emptied again remove it, so the account then logs on
+// with an empty password only; a typed entry becomes the new password.
+TEST_F(AccountWindows, UserSetupKeepsRemovesOrReplacesAPasswordByWhatWasTyped)
+{
+    const auto acc = modVisitorWindows::accountStore();
+    clsAdminAccUser clerk;
+    clsStoreLoginAccounts* login = nullptr;
+    ASSERT_NO_FATAL_FAILURE(addClerkAndAdministratorPassword(clerk, login));
+    const int32_t id = clerk.getUserID();
+    QWidget* main = modMainCommon::mainWindow();
+
+    struct Case {
+        const char* what;
+        std::function<void(frmAdminAccUserSetup*)> edit;
+        QString works;
+        QString refused;
+    };
+    const Case cases[] = {
+        {"boxes left alone", [](frmAdminAccUserSetup* s) { QTest::keyClicks(s->txtFullname, QStringLiteral(" Kent")); },
+         QStringLiteral("right"), QString()},
+        {"typed and emptied",
+         [](frmAdminAccUserSetup* s) {
+             QTest::keyClicks(s->txtPassword, QStringLiteral("x"));
+             QTest::keyClicks(s->txtConfirmPassword, QStringLiteral("x"));
+             QTest::keyClick(s->txtPassword, Qt::Key_Backspace);
+             QTest::keyClick(s->txtConfirmPassword, Qt::Key_Backspace);
+         },
+         QString(), QStringLiteral("right")},
+        {"a new entry",
+         [](frmAdminAccUserSetup* s) {
+             QTest::keyClicks(s->txtPassword, QStringLiteral("New-2"));
+             QTest::keyClicks(s->txtConfirmPassword, QStringLiteral("New-2"));
+         },
+         QStringLiteral("New-2"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        whenModalShows([&](QWidget* w) {
+            auto* setup = qobject_cast<frmAdminAccUserSetup*>(w);
+            ASSERT_TRUE(setup);
+            EXPECT_TRUE(setup->txtPassword->text().isEmpty());
+            EXPECT_TRUE(setup->txtConfirmPassword->text().isEmpty());
+            c.edit(setup);
+            QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
+        });
+        ASSERT_EQ(modDialogs::showUserDialog(id, main), id);
+        EXPECT_TRUE(acc->verifyUserPassword(QStringLiteral("clerk"), c.works));
+        EXPECT_FALSE(acc->verifyUserPassword(QStringLiteral("clerk"), c.refused));
+    }
+}
+
+// The login as a user meets it: named after the program, Tab from the name
+// to the password and the three buttons, Ok off while the name is empty, one
+// message (OK only) for a wrong password with the password box selected,
+// and a name in other letter case logs on as the account stored.
+TEST_F(AccountWindows, TheLoginDialogAsTheUserMeetsIt)
+{
+    clsAdminAccUser clerk;
+    clsStoreLoginAccounts* login = nullptr;
+    ASSERT_NO_FATAL_FAILURE(addClerkAndAdministratorPassword(clerk, login));
+    auto& box = modMessageBox::recorder();
+
+    frmLogin dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(dialog.windowTitle(), modTextsHost::programName() + QStringLiteral(" Login"));
+    EXPECT_EQ(dialog.cmdOK->text(), QStringLiteral("Ok"));
+    EXPECT_TRUE(dialog.cmdOK->isDefault());
+    EXPECT_EQ(dialog.txtPassword->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtUserName);
+    // Nobody logged in here yet: the name box is empty and Ok off.
+    EXPECT_TRUE(dialog.txtUserName->text().isEmpty());
+    EXPECT_FALSE(dialog.cmdOK->isEnabled());
+    QTest::keyClicks(dialog.txtUserName, QStringLiteral("x"));
+    QStringList order;
+    for (int i = 0; i < 5 && dialog.focusWidget(); ++i) {
+        order.append(dialog.focusWidget()->objectName());
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.join(u' '), QStringLiteral("txtUserName txtPassword cmdOK cmdCancel cmdHelp"));
+
+    dialog.txtUserName->clear();
+    EXPECT_FALSE(dialog.cmdOK->isEnabled());
+    box.clear();
+    QTest::keyClick(dialog.txtUserName, Qt::Key_Return);
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_TRUE(dialog.isVisible());
+
+    QTest::keyClicks(dialog.txtUserName, QStringLiteral("CLERK"));
+    EXPECT_TRUE(dialog.cmdOK->isEnabled());
+    QTest::keyClicks(dialog.txtPassword, QStringLiteral("Right"));
+    QTest::keyClick(dialog.txtPassword, Qt::Key_Return);
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.last().text, QStringLiteral("The system could not log you on. Make sure that your user name is "
+                                              "correct, then type your password again."));
+    EXPECT_EQ(box.last().title, QStringLiteral("Invalid Password"));
+    EXPECT_EQ(box.last().style & 0xF, mb::OKOnly);
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtPassword);
+    EXPECT_EQ(dialog.txtPassword->selectedText(), QStringLiteral("Right"));
+    EXPECT_FALSE(dialog.getExitStatus());
+
+    QTest::keyClicks(dialog.txtPassword, QStringLiteral("right"));
+    QTest::keyClick(dialog.txtPassword, Qt::Key_Return);
+    EXPECT_TRUE(dialog.getExitStatus());
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_TRUE(modApp::getAdminAccUser());
+    EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
+    frmLogin next;
+    EXPECT_EQ(next.txtUserName->text(), QStringLiteral("clerk"));
 }

@@ -84,7 +84,9 @@ void frmLogin::cmdOK_Click()
     if (!account) {
         // A lock is told as a lock, for whatever password: the name takes
         // no log-on here until then (a name with no account is locked
-        // alike, so this tells nothing of which names exist).
+        // alike, so this tells nothing of which names exist). For the same
+        // reason a name with no account sends the focus to the password
+        // box as a wrong password does, not back to the name.
         if (logOn.lockedUntil.isValid())
             modStartupMessages::showLogOnLockedMessage(logOn.lockedUntil);
         else

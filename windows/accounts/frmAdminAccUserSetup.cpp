@@ -38,6 +38,8 @@ frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
     txtConfirmPassword->setEchoMode(QLineEdit::Password);
     for (QLineEdit* box : {txtUsername, txtPassword, txtConfirmPassword})
         modEntryBoxes::selectTextOnFocus(box);
+    for (QLineEdit* box : {txtPassword, txtConfirmPassword})
+        connect(box, &QLineEdit::textEdited, this, [this] { m_passwordEdited = true; });
 
     fraUserFunctionalGroups = new QFrame(this);
     fraUserFunctionalGroups->setObjectName(QStringLiteral("fraUserFunctionalGroups"));
@@ -107,6 +109,7 @@ bool frmAdminAccUserSetup::initializeUI(int32_t userID)
     txtUsername->setText(m_user.getUserName());
     txtPassword->clear();
     txtConfirmPassword->clear();
+    m_passwordEdited = false;
     lstFunctionalGroups->clear();
     for (const auto& group : *groups)
         modVisitorWindows::addCheckItem(lstFunctionalGroups, group->getName(), group->getID(), memberOf.contains(group->getID()));
@@ -147,8 +150,10 @@ void frmAdminAccUserSetup::cmdOK_Click()
     record.setIsBuiltIn(m_user.getUserID() > 0 && chkIsBuiltIn->isChecked());
     record.setFullName(txtFullname->text());
     record.setUserName(name);
-    // An empty entry keeps the stored password of an account being changed.
-    if (!txtPassword->text().isEmpty() || m_user.getUserID() <= 0)
+    // An account being changed keeps its stored password while neither box
+    // was typed in; once one was, the entry is the new password, and an
+    // entry emptied again removes the password.
+    if (m_passwordEdited || m_user.getUserID() <= 0)
         record.setPassword(txtPassword->text());
     const QList<int32_t> groups = modVisitorWindows::checkedIDs(lstFunctionalGroups);
     const bool adding = m_user.getUserID() <= 0;

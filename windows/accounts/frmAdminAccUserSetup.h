@@ -1,6 +1,7 @@
 #pragma once
 // "User Setup": one account's full name, user name, password (typed twice;
-// left empty when modifying, the stored one stays) and the user groups it
+// when modifying, boxes left untouched keep the stored one, boxes typed in
+// and emptied again remove it) and the user groups it
 // belongs to. Names and passwords are taken as typed (nothing is trimmed).
 // OK stores the account with its groups in one step; when the store
 // refuses, the dialog stays open with the reason. The description is not
@@ -44,4 +45,6 @@ public slots:
 
 private:
     clsAdminAccAccount m_user;
+    // Either password box was typed in since the account was shown.
+    bool m_passwordEdited = false;
 };
