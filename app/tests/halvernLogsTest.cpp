@@ -29,9 +29,13 @@
 #include "records/editor/jRecordModify.h"
 #include "visitor/logs/clsAdminLogChoiceList.h"
 #include "visitor/logs/modLogDefinitions.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
+#include "visitor/store/modVisitorStores.h"
+#include "widgets/controls/modTwips.h"
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -119,6 +123,25 @@ protected:
         for (const AdminLogDefinitionPtr& d : modLogDefinitions::definitions(logType))
             names << d->getName();
         return names;
+    }
+
+    // A person log of the company, as the Custom Log dialog would store it.
+    static void addLog(const QString& name, const std::function<void(clsAdminLogDefinition&)>& set = {})
+    {
+        clsAdminLogDefinition d;
+        d.setName(name);
+        if (set)
+            set(d);
+        QString error;
+        EXPECT_TRUE(modLogDefinitions::addLogDefinition(0, d, &error)) << error.toStdString();
+    }
+
+    static void select(jLogView* view, const QString& name)
+    {
+        QListWidget* list = view->jAdminLogDefinitionList1->lsvLogs;
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list->setCurrentItem(found.first());
     }
 
     QString company;
@@ -824,5 +847,182 @@ TEST_F(HalvernLogs, ANewLogTakesTheNextNumberAndEachFilterTestsItsOwnField)
     const clsZDOFilterCriteria* criterion = saved->getReportFieldFilters().getFieldFilterCriteriaByIndex(3);
     ASSERT_TRUE(criterion);
     EXPECT_EQ(criterion->getColumnName(), QStringLiteral("logPerson.RF3"));
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+}
+
+// Delete asks first, No being the answer Enter gives; No keeps the log, Yes
+// removes it and the next log is chosen.
+TEST_F(HalvernLogs, DeletingACustomLogAsksFirstWithNoAsTheDefault)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    addLog(QStringLiteral("Mornings"));
+    addLog(QStringLiteral("Evenings"));
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    jAdminLogDefinitionList* list = view->jAdminLogDefinitionList1;
+    select(view, QStringLiteral("Mornings"));
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(list->cmdDelete, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, QStringLiteral("Delete Custom Log?"));
+    EXPECT_EQ(shown()[0].text, QStringLiteral("Are you sure you would like to delete the custom log \"Mornings\"?"));
+    EXPECT_EQ(shown()[0].style & 0xF, mb::YesNo);
+    EXPECT_EQ(shown()[0].style & 0xF00, mb::DefaultButton2);
+    EXPECT_EQ(modLogDefinitions::definitions(0).size(), 2);
+
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::mouseClick(list->cmdDelete, Qt::LeftButton);
+    ASSERT_EQ(list->lsvLogs->count(), 1);
+    EXPECT_EQ(list->lsvLogs->currentItem()->text(), QStringLiteral("Evenings"));
+    EXPECT_EQ(modLogDefinitions::definitions(0).size(), 1);
+}
+
+// A log that lets the viewer change only its location shows that panel
+// alone, at the top of the parameter area; a log that lets nothing be
+// changed shows none.
+TEST_F(HalvernLogs, OnlyThePanelsALogLetsTheViewerChangeAreShownFromTheTop)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    addLog(QStringLiteral("Fixed"));
+    addLog(QStringLiteral("Any desk"), [](clsAdminLogDefinition& d) { d.getLocationChoice().setAllowOverride(true); });
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    select(view, QStringLiteral("Fixed"));
+    EXPECT_FALSE(view->fraDateRange->isVisible());
+    EXPECT_FALSE(view->fraLocation->isVisible());
+    EXPECT_FALSE(view->fraCardholderGroup->isVisible());
+    select(view, QStringLiteral("Any desk"));
+    EXPECT_FALSE(view->fraDateRange->isVisible());
+    EXPECT_TRUE(view->fraLocation->isVisible());
+    EXPECT_FALSE(view->fraCardholderGroup->isVisible());
+    QApplication::processEvents();
+    EXPECT_LE(view->fraLocation->y(), 12);
+}
+
+// A report without rows shows its empty grid and leaves Export and Print
+// off; asked anyway, each says there is nothing.
+TEST_F(HalvernLogs, AnEmptyReportLeavesExportAndPrintOff)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    addLog(QStringLiteral("Long ago"), [](clsAdminLogDefinition& d) {
+        d.getDateChoice().setDateOption(clsAdminLogChoiceDate::Custom);
+        d.getDateChoice().setStartDate(QDateTime(QDate(2001, 1, 1), QTime(0, 0)));
+        d.getDateChoice().setEndDate(QDateTime(QDate(2001, 1, 1), QTime(23, 59, 59)));
+    });
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    EXPECT_EQ(view->stkLog->currentWidget(), view->jrsLog);
+    EXPECT_EQ(view->reportModel()->rowCount(), 0);
+    EXPECT_FALSE(view->cmdExport->isEnabled());
+    EXPECT_FALSE(view->cmdPrint->isEnabled());
+    EXPECT_TRUE(view->lblLastUpdated->text().startsWith(QStringLiteral("Last Updated: ")));
+    modMessageBox::recorder().clear();
+    view->exportDisplayedLog();
+    view->printDisplayedLog();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0].text, QStringLiteral("There are no log entries to save."));
+    EXPECT_EQ(shown()[0].title, QStringLiteral("No Log Entries Present"));
+    EXPECT_EQ(shown()[1].text, QStringLiteral("There are no records to print."));
+    EXPECT_EQ(shown()[1].title, QStringLiteral("No Log Entries Present"));
+}
+
+// Choosing the log already chosen keeps the report on screen; choosing
+// another hides it and turns Export and Print off until the next Display.
+TEST_F(HalvernLogs, ChoosingAnotherLogHidesTheReportUntilDisplay)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    addLog(QStringLiteral("Today"));
+    addLog(QStringLiteral("Also today"));
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    select(view, QStringLiteral("Today"));
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_GT(view->reportModel()->rowCount(), 0);
+    ASSERT_TRUE(view->cmdExport->isEnabled());
+    select(view, QStringLiteral("Today"));
+    EXPECT_EQ(view->stkLog->currentWidget(), view->jrsLog);
+    select(view, QStringLiteral("Also today"));
+    EXPECT_EQ(view->stkLog->currentWidget(), view->msgNoRecords);
+    EXPECT_FALSE(view->cmdExport->isEnabled());
+    EXPECT_FALSE(view->cmdPrint->isEnabled());
+}
+
+// The Logs window: titled Logs, never smaller than its designed size;
+// without detail viewing a row opens nothing; without a location Print
+// does nothing.
+TEST_F(HalvernLogs, TheLogsWindowKeepsItsSizeAndRowsOpenOnlyWhereAllowed)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    addLog(QStringLiteral("Today"));
+    frmAdminLogView window(w);
+    window.initializeLogView(3, 5);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Logs"));
+    window.resize(100, 100);
+    EXPECT_GE(window.width(), modTwips::toPixels(11055));
+    EXPECT_GE(window.height(), modTwips::toPixels(9150));
+
+    jLogView* view = window.jLogView1;
+    QSignalSpy opened(view, &jLogView::viewRecord);
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_GT(view->reportModel()->rowCount(), 0);
+    emit view->jrsLog->activated(view->reportModel()->index(0, 1));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0][0].toInt(), 3);
+    EXPECT_EQ(opened[0][1].toString(),
+              view->reportModel()->value(0, QStringLiteral("logPerson.CardHolderID")).toString());
+
+    view->initializeUI(3, 5, 0, false);
+    EXPECT_TRUE(view->lblLastUpdated->text().isEmpty());
+    EXPECT_EQ(view->stkLog->currentWidget(), view->msgNoRecords);
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    emit view->jrsLog->activated(view->reportModel()->index(0, 1));
+    EXPECT_EQ(opened.size(), 1);
+
+    view->initializeUI(3, 0, 0, true);
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    modMessageBox::recorder().clear();
+    bool printDialog = false;
+    QPointer<QTimer> watch = onDialog<frmReportPrint>([&](frmReportPrint* d) {
+        printDialog = true;
+        d->reject();
+    });
+    view->printDisplayedLog();
+    QApplication::processEvents();
+    EXPECT_FALSE(printDialog);
+    delete watch.data();
+}
+
+// Closing the desk applies both clean-up limits of the company; the limit
+// by number of entries still applies when the clean-up by age could not
+// delete (here a row the company file keeps for an audit holds it back).
+// The oldest entries go, but not the open check-in nor the open loan.
+TEST_F(HalvernLogs, ClosingTheDeskAppliesTheEntryLimitEvenWhenTheAgeCleanUpFails)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const QDateTime now = QDateTime::currentDateTime();
+    runSql(company,
+           {QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, CardSourceID, CardHolderID, FlagID, "
+                           "Comments) VALUES (5, 1, ?, 3, 'a', 0, ''), (5, 1, ?, 3, 'b', 0, ''), "
+                           "(5, 1, ?, 3, 'c', 0, ''), (5, 1, ?, 3, 'audit', 0, 'audit')"),
+            QStringLiteral("CREATE TRIGGER keepAudit BEFORE DELETE ON logPerson WHEN OLD.Comments = 'audit' "
+                           "BEGIN SELECT RAISE(ABORT, 'kept for the audit'); END")},
+           {{now, now, now, now.addDays(-400)}});
+    const auto options = modVisitorStores::optionsHVGlobal();
+    ASSERT_TRUE(options);
+    options->setCullLogsByAge(true);
+    options->setCullLogsMaxAge(30);
+    options->setCullLogsByTotalEntries(true);
+    options->setCullLogsMaxEntries(3);
+    modMessageBox::recorder().clear();
+    w->close();
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT CardHolderID FROM logPerson ORDER BY ID")), "7\n7\nb\nc\naudit");
     EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
 }

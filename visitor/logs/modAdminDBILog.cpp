@@ -16,9 +16,14 @@ namespace modAdminDBILog {
 
 bool cullLogs(clsAdminDBILog& logs, const clsOptionsHVGlobal& options, const QDateTime& now)
 {
-    if (options.getCullLogsByAge() && !logs.deleteLogEntriesBasedOnMaximumAge(options.getCullLogsMaxAge(), now.date()))
-        return false;
-    return !options.getCullLogsByTotalEntries() || logs.deleteLogEntriesBeyond(options.getCullLogsMaxEntries());
+    // Each limit is applied on its own: a clean-up by age that fails still
+    // leaves the limit on the number of entries to be applied.
+    bool done = true;
+    if (options.getCullLogsByAge())
+        done = logs.deleteLogEntriesBasedOnMaximumAge(options.getCullLogsMaxAge(), now.date()) && done;
+    if (options.getCullLogsByTotalEntries())
+        done = logs.deleteLogEntriesBeyond(options.getCullLogsMaxEntries()) && done;
+    return done;
 }
 
 QString getLogCaption() { return modL10::getLocalizedString(QStringLiteral("Log")); }
