@@ -653,11 +653,13 @@ TEST_F(TessaryByKeyboard, ThePrintPreviewsButtonsAreReachedByTabAndItsCloseIsSho
             tabTo(back);
             key(Qt::Key_Space);
             EXPECT_TRUE(QTest::qWaitFor([&] { return preview->currentSide() == 1; })) << "Space shows no back side";
-            // Drawing the side shows its progress over the window a moment.
-            activate(d);
+            // Drawing the side showed its progress over the window a moment:
+            // the keys are back in the preview.
+            EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }))
+                << "the preview no longer takes the keys";
             EXPECT_TRUE(close->isVisible()) << "Cerrar is put away behind the tool bar's end";
-            tabTo(close);
-            key(Qt::Key_Space);
+            // "&Cerrar" by its key.
+            accessKey(close->text());
         });
         // "&Vista previa".
         key(Qt::Key_V, Qt::AltModifier);

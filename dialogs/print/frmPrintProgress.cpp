@@ -20,6 +20,7 @@
 #include "widgets/controls/modTitleRoom.h"
 #include "widgets/kit/clsDialogButtons.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -164,6 +166,7 @@ bool frmPrintProgress::spawnPrintTask(Task printTask, const std::shared_ptr<clsD
     m_cancelled = false;
     m_applyToAll = false;
     m_lastPoll.invalidate();
+    QPointer<QWidget> keysBefore;
     m_outcome = clsPrintEngine::Outcome::failed;
     if (!document || (printTask != taskPreview && printTask != taskPrint))
         return false;
@@ -172,6 +175,7 @@ bool frmPrintProgress::spawnPrintTask(Task printTask, const std::shared_ptr<clsD
         m_promptRequired = showPrompts && printTask == taskPrint && document->requiresPrompting();
         chkApplyToAll->setChecked(false);
         printEngineResize();
+        keysBefore = QApplication::activeWindow();
         show();
         runTask(printTask, document, previewPicture, recordset, startPage, endPage, printSide, showPrompts);
     } catch (const std::exception& e) {
@@ -183,6 +187,11 @@ bool frmPrintProgress::spawnPrintTask(Task printTask, const std::shared_ptr<clsD
     m_isActive = false;
     m_document.reset();
     hide();
+    // The keys go back to the window they were in: hidden, this window
+    // leaves the activation nowhere (a page drawn for the preview would
+    // otherwise leave the preview deaf to the keyboard until clicked).
+    if (keysBefore && keysBefore != this && keysBefore->isVisible() && QApplication::activeWindow() != keysBefore)
+        keysBefore->activateWindow();
     return !m_cancelled;
 }
 
