@@ -1026,3 +1026,28 @@ TEST_F(HalvernLogs, ClosingTheDeskAppliesTheEntryLimitEvenWhenTheAgeCleanUpFails
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT CardHolderID FROM logPerson ORDER BY ID")), "7\n7\nb\nc\naudit");
     EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
 }
+
+// A range chosen in the viewer's panel becomes the log's own: Display uses
+// it, and choosing another log and coming back shows it again.
+TEST_F(HalvernLogs, ARangeChosenInThePanelStaysWithTheLog)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    addLog(QStringLiteral("Today at any desk"), [](clsAdminLogDefinition& d) { d.getDateChoice().setAllowOverride(true); });
+    addLog(QStringLiteral("Other"));
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    select(view, QStringLiteral("Today at any desk"));
+    ASSERT_TRUE(view->fraDateRange->isVisible());
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    const int today = view->reportModel()->rowCount();
+    view->jLogDateRange1->cboDateRangeOption->setCurrentIndex(clsAdminLogChoiceDate::All);
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    EXPECT_EQ(view->reportModel()->rowCount(), today + 1) << "last year's entry comes in";
+    select(view, QStringLiteral("Other"));
+    EXPECT_FALSE(view->fraDateRange->isVisible());
+    select(view, QStringLiteral("Today at any desk"));
+    EXPECT_EQ(view->jLogDateRange1->cboDateRangeOption->currentIndex(), clsAdminLogChoiceDate::All);
+    const auto held = modLogDefinitions::definitions(0).first();
+    EXPECT_EQ(held->getDateChoice().getDateOption(), clsAdminLogChoiceDate::All);
+}
