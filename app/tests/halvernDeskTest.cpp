@@ -1772,6 +1772,30 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
 // value is refused on that tab and nothing is stored; a value is kept as
 // typed, blanks and all. The Log Options tab is not offered, yet what it
 // holds is kept with the group, and so are the columns without a box.
+// The "..." button beside the card design pops up the design menu when any
+// mouse button is released over it, with its items in their order.
+TEST_F(FrontDesk, TheDesignMenuPopsUpOnAnyMouseButtonReleasedOverItsButton)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    editGroup(w, [](frmCardholderGroup* g) {
+        QStringList items;
+        for (const QAction* a : g->mnuDesignSelection->actions())
+            if (a->isVisible())
+                items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        EXPECT_EQ(items, (QStringList{QStringLiteral("&Browse..."), QStringLiteral("Open &Sample..."),
+                                      QStringLiteral("&Edit with Tessary..."), QStringLiteral("-"),
+                                      QStringLiteral("E&xport Design...")}));
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            SCOPED_TRACE(button);
+            QTest::mouseClick(g->cmdCardDesign, button);
+            EXPECT_TRUE(g->mnuDesignSelection->isVisible());
+            g->mnuDesignSelection->hide();
+        }
+        QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+    });
+}
+
 TEST_F(FrontDesk, TheGroupsAutoSelectRuleIsCheckedOnTheKeyFieldsTabAndKept)
 {
     frmHalvern* w = openFrontDesk(true);

@@ -48,6 +48,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "data/command/clsZDOCommand.h"
 #include "designer/files/modBadgeDesigns.h"
@@ -66,6 +67,36 @@
 #include "widgets/kit/clsDialogButtons.h"
 
 using modCardholderFiles::fill;
+
+namespace {
+
+// Pops a menu up where a mouse button other than the left one (which
+// clicks the button) is released over an enabled button.
+class PopUpOnAnyRelease : public QObject {
+public:
+    PopUpOnAnyRelease(QPushButton* button, QMenu* menu) : QObject(button), m_button(button), m_menu(menu)
+    {
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_button || event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton || !m_button->isEnabled()
+            || !m_button->rect().contains(mouse->position().toPoint()))
+            return false;
+        m_menu->popup(mouse->globalPosition().toPoint());
+        return true;
+    }
+
+private:
+    QPushButton* m_button;
+    QMenu* m_menu;
+};
+
+} // namespace
 
 frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     : QDialog(parent)
@@ -329,6 +360,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
                                                       : cmdCardDesign->mapToGlobal(cmdCardDesign->rect().bottomLeft());
         mnuDesignSelection->popup(at);
     });
+    new PopUpOnAnyRelease(cmdCardDesign, mnuDesignSelection);
     connect(cmdDatabaseSource, &QPushButton::clicked, this, &frmCardholderGroup::cmdDatabaseSource_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmCardholderGroup::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
