@@ -94,7 +94,10 @@ def word_pattern(word, whole):
     compound), without regard to case."""
     if not whole:
         return re.compile(re.escape(word), re.IGNORECASE)
-    return re.compile(r"(?<!\w)" + re.escape(word) + r"(?!\w)", re.IGNORECASE)
+    # Devanagari vowel signs and the virama are no \w, yet part of a word:
+    # "सेटिंग" is not a word of "सेटिंग्स".
+    letter = r"[\w\u0900-\u0903\u093a-\u094f\u0951-\u0957\u0962\u0963]"
+    return re.compile(r"(?<!" + letter + ")" + re.escape(word) + r"(?!" + letter + ")", re.IGNORECASE)
 
 
 def check_glossary(catalogues, glossary_path):
@@ -106,7 +109,9 @@ def check_glossary(catalogues, glossary_path):
         named = [word_pattern(w, True) for w in english]
         for column, (used, avoided) in words.items():
             index = COLUMNS.index(column)
-            usedPattern = word_pattern(used, False) if used else None
+            # "चेतावनी/चेतावनियाँ": the word and the forms it takes that do
+            # not hold it whole, as a plural that changes its last letter.
+            usedPatterns = [word_pattern(form, False) for form in used.split("/") if form] if used else []
             avoidedPatterns = [(w, word_pattern(w, True)) for w in avoided]
             for source, rows in catalogues:
                 for line, _ident, texts in rows:
@@ -118,7 +123,8 @@ def check_glossary(catalogues, glossary_path):
                         if pattern.search(text):
                             faults.append(f"{where} uses '{word}': the glossary's word is '{used}'")
                     shown = texts[0].replace("&", "")
-                    if usedPattern and any(p.search(shown) for p in named) and not usedPattern.search(text):
+                    if (usedPatterns and any(p.search(shown) for p in named)
+                            and not any(p.search(text) for p in usedPatterns)):
                         faults.append(f"{where} of '{texts[0]}' does not use the glossary's word '{used}'")
     if faults:
         raise Fault("texts against the glossary " + glossary_path + ":\n  " + "\n  ".join(faults))
