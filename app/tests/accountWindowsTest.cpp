@@ -714,7 +714,8 @@ TEST_F(AccountWindows, TheDaysSelectorShowsTheRulesDaysAndReadsTheChosenOnes)
 // startup", and whether User Accounts follows.
 TEST_F(AccountWindows, TheSetupInvitationKeepsItsShowAtStartupChoiceByAnswer)
 {
-    enum Answer { Yes, No, Escape, CloseBox };
+    // NoByEnter: Tab to "No" and Enter, which answers No, not the default Yes.
+    enum Answer { Yes, No, Escape, CloseBox, NoByEnter };
     const struct Case {
         Answer answer;
         bool uncheck;
@@ -725,6 +726,7 @@ TEST_F(AccountWindows, TheSetupInvitationKeepsItsShowAtStartupChoiceByAnswer)
         {Yes, false, true, true},
         {Escape, true, false, false},
         {CloseBox, true, true, false},
+        {NoByEnter, true, false, false},
     };
     QWidget* main = modMainCommon::mainWindow();
     for (const Case& c : cases) {
@@ -748,6 +750,19 @@ TEST_F(AccountWindows, TheSetupInvitationKeepsItsShowAtStartupChoiceByAnswer)
             case No: QTest::mouseClick(invitation->cmdNo, Qt::LeftButton); break;
             case Escape: QTest::keyClick(invitation, Qt::Key_Escape); break;
             case CloseBox: invitation->close(); break;
+            case NoByEnter:
+                invitation->chkShowAtStartup->setFocus();
+                QTest::keyClick(invitation->chkShowAtStartup, Qt::Key_Tab);
+                if (invitation->focusWidget() == invitation->cmdYes)
+                    QTest::keyClick(invitation->cmdYes, Qt::Key_Tab);
+                EXPECT_EQ(invitation->focusWidget(), invitation->cmdNo);
+                QTest::keyClick(invitation->focusWidget(), Qt::Key_Return);
+                if (invitation->getExitStatus())
+                    whenModalShows([&](QWidget* u) {
+                        usersOpened = qobject_cast<frmAdminAccUserList*>(u) != nullptr;
+                        u->close();
+                    });
+                break;
             }
         });
         modVisitorWindows::offerAccountSetup(main);

@@ -46,7 +46,8 @@ frmAuthorizationSetupInvitation::frmAuthorizationSetupInvitation(QWidget* parent
     chkShowAtStartup->setChecked(modVisitorWindows::isAccountSetupInvitationShown());
     cmdYes = modWindowKit::button(this, "cmdYes", "&Yes", modWindowKit::Enter::LeavesToDefault);
     cmdYes->setDefault(true);
-    cmdNo = modWindowKit::button(this, "cmdNo", "&No", modWindowKit::Enter::LeavesToDefault);
+    // Enter on a focused "No" answers No; elsewhere it answers Yes.
+    cmdNo = modWindowKit::button(this, "cmdNo", "&No", modWindowKit::Enter::Takes);
     connect(cmdYes, &QPushButton::clicked, this, &frmAuthorizationSetupInvitation::cmdYes_Click);
     connect(cmdNo, &QPushButton::clicked, this, &frmAuthorizationSetupInvitation::reject);
 
