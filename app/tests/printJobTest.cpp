@@ -2553,6 +2553,39 @@ TEST_F(PrintJob, PrintOptionsReadCopiesFromAFieldOnlyForALinkedDocument)
     }
 }
 
+// In Print, the sheet's Options... choose to read the copies from a field:
+// back in Print the page count is that of the field's quantities, read
+// from the records then, not of the copies before.
+TEST_F(PrintJob, CopiesReadFromAFieldInPrintsOptionsCountThePages)
+{
+    database = makeCardholders(dir, 6);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Qty INTEGER"),
+                     QStringLiteral("UPDATE Cardholders SET Qty = 3")});
+    std::shared_ptr<clsDocument> document = boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("q.pdf")));
+    selectAll(*document, 6);
+    QString before, after;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        before = child<QLabel>(window, "lblPages")->text();
+        whenShown("frmPrintOptions", [&](QWidget* options) {
+            auto* fromField = child<QRadioButton>(options, "optDBQuantity");
+            QTest::mouseClick(fromField, Qt::LeftButton, Qt::NoModifier, QPoint(5, fromField->height() / 2));
+            auto* column = child<QComboBox>(options, "cboQuantityField");
+            column->setCurrentIndex(column->findText(QStringLiteral("Qty")));
+            QTest::mouseClick(child<QPushButton>(options, "cmdOK"), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(window, "cmdNumberOfCopies"), Qt::LeftButton);
+        after = child<QLabel>(window, "lblPages")->text();
+        EXPECT_TRUE(child<QRadioButton>(window, "optDBQuantity")->isChecked());
+        QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+    });
+    modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_EQ(before, QStringLiteral("1"));
+    // 6 records of 3 labels on sheets of 8.
+    EXPECT_EQ(after, QStringLiteral("3"));
+}
+
 // A record's own JPEG photo in the 1000 x 1250 mil box (600 x 750 pixels
 // on the PDF printer): a file no larger than its drawn pixels encoded again
 // goes into the PDF as it is, byte for byte, at its own 600 x 800 pixels,

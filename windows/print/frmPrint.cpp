@@ -604,9 +604,11 @@ void frmPrint::cboPrinter_Click()
 
 void frmPrint::cmdNumberOfCopies_Click()
 {
+    // The copies page may have chosen another quantity source or column:
+    // the records' quantities are read again.
     if (showPrintOptions(1)) {
         writeValuesToCopiesUI();
-        refreshPageCount(false);
+        refreshPageCount(true);
     }
 }
 
