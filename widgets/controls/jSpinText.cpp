@@ -34,6 +34,10 @@ jSpinText::jSpinText(QWidget* parent) : QWidget(parent), m_queue(std::make_share
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtSpin);
     setFocusProxy(txtSpin);
+    // A label's access key gives the focus to its buddy only when the
+    // buddy itself takes the focus; the box then gets it through the proxy
+    // (Tab passes over this widget to the box).
+    setFocusPolicy(txtSpin->focusPolicy());
     txtSpin->installEventFilter(this);
     connect(txtSpin, &QLineEdit::textChanged, this, &jSpinText::txtSpin_Change);
     connect(txtSpin, &QLineEdit::editingFinished, this, &jSpinText::validate);
@@ -135,6 +139,8 @@ bool jSpinText::eventFilter(QObject* watched, QEvent* event)
             txtSpin->selectAll();
             return true;
         case modValueKeys::Action::Commit:
+            // The typed number is taken, and Enter goes on to press the
+            // dialog's default button, as from the dialog's other boxes.
             validate();
             return true;
         case modValueKeys::Action::Discard:

@@ -34,6 +34,10 @@ jTextbox::jTextbox(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<
     txtNumber->installEventFilter(this);
     connect(txtNumber, &QLineEdit::textChanged, this, &jTextbox::txtNumber_Change);
     setFocusProxy(txtNumber);
+    // A label's access key gives the focus to its buddy only when the
+    // buddy itself takes the focus; the box then gets it through the proxy
+    // (Tab passes over this widget to the box).
+    setFocusPolicy(txtNumber->focusPolicy());
     setDisplayUnit(0);
     setShowDisplayUnit(true);
 }
