@@ -9,6 +9,10 @@
 #include "document/clsObject.h"
 #include "dialogs/fields/frmVFDatabase.h"
 #include "designer/layers/frmLayers.h"
+#include "designer/dialogs/frmEllipse.h"
+#include "objects/shapes/clsEllipse.h"
+#include "widgets/controls/jArcSpan.h"
+#include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jDimensions.h"
 #include "widgets/controls/jTextbox.h"
 #include "texts/modL10.h"
@@ -29,6 +33,7 @@
 #include "testsupport/waitFor.h"
 
 #include <QCursor>
+#include <QLabel>
 #include <QListWidget>
 #include <QCheckBox>
 #include <QMenu>
@@ -669,6 +674,63 @@ TEST_F(TessaryByKeyboard, ThePrintPreviewsButtonsAreReachedByTabAndItsCloseIsSho
     });
     main->action(QStringLiteral("mnuPrint"))->trigger();
     WAIT_FOR_TRUE(printed);
+}
+
+
+// Enter in a spin box of a dialog takes the typed number and presses the
+// dialog's default button: each of the ellipse dialog's spin boxes, reached
+// by its label's access key, typed and left with Enter, closes the dialog
+// with the number kept.
+TEST_F(TessaryByKeyboard, EnterInASpinBoxTakesTheNumberAndPressesOk)
+{
+    struct Case {
+        const char* box;
+        QRadioButton* (*kind)(frmEllipse*);
+        const char* label;
+        jSpinText* (*spin)(frmEllipse*);
+        const char* typed;
+        int32_t (*read)(const clsEllipse*);
+    };
+    const Case cases[] = {
+        {"start angle", [](frmEllipse* d) { return d->optArc; }, "lblStartAngle",
+         [](frmEllipse* d) { return d->jArcSpan1->jstArcStart; }, "45",
+         [](const clsEllipse* e) { return e->getArcStartAngle(); }},
+        {"end angle", [](frmEllipse* d) { return d->optPie; }, "lblEndAngle",
+         [](frmEllipse* d) { return d->jArcSpan1->jstArcEnd; }, "200",
+         [](const clsEllipse* e) { return e->getArcEndAngle(); }},
+        {"inner radius", [](frmEllipse* d) { return d->optPie; }, "lblInsideRadius",
+         [](frmEllipse* d) { return d->jSpinTextInnerRadius; }, "30",
+         [](const clsEllipse* e) { return static_cast<int32_t>(e->getInnerRadiusPercentage()); }},
+    };
+    newDefaultCard();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    main->action(QStringLiteral("ObjectsEllipse"))->trigger();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        activate(main);
+        bool closed = false;
+        byKeys<frmEllipse>(closed, [&](frmEllipse* d) {
+            accessKey(c.kind(d)->text());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return c.kind(d)->isChecked(); }));
+            auto* label = d->findChild<QLabel*>(QString::fromLatin1(c.label));
+            ASSERT_TRUE(label);
+            accessKey(label->text());
+            QLineEdit* box = c.spin(d)->findChild<QLineEdit*>();
+            ASSERT_TRUE(box);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }))
+                << "the label's key does not reach its box";
+            QTest::keyClicks(box, QString::fromLatin1(c.typed));
+            key(Qt::Key_Return);
+        });
+        main->action(QStringLiteral("EditProperties"))->trigger();
+        WAIT_FOR_TRUE(closed);
+        const auto object = w->getCurrentLayer()->getObjects()->getTopMostObject();
+        ASSERT_TRUE(object);
+        auto* ellipse = dynamic_cast<const clsEllipse*>(object->getObjectData().get());
+        ASSERT_TRUE(ellipse);
+        EXPECT_EQ(c.read(ellipse), QByteArray(c.typed).toInt()) << "the typed number is not the ellipse's";
+    }
 }
 
 } // namespace

@@ -142,7 +142,7 @@ bool jSpinText::eventFilter(QObject* watched, QEvent* event)
             // The typed number is taken, and Enter goes on to press the
             // dialog's default button, as from the dialog's other boxes.
             validate();
-            return true;
+            break;
         case modValueKeys::Action::Discard:
             return true;
         case modValueKeys::Action::Pass:
