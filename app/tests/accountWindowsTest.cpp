@@ -902,3 +902,29 @@ TEST_F(AccountWindows, TheLoginDialogAsTheUserMeetsIt)
     frmLogin next;
     EXPECT_EQ(next.txtUserName->text(), QStringLiteral("clerk"));
 }
+
+// In User Accounts a focused button takes Enter: Tab to Add and Enter opens
+// Add User Account instead of closing the list.
+TEST_F(AccountWindows, EnterOnAFocusedUserAccountsButtonPressesIt)
+{
+    QWidget* main = modMainCommon::mainWindow();
+    QString opened;
+    bool stillShown = false;
+    whenModalShows([&](QWidget* w) {
+        auto* users = qobject_cast<frmAdminAccUserList*>(w);
+        ASSERT_TRUE(users);
+        users->cmdModify->setFocus();
+        QTest::keyClick(users->cmdModify, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(users->focusWidget(), users->cmdAdd);
+        whenModalShows([&](QWidget* s) {
+            opened = s->windowTitle();
+            QTest::keyClick(s, Qt::Key_Escape);
+        });
+        QTest::keyClick(users->cmdAdd, Qt::Key_Return);
+        stillShown = users->isVisible();
+        QTest::keyClick(users, Qt::Key_Escape);
+    });
+    modVisitorWindows::showUserAccounts(main, 1);
+    EXPECT_EQ(opened, QStringLiteral("Add User Account"));
+    EXPECT_TRUE(stillShown);
+}

@@ -28,11 +28,12 @@ jAdminAccUserList::jAdminAccUserList(QWidget* parent) : QWidget(parent)
     msgUsers = modVisitorWindows::makeListGrid(
         this, "msgUsers", {QStringLiteral("Full Name"), QStringLiteral("User Name"), QStringLiteral("Group")});
     msgUsers->setMinimumSize(480, 200);
-    cmdManageFunctionalGroups = modWindowKit::button(this, "cmdManageFunctionalGroups", "&Groups...", modWindowKit::Enter::LeavesToDefault);
-    cmdAdd = modWindowKit::button(this, "cmdAdd", "&Add", modWindowKit::Enter::LeavesToDefault);
-    cmdModify = modWindowKit::button(this, "cmdModify", "&Modify", modWindowKit::Enter::LeavesToDefault);
-    cmdDelete = modWindowKit::button(this, "cmdDelete", "&Delete", modWindowKit::Enter::LeavesToDefault);
-    cmdUnlock = modWindowKit::button(this, "cmdUnlock", "U&nlock", modWindowKit::Enter::LeavesToDefault);
+    // A focused button takes Enter: Enter on Add adds, not Close.
+    cmdManageFunctionalGroups = modWindowKit::button(this, "cmdManageFunctionalGroups", "&Groups...");
+    cmdAdd = modWindowKit::button(this, "cmdAdd", "&Add");
+    cmdModify = modWindowKit::button(this, "cmdModify", "&Modify");
+    cmdDelete = modWindowKit::button(this, "cmdDelete", "&Delete");
+    cmdUnlock = modWindowKit::button(this, "cmdUnlock", "U&nlock");
     lblLoginState = new QLabel(this);
     lblLoginState->setObjectName(QStringLiteral("lblLoginState"));
     lblLoginState->setWordWrap(true);
