@@ -2430,6 +2430,27 @@ TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
     EXPECT_EQ(m->equipmentList()->rowCount(), 4);
     EXPECT_EQ(m->getCurrentRow(), 1);
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT group_concat(AssetID) FROM (SELECT AssetID FROM resEquipment ORDER BY ID)")), "L-1,K-3,EQ5,EQ6");
+
+    // An edited item given the generator's tag takes it too: the next
+    // addition is offered the tag after it, not one already in use.
+    m->setCurrentRow(2);
+    onDialog<frmAdminResEquipment>([](frmAdminResEquipment* d) {
+        EXPECT_EQ(d->txtAssetID->text(), QStringLiteral("K-3"));
+        QTest::mouseClick(d->cmdNextTag, Qt::LeftButton);
+        EXPECT_EQ(d->txtAssetID->text(), QStringLiteral("EQ7"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(m->cmdEdit, Qt::LeftButton);
+    EXPECT_EQ(tags->getAssetTag(), QStringLiteral("EQ8"));
+    onDialog<frmAdminResEquipment>([](frmAdminResEquipment* d) {
+        EXPECT_EQ(d->txtAssetID->text(), QStringLiteral("EQ8"));
+        QTest::keyClicks(d->txtEquipmentName, QStringLiteral("Tablet EQ8"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(m->cmdAdd, Qt::LeftButton);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT group_concat(AssetID) FROM (SELECT AssetID FROM resEquipment ORDER BY ID)")), "L-1,EQ7,EQ5,EQ6,EQ8");
 }
 
 TEST_F(EquipmentDesk, TheListTicksWhatAppliesToEachKindAndOpensTheItemClickedTwice)

@@ -278,6 +278,11 @@ bool frmAdminResEquipment::saveValuesFromUI()
     if (automatic) {
         m_generator = advanced;
         modEquipmentDesk::storeCompanyTagGenerator(m_generator);
+    } else if (m_edit && m_generator.getUseAutoTag() && item.assetID == m_generator.getAssetTag()) {
+        // An edited item given the generator's tag has used it up: the
+        // next item is offered the one after it.
+        m_generator.advanceTag();
+        modEquipmentDesk::storeCompanyTagGenerator(m_generator);
     }
     return true;
 }
