@@ -2586,6 +2586,29 @@ TEST_F(PrintJob, CopiesReadFromAFieldInPrintsOptionsCountThePages)
     EXPECT_EQ(after, QStringLiteral("3"));
 }
 
+// A printing order stored as neither across (0) nor down (1) shows as down
+// then across in Print's Options..., and OK stores it as down (1).
+TEST_F(PrintJob, AnUnknownPrintingOrderShowsAndIsStoredAsDownThenAcross)
+{
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kSheet);
+    clsPrintOptions::ofDocument(*document)->setPrintDirection(2);
+    int shownOrder = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        whenShown("frmPrintOptions", [&](QWidget* options) {
+            shownOrder = child<QComboBox>(options, "cboPrintingOrder")->currentIndex();
+            QTest::mouseClick(child<QPushButton>(options, "cmdOK"), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(window, "cmdNumberOfCopies"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+    });
+    modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_EQ(shownOrder, 1);
+    EXPECT_EQ(clsPrintOptions::ofDocument(*document)->getPrintDirection(), 1);
+}
+
 // A record's own JPEG photo in the 1000 x 1250 mil box (600 x 750 pixels
 // on the PDF printer): a file no larger than its drawn pixels encoded again
 // goes into the PDF as it is, byte for byte, at its own 600 x 800 pixels,

@@ -180,8 +180,10 @@ void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document, 
     jSpinText_Copies->setValue(options->getCopies());
     jSpinText_StartPrintingAt->setRange(1, m_labelsPerPage);
     chkUpdateStart->setChecked(options->getUpdateStart());
-    cboPrintingOrder->setCurrentIndex(options->getPrintDirection() == 1 ? 1 : 0);
-    jPageCellSelector1->setVerticalMajor(options->getPrintDirection() == 1);
+    // Any order but across (0) shows as down then across, and OK stores it as 1.
+    const bool down = options->getPrintDirection() != 0;
+    cboPrintingOrder->setCurrentIndex(down ? 1 : 0);
+    jPageCellSelector1->setVerticalMajor(down);
     jSpinText_StartPrintingAt->setValue(std::clamp(options->getStartPrintingAt(), 1, m_labelsPerPage));
     jPageCellSelector1->selectCells(jSpinText_StartPrintingAt->value(), jSpinText_StartPrintingAt->value());
 }
