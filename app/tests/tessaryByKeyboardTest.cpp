@@ -11,6 +11,7 @@
 #include "designer/layers/frmLayers.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "objects/shapes/clsEllipse.h"
+#include "records/editor/jDBNavigator.h"
 #include "widgets/controls/jArcSpan.h"
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jDimensions.h"
@@ -731,6 +732,56 @@ TEST_F(TessaryByKeyboard, EnterInASpinBoxTakesTheNumberAndPressesOk)
         ASSERT_TRUE(ellipse);
         EXPECT_EQ(c.read(ellipse), QByteArray(c.typed).toInt()) << "the typed number is not the ellipse's";
     }
+}
+
+// Enter in the page box of Select Database Record(s) moves to the page and
+// presses Ok, as from the dialog's other boxes: every record picked, the
+// page typed and Enter, and the three records print.
+TEST_F(TessaryByKeyboard, EnterInThePageBoxOfSelectRecordsPressesOk)
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("staff.db"));
+    const QString pdf = dir.filePath(QStringLiteral("staff.pdf"));
+    makeStaffFile(database);
+    newCardOnFile(database);
+    ASSERT_TRUE(main->activeDocumentWindow());
+    activate(main);
+
+    bool printed = false;
+    bool selected = false;
+    bool named = false;
+    byKeys<QDialog>(printed, [&](QDialog* print) {
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        ASSERT_TRUE(printers);
+        key(Qt::Key_I, Qt::AltModifier);
+        key(Qt::Key_End);
+        ASSERT_EQ(printers->currentText(), clsPrinter::pdfPrinterName());
+        byKeys<frmZDOSelectRecords>(selected, [&](frmZDOSelectRecords* d) {
+            key(Qt::Key_A, Qt::AltModifier);
+            WAIT_FOR_TRUE(d->jRecordSelector1->txtSelectedRecords->text() == QStringLiteral("1-3"));
+            QLineEdit* page = d->jRecordSelector1->jDBNavigator1->txtCurrent;
+            tabTo(page);
+            QTest::keyClicks(page, QStringLiteral("1"));
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_L, Qt::AltModifier);
+        WAIT_FOR_TRUE(selected);
+        activate(print);
+        byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
+            QWidget* name = QApplication::focusWidget();
+            ASSERT_TRUE(name && files->isAncestorOf(name)) << "the file dialog has no focus";
+            key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, pdf);
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_Return);
+    });
+    menu(Qt::Key_F, Qt::Key_P);
+    WAIT_FOR_TRUE(printed);
+    ASSERT_TRUE(named) << "Print asked for no file name";
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(pdfPageTexts(pdf).size(), 3);
 }
 
 } // namespace

@@ -138,9 +138,13 @@ bool jDBNavigator::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
+            // Enter moves to the typed position; in a dialog of choosing
+            // it goes on to press the dialog's default button, as from the
+            // dialog's other boxes.
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 validateCurrent();
-                return true;
+                if (!m_enterGoesOn)
+                    return true;
             }
             break;
         }

@@ -18,6 +18,9 @@ public:
     // Counts records ("Record 3 of 40") instead of pages: the form alone
     // shows one record a page.
     void setRecordMode(bool records);
+    // Enter in the position box moves there and then goes on to the
+    // window (its default button) instead of stopping at the box.
+    void setEnterGoesOn(bool goesOn) { m_enterGoesOn = goesOn; }
     int32_t currentItem() const { return m_current; }
     int32_t totalItems() const { return m_total; }
 
@@ -51,6 +54,7 @@ private:
     void validateCurrent();
     void refresh();
     bool m_records = false;
+    bool m_enterGoesOn = false;
     int32_t m_total = 0;
     int32_t m_current = 0;
 };

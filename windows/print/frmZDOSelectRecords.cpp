@@ -7,6 +7,8 @@
 #include "data/session/modZDORecordIdentity.h"
 #include "records/clsRecordsWindow.h"
 #include "records/list/clsRecordPageModel.h"
+#include "records/editor/jDBFind.h"
+#include "records/editor/jDBNavigator.h"
 #include "records/list/jRecordSelector.h"
 #include "records/query/modRecordsQuery.h"
 #include "shell/help/modHelp.h"
@@ -50,6 +52,8 @@ frmZDOSelectRecords::frmZDOSelectRecords(QWidget* parent) : QDialog(parent)
         if (jRecordSelector1->listModel())
             jRecordSelector1->listModel()->setSelectedKeys({});
     });
+    // Enter in the page box moves to the page and presses Ok.
+    jRecordSelector1->jDBNavigator1->setEnterGoesOn(true);
     modL10::localizeForm(this);
 }
 
@@ -58,8 +62,9 @@ frmZDOSelectRecords::~frmZDOSelectRecords() = default;
 void frmZDOSelectRecords::keyPressEvent(QKeyEvent* event)
 {
     // Enter in the selector's find box finds; it does not close the dialog.
+    // From the page box it goes on to Ok, as from the dialog's other boxes.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && qobject_cast<QLineEdit*>(focusWidget()) && jRecordSelector1->isAncestorOf(focusWidget())) {
+    if (enter && qobject_cast<QLineEdit*>(focusWidget()) && jRecordSelector1->jDBFind1->isAncestorOf(focusWidget())) {
         event->accept();
         return;
     }
