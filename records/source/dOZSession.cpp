@@ -225,7 +225,7 @@ dOZSession::dOZSession(QWidget* parent)
     {
         auto* row = new QHBoxLayout(fraAuthentication);
         row->setContentsMargins(0, 0, 0, 0);
-        jlblAuthentication = named(new QPushButton(QStringLiteral("Login / Password ..."), fraAuthentication),
+        jlblAuthentication = named(new QPushButton(QStringLiteral("Login / &Password ..."), fraAuthentication),
                                    "jlblAuthentication");
         jlblAuthentication->setFlat(true);
         jlblAuthentication->setCursor(Qt::PointingHandCursor);

@@ -48,7 +48,7 @@ frmZDODSNAdmin::frmZDODSNAdmin(QWidget* parent) : QDialog(parent)
     clsDialogButtons dialogButtons(this);
     dialogButtons.onLeft();
     cmdAdd = dialogButtons.add("cmdAdd", u"Add");
-    cmdRemove = dialogButtons.add("cmdRemove", u"Remove");
+    cmdRemove = dialogButtons.add("cmdRemove", u"&Remove");
     cmdClose = dialogButtons.onLeft(false).windowHandlesButtons().close();
     // Shown only when unixODBC cannot be loaded: the list stays empty and
     // nothing can be added or removed, and the user is told why.

@@ -37,8 +37,8 @@ frmZDODataLink::frmZDODataLink(QWidget* parent) : QDialog(parent)
     txtPassword->setEchoMode(QLineEdit::Password);
     auto* lblPassword = new QLabel(QStringLiteral("Password:"), this);
     lblPassword->setObjectName(QStringLiteral("lblPassword"));
-    cmdAdd = modWindowKit::button(this, "cmdAdd", QStringLiteral("Add"));
-    cmdRemove = modWindowKit::button(this, "cmdRemove", QStringLiteral("Remove"));
+    cmdAdd = modWindowKit::button(this, "cmdAdd", QStringLiteral("&Add"));
+    cmdRemove = modWindowKit::button(this, "cmdRemove", QStringLiteral("&Remove"));
     clsDialogButtons dialogButtons(this);
     dialogButtons.windowHandlesButtons();
     cmdOK = dialogButtons.ok(u"OK");

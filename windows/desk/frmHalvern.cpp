@@ -596,7 +596,7 @@ void frmHalvern::buildCheckInView()
     checkCommands.inFrame(fraCheckInOutButtons).windowHandlesButtons();
     cmdCheckIn = checkCommands.add("cmdCheckIn", u"Check &In");
     cmdCheckOut = checkCommands.add("cmdCheckOut", u"Check O&ut");
-    cmdCancelCheckIn = checkCommands.cancel(u"Cancel", "cmdCancelCheckIn");
+    cmdCancelCheckIn = checkCommands.cancel(u"Canc&el", "cmdCancelCheckIn");
     for (QPushButton* b : {cmdCheckIn, cmdCheckOut, cmdCancelCheckIn})
         buttons->addWidget(b);
     lower->addLayout(buttons);

@@ -77,7 +77,7 @@ frmWatchListResults::frmWatchListResults(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("fraActionButtons"));
     buttons->addStretch(1);
-    cmdAllowPerson = new QPushButton(QStringLiteral("Allow"), this);
+    cmdAllowPerson = new QPushButton(QStringLiteral("&Allow"), this);
     cmdAllowPerson->setObjectName(QStringLiteral("cmdAllowPerson"));
     cmdDeny = new QPushButton(QStringLiteral("Deny"), this);
     cmdDeny->setObjectName(QStringLiteral("cmdDeny"));

@@ -69,7 +69,7 @@ jWatchListSettings::jWatchListSettings(QWidget* parent)
     lblMapWatchListFields->setBuddy(cboIDField);
     keyLayout->addLayout(form);
     layout->addWidget(fraKeyFields);
-    cmdManageWatchList = new QPushButton(QStringLiteral("Manage Watch List..."), this);
+    cmdManageWatchList = new QPushButton(QStringLiteral("Ma&nage Watch List..."), this);
     cmdManageWatchList->setObjectName(QStringLiteral("cmdManageWatchList"));
     layout->addWidget(cmdManageWatchList, 0, Qt::AlignLeft);
     layout->addStretch(1);

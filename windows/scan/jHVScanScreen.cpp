@@ -99,7 +99,7 @@ jHVScanScreen::jHVScanScreen(QWidget* parent)
     lblScanMessage->hide();
     inner->addWidget(lblScanMessage);
 
-    jHLDoNotHaveACard = new QPushButton(QStringLiteral("Do not have a card?"), fraSubmitScanIn);
+    jHLDoNotHaveACard = new QPushButton(QStringLiteral("&Do not have a card?"), fraSubmitScanIn);
     jHLDoNotHaveACard->setObjectName(QStringLiteral("jHLDoNotHaveACard"));
     jHLDoNotHaveACard->setFlat(true);
     jHLDoNotHaveACard->setCursor(Qt::PointingHandCursor);
