@@ -176,6 +176,50 @@ protected:
         WAIT_FOR_TRUE(wizard);
         WAIT_FOR_TRUE(!QApplication::activeModalWidget());
     }
+    // Prints the three staff of a new card on their file to a PDF file
+    // by keys, the records chosen in Select Database Record(s) by the keys
+    // given; all three are printed.
+    void printStaffByKeys(const std::function<void(frmZDOSelectRecords*)>& choose)
+    {
+        QTemporaryDir dir;
+        const QString database = dir.filePath(QStringLiteral("staff.db"));
+        const QString pdf = dir.filePath(QStringLiteral("staff.pdf"));
+        makeStaffFile(database);
+        newCardOnFile(database);
+        ASSERT_TRUE(main->activeDocumentWindow());
+        activate(main);
+
+        bool printed = false;
+        bool selected = false;
+        bool named = false;
+        byKeys<QDialog>(printed, [&](QDialog* print) {
+            auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+            ASSERT_TRUE(printers);
+            key(Qt::Key_I, Qt::AltModifier);
+            key(Qt::Key_End);
+            ASSERT_EQ(printers->currentText(), clsPrinter::pdfPrinterName());
+            byKeys<frmZDOSelectRecords>(selected, [&](frmZDOSelectRecords* d) {
+                choose(d);
+            });
+            key(Qt::Key_L, Qt::AltModifier);
+            WAIT_FOR_TRUE(selected);
+            activate(print);
+            byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
+                QWidget* name = QApplication::focusWidget();
+                ASSERT_TRUE(name && files->isAncestorOf(name)) << "the file dialog has no focus";
+                key(Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(name, pdf);
+                key(Qt::Key_Return);
+            });
+            key(Qt::Key_Return);
+        });
+        menu(Qt::Key_F, Qt::Key_P);
+        WAIT_FOR_TRUE(printed);
+        ASSERT_TRUE(named) << "Print asked for no file name";
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+        ASSERT_TRUE(QFile::exists(pdf));
+        EXPECT_EQ(pdfPageTexts(pdf).size(), 3);
+    }
     // Drives the next dialog of that kind by keys once it shows; a dialog
     // the keys did not close is a failure, and is closed so the test ends.
     template <typename Dialog>
@@ -449,52 +493,17 @@ TEST_F(TessaryByKeyboard, EveryColourOfTheDesignsDialogsIsReachedByTabAndOpenedW
 // Select All, Ok, and every record is printed to the PDF file.
 TEST_F(TessaryByKeyboard, TheRecordsToPrintAreChosenByKeysAndTabLeavesTheirList)
 {
-    QTemporaryDir dir;
-    const QString database = dir.filePath(QStringLiteral("staff.db"));
-    const QString pdf = dir.filePath(QStringLiteral("staff.pdf"));
-    makeStaffFile(database);
-    newCardOnFile(database);
-    ASSERT_TRUE(main->activeDocumentWindow());
-    activate(main);
-
-    bool printed = false;
-    bool selected = false;
-    bool named = false;
-    byKeys<QDialog>(printed, [&](QDialog* print) {
-        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
-        ASSERT_TRUE(printers);
-        key(Qt::Key_I, Qt::AltModifier);
-        key(Qt::Key_End);
-        ASSERT_EQ(printers->currentText(), clsPrinter::pdfPrinterName());
-        byKeys<frmZDOSelectRecords>(selected, [&](frmZDOSelectRecords* d) {
-            auto* list = d->findChild<QTableView*>(QStringLiteral("jRecordList1"));
-            ASSERT_TRUE(list);
-            tabTo(list);
-            key(Qt::Key_Tab);
-            EXPECT_NE(QApplication::focusWidget(), list) << "Tab stays in the list of records";
-            key(Qt::Key_A, Qt::AltModifier);
-            WAIT_FOR_TRUE(d->jRecordSelector1->txtSelectedRecords->text() == QStringLiteral("1-3"));
-            tabTo(d->cmdOK);
-            key(Qt::Key_Return);
-        });
-        key(Qt::Key_L, Qt::AltModifier);
-        WAIT_FOR_TRUE(selected);
-        activate(print);
-        byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
-            QWidget* name = QApplication::focusWidget();
-            ASSERT_TRUE(name && files->isAncestorOf(name)) << "the file dialog has no focus";
-            key(Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(name, pdf);
-            key(Qt::Key_Return);
-        });
+    printStaffByKeys([](frmZDOSelectRecords* d) {
+        auto* list = d->findChild<QTableView*>(QStringLiteral("jRecordList1"));
+        ASSERT_TRUE(list);
+        tabTo(list);
+        key(Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), list) << "Tab stays in the list of records";
+        key(Qt::Key_A, Qt::AltModifier);
+        WAIT_FOR_TRUE(d->jRecordSelector1->txtSelectedRecords->text() == QStringLiteral("1-3"));
+        tabTo(d->cmdOK);
         key(Qt::Key_Return);
     });
-    menu(Qt::Key_F, Qt::Key_P);
-    WAIT_FOR_TRUE(printed);
-    ASSERT_TRUE(named) << "Print asked for no file name";
-    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
-    ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(pdfPageTexts(pdf).size(), 3);
 }
 
 // Add > Barcode opens on the barcode's data, as Add > Text opens on its
@@ -739,49 +748,14 @@ TEST_F(TessaryByKeyboard, EnterInASpinBoxTakesTheNumberAndPressesOk)
 // page typed and Enter, and the three records print.
 TEST_F(TessaryByKeyboard, EnterInThePageBoxOfSelectRecordsPressesOk)
 {
-    QTemporaryDir dir;
-    const QString database = dir.filePath(QStringLiteral("staff.db"));
-    const QString pdf = dir.filePath(QStringLiteral("staff.pdf"));
-    makeStaffFile(database);
-    newCardOnFile(database);
-    ASSERT_TRUE(main->activeDocumentWindow());
-    activate(main);
-
-    bool printed = false;
-    bool selected = false;
-    bool named = false;
-    byKeys<QDialog>(printed, [&](QDialog* print) {
-        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
-        ASSERT_TRUE(printers);
-        key(Qt::Key_I, Qt::AltModifier);
-        key(Qt::Key_End);
-        ASSERT_EQ(printers->currentText(), clsPrinter::pdfPrinterName());
-        byKeys<frmZDOSelectRecords>(selected, [&](frmZDOSelectRecords* d) {
-            key(Qt::Key_A, Qt::AltModifier);
-            WAIT_FOR_TRUE(d->jRecordSelector1->txtSelectedRecords->text() == QStringLiteral("1-3"));
-            QLineEdit* page = d->jRecordSelector1->jDBNavigator1->txtCurrent;
-            tabTo(page);
-            QTest::keyClicks(page, QStringLiteral("1"));
-            key(Qt::Key_Return);
-        });
-        key(Qt::Key_L, Qt::AltModifier);
-        WAIT_FOR_TRUE(selected);
-        activate(print);
-        byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
-            QWidget* name = QApplication::focusWidget();
-            ASSERT_TRUE(name && files->isAncestorOf(name)) << "the file dialog has no focus";
-            key(Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(name, pdf);
-            key(Qt::Key_Return);
-        });
+    printStaffByKeys([](frmZDOSelectRecords* d) {
+        key(Qt::Key_A, Qt::AltModifier);
+        WAIT_FOR_TRUE(d->jRecordSelector1->txtSelectedRecords->text() == QStringLiteral("1-3"));
+        QLineEdit* page = d->jRecordSelector1->jDBNavigator1->txtCurrent;
+        tabTo(page);
+        QTest::keyClicks(page, QStringLiteral("1"));
         key(Qt::Key_Return);
     });
-    menu(Qt::Key_F, Qt::Key_P);
-    WAIT_FOR_TRUE(printed);
-    ASSERT_TRUE(named) << "Print asked for no file name";
-    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
-    ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(pdfPageTexts(pdf).size(), 3);
 }
 
 } // namespace
