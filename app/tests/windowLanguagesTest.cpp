@@ -244,6 +244,7 @@
 #include <QBuffer>
 #include <QCursor>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QMainWindow>
 #include <QFile>
@@ -723,8 +724,11 @@ public:
                 tabsShown(t);
             } else if (auto* m = qobject_cast<QMenuBar*>(w))
                 actions(m, m->actions());
-            else if (auto* t = qobject_cast<QToolButton*>(w); t && t->menu())
-                actions(t, t->menu()->actions());
+            else if (auto* t = qobject_cast<QToolButton*>(w)) {
+                toolButton(t);
+                if (t->menu())
+                    actions(t, t->menu()->actions());
+            }
             if (auto* p = qobject_cast<QPushButton*>(w); p && p->menu())
                 actions(p, p->menu()->actions());
         }
@@ -1101,18 +1105,75 @@ private:
             cut(l, text, needs);
     }
 
-    // Commands a user reaches by key alone that were found without one:
+    // Every shown, enabled command button offers an access key, so that a
+    // user reaches it by key alone. A dialog's default button (Enter) and
+    // its Cancel or Close (Esc, which rejects the dialog) need none; a
+    // main window has neither key of its own, and on the desk Enter and Esc
+    // belong to its ID boxes. A caption without a letter ("...", "<<")
+    // cannot carry one.
     // Database Setup's Find... and the equipment tracker's Back, Next and
-    // Cancel (the tracker stands on a tab of the desk, where Enter and Esc
-    // are the ID boxes').
-    static bool needsAccessKey(const QPushButton* b)
+    // Cancel were found without one before: they never stand aside.
+    static bool needsAccessKey(const QAbstractButton* b, const QString& text)
     {
+        if (!b->isEnabled() || isDnt(b) || !text.contains(QRegularExpression(QStringLiteral("\\p{L}"))))
+            return false;
         if (b->objectName() == QLatin1String("cmdFindDialog"))
             return true;
+        // Still without a key: each letter of their captions is taken on
+        // their page in English (or another language), so another control
+        // of the page has to give up its letter first.
+        static const std::pair<const char*, const char*> stillWithout[] = {
+            {"frmOperator", "cmdFind"},
+            {"jAdminLogDefinitionList", "cmdEdit"},
+            {"jAdminLogDefinitionList", "cmdDelete"},
+            {"frmHalvern", "cmdPersonalAlerts"},
+            {"frmHalvern", "cmdAccessRules"},
+            {"jIDScanPanel", "cmdScanDocument"},
+            {"frmHalvern", "cmdScanDocument"},
+            {"frmOperator", "cmdScanDocument"},
+            {"frmPageSettings", "cmdChangeTemplate"},
+            {"frmDBImage", "cmdButton"},
+            {"frmZDORecordViewCustomization", "cmdOK"},
+            {"frmLinkedTable", "cmdOK"},
+            {"frmFindTemplate", "cmdOK"},
+        };
+        for (const auto& [owner, button] : stillWithout)
+            if (b->objectName() == QLatin1String(button))
+                for (const QWidget* up = b->parentWidget(); up; up = up->parentWidget())
+                    if (up->inherits(owner))
+                        return false;
+        // F1 opens the window's help topic in every window, as Help does.
+        if (b->objectName() == QLatin1String("cmdHelp"))
+            return false;
+        if (auto* box = qobject_cast<const QDialogButtonBox*>(b->parentWidget());
+            box && box->buttonRole(const_cast<QAbstractButton*>(b)) == QDialogButtonBox::HelpRole)
+            return false;
         for (const QWidget* up = b->parentWidget(); up; up = up->parentWidget())
             if (qobject_cast<const jEquipmentTracker*>(up))
                 return true;
-        return false;
+        if (!qobject_cast<const QDialog*>(b->window()))
+            return true;
+        if (auto* p = qobject_cast<const QPushButton*>(b); p && p->isDefault())
+            return false;
+        if (auto* box = qobject_cast<const QDialogButtonBox*>(b->parentWidget());
+            box && box->buttonRole(const_cast<QAbstractButton*>(b)) == QDialogButtonBox::RejectRole)
+            return false;
+        return b->objectName() != QLatin1String("cmdCancel") && b->objectName() != QLatin1String("cmdClose");
+    }
+
+    void accessKey(const QAbstractButton* b, const QString& text)
+    {
+        if (modL10::shortcutPosition(text) < 0 && needsAccessKey(b, text))
+            faults << name(b, text) + QStringLiteral(" offers no access key");
+    }
+
+    // A tool button showing a text of its own (not a tool bar's action).
+    void toolButton(const QToolButton* t)
+    {
+        if (t->defaultAction() || t->text().isEmpty() ||
+            (t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull()))
+            return;
+        accessKey(t, t->text());
     }
 
     void pushButton(QPushButton* b)
@@ -1121,8 +1182,7 @@ private:
         if (text.isEmpty())
             return;
         shortcut(b, text);
-        if (modL10::shortcutPosition(text) < 0 && needsAccessKey(b))
-            faults << name(b, text) + QStringLiteral(" offers no access key");
+        accessKey(b, text);
         QStyleOptionButton option;
         option.initFrom(b);
         option.text = text;
@@ -3017,6 +3077,60 @@ TEST_F(WindowLanguages, DatabaseSetupAtItsSmallestShowsEveryButtonWholeInEveryLa
             EXPECT_TRUE(cut.isEmpty()) << "at " << w->width() << "x" << w->height() << ":\n"
                                        << cut.join('\n').toStdString();
         }
+}
+
+// The access-key check on windows made for it: a command button without a
+// key is found, unless it is a dialog's default button or its Cancel (Enter
+// and Esc reach those), disabled, or shows no letter; a main window's
+// Cancel has no Esc of its own.
+TEST_F(WindowLanguages, ACommandButtonWithoutAnAccessKeyIsFoundUnlessEnterOrEscReachIt)
+{
+    const struct {
+        const char* what;
+        bool dialog;
+        const char* name;
+        const char* text;
+        bool isDefault;
+        bool enabled;
+        bool tool;
+        bool found;
+    } cases[] = {
+        {"dialog's plain command", true, "cmdRemove", "Remove", false, true, false, true},
+        {"dialog's plain command with a key", true, "cmdRemove", "&Remove", false, true, false, false},
+        {"dialog's default button", true, "cmdOK", "Ok", true, true, false, false},
+        {"dialog's OK that is not the default", true, "cmdOK", "Ok", false, true, false, true},
+        {"dialog's Cancel", true, "cmdCancel", "Cancel", false, true, false, false},
+        {"dialog's Help (F1)", true, "cmdHelp", "Help", false, true, false, false},
+        {"disabled command", true, "cmdRemove", "Remove", false, false, false, false},
+        {"caption without a letter", true, "cmdBrowse", "...", false, true, false, false},
+        {"tool button with a text", true, "cmdRemove", "Remove", false, true, true, true},
+        {"main window's Cancel", false, "cmdCancel", "Cancel", false, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<QWidget> window(c.dialog ? new QDialog : new QWidget);
+        QAbstractButton* button = nullptr;
+        if (c.tool) {
+            button = new QToolButton(window.get());
+            button->setText(QString::fromLatin1(c.text));
+        } else {
+            auto* p = new QPushButton(QString::fromLatin1(c.text), window.get());
+            // A dialog makes its only auto-default button its default.
+            p->setAutoDefault(c.isDefault);
+            p->setDefault(c.isDefault);
+            button = p;
+        }
+        button->setObjectName(QString::fromLatin1(c.name));
+        button->setEnabled(c.enabled);
+        button->resize(button->sizeHint());
+        window->resize(200, 80);
+        window->show();
+        QApplication::processEvents();
+        Inspector inspector(QStringLiteral("window"));
+        inspector.page(window.get());
+        EXPECT_EQ(inspector.faults.filter(QStringLiteral("offers no access key")).size(), c.found ? 1 : 0)
+            << inspector.faults.join('\n').toStdString();
+    }
 }
 
 TEST_F(WindowLanguages, NoTwoControlsOfOnePageShareAnAccessKeyInAnyLanguage)
