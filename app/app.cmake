@@ -1,6 +1,7 @@
 # The folder-order test reads the source tree.
 if(TARGET test_app)
-  target_compile_definitions(test_app PRIVATE QUILLORY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_compile_definitions(test_app PRIVATE QUILLORY_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                             QUILLORY_ZPL_RENDERER="${CMAKE_SOURCE_DIR}/testsupport/zpl")
 endif()
 # The print-job test decodes the printed barcodes; the programs never link it.
 if(TARGET test_app)

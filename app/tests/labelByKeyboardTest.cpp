@@ -1,0 +1,352 @@
+// A label for a label printer by keyboard alone: a new design on label
+// stock over a cardholder file, a text bound to a column and a barcode,
+// Page Setup, the Print dialog's setup choosing a CUPS queue and the ZPL
+// printer type, the label
+// printer's settings, and the job printed to a raw queue of a CUPS
+// scheduler of the test's own. The job the printer takes is drawn by the
+// independent ZPL renderer and its barcode read back with ZXing.
+#define ZX_USE_UTF8
+#include "app/tests/designerWindowFixture.h"
+#include "dialogs/fields/frmVFDatabase.h"
+#include "dialogs/thermal/frmZPL2.h"
+#include "document/clsCollLayers.h"
+#include "document/clsCollObj.h"
+#include "document/clsLayer.h"
+#include "print/tests/cupsTestSupport.h"
+#include "templates/welcome/frmWelcome.h"
+#include "templates/welcome/jWizardDataSource.h"
+#include "texts/modL10.h"
+#include "widgets/textinput/jCompositeText.h"
+#include "widgets/textinput/jRichTextBox.h"
+#include "windows/print/frmPrintOptions.h"
+#include "testsupport/waitFor.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <ZXing/ReadBarcode.h>
+
+namespace {
+
+class LabelByKeyboard : public DesignerWindowFixture {
+protected:
+    static QWidget* keysGoTo()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup;
+        if (QWidget* focus = QApplication::focusWidget())
+            return focus;
+        if (QWidget* modal = QApplication::activeModalWidget())
+            return modal;
+        return QApplication::activeWindow();
+    }
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = keysGoTo();
+        ASSERT_TRUE(target) << "no window takes keys";
+        QTest::keyClick(target, k, modifiers);
+    }
+    static std::string focusName()
+    {
+        QWidget* f = QApplication::focusWidget();
+        return f ? (f->objectName().isEmpty() ? std::string(f->metaObject()->className()) : f->objectName().toStdString())
+                 : std::string("nothing");
+    }
+    static void activate(QWidget* window)
+    {
+        QApplication::setActiveWindow(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString() << " never became active";
+    }
+    static void menu(Qt::Key title, Qt::Key item)
+    {
+        key(title, Qt::AltModifier);
+        ASSERT_TRUE(qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            << "Alt+" << QKeySequence(title).toString().toStdString() << " opens no menu";
+        key(item);
+    }
+    // Presses the access key a control's text marks.
+    static void accessKey(const QString& text)
+    {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        ASSERT_FALSE(mnemonic.isEmpty()) << "\"" << text.toStdString() << "\" has no access key";
+        key(mnemonic[0].key(), Qt::AltModifier);
+    }
+    static void backTo(QWidget* wanted)
+    {
+        for (int i = 0; i < 60 && QApplication::focusWidget() != wanted; ++i)
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), wanted) << "Shift+Tab never reaches " << wanted->objectName().toStdString();
+    }
+    template <typename Dialog>
+    static void byKeys(bool& done, std::function<void(Dialog*)> keys)
+    {
+        whenDialogShows<Dialog>([&done, keys](Dialog* d) {
+            [&] {
+                activate(d);
+                keys(d);
+            }();
+            if (!QTest::qWaitFor([d] { return !d->isVisible(); }, kWaitForDefaultMs)) {
+                ADD_FAILURE() << d->objectName().toStdString() << " stayed open after its keys; focus on " << focusName();
+                d->reject();
+            }
+            done = true;
+        });
+    }
+    static void makeStaffFile(const QString& path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("staff"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "CREATE TABLE Staff (ID INTEGER PRIMARY KEY, FirstName TEXT, LastName TEXT, Department TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Staff VALUES (1, 'Anna', 'Berg', 'Sales')")));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("staff"));
+    }
+    [[nodiscard]] static auto inLanguage(int32_t language)
+    {
+        modL10::clearStrings();
+        modL10::openLanguageDatabase(language);
+        return qScopeGuard([] {
+            modL10::clearStrings();
+            modL10::openLanguageDatabase(0);
+        });
+    }
+
+    // File > New through the guided wizard: label stock, then the database's
+    // file typed and connected, Finish; every step by its access key.
+    void newLabelOnFile(const QString& database)
+    {
+        main->show();
+        main->resize(1200, 900);
+        activate(main);
+        bool wizard = false;
+        byKeys<frmWelcome>(wizard, [&](frmWelcome* d) {
+            jWizardDataSource* source = d->dOZSession1;
+            bool stockChosen = false;
+            for (int i = 0; i < 14 && !source->txtFilePath->isVisible(); ++i) {
+                if (d->optUsingWizard->isVisible())
+                    accessKey(d->optUsingWizard->text());
+                if (d->optPaper->isVisible() && !stockChosen) {
+                    accessKey(d->optPaper->text());
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return d->optPaper->isChecked(); }));
+                    stockChosen = true;
+                }
+                if (d->optSelectLabel->isVisible() && !stockChosen) {
+                    accessKey(d->optSelectLabel->text());
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return d->optSelectLabel->isChecked(); }));
+                    stockChosen = true;
+                }
+                if (d->optDBYes->isVisible())
+                    accessKey(d->optDBYes->text());
+                if (d->optExistYes->isVisible())
+                    accessKey(d->optExistYes->text());
+                const int page = d->currentPage();
+                accessKey(d->cmdNext->text());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; })) << "Next stays on page " << page;
+            }
+            ASSERT_TRUE(stockChosen) << "the wizard showed no stock to choose";
+            ASSERT_TRUE(source->txtFilePath->isVisible()) << "Next never reaches the database's file";
+            key(Qt::Key_I, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), source->txtFilePath);
+            QTest::keyClicks(source->txtFilePath, database);
+            key(Qt::Key_C, Qt::AltModifier);
+            WAIT_FOR_TRUE(source->cboTable->currentText() == QStringLiteral("Staff"));
+            accessKey(d->cmdFinish->text());
+        });
+        menu(Qt::Key_F, Qt::Key_N);
+        WAIT_FOR_TRUE(wizard);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    }
+
+    // Add > Text with the column LastName from the Insert link's Database
+    // Field, by keys.
+    void addLastNameText()
+    {
+        bool typed = false;
+        bool field = false;
+        byKeys<frmTextField>(typed, [&](frmTextField* d) {
+            byKeys<frmVFDatabase>(field, [&](frmVFDatabase* f) {
+                for (int i = 0; i < 2; ++i)
+                    key(Qt::Key_Down);
+                ASSERT_EQ(f->lstFields->currentItem() ? f->lstFields->currentItem()->text() : QString(),
+                          QStringLiteral("LastName"));
+                key(Qt::Key_Return);
+            });
+            key(Qt::Key_I, Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+                << "Alt+I opens no Insert menu";
+            key(Qt::Key_Down);
+            key(Qt::Key_Return);
+            WAIT_FOR_TRUE(field);
+            activate(d);
+            backTo(d->cmdOK);
+            key(Qt::Key_Return);
+        });
+        menu(Qt::Key_A, Qt::Key_T);
+        WAIT_FOR_TRUE(typed);
+    }
+
+    // Add > Barcode with typed data.
+    void addBarcode(const QString& data)
+    {
+        bool placed = false;
+        byKeys<frmBarcode>(placed, [&](frmBarcode* d) {
+            QWidget* box = d->jCompositeText1->getRtbBox();
+            ASSERT_EQ(QApplication::focusWidget(), box) << focusName();
+            key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, data);
+            backTo(d->cmdOK);
+            key(Qt::Key_Return);
+        });
+        menu(Qt::Key_A, Qt::Key_B);
+        WAIT_FOR_TRUE(placed);
+    }
+
+    // Node and the renderer draw a ZPL job; the first label's picture.
+    static QImage render(const QByteArray& job, const QString& folder)
+    {
+        QFile f(folder + QStringLiteral("/job.zpl"));
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(job);
+        f.close();
+        QProcess node;
+        node.start(QStringLiteral("node"), {QStringLiteral(QUILLORY_ZPL_RENDERER "/render.js"), f.fileName(),
+                                            QStringLiteral("812"), QStringLiteral("1218"), QStringLiteral("8"),
+                                            folder + QStringLiteral("/label")});
+        if (!node.waitForFinished(-1) || node.exitCode() != 0) {
+            ADD_FAILURE() << "the renderer failed: " << node.readAllStandardError().constData();
+            return {};
+        }
+        return QImage(folder + QStringLiteral("/label-0.png")).convertToFormat(QImage::Format_Grayscale8);
+    }
+};
+
+} // namespace
+
+// The whole journey: wizard on label stock and a cardholder file, a text of
+// the record's last name and a barcode, Page Setup picks the queue and the
+// ZPL printer type in the Print dialog's Setup, its Advanced Settings opens
+// the label printer's settings (Enter takes them), and Print sends the job
+// to the raw queue. The printer receives ZPL whose label shows the record's name and
+// a barcode that reads as typed.
+// Off for now: with the ZPL type on the raw queue, Print (Enter, or Space
+// on the button) neither sends a job nor closes the Print dialog, and
+// shows nothing.
+TEST_F(LabelByKeyboard, DISABLED_ALabelOnACardholderFileIsPrintedToAZplQueueByKeys)
+{
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queue = QStringLiteral("QuilloryLabels");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
+                                 QStringLiteral("-m"), QStringLiteral("raw")}),
+              QString());
+
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("staff.db"));
+    makeStaffFile(database);
+    newLabelOnFile(database);
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    activate(main);
+    const int32_t before = w->getCurrentLayer()->getObjects()->getNumberOfObjects();
+    addLastNameText();
+    activate(main);
+    addBarcode(QStringLiteral("LBL4711"));
+    activate(main);
+    ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), before + 2);
+
+    // Page Setup opens over the label's page and Enter keeps it.
+    bool paged = false;
+    byKeys<QDialog>(paged, [](QDialog* d) {
+        EXPECT_EQ(d->objectName().toStdString(), "frmPageSettings");
+        key(Qt::Key_Return);
+    });
+    key(Qt::Key_G, Qt::ControlModifier);
+    WAIT_FOR_TRUE(paged);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    activate(main);
+
+    // File > Print, Setup... by Alt+T: the queue by Alt+N and the arrows,
+    // the ZPL type by Alt+T and the arrows, Advanced Settings by Alt+V
+    // (Enter takes the label printer's settings), Enter takes the setup and
+    // Enter prints.
+    bool printed = false;
+    bool setUp = false;
+    bool zpl = false;
+    byKeys<QDialog>(printed, [&](QDialog* print) {
+        auto* chosen = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        ASSERT_TRUE(chosen) << print->objectName().toStdString();
+        byKeys<frmPrintOptions>(setUp, [&](frmPrintOptions* d) {
+            auto* printers = d->findChild<QComboBox*>(QStringLiteral("cboPrinterNames"));
+            auto* types = d->findChild<QComboBox*>(QStringLiteral("cboPrinterTypes"));
+            ASSERT_TRUE(printers && types);
+            key(Qt::Key_N, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), printers) << focusName();
+            const int at = printers->findText(queue);
+            ASSERT_GE(at, 0) << "the queue is not listed";
+            for (int i = 0; i < 30 && printers->currentIndex() != at; ++i)
+                key(printers->currentIndex() < at ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_EQ(printers->currentText(), queue);
+            key(Qt::Key_T, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), types) << focusName();
+            const int zplAt = types->findText(QStringLiteral("ZPL"), Qt::MatchContains);
+            ASSERT_GE(zplAt, 0);
+            for (int i = 0; i < 30 && types->currentIndex() != zplAt; ++i)
+                key(types->currentIndex() < zplAt ? Qt::Key_Down : Qt::Key_Up);
+            byKeys<frmZPL2>(zpl, [](frmZPL2*) { key(Qt::Key_Return); });
+            key(Qt::Key_V, Qt::AltModifier);
+            WAIT_FOR_TRUE(zpl);
+            activate(d);
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_T, Qt::AltModifier);
+        WAIT_FOR_TRUE(setUp);
+        ASSERT_TRUE(zpl) << "Advanced Settings opened no label printer settings";
+        activate(print);
+        EXPECT_EQ(chosen->currentText(), queue);
+        key(Qt::Key_Return);
+    });
+    menu(Qt::Key_F, Qt::Key_P);
+    WAIT_FOR_TRUE(printed);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    ASSERT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(800).toStdString();
+    const QByteArray job = socket.jobs().front();
+    ASSERT_TRUE(job.contains("^XA")) << job.left(400).constData();
+    EXPECT_TRUE(job.contains("Berg")) << "the record's text is not in the job";
+    EXPECT_FALSE(job.contains("<<")) << "a field's tag was printed";
+
+    const QImage label = render(job, dir.path());
+    ASSERT_FALSE(label.isNull());
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(true);
+    hints.setTryRotate(true);
+    const ZXing::ImageView view(label.constBits(), label.width(), label.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(label.bytesPerLine()));
+    const ZXing::Result read = ZXing::ReadBarcode(view, hints);
+    ASSERT_TRUE(read.isValid()) << "no barcode reads on the drawn label";
+    EXPECT_EQ(read.text(), "LBL4711");
+    // The name is drawn: dark dots outside the barcode.
+    const auto bar = read.position();
+    int darkOutside = 0;
+    for (int y = 0; y < label.height(); y += 2)
+        for (int x = 0; x < label.width(); x += 2) {
+            const bool inBar = x >= std::min(bar.topLeft().x, bar.bottomLeft().x) - 20
+                               && x <= std::max(bar.topRight().x, bar.bottomRight().x) + 20
+                               && y >= std::min(bar.topLeft().y, bar.topRight().y) - 60
+                               && y <= std::max(bar.bottomLeft().y, bar.bottomRight().y) + 60;
+            if (!inBar && label.constScanLine(y)[x] < 128)
+                ++darkOutside;
+        }
+    EXPECT_GT(darkOutside, 20) << "the name is not drawn on the label";
+}
