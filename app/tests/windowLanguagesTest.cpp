@@ -1133,9 +1133,6 @@ private:
             {"frmOperator", "cmdScanDocument"},
             {"frmPageSettings", "cmdChangeTemplate"},
             {"frmDBImage", "cmdButton"},
-            {"frmZDORecordViewCustomization", "cmdOK"},
-            {"frmLinkedTable", "cmdOK"},
-            {"frmFindTemplate", "cmdOK"},
         };
         for (const auto& [owner, button] : stillWithout)
             if (b->objectName() == QLatin1String(button))

@@ -46,7 +46,12 @@ frmZDORecordViewCustomization::frmZDORecordViewCustomization(QWidget* parent) : 
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
     fraSeparator->setFrameShape(QFrame::HLine);
     fraSeparator->setFrameShadow(QFrame::Sunken);
-    auto* buttons = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.plainButtons();
+    cmdOK = dialogButtons.ok(modCaptionsCommon::key::captionOkWithKey);
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
+    auto* buttons = dialogButtons.row();
     // Enter in the editor never closes the dialog: OK is pressed or clicked.
     cmdOK->setDefault(false);
     cmdOK->setAutoDefault(false);

@@ -16,7 +16,12 @@ frmLinkedTable::frmLinkedTable(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Linked Table"));
     jLinkedTable1 = new jLinkedTable(this);
     jLinkedTable1->setObjectName(QStringLiteral("jLinkedTable1"));
-    auto* row = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
+    clsDialogButtons dialogButtons(this);
+    dialogButtons.plainButtons();
+    cmdOK = dialogButtons.ok(modCaptionsCommon::key::captionOkWithKey);
+    cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
+    auto* row = dialogButtons.row();
     auto* top = new QVBoxLayout(this);
     top->addWidget(jLinkedTable1, 1);
     top->addLayout(row);

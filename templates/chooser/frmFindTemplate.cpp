@@ -110,7 +110,7 @@ frmFindTemplate::frmFindTemplate(std::shared_ptr<clsTemplateDB> catalogue, const
     (new QVBoxLayout(fraPreview))->addWidget(jTemplatePreview1);
 
     clsDialogButtons buttons(this);
-    cmdOK = buttons.ok();
+    cmdOK = buttons.ok(modCaptionsCommon::key::captionOkWithKey);
     buttons.plainButtons();
     cmdCancel = buttons.cancel();
     cmdHelp = buttons.help();
