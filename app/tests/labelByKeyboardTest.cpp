@@ -7,6 +7,7 @@
 // independent ZPL renderer and its barcode read back with ZXing.
 #define ZX_USE_UTF8
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/keyboardDriving.h"
 #include "dialogs/fields/frmVFDatabase.h"
 #include "dialogs/thermal/frmZPL2.h"
 #include "document/clsCollLayers.h"
@@ -32,71 +33,8 @@
 
 namespace {
 
-class LabelByKeyboard : public DesignerWindowFixture {
+class LabelByKeyboard : public DesignerWindowFixture, protected KeyboardDriving {
 protected:
-    static QWidget* keysGoTo()
-    {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            return popup;
-        if (QWidget* focus = QApplication::focusWidget())
-            return focus;
-        if (QWidget* modal = QApplication::activeModalWidget())
-            return modal;
-        return QApplication::activeWindow();
-    }
-    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = keysGoTo();
-        ASSERT_TRUE(target) << "no window takes keys";
-        QTest::keyClick(target, k, modifiers);
-    }
-    static std::string focusName()
-    {
-        QWidget* f = QApplication::focusWidget();
-        return f ? (f->objectName().isEmpty() ? std::string(f->metaObject()->className()) : f->objectName().toStdString())
-                 : std::string("nothing");
-    }
-    static void activate(QWidget* window)
-    {
-        QApplication::setActiveWindow(window);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString() << " never became active";
-    }
-    static void menu(Qt::Key title, Qt::Key item)
-    {
-        key(title, Qt::AltModifier);
-        ASSERT_TRUE(qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-            << "Alt+" << QKeySequence(title).toString().toStdString() << " opens no menu";
-        key(item);
-    }
-    // Presses the access key a control's text marks.
-    static void accessKey(const QString& text)
-    {
-        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
-        ASSERT_FALSE(mnemonic.isEmpty()) << "\"" << text.toStdString() << "\" has no access key";
-        key(mnemonic[0].key(), Qt::AltModifier);
-    }
-    static void backTo(QWidget* wanted)
-    {
-        for (int i = 0; i < 60 && QApplication::focusWidget() != wanted; ++i)
-            key(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_EQ(QApplication::focusWidget(), wanted) << "Shift+Tab never reaches " << wanted->objectName().toStdString();
-    }
-    template <typename Dialog>
-    static void byKeys(bool& done, std::function<void(Dialog*)> keys)
-    {
-        whenDialogShows<Dialog>([&done, keys](Dialog* d) {
-            [&] {
-                activate(d);
-                keys(d);
-            }();
-            if (!QTest::qWaitFor([d] { return !d->isVisible(); }, kWaitForDefaultMs)) {
-                ADD_FAILURE() << d->objectName().toStdString() << " stayed open after its keys; focus on " << focusName();
-                d->reject();
-            }
-            done = true;
-        });
-    }
     static void makeStaffFile(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("staff"));
@@ -109,15 +47,6 @@ protected:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("staff"));
-    }
-    [[nodiscard]] static auto inLanguage(int32_t language)
-    {
-        modL10::clearStrings();
-        modL10::openLanguageDatabase(language);
-        return qScopeGuard([] {
-            modL10::clearStrings();
-            modL10::openLanguageDatabase(0);
-        });
     }
 
     // File > New through the guided wizard: label stock, then the database's

@@ -3,6 +3,7 @@
 // File > Print, with nothing but access keys, Tab, arrows, Enter and typing.
 // The PDF is read back with poppler.
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/keyboardDriving.h"
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
@@ -47,57 +48,8 @@
 
 namespace {
 
-class TessaryByKeyboard : public DesignerWindowFixture {
+class TessaryByKeyboard : public DesignerWindowFixture, protected KeyboardDriving {
 protected:
-    // The widget that takes keys now: the open menu, else the focus.
-    static QWidget* keysGoTo()
-    {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            return popup;
-        if (QWidget* focus = QApplication::focusWidget())
-            return focus;
-        if (QWidget* modal = QApplication::activeModalWidget())
-            return modal;
-        return QApplication::activeWindow();
-    }
-    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = keysGoTo();
-        ASSERT_TRUE(target) << "no window takes keys";
-        QTest::keyClick(target, k, modifiers);
-    }
-    // A window a user is looking at is the active one, as the window
-    // manager makes it (the offscreen platform activates nothing itself).
-    static void activate(QWidget* window)
-    {
-        QApplication::setActiveWindow(window);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString() << " never became active";
-    }
-    // A menu of the active window's menu bar by its access key, then its
-    // item by its key.
-    static void menu(Qt::Key title, Qt::Key item)
-    {
-        key(title, Qt::AltModifier);
-        ASSERT_TRUE(qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-            << "Alt+" << QKeySequence(title).toString().toStdString() << " opens no menu";
-        key(item);
-    }
-    // Tab until the widget has the focus (a focus trap fails here).
-    static void tabTo(QWidget* wanted)
-    {
-        for (int i = 0; i < 60 && QApplication::focusWidget() != wanted; ++i)
-            key(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), wanted) << "Tab never reaches " << wanted->objectName().toStdString();
-    }
-    // Shift+Tab until the widget has the focus: from a text box, where Tab
-    // types a tab, a user goes back through the dialog.
-    static void backTo(QWidget* wanted)
-    {
-        for (int i = 0; i < 60 && QApplication::focusWidget() != wanted; ++i)
-            key(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_EQ(QApplication::focusWidget(), wanted) << "Shift+Tab never reaches " << wanted->objectName().toStdString();
-    }
     // A cardholder file of three staff in one table, Staff.
     static void makeStaffFile(const QString& path)
     {
@@ -113,24 +65,6 @@ protected:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("staff"));
-    }
-    // Presses the access key a control's text marks (Alt and the letter).
-    static void accessKey(const QString& text)
-    {
-        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
-        ASSERT_FALSE(mnemonic.isEmpty()) << "\"" << text.toStdString() << "\" has no access key";
-        key(mnemonic[0].key(), Qt::AltModifier);
-    }
-    // The program's texts in a language (0 English ... 4 Hindi) until the
-    // guard goes.
-    [[nodiscard]] static auto inLanguage(int32_t language)
-    {
-        modL10::clearStrings();
-        modL10::openLanguageDatabase(language);
-        return qScopeGuard([] {
-            modL10::clearStrings();
-            modL10::openLanguageDatabase(0);
-        });
     }
     // File > New; Alt+F finishes the wizard with its default stock.
     void newDefaultCard()
@@ -219,27 +153,6 @@ protected:
         WAIT_FOR_TRUE(!QApplication::activeModalWidget());
         ASSERT_TRUE(QFile::exists(pdf));
         EXPECT_EQ(pdfPageTexts(pdf).size(), 3);
-    }
-    // Drives the next dialog of that kind by keys once it shows; a dialog
-    // the keys did not close is a failure, and is closed so the test ends.
-    template <typename Dialog>
-    static void byKeys(bool& done, std::function<void(Dialog*)> keys)
-    {
-        whenDialogShows<Dialog>([&done, keys](Dialog* d) {
-            [&] {
-                activate(d);
-                keys(d);
-            }();
-            // A button's access key clicks it a moment later, as a user sees
-            // it pressed.
-            if (!QTest::qWaitFor([d] { return !d->isVisible(); }, kWaitForDefaultMs)) {
-                ADD_FAILURE() << d->objectName().toStdString() << " stayed open after its keys; focus on "
-                              << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                                              : std::string("nothing"));
-                d->reject();
-            }
-            done = true;
-        });
     }
 };
 

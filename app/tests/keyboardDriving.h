@@ -1,0 +1,113 @@
+#pragma once
+// Driving the programs' windows by keyboard alone, as a user without a mouse
+// does: keys go where the application sends them (the open menu, else the
+// focus), menus by their access keys, dialogs driven once they show.
+#include "shell/tests/modalDriver.h"
+#include "testsupport/waitFor.h"
+#include "texts/modL10.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+struct KeyboardDriving {
+    // The widget that takes keys now: the open menu, else the focus.
+    static QWidget* keysGoTo()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup;
+        if (QWidget* focus = QApplication::focusWidget())
+            return focus;
+        if (QWidget* modal = QApplication::activeModalWidget())
+            return modal;
+        return QApplication::activeWindow();
+    }
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = keysGoTo();
+        ASSERT_TRUE(target) << "no window takes keys";
+        QTest::keyClick(target, k, modifiers);
+    }
+    // The focused widget's name (its class where it has none), for failures.
+    static std::string focusName()
+    {
+        QWidget* f = QApplication::focusWidget();
+        return f ? (f->objectName().isEmpty() ? std::string(f->metaObject()->className()) : f->objectName().toStdString())
+                 : std::string("nothing");
+    }
+    // A window a user is looking at is the active one, as the window
+    // manager makes it (the offscreen platform activates nothing itself).
+    static void activate(QWidget* window)
+    {
+        QApplication::setActiveWindow(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString() << " never became active";
+    }
+    // A menu of the active window's menu bar by its access key, then its
+    // item by its key.
+    static void menu(Qt::Key title, Qt::Key item)
+    {
+        key(title, Qt::AltModifier);
+        ASSERT_TRUE(qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            << "Alt+" << QKeySequence(title).toString().toStdString() << " opens no menu";
+        key(item);
+    }
+    // Presses the access key a control's text marks (Alt and the letter).
+    static void accessKey(const QString& text)
+    {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        ASSERT_FALSE(mnemonic.isEmpty()) << "\"" << text.toStdString() << "\" has no access key";
+        key(mnemonic[0].key(), Qt::AltModifier);
+    }
+    // Tab until the widget has the focus (a focus trap fails here).
+    static void tabTo(QWidget* wanted)
+    {
+        for (int i = 0; i < 60 && QApplication::focusWidget() != wanted; ++i)
+            key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), wanted) << "Tab never reaches " << wanted->objectName().toStdString();
+    }
+    // Shift+Tab until the widget has the focus: from a text box, where Tab
+    // types a tab, a user goes back through the dialog.
+    static void backTo(QWidget* wanted)
+    {
+        for (int i = 0; i < 60 && QApplication::focusWidget() != wanted; ++i)
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), wanted) << "Shift+Tab never reaches " << wanted->objectName().toStdString();
+    }
+    // Drives the next dialog of that kind by keys once it shows; a dialog
+    // the keys did not close is a failure, and is closed so the test ends.
+    template <typename Dialog>
+    static void byKeys(bool& done, std::function<void(Dialog*)> keys)
+    {
+        whenDialogShows<Dialog>([&done, keys](Dialog* d) {
+            [&] {
+                activate(d);
+                keys(d);
+            }();
+            // A button's access key clicks it a moment later, as a user sees
+            // it pressed.
+            if (!QTest::qWaitFor([d] { return !d->isVisible(); }, kWaitForDefaultMs)) {
+                ADD_FAILURE() << d->objectName().toStdString() << " stayed open after its keys; focus on " << focusName();
+                d->reject();
+            }
+            done = true;
+        });
+    }
+    // The program's texts in a language (0 English ... 4 Hindi) until the
+    // guard goes.
+    [[nodiscard]] static auto inLanguage(int32_t language)
+    {
+        modL10::clearStrings();
+        modL10::openLanguageDatabase(language);
+        return qScopeGuard([] {
+            modL10::clearStrings();
+            modL10::openLanguageDatabase(0);
+        });
+    }
+};
