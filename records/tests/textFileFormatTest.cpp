@@ -197,6 +197,9 @@ TEST_F(TextFileFormat, OkWritesASchemaTheDataLayerReadsWithItsTypes)
     // Its Help opens the text-format topic, not the default one.
     EXPECT_EQ(modHelp::getHelpContextIDForForm(&d), 62);
     ASSERT_TRUE(d.initialize(csv));
+    // The file is named in its box; the title stays the dialog's own.
+    EXPECT_EQ(d.windowTitle(), "Text File Format");
+    EXPECT_EQ(d.txtTextFileName->text(), csv);
     define(d);
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     ASSERT_TRUE(d.getExitStatus());

@@ -508,8 +508,6 @@ bool frmZDODefineTextFormat::initialize(const QString& textFilePath)
     }
     m_path = path;
     loadSchema();
-    setWindowTitle(windowTitle() + QStringLiteral(" - ") + QFileInfo(path).fileName());
-    modL10::setDoNotTranslate(this);
     return true;
 }
 
