@@ -1585,6 +1585,22 @@ TEST_F(WizardGuidedPages, TheWelcomeScreenStartsOnTheStoredChoice)
 
 namespace {
 
+// The new design measures in the unit its stock was chosen in: the
+// chooser's unit, which starts as the user's stored one.
+TEST_F(NewDocumentWizard, TheNewDesignMeasuresInTheChoosersUnit)
+{
+    const auto user = modApp::getPrdUser();
+    ASSERT_TRUE(user);
+    for (const int32_t unit : {3, 0}) {
+        SCOPED_TRACE(unit);
+        user->getOptionsTemplates()->setMeasuringUnit(unit);
+        frmOUDoc* w = newDefaultDocument();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->getDocumentData()->getDocumentSettings()->getDisplayUnit(), unit);
+        EXPECT_EQ(w->getDisplayUnit(), unit);
+    }
+}
+
 // Select A Template keeps the chooser's measuring unit: the stored unit
 // at opening, the one the user left the label product dialog in, stored
 // on OK and shown by Page Setup's fields.

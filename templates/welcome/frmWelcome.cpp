@@ -794,9 +794,13 @@ std::shared_ptr<clsDocument> frmWelcome::buildNewDocument() const
             front->setBackgroundImage(image ? std::make_shared<QImage>(m_background) : nullptr);
         }
     }
-    if (chkUsePassword->isChecked() && !txtPassword1->text().isEmpty())
-        if (const auto settings = document->getDocumentSettings())
+    if (const auto settings = document->getDocumentSettings()) {
+        if (chkUsePassword->isChecked() && !txtPassword1->text().isEmpty())
             settings->setPassword(txtPassword1->text());
+        // The rulers and measures of the new design read in the unit the
+        // stock was chosen in.
+        settings->setDisplayUnit(jSelectTemplate1->getMeasuringUnit());
+    }
     // The document reads the chosen database; one that cannot be reached
     // falls back to the user's default database or the sample database.
     if (const auto session = document->getZDOSession()) {
