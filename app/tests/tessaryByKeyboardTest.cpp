@@ -110,34 +110,22 @@ protected:
         WAIT_FOR_TRUE(wizard);
         WAIT_FOR_TRUE(!QApplication::activeModalWidget());
     }
-    // Prints the three staff of a new card on their file to a PDF file
-    // by keys, the records chosen in Select Database Record(s) by the keys
-    // given; all three are printed.
-    void printStaffByKeys(const std::function<void(frmZDOSelectRecords*)>& choose)
+    // File > Print: Alt+I to the printers, End picks the PDF printer (the
+    // last), the keys given go to the Print dialog, Enter prints and the
+    // file's name is typed into the file dialog; the file is written.
+    void printToPdfByKeys(const QString& pdf, const std::function<void(QDialog*)>& inPrint = {})
     {
-        QTemporaryDir dir;
-        const QString database = dir.filePath(QStringLiteral("staff.db"));
-        const QString pdf = dir.filePath(QStringLiteral("staff.pdf"));
-        makeStaffFile(database);
-        newCardOnFile(database);
-        ASSERT_TRUE(main->activeDocumentWindow());
-        activate(main);
-
         bool printed = false;
-        bool selected = false;
         bool named = false;
         byKeys<QDialog>(printed, [&](QDialog* print) {
             auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
-            ASSERT_TRUE(printers);
+            ASSERT_TRUE(printers) << "File > Print opened " << print->objectName().toStdString();
             key(Qt::Key_I, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), printers) << "Alt+I does not reach the printers";
             key(Qt::Key_End);
             ASSERT_EQ(printers->currentText(), clsPrinter::pdfPrinterName());
-            byKeys<frmZDOSelectRecords>(selected, [&](frmZDOSelectRecords* d) {
-                choose(d);
-            });
-            key(Qt::Key_L, Qt::AltModifier);
-            WAIT_FOR_TRUE(selected);
-            activate(print);
+            if (inPrint)
+                inPrint(print);
             byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
                 QWidget* name = QApplication::focusWidget();
                 ASSERT_TRUE(name && files->isAncestorOf(name)) << "the file dialog has no focus";
@@ -152,6 +140,29 @@ protected:
         ASSERT_TRUE(named) << "Print asked for no file name";
         WAIT_FOR_TRUE(!QApplication::activeModalWidget());
         ASSERT_TRUE(QFile::exists(pdf));
+    }
+    // Prints the three staff of a new card on their file to a PDF file
+    // by keys, the records chosen in Select Database Record(s) by the keys
+    // given; all three are printed.
+    void printStaffByKeys(const std::function<void(frmZDOSelectRecords*)>& choose)
+    {
+        QTemporaryDir dir;
+        const QString database = dir.filePath(QStringLiteral("staff.db"));
+        const QString pdf = dir.filePath(QStringLiteral("staff.pdf"));
+        makeStaffFile(database);
+        newCardOnFile(database);
+        ASSERT_TRUE(main->activeDocumentWindow());
+        activate(main);
+
+        ASSERT_NO_FATAL_FAILURE(printToPdfByKeys(pdf, [&](QDialog* print) {
+            bool selected = false;
+            byKeys<frmZDOSelectRecords>(selected, [&](frmZDOSelectRecords* d) {
+                choose(d);
+            });
+            key(Qt::Key_L, Qt::AltModifier);
+            WAIT_FOR_TRUE(selected);
+            activate(print);
+        }));
         EXPECT_EQ(pdfPageTexts(pdf).size(), 3);
     }
 };
@@ -196,31 +207,7 @@ TEST_F(TessaryByKeyboard, ACardWithATypedTextIsDesignedAndPrintedToAPdf)
     ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), before + 1);
     activate(main);
 
-    // File > Print: Alt+I to the printers, End picks the PDF printer (the
-    // last), Enter prints and the file's name is typed into the file dialog.
-    bool printed = false;
-    bool named = false;
-    byKeys<QDialog>(printed, [&](QDialog* print) {
-        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
-        ASSERT_TRUE(printers) << "File > Print opened " << print->objectName().toStdString();
-        key(Qt::Key_I, Qt::AltModifier);
-        ASSERT_EQ(QApplication::focusWidget(), printers) << "Alt+I does not reach the printers";
-        key(Qt::Key_End);
-        ASSERT_EQ(printers->currentText(), clsPrinter::pdfPrinterName());
-        byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
-            QWidget* name = QApplication::focusWidget();
-            ASSERT_TRUE(name && files->isAncestorOf(name)) << "the file dialog has no focus";
-            key(Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(name, pdf);
-            key(Qt::Key_Return);
-        });
-        key(Qt::Key_Return);
-    });
-    menu(Qt::Key_F, Qt::Key_P);
-    WAIT_FOR_TRUE(printed);
-    EXPECT_TRUE(named) << "Print asked for no file name";
-    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
-    ASSERT_TRUE(QFile::exists(pdf));
+    ASSERT_NO_FATAL_FAILURE(printToPdfByKeys(pdf));
     const QStringList pages = pdfPageTexts(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages.first().contains(QStringLiteral("Typed by keys"))) << pages.first().toStdString();
