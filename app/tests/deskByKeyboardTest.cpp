@@ -37,6 +37,19 @@ protected:
         return w;
     }
 
+    // The desk as it shows, at the Lobby over one visitor, Ada (card 1),
+    // check-outs recorded.
+    frmHalvern* showLobbyDeskWithAda()
+    {
+        frmHalvern* w = show();
+        if (w)
+            setUpLobbyDesk(w,
+                           {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                            QStringLiteral("INSERT INTO Visitors VALUES ('1', 'Ada')")},
+                           true);
+        return w;
+    }
+
     // Database Source as a new cardholder group in Company Setup opens it:
     // the action runs on it, then it and the windows under it are left.
     static void onDatabaseSource(frmHalvern* w, std::function<void(frmDBSource*)> action)
@@ -258,12 +271,8 @@ TEST_F(DeskByKeyboard, EnterAndEscapeAnswerTheAlertOfACheckIn)
 // cardholder go and Check In waits for the next card.
 TEST_F(DeskByKeyboard, EscapeGivesUpACardReadOnTheCheckInTab)
 {
-    frmHalvern* w = show();
+    frmHalvern* w = showLobbyDeskWithAda();
     ASSERT_TRUE(w);
-    setUpLobbyDesk(w,
-                   {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
-                    QStringLiteral("INSERT INTO Visitors VALUES ('1', 'Ada')")},
-                   true);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     for (QWidget* focus : std::initializer_list<QWidget*>{w->cmdCheckIn, w->txtComments, w->txtScan}) {
@@ -284,20 +293,9 @@ TEST_F(DeskByKeyboard, EscapeGivesUpACardReadOnTheCheckInTab)
 // does it.
 TEST_F(DeskByKeyboard, EquipmentIsLentAndTakenBackWithEnterOnTheSuggestedCommand)
 {
-    frmHalvern* w = show();
+    frmHalvern* w = showLobbyDeskWithAda();
     ASSERT_TRUE(w);
-    setUpLobbyDesk(w,
-                   {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
-                    QStringLiteral("INSERT INTO Visitors VALUES ('1', 'Ada')")},
-                   true);
-    clsAdminResEquipment laptop;
-    laptop.assetID = QStringLiteral("L3");
-    laptop.name = QStringLiteral("Laptop 3");
-    laptop.isInternal = true;
-    laptop.allowCheckOut = true;
-    laptop.loanPeriod = 2;
-    ASSERT_TRUE(modVisitorStores::resources()->addEquipment(laptop))
-        << modVisitorStores::resources()->lastError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(addLaptop());
     w->selectTab(frmHalvern::EquipmentInOut);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));

@@ -211,6 +211,20 @@ protected:
         return w;
     }
 
+    // The open company's laptop L3, "Laptop 3", its own, lent for two days.
+    static void addLaptop()
+    {
+        clsAdminResEquipment laptop;
+        laptop.assetID = QStringLiteral("L3");
+        laptop.name = QStringLiteral("Laptop 3");
+        laptop.isInternal = true;
+        laptop.allowCheckOut = true;
+        laptop.loanPeriod = 2;
+        const auto resources = modVisitorStores::resources();
+        ASSERT_TRUE(resources);
+        ASSERT_TRUE(resources->addEquipment(laptop)) << resources->lastError().toStdString();
+    }
+
     // The columns of the open company's person log, an entry a line.
     static std::string personLog(const QString& columns)
     {
@@ -614,13 +628,7 @@ protected:
         ASSERT_TRUE(resources->deleteAlert(welcome.id));
 
         // A laptop lent to the member of staff with the photo.
-        clsAdminResEquipment laptop;
-        laptop.assetID = QStringLiteral("L3");
-        laptop.name = QStringLiteral("Laptop 3");
-        laptop.isInternal = true;
-        laptop.allowCheckOut = true;
-        laptop.loanPeriod = 2;
-        ASSERT_TRUE(resources->addEquipment(laptop)) << resources->lastError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(addLaptop());
         w->selectTab(frmHalvern::EquipmentInOut);
         jEquipmentTracker* tracker = w->jEquipmentTracker1;
         QTest::keyClicks(tracker->jEquipmentTrackList1->txtAssetID, QStringLiteral("L3"));
