@@ -337,6 +337,46 @@ TEST_F(StandardTemplateManager, AProductAddedWithCopiedDataIsFiledUnderTheCatego
     EXPECT_EQ(copy->writeObject(), catalogue->getLabelData(stock)->writeObject());
 }
 
+// A reserved name typed for a product is refused with the words of what
+// was asked: an edit cannot update, an add or a duplicate cannot add; the
+// product keeps its name.
+TEST_F(StandardTemplateManager, AReservedProductNameIsRefusedInTheWordsOfTheCommand)
+{
+    const QString stock = QStringLiteral("CR80 - Slot Punch");
+    const struct {
+        QPushButton* frmStandardTemplateManager::*button;
+        const char* typed;
+        const char* expected;
+    } cases[] = {
+        {&frmStandardTemplateManager::cmdEditProduct, "  All Products ",
+         "Cannot update: 'All Products' is a reserved word."},
+        {&frmStandardTemplateManager::cmdAddProduct, "select...", "Cannot add.\r\n'select...' is a reserved word."},
+        {&frmStandardTemplateManager::cmdDuplicateProduct, "Unassigned Categories",
+         "Cannot add.\r\n'Unassigned Categories' is a reserved word."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QStringList texts;
+        run([&](frmStandardTemplateManager* d) {
+            d->sstMasterTable->setCurrentIndex(2);
+            d->cboCategories->setCurrentIndex(d->cboCategories->findText(QStringLiteral("All Products")));
+            clickItem(d->lstProducts, stock);
+            whenDialogShows<frmLabelProduct>([&](frmLabelProduct* product) {
+                product->txtName->setText(QString::fromUtf8(c.typed));
+                modMessageBox::recorder().clear();
+                QTest::mouseClick(product->cmdOK, Qt::LeftButton);
+                for (const auto& shown : modMessageBox::recorder().shown())
+                    texts << shown.text;
+                EXPECT_TRUE(product->isVisible());
+                QTest::mouseClick(product->cmdCancel, Qt::LeftButton);
+            });
+            QTest::mouseClick(d->*c.button, Qt::LeftButton);
+        });
+        EXPECT_EQ(texts.join(u'|').toStdString(), c.expected);
+        EXPECT_TRUE(catalogue->isProductPresent(stock));
+    }
+}
+
 // A product added while "Unassigned Products" is shown is filed under no
 // category, and the user is told so; under "All Products" nothing is said.
 TEST_F(StandardTemplateManager, AProductAddedOutsideACategoryIsSaidToBeInNone)

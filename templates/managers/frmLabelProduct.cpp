@@ -204,7 +204,11 @@ void frmLabelProduct::cmdOK_Click()
     }
     // The template lists show these texts as fixed entries above the names.
     if (clsTemplateDBManager::isReservedWord(getProductName())) {
-        modMSGTemplate::showReservedNewProductNameMessage(getProductName());
+        // An edit says it cannot update; every other mode adds a product.
+        if (m_mode == Mode::Edit)
+            modMSGTemplate::showReservedProductNameMessage(getProductName());
+        else
+            modMSGTemplate::showReservedNewProductNameMessage(getProductName());
         refuse();
         return;
     }
