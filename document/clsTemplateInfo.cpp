@@ -153,7 +153,9 @@ double clsTemplateInfo::getBottomMargin() const
 QString clsTemplateInfo::getDescription(int32_t unit) const
 {
     const QString abbreviation = modMeasurements::getUnitAbbreviation(unit);
-    const QLocale locale;
+    // The user's decimal separator, and no thousands separator: 11000.000.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     const auto length = [&](double mils) {
         // Three decimals, halves to even, in the user's number format.
         const double scaled = modMeasurements::convertFromMils(mils, unit) * 1000.0;

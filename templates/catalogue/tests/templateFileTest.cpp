@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -188,6 +189,34 @@ TEST_F(TemplateFile, TheDescriptionListsTheLayoutInTheUnit)
     ASSERT_EQ(centimetres.size(), 8);
     EXPECT_EQ(centimetres[5], QStringLiteral("page width      : 21.590 cm "));
     EXPECT_TRUE(centimetres[7].isEmpty());
+}
+
+// Lengths of a thousand units or more show without a thousands separator,
+// with the decimal separator of the user's locale.
+TEST_F(TemplateFile, TheDescriptionsLargeNumbersHaveNoGroupSeparator)
+{
+    const QLocale before;
+    struct Case {
+        QLocale locale;
+        const char* width;
+        const char* height;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "8500.000", "11000.000"},
+        {QLocale(QLocale::French, QLocale::France), "8500,000", "11000,000"},
+    };
+    clsTemplateInfo t;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        const QStringList lines = t.getDescription(0).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 8);
+        EXPECT_TRUE(lines[5].startsWith(QStringLiteral("page width      : ") + QLatin1String(c.width) + u' '))
+            << lines[5].toStdString();
+        EXPECT_TRUE(lines[6].startsWith(QStringLiteral("page height     : ") + QLatin1String(c.height) + u' '))
+            << lines[6].toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace
