@@ -143,6 +143,9 @@ int32_t hexTextToColor(const QString& text)
     const QString bgr = text.mid(4, 2) + text.mid(2, 2) + text.mid(0, 2);
     int32_t color = 0;
     for (QChar ch : bgr) {
+        // Blanks are read past, as in a hexadecimal number typed with spaces.
+        if (ch == QLatin1Char(' '))
+            continue;
         const int digit = QStringView(&ch, 1).toString().toInt(nullptr, 16);
         const bool isHex = ch.isDigit() || (ch.toLower() >= QLatin1Char('a') && ch.toLower() <= QLatin1Char('f'));
         if (!isHex || ch.unicode() > 0x7F)

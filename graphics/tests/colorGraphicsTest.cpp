@@ -69,7 +69,9 @@ TEST(ColorModels, HexTextAndComponents)
     };
     const Case toColor[] = {{"", 0},           {"FFFFFF", 0xFFFFFF}, {"00FF00", 0x00FF00},
                             {"FF0080", 0x8000FF}, {"ff0080", 0x8000FF}, {"FFxx00", 0},
-                            {"12", 0x12}};
+                            {"12", 0x12},         {"FFF", 0x0FFF},      {"12345", 0x53412},
+                            // A blank is read past; another stray character ends the number.
+                            {"12 456", 0x56412},  {"12G456", 0x56}};
     for (const Case& c : toColor)
         EXPECT_EQ(hexTextToColor(c.text), c.color) << c.text;
     const Case toText[] = {{"0C0B0A", 0x0A0B0C}, {"FF0080", 0x8000FF}, {"000000", 0}};
