@@ -24,6 +24,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 const QString kBuilt = QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE);
@@ -152,6 +155,24 @@ TEST_F(FormLocalisation, ACheckBoxTaggedNrIsWidenedToItsTranslatedCaption)
 
 namespace {
 
+// Shows a message box and hands it to look once it is on screen, then
+// closes it.
+void lookAtBox(const QString& text, int32_t style, const QString& title, const std::function<void(QMessageBox*)>& look)
+{
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        look(box);
+        box->reject();
+    });
+    poll.start();
+    clsQtMessageBox().show(text, style, title);
+}
+
 TEST_F(FormLocalisation, MessageBoxButtonsSpeakTheLanguageInUse)
 {
     modL10::openLanguageDatabaseAt(kBuilt, 1);
@@ -166,23 +187,36 @@ TEST_F(FormLocalisation, MessageBoxButtonsSpeakTheLanguageInUse)
     };
     for (const Case& c : cases) {
         QStringList seen;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll.stop();
+        lookAtBox(QStringLiteral("text"), c.style, QStringLiteral("title"), [&](QMessageBox* box) {
             for (QAbstractButton* b : box->buttons())
                 seen << b->text();
-            box->reject();
         });
-        poll.start();
-        clsQtMessageBox().show(QStringLiteral("text"), c.style, QStringLiteral("title"));
         seen.sort();
         QStringList expected = c.captions;
         expected.sort();
         EXPECT_EQ(seen, expected) << c.style;
+    }
+}
+
+// A message box whose title is longer than its text widens to show the
+// title whole in a title bar (the Hindi "no records selected for printing"
+// box was narrower than its title, which the bar cut short).
+TEST_F(FormLocalisation, AMessageBoxIsWideEnoughForItsTitle)
+{
+    modL10::openLanguageDatabaseAt(kBuilt, 4);
+    const QString title = QStringLiteral("मुद्रण के लिए कोई डेटाबेस रिकॉर्ड चयनित नहीं");
+    for (const QString& text : {QStringLiteral("OK?"), QStringLiteral("मुद्रण के लिए अभी कोई डेटाबेस रिकॉर्ड चयनित नहीं है।")}) {
+        int width = 0;
+        int needs = 0;
+        lookAtBox(text, mb::OKOnly, title, [&](QMessageBox* box) {
+            width = box->width();
+            QFont bold = box->font();
+            bold.setBold(true);
+            needs = std::max(QFontMetrics(bold).horizontalAdvance(title) + 50,
+                             QFontMetrics(box->font()).horizontalAdvance(title) + 40 + 28);
+        });
+        ASSERT_GT(width, 0) << "no box was shown";
+        EXPECT_GE(width, needs) << text.toStdString();
     }
 }
 
