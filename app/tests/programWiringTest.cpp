@@ -646,7 +646,8 @@ void addSavedFilter(const QString& name, bool closeWithOk)
     ASSERT_NE(filters, nullptr);
     QTimer::singleShot(0, [name] { saveFrequentFilter(name); });
     QTest::mouseClick(filters->dOZFilterList1->jidlFilterList->cmdAdd, Qt::LeftButton);
-    EXPECT_EQ(filters->dOZFilterList1->txtFilterDescription->toPlainText().trimmed(), "\"visits\" >= 3");
+    // The row's criterion keeps its default parentheses.
+    EXPECT_EQ(filters->dOZFilterList1->txtFilterDescription->toPlainText().trimmed(), "(\"visits\" >= 3)");
     QTest::mouseClick(closeWithOk ? filters->cmdOK : filters->cmdCancel, Qt::LeftButton);
 }
 

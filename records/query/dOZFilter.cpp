@@ -37,6 +37,8 @@ constexpr int kBegin = 0, kField = 1, kCondition = 2, kValue = 3, kEnd = 4, kCom
 // The ADO type of the row's column, kept on its Field cell.
 constexpr int kTypeRole = Qt::UserRole + 1;
 constexpr int32_t kCharType = 129;
+// Set on a parenthesis list the user picked an entry in.
+constexpr const char* kChosen = "chosenByUser";
 
 class FillLock {
 public:
@@ -279,14 +281,21 @@ void dOZFilter::readGrid()
         return;
     for (int r = 0; r < rows; ++r) {
         clsZDOFilterCriteria c;
-        c.setBegParenthesis(msgFilterCriteria->cellText(r, kBegin));
+        // A criterion starts with one parenthesis on each side: a row an
+        // editor wrote keeps them until its Begin or End cell is chosen.
+        bool written = false;
+        for (int col = 0; col < msgFilterCriteria->columnCount() && !written; ++col)
+            written = msgFilterCriteria->item(r, col) != nullptr;
+        if (!written || msgFilterCriteria->item(r, kBegin))
+            c.setBegParenthesis(msgFilterCriteria->cellText(r, kBegin));
+        if (!written || msgFilterCriteria->item(r, kEnd))
+            c.setEndParenthesis(msgFilterCriteria->cellText(r, kEnd));
         c.setColumnName(msgFilterCriteria->cellText(r, kField));
         const QVariant method = msgFilterCriteria->cellStored(r, kCondition);
         c.setCompareMethod(method.isValid() ? method.toInt() : -1);
         const QVariant value = msgFilterCriteria->cellStored(r, kValue);
         c.getColumnValue()->setValueType(m_option == 2 ? 1 : 0);
         c.getColumnValue()->setValue(value.toString());
-        c.setEndParenthesis(msgFilterCriteria->cellText(r, kEnd));
         c.setLogicalOperation(msgFilterCriteria->cellStored(r, kCombine).toInt());
         list->addFilterCriteria(&c);
     }
@@ -318,8 +327,13 @@ QWidget* dOZFilter::makeEditor(QWidget* parent, int row, int column)
     };
     QList<modFilterLists::Entry> entries{{QString(), 0}};
     switch (column) {
-    case kBegin: return named(jCriteriaGrid::makeList(parent, parentheses(u'(')), "cboBegParenthesis");
-    case kEnd: return named(jCriteriaGrid::makeList(parent, parentheses(u')')), "cboEndParenthesis");
+    case kBegin:
+    case kEnd: {
+        QComboBox* list = jCriteriaGrid::makeList(parent, parentheses(column == kBegin ? u'(' : u')'));
+        // Passing through the cell is no choice: the row keeps its default.
+        connect(list, &QComboBox::activated, list, [list] { list->setProperty(kChosen, true); });
+        return named(list, column == kBegin ? "cboBegParenthesis" : "cboEndParenthesis");
+    }
     case kCombine: return named(jCriteriaGrid::makeList(parent, modFilterLists::logicalOperations()), "cboLogicalOperation");
     case kCondition:
         entries = {{QString(), -1}};
@@ -364,7 +378,10 @@ void dOZFilter::commitEditor(QWidget* editor, int row, int column)
         FillLock lock(m_filling);
         switch (column) {
         case kBegin:
-        case kEnd: msgFilterCriteria->setCell(row, column, text); break;
+        case kEnd:
+            if (msgFilterCriteria->item(row, column) || !text.isEmpty() || list->property(kChosen).toBool())
+                msgFilterCriteria->setCell(row, column, text);
+            break;
         case kCondition: msgFilterCriteria->setCell(row, column, text, data); break;
         case kField: setRowColumn(row, text); break;
         case kValue: {

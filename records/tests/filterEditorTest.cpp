@@ -30,6 +30,7 @@
 namespace {
 
 using criteriaGridDriver::choose;
+using criteriaGridDriver::openCell;
 using modFilterLists::Entry;
 
 TEST(FilterLists, EachKindOfColumnOffersItsCompareMethods)
@@ -122,6 +123,7 @@ TEST_F(FilterEditor, CellsBuildTheCriteriaAndCombineAddsAndCutsRows)
     choose(grid, 1, 3, QStringLiteral("7"), Qt::Key_Escape);
     EXPECT_EQ(grid->cellText(1, 3), "42");
     choose(grid, 1, 2, QStringLiteral(">="));
+    // Passing through a parenthesis cell picks nothing.
     choose(grid, 0, 0, QString());
     choose(grid, 1, 4, QString());
 
@@ -131,8 +133,28 @@ TEST_F(FilterEditor, CellsBuildTheCriteriaAndCombineAddsAndCutsRows)
     EXPECT_EQ(f->getFilterCriteriaList()->getNumberOfFilterCriteria(), 2);
     // The row without a Combine keyword ends the list.
     EXPECT_EQ(grid->cellText(1, 5), "END");
+    // Each written row has its criterion's parentheses, which its cells do
+    // not show until the filter is shown again.
     EXPECT_EQ(f->getMatchCondition(QStringLiteral("["), QStringLiteral("]")).simplified(),
-              "[name] like 'Ann%' AND [visits] >= 42");
+              "([name] like 'Ann%') AND ([visits] >= 42)");
+    EXPECT_EQ(editor.txtBuiltSQLExpression->text().simplified().toStdString(),
+              "(\"name\" like 'Ann%') AND (\"visits\" >= 42)");
+    EXPECT_EQ(grid->cellText(0, 0), "");
+    {
+        dOZFilter again;
+        again.initializeFilterData(session.getCommand(), f, 1, false);
+        EXPECT_EQ(again.msgFilterCriteria->cellText(0, 0), "(");
+        EXPECT_EQ(again.msgFilterCriteria->cellText(1, 4), ")");
+    }
+    // The empty entry picked by keys takes the parenthesis away.
+    auto* end = qobject_cast<QComboBox*>(openCell(grid, 1, 4));
+    ASSERT_NE(end, nullptr);
+    QTest::keyClick(end, Qt::Key_Down);
+    QTest::keyClick(end, Qt::Key_Up);
+    QTest::keyClick(end, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor.getFilter()->getFilterCriteriaList()->getFilterCriteria(2)->getEndParenthesis(), "");
+    choose(grid, 1, 4, QStringLiteral(")"));
 
     // A field of another kind drops a condition it does not offer and a
     // value it cannot hold.
