@@ -35,6 +35,20 @@ public:
             m_grid->commitEditor(editor, index.row(), index.column());
     }
 
+    // Escape hides the editor and keeps what was typed or chosen in it;
+    // the grid has the focus again.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
 private:
     jCriteriaGrid* m_grid;
 };

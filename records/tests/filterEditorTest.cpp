@@ -119,9 +119,12 @@ TEST_F(FilterEditor, CellsBuildTheCriteriaAndCombineAddsAndCutsRows)
     // Typing a letter into a number is refused by the key filter.
     choose(grid, 1, 3, QStringLiteral("4x2"));
     EXPECT_EQ(grid->cellText(1, 3), "42");
-    // Escape leaves the cell as it was.
+    // Escape hides the editor and keeps what was typed.
     choose(grid, 1, 3, QStringLiteral("7"), Qt::Key_Escape);
-    EXPECT_EQ(grid->cellText(1, 3), "42");
+    EXPECT_EQ(grid->cellText(1, 3), "7");
+    EXPECT_EQ(criteriaGridDriver::openEditor(grid), nullptr);
+    EXPECT_EQ(editor.getFilter()->getFilterCriteriaList()->getFilterCriteria(2)->getColumnValue()->getValue(), "7");
+    choose(grid, 1, 3, QStringLiteral("42"));
     choose(grid, 1, 2, QStringLiteral(">="));
     // Passing through a parenthesis cell picks nothing.
     choose(grid, 0, 0, QString());
