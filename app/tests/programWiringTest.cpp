@@ -731,6 +731,7 @@ TEST_F(ProgramWiring, ThePrintConditionIsEditedInFilterSetup)
             auto* setup = modalOf<frmZDOFilter>();
             ASSERT_NE(setup, nullptr);
             EXPECT_FALSE(setup->fraDesc->isVisible());
+            EXPECT_EQ(setup->windowTitle(), "Print Condition");
             setup->dOZFilter1->chkApplyMatchCondition->setChecked(true);
             jCriteriaGrid* grid = setup->dOZFilter1->msgFilterCriteria;
             criteriaGridDriver::choose(grid, 0, 1, QStringLiteral("name"));

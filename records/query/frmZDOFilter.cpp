@@ -53,7 +53,9 @@ void frmZDOFilter::initializeFilterData(clsZDOCommand* command, clsItemDescList*
         fraDesc->hide();
         m_target = filter;
         dOZFilter1->initializeFilterData(command, filter, uiOption, allowCustomSql);
-        setWindowTitle(name.isEmpty() ? modCaptionsCommon::getCaptionFilterSetup(false, QString()) : name);
+        // A scope condition comes with its own title; a design's print
+        // condition comes without one.
+        setWindowTitle(name.isEmpty() ? modCaptionsCommon::getCaptionPrintConditionFilter() : name);
         // The title is made of translated parts and a name.
         modL10::setDoNotTranslate(this);
         return;
