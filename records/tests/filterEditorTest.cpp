@@ -159,6 +159,23 @@ TEST_F(FilterEditor, CellsBuildTheCriteriaAndCombineAddsAndCutsRows)
     EXPECT_EQ(editor.getFilter()->getFilterCriteriaList()->getFilterCriteria(2)->getEndParenthesis(), "");
     choose(grid, 1, 4, QStringLiteral(")"));
 
+    // Tab from the last cell goes round to the first, Shift+Tab back.
+    QWidget* combine = openCell(grid, 1, 5);
+    ASSERT_NE(combine, nullptr);
+    QTest::keyClick(combine, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    QWidget* begin = criteriaGridDriver::openEditor(grid);
+    ASSERT_NE(begin, nullptr);
+    QTest::keyClick(begin, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 5);
+    if (QWidget* open = criteriaGridDriver::openEditor(grid))
+        QTest::keyClick(open, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+
     // A field of another kind drops a condition it does not offer and a
     // value it cannot hold.
     choose(grid, 0, 1, QStringLiteral("visits"));
