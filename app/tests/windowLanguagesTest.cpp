@@ -1119,26 +1119,6 @@ private:
             return false;
         if (b->objectName() == QLatin1String("cmdFindDialog"))
             return true;
-        // Still without a key: each letter of their captions is taken on
-        // their page in English (or another language), so another control
-        // of the page has to give up its letter first.
-        static const std::pair<const char*, const char*> stillWithout[] = {
-            {"frmOperator", "cmdFind"},
-            {"jAdminLogDefinitionList", "cmdEdit"},
-            {"jAdminLogDefinitionList", "cmdDelete"},
-            {"frmHalvern", "cmdPersonalAlerts"},
-            {"frmHalvern", "cmdAccessRules"},
-            {"jIDScanPanel", "cmdScanDocument"},
-            {"frmHalvern", "cmdScanDocument"},
-            {"frmOperator", "cmdScanDocument"},
-            {"frmPageSettings", "cmdChangeTemplate"},
-            {"frmDBImage", "cmdButton"},
-        };
-        for (const auto& [owner, button] : stillWithout)
-            if (b->objectName() == QLatin1String(button))
-                for (const QWidget* up = b->parentWidget(); up; up = up->parentWidget())
-                    if (up->inherits(owner))
-                        return false;
         // F1 opens the window's help topic in every window, as Help does.
         if (b->objectName() == QLatin1String("cmdHelp"))
             return false;

@@ -14,7 +14,7 @@ jDBErrorMessage::jDBErrorMessage(QWidget* parent) : QWidget(parent)
     jMessage1 = new jMessage(this);
     jMessage1->setObjectName(QStringLiteral("jMessage1"));
     jMessage1->setKvqShowButton(true);
-    jMessage1->setButtonCaption(modL10::tr(QStringLiteral("Database Source...")));
+    jMessage1->setButtonCaption(modL10::tr(QStringLiteral("&Database Source...")));
     jMessage1->setMessage(modMSGDB::getCaptionDatabaseError(), QString());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

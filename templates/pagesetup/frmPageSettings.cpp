@@ -25,7 +25,8 @@ frmPageSettings::frmPageSettings(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmPageSettings"));
     setWindowTitle(QStringLiteral("Page Settings"));
     jPageSetup1 = new jPageSetup(this);
-    cmdChangeTemplate = new QPushButton(QStringLiteral("Select Template ..."), this);
+    // Each letter of "Select Template" is a key of the page setup beside it.
+    cmdChangeTemplate = new QPushButton(QStringLiteral("Select Template (&N) ..."), this);
     cmdChangeTemplate->setObjectName(QStringLiteral("cmdChangeTemplate"));
     cmdChangeTemplate->setAutoDefault(false);
     clsDialogButtons dialogButtons(this);

@@ -864,8 +864,10 @@ QWidget* frmHalvern::buildRecordsView()
     };
     // Alt+H is the Help menu's: History takes Y, as the operator window's does.
     button(cmdPersonHistory, "cmdPersonHistory", "Histor&y...", &frmHalvern::cmdPersonHistory_Click);
-    button(cmdPersonalAlerts, "cmdPersonalAlerts", "Alerts...", &frmHalvern::cmdPersonalAlerts_Click);
-    button(cmdAccessRules, "cmdAccessRules", "Access...", &frmHalvern::cmdAccessRules_Click);
+    // Beside the record commands, the Find bar and the menus only S of
+    // "Alerts" is free; no letter of "Access" or "Scan" is, so they take J and M.
+    button(cmdPersonalAlerts, "cmdPersonalAlerts", "Alert&s...", &frmHalvern::cmdPersonalAlerts_Click);
+    button(cmdAccessRules, "cmdAccessRules", "Access (&J)...", &frmHalvern::cmdAccessRules_Click);
     tools->addWidget(fraCardHolderButtons);
     // Check In and Check Out of the record browsed, where the desk allows
     // them from the Records screen (as Person > Check In and Check Out);

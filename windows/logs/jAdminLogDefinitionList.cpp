@@ -45,10 +45,10 @@ jAdminLogDefinitionList::jAdminLogDefinitionList(QWidget* parent) : QWidget(pare
     cmdNew = new QPushButton(QStringLiteral("N&ew..."), this);
     cmdNew->setObjectName(QStringLiteral("cmdNew"));
     cmdNew->setToolTip(QStringLiteral("Add Custom Log"));
-    cmdEdit = new QPushButton(QStringLiteral("Edit..."), this);
+    cmdEdit = new QPushButton(QStringLiteral("Ed&it..."), this);
     cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
     cmdEdit->setToolTip(QStringLiteral("Edit Custom Log"));
-    cmdDelete = new QPushButton(QStringLiteral("Delete"), this);
+    cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     cmdDelete->setToolTip(QStringLiteral("Delete Custom Log"));
     buttons->addWidget(cmdNew);

@@ -91,7 +91,7 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     fraDateRange = panel("fraDateRange", "lblDateRange", "Date &Range", jLogDateRange1, jLogDateRange1->cboDateRangeOption,
                          this);
     fraLocation = panel("fraLocation", "lblLocation", "Lo&cation", jLogLocations1, jLogLocations1->cboOption, this);
-    fraCardholderGroup = panel("fraCardholderGroup", "lblCardholderGroup", "Car&dholder Group", jLogCardholderGroups1,
+    fraCardholderGroup = panel("fraCardholderGroup", "lblCardholderGroup", "Cardholder Gro&up", jLogCardholderGroups1,
                                jLogCardholderGroups1->cboOption, this);
     // The viewer narrows a report here; whether others may is the
     // definition's business.
@@ -113,7 +113,8 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
 
     auto* right = new QVBoxLayout;
     auto* commands = new QHBoxLayout;
-    cmdDisplayLog = new QPushButton(QStringLiteral("D&isplay"), this);
+    // Edit takes I and Delete D in the log list beside these commands.
+    cmdDisplayLog = new QPushButton(QStringLiteral("Di&splay"), this);
     cmdDisplayLog->setObjectName(QStringLiteral("cmdDisplayLog"));
     cmdExport = new QPushButton(QStringLiteral("Ex&port..."), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));

@@ -154,6 +154,7 @@ QWidget* frmOperator::buildWork()
 
     jDBEditor_CardHolder = new jDBEditor(fraWork);
     jDBEditor_CardHolder->setObjectName(QStringLiteral("jDBEditor_CardHolder"));
+    jDBEditor_CardHolder->cmdDelete->setText(QStringLiteral("De&lete"));
     layout->addWidget(jDBEditor_CardHolder, 1);
 
     auto* bar = new QHBoxLayout;
@@ -169,7 +170,9 @@ QWidget* frmOperator::buildWork()
     txtScan->setObjectName(QStringLiteral("txtScan"));
     txtScan->setToolTip(QStringLiteral("Swipe a card or type its ID and press Enter."));
     lblScan->setBuddy(txtScan);
-    cmdFind = new QPushButton(QStringLiteral("Find"), fraWork);
+    // F, I and N are the File menu's, the Find bar's and New's: Find takes D,
+    // and the editor's Delete takes L (as on the desk).
+    cmdFind = new QPushButton(QStringLiteral("Fin&d"), fraWork);
     cmdFind->setObjectName(QStringLiteral("cmdFind"));
     cmdFind->setAutoDefault(false);
     bar->addWidget(lblScan);
@@ -177,8 +180,6 @@ QWidget* frmOperator::buildWork()
     bar->addWidget(cmdFind);
     fraScanner = new jIDScanPanel(jDBEditor_CardHolder, fraWork);
     fraScanner->setScanPermission([this] { return mayScan(); });
-    // Alt+S is the editor's Save here.
-    fraScanner->scanButton()->setText(QStringLiteral("Scan"));
     bar->addWidget(fraScanner->panelWidget());
     layout->addLayout(bar);
 

@@ -26,7 +26,9 @@ jIDScanPanel::jIDScanPanel(jDBEditor* editor, QWidget* parent)
     setObjectName(QStringLiteral("fraScanner"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    cmdScanDocument = new QPushButton(QStringLiteral("Scan"), this);
+    // Every letter of "Scan" is taken beside it (the editor's Save, Cancel,
+    // the Admin menu, Print or New): the key is M.
+    cmdScanDocument = new QPushButton(QStringLiteral("Scan (&M)"), this);
     cmdScanDocument->setObjectName(QStringLiteral("cmdScanDocument"));
     cmdScannerSetup = new QPushButton(QStringLiteral("..."), this);
     cmdScannerSetup->setObjectName(QStringLiteral("cmdScannerSetup"));
