@@ -17,6 +17,8 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -240,6 +242,33 @@ void frmOUDoc::setZoom(double percent) { m_surface->setZoom(percent); }
 void frmOUDoc::zoomIn() { m_surface->zoomIn(); }
 void frmOUDoc::zoomOut() { m_surface->zoomOut(); }
 void frmOUDoc::zoomToFit() { m_surface->zoomToFit(m_scroll->viewport()->size()); }
+
+void frmOUDoc::zoomToFitWhenShown()
+{
+    m_fitWhenShown = true;
+    fitIfShown();
+}
+
+void frmOUDoc::fitIfShown()
+{
+    if (!m_fitWhenShown || !isVisible() || m_scroll->viewport()->size().isEmpty())
+        return;
+    m_fitWhenShown = false;
+    // Measured without scroll bars: the page that fits needs none.
+    m_surface->zoomToFit(m_scroll->maximumViewportSize());
+}
+
+void frmOUDoc::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitIfShown();
+}
+
+void frmOUDoc::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitIfShown();
+}
 
 void frmOUDoc::refreshRulers()
 {

@@ -133,6 +133,9 @@ public:
     void zoomOut();
     // The whole page fits the canvas.
     void zoomToFit();
+    // The same once the window shows at its size (at once when it does):
+    // a design or template opens with its whole page in view.
+    void zoomToFitWhenShown();
 
     // What closing does when the document has unsaved changes and the user
     // answers Yes: the routine saves and returns true, or false to keep the
@@ -160,9 +163,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // A click beside the canvas unselects everything.
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void updateRulers();
+    void fitIfShown();
 
     DocumentPtr m_document;
     jDesignSurface* m_surface = nullptr;
@@ -172,4 +178,5 @@ private:
     QWidget* m_corner = nullptr;
     std::function<bool(frmOUDoc&)> m_saveRoutine;
     bool m_newDocument = false;
+    bool m_fitWhenShown = false;
 };

@@ -687,6 +687,9 @@ frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
                                                            : DesignTool::Pointer);
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
+    // Opened or new, the design shows its whole page; a window opened
+    // before the main window shows fits once it does.
+    w->zoomToFitWhenShown();
     refreshUIControls();
     return w;
 }

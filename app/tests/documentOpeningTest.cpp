@@ -1,0 +1,75 @@
+// Designs and templates opened in Tessary's designer, started as the
+// program starts: how the new window shows its page.
+#include "app/tests/designerWindowFixture.h"
+
+#include "designer/docwindow/frmOUDoc.h"
+#include "designer/files/modDesignerFiles.h"
+#include "designer/main/frmMain.h"
+#include "designer/surface/jDesignSurface.h"
+#include "document/clsDocument.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
+#include "document/modDocumentFile.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+
+class DocumentOpening : public DesignerWindowFixture {
+protected:
+    // A design of its own page size, saved to a file.
+    QString savedDesign(const QString& name, int32_t width, int32_t height)
+    {
+        clsDocument document;
+        EXPECT_TRUE(modDesignerFiles::makeBlankCard(document));
+        document.getPageSettings()->setDocumentDimensions(width, height);
+        const QString path = appData() + QLatin1Char('/') + name;
+        EXPECT_TRUE(modDocumentFile::saveDocument(document, path));
+        return path;
+    }
+};
+
+// Whatever its size, the page of a design or template just opened lies
+// whole in its window, as large as the window lets it be.
+TEST_F(DocumentOpening, TheOpenedPageFitsItsWindow)
+{
+    main->show();
+    QApplication::processEvents();
+    // A sheet of labels of the default outline.
+    clsTemplateInfo sheet;
+    sheet.setProductName(QStringLiteral("Letter Sheet"));
+    sheet.setPageWidth(8500);
+    sheet.setPageHeight(11000);
+    sheet.validateClipObjects();
+    const QString stock = appData() + QStringLiteral("/letter.kvr");
+    ASSERT_TRUE(sheet.writeToFile(stock));
+    struct Case {
+        const char* what;
+        QString path;
+    };
+    const Case cases[] = {
+        {"a card design", savedDesign(QStringLiteral("card.kvq"), 3375, 2125)},
+        {"a poster design", savedDesign(QStringLiteral("poster.kvq"), 17000, 22000)},
+        {"a template of labels", stock},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmOUDoc* w = main->openFile(c.path);
+        ASSERT_TRUE(w);
+        QApplication::processEvents();
+        auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("scrOUDoc"));
+        ASSERT_TRUE(scroll);
+        const QSize shown = scroll->viewport()->size();
+        const QSize page = w->surface()->size();
+        EXPECT_LE(page.width(), shown.width());
+        EXPECT_LE(page.height(), shown.height());
+        // The page reaches across most of the window one way or the other.
+        EXPECT_TRUE(page.width() * 10 >= shown.width() * 8 || page.height() * 10 >= shown.height() * 8)
+            << page.width() << "x" << page.height() << " in " << shown.width() << "x" << shown.height();
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        w->markSaved();
+        main->action(QStringLiteral("FileClose"))->trigger();
+        QApplication::processEvents();
+    }
+}
