@@ -2,13 +2,17 @@
 
 #include "core/container/clsCompressedString.h"
 #include "core/files/modBasicFileOperations.h"
+#include "core/files/modFilePathsCommon.h"
 #include "core/files/modRegularFile.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 #include "texts/modMSGFile.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace modDocumentFile {
 namespace {
@@ -22,6 +26,26 @@ bool fail(const char* location, int32_t number, const QString& description)
 }
 
 } // namespace
+
+void rectifySampleDatabasesPath(clsDocument& document)
+{
+    const auto session = document.getZDOSession();
+    clsZDOAddress* address = session ? session->getAddress() : nullptr;
+    // Only an Access file that is not where the design says.
+    if (!address || address->getDBType() != 1)
+        return;
+    const QString path = address->getFilePath();
+    if (path.trimmed().isEmpty() || QFileInfo::exists(path))
+        return;
+    // Designs made elsewhere name that computer's sample databases folder,
+    // with either kind of separator.
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    if (cut < 0 || !path.left(cut + 1).contains(QStringLiteral("Sample Databases")))
+        return;
+    const QString ours = modFilePathsCommon::getSampleDatabasesFolder() + QLatin1Char('/') + path.mid(cut + 1);
+    if (QFileInfo(ours).isFile())
+        address->setFilePath(ours);
+}
 
 SaveOutcome writeDocument(const clsDocument& document, const QString& path, QString* why)
 {
@@ -81,6 +105,7 @@ bool openDocument(clsDocument& document, const QString& path)
             return fail("modDocumentFile.openDocument", 321, QStringLiteral("Invalid file format"));
         if (!document.readObject(text))
             return false;
+        rectifySampleDatabasesPath(document);
         document.setFilePath(path);
         if (document.isDamaged())
             modMSGFile::showDamagedDocumentMessage(path);

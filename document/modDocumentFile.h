@@ -22,5 +22,10 @@ SaveOutcome writeDocument(const clsDocument& document, const QString& path, QStr
 // A document whose blocks are cut or whose sizes lie opens with what could
 // be read, marked damaged, and the user is told.
 bool openDocument(clsDocument& document, const QString& path);
+// An Access data source whose file is missing from a folder named
+// "Sample Databases" (written on another computer) is pointed at the file
+// of that name in this user's sample databases folder, when it is there.
+// openDocument does this for every design it reads.
+void rectifySampleDatabasesPath(clsDocument& document);
 
 } // namespace modDocumentFile

@@ -1,7 +1,11 @@
 // Designs and templates opened in Tessary's designer, started as the
-// program starts: how the new window shows its page.
+// program starts: how the new window shows its page and where a design's
+// data source points once it is open.
 #include "app/tests/designerWindowFixture.h"
 
+#include "core/files/modFilePathsCommon.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/main/frmMain.h"
@@ -12,6 +16,8 @@
 #include "document/modDocumentFile.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -71,5 +77,50 @@ TEST_F(DocumentOpening, TheOpenedPageFitsItsWindow)
         w->markSaved();
         main->action(QStringLiteral("FileClose"))->trigger();
         QApplication::processEvents();
+    }
+}
+
+// A design whose Access file lay in a "Sample Databases" folder of another
+// computer opens on this user's sample database of that name; any other
+// missing file, or a file that is there, keeps its path.
+TEST_F(DocumentOpening, AMissingSampleDatabaseIsLookedForInTheUsersSampleFolder)
+{
+    const QString sample = modFilePathsCommon::getSampleDatabasePath();
+    ASSERT_TRUE(QFileInfo(sample).isFile());
+    const QString mine = appData() + QStringLiteral("/Old/Sample Databases/Mine.mdb");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(mine).absolutePath()));
+    QFile(sample).copy(mine);
+    ASSERT_TRUE(QFileInfo(mine).isFile());
+    struct Case {
+        QString named;
+        QString opensOn;
+    };
+    const Case cases[] = {
+        {QStringLiteral("D:\\Badges\\Sample Databases\\SampleDatabase.mdb"), sample},
+        {QStringLiteral("/mnt/old/Sample Databases/SampleDatabase.mdb"), sample},
+        {QStringLiteral("D:\\Badges\\sample databases\\SampleDatabase.mdb"),
+         QStringLiteral("D:\\Badges\\sample databases\\SampleDatabase.mdb")},
+        {QStringLiteral("D:\\Badges\\Sample Databases\\Elsewhere.mdb"),
+         QStringLiteral("D:\\Badges\\Sample Databases\\Elsewhere.mdb")},
+        {QStringLiteral("D:\\Sample Databases Old\\SampleDatabase.mdb"), sample},
+        {mine, mine},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        clsDocument design;
+        ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
+        auto session = std::make_shared<clsZDOSession>();
+        clsZDOAddress address;
+        address.setDBType(1);
+        address.setConnectionSettings(c.named);
+        session->setAddress(&address);
+        design.setZDOSession(session);
+        const QString path = appData() + QStringLiteral("/linked%1.kvq").arg(++n);
+        ASSERT_TRUE(modDocumentFile::saveDocument(design, path));
+        clsDocument opened;
+        ASSERT_TRUE(modDocumentFile::openDocument(opened, path));
+        ASSERT_TRUE(opened.getZDOSession() && opened.getZDOSession()->getAddress());
+        EXPECT_EQ(opened.getZDOSession()->getAddress()->getFilePath().toStdString(), c.opensOn.toStdString());
     }
 }
