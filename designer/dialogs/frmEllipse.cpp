@@ -9,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace {
@@ -46,7 +47,9 @@ frmEllipse::frmEllipse(QWidget* owner) : frmBoxShapeDialog(owner, infDesignObjec
     jSpinTextInnerRadius = new jSpinText(page);
     jSpinTextInnerRadius->setObjectName(QStringLiteral("jSpinTextInnerRadius"));
     jSpinTextInnerRadius->initializeValues(0, 100, 5, false);
-    jSpinTextInnerRadius->setToolTip(text(innerRadiusTip));
+    // The box tells what to type; the rest of the control what it sets.
+    jSpinTextInnerRadius->setToolTip(text(innerRadiusExtentTip));
+    jSpinTextInnerRadius->txtSpin->setToolTip(text(innerRadiusTip));
     auto makeLabel = [page](QStringView caption, const char* name) {
         return makeCaptioned<QLabel>(page, caption, name);
     };

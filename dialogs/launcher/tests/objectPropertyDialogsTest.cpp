@@ -13,6 +13,7 @@
 #include "barcode/symbologies/clsHRTextProperties.h"
 #include "designer/dialogs/jBarcodeColors.h"
 #include "document/clsPrintability.h"
+#include "widgets/controls/jSpinText.h"
 #include "widgets/printability/jPrintability.h"
 #include "widgets/controls/jColorLabel.h"
 #include "barcode/twod/clsBarcode2dSymbology.h"
@@ -246,6 +247,8 @@ TEST_F(PropertyDialogs, EachDialogWritesWhatWasEntered)
              auto& e = dynamic_cast<frmEllipse&>(d);
              clickOption(e.optPie);
              EXPECT_TRUE(e.jSpinTextInnerRadius->isVisible());
+             EXPECT_EQ(e.jSpinTextInnerRadius->txtSpin->toolTip(), "Inside radius of the sector (for pie, specify 0)");
+             EXPECT_EQ(e.jSpinTextInnerRadius->toolTip(), "Extent of the pie from outer edge to the center");
              typeInto(e.jArcSpan1->jstArcStart, QStringLiteral("0"));
              typeInto(e.jArcSpan1->jstArcEnd, QStringLiteral("270"));
              typeInto(e.jSpinTextInnerRadius, QStringLiteral("40"));
