@@ -20,6 +20,8 @@
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
 #include "windows/print/frmPrintOptions.h"
+#include "windows/print/frmZDOSelectRecords.h"
+#include "records/list/jRecordSelector.h"
 #include "testsupport/waitFor.h"
 
 #include <QListWidget>
@@ -165,12 +167,11 @@ protected:
 // the record's last name and a barcode, Page Setup picks the queue and the
 // ZPL printer type in the Print dialog's Setup, its Advanced Settings opens
 // the label printer's settings (Enter takes them), and Print sends the job
-// to the raw queue. The printer receives ZPL whose label shows the record's name and
-// a barcode that reads as typed.
-// Off for now: with the ZPL type on the raw queue, Print (Enter, or Space
-// on the button) neither sends a job nor closes the Print dialog, and
-// shows nothing.
-TEST_F(LabelByKeyboard, DISABLED_ALabelOnACardholderFileIsPrintedToAZplQueueByKeys)
+// to the raw queue once the records are chosen. The printer receives ZPL
+// whose label shows the record's name (a text goes to a label printer as a
+// graphic) and a barcode that reads as typed with its check digit (UPC-A,
+// a new barcode's kind).
+TEST_F(LabelByKeyboard, ALabelOnACardholderFileIsPrintedToAZplQueueByKeys)
 {
     printTest::SocketPrinter socket;
     printTest::LocalScheduler scheduler;
@@ -190,8 +191,9 @@ TEST_F(LabelByKeyboard, DISABLED_ALabelOnACardholderFileIsPrintedToAZplQueueByKe
     activate(main);
     const int32_t before = w->getCurrentLayer()->getObjects()->getNumberOfObjects();
     addLastNameText();
+    const auto textBox = w->getCurrentLayer()->getObjects()->getTopMostObject()->getBoundingBox();
     activate(main);
-    addBarcode(QStringLiteral("LBL4711"));
+    addBarcode(QStringLiteral("03600029145"));
     activate(main);
     ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), before + 2);
 
@@ -244,6 +246,24 @@ TEST_F(LabelByKeyboard, DISABLED_ALabelOnACardholderFileIsPrintedToAZplQueueByKe
         ASSERT_TRUE(zpl) << "Advanced Settings opened no label printer settings";
         activate(print);
         EXPECT_EQ(chosen->currentText(), queue);
+        // A new design has no record chosen yet: Print says so and the
+        // dialog stays.
+        modMessageBox::recorder().clear();
+        key(Qt::Key_Return);
+        ASSERT_EQ(shown().size(), 1u) << "Print refused without a word";
+        EXPECT_EQ(shown()[0].title, QStringLiteral("No Database Records Selected For Printing"));
+        ASSERT_TRUE(print->isVisible());
+        // Select... by Alt+L, Select All by Alt+A, Enter takes them, and
+        // Enter prints.
+        bool selected = false;
+        byKeys<frmZDOSelectRecords>(selected, [](frmZDOSelectRecords* d) {
+            key(Qt::Key_A, Qt::AltModifier);
+            WAIT_FOR_TRUE(d->jRecordSelector1->txtSelectedRecords->text() == QStringLiteral("1"));
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_L, Qt::AltModifier);
+        WAIT_FOR_TRUE(selected);
+        activate(print);
         key(Qt::Key_Return);
     });
     menu(Qt::Key_F, Qt::Key_P);
@@ -252,7 +272,7 @@ TEST_F(LabelByKeyboard, DISABLED_ALabelOnACardholderFileIsPrintedToAZplQueueByKe
     ASSERT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(800).toStdString();
     const QByteArray job = socket.jobs().front();
     ASSERT_TRUE(job.contains("^XA")) << job.left(400).constData();
-    EXPECT_TRUE(job.contains("Berg")) << "the record's text is not in the job";
+    EXPECT_TRUE(job.contains("^GFA")) << "the text was sent as no graphic";
     EXPECT_FALSE(job.contains("<<")) << "a field's tag was printed";
 
     const QImage label = render(job, dir.path());
@@ -264,12 +284,15 @@ TEST_F(LabelByKeyboard, DISABLED_ALabelOnACardholderFileIsPrintedToAZplQueueByKe
                                 static_cast<int>(label.bytesPerLine()));
     const ZXing::Result read = ZXing::ReadBarcode(view, hints);
     ASSERT_TRUE(read.isValid()) << "no barcode reads on the drawn label";
-    EXPECT_EQ(read.text(), "LBL4711");
-    // The name is drawn: dark dots outside the barcode.
+    EXPECT_EQ(read.text(), "036000291452");
+    // The name is drawn: dark dots in the text's box (mils, drawn at 8 dots
+    // a millimetre) outside the barcode.
+    const auto dots = [](int32_t mils) { return static_cast<int>(mils * 0.2032); };
     const auto bar = read.position();
     int darkOutside = 0;
-    for (int y = 0; y < label.height(); y += 2)
-        for (int x = 0; x < label.width(); x += 2) {
+    for (int y = std::max(0, dots(textBox->getYMin())); y < std::min(label.height(), dots(textBox->getYMax())); y += 2)
+        for (int x = std::max(0, dots(textBox->getXMin())); x < std::min(label.width(), dots(textBox->getXMax()));
+             x += 2) {
             const bool inBar = x >= std::min(bar.topLeft().x, bar.bottomLeft().x) - 20
                                && x <= std::max(bar.topRight().x, bar.bottomRight().x) + 20
                                && y >= std::min(bar.topLeft().y, bar.topRight().y) - 60
