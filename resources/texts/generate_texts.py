@@ -130,6 +130,24 @@ def check_glossary(catalogues, glossary_path):
         raise Fault("texts against the glossary " + glossary_path + ":\n  " + "\n  ".join(faults))
 
 
+def check_count_order(catalogues):
+    """Hindi says "X of Y" as "Y में से X" ("out of Y, X"), and the
+    placeholders fill in the English order: a Hindi text "{%s} में से {%s}"
+    (or "में से" alone for "of" between two counts) reads the counts the
+    wrong way round ("3 of 5" as "5 of 3"). Such texts write "{%s} / {%s}"."""
+    index = COLUMNS.index("Hindi")
+    between = re.compile(re.escape("{%s}") + r"\s*में से\s*" + re.escape("{%s}"))
+    faults = []
+    for source, rows in catalogues:
+        for line, _ident, texts in rows:
+            hindi = texts[index]
+            if between.search(hindi) or (texts[0].strip() == "of" and hindi.strip() == "में से"):
+                faults.append(f"{source}:{line}: the Hindi text '{hindi}' of '{texts[0]}' puts the counts "
+                              "the wrong way round: write '{%s} / {%s}'")
+    if faults:
+        raise Fault("counts in the wrong order:\n  " + "\n  ".join(faults))
+
+
 def cpp_literal(text):
     """A u"" literal for text, ASCII only so no source encoding matters."""
     out = []
@@ -286,6 +304,7 @@ def main():
             write_if_changed(os.path.join(args.include_dir, "texts", module + "Keys.h"),
                              keys_header(module, rows, source))
         check_glossary(catalogues, GLOSSARY)
+        check_count_order(catalogues)
         rows = merge(catalogues)
         write_if_changed(os.path.join(args.include_dir, "texts", "languageSeedRows.h"), seed_header(rows))
         write_database(args.database, rows)
