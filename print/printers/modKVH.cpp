@@ -391,8 +391,10 @@ QList<int16_t> getBinNumbers(const clsPrinter* printer)
 QStringList getBinNames(const clsPrinter* printer)
 {
     QStringList list = printer ? printer->binNames() : QStringList();
+    // A printer that names no trays or media types offers one of each, in
+    // the user's language (a driver's own names stand as it gives them).
     if (list.isEmpty())
-        list << QStringLiteral("Automatically Select");
+        list << modCatalogue::text(modPrintTexts::key::binAutomaticallySelect);
     return list;
 }
 
@@ -408,7 +410,7 @@ QStringList getMediaTypeNames(const clsPrinter* printer)
 {
     QStringList list = printer ? printer->mediaTypeNames() : QStringList();
     if (list.isEmpty())
-        list << QStringLiteral("Plain Paper");
+        list << modCatalogue::text(modPrintTexts::key::mediaPlainPaper);
     return list;
 }
 

@@ -3,6 +3,8 @@
 #include "print/printers/modCups.h"
 #include "print/printers/modKVH.h"
 #include "print/printers/modPrinterTypes.h"
+#include "testsupport/fakeTextsServices.h"
+#include "texts/modL10.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,35 @@ TEST(PaperLookups, TheListsFallBackToTheirFixedEntries)
     const clsPaperMetrics letter = modKVH::getPaperMetrics(&pdf, 1);
     EXPECT_EQ(letter.width, 8500);
     EXPECT_EQ(letter.left_offset, 0);
+}
+
+// The tray and media type a printer without its own names is offered are
+// named in the user's language.
+TEST(PaperLookups, TheFixedTrayAndMediaTypeSpeakTheUsersLanguage)
+{
+    struct Language {
+        Language(int32_t code)
+        {
+            testfakes::session().ready = true;
+            modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), code);
+        }
+        ~Language()
+        {
+            modL10::releaseLanguageDatabase();
+            modL10::clearStrings();
+            testfakes::session().ready = false;
+        }
+    };
+    const struct {
+        int32_t code;
+        const char* tray;
+        const char* media;
+    } cases[] = {{1, "Sélection automatique", "Papier ordinaire"}, {4, "स्वचालित चयन", "सादा कागज़"}};
+    for (const auto& c : cases) {
+        const Language language(c.code);
+        EXPECT_EQ(modKVH::getBinNames(nullptr), QStringList{QString::fromUtf8(c.tray)}) << c.code;
+        EXPECT_EQ(modKVH::getMediaTypeNames(nullptr), QStringList{QString::fromUtf8(c.media)}) << c.code;
+    }
 }
 
 TEST(Printers, ThePdfPrinterAlwaysExistsAndSettingsAreVerified)
