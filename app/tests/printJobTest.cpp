@@ -1737,6 +1737,57 @@ TEST_F(PrintJob, SelectOpensOnAnEmptyFilteredSetButNotOnAnEmptyTable)
     EXPECT_TRUE(shown()[0].text.startsWith(QStringLiteral("There are no records present in the table"))) << shown()[0].text.toStdString();
 }
 
+// Print refuses a linked design it cannot print and says why, each time
+// in its own words: a table without records, no record chosen, copies read
+// from a column whose values are all 0. The dialog stays and prints nothing.
+TEST_F(PrintJob, PrintSaysWhyItRefusesALinkedDesign)
+{
+    struct Case {
+        const char* name;
+        int records;
+        bool chosen;
+        bool zeroCopies;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"no records", 0, false, false, "No Records Present"},
+        {"none chosen", 3, false, false, "No Database Records Selected For Printing"},
+        {"no copies", 3, true, true, "Quantity Values Are Zeros"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir folder;
+        const QString cardholders = makeCardholders(folder, c.records);
+        const QString pdf = folder.filePath(QStringLiteral("refused.pdf"));
+        runOn(cardholders, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Qty INTEGER DEFAULT 0")});
+        std::shared_ptr<clsDocument> document = boundDocument(cardholders, kCard, false, pdf);
+        ASSERT_TRUE(document->isLinkedWithDB());
+        if (c.chosen)
+            selectAll(*document, c.records);
+        if (c.zeroCopies) {
+            clsZDOQuantity* quantity = document->getZDOSession()->getDBQuantity();
+            quantity->setQuantityColumn(QStringLiteral("Qty"));
+            quantity->setApplyToPrinting(true);
+        }
+        modMessageBox::recorder().clear();
+        bool stayed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_TRUE(window);
+            ASSERT_EQ(window->objectName(), QStringLiteral("frmPrint"));
+            QTest::mouseClick(child<QPushButton>(window, "cmdPrint"), Qt::LeftButton);
+            stayed = window->isVisible();
+            QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+        });
+        const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        EXPECT_FALSE(result.printed);
+        EXPECT_TRUE(stayed) << "the dialog closed";
+        ASSERT_EQ(shown().size(), 1u) << "Print refused without a word";
+        EXPECT_EQ(shown()[0].title.toStdString(), c.title);
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
 // A gradient fill prints right only as a bitmap: the dialog warns, and its
 // fix switches the document's printer settings to the bitmap method.
 TEST_F(PrintJob, AGradientFillIsWarnedAboutAndFixedToTheBitmapMethod)

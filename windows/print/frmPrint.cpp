@@ -502,8 +502,15 @@ bool frmPrint::isReadyToPrint()
 {
     if (!m_linked)
         return true;
+    // Every refusal says why: a linked design without its data session has
+    // no records to print, as a table without records has none (whose check
+    // tells it itself).
     clsZDOSession* s = session();
-    if (!s || !modZDO::areRecordsPresent(s))
+    if (!s) {
+        tell(db::noRecordsInLinkedTable, db::titleNoRecordsPresent);
+        return false;
+    }
+    if (!modZDO::areRecordsPresent(s))
         return false;
     const auto selection = s->getPrintSelection();
     if (!selection || selection->getRangeList().isEmpty()) {
