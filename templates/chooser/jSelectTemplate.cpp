@@ -236,9 +236,13 @@ void jSelectTemplate::refreshPreview()
     const clsTemplateInfo fallback;
     const clsTemplateInfo& shown = info ? *info : fallback;
     const QString unit = modMeasurements::getUnitAbbreviation(m_unit);
+    // The locale's decimal separator, no thousands separator: 3375, not
+    // 3,375 (or 3.375, which reads as three and a bit).
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     const auto length = [&](double mils) {
         const double value = std::round(modMeasurements::convertFromMils(mils, m_unit) * 100) / 100;
-        return QLocale().toString(value, 'g', 15) + u' ' + unit;
+        return locale.toString(value, 'g', 15) + u' ' + unit;
     };
     // The words "Label:" and "Page:" stay as they are in every language;
     // the numbers follow the user's locale and the unit its language.
