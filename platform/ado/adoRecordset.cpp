@@ -239,7 +239,7 @@ QVariant Recordset::rowIdentity(int position) const
             parts << valueOf(row, f);
         return parts;
     }
-    case Identity::Rowid: return m_rowidField >= 0 ? valueOf(row, m_rowidField) : row.rowid;
+    case Identity::Rowid: return m_rowidField >= 0 ? valueOf(row, m_rowidField) : row.rowid.value_or(QVariant());
     case Identity::None: break;
     }
     return position;
@@ -593,12 +593,24 @@ bool Recordset::readFields()
     m_fields.clear();
     m_lazyFields.clear();
     m_pageSelect = QStringLiteral("*");
-    Command probe(m_connection, keyedQuery({QStringLiteral("*")}) + QStringLiteral(" WHERE 1 = 0"));
-    probe.setParameters(m_parameters);
-    QueryResult none;
-    if (!probe.executeQuery(none))
-        return m_error.fail(probe.lastErrorNumber(), probe.lastError());
-    m_fields = none.fields;
+    // A query's columns are those of the same query without its order, as
+    // long as the schema stays the one they were read in: a sort chosen on
+    // rows read before takes the columns read then.
+    const std::optional<qlonglong> schema =
+        m_connection->driver() == Driver::SQLite ? sqliteSchemaVersion(*m_connection) : std::nullopt;
+    const QString unordered = m_pageSql.trimmed();
+    if (schema && m_fieldsRead.schema == schema && m_fieldsRead.sql == unordered
+        && m_fieldsRead.connection.lock() == m_connection) {
+        m_fields = m_fieldsRead.fields;
+    } else {
+        Command probe(m_connection, keyedQuery({QStringLiteral("*")}) + QStringLiteral(" WHERE 1 = 0"));
+        probe.setParameters(m_parameters);
+        QueryResult none;
+        if (!probe.executeQuery(none))
+            return m_error.fail(probe.lastErrorNumber(), probe.lastError());
+        m_fields = none.fields;
+        m_fieldsRead = schema ? FieldsRead{m_connection, unordered, schema, m_fields} : FieldsRead();
+    }
     QStringList names, select;
     for (int i = 0; i < m_fields.size(); ++i) {
         const QString n = m_fields[i].name;
@@ -612,6 +624,13 @@ bool Recordset::readFields()
         m_lazyFields.clear();
     if (!m_lazyFields.isEmpty())
         m_pageSelect = select.join(QStringLiteral(", "));
+    // On SQLite the first page goes through the driver only to type the
+    // columns the engine could not type without rows (an expression, a
+    // column declared without a type): where it typed them all, the page
+    // is read straight from SQLite as later pages are, the same values.
+    if (m_connection->driver() == Driver::SQLite && !m_fields.isEmpty())
+        m_typed = std::all_of(m_fields.cbegin(), m_fields.cend(),
+                              [](const FieldInfo& f) { return f.type.isValid(); });
     return true;
 }
 
@@ -670,6 +689,14 @@ QString Recordset::countQuery(bool withSnapshot) const
 
 bool Recordset::countRows(int& count, QString* snapshot) const
 {
+    // On SQLite the number is read straight from the engine, as the keys are.
+    if (!snapshot && m_connection->driver() == Driver::SQLite) {
+        QList<QVariant> n;
+        if (sqliteQueryFlat(*m_connection, countQuery(), m_parameters, n) && n.size() == 1) {
+            count = int(n.first().toLongLong());
+            return true;
+        }
+    }
     // The server's snapshot in the same statement: the one the rows were
     // counted in.
     Command counting(m_connection, countQuery(snapshot != nullptr));
@@ -711,6 +738,8 @@ Recordset::Deferred Recordset::openDeferred()
     // first page read by key would be (loadAround). SQLite reads them
     // from the file in hand, but for a short sorted result's (below).
     QList<QList<QVariant>> valued;
+    // Where each row of valued begins its values (after its key's).
+    int valuesFrom = width;
     // The first page's keys and values by one statement through the
     // driver, the query limited to rows; Opened when read.
     const auto readValued = [&](int rows) {
@@ -748,10 +777,11 @@ Recordset::Deferred Recordset::openDeferred()
             return read;
     } else {
         // A sorted query of fewer rows than are deferred has its first
-        // page read with its values by one statement through the driver
-        // (which types the columns, as the first page read by key would
-        // be); its other keys are read, all at once and in memory, when
-        // something first needs them (completeKeys), as a larger one's are.
+        // page read with its values by one statement, straight from SQLite
+        // where the columns are typed without rows, else through the driver
+        // (which types them, as the first page read by key would be); its
+        // other keys are read, all at once and in memory, when something
+        // first needs them (completeKeys), as a larger one's are.
         if (m_pageSql != m_sql) {
             if (!countRows(counted))
                 return Deferred::Failed;
@@ -759,8 +789,18 @@ Recordset::Deferred Recordset::openDeferred()
                 if (!readFields())
                     return Deferred::Failed;
                 firstRows = kFirstSortedRows;
-                if (const Deferred read = readValued(firstRows); read != Deferred::Opened)
+                QList<QList<QVariant>> page;
+                if (m_typed
+                    && sqliteQueryRows(*m_connection, keyedQuery(QStringList(select) << storeRowSelect())
+                                           + QStringLiteral(" LIMIT %1").arg(firstRows),
+                                       m_parameters, width, flat, page)) {
+                    if (!page.isEmpty() && page.first().size() != m_fields.size())
+                        return Deferred::NotDeferred;
+                    valued = std::move(page);
+                    valuesFrom = 0;
+                } else if (const Deferred read = readValued(firstRows); read != Deferred::Opened) {
                     return read;
+                }
             }
         }
         if (firstRows == kFirstRows
@@ -779,7 +819,7 @@ Recordset::Deferred Recordset::openDeferred()
         rows[r].key = width == 1 ? flat.at(r) : QVariant(QVariantList(flat.mid(r * width, width)));
         rows[r].loaded = false;
         if (!valued.isEmpty()) {
-            rows[r].values = valued[r].mid(width);
+            rows[r].values = valuesFrom ? valued[r].mid(valuesFrom) : std::move(valued[r]);
             rows[r].loaded = true;
             rows[r].identityKnown = true;
             rows[r].blobsLoaded = m_lazyFields.isEmpty();
@@ -2867,7 +2907,7 @@ QString Recordset::identityCondition(const Row& row, QVariantList& binds) const
                 binds << v;
         }
     } else {
-        const QVariant id = m_rowidField >= 0 ? row.values.value(m_rowidField) : row.rowid;
+        const QVariant id = m_rowidField >= 0 ? row.values.value(m_rowidField) : row.rowid.value_or(QVariant());
         parts << d.equalsCondition(m_rowidAlias, false);
         binds << id;
     }
@@ -2901,7 +2941,7 @@ bool Recordset::refreshRow(Row& row, const QString& where, const QVariantList& b
     if (wantRowid) {
         row.rowid = values.value(int(targets.size()));
         if (m_rowidField >= 0)
-            row.values[m_rowidField] = row.rowid;
+            row.values[m_rowidField] = *row.rowid;
     }
     row.identityKnown = true;
     return true;

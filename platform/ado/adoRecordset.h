@@ -211,7 +211,9 @@ public:
 private:
     struct Row {
         QList<QVariant> values;   // empty until read, in a keyset
-        QVariant rowid;
+        // The SQLite rowid where it names the row, none in a keyset (whose
+        // many rows then cost nothing to free for it).
+        std::optional<QVariant> rowid;
         QVariant key;             // in a keyset: the key value (a list when composite)
         bool identityKnown = true;
         bool loaded = true;
@@ -249,6 +251,15 @@ private:
     // The columns of the query, read without rows; binary ones left out of
     // the pages when every column can be named on its own.
     bool readFields();
+    // The columns readFields last read on SQLite, with the connection, the
+    // query without its order and the schema's version they were read for.
+    struct FieldsRead {
+        std::weak_ptr<Connection> connection;
+        QString sql;
+        std::optional<qlonglong> schema;
+        QList<FieldInfo> fields;
+    };
+    FieldsRead m_fieldsRead;
     // Opens a deferred keyset (see above): Opened, NotDeferred when the
     // query does not allow it (nothing changed), Failed when it has no rows
     // or cannot be read as a keyset.
@@ -506,6 +517,7 @@ private:
 } // namespace ado
 
 // Every member of a row moves as its bytes: Qt's list and variant are
-// declared so, and a shared pointer holds two plain pointers, neither of
-// them into itself.
+// declared so (an optional variant holds the variant's bytes and a flag),
+// and a shared pointer holds two plain pointers, neither of them into
+// itself.
 Q_DECLARE_TYPEINFO(ado::Recordset::Row, Q_RELOCATABLE_TYPE);

@@ -534,6 +534,82 @@ TEST(AdoRecordset, KeysetKeysOfEveryKindFindTheirRows)
     }
 }
 
+// A keyset's rows hold the values a whole read through the driver gives,
+// of the same types, whatever each column holds (SQLite keeps any value in
+// any column) and however its page was read: straight from the engine
+// where the columns are typed without rows, through the driver where one
+// is not (an expression), sorted or not.
+TEST(AdoRecordset, KeysetValuesAreTheWholeReadsWhateverTheColumnsHold)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE mixed (id INTEGER PRIMARY KEY, n INTEGER, r REAL, t TEXT, b BLOB, "
+                                       "flag BOOLEAN, d DATE, num NUMERIC, bare)"),
+                        QStringLiteral("INSERT INTO mixed VALUES "
+                                       "(1, 5000000000, 3, 'plain', x'00ff10', 1, '2030-01-01', 1.0, 7), "
+                                       "(2, 'not a number', 2.5, 'Zo\u00eb', NULL, 0, 20300101, '12', 'text'), "
+                                       "(3, 2.5, NULL, '', x'', NULL, NULL, 1.5, x'41'), "
+                                       "(4, -7, -0.0, 'नमस्ते', 'a text', 'yes', 2.25, NULL, NULL), "
+                                       "(5, NULL, 1e300, NULL, 42, 2, 'x', 'a', 3.5)")});
+    auto c = db.connect();
+    const char* queries[] = {
+        "SELECT id, n, r, t, b, flag, d, num FROM mixed",
+        "SELECT id, n, r, t, b, flag, d, num FROM mixed WHERE id <> ?",
+        "SELECT * FROM mixed WHERE id <> ? ORDER BY t DESC",
+        "SELECT id, t || '!' AS shout, n, b, bare FROM mixed WHERE id <> ?",
+    };
+    for (const char* text : queries) {
+        SCOPED_TRACE(text);
+        const QString sql = QString::fromLatin1(text);
+        const QVariantList values = sql.contains(u'?') ? QVariantList{3} : QVariantList{};
+        ado::Recordset whole, keyed;
+        ASSERT_TRUE(whole.open(c, sql, values)) << whole.lastError().toStdString();
+        ASSERT_TRUE(keyed.open(c, sql, values, QStringLiteral("mixed"))) << keyed.lastError().toStdString();
+        ASSERT_FALSE(whole.isKeyset());
+        ASSERT_TRUE(keyed.isKeyset());
+        ASSERT_EQ(keyed.recordCount(), whole.recordCount());
+        ASSERT_EQ(keyed.fieldNames(), whole.fieldNames());
+        bool a = whole.moveFirst(), b = keyed.moveFirst();
+        for (int row = 1; a && b && !whole.isEOF(); ++row, a = whole.moveNext(), b = keyed.moveNext()) {
+            ASSERT_FALSE(keyed.isEOF());
+            for (int f = 0; f < whole.fieldCount(); ++f) {
+                SCOPED_TRACE(QStringLiteral("row %1, %2").arg(row).arg(whole.field(f).name).toStdString());
+                const QVariant want = whole.value(f), got = keyed.value(f);
+                EXPECT_EQ(rt::isNull(got), rt::isNull(want));
+                if (!rt::isNull(want)) {
+                    EXPECT_EQ(got.typeId(), want.typeId());
+                    EXPECT_EQ(got, want);
+                }
+            }
+        }
+        EXPECT_TRUE(a && b);
+        EXPECT_TRUE(keyed.isEOF());
+    }
+}
+
+// A sort chosen on rows read before takes the columns read then only while
+// the schema is the one they were read in: a column another desk added
+// meanwhile is among the sorted rows' columns, with its values.
+TEST(AdoRecordset, ASortTakesTheColumnsReadBeforeOnlyWhileTheSchemaStands)
+{
+    AdoTestDatabase db(manyPeople());
+    auto mine = db.connect();
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(mine, QStringLiteral("SELECT * FROM crowd"), {}, QStringLiteral("crowd")));
+    const QStringList before = rs.fieldNames();
+    ASSERT_TRUE(rs.open(mine, QStringLiteral("SELECT * FROM crowd ORDER BY name DESC"), {}, QStringLiteral("crowd")));
+    ASSERT_TRUE(rs.isKeyset());
+    EXPECT_EQ(rs.fieldNames(), before);
+    ado::Command added(db.connect(), QStringLiteral("ALTER TABLE crowd ADD COLUMN badge TEXT DEFAULT 'B7'"));
+    ASSERT_TRUE(added.execute()) << added.lastError().toStdString();
+    for (const char* sql : {"SELECT * FROM crowd ORDER BY name", "SELECT * FROM crowd"}) {
+        SCOPED_TRACE(sql);
+        ASSERT_TRUE(rs.open(mine, QString::fromLatin1(sql), {}, QStringLiteral("crowd"))) << rs.lastError().toStdString();
+        EXPECT_EQ(rs.fieldNames(), QStringList(before) << QStringLiteral("badge"));
+        ASSERT_TRUE(rs.moveFirst());
+        EXPECT_EQ(rs.value(QStringLiteral("badge")).toString(), QStringLiteral("B7"));
+        EXPECT_EQ(rs.field(rs.fieldIndex(QStringLiteral("badge"))).type.id(), QMetaType::QString);
+    }
+}
+
 // Pictures in a keyset are read for the row that asks for them, and an
 // edit of a picture still finds a change made by someone else.
 TEST(AdoRecordset, KeysetPicturesAreReadPerRowAndStillConflict)
