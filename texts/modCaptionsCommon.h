@@ -584,6 +584,9 @@ QString getMessageStartValueAboveMaximum();
 QString getMessageStartValueBelowMinimum();
 // Key fields 0 to 7; an empty value (no text at all) for any other index.
 QVariant getKeyFieldCaption(int32_t keyFieldIndex);
+// The caption of a key field as the English texts name it, whatever the
+// language in use (tables name their columns so more often than not).
+QString getKeyFieldEnglishCaption(int32_t keyFieldIndex);
 
 // --- Boxes of layers, printing, data entry, passwords and errors -----------
 

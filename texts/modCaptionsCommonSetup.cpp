@@ -164,15 +164,33 @@ QString getCaptionPermissionConfigureLocalSettings() { return text(key::captionP
 QString getMessageStartValueAboveMaximum() { return text(key::messageStartValueAboveMaximum); }
 QString getMessageStartValueBelowMinimum() { return text(key::messageStartValueBelowMinimum); }
 
-QVariant getKeyFieldCaption(int32_t keyFieldIndex)
+namespace {
+
+// The English text of a key field's caption, nothing for an index out of
+// range.
+const QStringView* keyFieldKey(int32_t keyFieldIndex)
 {
     static constexpr const QStringView* kKeyFields[] = {
         &key::keyFieldID,        &key::keyFieldEmail,    &key::keyFieldIsActive, &key::keyFieldExpiresOn,
         &key::keyFieldFirstName, &key::keyFieldLastName, &key::keyFieldDOB,      &key::keyFieldSSN,
     };
     if (keyFieldIndex < 0 || keyFieldIndex >= static_cast<int32_t>(std::size(kKeyFields)))
-        return QVariant();
-    return text(*kKeyFields[keyFieldIndex]);
+        return nullptr;
+    return kKeyFields[keyFieldIndex];
+}
+
+} // namespace
+
+QVariant getKeyFieldCaption(int32_t keyFieldIndex)
+{
+    const QStringView* english = keyFieldKey(keyFieldIndex);
+    return english ? QVariant(text(*english)) : QVariant();
+}
+
+QString getKeyFieldEnglishCaption(int32_t keyFieldIndex)
+{
+    const QStringView* english = keyFieldKey(keyFieldIndex);
+    return english ? english->toString() : QString();
 }
 
 } // namespace modCaptionsCommon

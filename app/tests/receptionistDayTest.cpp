@@ -12,6 +12,7 @@
 #include "windows/admin/jAdminResCardSourceList.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/desk/frmCompanySetup.h"
+#include "windows/desk/jWatchListSettings.h"
 #include "windows/operator/frmHistory.h"
 #include "core/helpers/modLocale.h"
 #include "windows/desk/jHVMessenger.h"
@@ -458,6 +459,50 @@ TEST_P(ReceptionistDayInLanguage, CompanySetupListsEveryCategoryWholeUnderItsNam
     });
     w->mnuCompanySetup->trigger();
     EXPECT_TRUE(seen);
+}
+
+// A table chosen for a new group has its name columns guessed in every
+// language, whether the table names them in English ("FirstName", as the
+// sample database does) or in the desk's own language.
+TEST_P(ReceptionistDayInLanguage, ANewGroupGuessesItsNameColumnsInEnglishOrTheDesksLanguage)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const QString first = modL10::getLocalizedString(QStringLiteral("First Name"));
+    const QString last = modL10::getLocalizedString(QStringLiteral("Last Name"));
+    const QString guests = appData() + QStringLiteral("/guests.db");
+    runSql(guests, {QStringLiteral("CREATE TABLE Guests (CardID TEXT, FirstName TEXT, LastName TEXT)"),
+                    QStringLiteral("CREATE TABLE Locals (CardID TEXT, \"%1\" TEXT, \"%2\" TEXT)").arg(first, last)});
+    const struct {
+        QString table, first, last;
+    } cases[] = {{QStringLiteral("Guests"), QStringLiteral("FirstName"), QStringLiteral("LastName")},
+                 {QStringLiteral("Locals"), first, last}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        bool seen = false;
+        onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+            d->lsvCategories->setCurrentRow(0);
+            onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+                seen = true;
+                chooseDatabaseSource(g->cmdDatabaseSource, guests, c.table);
+                EXPECT_EQ(g->cboFirstNameField->currentText(), c.first);
+                EXPECT_EQ(g->cboLastNameField->currentText(), c.last);
+                QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+            });
+            QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
+            // The watch list guesses its name columns the same way.
+            d->lsvCategories->setCurrentRow(d->categoryRow(d->jWatchListSettings1));
+            jWatchListSettings* list = d->jWatchListSettings1;
+            d->chkEnableWatchList->click();
+            chooseDatabaseSource(d->cmdWatchListSource, guests, c.table);
+            EXPECT_EQ(list->cboFirstNameField->currentText(), c.first) << "watch list";
+            EXPECT_EQ(list->cboLastNameField->currentText(), c.last) << "watch list";
+            d->chkEnableWatchList->click();
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        w->mnuCompanySetup->trigger();
+        EXPECT_TRUE(seen);
+    }
 }
 
 // Person > History names what was done and how it went in the desk's

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <optional>
@@ -604,20 +605,34 @@ void frmCardholderGroup::refreshDatabase(bool guess)
     if (cboIDField->findText(storedID) < 0 && !m_columns.primaryKey.isEmpty())
         cboIDField->setCurrentIndex(cboIDField->findText(m_columns.primaryKey));
     // A database or table the user just chose: each described role takes
-    // the column whose name matches its caption (or a synonym of it).
+    // the column whose name matches its caption (or a synonym of it). The
+    // English caption comes first, as the sample database and most tables
+    // name their columns ("FirstName"); a role it finds nothing for tries
+    // its caption in the user's language ("Prénom") on the columns left.
     if (guess && !columns.isEmpty()) {
-        clsTokenValuePairList guesses;
-        for (int32_t role = clsPGKeyFields::Email; role < static_cast<int32_t>(boxes.size()); ++role)
-            if (boxes[role])
-                guesses.addTokenValuePair(modCaptionsCommon::getKeyFieldCaption(role).toString(), QString());
-        modFieldMapping::autoMapFields(&guesses, &columns);
-        for (int32_t role = clsPGKeyFields::Email; role < static_cast<int32_t>(boxes.size()); ++role)
-            if (boxes[role]) {
-                const QString column =
-                    guesses.getValueForToken(modCaptionsCommon::getKeyFieldCaption(role).toString()).toString();
-                if (const int at = boxes[role]->findText(column, Qt::MatchFixedString); at >= 0 && !column.isEmpty())
+        QStringList left = columns;
+        QSet<int32_t> guessed;
+        for (const bool translated : {false, true}) {
+            const auto caption = [translated](int32_t role) {
+                return translated ? modCaptionsCommon::getKeyFieldCaption(role).toString()
+                                  : modCaptionsCommon::getKeyFieldEnglishCaption(role);
+            };
+            clsTokenValuePairList guesses;
+            for (int32_t role = clsPGKeyFields::Email; role < static_cast<int32_t>(boxes.size()); ++role)
+                if (boxes[role] && !guessed.contains(role))
+                    guesses.addTokenValuePair(caption(role), QString());
+            modFieldMapping::autoMapFields(&guesses, &left);
+            for (int32_t role = clsPGKeyFields::Email; role < static_cast<int32_t>(boxes.size()); ++role) {
+                if (!boxes[role] || guessed.contains(role))
+                    continue;
+                const QString column = guesses.getValueForToken(caption(role)).toString();
+                if (const int at = boxes[role]->findText(column, Qt::MatchFixedString); at >= 0 && !column.isEmpty()) {
                     boxes[role]->setCurrentIndex(at);
+                    guessed.insert(role);
+                    left.removeAll(column);
+                }
             }
+        }
     }
     // The cardholder columns changed: so do the lookup and report rows.
     if (jfmLookupMappings)

@@ -127,21 +127,29 @@ void jWatchListSettings::writeValuesToKeyFieldsUI(bool guess)
         if (!select(cboIDField, keys.getKeyField(clsPGKeyFields::ID))
             && !select(cboIDField, read.primaryKey))
             cboIDField->setCurrentIndex(0);
-        clsTokenValuePairList guesses;
-        const QString first = modL10::getLocalizedString(QStringLiteral("First Name"));
-        const QString last = modL10::getLocalizedString(QStringLiteral("Last Name"));
-        if (guess) {
-            guesses.addTokenValuePair(first, QString());
-            guesses.addTokenValuePair(last, QString());
-            modFieldMapping::autoMapFields(&guesses, &columns);
-        }
-        for (const auto& [box, role, caption] :
-             {std::tuple{cboFirstNameField, clsPGKeyFields::FirstName, first},
-              std::tuple{cboLastNameField, clsPGKeyFields::LastName, last}}) {
+        // A name column is guessed by its English caption ("FirstName"), as
+        // the sample database and most tables name it, else by the caption
+        // in the user's language ("Prénom").
+        const auto guessed = [&](const QString& english) {
+            if (!guess)
+                return QString();
+            for (const QString& caption : {english, modL10::getLocalizedString(english)}) {
+                clsTokenValuePairList guesses;
+                guesses.addTokenValuePair(caption, QString());
+                modFieldMapping::autoMapFields(&guesses, &columns);
+                const QString column = guesses.getValueForToken(caption).toString();
+                if (!column.isEmpty())
+                    return column;
+            }
+            return QString();
+        };
+        for (const auto& [box, role, english] :
+             {std::tuple{cboFirstNameField, clsPGKeyFields::FirstName, QStringLiteral("First Name")},
+              std::tuple{cboLastNameField, clsPGKeyFields::LastName, QStringLiteral("Last Name")}}) {
             box->clear();
             box->addItem(QString());
             box->addItems(columns);
-            if (!select(box, keys.getKeyField(role)) && !(guess && select(box, guesses.getValueForToken(caption).toString())))
+            if (!select(box, keys.getKeyField(role)) && !(guess && select(box, guessed(english))))
                 box->setCurrentIndex(0);
         }
     } catch (const std::exception& e) {
