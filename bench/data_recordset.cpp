@@ -265,13 +265,15 @@ void BM_RecordsetSort(benchmark::State& state)
 }
 
 // Finds of a name among the rows (a different name each time, spread over
-// the table), interleaved with the same search run by SQLite on its own
-// (a bound value, compared without regard to ASCII case, every matching
-// row read): the first find of a freshly opened session (its opening not
-// timed; a large table opens with its first page's keys only, so this find
-// also reads the keys of the other rows, which the open no longer does)
-// and, apart, finds in a session that has found before (its first find
-// not timed).
+// the table), interleaved with the same search run by SQLite on its own:
+// the first row whose name matches (a bound value, compared without regard
+// to ASCII case, in the rows' order) and its place among the rows, which a
+// find lands on (the record a window then shows as "n of N"); both sides
+// must land on the same place. The first find of a freshly opened session
+// (its opening not timed; a large table opens with its first page's keys
+// only, so this find also reads the keys of the other rows, which the open
+// no longer does) and, apart, finds in a session that has found before
+// (its first find not timed).
 void runFind(benchmark::State& state, bool first)
 {
     const int rows = int(state.range(0));
@@ -280,12 +282,14 @@ void runFind(benchmark::State& state, bool first)
     db.setDatabaseName(path);
     db.open();
     {
-        QSqlQuery same(db);
-        same.prepare(QStringLiteral("SELECT ID FROM Cardholders WHERE LastName = ? COLLATE NOCASE"));
+        // The table's rows in the order of their keys, the recordset's.
+        QSqlQuery same(db), place(db);
+        same.prepare(QStringLiteral("SELECT ID FROM Cardholders WHERE LastName = ? COLLATE NOCASE ORDER BY ID LIMIT 1"));
+        place.prepare(QStringLiteral("SELECT COUNT(*) FROM Cardholders WHERE ID <= ?"));
         std::unique_ptr<clsZDOSession> s;
         benchAnchor::Interleaved sides;
         size_t i = 0;
-        bool failed = false;
+        bool failed = false, landed = true;
         for (auto _ : state) {
             if (first || !s) {
                 state.PauseTiming();
@@ -302,20 +306,25 @@ void runFind(benchmark::State& state, bool first)
             const QString name = QStringLiteral("Last%1").arg(rows - 1 - int((i * 7919) % size_t(rows / 4)));
             auto* r = dynamic_cast<clsZDORecordset*>(s->getRecordset());
             const double before = sides.ours;
+            int32_t ours = 0, anchor = 0;
             sides.batch(i++, 1, [&](size_t) {
                 failed |= !r || !r->moveToMatchingRecord(QStringLiteral("LastName"), name, 1, 1, false);
+                ours = r ? r->getAbsolutePosition() : 0;
             }, [&](size_t) {
                 same.addBindValue(name);
-                same.exec();
-                int n = 0;
-                while (same.next())
-                    ++n;
-                failed |= n != 1;
+                failed |= !same.exec() || !same.next();
+                place.addBindValue(same.value(0));
+                same.finish();
+                failed |= !place.exec() || !place.next();
+                anchor = place.value(0).toInt();
+                place.finish();
             });
+            landed = landed && ours == anchor;
             state.SetIterationTime(sides.ours - before);
         }
         if (failed)
             state.SkipWithError("a name was not found");
+        benchAnchor::sameOutput(state, landed, "the find and its anchor landed on other places");
         benchAnchor::setRatio(state, "sqlite", sides.ours, sides.anchor);
         benchAnchor::setTarget(state, "sqlite", 1.3);
     }
