@@ -237,6 +237,8 @@ TEST_F(FormLocalisation, MessageBoxButtonsAnswerTheirLetters)
         {0, Qt::Key_Y, Qt::AltModifier, mb::YesNoCancel, mb::Yes},
         {1, Qt::Key_O, Qt::NoModifier, mb::YesNo, mb::Yes},
         {1, Qt::Key_N, Qt::NoModifier, mb::YesNoCancel, mb::No},
+        // Spanish Yes on its plain S, not on the accented í.
+        {2, Qt::Key_S, Qt::NoModifier, mb::YesNo, mb::Yes},
         {4, Qt::Key_Y, Qt::NoModifier, mb::YesNo | mb::DefaultButton2, mb::Yes},
         {4, Qt::Key_N, Qt::NoModifier, mb::YesNo, mb::No},
         {0, Qt::Key_R, Qt::NoModifier, mb::RetryCancel | mb::DefaultButton2, mb::Retry},
