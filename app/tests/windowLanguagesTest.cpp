@@ -201,6 +201,9 @@
 #include "images/idscan/modScanner.h"
 #include "data/session/clsZDORecordView.h"
 #include "records/editor/jDBEditor.h"
+#include "records/editor/jRecordData.h"
+#include "records/forms/jRecordItem.h"
+#include "records/editor/jRecordItemHost.h"
 #include "windows/desk/frmCompanyLocalSettings.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "windows/desk/frmLookupRecord.h"
@@ -3054,6 +3057,45 @@ TEST_F(WindowLanguages, DatabaseSetupAtItsSmallestShowsEveryButtonWholeInEveryLa
             EXPECT_TRUE(cut.isEmpty()) << "at " << w->width() << "x" << w->height() << ":\n"
                                        << cut.join('\n').toStdString();
         }
+}
+
+// A picture field's menu on the record form, made when it is asked for and
+// owned by no window (so the walk over the windows never meets it): no two
+// of its items share a key in any language.
+TEST_F(WindowLanguages, ThePictureMenuOfTheRecordFormHasOneItemForEachKey)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photos.db"));
+    QFile(path).open(QIODevice::WriteOnly);
+    auto connection = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(connection->open(QStringLiteral("Data Source=") + path));
+    QSqlQuery(connection->database()).exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, photo BLOB)"));
+    auto table = std::make_shared<clsKeyedTable>(connection, QStringLiteral("people"));
+    ASSERT_TRUE(table->open());
+    clsZDOColumnAttributes photo;
+    photo.setColumnInfo(QStringLiteral("photo"), QStringLiteral("205"), false);
+    jDBEditor::Rights rights;
+    rights.allowAdd = rights.allowModify = rights.allowDelete = rights.allowPrint = true;
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(modL10::getLanguageNameForCode(language).toStdString());
+        modL10::clearStrings();
+        modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), language);
+        frmRecords w;
+        w.editor()->initializeDBEditor(table, rights, nullptr, {photo});
+        w.editor()->executeAdd();
+        jRecordItemHost* form = w.editor()->jRecordData1->activeControl();
+        jRecordItem* item = form ? form->item(QStringLiteral("photo")) : nullptr;
+        ASSERT_TRUE(item);
+        const auto menu = form->pictureMenu(item);
+        ASSERT_TRUE(menu);
+        QMap<QString, QStringList> byKey;
+        for (const QAction* a : menu->actions())
+            if (!a->isSeparator())
+                byKey[QKeySequence::mnemonic(a->text()).toString().toUpper()] << a->text();
+        EXPECT_FALSE(byKey.contains(QString())) << byKey.value(QString()).join(u'|').toStdString();
+        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+            EXPECT_EQ(it.value().size(), 1) << it.key().toStdString() << ": " << it.value().join(u'|').toStdString();
+    }
 }
 
 // The access-key check on windows made for it: a command button without a

@@ -183,7 +183,7 @@ std::unique_ptr<QMenu> jRecordModify::pictureMenu(jRecordItem* item)
             &jPictureEntry::cmdClear_Click);
     connect(command(menu.get(), "mnuCopyImage", "&Copy Picture", has), &QAction::triggered, this,
             [this, picture] { m_copiedPicture = picture->bytes(); });
-    connect(command(menu.get(), "mnuPasteImage", "&Paste Picture", open), &QAction::triggered, this, [this, picture] {
+    connect(command(menu.get(), "mnuPasteImage", "Pas&te Picture", open), &QAction::triggered, this, [this, picture] {
         if (m_copiedPicture.isEmpty())
             return;
         picture->setBytes(m_copiedPicture);
