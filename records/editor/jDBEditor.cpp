@@ -648,13 +648,11 @@ bool jDBEditor::executeSave()
         modMessages::showNoFieldsSelectedMessage();
         return false;
     }
-    // Several records updated at once keep what was not entered.
-    if (action != ActionUpdateSelected) {
-        const QStringList missing = jRecordData1->jrmRecordsControl->missingRequired();
-        if (!missing.isEmpty()) {
-            modMSGDB::showRequiredFieldsMissingMessage(missing.join(QLatin1Char(',')));
-            return false;
-        }
+    // A required field left empty is refused; several records updated at
+    // once ask only for the fields ticked, the others keep what they hold.
+    if (const QStringList missing = jRecordData1->jrmRecordsControl->missingRequired(); !missing.isEmpty()) {
+        modMSGDB::showRequiredFieldsMissingMessage(missing.join(QLatin1Char(',')));
+        return false;
     }
     if (action == ActionAdd) {
         if (!allowed(m_rights.allowAdd, infRecordEditorHost::ActionAdd))

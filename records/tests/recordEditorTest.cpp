@@ -13,6 +13,7 @@
 #include "records/tests/recordTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,6 +170,62 @@ TEST_P(RecordEditor, UpdateSelectedWritesTheEnteredColumnsIntoTheCheckedRecordsO
     ASSERT_EQ(host.logged.size(), 1u);
     EXPECT_EQ(host.logged[0].action, infRecordEditorHost::LogModify);
     EXPECT_EQ(host.logged[0].keys, (QList<qlonglong>{4, 9}));
+}
+
+// Several records updated at once: a required column whose field is ticked
+// must be given a value; left empty, the save is refused with the required
+// message and no record changes. An unticked required field is not asked
+// for.
+TEST_P(RecordEditor, UpdateSelectedRefusesATickedRequiredFieldLeftEmpty)
+{
+    clsZDOColumnAttributes badge;
+    badge.setColumnInfo(QStringLiteral("badge"), QStringLiteral("202"), false);
+    badge.setIsRequired(true);
+    clsZDOColumnAttributes name;
+    name.setColumnInfo(QStringLiteral("name"), QStringLiteral("202"), false);
+    name.setIsRequired(true);
+    editor = std::make_unique<jDBEditor>();
+    editor->resize(900, 700);
+    editor->show();
+    ASSERT_TRUE(editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people")),
+                                           allRights(), &host, {name, badge}));
+    check(4);
+    check(9);
+    QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionUpdateSelected);
+    jRecordItem* field = editor->jRecordData1->jrmRecordsControl->item(QStringLiteral("badge"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->chkUpdateField, nullptr);
+    QTest::mouseClick(field->chkUpdateField, Qt::LeftButton, {}, QPoint(6, field->chkUpdateField->height() / 2));
+    ASSERT_TRUE(field->isTicked());
+    QLineEdit* entry = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("badge"));
+    ASSERT_NE(entry, nullptr);
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_Backspace);
+    ASSERT_TRUE(entry->text().isEmpty());
+    const QString before4 = value(QStringLiteral("badge"), 4);
+    const QString before9 = value(QStringLiteral("badge"), 9);
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    QStringList shown;
+    for (const auto& m : modMessageBox::recorder().shown())
+        shown << m.text;
+    EXPECT_TRUE(shown.contains(QStringLiteral("The following required field(s) are missing:\r\n\r\nbadge")))
+        << shown.join(u'|').toStdString();
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionUpdateSelected);
+    EXPECT_EQ(value(QStringLiteral("badge"), 4), before4);
+    EXPECT_EQ(value(QStringLiteral("badge"), 9), before9);
+    EXPECT_TRUE(host.logged.empty());
+
+    // Given a value it is written; the unticked required name is not asked for.
+    QTest::keyClicks(entry, QStringLiteral("VIP"));
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_EQ(value(QStringLiteral("badge"), 9), "VIP");
+    EXPECT_EQ(value(QStringLiteral("name"), 9), "Person 0009");
 }
 
 // The form shows a record from the page just read with it, but a page
