@@ -6,6 +6,7 @@
 #include "windows/launcher/modWindowDialogs.h"
 
 #include "app/modMainCommon.h"
+#include "core/files/modBasicFileOperations.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/main/modDesignerUIState.h"
 #include "shell/databases/clsAdminAccUser.h"
@@ -121,9 +122,10 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
     } else if (command == QLatin1String("HelpShortcutKeys")) {
         modHelp::showHelpTopic(modHelpTopics::kShortcutKeysTopic);
     } else if (command == QLatin1String("HelpContactUs")) {
-        // The maker's address is data: shown as it stands.
-        modCLShare::showMessage(modProductLabelCommon::getMakerContactText(), mb::OKOnly | mb::Information, QString(),
-                                false);
+        // The user's mail program starts a message to the support address.
+        const QString address = QStringLiteral("mailto:") + modProductLabelCommon::getSupportEmailAddress();
+        modBasicFileOperations::shellExecute(owner ? static_cast<int64_t>(owner->winId()) : 0, QString(), address,
+                                             QString(), 1);
     } else if (command == QLatin1String("HelpUpdates")) {
         modDialogs::showSoftwareUpdateDialog(owner);
     } else if (command == QLatin1String("TipOfTheDay")) {

@@ -18,7 +18,9 @@
 #include "document/clsDocument.h"
 #include "document/clsGridSettings.h"
 #include "document/clsPageSettings.h"
+#include "core/files/modBasicFileOperations.h"
 #include "shell/help/frmAbout.h"
+#include "shell/startup/modProductLabelCommon.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsAppPrds.h"
 #include "shell/preferences/clsOptionsGrid.h"
@@ -314,6 +316,23 @@ TEST_F(DesignerLaunchers, TheWindowsOpenTheirDialogsThroughTheLauncher)
         }
     }
     EXPECT_FALSE(w->isModified());
+}
+
+// Help > Contact Us starts a message to the support address in the
+// user's mail program, as the visitor desk's does.
+TEST_F(DesignerLaunchers, ContactUsWritesToTheSupportAddress)
+{
+    QStringList started;
+    modBasicFileOperations::setProcessLauncher([&started](const QString& program, const QStringList& arguments,
+                                                          const QString&) {
+        started << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+        return true;
+    });
+    modMessageBox::recorder().clear();
+    main->action(QStringLiteral("HelpContactUs"))->trigger();
+    modBasicFileOperations::setProcessLauncher({});
+    EXPECT_EQ(started, QStringList{QStringLiteral("xdg-open mailto:") + modProductLabelCommon::getSupportEmailAddress()});
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 }
 
 } // namespace
