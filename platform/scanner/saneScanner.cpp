@@ -75,8 +75,16 @@ bool ensureInit(QString* error)
         SANE_Int version = 0;
         status = sane().sane_init(&version, nullptr);
         ready = true;
+        // A look-up or scan still running on another thread when the
+        // application ends holds the lock: SANE is left only after it (a
+        // scanner that never answers does not hold the exit for long).
         if (status == SANE_STATUS_GOOD && QCoreApplication::instance())
-            qAddPostRoutine([] { sane().sane_exit(); });
+            qAddPostRoutine([] {
+                if (!saneMutex().tryLock(10000))
+                    return;
+                sane().sane_exit();
+                saneMutex().unlock();
+            });
     }
     if (status != SANE_STATUS_GOOD && error)
         *error = QString::fromLatin1(sane().sane_strstatus(status));

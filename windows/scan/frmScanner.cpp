@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -194,6 +195,30 @@ const QString kBrowse = QStringLiteral("browse");
 
 } // namespace
 
+namespace {
+
+// A look-up still running when the dialog has gone on and the application
+// ends is waited for (for a while), so it never answers into an application
+// that is being taken down.
+void waitAtExit(QThread* worker)
+{
+    static QList<QPointer<QThread>> running;
+    static bool routine = false;
+    running.removeAll(nullptr);
+    running << QPointer<QThread>(worker);
+    if (routine)
+        return;
+    routine = true;
+    qAddPostRoutine([] {
+        for (const QPointer<QThread>& t : std::as_const(running))
+            if (t)
+                t->wait(QDeadlineTimer(10000));
+        running.clear();
+    });
+}
+
+} // namespace
+
 // The image file in use and an entry to choose a file at once; the SANE
 // scanners join the list when SANE has answered, asked off the window's
 // thread (looking for scanners can take seconds).
@@ -220,6 +245,7 @@ void frmScanner::fillDevices()
             Qt::QueuedConnection);
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    waitAtExit(worker);
     worker->start();
 }
 
