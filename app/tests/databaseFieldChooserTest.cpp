@@ -4,6 +4,7 @@
 #include "app/tests/headlessProgram.h"
 #include "data/session/clsZDOSession.h"
 #include "designer/panels/jSelectDBField.h"
+#include "data/session/clsZDORecordView.h"
 #include "dialogs/data/frmZDOInsertDBField.h"
 #include "document/clsDocument.h"
 #include "widgets/textinput/jRichTextBox.h"
@@ -74,6 +75,18 @@ TEST_F(DatabaseFieldChooser, OffersTheColumnsOfItsCategoryAndGivesTheirTags)
     jSelectDBField pictures;
     pictures.setControlData(document, 1, QStringLiteral("<<Photo>>"));
     EXPECT_EQ(pictures.getDBText(), QStringLiteral("<<Photo>>"));
+
+    // The columns come in the order the record form shows them.
+    auto* view = dynamic_cast<clsZDORecordView*>(document->getZDOSession()->getRecordView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->swapColumnPositions(QStringLiteral("First"), QStringLiteral("Last")));
+    jSelectDBField reordered;
+    reordered.setControlData(document, 0, QStringLiteral("<<Last>>"));
+    QStringList order;
+    for (int i = 0; i < reordered.lstFields->count(); ++i)
+        order << reordered.lstFields->item(i)->text();
+    EXPECT_EQ(order, (QStringList{"ID", "Last", "First"}));
+    ASSERT_TRUE(view->swapColumnPositions(QStringLiteral("First"), QStringLiteral("Last")));
 
     // A composed text switches to the multiple-field page and reads back as typed.
     chooser.setControlData(document, 0, QStringLiteral("C:\\Photos\\<<ID>>.jpg"));

@@ -4,6 +4,7 @@
 #include "core/taggedtext/modTaggedField.h"
 #include "data/catalog/clsZDOXColumn.h"
 #include "data/catalog/clsZDOXColumnList.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/modZDOMisc.h"
 #include "designer/panels/infDataFieldDialogs.h"
@@ -260,7 +261,11 @@ QStringList jSelectDBField::columnNames(const std::shared_ptr<clsDocument>& docu
     if (!session || !session->getRecordset())
         return names;
     if (const auto all = session->getRecordset()->getZDOXColumnList()) {
-        const auto columns = category == 0 ? all->getTextColumnList() : all->getPictureColumnList();
+        auto columns = category == 0 ? all->getTextColumnList() : all->getPictureColumnList();
+        // Offered in the order the record form shows the columns.
+        if (const auto* view = dynamic_cast<const clsZDORecordView*>(session->getRecordView()); view && columns)
+            if (auto ordered = view->getOrderedColumnList(columns.get()))
+                columns = ordered;
         for (int32_t i = 1; columns && i <= columns->getNumberOfColumns(); ++i)
             names << columns->getColumnAtIndex(i)->getColumnName();
     }
