@@ -11,6 +11,7 @@
 #include "shell/tests/modalDriver.h"
 #include "shell/tests/shellTestSupport.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -147,13 +148,19 @@ TEST_F(DatabaseFieldChooser, InsertDatabaseFieldPutsTheChosenColumnsTagAtTheCare
     window.show();
     chooser->rtbDBText->setSelection(5, 0);
     QStringList offered;
-    whenDialogShows<frmZDOInsertDBField>([&offered](frmZDOInsertDBField* dialog) {
+    QString heading;
+    bool helpShown = false;
+    whenDialogShows<frmZDOInsertDBField>([&](frmZDOInsertDBField* dialog) {
+        heading = dialog->lblFields->text();
+        helpShown = dialog->cmdHelp && dialog->cmdHelp->isVisible();
         for (int i = 0; i < dialog->lstFields->count(); ++i)
             offered << dialog->lstFields->item(i)->text();
         dialog->lstFields->setCurrentRow(static_cast<int>(offered.indexOf(QStringLiteral("Photo"))));
         QTest::mouseClick(dialog->cmdInsert, Qt::LeftButton);
     });
     QTest::mouseClick(chooser->cmdInsertField, Qt::LeftButton);
+    EXPECT_EQ(heading, "Se&lect a field:");
+    EXPECT_TRUE(helpShown);
     EXPECT_TRUE(offered.contains(QStringLiteral("Photo")));
     EXPECT_FALSE(offered.contains(QStringLiteral("ID")));
     EXPECT_EQ(chooser->getDBText(), QStringLiteral("C:/P/<<Photo>>"));

@@ -44,6 +44,7 @@ frmZDOInsertDBField::frmZDOInsertDBField(QWidget* owner) : QDialog(owner)
     dialogButtons.translateCaptions().windowHandlesButtons();
     cmdInsert = dialogButtons.ok(modTextInput::key::captionInsertLink, "cmdInsert");
     cmdCancel = dialogButtons.cancel();
+    cmdHelp = dialogButtons.help();
     QDialogButtonBox* buttons = dialogButtons.box();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblFields);
@@ -80,7 +81,7 @@ void frmZDOInsertDBField::fillFields()
         lstFields->setCurrentRow(0);
     lstFields->setEnabled(lstFields->count() > 0);
     cmdInsert->setEnabled(lstFields->count() > 0);
-    lblFields->setText(lstFields->count() > 0 ? modCaptionsCommon::getCaptionSelectDatabaseField()
+    lblFields->setText(lstFields->count() > 0 ? text(modPropertyDialogs::key::insertDBFieldHeading)
                                               : modCaptionsCommon::getCaptionNoFieldsPresent(m_pictureFields));
 }
 

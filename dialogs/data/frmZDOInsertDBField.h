@@ -26,6 +26,7 @@ public:
     QPushButton* cmdDataSource = nullptr;
     QPushButton* cmdInsert = nullptr;
     QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
 
 private:
     void fillFields();
