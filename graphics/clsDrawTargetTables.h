@@ -1,11 +1,12 @@
 #pragma once
-// The hatch of each FillStyle from 2 to 7 (horizontal, vertical, upward
-// "/", downward "\", cross, diagonal cross).
+// The hatch of each FillStyle from 2 to 7: hatch FillStyle - 2 (horizontal,
+// vertical, upward diagonal "\", downward diagonal "/", cross, diagonal
+// cross), as the fill pattern picker's pictures show them.
 #include "platform/gdi/gdiTypes.h"
 
 #include <array>
 
 inline constexpr std::array<int32_t, 6> kFillStyleHatches = {
-    gdi::hsHorizontal, gdi::hsVertical, gdi::hsBackwardDiagonal,
-    gdi::hsForwardDiagonal, gdi::hsCross, gdi::hsDiagonalCross,
+    gdi::hsHorizontal, gdi::hsVertical, gdi::hsForwardDiagonal,
+    gdi::hsBackwardDiagonal, gdi::hsCross, gdi::hsDiagonalCross,
 };

@@ -48,8 +48,8 @@ TEST(DrawTarget, DrawingPropertiesSelectPenBrushAndBackground)
         {1, gdi::Brush::Null, -1},
         {2, gdi::Brush::Hatched, gdi::hsHorizontal},
         {3, gdi::Brush::Hatched, gdi::hsVertical},
-        {4, gdi::Brush::Hatched, gdi::hsBackwardDiagonal}, // upward: "/"
-        {5, gdi::Brush::Hatched, gdi::hsForwardDiagonal},  // downward: "\"
+        {4, gdi::Brush::Hatched, gdi::hsForwardDiagonal},  // upward diagonal: "\"
+        {5, gdi::Brush::Hatched, gdi::hsBackwardDiagonal}, // downward diagonal: "/"
         {6, gdi::Brush::Hatched, gdi::hsCross},
         {7, gdi::Brush::Hatched, gdi::hsDiagonalCross},
     };

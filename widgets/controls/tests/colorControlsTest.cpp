@@ -1,4 +1,6 @@
+#include "graphics/clsDrawTarget.h"
 #include "graphics/modColor.h"
+#include "graphics/modGraphics.h"
 #include "widgets/controls/jColorBoxes.h"
 #include "widgets/controls/jColorCells.h"
 #include "widgets/controls/jColorLabel.h"
@@ -274,4 +276,41 @@ TEST(PatternPickers, WhatIsShownIsWhatIsReadBack)
     EXPECT_EQ(gradient.combo->currentText(), QStringLiteral("Horizontal"));
     gradient.setGradientType(11);
     EXPECT_EQ(gradient.getGradientType(), 0);
+}
+
+// The picture of each hatched fill pattern in the picker leans the way a
+// shape filled with that pattern does on the card.
+TEST(PatternPickers, AFillPatternsPictureHatchesAsTheFilledShapeDoes)
+{
+    // +1 when black runs down to the right, -1 down to the left, 0 neither.
+    const auto lean = [](const QImage& img) {
+        const auto black = [&img](int x, int y) { return qGray(img.pixel(x, y)) < 128; };
+        for (int y = 3; y < img.height() - 4; ++y)
+            for (int x = 3; x < img.width() - 4; ++x) {
+                if (!black(x, y) || black(x + 1, y) || black(x, y + 1))
+                    continue;
+                if (black(x + 1, y + 1) && !black(x - 1, y + 1))
+                    return 1;
+                if (black(x - 1, y + 1) && !black(x + 1, y + 1))
+                    return -1;
+            }
+        return 0;
+    };
+    jFillPattern picker;
+    for (int32_t pattern : {4, 5, 2, 3}) {
+        SCOPED_TRACE(pattern);
+        const QImage shown = picker.combo->itemIcon(pattern).pixmap(QSize(16, 16)).toImage();
+        QImage card(40, 40, QImage::Format_RGB32);
+        card.fill(Qt::white);
+        {
+            clsDrawTarget target(&card);
+            modGraphics::kvqRectangle(&target, 0, 0, static_cast<int32_t>(target.scaleWidth()),
+                                      static_cast<int32_t>(target.scaleHeight()), 5, 1, 0, pattern, 0);
+            target.hdc()->end();
+        }
+        EXPECT_EQ(lean(shown), lean(card));
+        if (pattern >= 4) {
+            EXPECT_NE(lean(card), 0);
+        }
+    }
 }
