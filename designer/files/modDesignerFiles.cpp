@@ -1,5 +1,6 @@
 #include "designer/files/modDesignerFiles.h"
 #include "designer/files/frmSaveDPI.h"
+#include "designer/surface/modDocumentPreview.h"
 #include "images/files/modImageFiles.h"
 
 
@@ -14,6 +15,7 @@
 #include "platform/runtime/rtError.h"
 #include "print/engine/clsSerialReservation.h"
 #include "graphics/clsBoundingBox.h"
+#include "graphics/clsClipControl.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -36,6 +38,7 @@
 #include <QLineEdit>
 #include <QMessageAuthenticationCode>
 #include <QPushButton>
+#include <QTransform>
 #include <cmath>
 
 namespace modDesignerFiles {
@@ -281,7 +284,16 @@ QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi)
     clsDrawContext context;
     context.setDocument(document);
     context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
+    // Only what lies on the label's shape is drawn, as a print of it: the
+    // corners of a round label and its punched holes stay white.
+    QTransform toPixels;
+    toPixels.scale(double(image.width()) / bounds->getWidth(), double(image.height()) / bounds->getHeight());
+    toPixels.translate(-bounds->getX(), -bounds->getY());
+    clsClipControl clip;
+    clip.setClipRegion(target->hdc(), clsRegion(toPixels.map(modDocumentPreview::labelShape(document))),
+                       clsRegion::rgnCopy);
     document->draw(context);
+    clip.restoreClipRegion();
     target.reset();
     // Pictures of a design are written with 24 bits per pixel: no alpha.
     return image.convertToFormat(QImage::Format_RGB888);

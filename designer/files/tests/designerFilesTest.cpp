@@ -10,6 +10,8 @@
 #include "document/clsCollObj.h"
 #include "document/clsDocumentSettings.h"
 #include "document/clsLayer.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
 #include "document/modDocumentFile.h"
 #include "shell/startup/frmVerifyPassword.h"
 #include "shell/tests/modalDriver.h"
@@ -60,6 +62,34 @@ TEST_F(DesignerFiles, BlankCardSavesOpensAndExportsAtItsResolution)
     EXPECT_FALSE(modDesignerFiles::exportPicture(picture, dir.filePath(QStringLiteral("missing/card.png")), 90, &why));
     EXPECT_FALSE(why.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing/card.png"))));
+}
+
+// The exported picture of a round label holds only what lies on the label:
+// an object reaching past its edge leaves the corners white.
+TEST_F(DesignerFiles, AnExportedPictureKeepsToTheLabelsShape)
+{
+    auto document = std::make_shared<clsDocument>();
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(*document));
+    const auto bounds = document->getBoundingBox();
+    ASSERT_TRUE(bounds);
+    auto clip = document->getPageSettings()->getTemplateInfo()->getClipObjects();
+    clip->clearAllObjects();
+    ObjectPtr round = surfaceTest::makeObject(infDesignObject::otEllipse, 0, 0, bounds->getWidth(), bounds->getHeight());
+    clip->addObject(round);
+    ObjectPtr cover = surfaceTest::makeObject(infDesignObject::otRectangle, 0, 0, bounds->getWidth(), bounds->getHeight());
+    cover->setProperty(infDesignObject::pidFillPattern, 0);
+    cover->setProperty(infDesignObject::pidFillColor, 0x00FF00);
+    cover->setProperty(infDesignObject::pidPenColor, 0x00FF00);
+    auto designs = clsCollDesigns::ofDocument(*document);
+    ASSERT_TRUE(designs && designs->getCurrentDesign());
+    designs->getCurrentDesign()->getCurrentLayers()->getCurrentLayer()->getObjects()->addObjectToBottom(cover);
+
+    const QImage picture = modDesignerFiles::renderDesign(document, 300);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(0, 255, 0));
+    for (const QPoint corner : {QPoint(2, 2), QPoint(picture.width() - 3, 2), QPoint(2, picture.height() - 3),
+                                QPoint(picture.width() - 3, picture.height() - 3)})
+        EXPECT_EQ(picture.pixelColor(corner), QColor(Qt::white)) << corner.x() << "," << corner.y();
 }
 
 TEST_F(DesignerFiles, ASignedDesignOpensOnlyWithTheCompanysExactKey)
