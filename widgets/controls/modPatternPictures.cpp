@@ -7,11 +7,15 @@
 #include "texts/modL10.h"
 
 #include <QComboBox>
+#include <QImage>
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 #include <Qt>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -48,6 +52,29 @@ std::function<void(QPainter&, const QSize&)> gradient(QPointF darkFrom, QPointF 
         if (centred)
             g.setSpread(QGradient::ReflectSpread);
         p.fillRect(QRect(QPoint(0, 0), s), g);
+        p.setPen(Qt::white);
+        p.drawRect(0, 0, s.width() - 1, s.height() - 1);
+    };
+}
+
+// A gradient whose light lies in one corner only, dark along the two edges
+// away from it, as a gradient fill of that type draws it: each pixel is as
+// light as it is near that corner's column and row, whichever is less.
+std::function<void(QPainter&, const QSize&)> corner(bool lightRight, bool lightBottom)
+{
+    return [=](QPainter& p, const QSize& s) {
+        QImage image(s, QImage::Format_RGB32);
+        const double w = std::max(1, s.width() - 1);
+        const double h = std::max(1, s.height() - 1);
+        for (int y = 0; y < s.height(); ++y) {
+            for (int x = 0; x < s.width(); ++x) {
+                const double fx = lightRight ? x / w : 1 - x / w;
+                const double fy = lightBottom ? y / h : 1 - y / h;
+                const int grey = static_cast<int>(std::lround(255 * std::min(fx, fy)));
+                image.setPixel(x, y, qRgb(grey, grey, grey));
+            }
+        }
+        p.drawImage(0, 0, image);
         p.setPen(Qt::white);
         p.drawRect(0, 0, s.width() - 1, s.height() - 1);
     };
@@ -110,10 +137,10 @@ jGradientPattern::jGradientPattern(QWidget* parent)
                        }},
                       {"Diagonal Upward", 5, gradient({0, 0}, {0.5, 0.5}, true)},
                       {"Diagonal Downward ", 6, gradient({1, 0}, {0.5, 0.5}, true)},
-                      {"Top Left", 7, gradient({0, 0}, {1, 1})},
-                      {"Top Right", 8, gradient({1, 0}, {0, 1})},
-                      {"Bottom Left", 9, gradient({0, 1}, {1, 0})},
-                      {"Bottom Right", 10, gradient({1, 1}, {0, 0})}},
+                      {"Top Left", 7, corner(true, true)},
+                      {"Top Right", 8, corner(false, true)},
+                      {"Bottom Left", 9, corner(true, false)},
+                      {"Bottom Right", 10, corner(false, false)}},
                      QSize(18, 18), QStringLiteral("imgcboGradientType"), parent)
 {
     setShowText(true);

@@ -314,3 +314,35 @@ TEST(PatternPickers, AFillPatternsPictureHatchesAsTheFilledShapeDoes)
         }
     }
 }
+
+// Each gradient type's picture in the picker is dark and light where a
+// shape filled with that type, from black to white, is: at the corners and
+// the middles of the edges.
+TEST(PatternPickers, AGradientsPictureIsDarkAndLightWhereTheFilledShapeIs)
+{
+    const auto tones = [](const QImage& img) {
+        const int w = img.width() - 1;
+        const int h = img.height() - 1;
+        std::string shades;
+        for (QPoint at : {QPoint(2, 2), QPoint(w / 2, 2), QPoint(w - 2, 2), QPoint(2, h / 2), QPoint(w - 2, h / 2),
+                          QPoint(2, h - 2), QPoint(w / 2, h - 2), QPoint(w - 2, h - 2)}) {
+            const int grey = qGray(img.pixel(at));
+            shades += grey < 100 ? 'D' : grey > 180 ? 'L' : 'm';
+        }
+        return shades;
+    };
+    jGradientPattern picker;
+    for (int32_t type = 0; type < 11; ++type) {
+        SCOPED_TRACE(picker.combo->itemText(type).toStdString());
+        const QImage shown = picker.combo->itemIcon(type).pixmap(QSize(18, 18)).toImage();
+        QImage card(60, 60, QImage::Format_RGB32);
+        card.fill(Qt::white);
+        {
+            clsDrawTarget target(&card);
+            modGraphics::kvqDrawGradientRect(&target, 0, 0, static_cast<int32_t>(target.scaleWidth()),
+                                             static_cast<int32_t>(target.scaleHeight()), 0, 0xFFFFFF, type, 0, 0);
+            target.hdc()->end();
+        }
+        EXPECT_EQ(tones(shown), tones(card));
+    }
+}
