@@ -78,7 +78,8 @@ bool editBadgeDesign(clsDocument& document, int32_t designMode, QWidget* owner, 
     // A start-up file the child never read is not left behind.
     QFile::remove(startupPath);
     if (!launch.isLaunchDone() || launch.getExitCode() < 0) {
-        modMessages::showLaunchFailedMessage(program.isEmpty() ? QStringLiteral("tessary") : program);
+        // Named as the user knows the program, wherever it was looked for.
+        modMessages::showLaunchFailedMessage(modProductLabelCommon::getCardProgramName());
         return false;
     }
     if (const auto prds = modApp::getAppPrds())

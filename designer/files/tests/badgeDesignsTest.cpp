@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "shell/startup/modProductLabelCommon.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +100,9 @@ TEST_F(BadgeDesigns, AProgramThatDoesNotStartLeavesTheDesignAndSaysSo)
     EXPECT_FALSE(modBadgeDesigns::editBadgeDesign(document, 3, nullptr, dir.filePath(QStringLiteral("missing"))));
     EXPECT_EQ(document.getDocumentSettings()->getDisplayUnit(), 1);
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    // The program named as the user knows it, not the path tried.
+    EXPECT_EQ(modMessageBox::recorder().shown().front().text.toStdString(),
+              QStringLiteral("Unable to launch '%1'.").arg(modProductLabelCommon::getCardProgramName()).toStdString());
 }
 
 // Export Design writes the design where the user says; a read-only file or
