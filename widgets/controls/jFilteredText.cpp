@@ -105,9 +105,18 @@ QString jFilteredText::getText() const
     return txtFilter->text();
 }
 
+// A line edit of maximum length 0 takes nothing; the largest it has
+// (its default) stands for no limit.
+constexpr int kNoLimit = 32767;
+
 void jFilteredText::setMaxLength(int32_t length)
 {
-    txtFilter->setMaxLength(std::max(length, 0));
+    txtFilter->setMaxLength(length > 0 ? length : kNoLimit);
+}
+
+int32_t jFilteredText::getMaxLength() const
+{
+    return txtFilter->maxLength() >= kNoLimit ? 0 : txtFilter->maxLength();
 }
 
 void jFilteredText::applyFilter()
@@ -171,7 +180,7 @@ void jFilteredText::writeProperties(QVariantMap& bag) const
     modPropertyBag::write(bag, QStringLiteral("Text"), txtFilter->text(), QString());
     modPropertyBag::write(bag, QStringLiteral("Enabled"), txtFilter->isEnabled(), true);
     modPropertyBag::write(bag, QStringLiteral("kvqToolTipText"), txtFilter->toolTip(), QString());
-    modPropertyBag::write(bag, QStringLiteral("kvqMaxLength"), txtFilter->maxLength(), 255);
+    modPropertyBag::write(bag, QStringLiteral("kvqMaxLength"), getMaxLength(), 255);
     modPropertyBag::write(bag, QStringLiteral("kvqFilterType"), getFilterType(), 0);
     modPropertyBag::write(bag, QStringLiteral("kvqFilterString"), getFilterString(), QStringLiteral("0123456789"));
     modPropertyBag::write(bag, QStringLiteral("kvqAccessKeys"), modPropertyBag::accessKeys(this), QString());

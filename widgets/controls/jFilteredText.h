@@ -36,7 +36,9 @@ public:
     // Hides QLineEdit's, which the text box (txtFilter) still offers.
     void setText(const QString& text);
     QString getText() const;
+    // 0 or below: no limit (the box's own largest length), read back as 0.
     void setMaxLength(int32_t length);
+    int32_t getMaxLength() const;
 
     QLineEdit* txtFilter = nullptr;
 

@@ -416,6 +416,24 @@ TEST(FilteredText, KeepsOnlyTheCharactersOfItsSet)
     EXPECT_EQ(text.getFilterCharacters(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
 }
 
+// 0 (and a negative length, taken as 0) is no limit: the box still takes
+// what is typed, and a stored 0 reads back as 0.
+TEST(FilteredText, AMaximumLengthOfZeroOrBelowSetsNoLimit)
+{
+    for (int32_t length : {0, -5, 3}) {
+        SCOPED_TRACE(length);
+        jFilteredText text;
+        text.setMaxLength(length);
+        QTest::keyClicks(text.txtFilter, QStringLiteral("12345"));
+        EXPECT_EQ(text.getText(), length == 3 ? QStringLiteral("123") : QStringLiteral("12345"));
+        QVariantMap bag;
+        text.writeProperties(bag);
+        jFilteredText again;
+        again.readProperties(bag);
+        EXPECT_EQ(again.getMaxLength(), std::max(length, 0));
+    }
+}
+
 TEST(ArcSpan, AnglesAreNormalisedAndMirroredForThePreview)
 {
     jArcSpan arc;
