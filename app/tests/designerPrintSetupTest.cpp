@@ -44,6 +44,29 @@ void press(QWidget* dialog, const char* button)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// The continuous-feed wizard makes a strip of 4 x 1 inch labels on Letter
+// paper for the PDF printer.
+void makeStripOfLabels(frmContinuousFeed* wizard)
+{
+    // A failed step leaves by Cancel rather than hang the test.
+    const auto leave = qScopeGuard([wizard] {
+        if (wizard->isVisible())
+            wizard->cmdCancel->click();
+    });
+    wizard->jtxtLabelWidth->setValue(4000);
+    wizard->jtxtLabelHeight->setValue(1000);
+    QTest::mouseClick(wizard->cmdNext, Qt::LeftButton);
+    const int pdf = wizard->cboPrinterName->findText(clsPrinter::pdfPrinterName());
+    ASSERT_GE(pdf, 0);
+    wizard->cboPrinterName->setCurrentIndex(pdf);
+    QTest::mouseClick(wizard->cmdNext, Qt::LeftButton);
+    const int letter = wizard->cboPaperSize->findText(QStringLiteral("Letter"), Qt::MatchStartsWith);
+    ASSERT_GE(letter, 0);
+    wizard->cboPaperSize->setCurrentIndex(letter);
+    wizard->cboPaperSize->activated(letter);
+    QTest::mouseClick(wizard->cmdFinish, Qt::LeftButton);
+}
+
 class DesignerPrintSetup : public DesignerWindowFixture {
 protected:
     frmOUDoc* showNewCard()
@@ -65,25 +88,7 @@ TEST_F(DesignerPrintSetup, ContinuousFeedLinkMakesTheDocumentAStripOfLabels)
             if (d->isVisible())
                 d->reject();
         });
-        whenDialogShows<frmContinuousFeed>([](frmContinuousFeed* wizard) {
-            // A failed step leaves by Cancel rather than hang the test.
-            const auto leave = qScopeGuard([wizard] {
-                if (wizard->isVisible())
-                    wizard->cmdCancel->click();
-            });
-            wizard->jtxtLabelWidth->setValue(4000);
-            wizard->jtxtLabelHeight->setValue(1000);
-            QTest::mouseClick(wizard->cmdNext, Qt::LeftButton);
-            const int pdf = wizard->cboPrinterName->findText(clsPrinter::pdfPrinterName());
-            ASSERT_GE(pdf, 0);
-            wizard->cboPrinterName->setCurrentIndex(pdf);
-            QTest::mouseClick(wizard->cmdNext, Qt::LeftButton);
-            const int letter = wizard->cboPaperSize->findText(QStringLiteral("Letter"), Qt::MatchStartsWith);
-            ASSERT_GE(letter, 0);
-            wizard->cboPaperSize->setCurrentIndex(letter);
-            wizard->cboPaperSize->activated(letter);
-            QTest::mouseClick(wizard->cmdFinish, Qt::LeftButton);
-        });
+        whenDialogShows<frmContinuousFeed>(makeStripOfLabels);
         jHyperLabel* link = d->jPageSetup1->jHyperLabel_ContinuousFeed;
         ASSERT_TRUE(link->isVisible());
         QTest::mouseClick(link->fraHyperLabel, Qt::LeftButton, Qt::NoModifier, link->fraHyperLabel->rect().center());
@@ -106,6 +111,49 @@ TEST_F(DesignerPrintSetup, ContinuousFeedLinkMakesTheDocumentAStripOfLabels)
     ASSERT_TRUE(printer);
     EXPECT_EQ(printer->getPrinterName(), clsPrinter::pdfPrinterName());
     EXPECT_TRUE(w->isModified());
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// Undo and redo of a page setup that gave the card another label size fit
+// the canvas to the size the document then has, as page setup itself did.
+TEST_F(DesignerPrintSetup, UndoAndRedoOfANewLabelSizeFitTheCanvasAgain)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    const auto page = [w] { return w->getDocumentData()->getPageSettings()->getDocumentWidth(); };
+    const double cardWidth = page();
+    whenDialogShows<frmPageSettings>([](frmPageSettings* d) {
+        const auto leave = qScopeGuard([d] {
+            if (d->isVisible())
+                d->reject();
+        });
+        whenDialogShows<frmContinuousFeed>(makeStripOfLabels);
+        jHyperLabel* link = d->jPageSetup1->jHyperLabel_ContinuousFeed;
+        QTest::mouseClick(link->fraHyperLabel, Qt::LeftButton, Qt::NoModifier, link->fraHyperLabel->rect().center());
+        press(d, "cmdOK");
+    });
+    main->action(QStringLiteral("mnuPageSetup"))->trigger();
+    ASSERT_EQ(w->surface()->history().getPreviousOperationType(), clsEditOperation::RescaleDocument);
+    const double stripWidth = page();
+    ASSERT_NE(stripWidth, cardWidth);
+    const double stripZoom = w->zoom();
+    // Shown as fitting when fitting again changes nothing.
+    const auto fitted = [w] {
+        const double shown = w->zoom();
+        w->zoomToFit();
+        return shown == w->zoom();
+    };
+    ASSERT_TRUE(fitted());
+
+    main->action(QStringLiteral("EditUndo"))->trigger();
+    EXPECT_EQ(page(), cardWidth);
+    EXPECT_NE(w->zoom(), stripZoom);
+    EXPECT_TRUE(fitted());
+    EXPECT_EQ(w->surface()->size(), w->surface()->sizeHint());
+
+    main->action(QStringLiteral("EditRedo"))->trigger();
+    EXPECT_EQ(page(), stripWidth);
+    EXPECT_EQ(w->zoom(), stripZoom);
     modMessageBox::recorder().queueReply(mb::No);
 }
 

@@ -188,8 +188,28 @@ void frmOUDoc::selectAll() { m_surface->selectAll(); }
 void frmOUDoc::unselectAll() { m_surface->unselectAll(); }
 bool frmOUDoc::canUndo() const { return m_surface->history().getBackwardHistoryCount() > 0; }
 bool frmOUDoc::canRedo() const { return m_surface->history().getForwardHistoryCount() > 0; }
-bool frmOUDoc::undo() { return m_surface->undo(); }
-bool frmOUDoc::redo() { return m_surface->redo(); }
+// A step that gave the document another label size leaves the canvas
+// fitted again to the size it now has, as page setup left it.
+bool frmOUDoc::undo()
+{
+    const bool rescale = m_surface->history().getPreviousOperationType() == clsEditOperation::RescaleDocument;
+    if (!m_surface->undo())
+        return false;
+    if (rescale)
+        zoomToFit();
+    return true;
+}
+
+bool frmOUDoc::redo()
+{
+    const bool rescale = m_surface->history().getNextOperationType() == clsEditOperation::RescaleDocument;
+    if (!m_surface->redo())
+        return false;
+    if (rescale)
+        zoomToFit();
+    return true;
+}
+
 bool frmOUDoc::isModified() const { return m_surface->history().needToSave(); }
 
 void frmOUDoc::markSaved()
