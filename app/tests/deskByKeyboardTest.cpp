@@ -15,6 +15,7 @@
 #include "widgets/controls/jHyperLabel.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QToolBar>
@@ -371,6 +372,43 @@ TEST_F(DeskByKeyboard, TheWelcomeDialogsLinksShowWhichHasTheFocus)
     EXPECT_EQ(reached.size(), 4) << reached.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(opened);
+}
+
+// Company Setup's page list shows when it has the keyboard focus: it opens
+// with the focus and draws otherwise once Tab has left it, and as it did
+// when Shift+Tab brings the focus back.
+TEST_F(DeskByKeyboard, CompanySetupsPageListShowsWhenItHasTheFocus)
+{
+    frmHalvern* w = show();
+    ASSERT_TRUE(w);
+    bool looked = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+        QListWidget* list = d->lsvCategories;
+        ASSERT_TRUE(list->hasFocus());
+        ASSERT_EQ(list->currentRow(), 0);
+        const QImage focused = list->grab().toImage();
+        QTest::keyClick(list, Qt::Key_Tab);
+        ASSERT_FALSE(list->hasFocus());
+        const QImage left = list->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        ASSERT_TRUE(list->hasFocus());
+        // Something the list draws with the focus stands out from what it
+        // draws there without: by 100 of 255 grey levels at least (a dotted
+        // white frame on the selected row's blue differs by about 140; the
+        // style's own outline, a darker blue, by under 60).
+        int contrast = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                contrast = std::max(contrast, std::abs(qGray(focused.pixel(x, y)) - qGray(left.pixel(x, y))));
+        EXPECT_GE(contrast, 100) << "the focused list hardly differs from the list without the focus";
+        EXPECT_EQ(list->grab().toImage(), focused);
+        looked = true;
+        d->reject();
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(looked);
 }
 
 } // namespace
