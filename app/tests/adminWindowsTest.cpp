@@ -109,6 +109,11 @@ TEST_F(AdminWindows, LocationsAreAddedChangedAndDeletedFromCompanySetup)
             QTest::keyClick(l->txtDescription, Qt::Key_Return);
             QTest::keyClicks(l->txtDescription, QStringLiteral("  east wing "));
             EXPECT_TRUE(l->isVisible());
+            // Nor does Escape: while the description has the focus there is
+            // no cancel button, and what was typed stays.
+            l->txtDescription->setFocus();
+            QTest::keyClick(l->txtDescription, Qt::Key_Escape);
+            EXPECT_TRUE(l->isVisible());
             QTest::mouseClick(l->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(panel->jItemDescList1->cmdAdd, Qt::LeftButton);

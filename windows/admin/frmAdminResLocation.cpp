@@ -10,6 +10,8 @@
 #include "windows/accounts/jAdminAccFGSelector.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +42,7 @@ frmAdminResLocation::frmAdminResLocation(QWidget* parent) : QDialog(parent)
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
     // Enter starts a new line of the description; Tab leaves the box.
     txtDescription->setTabChangesFocus(true);
+    txtDescription->installEventFilter(this);
     lblDescription->setBuddy(txtDescription);
     generalLayout->addWidget(lblLocationName);
     generalLayout->addWidget(txtLocationName);
@@ -181,6 +184,21 @@ void frmAdminResLocation::cmdCancel_Click()
 {
     m_exitStatus = false;
     reject();
+}
+
+// While the description has the focus OK is no default button and Escape
+// does not cancel, so what is being typed is not lost by a stray key.
+bool frmAdminResLocation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtDescription) {
+        if (event->type() == QEvent::FocusIn)
+            cmdOK->setDefault(false);
+        else if (event->type() == QEvent::FocusOut)
+            cmdOK->setDefault(true);
+        else if (event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmAdminResLocation::cmdHelp_Click() { clsDialogButtons::showHelp(this); }

@@ -43,6 +43,9 @@ public slots:
     void cmdCancel_Click();
     void cmdHelp_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void writeValuesToUI();
     bool isInputValid();
