@@ -3,11 +3,10 @@
 // without a criterion lists nothing, a search makes its first match current
 // with its preview and count, the headers sort, and a double click or OK
 // hands back the match.
-#include "core/files/modFilePathsCommon.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
-#include "shell/databases/modSeedDatabase.h"
 #include "shell/tests/shellTestSupport.h"
 #include "templates/catalogue/clsTemplateDB.h"
+#include "templates/catalogue/tests/templateTestSupport.h"
 #include "templates/chooser/frmFindTemplate.h"
 #include "templates/chooser/jTemplatePreview.h"
 #include "widgets/controls/jMeasuringUnit.h"
@@ -35,10 +34,7 @@ protected:
     void SetUp() override
     {
         FreshAppData::SetUp();
-        const QString path = m_dir.filePath(QStringLiteral("catalogue.dat"));
-        ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(
-            path, modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelLabelTemplates.sql"))));
-        ASSERT_TRUE(catalogue->openFile(path));
+        ASSERT_TRUE(templateTest::openSeedCatalogue(*catalogue, m_dir.path()));
     }
 
     static QStringList products(const frmFindTemplate& d)

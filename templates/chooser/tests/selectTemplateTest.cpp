@@ -1,9 +1,8 @@
 // The template chooser's size summary on the seed catalogue.
-#include "core/files/modFilePathsCommon.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
-#include "shell/databases/modSeedDatabase.h"
 #include "shell/tests/shellTestSupport.h"
 #include "templates/catalogue/clsTemplateDB.h"
+#include "templates/catalogue/tests/templateTestSupport.h"
 #include "templates/chooser/jSelectTemplate.h"
 
 #include <QComboBox>
@@ -20,10 +19,7 @@ protected:
     void SetUp() override
     {
         FreshAppData::SetUp();
-        const QString path = m_dir.filePath(QStringLiteral("catalogue.dat"));
-        ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(
-            path, modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelLabelTemplates.sql"))));
-        ASSERT_TRUE(catalogue->openFile(path));
+        ASSERT_TRUE(templateTest::openSeedCatalogue(*catalogue, m_dir.path()));
     }
     void TearDown() override
     {
