@@ -27,5 +27,8 @@ public:
 private:
     bool m_patternEdited = false;
     bool m_widthEdited = false;
+    // The width's text as written: a text typed over it and left for
+    // another control (which the box tells nobody of) is an edit too.
+    QString m_writtenWidthText;
     bool m_colorEdited = false;
 };

@@ -72,13 +72,19 @@ void jDrawProperties::writeValuesToUI(const clsDrawProperties& properties)
     jDrawWidth1->setDrawWidth(properties.getDrawWidth());
     jDrawColor->setBackColor(properties.getDrawColor());
     m_patternEdited = m_widthEdited = m_colorEdited = false;
+    m_writtenWidthText = jDrawWidth1->cboDrawWidth->currentText();
 }
 
 void jDrawProperties::readValuesFromUI(clsDrawProperties& properties) const
 {
     if (m_patternEdited)
         properties.setDrawPattern(jDrawPattern1->getDrawPattern());
-    if (m_widthEdited)
+    // Only a width the box accepts (0 to 72 points) is taken; a refused
+    // text left in it keeps the object's width.
+    const QString widthText = jDrawWidth1->cboDrawWidth->currentText();
+    const double points = jDrawWidth::parseWidthText(widthText);
+    const bool widthAccepted = points >= 0 && points <= jDrawWidth::kMaximumPoints;
+    if (widthAccepted && (m_widthEdited || widthText != m_writtenWidthText))
         properties.setDrawWidth(jDrawWidth1->getDrawWidth());
     if (m_colorEdited)
         properties.setDrawColor(jDrawColor->getBackColor());

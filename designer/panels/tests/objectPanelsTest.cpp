@@ -28,6 +28,7 @@
 #include "widgets/controls/jDrawWidth.h"
 #include "widgets/controls/jFillPattern.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -327,4 +328,35 @@ TEST(RichTextPanel, FormatsTheSelectionAndKeepsTheTextObjectsValues)
     EXPECT_EQ(field.getTextProperties().getTextStr(), QStringLiteral("Hello"));
     EXPECT_TRUE(field.getTextProperties().getTextRTF().contains(QStringLiteral("\\b")));
     EXPECT_FALSE(panel.isBlank());
+}
+
+// A width typed and left for another control (no Enter, so the box tells
+// nobody) is what Ok takes; a width out of range is not.
+TEST(OutlinePanel, AWidthTypedAndLeftWithoutEnterIsTheOneTaken)
+{
+    struct Case {
+        const char* typed;
+        double taken;
+    };
+    const Case cases[] = {{"3", 3000.0 / 72}, {"100", 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        clsDrawProperties stored;
+        QWidget window;
+        auto* panel = new jDrawProperties(&window);
+        auto* next = new QLineEdit(&window);
+        next->move(0, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        panel->writeValuesToUI(stored);
+        QLineEdit* width = panel->jDrawWidth1->cboDrawWidth->lineEdit();
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, QString::fromLatin1(c.typed));
+        next->setFocus();
+        clsDrawProperties edited;
+        edited.assignObject(stored);
+        panel->readValuesFromUI(edited);
+        EXPECT_DOUBLE_EQ(edited.getDrawWidth(), c.taken);
+    }
 }
