@@ -156,12 +156,6 @@ TEST_F(RuleWindows, APersonalRuleIsAddedValidForAYearAfterTheDialogsRefusals)
                      d->jLogLocations1->lstLocations->item(0)->setCheckState(Qt::Unchecked);
                  },
                  [d] { d->jLogLocations1->lstLocations->item(0)->setCheckState(Qt::Checked); }},
-                {"end before start",
-                 [d] {
-                     d->DTPicker_StartTime->setTime(QTime(9, 0));
-                     d->DTPicker_EndTime->setTime(QTime(8, 0));
-                 },
-                 [d] { d->DTPicker_EndTime->setTime(QTime(17, 30)); }},
                 {"a name of blanks",
                  [d] { d->txtAccessRuleName->setText(QStringLiteral("   ")); },
                  [d] { d->txtAccessRuleName->setText(QStringLiteral("Office hours")); }},
@@ -176,6 +170,10 @@ TEST_F(RuleWindows, APersonalRuleIsAddedValidForAYearAfterTheDialogsRefusals)
                 c.mend();
             }
             EXPECT_TRUE(d->txtAccessRuleName->text() == QStringLiteral("Office hours"));
+            // A window that ends before it starts runs over midnight: taken
+            // as it is, as the access decision reads it.
+            d->DTPicker_StartTime->setTime(QTime(22, 0));
+            d->DTPicker_EndTime->setTime(QTime(6, 0));
             d->optDenyAccess->setChecked(true);
             d->jDaysSelector1->writeValuesToUI(1, {});
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
@@ -189,7 +187,6 @@ TEST_F(RuleWindows, APersonalRuleIsAddedValidForAYearAfterTheDialogsRefusals)
     });
     w->mnuPersonAccess->trigger();
     EXPECT_EQ(refusals, (QStringList{QStringLiteral("Please select at least one location."),
-                                     QStringLiteral("The end time must not be earlier than the start time."),
                                      QStringLiteral("Please enter a unique name for the rule.")}));
     EXPECT_EQ(summaryAccess, QStringLiteral("is denied"));
 
@@ -205,8 +202,8 @@ TEST_F(RuleWindows, APersonalRuleIsAddedValidForAYearAfterTheDialogsRefusals)
     EXPECT_EQ(rule.endDate, QDate::currentDate().addYears(1));
     EXPECT_FALSE(rule.neverExpires);
     EXPECT_EQ(rule.daysOption, 1);
-    EXPECT_EQ(rule.startTime, QStringLiteral("09:00:00 AM"));
-    EXPECT_EQ(rule.endTime, QStringLiteral("05:30:00 PM"));
+    EXPECT_EQ(rule.startTime, QStringLiteral("10:00:00 PM"));
+    EXPECT_EQ(rule.endTime, QStringLiteral("06:00:00 AM"));
     EXPECT_EQ(summaryEnd, QLocale().toString(rule.endDate, QLocale::ShortFormat));
     // Nobody else's rules list it.
     EXPECT_TRUE(store()->getGroupSpecificAccessRules(group)->isEmpty());

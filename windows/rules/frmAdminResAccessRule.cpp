@@ -242,12 +242,8 @@ bool frmAdminResAccessRule::isInputValid()
         jLogLocations1->lstLocations->setFocus();
         return false;
     }
-    if (DTPicker_EndTime->time() < DTPicker_StartTime->time()) {
-        modRuleWindows::showInformation(
-            modL10::getLocalizedString(QStringLiteral("The end time must not be earlier than the start time.")));
-        DTPicker_EndTime->setFocus();
-        return false;
-    }
+    // An end time before the start time is a window over midnight (a night
+    // shift from 10 PM to 6 AM), which the access decision honours.
     if (name != m_rule.name && m_entries.doesItemDescExist(name)) {
         modMessages::showAccessRuleExistsMessage(name);
         txtAccessRuleName->setFocus();
