@@ -267,7 +267,9 @@ TEST_F(DesignerBannerAtStart, AFailedCheckClosesTheCommandLineDesignsAndOffersNo
         EXPECT_EQ(main->openDocumentWindowCount(), c.ready && c.named ? 1 : 0);
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-        QTest::qWait(200);
+        // The first activation decides on the welcome screen and runs it
+        // (answered by the timer) before it returns.
+        ASSERT_TRUE(QTest::qWaitFor([main] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs));
         EXPECT_EQ(welcomes, c.welcome ? 1 : 0);
         EXPECT_TRUE(frmMain::commandLineDocuments().isEmpty());
         EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
