@@ -290,10 +290,15 @@ bool jDesignSurface::align(int32_t horizontal, int32_t vertical, AlignReference 
 {
     if (selectedCount() == 0 || objectsLocked() || m_dragState != dsIdle)
         return false;
+    // Aligned to the active object, an object stays within what the canvas
+    // can show (the page and its margin), so it lines up with an active
+    // object that stands in the margin.
     const clsBoundingBox page = documentBounds();
+    clsBoundingBox view = page;
+    view.expandCentered(2 * marginMils(), 2 * marginMils());
     return changeLayerRecorded([&](clsLayer& layer) {
         const QString before = layer.writeObject();
-        layer.alignSelection(&page, horizontal, vertical, static_cast<int32_t>(reference), &page);
+        layer.alignSelection(&page, horizontal, vertical, static_cast<int32_t>(reference), &view);
         return layer.writeObject() != before;
     });
 }
@@ -681,12 +686,13 @@ bool jDesignSurface::makeSelectionSameSize(clsCollObj::SameSize mode)
 {
     if (objectsLocked() || m_dragState != dsIdle || selectedCount() < 2)
         return false;
-    clsBoundingBox view = documentBounds();
-    view.expandCentered(2 * marginMils(), 2 * marginMils());
+    // An object that the new size leaves wholly off the page is brought
+    // back to its edge.
+    const clsBoundingBox page = documentBounds();
     return changeLayerRecorded([&](clsLayer& layer) {
         auto chosen = layer.getObjects()->getSelection();
         const QString before = layer.writeObject();
-        chosen->sizeSelection(&view, mode);
+        chosen->sizeSelection(&page, mode);
         return layer.writeObject() != before;
     });
 }

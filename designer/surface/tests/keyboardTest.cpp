@@ -247,3 +247,37 @@ TEST_F(Keyboard, EnterWithADrawingToolPlacesItsObjectInTheMiddleOfThePage)
 }
 
 } // namespace
+
+namespace {
+
+using Arrangement = surfaceTest::SurfaceTest;
+
+// Lined up with an active object standing in the margin beside the page,
+// an object stays lined up with it; made the same size, an object wholly
+// beside the page comes back to the page's edge.
+TEST_F(Arrangement, AlignmentKeepsToTheCanvasAndSameSizeToThePage)
+{
+    const int32_t right = surface()->documentBounds().getXMax();
+    ObjectPtr other = add(1, 100, 400, 200, 200);
+    ObjectPtr active = add(1, right + 20, 400, 150, 100);
+    surface()->selectObjectAt(1, 0);
+    surface()->selectObjectAt(2, 1);
+    ASSERT_EQ(surface()->currentObjects()->getActiveObject(), active);
+    ASSERT_TRUE(window->align(1, 0, AlignReference::ActiveObject));
+    // Lined up by their outlines, which may differ by a unit.
+    EXPECT_NEAR(boxOf(other, 0), right + 20, 1);
+    ASSERT_TRUE(window->undo());
+
+    // Now the object in the margin takes the width of one on the page.
+    other = objects()->getObjectItem(1);
+    active = objects()->getObjectItem(2);
+    window->unselectAll();
+    surface()->selectObjectAt(2, 0);
+    surface()->selectObjectAt(1, 1);
+    ASSERT_EQ(surface()->currentObjects()->getActiveObject(), other);
+    ASSERT_TRUE(window->makeSameSize(clsCollObj::ssWidth));
+    EXPECT_EQ(boxOf(active, 2), 200);
+    EXPECT_EQ(boxOf(active, 0), right);
+}
+
+} // namespace
