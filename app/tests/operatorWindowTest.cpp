@@ -7,7 +7,7 @@
 // for the user's roles on the group when they run.
 #define ZX_USE_UTF8
 #include "app/modMainTessarySuite.h"
-#include "app/tests/halvernTestSupport.h"
+#include "app/tests/operatorProgram.h"
 #include "app/tests/heldShortcuts.h"
 #include "app/tests/scannerDialogDriver.h"
 #include "windows/admin/frmAdminResCardSourceList.h"
@@ -87,75 +87,6 @@
 
 namespace {
 
-constexpr int kCardholders = 20;
-
-QString cardID(int id) { return QStringLiteral("C%1").arg(1000 + id); }
-
-std::shared_ptr<clsVFDatabase> column(const QString& name)
-{
-    auto field = std::make_shared<clsVFDatabase>();
-    field->setFieldName(name);
-    return field;
-}
-
-void addObject(clsDesign& design, int32_t type, const infDesignObject& data)
-{
-    auto object = std::make_shared<clsObject>();
-    object->setObjectData(type, &data);
-    design.getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
-}
-
-// A CR80 card: the last name at the top, a Code 128 of the card ID below.
-QByteArray badge(const QString& database)
-{
-    clsDocument document;
-    auto tpl = std::make_shared<clsTemplateInfo>();
-    tpl->setPageWidth(3375);
-    tpl->setPageHeight(2125);
-    tpl->setRows(1);
-    tpl->setColumns(1);
-    tpl->getOutlineObject()->setLabelWidth(3375);
-    tpl->getOutlineObject()->setLabelHeight(2125);
-    document.getPageSettings()->setTemplateInfo(tpl);
-    const auto session = document.getZDOSession();
-    EXPECT_TRUE(session->readObject(
-        QStringLiteral("<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data "
-                       "Source=%1</ConnectionSettings>\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n"
-                       "<CommandString>Cardholders</CommandString>\r\n</Command>\r\n</ZDOSession>\r\n")
-            .arg(database)));
-    session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
-    clsDesign& d = *clsCollDesigns::ofDocument(document)->getCurrentDesign();
-    clsTextField text;
-    rtf::CharFormat font;
-    font.fontName = QStringLiteral("Arial");
-    font.points = 12;
-    text.getTextProperties().setTextRTF(rtf::write(rtf::Document::fromPlainText(QStringLiteral("<<Last>>"), font,
-                                                                               rtf::alignLeft)));
-    text.getTextProperties().getTextBoxProperties().setFitToBox(false);
-    text.getTextProperties().getTextBoxProperties().setBoxWidth(2800);
-    text.getTextProperties().getTextBoxProperties().setBoxHeight(400);
-    text.getTextProperties().setCoordinates(200, 200, 2800, 400);
-    text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Last"), column(QStringLiteral("Last")));
-    addObject(d, infDesignObject::otTextField, text);
-    clsCompositeField composite;
-    composite.setCompositeText(QStringLiteral("<<CardID>>"));
-    composite.getVFList()->addVariableField(QStringLiteral("CardID"), column(QStringLiteral("CardID")));
-    clsBarcode barcode;
-    barcode.setSymbology(modBarcodeAttributes::Code128);
-    barcode.setCompositeField(&composite);
-    barcode.setLeft(400);
-    barcode.setTop(1000);
-    barcode.setWidth(2500);
-    barcode.setHeight(600);
-    addObject(d, infDesignObject::otBarcode, barcode);
-    const QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("badge.kvq"));
-    EXPECT_TRUE(modDocumentFile::saveDocument(document, path));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
 bool havePoppler()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()
@@ -186,45 +117,8 @@ QString pdfText(const QString& pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class OperatorWindow : public HalvernProgram {
+class OperatorWindow : public OperatorProgram {
 protected:
-    void TearDown() override
-    {
-        modMainTessarySuite::setCommandLine({});
-        HalvernProgram::TearDown();
-    }
-
-    // Tessary started as "tessary /operator" on a company with the Front
-    // Desk location (this terminal's) and the Staff group open to everyone.
-    frmOperator* startOperator()
-    {
-        modMainTessarySuite::registerProgram();
-        modMainTessarySuite::setCommandLine({QStringLiteral("/operator")});
-        modMainCommon::ShellServices services;
-        services.showSplashScreen = [] {};
-        modMainCommon::setShellServices(std::move(services));
-        EXPECT_TRUE(modMainCommon::Main());
-        auto* w = qobject_cast<frmOperator*>(modMainCommon::mainWindow());
-        if (!w)
-            return nullptr;
-        database = appData() + QStringLiteral("/staff.db");
-        QStringList rows;
-        for (int id = 1; id <= kCardholders; ++id)
-            rows << QStringLiteral("(%1, '%2', 'Ann', 'Lee%1')").arg(id).arg(cardID(id));
-        runSql(database, {QStringLiteral("CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, CardID TEXT, First TEXT, "
-                                         "Last TEXT)"),
-                          QStringLiteral("INSERT INTO Cardholders VALUES ") + rows.join(QLatin1Char(','))});
-        res = modVisitorStores::resources();
-        acc = modVisitorStores::accounts();
-        int32_t location = 0;
-        EXPECT_TRUE(res && res->addLocation(QStringLiteral("Front Desk"), QString(), location));
-        EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(location));
-        const QString contents = clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString());
-        EXPECT_TRUE(res->addCardSource(QStringLiteral("Staff"), contents.toUtf8(), badge(database), {-1}, group));
-        w->reloadForm();
-        return w;
-    }
-
     // A second group, "Visitors", over the same table; the window lists it
     // and keeps Staff current. Its ID, 0 when it could not be added.
     int32_t addVisitors(frmOperator* w)
@@ -308,10 +202,6 @@ protected:
         QTest::keyClick(w->txtScan, Qt::Key_Return);
     }
 
-    QString database;
-    int32_t group = 0;
-    std::shared_ptr<clsAdminDBIRes> res;
-    std::shared_ptr<clsAdminDBIAcc> acc;
 };
 
 TEST_F(OperatorWindow, FindsACardholderByCardIDChangesTheRecordAndPrintsTheBadge)

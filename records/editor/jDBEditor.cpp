@@ -100,6 +100,9 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     auto* panel = new QScrollArea(this);
     panel->setObjectName(QStringLiteral("fraRecordData"));
     panel->setWidgetResizable(true);
+    // The frame shows no focus of its own: Tab goes straight to its fields,
+    // and the frame scrolls to the field that has the focus.
+    panel->setFocusPolicy(Qt::NoFocus);
     panel->setWidget(jRecordData1);
 
     jDBView1 = new jDBView(this);

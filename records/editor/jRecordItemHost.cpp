@@ -211,6 +211,27 @@ void jRecordItemHost::buildItems(const QStringList& columns,
     }
     placeStoredItems();
     setEditable(false);
+    placeInTabOrder();
+}
+
+void jRecordItemHost::placeInTabOrder()
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w = previousInFocusChain(); w && w != this && !w->isWindow(); w = w->previousInFocusChain())
+        if (!isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) {
+            previous = w;
+            break;
+        }
+    if (!previous)
+        return;
+    QList<QWidget*> inputs;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            inputs << w;
+    for (QWidget* w : std::as_const(inputs)) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void jRecordItemHost::placeStoredItems()

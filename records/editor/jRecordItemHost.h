@@ -103,6 +103,10 @@ private:
     void removeItems();
     void applyRow(const clsKeyedTable::Row* row, const QStringList& columns);
     void placeStoredItems();
+    // Items made after the window's other controls would come last in its
+    // Tab order, after every control below the form: they take the form's
+    // place, after the last control before it.
+    void placeInTabOrder();
 
     // What a hidden host was given and has not built or shown yet.
     struct PendingColumns {

@@ -82,6 +82,8 @@ frmHistory::frmHistory(QWidget* parent) : QDialog(parent)
     jrsLogs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     jrsLogs->setSelectionBehavior(QAbstractItemView::SelectRows);
     jrsLogs->verticalHeader()->hide();
+    // The arrows move from cell to cell; Tab goes on to the buttons.
+    jrsLogs->setTabKeyNavigation(false);
     // Export and Print at the left, Close and Help at the right; Enter
     // stays with Print.
     clsDialogButtons actions(this);

@@ -324,12 +324,17 @@ void frmOperator::writeValuesToUI()
     loadTerminalLocation();
     jAdminResCardSourceCombo1->loadCardSources();
     stkMain->setCurrentWidget(fraWork);
+    const bool cameBack = !m_recordsShown;
     m_recordsShown = true;
     // The user's own roles, whatever the group's.
     if (fraScanner)
         fraScanner->panelWidget()->setVisible(modAdminAccRoles::getAllowAdd() || modAdminAccRoles::getAllowModify());
     enableCompanyMenus();
     refreshRecordsUI();
+    // Records back in view (after a log-in, or a company opened or made
+    // ready) start at the find box, as the window opens.
+    if (cameBack && isVisible())
+        jDBEditor_CardHolder->jDBFind1->setFocusToFindBox();
     QApplication::restoreOverrideCursor();
 }
 

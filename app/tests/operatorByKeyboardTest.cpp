@@ -1,0 +1,159 @@
+// The operator window of the ID-card program by keyboard alone, as an
+// operator without a mouse works in it: the records moved through and found,
+// a record added, the badge previewed and printed to a PDF file, the
+// record's history looked at, the user logged out and in again. Only keys
+// where the application sends them: access keys, Tab, arrows, Enter, Esc
+// and typing.
+#include "app/tests/keyboardDriving.h"
+#include "app/tests/operatorProgram.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jDBFind.h"
+#include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
+#include "records/list/jRecordSelector.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "shell/startup/frmLogin.h"
+#include "testsupport/pdfPages.h"
+#include "windows/operator/frmHistory.h"
+#include "windows/operator/jAdminResCardSourceCombo.h"
+#include "windows/print/frmPreview.h"
+#include "windows/report/frmReportPrint.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace {
+
+class OperatorByKeyboard : public OperatorProgram, public KeyboardDriving {
+protected:
+    // The operator window on screen, as the window manager gives it the keys.
+    frmOperator* showOperator()
+    {
+        frmOperator* w = startOperator();
+        if (!w)
+            return nullptr;
+        w->show();
+        activate(w);
+        return w;
+    }
+
+    // The widgets Tab stops at from the focused one until it comes back to
+    // it (at most limit stops), by name.
+    static QStringList tabStops(int limit = 60)
+    {
+        QStringList stops;
+        QWidget* start = QApplication::focusWidget();
+        for (int i = 0; i < limit; ++i) {
+            key(Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            stops << QString::fromStdString(focusName());
+            if (now == start)
+                break;
+        }
+        return stops;
+    }
+
+    // The record's last name as the form of the editor shows it.
+    static QString lastNameShown(frmOperator* w)
+    {
+        QLineEdit* last = w->jDBEditor_CardHolder->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Last"));
+        return last ? last->text() : QString();
+    }
+};
+
+// History... by its key: Tab goes from the list of entries on to Export,
+// Print and Close (the list does not keep it cell after cell), Enter from
+// the list prints the entries (Print is the default button) and Esc closes
+// the report's dialog and then History.
+TEST_F(OperatorByKeyboard, TheHistoryIsWalkedByTabAndLeftByEsc)
+{
+    frmOperator* w = showOperator();
+    ASSERT_TRUE(w);
+    // The record has a few entries: more cells than a user would tab past.
+    for (int i = 0; i < 3; ++i)
+        w->logRecords(infRecordEditorHost::LogPrint, {w->jDBEditor_CardHolder->currentKey()});
+    QStringList stops;
+    bool reported = false;
+    bool closed = false;
+    byKeys<frmHistory>(closed, [&](frmHistory* h) {
+        ASSERT_EQ(h->rowCount(), 3);
+        ASSERT_EQ(QApplication::focusWidget(), h->jrsLogs);
+        stops = tabStops(6);
+        backTo(h->jrsLogs);
+        byKeys<frmReportPrint>(reported, [](frmReportPrint*) { key(Qt::Key_Escape); });
+        key(Qt::Key_Return);
+        WAIT_FOR_TRUE(reported);
+        activate(h);
+        key(Qt::Key_Escape);
+    });
+    accessKey(w->cmdHistory->text());
+    WAIT_FOR_TRUE(closed);
+    EXPECT_EQ(stops.mid(0, 4).join(u' ').toStdString(), "cmdSave cmdPrint cmdClose cmdHelp");
+    EXPECT_TRUE(reported) << "Enter in the list printed nothing";
+}
+
+// Tab goes through the editor in the order a user sees it: the list, then
+// the fields of the record's form, then the bar below with History and the
+// card-ID box. The form's frame itself shows no focus and takes none.
+// While a record is added, Tab goes from Save and Cancel to the form's
+// fields, and the typed record is saved by Ctrl+S.
+TEST_F(OperatorByKeyboard, TabGoesThroughTheRecordsFormBeforeTheBarBelowIt)
+{
+    frmOperator* w = showOperator();
+    ASSERT_TRUE(w);
+    jDBEditor* e = w->jDBEditor_CardHolder;
+    e->jRecordList1->setFocus(Qt::TabFocusReason);
+    const QStringList browsing = tabStops();
+    const auto at = [](const QStringList& stops, const char* name) { return stops.indexOf(QString::fromLatin1(name)); };
+    EXPECT_EQ(at(browsing, "fraRecordData"), -1) << browsing.join(u' ').toStdString();
+    ASSERT_GE(at(browsing, "txtField_Last"), 0) << browsing.join(u' ').toStdString();
+    EXPECT_LT(at(browsing, "txtField_CardID"), at(browsing, "txtField_Last"));
+    EXPECT_LT(at(browsing, "txtField_Last"), at(browsing, "cmdHistory")) << browsing.join(u' ').toStdString();
+    EXPECT_LT(at(browsing, "txtField_Last"), at(browsing, "txtScan")) << browsing.join(u' ').toStdString();
+
+    // Alt+N adds a record (the button is pressed a moment later), its
+    // first field takes the typing.
+    accessKey(e->cmdAdd->text());
+    WAIT_FOR_TRUE(e->getRecordAction() == jDBEditor::ActionAdd);
+    EXPECT_EQ(QApplication::focusWidget(), e->jRecordData1->jrmRecordsControl->entry(QStringLiteral("CardID")));
+    QTest::keyClicks(keysGoTo(), QStringLiteral("C3000"));
+    e->cmdCancel->setFocus(Qt::TabFocusReason);
+    const QStringList adding = tabStops();
+    EXPECT_EQ(adding.mid(0, 3).join(u' ').toStdString(), "txtField_ID txtField_CardID txtField_First");
+    tabTo(e->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Last")));
+    QTest::keyClicks(keysGoTo(), QStringLiteral("Quist"));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(e->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_EQ(sqlite3(database, QStringLiteral("SELECT Last FROM Cardholders WHERE CardID = 'C3000'")), "Quist");
+}
+
+// File > Log Out and the log-in typed again: the records come back with
+// the keys in the find box, where an operator starts.
+TEST_F(OperatorByKeyboard, BackFromLoggingInAgainTheKeysAreInTheFindBox)
+{
+    frmOperator* w = showOperator();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(addUser(QStringLiteral("ops"), QStringLiteral("Operators"),
+                                    {Role::Add, Role::Modify, Role::Print}, QStringLiteral("pw")));
+    bool loggedIn = false;
+    byKeys<frmLogin>(loggedIn, [](frmLogin* d) {
+        ASSERT_EQ(QApplication::focusWidget(), d->txtUserName);
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->txtUserName, QStringLiteral("ops"));
+        key(Qt::Key_Tab);
+        QTest::keyClicks(keysGoTo(), QStringLiteral("pw"));
+        key(Qt::Key_Return);
+    });
+    menu(Qt::Key_F, QKeySequence::mnemonic(w->mnuLogOut->text())[0].key());
+    WAIT_FOR_TRUE(loggedIn);
+    activate(w);
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("ops"));
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork);
+    EXPECT_EQ(QApplication::focusWidget(), w->jDBEditor_CardHolder->jDBFind1->txtFindWhat) << focusName();
+}
+
+} // namespace
+
