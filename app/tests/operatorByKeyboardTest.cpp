@@ -157,3 +157,102 @@ TEST_F(OperatorByKeyboard, BackFromLoggingInAgainTheKeysAreInTheFindBox)
 
 } // namespace
 
+#include "app/tests/designerWindowFixture.h"
+#include "templates/welcome/frmWelcome.h"
+#include "widgets/controls/jDrawWidth.h"
+#include "widgets/controls/jFontSize.h"
+#include "core/helpers/modMeasurements.h"
+#include "document/clsCollObj.h"
+#include "document/clsObject.h"
+
+namespace {
+
+// The designer with a new card of the wizard's default stock, by keys.
+class DesignerBarByKeyboard : public DesignerWindowFixture, public KeyboardDriving {
+protected:
+    void SetUp() override
+    {
+        DesignerWindowFixture::SetUp();
+        main->show();
+        main->resize(1400, 900);
+        activate(main);
+        bool wizard = false;
+        byKeys<frmWelcome>(wizard, [](frmWelcome*) { key(Qt::Key_F, Qt::AltModifier); });
+        menu(Qt::Key_F, Qt::Key_N);
+        WAIT_FOR_TRUE(wizard);
+        activate(main);
+        w = main->activeDocumentWindow();
+        ASSERT_TRUE(w);
+    }
+    // The menu-bar item of that action, by its menu's key and its own.
+    void choose(const char* action)
+    {
+        QAction* item = main->action(QString::fromLatin1(action));
+        ASSERT_TRUE(item) << action;
+        for (QAction* title : main->menuBar()->actions())
+            if (title->menu() && title->menu()->actions().contains(item)) {
+                menu(QKeySequence::mnemonic(title->text())[0].key(), QKeySequence::mnemonic(item->text())[0].key());
+                // (The offscreen platform leaves the activation with the closed menu.)
+                activate(main);
+                return;
+            }
+        FAIL() << action << " is on no menu of the menu bar";
+    }
+    frmOUDoc* w = nullptr;
+};
+
+// A size typed into the font-size box or a width into the line-width box
+// of the property bar (clicked into, as the bar is reached), and Enter:
+// the selected object takes the value and the keys are back in the design,
+// where the arrows move the object again.
+TEST_F(DesignerBarByKeyboard, EnterInTheFontSizeAndLineWidthBoxesAppliesAndGivesTheKeysBackToTheDesign)
+{
+    struct Case {
+        const char* add;
+        int32_t property;
+        QComboBox* (*box)(frmMain*);
+        const char* typed;
+        QVariant wanted;
+    };
+    const Case cases[] = {
+        {"ObjectsText", infDesignObject::pidFontSize,
+         [](frmMain* m) { return m->findChild<jFontSize*>(QStringLiteral("jFontSize1"))->cboFontSize; }, "31",
+         QVariant(31)},
+        {"ObjectsRect", infDesignObject::pidOutlineWidth,
+         [](frmMain* m) { return m->findChild<jDrawWidth*>(QStringLiteral("jDrawWidth1"))->cboDrawWidth; }, "6",
+         QVariant(modMeasurements::convertToMils(modMeasurements::unitPoints, 6))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.add);
+        // A text is typed into its dialog first, Shift+Tab back to Ok.
+        bool typed = false;
+        if (c.property == infDesignObject::pidFontSize)
+            byKeys<frmTextField>(typed, [](frmTextField* d) {
+                QTest::keyClicks(keysGoTo(), QStringLiteral("Badge"));
+                backTo(d->cmdOK);
+                key(Qt::Key_Return);
+            });
+        choose(c.add);
+        if (c.property == infDesignObject::pidFontSize) {
+            WAIT_FOR_TRUE(typed);
+            activate(main);
+        }
+        ObjectPtr object = w->getSelectedObjects()->getObjectItem(1);
+        ASSERT_TRUE(object);
+        ASSERT_EQ(QApplication::focusWidget(), w->surface());
+        QComboBox* box = c.box(main);
+        ASSERT_TRUE(box && box->isEnabled());
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        ASSERT_TRUE(box->lineEdit()->hasFocus());
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(keysGoTo(), QString::fromLatin1(c.typed));
+        key(Qt::Key_Return);
+        EXPECT_EQ(object->getProperty(c.property).toDouble(), c.wanted.toDouble());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->surface(); }, 1000)) << focusName();
+        const int32_t x = object->getBoundingBox()->getX();
+        key(Qt::Key_Right);
+        EXPECT_GT(object->getBoundingBox()->getX(), x) << "the arrow did not move the object";
+    }
+}
+
+} // namespace

@@ -179,6 +179,9 @@ void frmMain::ensurePropertyControls()
     m_fontSize = new jFontSize(frame);
     m_fontSize->setObjectName(QStringLiteral("jFontSize1"));
     m_fontSize->cboFontSize->setToolTip(modL10::tr(QStringLiteral("Font Size")));
+    // A size or width typed and entered gives the keys back to the design.
+    for (QComboBox* typed : {m_fontSize->cboFontSize, m_drawWidth->cboDrawWidth})
+        connect(typed->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::handFocusToDesign);
     for (QWidget* w : propertyControls())
         frame->layout()->addWidget(w);
     // The user's defaults until a document window shows its own values.

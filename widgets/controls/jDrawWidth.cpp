@@ -36,6 +36,9 @@ jDrawWidth::jDrawWidth(QWidget* parent) : QWidget(parent), m_queue(std::make_sha
         cboDrawWidth->addItem(QString::fromLatin1(width));
     cboDrawWidth->setToolTip(modL10::getLocalizedString(modControls::key::lineWidth.toString()));
     cboDrawWidth->setCurrentIndex(0);
+    // The keys reach the box, which hands them to its line itself (no
+    // filter of the line sees them); a test may type into the line.
+    cboDrawWidth->installEventFilter(this);
     cboDrawWidth->lineEdit()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -70,6 +73,7 @@ void jDrawWidth::setDrawWidth(double mils)
     // nobody edited must not lose what the rounding to hundredths dropped.
     m_setMils = mils < 0 ? 0 : mils;
     m_setText = cboDrawWidth->currentText();
+    m_applied = m_setMils;
 }
 
 double jDrawWidth::getDrawWidth() const
@@ -87,14 +91,16 @@ bool jDrawWidth::validate()
     const QString text = formatWidthText(points);
     if (text != cboDrawWidth->currentText())
         cboDrawWidth->setEditText(text);
-    if (!m_queue->areEventsLocked())
-        emit drawWidthChanged(getDrawWidth());
+    if (!m_queue->areEventsLocked() && getDrawWidth() != m_applied) {
+        m_applied = getDrawWidth();
+        emit drawWidthChanged(m_applied);
+    }
     return true;
 }
 
 bool jDrawWidth::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == cboDrawWidth->lineEdit()) {
+    if (watched == cboDrawWidth || watched == cboDrawWidth->lineEdit()) {
         if (event->type() == QEvent::FocusOut &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             clsEventLock lock(m_queue);
@@ -102,9 +108,12 @@ bool jDrawWidth::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            // A width is taken and Enter goes on (a dialog's default button,
+            // the designer's design); a wrong one keeps the keys here.
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                if (!validate())
-                    modCaptionsCommon::showInvalidWidthMessage();
+                if (validate())
+                    return false;
+                modCaptionsCommon::showInvalidWidthMessage();
                 return true;
             }
             const QString text = key->text();

@@ -42,4 +42,7 @@ private:
     std::shared_ptr<clsEventQueue> m_queue;
     double m_setMils = 0;
     QString m_setText;
+    // The width last shown or applied: Enter and the list's choice of that
+    // same width (both come with one Enter) apply it once.
+    double m_applied = 0;
 };

@@ -44,6 +44,9 @@ jFontSize::jFontSize(QWidget* parent) : QWidget(parent), m_queue(std::make_share
     for (int32_t size : kSizes)
         cboFontSize->addItem(QString::number(size));
     cboFontSize->setToolTip(defaultToolTip());
+    // The keys reach the box, which hands them to its line itself (no
+    // filter of the line sees them); a test may type into the line.
+    cboFontSize->installEventFilter(this);
     cboFontSize->lineEdit()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -97,16 +100,16 @@ void jFontSize::commit()
 
 bool jFontSize::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == cboFontSize->lineEdit() && !m_queue->areEventsLocked()) {
+    if ((watched == cboFontSize || watched == cboFontSize->lineEdit()) && !m_queue->areEventsLocked()) {
         if (event->type() == QEvent::FocusOut &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             commit();
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The typed size is taken, and Enter goes on: a dialog's default
+            // button, the designer's design.
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 commit();
-                return true;
-            }
         }
     }
     return QWidget::eventFilter(watched, event);
