@@ -6,6 +6,7 @@
 #include "document/clsDocument.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "app/tests/designerWindowFixture.h"
+#include "testsupport/waitFor.h"
 
 #include "records/source/frmDBSetup.h"
 #include "designer/dialogs/frmSpacing.h"
@@ -1087,7 +1088,8 @@ TEST_F(DesignerUser, TheFirstActivationShowsTheTipOfTheDay)
     });
     main->show();
     main->activateWindow();
-    QTest::qWait(200);
+    // The first activation runs what the start offers before it returns.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs));
     EXPECT_EQ(shownTips, 1);
     EXPECT_TRUE(main->isEnabled());
     EXPECT_TRUE(main->action(QStringLiteral("POINTER"))->isChecked());

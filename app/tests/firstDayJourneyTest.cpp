@@ -272,7 +272,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     main->show();
     main->resize(1200, 900);
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs));
     EXPECT_FALSE(QApplication::activeModalWidget());
     jMessage* banner = main->getMessageX();
     ASSERT_TRUE(main->isBannerShown());

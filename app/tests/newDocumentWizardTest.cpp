@@ -578,7 +578,8 @@ TEST_F(NewDocumentWizard, TheWelcomeScreenOpensAtStartUpUntilTheUserTurnsItOff)
     });
     main->show();
     main->activateWindow();
-    QTest::qWait(200);
+    // The first activation runs what the start offers before it returns.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs));
     EXPECT_TRUE(shownChecked);
     EXPECT_FALSE(dialogOptions()->getShowWelcomeDialog());
     frmOUDoc* w = main->activeDocumentWindow();
@@ -618,7 +619,8 @@ TEST_F(NewDocumentWizard, OpeningADocumentKeepsTheStoredDatabaseChoice)
     });
     main->show();
     main->activateWindow();
-    QTest::qWait(300);
+    // The first activation runs what the start offers before it returns.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs));
     EXPECT_TRUE(wizardOptions->getUseDatabase());
 }
 
@@ -700,7 +702,8 @@ TEST_F(NewDocumentWizard, TheSampleChoiceOpensASampleAsAnUntitledCopy)
     });
     main->show();
     main->activateWindow();
-    QTest::qWait(300);
+    // The first activation runs what the start offers before it returns.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs));
     EXPECT_EQ(welcomes, 2);
     EXPECT_EQ(QDir(folder), QDir(modFilePathsCommon::getSampleDesignsFolder()));
     frmOUDoc* w = main->activeDocumentWindow();
