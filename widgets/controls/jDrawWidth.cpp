@@ -31,6 +31,8 @@ jDrawWidth::jDrawWidth(QWidget* parent) : QWidget(parent), m_queue(std::make_sha
     cboDrawWidth->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     cboDrawWidth->setEditable(true);
     cboDrawWidth->setInsertPolicy(QComboBox::NoInsert);
+    // A typed width stays as typed: 0 is not completed to the listed 0.25 pt.
+    cboDrawWidth->setCompleter(nullptr);
     cboDrawWidth->addItem(modL10::getLocalizedString(modControls::key::hairline.toString()));
     for (const char* width : kWidths)
         cboDrawWidth->addItem(QString::fromLatin1(width));

@@ -41,6 +41,8 @@ jFontSize::jFontSize(QWidget* parent) : QWidget(parent), m_queue(std::make_share
     cboFontSize->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     cboFontSize->setEditable(true);
     cboFontSize->setInsertPolicy(QComboBox::NoInsert);
+    // A typed size stays as typed: 7 is not completed to the listed 72.
+    cboFontSize->setCompleter(nullptr);
     for (int32_t size : kSizes)
         cboFontSize->addItem(QString::number(size));
     cboFontSize->setToolTip(defaultToolTip());

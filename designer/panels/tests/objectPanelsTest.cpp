@@ -338,7 +338,7 @@ TEST(OutlinePanel, AWidthTypedAndLeftWithoutEnterIsTheOneTaken)
         const char* typed;
         double taken;
     };
-    const Case cases[] = {{"3", 3000.0 / 72}, {"100", 1.0}};
+    const Case cases[] = {{"3", 3000.0 / 72}, {"0", 0.0}, {"100", 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         clsDrawProperties stored;

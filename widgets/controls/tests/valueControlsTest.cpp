@@ -354,6 +354,33 @@ TEST(FontSize, ATypedSizeIsAppliedOnceWhenCommitted)
     }
 }
 
+// A number typed over a size or width box is the number taken when the box
+// is left: the list's entries beginning with it ("72", "0.25 pt") are not
+// put in its place.
+TEST(FontSize, ASizeOrWidthTypedIsNotCompletedFromTheList)
+{
+    {
+        Host host;
+        auto* size = new jFontSize(&host.window);
+        size->setFontSize(12);
+        for (const char* typed : {"7", "2", "1"}) {
+            SCOPED_TRACE(typed);
+            typeOver(size->cboFontSize->lineEdit(), QString::fromLatin1(typed));
+            host.leave();
+            EXPECT_EQ(size->getFontSize(), QString::fromLatin1(typed).toInt());
+        }
+    }
+    Host host;
+    auto* width = new jDrawWidth(&host.window);
+    width->setDrawWidth(2000.0 / 72);
+    for (const char* typed : {"0", "1", "4"}) {
+        SCOPED_TRACE(typed);
+        typeOver(width->cboDrawWidth->lineEdit(), QString::fromLatin1(typed));
+        host.leave();
+        EXPECT_DOUBLE_EQ(width->getDrawWidth(), QString::fromLatin1(typed).toDouble() * 1000 / 72);
+    }
+}
+
 TEST(FontName, TypedNamesCompleteOrFallBack)
 {
     modFontNames::setFontNamesForTesting({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans"),
