@@ -81,11 +81,10 @@ void frmCaptureImage::fillDeviceList()
 
 bool frmCaptureImage::setAcquisitionDevice(const QString& device)
 {
+    // A device that is no longer listed leaves the first one chosen.
     const int index = cboDeviceList->findText(device);
-    if (index < 0)
-        return false;
-    cboDeviceList->setCurrentIndex(index);
-    return true;
+    cboDeviceList->setCurrentIndex(index >= 0 ? index : (cboDeviceList->count() ? 0 : -1));
+    return index >= 0;
 }
 
 bool frmCaptureImage::acquireFromSelectedDevice()

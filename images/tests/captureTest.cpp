@@ -104,7 +104,11 @@ TEST(Capture, TheDialogRemembersOnlyADeviceThatDelivered)
     ASSERT_TRUE(dialog.setAcquisitionDevice(QStringLiteral("Front desk camera")));
     QTest::mouseClick(dialog.cmdCapture, Qt::LeftButton);
     EXPECT_EQ(dialog.getAcquiredImage().size(), QSize(64, 80));
+    // A device that is not listed leaves the first one chosen.
+    ASSERT_TRUE(dialog.setAcquisitionDevice(QStringLiteral("Covered camera")));
+    ASSERT_GT(dialog.cboDeviceList->currentIndex(), 0);
     EXPECT_FALSE(dialog.setAcquisitionDevice(QStringLiteral("Gone")));
+    EXPECT_EQ(dialog.cboDeviceList->currentIndex(), 0);
 
     // The launcher takes a picture at once from a listed device.
     const PicturePtr direct = modImageDialogs::showCaptureImageDialog(QStringLiteral("Front desk camera"), false, false, nullptr);
