@@ -1,3 +1,4 @@
+#include "dialogs/launcher/modDialogs.h"
 #include "texts/modServices.h"
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
@@ -519,6 +520,34 @@ TEST_F(StartupShutdown, ShutdownKeepsTheNamedFormAndDeletesOnlyTemporaryFiles)
     // A second shut-down finds nothing left to do.
     modMainCommon::shutdown(QString());
     EXPECT_FALSE(keep.isVisible());
+}
+
+// The main window closed while one of its dialogs is still up (the window
+// manager's close, the session ending): the shut-down unloads the dialog, its
+// launcher comes back with the cancelled answer, and the run ends once.
+TEST_F(StartupShutdown, ClosingTheMainWindowUnderAnOpenDialogUnloadsTheDialogAndEndsTheRun)
+{
+    ASSERT_TRUE(modMainCommon::Main());
+    QPointer<QWidget> window = modMainCommon::buildHooks().getMainWindow();
+    ASSERT_TRUE(window);
+    QPointer<QWidget> dialog;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && window) {
+            dialog = modal;
+            closer.stop();
+            window->close();
+        }
+    });
+    closer.start();
+
+    EXPECT_TRUE(modDialogs::showAboutDialog(window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+    EXPECT_FALSE(window);
+    EXPECT_EQ(modApp::getApp(), nullptr);
+    EXPECT_EQ(saves, 1);
 }
 
 TEST_F(StartupShutdown, AccessorsAnswerEmptyWithoutAnApplication)
