@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -158,6 +159,9 @@ TEST_F(OperatorByKeyboard, BackFromLoggingInAgainTheKeysAreInTheFindBox)
 } // namespace
 
 #include "app/tests/designerWindowFixture.h"
+#include "designer/layers/frmLayers.h"
+#include "document/clsCollLayers.h"
+#include "document/clsLayer.h"
 #include "templates/welcome/frmWelcome.h"
 #include "widgets/controls/jDrawWidth.h"
 #include "widgets/controls/jFontSize.h"
@@ -168,7 +172,7 @@ TEST_F(OperatorByKeyboard, BackFromLoggingInAgainTheKeysAreInTheFindBox)
 namespace {
 
 // The designer with a new card of the wizard's default stock, by keys.
-class DesignerBarByKeyboard : public DesignerWindowFixture, public KeyboardDriving {
+class DesignerByKeyboard : public DesignerWindowFixture, public KeyboardDriving {
 protected:
     void SetUp() override
     {
@@ -205,7 +209,7 @@ protected:
 // of the property bar (clicked into, as the bar is reached), and Enter:
 // the selected object takes the value and the keys are back in the design,
 // where the arrows move the object again.
-TEST_F(DesignerBarByKeyboard, EnterInTheFontSizeAndLineWidthBoxesAppliesAndGivesTheKeysBackToTheDesign)
+TEST_F(DesignerByKeyboard, EnterInTheFontSizeAndLineWidthBoxesAppliesAndGivesTheKeysBackToTheDesign)
 {
     struct Case {
         const char* add;
@@ -253,6 +257,51 @@ TEST_F(DesignerBarByKeyboard, EnterInTheFontSizeAndLineWidthBoxesAppliesAndGives
         key(Qt::Key_Right);
         EXPECT_GT(object->getBoundingBox()->getX(), x) << "the arrow did not move the object";
     }
+}
+
+// In the layers window the arrows move the design's objects, as typed in
+// the design, while the list was clicked; Tabbed into, the list takes Up,
+// Down, Home and End itself and they pick the current layer, the objects
+// staying where they are.
+TEST_F(DesignerByKeyboard, TheLayerListTabbedIntoPicksALayerWithTheArrows)
+{
+    choose("ObjectsRect");
+    ObjectPtr object = w->getSelectedObjects()->getObjectItem(1);
+    ASSERT_TRUE(object);
+    const auto x = [&object] { return object->getBoundingBox()->getX(); };
+    key(Qt::Key_L, Qt::ControlModifier);
+    WAIT_FOR_TRUE(main->layersWindow() && main->layersWindow()->isVisible());
+    frmLayers* layers = main->layersWindow();
+    activate(layers);
+    QWidget* add = layers->tlbLayersList->widgetForAction(layers->button(QStringLiteral("ADD LAYER")));
+    ASSERT_TRUE(add);
+    tabTo(add);
+    key(Qt::Key_Space);
+    WAIT_FOR_TRUE(w->getDocLayers()->getNumberOfLayers() == 2);
+    ASSERT_EQ(w->getDocLayers()->getCurrentLayerIndex(), 1) << "a new layer comes on top";
+    activate(layers);
+
+    const int32_t before = x();
+    tabTo(layers->grdLayerList);
+    key(Qt::Key_Down);
+    EXPECT_EQ(w->getDocLayers()->getCurrentLayerIndex(), 2);
+    key(Qt::Key_Home);
+    EXPECT_EQ(w->getDocLayers()->getCurrentLayerIndex(), 1);
+    EXPECT_EQ(x(), before) << "the arrows moved the design's objects";
+
+    // Clicked, the list hands the arrows to the design.
+    key(Qt::Key_End);
+    ASSERT_EQ(w->getDocLayers()->getCurrentLayerIndex(), 2);
+    choose("EditSelectAll");
+    activate(layers);
+    QTreeWidgetItem* row = layers->grdLayerList->topLevelItem(1);
+    ASSERT_TRUE(row);
+    QTest::mouseClick(layers->grdLayerList->viewport(), Qt::LeftButton, {},
+                      layers->grdLayerList->visualItemRect(row).center());
+    ASSERT_EQ(w->getDocLayers()->getCurrentLayerIndex(), 2);
+    activate(layers);
+    key(Qt::Key_Right);
+    EXPECT_GT(x(), before) << "the arrow did not reach the design";
 }
 
 } // namespace

@@ -498,6 +498,15 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
 {
     if (!grdObjects || !grdLayerList)
         return QDialog::eventFilter(watched, event);
+    if (watched == grdLayerList && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+            m_listByKeys = true;
+        else if (reason == Qt::MouseFocusReason)
+            m_listByKeys = false;
+    }
+    if (watched == grdLayerList->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_listByKeys = false;
     // The opacity box selects its whole number when it gets the focus, by
     // a click too.
     if (watched == txtOpacityVal && event->type() == QEvent::FocusIn)
@@ -773,6 +782,10 @@ bool frmLayers::previewKey(QWidget* receiver, QKeyEvent* key)
     const bool listKey = code == Qt::Key_Delete || code == Qt::Key_F2 || code == Qt::Key_Return ||
                          code == Qt::Key_Enter || code == Qt::Key_Space;
     if ((receiver == grdLayerList && listKey) || (receiver == grdObjects && code == Qt::Key_Delete))
+        return false;
+    // Tabbed into, the list's arrows pick the current layer.
+    const bool moves = code == Qt::Key_Up || code == Qt::Key_Down || code == Qt::Key_Home || code == Qt::Key_End;
+    if (receiver == grdLayerList && m_listByKeys && moves && key->modifiers() == Qt::NoModifier)
         return false;
     forwardKeyToMainWindow(*key);
     return true;

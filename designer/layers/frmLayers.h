@@ -110,4 +110,8 @@ private:
     // same event passed on to that control's parents is not seen again.
     const QEvent* m_previewedEvent = nullptr;
     QPointer<QWidget> m_previewedReceiver;
+    // The layer list was reached by the keyboard (Tab or an access key):
+    // its arrows then pick a layer. Reached by the mouse, the arrows go on
+    // to the design and move its objects.
+    bool m_listByKeys = false;
 };
