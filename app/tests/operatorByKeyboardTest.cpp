@@ -65,6 +65,76 @@ protected:
     }
 };
 
+// A record found with the editor's find box, the list moved on from it
+// with the arrows, the record shown alone by the View menu, and its badge
+// previewed and printed to a PDF file through the Print dialog, by keys
+// alone. The PDF holds that record's badge and its history the print.
+TEST_F(OperatorByKeyboard, ARecordFoundAndMovedToIsPreviewedAndPrintedToAPdf)
+{
+    frmOperator* w = showOperator();
+    ASSERT_TRUE(w);
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("badge.pdf"));
+
+    // Ctrl+F, a last name and Enter find the record; Tab goes on to the
+    // list, where Down moves to the next record; the View menu shows it
+    // alone.
+    key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w->jDBEditor_CardHolder->jDBFind1->txtFindWhat);
+    QTest::keyClicks(keysGoTo(), QStringLiteral("Lee12"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(w->currentCardholderID(), cardID(12));
+    tabTo(w->jDBEditor_CardHolder->jRecordList1);
+    key(Qt::Key_Down);
+    // (The offscreen platform leaves the activation with a closed menu.)
+    menu(Qt::Key_V, Qt::Key_S);
+    activate(w);
+    ASSERT_EQ(w->jDBEditor_CardHolder->getRecordViewMode(), 0);
+    const QString shownID = w->currentCardholderID();
+    ASSERT_NE(shownID, cardID(12)) << "Down in the list stayed";
+    const QString shownLast = lastNameShown(w);
+    ASSERT_FALSE(shownLast.isEmpty());
+
+    // Ctrl+P opens Print; its Preview shows the badge and Esc closes it;
+    // Alt+I and End choose the PDF printer, Enter prints and asks for the
+    // file's name.
+    bool printed = false;
+    bool previewed = false;
+    bool named = false;
+    byKeys<QDialog>(printed, [&](QDialog* print) {
+        ASSERT_EQ(print->objectName(), QStringLiteral("frmPrint"));
+        byKeys<frmPreview>(previewed, [](frmPreview*) { key(Qt::Key_Escape); });
+        accessKey(print->findChild<QPushButton*>(QStringLiteral("cmdPreview"))->text());
+        WAIT_FOR_TRUE(previewed);
+        activate(print);
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        ASSERT_TRUE(printers);
+        key(Qt::Key_I, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), printers);
+        key(Qt::Key_End);
+        ASSERT_EQ(printers->currentText(), clsPrinter::pdfPrinterName());
+        byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
+            QWidget* name = QApplication::focusWidget();
+            ASSERT_TRUE(name && files->isAncestorOf(name)) << "the file dialog has no focus";
+            key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, pdf);
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_Return);
+    });
+    key(Qt::Key_P, Qt::ControlModifier);
+    WAIT_FOR_TRUE(printed);
+    EXPECT_TRUE(previewed) << "Preview showed nothing";
+    ASSERT_TRUE(named) << "Print asked for no file name";
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages.front().contains(shownLast)) << pages.front().toStdString();
+    EXPECT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(), QStringLiteral("SELECT CardHolderID FROM logPerson")),
+              shownID.toStdString());
+}
+
 // History... by its key: Tab goes from the list of entries on to Export,
 // Print and Close (the list does not keep it cell after cell), Enter from
 // the list prints the entries (Print is the default button) and Esc closes
