@@ -7,6 +7,7 @@
 #include "designer/panels/clsFavoriteSymbols.h"
 #include "designer/panels/frmColors.h"
 #include "designer/panels/frmSymbols.h"
+#include "designer/surface/modToolCursors.h"
 #include "graphics/modColor.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
@@ -134,6 +135,20 @@ TEST_F(PanelDialogs, StartsOnTheColourItWasGivenWhateverItsForm)
         QTest::mouseRelease(colors.lblOldColor, Qt::LeftButton);
         EXPECT_EQ(colors.getColorInRGBLong(), c.starts);
     }
+}
+
+// The picker button shows the colour picker's own pointer, with its
+// hotspot, until a colour is taken.
+TEST_F(PanelDialogs, ThePickerButtonShowsTheColourPickerPointerUntilAColourIsTaken)
+{
+    frmColors colors;
+    colors.show();
+    QTest::mouseClick(colors.cmdColorPicker, Qt::LeftButton);
+    EXPECT_EQ(colors.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(colors.cursor().hotSpot(), modToolCursors::hotspot(QStringLiteral("COLORPICKER")));
+    EXPECT_FALSE(colors.cursor().pixmap().isNull());
+    QTest::mousePress(&colors, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(colors.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(PanelDialogs, OldColourAndFavouriteCellsFeedTheNewColour)

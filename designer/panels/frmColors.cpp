@@ -5,6 +5,7 @@
 #include "platform/runtime/rtVariant.h"
 #include "shell/help/modHelp.h"
 #include "designer/panels/modPanelDefaults.h"
+#include "designer/surface/modToolCursors.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
@@ -275,8 +276,9 @@ void frmColors::cmdCancel_Click()
 void frmColors::cmdColorPicker_Click()
 {
     m_picking = true;
-    setCursor(Qt::CrossCursor);
-    grabMouse(Qt::CrossCursor);
+    const QCursor picker = modToolCursors::namedCursor(QStringLiteral("COLORPICKER"));
+    setCursor(picker);
+    grabMouse(picker);
 }
 
 void frmColors::stopColorPicker()
