@@ -29,6 +29,7 @@
 #include "templates/viewer/frmViewContents.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/desk/frmCompanySetup.h"
+#include "windows/admin/frmAdminResLocation.h"
 #include "windows/logs/frmAdminLogView.h"
 #include "windows/print/frmPrint.h"
 #include "windows/print/frmPrintOptions.h"
@@ -389,6 +390,30 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
 // The program-starting launcher waits for the program and answers whether
 // it ended well; with no program it shows nothing, and a failure of its
 // window is reported under its name.
+// A launch cancelled after typing leaves nothing behind: the next launch of
+// the same dialog shows the caller's record as it is, in a fresh form.
+TEST_F(DialogLaunchers, TheNextLaunchShowsAFreshFormWithNothingOfACancelledOne)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    clsAdminResLocation location;
+    location.setName(QStringLiteral("Lobby"));
+    QStringList seen;
+    modDialogs::setBeforeShow([&](QDialog& dialog) {
+        auto* form = qobject_cast<frmAdminResLocation*>(&dialog);
+        ASSERT_TRUE(form);
+        seen << form->txtLocationName->text();
+        QTimer::singleShot(0, form, [form] {
+            form->txtLocationName->setText(QStringLiteral("Typed and given up"));
+            form->cmdCancel->click();
+        });
+    });
+    EXPECT_FALSE(modDialogs::showLocationDialog(location, true, w));
+    EXPECT_FALSE(modDialogs::showLocationDialog(location, true, w));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Lobby"), QStringLiteral("Lobby")}));
+    EXPECT_EQ(location.getName(), QStringLiteral("Lobby"));
+}
+
 TEST_F(DialogLaunchers, TheLaunchProcessWaitsForTheProgramAndReportsAFailure)
 {
     frmHalvern* w = start();
