@@ -610,3 +610,72 @@ TEST_F(DatabaseSource, AnSQLiteFileHasItsOwnEntryAndIsStoredAsBefore)
 }
 
 } // namespace
+
+// Each refusal of a source file has its own title and icon; an extension
+// is compared without regard to case; a FoxPro file must be of the format
+// chosen, and an empty FoxPro location also says the file is not found.
+TEST_F(DatabaseSource, ASourceFileIsRefusedWithTheTitleAndIconOfItsReason)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    for (const char* name : {"free.dbf", "PEOPLE.XLS"})
+        QFile::copy(sqlite, dir.filePath(QString::fromLatin1(name)));
+    struct Shown {
+        const char* text;
+        const char* title;
+        int32_t style;
+    };
+    struct Case {
+        const char* name;
+        int32_t type;
+        int foxproFormat;
+        QString location;
+        std::vector<Shown> shown; // the first boxes shown, in order
+        const char* notShown;
+    };
+    const Case cases[] = {
+        {"empty path", 1, 0, QString(), {{"complete file path", "Database Settings", mb::Information}}, nullptr},
+        {"missing folder", 3, 0, dir.filePath(QStringLiteral("no/where.csv")),
+         {{"Invalid path for the file: where.csv", "Invalid File Path", mb::OKOnly}}, nullptr},
+        {"missing file", 7, 0, dir.filePath(QStringLiteral("nobody.dsn")),
+         {{"nobody.dsn\nFile not found.", "Invalid File", mb::Exclamation}}, nullptr},
+        {"wrong extension", 9, 0, sqlite,
+         {{"people.db\nInvalid file extension.", "Invalid File Extension", mb::Exclamation}}, nullptr},
+        {"free table as a database", 5, 0, dir.filePath(QStringLiteral("free.dbf")),
+         {{"free.dbf\nInvalid file extension.", "Invalid File Extension", mb::Exclamation}}, nullptr},
+        {"empty FoxPro location", 5, 1, QString(),
+         {{"complete file path", "Database Settings", mb::Information},
+          {"File not found.", "Invalid File", mb::Exclamation}}, nullptr},
+        {"upper-case extension", 2, 0, dir.filePath(QStringLiteral("PEOPLE.XLS")), {}, "Invalid file extension"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modMessageBox::recorder().clear();
+        whenDialogShows<frmDBSource>([&c](frmDBSource* d) {
+            d->dOZSession1->selectDBType(c.type);
+            if (c.type == 5)
+                d->dOZSession1->cboFoxproFileFormat->setCurrentIndex(c.foxproFormat);
+            d->dOZSession1->txtLocation(c.type)->setText(c.location);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible());
+            QLineEdit* box = d->dOZSession1->txtLocation(c.type);
+            if (!c.shown.empty() && !c.location.isEmpty()) {
+                EXPECT_EQ(d->focusWidget(), box);
+                EXPECT_EQ(box->selectedText(), box->text());
+            }
+            QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        });
+        EXPECT_FALSE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
+        const auto& shown = modMessageBox::recorder().shown();
+        ASSERT_GE(shown.size(), c.shown.size());
+        for (size_t i = 0; i < c.shown.size(); ++i) {
+            const QString text = QString(shown[i].text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            EXPECT_TRUE(text.contains(QString::fromLatin1(c.shown[i].text))) << text.toStdString();
+            EXPECT_EQ(shown[i].title, QString::fromLatin1(c.shown[i].title));
+            EXPECT_EQ(shown[i].style, c.shown[i].style) << text.toStdString();
+        }
+        if (c.notShown)
+            for (const auto& s : shown)
+                EXPECT_FALSE(s.text.contains(QString::fromLatin1(c.notShown))) << s.text.toStdString();
+    }
+}
