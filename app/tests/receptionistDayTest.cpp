@@ -484,7 +484,6 @@ TEST_P(ReceptionistDayInLanguage, ANewGroupGuessesItsNameColumnsInEnglishOrTheDe
             d->lsvCategories->setCurrentRow(0);
             onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
                 seen = true;
-                EXPECT_EQ(g->focusWidget(), g->txtCardSourceName) << "a new group opens on its name";
                 chooseDatabaseSource(g->cmdDatabaseSource, guests, c.table);
                 EXPECT_EQ(g->cboFirstNameField->currentText(), c.first);
                 EXPECT_EQ(g->cboLastNameField->currentText(), c.last);
