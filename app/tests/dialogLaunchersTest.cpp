@@ -187,8 +187,9 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         {"showPrintDialog", "frmPrint", [&] { return modDialogs::showPrintDialog(document, true, w).printed; }, false,
          true},
         {"showPrintOptionsDialog", "frmPrintOptions",
-         [&] { return modDialogs::showPrintOptionsDialog(document, 1, w); }, false, true},
-        {"showPreviewDialog", "frmPreview", [&] { return modDialogs::showPreviewDialog(document, w); }, true, true},
+         [&] { return modDialogs::showPrintOptionsDialog(document, 1, w); }, false, true, "showPrintOptionsDialog"},
+        {"showPreviewDialog", "frmPreview", [&] { return modDialogs::showPreviewDialog(document, w); }, true, true,
+         "showPreviewDialog"},
         {"showImagePreviewDialog", "frmImagePreview",
          [&] { return !modDialogs::showImagePreviewDialog(QVariant(), w).toString().isEmpty(); }, false, false},
         {"showLoginDialog", "frmLogin", [&] { return modDialogs::showLoginDialog(); }, false, true},
@@ -246,7 +247,7 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
              modDialogs::showTooltipDialog(w);
              return false;
          },
-         false, true},
+         false, true, "showTooltipDialog"},
         {"showProcessProgressDialog", "frmProcessProgress", [&] {
              frmProcessProgress progress(w);
              modDialogs::showProcessProgressDialog(progress, QStringLiteral("Find"), QStringLiteral("Searching"),
@@ -370,8 +371,11 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
             ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
             const QString location = c.location ? QString::fromLatin1(c.location)
                                                 : QStringLiteral("modDialogs.") + QString::fromLatin1(c.launcher);
-            EXPECT_TRUE(modMessageBox::recorder().last().text.contains(location))
-                << modMessageBox::recorder().last().text.toStdString();
+            // A bare procedure name stands alone, without a module before it.
+            const QString& text = modMessageBox::recorder().last().text;
+            EXPECT_TRUE(text.contains(location)) << text.toStdString();
+            if (!location.contains(QLatin1Char('.')))
+                EXPECT_FALSE(text.contains(QLatin1Char('.') + location)) << text.toStdString();
         } else {
             EXPECT_TRUE(modMessageBox::recorder().shown().empty());
         }

@@ -108,7 +108,7 @@ std::optional<int32_t> showColorDialog(QWidget* owner, int32_t color)
 
 void showInsertSymbolDialog(infRichTextBox& box)
 {
-    launch("modDialogs.showInsertSymbolDialog", false, [&] {
+    launch("showInsertSymbolDialog", false, [&] {
         frmSymbols dialog(QApplication::activeWindow());
         dialog.exec();
         if (dialog.getExitStatus())
@@ -139,7 +139,7 @@ bool showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWid
 
 std::optional<int32_t> showInterspacingDialog(QWidget* owner, int32_t direction, int32_t displayUnit)
 {
-    return launch("modDialogs.showInterspacingDialog", std::optional<int32_t>(), [&]() -> std::optional<int32_t> {
+    return launch("showInterspacingDialog", std::optional<int32_t>(), [&]() -> std::optional<int32_t> {
         frmSpacing dialog(owner);
         dialog.initializeUI(direction, displayUnit);
         dialog.exec();
@@ -223,7 +223,7 @@ bool showPageSetupDialog(frmOUDoc* window, QWidget* owner)
             window->zoomToFit();
         return changed;
     }
-    return launch("modDialogs.showPageSetupDialog", false, [&] {
+    return launch("showPageSetupDialog", false, [&] {
         const auto document = window->getDocumentData();
         const auto page = document ? document->getPageSettings() : nullptr;
         const auto designs = document ? clsCollDesigns::ofDocument(*document) : nullptr;
@@ -268,7 +268,7 @@ bool showPageSetupDialog(frmOUDoc* window, QWidget* owner)
 
 void showCustomTemplateManagerDialog(QWidget* owner)
 {
-    launch("modDialogs.showCustomTemplateManagerDialog", false, [&] {
+    launch("showCustomTemplateManagerDialog", false, [&] {
         frmCustomTemplateManager dialog(clsTemplateDB::getApplicationCatalogue(), owner);
         dialog.initializeValues();
         dialog.exec();
@@ -280,7 +280,7 @@ bool showDocumentPropertiesDialog(frmOUDoc* window, QWidget* owner)
 {
     if (!window)
         return false;
-    return launch("modDialogs.showDocumentPropertiesDialog", false,
+    return launch("showDocumentPropertiesDialog", false,
                   [&] { return frmDocumentProperties::showDocumentPropertiesDialog(window, owner); });
 }
 
@@ -307,7 +307,7 @@ void showDatabaseSetupDialog(frmOUDoc* window, QWidget* owner)
 
 bool showAboutDialog(QWidget* owner)
 {
-    return launch("modDialogs.showAboutDialog", false, [&] {
+    return launch("showAboutDialog", false, [&] {
         frmAbout dialog(owner);
         dialog.exec();
         return true;
@@ -316,19 +316,19 @@ bool showAboutDialog(QWidget* owner)
 
 bool showNewDocumentDialog(frmMain* main)
 {
-    return launch("modDialogs.showNewDocumentDialog", false,
+    return launch("showNewDocumentDialog", false,
                   [&] { return modWelcomeLauncher::showNewDocumentDialog(main); });
 }
 
 void showWelcomeDialog(frmMain* main, bool offerStartUpOption)
 {
-    launch("modDialogs.showWelcomeDialog", false,
+    launch("showWelcomeDialog", false,
            [&] { return modWelcomeLauncher::showWelcomeDialog(main, offerStartUpOption); });
 }
 
 void showTooltipDialog(QWidget* owner)
 {
-    launch("modDialogs.showTooltipDialog", false, [&] {
+    launch("showTooltipDialog", false, [&] {
         frmTooltip dialog(owner);
         showModal(dialog);
         return true;
@@ -346,7 +346,7 @@ void showSoftwareUpdateDialog(QWidget* owner)
 
 void showOptionsDialog(frmOUDoc* window, QWidget* owner)
 {
-    launch("modDialogs.showOptionsDialog", false, [&] {
+    launch("showOptionsDialog", false, [&] {
         frmOptions dialog(owner);
         dialog.intializeDialog();
         dialog.exec();
@@ -370,7 +370,7 @@ void showGridPropertiesDialog(frmOUDoc* window, QWidget* owner)
     const auto grid = window ? window->getGridSettings() : nullptr;
     if (!grid)
         return;
-    launch("modDialogs.showGridPropertiesDialog", false, [&] {
+    launch("showGridPropertiesDialog", false, [&] {
         const auto take = [window, grid](const clsGridSettings& chosen) {
             grid->assignObject(chosen);
             window->surface()->refreshDocument();
@@ -414,7 +414,7 @@ void showStandardTemplateManagerDialog(QWidget* owner)
         modPermission::showNotPermitted();
         return;
     }
-    launch("modDialogs.showStandardTemplateManagerDialog", false, [&] {
+    launch("showStandardTemplateManagerDialog", false, [&] {
         frmStandardTemplateManager dialog(clsTemplateDB::getApplicationCatalogue(), owner);
         dialog.initializeValues();
         dialog.exec();

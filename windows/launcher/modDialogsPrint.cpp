@@ -39,7 +39,7 @@ bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int32_
 {
     if (!document)
         return false;
-    return launch("modDialogs.showPrintOptionsDialog", false, [&] {
+    return launch("showPrintOptionsDialog", false, [&] {
         frmPrintOptions dialog(owner);
         dialog.setDocument(document, tabs, forReport);
         showModal(dialog);
@@ -54,7 +54,7 @@ bool showPreviewDialog(const std::shared_ptr<clsDocument>& document, QWidget* ow
 {
     if (!document)
         return false;
-    return launch("modDialogs.showPreviewDialog", false, [&] {
+    return launch("showPreviewDialog", false, [&] {
         frmPreview dialog(owner);
         dialog.setDocument(document);
         showModal(dialog);
