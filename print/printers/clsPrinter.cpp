@@ -232,25 +232,42 @@ double tenthsToMils(double tenths)
     return std::nearbyint(tenths * 1000.0 / 254.0);
 }
 
-QList<QPageSize> offeredPageSizes(const clsPrinter& printer)
+// A paper the printer offers, with the number it is stored by: a standard
+// paper its standard number; a paper only the queue's driver names (a card,
+// a label roll) a user number from 256 on by its place among those, as a
+// driver numbers its own papers.
+struct OfferedPaper {
+    int16_t number;
+    QPageSize size;
+};
+
+constexpr int16_t kFirstUserPaper = 256;
+
+QList<OfferedPaper> offeredPapers(const clsPrinter& printer)
 {
-    QList<QPageSize> sizes;
+    QList<OfferedPaper> papers;
     if (printer.isPdf()) {
         for (int id = 0; id < QPageSize::LastPageSize; ++id) {
             const auto pid = static_cast<QPageSize::PageSizeId>(id);
             if (pid != QPageSize::Custom && QPageSize::windowsId(pid) > 0)
-                sizes << QPageSize(pid);
+                papers.push_back({static_cast<int16_t>(QPageSize::windowsId(pid)), QPageSize(pid)});
         }
-        return sizes;
+        return papers;
     }
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer.deviceName());
     if (info.isNull())
-        return sizes;
+        return papers;
+    int16_t user = kFirstUserPaper;
     for (const QPageSize& s : info.supportedPageSizes()) {
-        if (s.windowsId() > 0)
-            sizes << s;
+        const int id = s.windowsId();
+        if (id <= 0)
+            continue;
+        if (s.id() == QPageSize::Custom || id >= kFirstUserPaper)
+            papers.push_back({user++, s});
+        else
+            papers.push_back({static_cast<int16_t>(id), s});
     }
-    return sizes;
+    return papers;
 }
 
 // The stored number of each choice: its standard number, else a user
@@ -356,10 +373,22 @@ bool clsPrinter::isAvailable() const
     return m_pdf || !modCups::findQueue(m_deviceName).name.isEmpty();
 }
 
+QPageSize clsPrinter::chosenPaper() const
+{
+    if (!m_pdf && m_paperSize >= kFirstUserPaper) {
+        for (const OfferedPaper& p : offeredPapers(*this))
+            if (p.number == m_paperSize)
+                return p.size;
+        return {};
+    }
+    const QPageSize::PageSizeId id = QPageSize::id(m_paperSize);
+    return id == QPageSize::Custom ? QPageSize() : QPageSize(id);
+}
+
 bool clsPrinter::setPaperSize(int16_t paperNumber)
 {
-    for (const QPageSize& s : offeredPageSizes(*this)) {
-        if (s.windowsId() == paperNumber) {
+    for (const OfferedPaper& p : offeredPapers(*this)) {
+        if (p.number == paperNumber) {
             m_paperSize = paperNumber;
             return true;
         }
@@ -469,8 +498,10 @@ bool clsPrinter::setMediaType(int32_t mediaType)
 modCups::JobOptions clsPrinter::jobOptions() const
 {
     modCups::JobOptions options;
-    const QString media = QPageSize::key(QPageSize::id(m_paperSize));
-    if (!media.isEmpty() && QPageSize::id(m_paperSize) != QPageSize::Custom)
+    // A paper only the driver names goes by the driver's own name for it.
+    const QPageSize paper = chosenPaper();
+    const QString media = paper.isValid() ? paper.key() : QString();
+    if (!media.isEmpty())
         options << qMakePair(QByteArrayLiteral("media"), media.toUtf8());
     const QString source = m_paperBin == modMediaNumbers::kAutoSource ? QString() : binKeyword(m_paperBin);
     if (!source.isEmpty())
@@ -503,24 +534,24 @@ modCups::JobOptions clsPrinter::jobOptions() const
 QList<int16_t> clsPrinter::paperNumbers() const
 {
     QList<int16_t> numbers;
-    for (const QPageSize& s : offeredPageSizes(*this))
-        numbers << static_cast<int16_t>(s.windowsId());
+    for (const OfferedPaper& p : offeredPapers(*this))
+        numbers << p.number;
     return numbers;
 }
 
 QStringList clsPrinter::paperNames() const
 {
     QStringList names;
-    for (const QPageSize& s : offeredPageSizes(*this))
-        names << s.name();
+    for (const OfferedPaper& p : offeredPapers(*this))
+        names << p.size.name();
     return names;
 }
 
 QList<QSizeF> clsPrinter::paperSizes() const
 {
     QList<QSizeF> sizes;
-    for (const QPageSize& s : offeredPageSizes(*this)) {
-        const QSizeF mm = s.size(QPageSize::Millimeter);
+    for (const OfferedPaper& p : offeredPapers(*this)) {
+        const QSizeF mm = p.size.size(QPageSize::Millimeter);
         sizes << QSizeF(tenthsToMils(std::nearbyint(mm.width() * 10.0)),
                         tenthsToMils(std::nearbyint(mm.height() * 10.0)));
     }
@@ -549,7 +580,7 @@ QList<double> clsPrinter::unprintableMargins() const
         return {0, 0, 0, 0};
     QPrinter probe(QPrinter::HighResolution);
     probe.setPrinterName(m_deviceName);
-    probe.setPageSize(QPageSize(QPageSize::id(m_paperSize)));
+    probe.setPageSize(chosenPaper());
     const QMarginsF m = probe.pageLayout().margins(QPageLayout::Inch);
     return {m.left() * 1000.0, m.top() * 1000.0, m.right() * 1000.0, m.bottom() * 1000.0};
 }
@@ -619,7 +650,7 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
         printer->setOutputFileName(spool->fileName());
         const QList<double> margins = unprintableMargins();
         printer->setFullPage(false);
-        QPageSize paper(QPageSize::id(m_paperSize));
+        QPageSize paper = chosenPaper();
         if (!paper.isValid())
             paper = QPageSize(QSizeF(pageWidthMils * 72.0 / 1000.0, pageHeightMils * 72.0 / 1000.0), QPageSize::Point,
                               QString(), QPageSize::FuzzyMatch);

@@ -144,6 +144,9 @@ public:
     }
 
 private:
+    // The page size of the chosen paper number; invalid when the printer
+    // does not offer it.
+    QPageSize chosenPaper() const;
     void closeJob();
     const modCups::Capabilities& capabilities() const;
 

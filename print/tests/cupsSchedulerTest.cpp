@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -174,6 +175,52 @@ TEST_F(CupsScheduler, AJobArrivesWithItsTrayAndMediaTypeAndChangesNoDefault)
     ASSERT_EQ(m_scheduler->lpadmin({QStringLiteral("-x"), kCardQueue}), QString());
     EXPECT_FALSE(gone.endDoc());
     EXPECT_FALSE(gone.lastError().isEmpty());
+}
+
+// A card printer whose driver names its card paper (no standard paper has
+// that size): the paper is offered under a number of its own with its
+// size, and a job printed on it asks the queue for that paper by the
+// driver's name, on a page of the card's size.
+TEST_F(CupsScheduler, APaperOnlyTheDriverNamesIsOfferedAndAJobPrintsOnIt)
+{
+    QString ppd = letterAndA4Ppd(QStringLiteral("Quillory Test Badge Printer"), QString());
+    const auto addCard = [&ppd](const char* block, const QString& line) {
+        const QString marker = QString::fromLatin1(block);
+        const qsizetype at = ppd.indexOf(marker);
+        ASSERT_GE(at, 0) << block;
+        ppd.insert(ppd.indexOf(u'\n', at) + 1, line + u'\n');
+    };
+    addCard("*PageSize A4/A4", QStringLiteral("*PageSize CR80/CR80 Card: \"<</PageSize[153 243]>>setpagedevice\""));
+    addCard("*PageRegion A4/A4", QStringLiteral("*PageRegion CR80/CR80 Card: \"<</PageSize[153 243]>>setpagedevice\""));
+    addCard("*ImageableArea A4/A4", QStringLiteral("*ImageableArea CR80/CR80 Card: \"0 0 153 243\""));
+    addCard("*PaperDimension A4/A4", QStringLiteral("*PaperDimension CR80/CR80 Card: \"153 243\""));
+    const QString queue = QStringLiteral("QuilloryBadge");
+    ASSERT_EQ(m_scheduler->lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                                    m_printer.uri(), QStringLiteral("-P"), m_scheduler->write(QStringLiteral("badge.ppd"), ppd)}),
+              QString());
+    clsPrinter printer(queue);
+    const QStringList names = modKVH::getPaperNames(&printer);
+    const QList<int16_t> numbers = modKVH::getPaperNumbers(&printer);
+    const qsizetype card = names.indexOf(QStringLiteral("CR80 Card"));
+    ASSERT_GE(card, 0) << names.join(u',').toStdString();
+    const int16_t number = numbers[card];
+    EXPECT_GE(number, 256);
+    EXPECT_TRUE(numbers.contains(1)) << "Letter keeps its standard number";
+    EXPECT_EQ(numbers.count(number), 1);
+    double width = 0, height = 0;
+    ASSERT_TRUE(modKVH::getPaperSize(&printer, number, width, height));
+    EXPECT_NEAR(width, 2125, 2);
+    EXPECT_NEAR(height, 3375, 2);
+
+    ASSERT_TRUE(printer.setPaperSize(number));
+    ASSERT_TRUE(printer.startDoc(QStringLiteral("Badge"), 2125, 3375)) << printer.lastError().toStdString();
+    printer.target()->hdc()->painter()->fillRect(QRect(100, 100, 500, 500), Qt::black);
+    ASSERT_TRUE(printer.endDoc()) << printer.lastError().toStdString();
+    ASSERT_GT(printer.lastJobId(), 0);
+    EXPECT_EQ(jobAttribute(printer.lastJobId(), "media"), QStringLiteral("CR80"));
+    ASSERT_TRUE(m_printer.waitForJobs(1)) << m_scheduler->log().right(2000).toStdString();
+    EXPECT_TRUE(QString::fromLatin1(m_printer.jobs()[0]).contains(QRegularExpression(QStringLiteral("/MediaBox \\[ ?0 0 153 243 ?\\]"))))
+        << m_printer.jobs()[0].left(2000).toStdString();
 }
 
 // A raw job sent to a queue reaches its printer byte for byte, every value
