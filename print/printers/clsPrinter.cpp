@@ -375,12 +375,8 @@ bool clsPrinter::isAvailable() const
 
 QPageSize clsPrinter::chosenPaper() const
 {
-    if (!m_pdf && m_paperSize >= kFirstUserPaper) {
-        for (const OfferedPaper& p : offeredPapers(*this))
-            if (p.number == m_paperSize)
-                return p.size;
-        return {};
-    }
+    if (!m_pdf && m_paperSize >= kFirstUserPaper)
+        return m_driverPaper;
     const QPageSize::PageSizeId id = QPageSize::id(m_paperSize);
     return id == QPageSize::Custom ? QPageSize() : QPageSize(id);
 }
@@ -390,6 +386,8 @@ bool clsPrinter::setPaperSize(int16_t paperNumber)
     for (const OfferedPaper& p : offeredPapers(*this)) {
         if (p.number == paperNumber) {
             m_paperSize = paperNumber;
+            // Kept as the queue gave it: the job asks for it by that name.
+            m_driverPaper = paperNumber >= kFirstUserPaper ? p.size : QPageSize();
             return true;
         }
     }

@@ -154,6 +154,9 @@ private:
     bool m_pdf = false;
     QString m_outputFile;
     int16_t m_paperSize = 1;
+    // The chosen paper where only the queue's driver names it (a number
+    // from 256 on).
+    QPageSize m_driverPaper;
     int16_t m_paperBin = 7;
     int32_t m_orientation = 1;
     int16_t m_copies = 1;
