@@ -1,15 +1,16 @@
 #include "texts/clsQtMessageBox.h"
 
 #include "texts/modL10.h"
+#include "texts/modTitleRoom.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
 
-#include <algorithm>
+#include <vector>
+
 
 int32_t clsQtMessageBox::show(const QString& text, int32_t style, const QString& title)
 {
@@ -62,22 +63,10 @@ int32_t clsQtMessageBox::show(const QString& text, int32_t style, const QString&
     const size_t def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
     box.setDefaultButton(buttons[def < buttons.size() ? def : 0].qt);
     // The box is at least as wide as its title needs to show whole in a
-    // title bar, so a long title over a short text is not cut off: one
-    // common bar draws the title bold beside a close button alone (50 px of
-    // padding, button and gap), the other in the plain font beside the
-    // window's icon and margins (40 px) and each of its buttons (28 px).
-    int barButtons = 0;
-    for (const Qt::WindowType hint :
-         {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
-        if (box.windowFlags().testFlag(hint))
-            ++barButtons;
-    QFont bold = box.font();
-    bold.setBold(true);
-    const int titleNeeds = std::max(QFontMetrics(bold).horizontalAdvance(title) + 50,
-                                    QFontMetrics(box.font()).horizontalAdvance(title) + 40 + 28 * barButtons);
+    // title bar, so a long title over a short text is not cut off.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(titleNeeds, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0,
-                      1, grid->columnCount());
+        grid->addItem(new QSpacerItem(modTitleRoom::widthFor(box, title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     if (style & mb::SetForeground) {
         box.raise();
         box.activateWindow();

@@ -8,7 +8,7 @@
 #include "texts/modPropertyDialogsKeys.h"
 #include "texts/modTextInputKeys.h"
 #include "texts/modTextsDialogsKeys.h"
-#include "widgets/controls/modTitleRoom.h"
+#include "texts/modTitleRoom.h"
 #include "widgets/kit/clsDialogButtons.h"
 
 #include <QDialogButtonBox>

@@ -17,7 +17,7 @@
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
 #include "texts/modPrintTextsKeys.h"
-#include "widgets/controls/modTitleRoom.h"
+#include "texts/modTitleRoom.h"
 #include "widgets/kit/clsDialogButtons.h"
 
 #include <QApplication>

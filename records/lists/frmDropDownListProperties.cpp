@@ -2,7 +2,7 @@
 
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
-#include "widgets/controls/modTitleRoom.h"
+#include "texts/modTitleRoom.h"
 #include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>

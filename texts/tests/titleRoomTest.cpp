@@ -1,4 +1,4 @@
-#include "widgets/controls/modTitleRoom.h"
+#include "texts/modTitleRoom.h"
 
 #include <QApplication>
 #include <QDialog>
