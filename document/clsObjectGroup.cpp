@@ -9,6 +9,8 @@
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
+#include "texts/modL10.h"
+#include "texts/modPropertyDialogsKeys.h"
 
 #include <cmath>
 #include <exception>
@@ -264,7 +266,7 @@ void clsObjectGroup::drawThumbnailPicture(clsDrawContext& context)
             return;
         device->hdc()->textOut(modMeasurements::getPixelX(device.get(), device->currentX()),
                                modMeasurements::getPixelY(device.get(), device->currentY()),
-                               QStringLiteral("Object Group"));
+                               modL10::getLocalizedString(modPropertyDialogs::key::objectGroupThumbnail.toString()));
     } catch (const std::exception&) {
     }
 }

@@ -3,7 +3,16 @@
 #include "document/clsObjectGroup.h"
 #include "testKinds.h"
 
+#include "core/helpers/modMeasurements.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawTarget.h"
+#include "testsupport/fakeTextsServices.h"
+#include "texts/modL10.h"
+
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <functional>
 
 namespace {
 
@@ -186,4 +195,38 @@ TEST(ObjectGroup, AddObjectsCopiesACollection)
     EXPECT_EQ(group.getObjectItem(1)->getObjectName(), a->getObjectName());
     EXPECT_NE(group.getObjectItem(1), a);
     EXPECT_EQ(*group.getBoundingBox(), clsBoundingBox(0, 0, 110, 10));
+}
+
+TEST(ObjectGroup, TheThumbnailNamesTheGroupInTheUsersLanguage)
+{
+    // What a pass paints on a small white picture, as the layers window's
+    // thumbnails are made.
+    const auto paint = [](const std::function<void(clsDrawContext&, clsDrawTarget&)>& draw) {
+        QImage image(120, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        auto target = std::make_shared<clsDrawTarget>(&image);
+        clsDrawContext context;
+        context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
+        draw(context, *target);
+        target->hdc()->end();
+        return image;
+    };
+    const auto words = [&paint](const QString& text) {
+        return paint([&text](clsDrawContext&, clsDrawTarget& t) {
+            t.hdc()->textOut(modMeasurements::getPixelX(&t, t.currentX()), modMeasurements::getPixelY(&t, t.currentY()),
+                             text);
+        });
+    };
+    clsObjectGroup group;
+    const auto thumbnail = [&] { return paint([&group](clsDrawContext& c, clsDrawTarget&) { group.drawThumbnailPicture(c); }); };
+    EXPECT_EQ(thumbnail(), words(QStringLiteral("Object Group")));
+
+    testfakes::session().ready = true;
+    modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), 1);
+    const QImage french = thumbnail();
+    modL10::releaseLanguageDatabase();
+    modL10::clearStrings();
+    testfakes::session().ready = false;
+    EXPECT_EQ(french, words(QStringLiteral("Groupe d'objets")));
+    EXPECT_NE(french, words(QStringLiteral("Object Group")));
 }
