@@ -1,6 +1,8 @@
 #include "print/stripe/clsTrackData.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOOldDocument.h"
+#include "objects/text/clsOldCompositeField.h"
 
 #include <cmath>
 
@@ -73,10 +75,17 @@ bool clsTrackData::readObject(const QString& buffer)
     m_enabled = modBufferIO::readBoolean(buffer, u"TrackEnabled", false);
     m_bitsPerInch = readWhole(buffer, "BitsPerInch");
     m_encodingStandard = readWhole(buffer, "EncodingStandard");
-    const QVariant field = modBufferIO::getElementWithTags(buffer, u"CompositeField");
     m_field.assignObject(clsCompositeField());
-    if (field.isValid() && !field.toString().isEmpty())
-        m_field.readObject(field.toString());
+    if (modBufferIO::isElementPresent(buffer, u"CompositeField")) {
+        const QVariant field = modBufferIO::getElementWithTags(buffer, u"CompositeField");
+        if (field.isValid() && !field.toString().isEmpty())
+            m_field.readObject(field.toString());
+    } else {
+        // A track saved by the older release keeps its data in a
+        // "VariableData" element: a fixed text or database field names.
+        clsOldCompositeField old(m_field);
+        modBufferIO::readOldVariableData(buffer, old);
+    }
     return true;
 }
 

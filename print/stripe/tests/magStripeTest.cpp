@@ -107,6 +107,27 @@ TEST(MagStripe, TheDocumentLoadsTheRegisteredStripe)
     EXPECT_EQ(modules.writeObject(), block);
 }
 
+TEST(TrackData, ATrackOfTheOlderReleaseReadsItsFixedData)
+{
+    // The older release kept a track's data in a "VariableData" element.
+    const QString old = QStringLiteral("<TrackEnabled>True</TrackEnabled>\r\n<DataSource>0</DataSource>\r\n"
+                                       "<VariableData><FixedInputData>B1234^DOE</FixedInputData>\r\n"
+                                       "</VariableData>\r\n");
+    clsTrackData track;
+    track.getCompositeField().setCompositeText(QStringLiteral("left over"));
+    ASSERT_TRUE(track.readObject(old));
+    EXPECT_TRUE(track.isTrackEnabled());
+    EXPECT_EQ(track.getCompositeField().getCompositeText(), QStringLiteral("B1234^DOE"));
+    EXPECT_FALSE(track.getCompositeField().containsVariableField());
+
+    // A track written now reads its own field, whatever else the text holds.
+    clsTrackData current;
+    current.getCompositeField().setCompositeText(QStringLiteral("NEW"));
+    clsTrackData reread;
+    ASSERT_TRUE(reread.readObject(current.writeObject() + old));
+    EXPECT_EQ(reread.getCompositeField().getCompositeText(), QStringLiteral("NEW"));
+}
+
 TEST(TrackData, RefiningKeepsRoomForSentinelsAndRefusesThem)
 {
     struct Case {
