@@ -19,6 +19,7 @@
 #include "platform/ado/adoJetSql.h"
 #include "platform/ado/adoSchema.h"
 #include "texts/modMSGDB.h"
+#include "texts/modMessages.h"
 
 #include <QDateTime>
 #include <optional>
@@ -873,7 +874,10 @@ bool clsZDORecordset::editRecord(int32_t position, const clsTokenValuePairList* 
 bool clsZDORecordset::editMultipleRecords(const clsSelectionList* selection, const clsTokenValuePairList* pairs)
 {
     m_error.clear();
-    if (!selection || !requireEditable())
+    // An edit of no record is no success: the user is asked to pick some.
+    if (!selection || selection->getNumberOfItems() == 0)
+        return fail(modMessages::getMessageNoRecordsSelectedForEdit());
+    if (!requireEditable())
         return false;
     for (int32_t i = 1; i <= selection->getNumberOfItems(); ++i)
         if (!editRecord(selection->getItem(i), pairs))

@@ -517,6 +517,40 @@ std::unique_ptr<clsZDOSession> openOn(const QString& path, const char* table)
 
 } // namespace
 
+// Editing the records of a selection: every selected record takes the
+// values and the last one edited stays current; a selection of none edits
+// nothing and asks the user to pick records instead of answering success.
+TEST(SessionRecordset, EditingSeveralRecordsNeedsASelection)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("many.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"), cardholderSql(false));
+    auto s = openOn(path, "Cardholders");
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    sortBy(*s, {{QStringLiteral("ID"), 1}});
+    clsTokenValuePairList edit;
+    edit.addTokenValuePair(QStringLiteral("DeptID"), 7);
+
+    clsSelectionList none;
+    EXPECT_FALSE(r->editMultipleRecords(&none, &edit));
+    EXPECT_EQ(r->readErrorMessage(),
+              QStringLiteral("No records are selected for edit. Please select the records that you want to edit."));
+    EXPECT_FALSE(r->editMultipleRecords(nullptr, &edit));
+    EXPECT_FALSE(r->readErrorMessage().isEmpty());
+
+    clsSelectionList two;
+    two.addRange(2, 2);
+    two.addRange(4, 4);
+    ASSERT_TRUE(r->editMultipleRecords(&two, &edit)) << r->peekErrorMessage().toStdString();
+    EXPECT_EQ(r->getAbsolutePosition(), 4);
+    QList<int32_t> depts;
+    for (bool ok = r->moveToFirstRecord(); ok && r->isPointingToValidRecord(); ok = r->moveToNextRecord())
+        depts << r->getFieldValue(QStringLiteral("DeptID")).toInt();
+    EXPECT_EQ(depts, (QList<int32_t>{1, 7, 2, 7}));
+}
+
 // What the record grid shows of a field, by the type its caller knows.
 TEST(SessionRecordset, GridTextsFollowTheColumnType)
 {
