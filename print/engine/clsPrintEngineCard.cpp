@@ -4,12 +4,14 @@
 #include "print/engine/clsPrintEngine.h"
 
 #include "document/clsDocument.h"
+#include "graphics/clsClipControl.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "platform/runtime/rtError.h"
 #include "print/printers/modKVH.h"
 
 #include <QPainter>
+#include <QTransform>
 #include <cmath>
 
 bool clsPrintEngine::resizePicCard(CardPicture& card, const clsDocument& document, int32_t printDPI)
@@ -50,7 +52,19 @@ bool clsPrintEngine::renderCardPicture(clsDrawContext& context, CardPicture& car
             local.assignObject(&context);
             local.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
             local.getDrawAttributes().setPrintPanel(1);
-            layers->draw(local);
+            // A shaped label keeps its design inside its outline.
+            clsClipControl clip;
+            const clsRegion outline = document->getPageSettings()->getClipWin32Region();
+            if (!outline.isEmpty()) {
+                const QTransform toPixels = QTransform::fromScale(
+                    card.image.width() / document->getPageSettings()->getDocumentWidth(),
+                    card.image.height() / document->getPageSettings()->getDocumentHeight());
+                clip.setClipRegion(target->hdc(), clsRegion(toPixels.map(outline.path())), clsRegion::rgnCopy);
+            }
+            // The layers blend at their opacity: the picture is what
+            // carries translucency to the printer.
+            layers->translucentDraw(local, nullptr);
+            clip.restoreClipRegion();
             target->hdc()->end();
         }
         card.valid = true;

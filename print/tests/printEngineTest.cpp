@@ -178,6 +178,23 @@ TEST_F(PrintEngine, PrintingAsGraphicsPaintsTheCardPictureMirroredWhenInverted)
     }
 }
 
+TEST_F(PrintEngine, PrintingAsGraphicsKeepsTheLayersTranslucencyAndTheLabelsShape)
+{
+    // Half-transparent layers are what the job prints as graphics for; an
+    // oval card keeps its design inside the oval.
+    auto document = makeDocument(kCard, kRed);
+    const auto tpl = document->getPageSettings()->getTemplateInfo();
+    tpl->getOutlineObject()->setLabelShapeType(2);
+    const DesignPtr design = clsCollDesigns::ofDocument(*document)->getCurrentDesign();
+    design->getLayers(DesignSide::front)->getLayerItem(1)->setOpacity(50);
+    printToPdf(*document, pdfPath());
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 1, PrintSide::front, true, 150, false, false));
+    const QImage image = rasterise(pdfPath(), 1);
+    EXPECT_EQ(colourAt(image, 800, 1000), 0x8080FF) << "half of the red over white";
+    EXPECT_EQ(colourAt(image, 60, 60), kWhite) << "outside the oval";
+}
+
 TEST_F(PrintEngine, StopKeepsThePrintedLabelsAndCancelDropsTheJob)
 {
     struct Case {
