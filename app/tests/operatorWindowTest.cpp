@@ -10,6 +10,9 @@
 #include "app/tests/operatorProgram.h"
 #include "app/tests/heldShortcuts.h"
 #include "app/tests/scannerDialogDriver.h"
+#include "core/files/modBasicFileOperations.h"
+#include "shell/tests/modalDriver.h"
+#include "shell/update/frmSoftwareUpdate.h"
 #include "windows/admin/frmAdminResCardSourceList.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/desk/frmCompanyLocalSettings.h"
@@ -27,6 +30,7 @@
 #include "images/idscan/tests/idDocumentFixtures.h"
 #include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/logs/modLogDefinitions.h"
+#include <QMenu>
 #include <QToolButton>
 #include <QListWidget>
 #include <QTableView>
@@ -991,6 +995,43 @@ TEST_F(OperatorWindow, EveryShortcutOfTheWindowIsHeldOnce)
     ASSERT_TRUE(w);
     EXPECT_FALSE(shortcutsHeld(w).isEmpty());
     EXPECT_EQ(shortcutsHeldTwice(w).join(u'\n').toStdString(), "");
+}
+
+// The Help menu offers the help, writing to support and the update check:
+// Contact Us starts a message to the support address in the mail program,
+// Check For Updates opens the update dialog.
+TEST_F(OperatorWindow, TheHelpMenuWritesToSupportAndChecksForUpdates)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    QMenu* help = w->mnuHelpSearch ? qobject_cast<QMenu*>(w->mnuHelpSearch->parent()) : nullptr;
+    ASSERT_TRUE(help);
+    QStringList items;
+    for (const QAction* a : help->actions())
+        if (!a->isSeparator())
+            items << a->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("&Contents..."), QStringLiteral("&Index..."),
+                                  QStringLiteral("&Search..."), QStringLiteral("Contact &Us"),
+                                  QStringLiteral("Check For U&pdates..."),
+                                  QStringLiteral("&About ") + modProductLabelCommon::getProgramName()}));
+
+    QStringList started;
+    modBasicFileOperations::setProcessLauncher(
+        [&started](const QString& program, const QStringList& arguments, const QString&) {
+            started << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+            return true;
+        });
+    w->mnuHelpContactUs->trigger();
+    modBasicFileOperations::setProcessLauncher({});
+    EXPECT_EQ(started, QStringList{QStringLiteral("xdg-open mailto:") + modProductLabelCommon::getSupportEmailAddress()});
+
+    bool opened = false;
+    whenDialogShows<frmSoftwareUpdate>([&opened](frmSoftwareUpdate* d) {
+        opened = true;
+        d->reject();
+    });
+    w->mnuHelpUpdates->trigger();
+    EXPECT_TRUE(opened);
 }
 
 // A badge design sorted otherwise than the table stores its rows: the

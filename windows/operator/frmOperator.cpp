@@ -23,12 +23,14 @@
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/query/modRecordsQuery.h"
 #include "records/source/modDataSourceDialogs.h"
+#include "core/files/modBasicFileOperations.h"
 #include "core/helpers/modMiscUtilities.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/select/clsZDOSelectStatement.h"
 #include "data/session/clsZDORecordView.h"
 #include "texts/modCaptionsCommon.h"
 #include "shell/databases/clsAdminAccUser.h"
+#include "shell/help/modHelp.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
@@ -260,6 +262,15 @@ void frmOperator::buildMenus()
     mnuOpenCompany->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
 
     QMenu* help = modCompanyForm::addHelpMenu(menuBar(), this);
+    mnuHelpSearch = add(help, "mnuHelpSearch", "&Search...", [] { modHelp::F1Search(); });
+    help->addSeparator();
+    // The user's mail program starts a message to the support address.
+    mnuHelpContactUs = add(help, "mnuHelpContactUs", "Contact &Us", [this] {
+        const QString address = QStringLiteral("mailto:") + modProductLabelCommon::getSupportEmailAddress();
+        modBasicFileOperations::shellExecute(static_cast<int64_t>(winId()), QString(), address, QString(), 1);
+    });
+    mnuHelpUpdates = add(help, "mnuHelpUpdates", "Check For U&pdates...",
+                         [this] { modDialogs::showSoftwareUpdateDialog(this); });
     help->addSeparator();
     QAction* about = add(help, "mnuHelpAbout", "&About", [this] {
         modDialogs::showAboutDialog(this);

@@ -104,6 +104,9 @@ public:
     QAction* mnuLocalSettings = nullptr;
     QAction* mnuUserAccounts = nullptr;
     QAction* mnuChangePassword = nullptr;
+    QAction* mnuHelpSearch = nullptr;
+    QAction* mnuHelpContactUs = nullptr;
+    QAction* mnuHelpUpdates = nullptr;
 
 public slots:
     void txtScan_Submit();
