@@ -151,6 +151,14 @@ bool jVFFillIn::doesUserDataExist(const QList<std::shared_ptr<infFillInField>>& 
     }
 }
 
+// The name is what the user comes to type: the caret waits there, with the
+// proposed name selected so that typing replaces it.
+void jVFFillIn::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    txtFieldName->setFocus(Qt::OtherFocusReason);
+}
+
 bool jVFFillIn::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtFieldName && event->type() == QEvent::KeyPress) {

@@ -61,6 +61,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool doesUserDataExist(const QList<std::shared_ptr<infFillInField>>& fields, bool editMode,

@@ -201,6 +201,22 @@ TEST(FieldEditors, DialogNamesAreUniqueAndFillInNamesFollowTheField)
     EXPECT_EQ(fill.getVFDesc()->getName(), s("Company"));
 }
 
+TEST(FieldEditors, TheFillInDialogOpensWithTheCaretInTheNameBox)
+{
+    auto list = std::make_shared<clsItemDescList>();
+    ItemDescPtr desc;
+    frmVFFillIn dialog;
+    dialog.initialize(list, desc);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.jVFFillIn1->txtFieldName);
+    // The proposed name is selected, so typing replaces it.
+    EXPECT_EQ(dialog.jVFFillIn1->txtFieldName->selectedText(), s("Fill In"));
+    dialog.hide();
+}
+
 TEST(FieldEditors, KindChooser)
 {
     jDataSource chooser;
