@@ -7,6 +7,7 @@
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "texts/modMSGFileKeys.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -42,7 +43,8 @@ bool confirmCreateDirectory()
         + modL10::getLocalizedString(QStringLiteral("Do you wish to create the specified directory?"))
         + kTwoLineBreaks;
     // A box that could not be shown counts as Yes.
-    return modCLShare::showMessage(text, mb::YesNo | mb::Question, QStringLiteral("Invalid directory path"), false)
+    return modCLShare::showMessage(text, mb::YesNo | mb::Question,
+                                   modMSGFile::key::titleInvalidDirectoryPath.toString(), false)
         != mb::No;
 }
 
@@ -170,18 +172,18 @@ bool rectifyDirectoryPath(QString& path, bool offerToCreate, bool resetOnFailure
         bool usable = false;
         if (path.isEmpty()) {
             reason = messageNoDestinationDirectory();
-            title = QStringLiteral("Directory path");
+            title = modMSGFile::key::titleDirectoryPath.toString();
         } else if (!modBasicFileOperations::doesDirectoryExist(path)) {
             if (!offerToCreate) {
                 reason = messageDirectoryDoesNotExist();
-                title = QStringLiteral("Invalid directory path");
+                title = modMSGFile::key::titleInvalidDirectoryPath.toString();
             } else if (confirmCreateDirectory()) {
                 modBasicFileOperations::createDirectoryPath(path);
                 if (modBasicFileOperations::doesDirectoryExist(path)) {
                     usable = true;
                 } else {
                     reason = messageDirectoryPathInvalidCharacters();
-                    title = QStringLiteral("Directory path");
+                    title = modMSGFile::key::titleDirectoryPath.toString();
                 }
             }
         } else {
@@ -209,7 +211,7 @@ bool rectifyDirectoryPath(QString& path, bool offerToCreate, bool resetOnFailure
     if (!resetOnFailure)
         return false;
     path = modFilePathsCommon::getAppPath();
-    showPathResetMessage(QString(), QStringLiteral("Unknown Error"));
+    showPathResetMessage(QString(), modMSGFile::key::titleUnknownError.toString());
     return true;
 }
 

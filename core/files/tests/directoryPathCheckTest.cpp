@@ -2,6 +2,8 @@
 #include "core/files/modSystemDirectoryPathOperations.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
+#include "texts/modL10.h"
+#include "testsupport/fakeTextsServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,4 +110,39 @@ TEST_F(DirectoryPathCheck, FolderThatCannotBeCreated)
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[1].text, QStringLiteral("The directory path contains invalid characters."));
     EXPECT_EQ(shown()[1].title, QStringLiteral("Directory path"));
+}
+
+// Every box of the check speaks the user's language, its title as well.
+TEST_F(DirectoryPathCheck, BoxesAndTitlesAreInTheUsersLanguage)
+{
+    testfakes::session().ready = true;
+    modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), 1);
+    QFile(m_dir.path() + QStringLiteral("/file")).open(QIODevice::WriteOnly);
+    struct Case {
+        QString path;
+        bool offerToCreate;
+        QString text;
+        QString title;
+    };
+    const Case cases[] = {
+        {QString(), false, QStringLiteral("Aucun dossier de destination n'a été indiqué."),
+         QStringLiteral("Chemin du dossier")},
+        {m_dir.path() + QStringLiteral("/missing"), false, QStringLiteral("Le dossier indiqué n'existe pas."),
+         QStringLiteral("Chemin de dossier non valide")},
+        {m_dir.path() + QStringLiteral("/file/sub"), true,
+         QStringLiteral("Le chemin du dossier contient des caractères non valides."),
+         QStringLiteral("Chemin du dossier")},
+    };
+    for (const Case& c : cases) {
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(mb::Yes);
+        QString path = c.path;
+        EXPECT_FALSE(sdo::rectifyDirectoryPath(path, c.offerToCreate, false));
+        ASSERT_FALSE(shown().empty()) << qPrintable(c.path);
+        EXPECT_EQ(shown().back().text, c.text);
+        EXPECT_EQ(shown().back().title, c.title);
+    }
+    modL10::releaseLanguageDatabase();
+    modL10::clearStrings();
+    testfakes::session().ready = false;
 }
