@@ -173,7 +173,9 @@ void jTrackData::showForStandard(int32_t standard)
     const bool iso = standard == 0;
     for (QLabel* l : {lblAllowedCharSet, lblMaxLength, lblSeparatorChar})
         l->setVisible(iso);
-    lblBitsPerInch->setVisible(!iso);
-    jBitsPerInch->setVisible(!iso);
+    // An ISO track shows its fixed density, read-only; a custom track keeps
+    // the density it holds without offering it for editing.
+    lblBitsPerInch->setVisible(iso);
+    jBitsPerInch->setVisible(iso);
     jBitsPerInch->setEnabled(!iso && isEnabled());
 }

@@ -120,6 +120,8 @@ TEST_F(MagStripeDialog, SwitchingTheStandardClearsTheTextAndChangesTheCharacterS
     open();
     jTrackData* editor = form->trackEditors[1];
     EXPECT_EQ(editor->jBitsPerInch->value(), 210);
+    EXPECT_FALSE(editor->jBitsPerInch->isHidden()) << "an ISO track shows its density";
+    EXPECT_FALSE(editor->jBitsPerInch->isEnabled()) << "an ISO track's density is fixed";
     EXPECT_FALSE(editor->jCompositeText1->getKvqCustomCharset().contains(u'a'));
     int32_t raised = -1;
     QObject::connect(editor, &jTrackData::encodingStdChanged, [&](int32_t s) { raised = s; });
@@ -129,7 +131,8 @@ TEST_F(MagStripeDialog, SwitchingTheStandardClearsTheTextAndChangesTheCharacterS
     EXPECT_TRUE(editor->isDataEmpty());
     EXPECT_EQ(editor->jCompositeText1->getKvqCustomCharset().size(), 95);
     EXPECT_TRUE(editor->lblMaxLength->isHidden());
-    EXPECT_FALSE(editor->jBitsPerInch->isHidden());
+    EXPECT_TRUE(editor->jBitsPerInch->isHidden());
+    EXPECT_TRUE(editor->lblBitsPerInch->isHidden());
     raised = -1;
     editor->cboEncodingStandard_Click();
     EXPECT_EQ(raised, -1) << "clicking the selected entry changes nothing";
