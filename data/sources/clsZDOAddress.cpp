@@ -41,7 +41,14 @@ void clsZDOAddress::setFilePath(const QString& path)
     switch (getDBType()) {
     case 2: setConnectionSettings(modZDODBTypeExcel::getConnectionSettings(getFileType(), path)); break;
     case 4: setConnectionSettings(modZDODBTypeDbase::getConnectionSettings(getFileType(), path)); break;
-    default: setConnectionSettings(path); break;
+    case -1:
+    case 0:
+    case 1:
+    case 3:
+    case 5: setConnectionSettings(path); break;
+    // A data-source name, a data-link file or a connection string is no
+    // file path: it is kept.
+    default: break;
     }
 }
 

@@ -136,6 +136,14 @@ TEST(DataSourceTypes, VersionedSettingsAndAddress)
     a.setDBType(8);
     EXPECT_EQ(a.getFilePath(), QString());
     EXPECT_FALSE(a.isFileBased());
+    // A new file path leaves the source of a kind that names no file alone.
+    for (const int32_t type : {7, 8, 9, 10}) {
+        a.setDBType(type);
+        a.setConnectionSettings(QStringLiteral("DSN=Payroll;UID=ana"));
+        a.setFilePath(QStringLiteral("C:\\Data\\other.mdb"));
+        EXPECT_EQ(a.getConnectionSettings(), QStringLiteral("DSN=Payroll;UID=ana")) << type;
+    }
+    a.setDBType(8);
 
     clsZDOAddress copy;
     copy.readObject(a.writeObject());
