@@ -11,6 +11,8 @@
 #include "shell/preferences/modDataSourceAddress.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
+#include "texts/modMSGReliabilityKeys.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -412,7 +414,7 @@ bool clsAdminDBIPrd::beginWrite()
     const DBSessionPtr s = session();
     const auto connection = s && s->isLinked() ? s->connection() : nullptr;
     if (!connection) {
-        m_writeError = QStringLiteral("The Company file is not open.");
+        m_writeError = modCatalogue::text(modMSGReliability::key::reasonCompanyFileNotOpen);
         return false;
     }
     if (!connection->beginWriteTransaction()) {

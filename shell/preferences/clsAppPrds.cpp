@@ -10,7 +10,9 @@
 #include "shell/databases/modDatabaseSecrets.h"
 #include "shell/preferences/modPrdMerge.h"
 #include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
 #include "texts/modMSGReliability.h"
+#include "texts/modMSGReliabilityKeys.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -248,7 +250,7 @@ bool clsAppPrds::saveUnassignedLocal(infPersistent& held, State& state)
         return merged;
     });
     if (!written) {
-        m_saveError = QStringLiteral("The settings file could not be written.");
+        m_saveError = modCatalogue::text(modMSGReliability::key::reasonSettingsFileNotWritten);
         return false;
     }
     if (merged != mine) {
@@ -341,8 +343,9 @@ bool clsAppPrds::save(Row row, int32_t id, infPersistent& held, State& state)
         }
     }
     if (!dbi->endWrite(written) || !written) {
-        m_saveError = dbi->writeError().isEmpty() ? QStringLiteral("The preference row could not be written.")
-                                                  : dbi->writeError();
+        m_saveError = dbi->writeError().isEmpty()
+            ? modCatalogue::text(modMSGReliability::key::reasonPreferenceRowNotWritten)
+            : dbi->writeError();
         return false;
     }
     // The held record shows what the row now holds.

@@ -5,6 +5,8 @@
 #include "shell/preferences/clsAppPrds.h"
 #include "shell/startup/modAppDataFiles.h"
 #include "shell/tests/shellTestSupport.h"
+#include "testsupport/fakeTextsServices.h"
+#include "texts/modL10.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -361,4 +363,26 @@ TEST_F(PreferenceBlocks, ARowReadAgainGivesTheRowsRecordWhateverChangedSince)
     ASSERT_TRUE(a.prds()->loadPrdUser());
     EXPECT_EQ(user->getTextStyle(), style + 2);
     EXPECT_TRUE(shown().empty());
+}
+
+// The box that says the preferences were not saved gives its reason in the
+// user's language, as the rest of the box.
+TEST_F(PreferenceBlocks, AFailedSaveSaysWhyInTheUsersLanguage)
+{
+    Desk desk(company);
+    ASSERT_TRUE(desk.prds()->loadPrds());
+    testfakes::session().ready = true;
+    modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), 1);
+    // A workstation without a location keeps its record in the settings
+    // store, which is out of reach now.
+    desk.prds()->getAdminPrdLocal()->setUndoRedoLevel(17);
+    desk.app->getAppDatabases()->getRegistryDB()->setZDOSession(std::make_shared<clsDBSession>());
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(desk.prds()->savePrdLocal());
+    modL10::releaseLanguageDatabase();
+    modL10::clearStrings();
+    testfakes::session().ready = false;
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text.toStdString(), "Vos préférences n'ont pas pu être enregistrées dans le fichier "
+                                             "d'entreprise : Le fichier de paramètres n'a pas pu être écrit.");
 }
