@@ -323,6 +323,12 @@ void frmPrintProgress::setPromptEnabled(bool on)
 
 void frmPrintProgress::waitForUserResponse(clsDrawContext& context, CollLayersPtr& layers)
 {
+    // The user types the answers under the normal pointer, whatever the job
+    // shows around it; the job's pointer comes back when the wait ends.
+    struct NormalPointer {
+        NormalPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+        ~NormalPointer() { QApplication::restoreOverrideCursor(); }
+    } pointer;
     m_responded = false;
     setPromptEnabled(true);
     jUserForm1->refreshUserForm(context);

@@ -19,6 +19,7 @@
 #include "texts/infMessageBox.h"
 #include "texts/modServices.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
@@ -429,6 +430,32 @@ TEST(PrintPrompt, AnswersAppliedToAllRemainingLabelsAreAskedOncePerRun)
     EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, job.document, nullptr, nullptr, 1, 99,
                                       PrintSide::front, true));
     EXPECT_EQ(answers.prompts, 2);
+}
+
+TEST(PrintPrompt, TheAnswersAreTypedUnderTheNormalPointerAndTheJobsPointerComesBack)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    PromptJob job(2);
+    frmPrintProgress window;
+    Answerer answers(window, {QStringLiteral("Fay"), QStringLiteral("Gil")});
+    std::vector<Qt::CursorShape> shown;
+    QObject::connect(&answers.timer, &QTimer::timeout, [&] {
+        if (window.isWaitingForUser() && QApplication::overrideCursor())
+            shown.push_back(QApplication::overrideCursor()->shape());
+    });
+    // The Print window shows the hourglass for the whole job.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, job.document, nullptr, nullptr, 1, 99,
+                                      PrintSide::front, true));
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait left no pointer of its own behind";
+    EXPECT_EQ(answers.prompts, 2);
+    ASSERT_FALSE(shown.empty());
+    for (const Qt::CursorShape shape : shown)
+        EXPECT_EQ(shape, Qt::ArrowCursor);
 }
 
 // A prompt nobody answers asks whether more time is needed. No stops the
