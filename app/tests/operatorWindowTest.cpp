@@ -1034,6 +1034,17 @@ TEST_F(OperatorWindow, TheHelpMenuWritesToSupportAndChecksForUpdates)
     EXPECT_TRUE(opened);
 }
 
+// The view and move items of the View menu and Select Filter show a
+// picture beside their text.
+TEST_F(OperatorWindow, TheViewMovesAndFilterShowTheirPictures)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    for (const QAction* a : {w->mnuSingleRecordView, w->mnuSpreadsheetView, w->mnuFirst, w->mnuPrevious, w->mnuNext,
+                             w->mnuLast, w->mnuSelectFilter})
+        EXPECT_FALSE(a->icon().pixmap(16, 16).isNull()) << a->objectName().toStdString();
+}
+
 // A badge design sorted otherwise than the table stores its rows: the
 // window opens on the list's first record and the badge beside the form
 // is drawn for that record, not for the design's first.

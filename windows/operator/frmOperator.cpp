@@ -50,6 +50,7 @@
 #include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "widgets/controls/jMessage.h"
+#include "widgets/controls/modDeferredIcons.h"
 #include "widgets/controls/modTwips.h"
 #include "visitor/store/modVisitorStores.h"
 
@@ -64,6 +65,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,6 +85,18 @@ Role roleOf(int32_t actionType)
     default:
         return Role::Modify;
     }
+}
+
+// A menu item's picture from the icon theme (its symbolic form where the
+// theme has only that), else the style's; made when the menu first shows
+// it, so opening the window reads no picture.
+QIcon menuPicture(const char* themeName, QStyle::StandardPixmap fallback)
+{
+    return modDeferredIcons::deferred([name = QString::fromLatin1(themeName), fallback] {
+        QIcon icon = QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name)
+                                               : QIcon::fromTheme(name + QStringLiteral("-symbolic"));
+        return icon.isNull() ? QApplication::style()->standardIcon(fallback) : icon;
+    });
 }
 
 } // namespace
@@ -234,6 +248,22 @@ void frmOperator::buildMenus()
     records->addSeparator();
     mnuPrint = add(records, "mnuPrint", "&Print", [e] { e->executePrint(); }, "Ctrl+P");
     connect(records, &QMenu::aboutToShow, this, &frmOperator::refreshRecordCommandMenus);
+    // The views, the moves and the filter show their pictures beside them.
+    const struct {
+        QAction* item;
+        const char* theme;
+        QStyle::StandardPixmap fallback;
+    } pictures[] = {
+        {mnuSingleRecordView, "x-office-document", QStyle::SP_FileDialogDetailedView},
+        {mnuSpreadsheetView, "x-office-spreadsheet", QStyle::SP_FileDialogListView},
+        {mnuFirst, "go-first", QStyle::SP_MediaSkipBackward},
+        {mnuPrevious, "go-previous", QStyle::SP_ArrowBack},
+        {mnuNext, "go-next", QStyle::SP_ArrowForward},
+        {mnuLast, "go-last", QStyle::SP_MediaSkipForward},
+        {mnuSelectFilter, "view-filter", QStyle::SP_FileDialogContentsView},
+    };
+    for (const auto& p : pictures)
+        p.item->setIcon(menuPicture(p.theme, p.fallback));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     // The user picks the device, captures, edits the picture and saves it
