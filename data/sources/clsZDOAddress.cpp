@@ -5,6 +5,9 @@
 #include "data/sources/modZDODBTypeExcel.h"
 #include "data/sources/modZDODBTypeFoxpro.h"
 #include "data/sources/modZDODBTypes.h"
+#include "data/sources/modZDOVersionedSettings.h"
+
+#include <algorithm>
 
 int32_t clsZDOAddress::getFileType() const
 {
@@ -101,6 +104,14 @@ QString clsZDOAddress::getConnectionString(const QString& companyFilePath, const
 
 QString clsZDOAddress::getTableNameFromFileName() const
 {
+    // An early workbook is one table named after its file.
+    if (getDBType() == 2 && (getFileType() == 0 || getFileType() == 1))
+        return modZDOVersionedSettings::baseName(getFilePath());
+    // The text driver names its table by the file name, extension included.
+    if (getDBType() == 3) {
+        const QString path = getFilePath();
+        return path.mid(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1);
+    }
     if (getDBType() == 4)
         return modZDODBTypeDbase::getTableName(getConnectionSettings());
     if (getDBType() == 5 && getFileType() == 1)

@@ -133,6 +133,23 @@ TEST(DataSourceTypes, VersionedSettingsAndAddress)
     a.setConnectionSettings(QStringLiteral("C:\\Db\\Free.DBF"));
     EXPECT_EQ(a.getFileType(), 1);
     EXPECT_EQ(a.getTableNameFromFileName(), QStringLiteral("Free"));
+    // The table a one-table file gives: the text driver's keeps the
+    // extension; a workbook is one table only before Excel 5.0.
+    const struct {
+        int32_t type;
+        const char* settings;
+        const char* table;
+    } tables[] = {
+        {3, "C:\\Data\\visitors.csv", "visitors.csv"}, {3, "/data/visitors.csv", "visitors.csv"},
+        {2, "1\tC:\\Data\\Staff.xls", "Staff"},     {2, "4\tC:\\Data\\Staff.xls", ""},
+        {4, "2\tC:\\Data\\people.dbf", "people"},   {5, "C:\\Db\\Main.dbc", ""},
+        {1, "C:\\Data\\Cards.mdb", ""},
+    };
+    for (const auto& t : tables) {
+        a.setDBType(t.type);
+        a.setConnectionSettings(QString::fromLatin1(t.settings));
+        EXPECT_EQ(a.getTableNameFromFileName(), QString::fromLatin1(t.table)) << t.settings;
+    }
     a.setDBType(8);
     EXPECT_EQ(a.getFilePath(), QString());
     EXPECT_FALSE(a.isFileBased());
