@@ -71,9 +71,31 @@ void frmUccAIList::initializeUI(const QString& code)
     if (selected >= 0) {
         msgAI->setCurrentCell(selected, 0);
         msgAI->selectRow(selected);
-        msgAI->scrollToItem(msgAI->item(selected, 0), QAbstractItemView::PositionAtTop);
+        if (isVisible())
+            scrollChosenRowToTop();
     }
     updateOk();
+}
+
+void frmUccAIList::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The grid has its height only once the dialog is shown: the chosen row
+    // is brought to the top then.
+    scrollChosenRowToTop();
+}
+
+void frmUccAIList::scrollChosenRowToTop()
+{
+    const int row = msgAI->currentRow();
+    if (row < 0 || !msgAI->item(row, 0))
+        return;
+    // A row the grid shows from its first row on stays where it is; one
+    // below the grid's height becomes its top row.
+    if ((row + 1) * msgAI->rowHeight(row) > msgAI->viewport()->height())
+        msgAI->scrollToItem(msgAI->item(row, 0), QAbstractItemView::PositionAtTop);
+    else
+        msgAI->scrollToTop();
 }
 
 void frmUccAIList::updateOk() { cmdOK->setEnabled(msgAI->currentRow() >= 0); }

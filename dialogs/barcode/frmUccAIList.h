@@ -27,8 +27,12 @@ public slots:
     void cmdCancel_Click();
     void cmdHelp_Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void updateOk();
+    void scrollChosenRowToTop();
     QString m_code;
     bool m_ok = false;
 };

@@ -117,6 +117,12 @@ TEST_F(BarcodeDialogs, ListDialogChoosesAndRemembersTheAI)
     frmUccAIList pick;
     pick.initializeUI(QStringLiteral("310y"));
     EXPECT_EQ(pick.msgAI->item(pick.msgAI->currentRow(), 0)->text(), QStringLiteral("310y"));
+    pick.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pick));
+    EXPECT_EQ(pick.msgAI->rowAt(0), pick.msgAI->currentRow()) << "the chosen row, far down the list, is the top row";
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    EXPECT_EQ(list.msgAI->rowAt(0), 0) << "a row shown from the first row on is not scrolled to";
     pick.msgAI->setCurrentCell(3, 0);
     const QString chosen = pick.msgAI->item(3, 0)->text();
     emit pick.msgAI->cellDoubleClicked(3, 0);
