@@ -224,6 +224,13 @@ void frmUccAIData::setBarcodeData(const QString& data)
     const QStringList parts = bare.split(QLatin1Char(')'));
     updateAISpecForAI(parts.at(0));
     refreshControls();
+    // The decimal position written in the AI (the 2 of 3102) goes to its
+    // field, so OK writes the element back as it came.
+    if (m_spec && m_spec->containsDecimalInfo()) {
+        const QString position = parts.at(0).mid(m_spec->getAI().size() - 1, 1);
+        if (position.size() == 1 && position.at(0).isDigit())
+            setLotOrDecimalText(position);
+    }
     if (parts.size() > 1)
         jftUcc128->setFilteredText(parts.at(1));
     updateLotNumber();

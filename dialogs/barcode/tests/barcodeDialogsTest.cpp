@@ -80,6 +80,9 @@ TEST_F(BarcodeDialogs, DataDialogShowsEachIdentifiersRules)
     frmUccAIData decimal;
     decimal.setBarcodeData(QStringLiteral("(3102)000123"));
     EXPECT_FALSE(decimal.txtLotOrDecimal->isReadOnly());
+    EXPECT_EQ(decimal.txtLotOrDecimal->text(), QStringLiteral("2")) << "the decimal position of the AI as given";
+    decimal.cmdOK->click();
+    EXPECT_EQ(decimal.getBarcodeData(), QStringLiteral("(3102)000123")) << "OK gives the element back unchanged";
     decimal.txtLotOrDecimal->setText(QStringLiteral("9"));
     decimal.txtLotOrDecimal_Validate();
     EXPECT_EQ(decimal.txtLotOrDecimal->text(), QStringLiteral("5")) << "3100 to 3105 are the net weights in kilograms";
