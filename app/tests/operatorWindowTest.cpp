@@ -1045,6 +1045,25 @@ TEST_F(OperatorWindow, TheViewMovesAndFilterShowTheirPictures)
         EXPECT_FALSE(a->icon().pixmap(16, 16).isNull()) << a->objectName().toStdString();
 }
 
+// Closing the company from the Admin menu hides the records behind the
+// cover, offers Open Last Company instead of Close Company and takes
+// Capture Image away with the records; opening it again gives them back.
+TEST_F(OperatorWindow, ClosingTheCompanyHidesTheRecordsAndTheirCommands)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    const auto state = [w] {
+        return std::vector<bool>{w->jDBEditor_CardHolder->isVisibleTo(w), w->mnuCloseCompany->isEnabled(),
+                                 w->mnuOpenLast->isEnabled(), w->mnuCaptureImage->isEnabled(),
+                                 w->mnuAdd->isEnabled()};
+    };
+    EXPECT_EQ(state(), (std::vector<bool>{true, true, false, true, true}));
+    w->mnuCloseCompany->trigger();
+    ASSERT_FALSE(modFileCompany::isCompanyLoaded());
+    EXPECT_EQ(state(), (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_EQ(w->windowTitle(), modProductLabelCommon::getProgramName());
+}
+
 // A badge design sorted otherwise than the table stores its rows: the
 // window opens on the list's first record and the badge beside the form
 // is drawn for that record, not for the design's first.

@@ -371,6 +371,8 @@ void frmOperator::writeValuesToUI()
     if (fraScanner)
         fraScanner->panelWidget()->setVisible(modAdminAccRoles::getAllowAdd() || modAdminAccRoles::getAllowModify());
     enableCompanyMenus();
+    // A picture is captured for the company's records: only while they show.
+    mnuCaptureImage->setEnabled(true);
     refreshRecordsUI();
     // Records back in view (after a log-in, or a company opened or made
     // ready) start at the find box, as the window opens.
@@ -387,6 +389,7 @@ void frmOperator::hideRecordsUI()
     refreshCaption();
     stkMain->setCurrentWidget(fraHide);
     enableCompanyMenus();
+    mnuCaptureImage->setEnabled(false);
     enableRecordTools(false);
 }
 
