@@ -5,6 +5,7 @@
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
+#include "texts/modL10.h"
 
 #include <exception>
 #include <limits>
@@ -219,8 +220,8 @@ bool clsArrayList::readObjectView(QStringView buffer)
         const int32_t expected = storedCount(buffer);
         clear();
         if (t_nesting > kMaxNesting) {
-            reportDamage(
-                QStringLiteral("The list is damaged: its lists are nested more than %1 deep.").arg(kMaxNesting));
+            reportDamage(modL10::getLocalizedString(
+                QStringLiteral("The list is damaged: its lists are nested more than {%s} deep."), {kMaxNesting}));
             return false;
         }
         const QList<QStringView> sections = modBufferIO::sectionViews(buffer, u"Item");
@@ -233,9 +234,9 @@ bool clsArrayList::readObjectView(QStringView buffer)
             m_items.add(std::move(item));
         }
         if (sections.size() != expected) {
-            reportDamage(QStringLiteral("The list is damaged: it should hold %1 items, but %2 were found.")
-                             .arg(expected)
-                             .arg(sections.size()));
+            reportDamage(modL10::getLocalizedString(
+                QStringLiteral("The list is damaged: it should hold {%s} items, but {%s} were found."),
+                {expected, static_cast<qlonglong>(sections.size())}));
             return false;
         }
         return !buffer.isEmpty();

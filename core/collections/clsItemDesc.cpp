@@ -5,6 +5,7 @@
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
+#include "texts/modL10.h"
 
 #include <limits>
 
@@ -26,7 +27,8 @@ struct DepthGuard {
 
 void reportTooDeep()
 {
-    rt::raise(321, QStringLiteral("The item list is damaged: its items are nested too deeply."));
+    rt::raise(321, modL10::getLocalizedString(
+                       QStringLiteral("The item list is damaged: its items are nested too deeply.")));
     modCLShare::reportError(QStringLiteral("clsItemDesc.readObject"), 321);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
+#include "texts/modL10.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -37,7 +38,7 @@ QString localPath(const QString& path)
 bool reportDamaged()
 {
     rt::raise(clsCompressedString::kErrDamaged,
-              QStringLiteral("The compressed data is damaged and cannot be read."));
+              modL10::getLocalizedString(QStringLiteral("The compressed data is damaged and cannot be read.")));
     modCLShare::reportError(QStringLiteral("clsCompressedString.readFromBuffer"),
                             clsCompressedString::kErrDamaged);
     return false;

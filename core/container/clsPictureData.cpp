@@ -7,6 +7,7 @@
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
+#include "texts/modL10.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,15 +21,16 @@ void report(const QString& location, Fault fault)
 {
     if (fault == Fault::TooLarge)
         rt::raise(clsPictureData::kErrInvalidPicture,
-                  QStringLiteral("The picture is larger than %1 by %1 pixels or %2 pixels in all.")
-                      .arg(modPictureFile::kMaxSide)
-                      .arg(modPictureFile::kMaxPixels));
+                  modL10::getLocalizedString(
+                      QStringLiteral("The picture is larger than {%s} by {%s} pixels or {%s} pixels in all."),
+                      {modPictureFile::kMaxSide, modPictureFile::kMaxSide,
+                       static_cast<qlonglong>(modPictureFile::kMaxPixels)}));
     else if (location.endsWith(u"writeObject"))
         rt::raise(clsPictureData::kErrInvalidPicture,
-                  QStringLiteral("The picture cannot be written."));
+                  modL10::getLocalizedString(QStringLiteral("The picture cannot be written.")));
     else
         rt::raise(clsPictureData::kErrInvalidPicture,
-                  QStringLiteral("The picture data is damaged and cannot be read."));
+                  modL10::getLocalizedString(QStringLiteral("The picture data is damaged and cannot be read.")));
     modCLShare::reportError(location, rt::errNumber());
 }
 

@@ -16,6 +16,7 @@
 #include "core/taggedtext/modClassesAliases.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
+#include "texts/modL10.h"
 #include "texts/modCaptionsCommon.h"
 
 #include <QHash>
@@ -179,7 +180,8 @@ void reportUnexpectedClass(const QString& className)
 {
     if (!rt::hasError())
         rt::raise(rt::errTypeMismatch,
-                  QStringLiteral("The class %1 is not of the kind expected here.").arg(className));
+                  modL10::getLocalizedString(QStringLiteral("The class {%s} is not of the kind expected here."),
+                                             {className}));
     modCLShare::reportError(QStringLiteral("modClasses.kvqCreateObjectAs"), rt::errNumber());
 }
 
