@@ -1,6 +1,8 @@
 #include "barcode/twod/modBarcode2dDataMatrix.h"
 
 #include "core/helpers/modMiscUtilities.h"
+#include "texts/modBarcodeTextsKeys.h"
+#include "texts/modL10.h"
 
 #include <array>
 
@@ -88,12 +90,10 @@ void placeBit(std::vector<int8_t>& m, int32_t nrow, int32_t ncol, int32_t r, int
 
 } // namespace
 
-QString encodingErrorMessage()
-{
-    return QStringLiteral("An error occured while encoding the entered code data.  Please verify the code data is valid.");
-}
+// The messages are shown to the user as they are: in the user's language.
+QString encodingErrorMessage() { return modL10::getLocalizedString(modBarcodeTexts::key::twoDEncodingError.toString()); }
 
-QString tooLongMessage() { return QStringLiteral("The data to be encoded is too long."); }
+QString tooLongMessage() { return modL10::getLocalizedString(modBarcodeTexts::key::twoDDataTooLong.toString()); }
 
 std::vector<int32_t> getCharacterCodes(const QString& data)
 {

@@ -2,6 +2,8 @@
 
 #include "barcode/twod/modBarcode2dDataMatrix.h"
 #include "barcode/twod/modBarcode2dPdf417Patterns.h"
+#include "texts/modBarcodeTextsKeys.h"
+#include "texts/modL10.h"
 
 #include <array>
 #include <cmath>
@@ -110,12 +112,12 @@ struct EccTables {
 
 QString encodingErrorMessage() { return modBarcode2dDataMatrix::encodingErrorMessage(); }
 QString tooLongMessage() { return modBarcode2dDataMatrix::tooLongMessage(); }
-QString columnsTooSmallMessage() { return QStringLiteral("The selected number of data columns is too small."); }
-QString levelTooHighMessage()
+QString columnsTooSmallMessage() { return modL10::getLocalizedString(modBarcodeTexts::key::twoDColumnsTooFew.toString()); }
+QString levelTooHighMessage() { return modL10::getLocalizedString(modBarcodeTexts::key::twoDEccLevelTooHigh.toString()); }
+QString columnsModifiedMessage()
 {
-    return QStringLiteral("The selected ECC Level is too high given the amount of data to be encoded. The maximum ECC Level has been set.");
+    return modL10::getLocalizedString(modBarcodeTexts::key::twoDColumnsChanged.toString());
 }
-QString columnsModifiedMessage() { return QStringLiteral("The number of data columns has has been modified to fit the data."); }
 
 std::vector<int32_t> getCharacterCodes(const QString& data)
 {

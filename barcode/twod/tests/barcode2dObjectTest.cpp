@@ -14,6 +14,8 @@
 #include "graphics/modColor.h"
 #include "platform/gdi/gdiSurface.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "texts/modL10.h"
+#include "testsupport/fakeTextsServices.h"
 
 namespace {
 
@@ -274,6 +276,33 @@ TEST_F(Barcode2dObject, DataThatDoesNotFitIsRefusedWithTheMessage)
     EXPECT_FALSE(p.encodeSymbol(QString()));
     EXPECT_TRUE(p.getEncodedSymbol().modules.empty()) << "a refused encoding keeps no modules";
     EXPECT_EQ(p.getErrorMessage(), modBarcode2dPdf417::encodingErrorMessage());
+}
+
+TEST_F(Barcode2dObject, ARefusalIsWordedInTheUsersLanguage)
+{
+    testfakes::session().ready = true;
+    modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), 1);
+    clsBarcode2d d;
+    d.setCodeType(1);
+    d.encodeSymbol(QString(3117, QLatin1Char('7')));
+    const QString matrixTooLong = d.getErrorMessage();
+    clsBarcode2d p;
+    p.encodeSymbol(QString());
+    const QString nothingToEncode = p.getErrorMessage();
+    auto* pdf = dynamic_cast<clsBarcode2dPdf417*>(p.getBarcodeObject());
+    ASSERT_TRUE(pdf);
+    pdf->setEccLevelOption(1);
+    pdf->setEccLevel(8);
+    p.encodeSymbol(QString(1000, QLatin1Char('A')));
+    const QString levelLowered = p.getErrorMessage();
+    modL10::releaseLanguageDatabase();
+    modL10::clearStrings();
+    testfakes::session().ready = false;
+    EXPECT_EQ(matrixTooLong, QStringLiteral("Les données à coder sont trop longues."));
+    EXPECT_EQ(nothingToEncode, QStringLiteral("Une erreur s'est produite lors du codage des données saisies.  "
+                                              "Vérifiez que les données du code sont valides."));
+    EXPECT_EQ(levelLowered, QStringLiteral("Le niveau ECC choisi est trop élevé pour la quantité de données à coder. "
+                                           "Le niveau ECC maximal a été appliqué."));
 }
 
 TEST_F(Barcode2dObject, DrawnSymbolsDecodeAtEveryAngle)
