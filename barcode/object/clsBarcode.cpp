@@ -376,6 +376,12 @@ void clsBarcode::setCompositeField(const clsCompositeField* field)
         m_composite->assignObject(*field);
 }
 
+void clsBarcode::drawThumbnailPicture(clsDrawContext& context)
+{
+    const QString text = getStaticData();
+    modBarcodeFields::drawDataThumbnail(context, text.isEmpty() ? getRefinedData(text) : text);
+}
+
 void clsBarcode::draw(clsDrawContext& context)
 {
     // The box is sized for the data and the symbol drawn from one encoding.

@@ -89,6 +89,8 @@ public:
 
     // Drawing.
     void draw(clsDrawContext& context) override;
+    // The data as text (its refined data when the text is empty), not bars.
+    void drawThumbnailPicture(clsDrawContext& context) override;
     // Draws the data on a device (what draw does after choosing the data).
     bool renderSymbol(clsDrawTarget* device, const QString& data);
     // Paints the box's back colour (none when it is the transparent colour)

@@ -2,8 +2,12 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawTarget.h"
+#include "graphics/modGraphics.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/clsOldCompositeField.h"
+#include "platform/runtime/rtVariant.h"
 
 namespace modBarcodeFields {
 
@@ -22,6 +26,15 @@ void readOldData(QStringView buffer, clsCompositeField& field)
         return;
     }
     field.setCompositeText(modBufferIO::readText(buffer, u"FixedInputData"));
+}
+
+void drawDataThumbnail(clsDrawContext& context, const QString& text)
+{
+    const std::shared_ptr<clsDrawTarget> target = context.getDrawDevice().getDeviceObject();
+    if (!target)
+        return;
+    modGraphics::kvqDrawTokenStr(target.get(), rt::roundToInt32(target->currentX()), rt::roundToInt32(target->currentY()), 0.0,
+                                 text, static_cast<int32_t>(target->foreColor()));
 }
 
 } // namespace modBarcodeFields

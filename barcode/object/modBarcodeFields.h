@@ -5,6 +5,7 @@
 #include <QStringView>
 
 class clsCompositeField;
+class clsDrawContext;
 
 namespace modBarcodeFields {
 
@@ -14,5 +15,9 @@ bool holdsFieldTag(const QString& text);
 // "CompositeField": its "VariableData" (with a database field for every
 // tag when it was bound to the database) or its "FixedInputData" text.
 void readOldData(QStringView buffer, clsCompositeField& field);
+// The thumbnail of a barcode (the Layers dialog's list): its data as one
+// line of text at the device's current print position, in its fore colour;
+// nothing without a device.
+void drawDataThumbnail(clsDrawContext& context, const QString& text);
 
 } // namespace modBarcodeFields

@@ -253,11 +253,7 @@ void clsBarcode2d::draw(clsDrawContext& context)
 
 void clsBarcode2d::drawThumbnailPicture(clsDrawContext& context)
 {
-    const std::shared_ptr<clsDrawTarget> target = context.getDrawDevice().getDeviceObject();
-    if (!target)
-        return;
-    modGraphics::kvqDrawTokenStr(target.get(), whole(target->currentX()), whole(target->currentY()), 0.0,
-                                 getStaticData(), static_cast<int32_t>(target->foreColor()));
+    modBarcodeFields::drawDataThumbnail(context, getStaticData());
 }
 
 void clsBarcode2d::showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin,

@@ -226,3 +226,44 @@ TEST_F(BarcodeDraw, DirectWritesGiveThePaintersPixels)
         EXPECT_EQ(differing, 0);
     }
 }
+
+TEST_F(BarcodeDraw, ThumbnailWritesTheDataAsTextAtTheDevicesPosition)
+{
+    const auto dark = [](const QImage& image, const QRect& area) {
+        int n = 0;
+        for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+            for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
+                n += qGray(image.pixel(x, y)) < 128;
+        return n;
+    };
+    const struct {
+        int32_t symbology;
+        const char* data;
+        bool written;
+    } cases[] = {
+        {Code39, "<<Badge>> 42", true}, // the text, tags included
+        {Postnet, "", true}, // no text: its refined data, 00000
+        {Code39, "", false}, // no text and nothing refined: nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        clsBarcode b;
+        b.setSymbology(c.symbology);
+        b.setStaticData(QString::fromLatin1(c.data));
+        const QString before = b.writeObject();
+        Canvas canvas;
+        canvas.target->setCurrentX(2000);
+        canvas.target->setCurrentY(1000);
+        b.drawThumbnailPicture(canvas.context);
+        // 4000 x 2000 mils on 1200 x 600 pixels: the text starts at (600, 300).
+        EXPECT_EQ(dark(canvas.image, QRect(0, 0, 598, 600)), 0) << "nothing left of the position";
+        EXPECT_EQ(dark(canvas.image, QRect(0, 0, 1200, 298)), 0) << "nothing above it";
+        if (c.written)
+            EXPECT_GT(dark(canvas.image, QRect(600, 300, 300, 60)), 30) << "the text right of the position";
+        else
+            EXPECT_EQ(dark(canvas.image, canvas.image.rect()), 0);
+        EXPECT_EQ(b.writeObject(), before) << "no symbol drawn, no box fitted";
+        clsDrawContext noDevice;
+        b.drawThumbnailPicture(noDevice); // nothing to draw on: nothing happens
+    }
+}
