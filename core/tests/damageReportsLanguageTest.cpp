@@ -1,9 +1,8 @@
 #include "core/collections/clsArrayList.h"
 #include "core/container/clsCompressedString.h"
 #include "core/container/clsPictureData.h"
-#include "testsupport/fakeTextsServices.h"
+#include "testsupport/builtLanguage.h"
 #include "texts/clsRecordingMessageBox.h"
-#include "texts/modL10.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -38,8 +37,7 @@ TEST(DamageReports, SayWhatIsDamagedInTheUsersLanguage)
          },
          QStringLiteral("La liste est endommagée : elle devrait contenir 3 éléments, mais 0 ont été trouvés.")},
     };
-    testfakes::session().ready = true;
-    modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), 1);
+    const testfakes::BuiltLanguage french(1);
     for (const Case& c : cases) {
         modMessageBox::recorder().clear();
         c.read();
@@ -47,8 +45,5 @@ TEST(DamageReports, SayWhatIsDamagedInTheUsersLanguage)
         EXPECT_TRUE(modMessageBox::recorder().last().text.contains(c.says))
             << c.what << ": " << modMessageBox::recorder().last().text.toStdString();
     }
-    modL10::releaseLanguageDatabase();
-    modL10::clearStrings();
-    testfakes::session().ready = false;
     modMessageBox::recorder().clear();
 }

@@ -2,8 +2,7 @@
 #include "core/files/modSystemDirectoryPathOperations.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
-#include "texts/modL10.h"
-#include "testsupport/fakeTextsServices.h"
+#include "testsupport/builtLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,8 +114,7 @@ TEST_F(DirectoryPathCheck, FolderThatCannotBeCreated)
 // Every box of the check speaks the user's language, its title as well.
 TEST_F(DirectoryPathCheck, BoxesAndTitlesAreInTheUsersLanguage)
 {
-    testfakes::session().ready = true;
-    modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), 1);
+    const testfakes::BuiltLanguage french(1);
     QFile(m_dir.path() + QStringLiteral("/file")).open(QIODevice::WriteOnly);
     struct Case {
         QString path;
@@ -142,7 +140,4 @@ TEST_F(DirectoryPathCheck, BoxesAndTitlesAreInTheUsersLanguage)
         EXPECT_EQ(shown().back().text, c.text);
         EXPECT_EQ(shown().back().title, c.title);
     }
-    modL10::releaseLanguageDatabase();
-    modL10::clearStrings();
-    testfakes::session().ready = false;
 }

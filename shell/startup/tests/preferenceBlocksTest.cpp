@@ -5,8 +5,7 @@
 #include "shell/preferences/clsAppPrds.h"
 #include "shell/startup/modAppDataFiles.h"
 #include "shell/tests/shellTestSupport.h"
-#include "testsupport/fakeTextsServices.h"
-#include "texts/modL10.h"
+#include "testsupport/builtLanguage.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -371,17 +370,15 @@ TEST_F(PreferenceBlocks, AFailedSaveSaysWhyInTheUsersLanguage)
 {
     Desk desk(company);
     ASSERT_TRUE(desk.prds()->loadPrds());
-    testfakes::session().ready = true;
-    modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), 1);
     // A workstation without a location keeps its record in the settings
     // store, which is out of reach now.
     desk.prds()->getAdminPrdLocal()->setUndoRedoLevel(17);
     desk.app->getAppDatabases()->getRegistryDB()->setZDOSession(std::make_shared<clsDBSession>());
     modMessageBox::recorder().clear();
-    EXPECT_FALSE(desk.prds()->savePrdLocal());
-    modL10::releaseLanguageDatabase();
-    modL10::clearStrings();
-    testfakes::session().ready = false;
+    {
+        const testfakes::BuiltLanguage french(1);
+        EXPECT_FALSE(desk.prds()->savePrdLocal());
+    }
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].text.toStdString(), "Vos préférences n'ont pas pu être enregistrées dans le fichier "
                                              "d'entreprise : Le fichier de paramètres n'a pas pu être écrit.");
