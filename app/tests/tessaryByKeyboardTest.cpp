@@ -37,6 +37,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QCheckBox>
 #include <QMenu>
 #include <QTableView>
@@ -656,6 +657,40 @@ TEST_F(TessaryByKeyboard, EnterInThePageBoxOfSelectRecordsPressesOk)
         QTest::keyClicks(page, QStringLiteral("1"));
         key(Qt::Key_Return);
     });
+}
+
+// Tab and Shift+Tab leave the design for the bars and panels around it (the
+// design takes N and P to walk its objects, not Tab), and come back to it.
+TEST_F(TessaryByKeyboard, TabAndShiftTabLeaveTheDesignForThePanelsAroundItAndComeBack)
+{
+    ASSERT_NO_FATAL_FAILURE(newDefaultCard());
+    frmOUDoc* doc = main->activeDocumentWindow();
+    ASSERT_TRUE(doc);
+    jDesignSurface* surface = doc->surface();
+    const auto* area = main->findChild<QMdiArea*>(QStringLiteral("mdiArea"));
+    ASSERT_TRUE(area);
+    const auto outside = [&](QWidget* w) { return w && main->isAncestorOf(w) && !area->isAncestorOf(w); };
+    activate(main);
+    surface->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), surface);
+
+    key(Qt::Key_Tab);
+    QWidget* after = QApplication::focusWidget();
+    EXPECT_TRUE(outside(after)) << "Tab stays on " << focusName();
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), surface) << focusName();
+
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QWidget* before = QApplication::focusWidget();
+    EXPECT_TRUE(outside(before)) << "Shift+Tab stays on " << focusName();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), surface) << focusName();
+
+    // Round the window from the panel after the design, Tab comes back to it.
+    if (outside(after)) {
+        after->setFocus(Qt::TabFocusReason);
+        ASSERT_NO_FATAL_FAILURE(tabTo(surface));
+    }
 }
 
 } // namespace

@@ -238,6 +238,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Tab and Shift+Tab leave the design for the main window's next or
+    // previous control, where a document window (an MDI subwindow) would
+    // keep them going round its own few controls.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Handle {

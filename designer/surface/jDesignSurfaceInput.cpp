@@ -658,6 +658,27 @@ void jDesignSurface::keyReleaseEvent(QKeyEvent* event)
         deleteSelection();
 }
 
+bool jDesignSurface::focusNextPrevChild(bool next)
+{
+    QWidget* inside = this;
+    while (inside && !inside->isWindow() && inside->windowType() != Qt::SubWindow)
+        inside = inside->parentWidget();
+    if (!inside || inside->isWindow())
+        return QWidget::focusNextPrevChild(next);
+    // The window's focus chain from the document window on, past its own
+    // controls and the area holding it (which hands the focus back to the
+    // document), to the first control outside that Tab reaches.
+    for (QWidget* w = next ? inside->nextInFocusChain() : inside->previousInFocusChain(); w && w != inside;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (inside->isAncestorOf(w) || w->isAncestorOf(inside) || w->window() != window() || w->focusProxy() ||
+            (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isVisible() || !w->isEnabled())
+            continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void jDesignSurface::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
