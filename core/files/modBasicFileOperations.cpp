@@ -8,6 +8,8 @@
 #include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
+#include "texts/modL10.h"
+#include "texts/modMSGFileKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -676,7 +678,7 @@ bool writeBytesToFile(const QString& path, const QByteArray& bytes)
         if (p.isEmpty())
             return false;
         if (!isWritableTarget(p))
-            return writeFailed(QStringLiteral("The file is read-only or a folder."));
+            return writeFailed(modL10::getLocalizedString(modMSGFile::key::fileReadOnlyOrFolder.toString()));
         removeSaveLeftovers(p);
         QSaveFile file(p);
         if (!file.open(QIODevice::WriteOnly))

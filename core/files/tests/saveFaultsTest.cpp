@@ -2,6 +2,7 @@
 // renaming, a process file-size limit. The old file always survives, the
 // failure is reported with its cause, and leftovers are cleared.
 #include "core/files/modBasicFileOperations.h"
+#include "testsupport/builtLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,4 +195,14 @@ TEST(SaveFaults, AFullDiskFailsTheSaveWithItsCause)
         GTEST_SKIP() << "no private mount namespace here";
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(why.contains("No space left on device")) << why.toStdString();
+}
+
+// A save refused before anything is written says why in the user's language.
+TEST(SaveFaults, ASaveOntoAFolderSaysWhyInTheUsersLanguage)
+{
+    QTemporaryDir dir;
+    const testfakes::BuiltLanguage french(1);
+    EXPECT_FALSE(modBasicFileOperations::writeBytesToFile(dir.path(), QByteArray("x")));
+    EXPECT_EQ(modBasicFileOperations::lastWriteError(),
+              QStringLiteral("Le fichier est en lecture seule ou est un dossier."));
 }
