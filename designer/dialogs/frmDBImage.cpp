@@ -14,9 +14,12 @@
 #include "texts/modMSGDBKeys.h"
 #include "texts/modPanelsKeys.h"
 #include "texts/modPropertyDialogsKeys.h"
+#include "widgets/controls/jHyperlink.h"
 
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -50,7 +53,23 @@ frmDBImage::frmDBImage(QWidget* owner) : frmImageDialogBase(owner, infDesignObje
     jSelectDBField1->setFolderPathAllowed(true);
     jSelectDBField1->setSingleFieldCaption(text(modPanels::key::imageDataOrPath));
     jSelectDBField1->setMultipleFieldsCaption(text(modPanels::key::completeImagePath));
-    addTab(jSelectDBField1, imageTab);
+    // The chooser with a column of help links at its right.
+    auto* imagePage = new QWidget(this);
+    auto* imageRow = new QHBoxLayout(imagePage);
+    imageRow->setContentsMargins(0, 0, 0, 0);
+    imageRow->addWidget(jSelectDBField1, 1);
+    auto* links = new QVBoxLayout;
+    jHyperlink1 = new jHyperlink(imagePage);
+    jHyperlink1->setObjectName(QStringLiteral("jHyperlink1"));
+    jHyperlink1->setContextId(151);
+    jHyperlink2 = new jHyperlink(imagePage);
+    jHyperlink2->setObjectName(QStringLiteral("jHyperlink2"));
+    jHyperlink2->setContextId(152);
+    links->addWidget(jHyperlink1);
+    links->addWidget(jHyperlink2);
+    links->addStretch();
+    imageRow->addLayout(links);
+    addTab(imagePage, imageTab);
     addImageTabs(text(maintainAspectRatioKey));
     connect(jSelectDBField1, &jSelectDBField::databaseError, this, [this](bool shown) {
         m_dbErrorShown = shown;
@@ -67,10 +86,14 @@ void frmDBImage::disableApply(bool disabled)
 void frmDBImage::refreshUIForDBError()
 {
     frmPropertyDialog::disableApply(m_dbErrorShown || m_applyDisabled);
-    // Tabs 1 (properties), 3 (dimensions) hide; the chooser and the border stay.
+    // The properties, dimensions and print condition tabs hide; the chooser
+    // and the border stay.
     SSTab1->setTabVisible(1, !m_dbErrorShown);
     SSTab1->setTabVisible(3, !m_dbErrorShown);
+    SSTab1->setTabVisible(4, !m_dbErrorShown);
     cmdOK->setVisible(!m_dbErrorShown);
+    jHyperlink1->setVisible(!m_dbErrorShown);
+    jHyperlink2->setVisible(!m_dbErrorShown);
 }
 
 QString frmDBImage::getDBTextFromUI() const

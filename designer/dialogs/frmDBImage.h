@@ -3,10 +3,11 @@
 // column, or a path composed of text and field tags) and the image tabs.
 // Ok and Apply refuse a text without a field, and a binary column combined
 // with anything else. While the data source cannot be reached only the
-// chooser (with its message) and the border stay; Ok returns once the
-// source works again.
+// chooser (with its message) and the border stay; Ok, the other tabs and
+// the help links return once the source works again.
 #include "designer/dialogs/frmImageDialogBase.h"
 
+class jHyperlink;
 class jSelectDBField;
 
 class frmDBImage : public frmImageDialogBase {
@@ -19,6 +20,9 @@ public:
     QString getDBTextFromUI() const;
 
     jSelectDBField* jSelectDBField1 = nullptr;
+    // Help on the two ways of naming the picture, beside the chooser.
+    jHyperlink* jHyperlink1 = nullptr;
+    jHyperlink* jHyperlink2 = nullptr;
 
 protected:
     void writeValuesToUI(const clsObject& object) override;

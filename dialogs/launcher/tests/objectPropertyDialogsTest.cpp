@@ -25,6 +25,7 @@
 #include "images/editor/frmImageEditor.h"
 #include "designer/dialogs/frmObjectGroup.h"
 #include "designer/dialogs/frmUserImage.h"
+#include "widgets/controls/jHyperlink.h"
 #include "designer/panels/jImageProperties.h"
 #include "designer/panels/jMaskProperties.h"
 #include "designer/panels/jSelectDBField.h"
@@ -543,10 +544,17 @@ TEST_F(PropertyDialogs, TheDatabaseImageDialogFollowsItsDataSource)
     EXPECT_TRUE(dialog.cmdOK->isHidden());
     EXPECT_FALSE(dialog.SSTab1->isTabVisible(1));
     EXPECT_TRUE(dialog.SSTab1->isTabVisible(2));
+    EXPECT_FALSE(dialog.SSTab1->isTabVisible(3));
+    EXPECT_FALSE(dialog.SSTab1->isTabVisible(4));
+    EXPECT_TRUE(dialog.jHyperlink1->isHidden());
+    EXPECT_TRUE(dialog.jHyperlink2->isHidden());
     emit dialog.jSelectDBField1->databaseError(false);
     EXPECT_TRUE(dialog.cmdApply->isEnabled());
     EXPECT_FALSE(dialog.cmdOK->isHidden());
     EXPECT_TRUE(dialog.SSTab1->isTabVisible(3));
+    EXPECT_TRUE(dialog.SSTab1->isTabVisible(4));
+    EXPECT_FALSE(dialog.jHyperlink1->isHidden());
+    EXPECT_EQ(dialog.jHyperlink2->getContextId(), 152);
     dialog.disableApply(true);
     EXPECT_FALSE(dialog.cmdApply->isEnabled());
 }
