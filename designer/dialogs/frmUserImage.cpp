@@ -5,8 +5,6 @@
 #include "widgets/fields/jDataSource.h"
 #include "objects/images/clsUserImage.h"
 #include "objects/text/infFillInField.h"
-#include "texts/infMessageBox.h"
-#include "texts/modCatalogue.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
@@ -69,13 +67,8 @@ void frmUserImage::readValuesFromUI(clsObject& object)
 
 bool frmUserImage::valuesAreValid()
 {
-    // The operator is asked for the picture by this name: an empty one
-    // would leave a prompt nobody can answer by name.
-    if (jVFFillIn1->txtFieldName->text().trimmed().isEmpty()) {
-        modCatalogue::show(modPropertyDialogs::key::fieldNameRequired, mb::Exclamation);
-        jVFFillIn1->txtFieldName->setFocus();
-        return false;
-    }
+    // The field editor asks whether to go on with an empty name and refuses
+    // the name of another fill-in field of the document.
     QList<std::shared_ptr<infFillInField>> fields;
     if (const auto& document = getDocument()) {
         const auto all = document->getObjectsOfType(infDesignObject::otPromptedFields);

@@ -531,6 +531,30 @@ TEST_F(PropertyDialogs, TheImageDialogsRefuseWhatCannotBeUsed)
     }
 }
 
+// A prompted image without a name is a question, not a refusal: No (the
+// default) keeps the dialog open at the name box, Yes keeps the empty name.
+TEST_F(PropertyDialogs, APromptedImageWithoutANameAsksWhetherToGoOn)
+{
+    window->setDisplayUnit(0);
+    ObjectPtr object = alone(infDesignObject::otUserImage, 400, 400, 800, 600);
+    dynamic_cast<clsUserImage&>(*object->getObjectData()).getVFFillIn().setFieldName(QStringLiteral("Visitor photo"));
+    modMessageBox::recorder().clear();
+    ASSERT_TRUE(openAt(800, 700, [&](frmPropertyDialog& dialog) {
+        QLineEdit* name = dynamic_cast<frmUserImage&>(dialog).jVFFillIn1->txtFieldName;
+        name->setText(QStringLiteral("   "));
+        dialog.cmdOK->click();
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Incomplete Data"));
+        EXPECT_EQ(mb::defaultResult(modMessageBox::recorder().last().style), mb::No);
+        modMessageBox::recorder().queueReply(mb::Yes);
+        dialog.cmdOK->click();
+        EXPECT_FALSE(dialog.isVisible());
+    }));
+    EXPECT_TRUE(dynamic_cast<clsUserImage&>(*object->getObjectData()).getVFFillIn().getFieldName().trimmed().isEmpty());
+    EXPECT_EQ(steps(), 1);
+}
+
 // While the data source cannot be reached only the chooser and the border
 // are offered; Ok and the other tabs come back once it works again, and
 // Apply follows what the launcher asked.
