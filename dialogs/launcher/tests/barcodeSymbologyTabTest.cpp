@@ -16,6 +16,8 @@
 #include "texts/modL10.h"
 #include "texts/modLanguageDatabase.h"
 #include "widgets/controls/jDimensions.h"
+#include "widgets/controls/jFontName.h"
+#include "widgets/controls/jFontSize.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jTextbox.h"
 #include "widgets/textinput/jCompositeText.h"
@@ -183,6 +185,98 @@ TEST_F(BarcodeSymbologyTab, EachSymbologyShowsItsOwnOptions)
         EXPECT_EQ(d->jCompositeText1->getKvqAllowSCTag(), c.scTags);
         EXPECT_EQ(d->jCompositeText1->getKvqInputCharset(), c.charset);
     }
+}
+
+// After a change to each symbology the "Readable Text" tab shows that
+// symbology's defaults, each control enabled only where it applies: the
+// state (checked or chosen entry) and whether it may be changed.
+TEST_F(BarcodeSymbologyTab, EachSymbologyShowsItsReadableTextDefaults)
+{
+    struct Shown {
+        int value;
+        bool enabled;
+    };
+    struct Case {
+        int32_t code;
+        Shown showCheckDigit, startStop, style, placement, alignment;
+        bool formatEnabled;
+    } const cases[] = {
+        // style 0 Standard, 1 Extended; placement 0 Top, 1 Bottom;
+        // alignment 0 Left, 1 Center, 2 Right, 3 Justified.
+        {UpcA, {1, false}, {0, false}, {1, true}, {1, true}, {1, false}, false},
+        {Postnet, {1, false}, {0, false}, {0, false}, {1, false}, {3, true}, true},
+        {Ean13, {1, false}, {0, false}, {1, true}, {1, true}, {1, false}, false},
+        {Isbn, {1, false}, {0, false}, {1, true}, {1, true}, {0, true}, false},
+        {Issn, {1, false}, {0, false}, {1, true}, {1, true}, {0, true}, false},
+        {Code39, {1, false}, {1, true}, {0, false}, {1, true}, {1, true}, true},
+        {Supplement5, {0, false}, {0, false}, {0, false}, {0, true}, {0, true}, true},
+        {Supplement2, {0, false}, {0, false}, {0, false}, {0, true}, {0, true}, true},
+        {Code128, {0, false}, {0, false}, {0, false}, {1, true}, {1, true}, true},
+        {Industrial2Of5, {1, true}, {0, false}, {0, false}, {1, true}, {1, true}, true},
+        {Interleaved2Of5, {1, true}, {0, false}, {0, false}, {1, true}, {1, true}, true},
+        {Codabar, {1, false}, {1, true}, {0, false}, {1, true}, {1, true}, true},
+        {Ucc128, {0, false}, {0, false}, {0, false}, {1, true}, {1, true}, true},
+        {UpcE, {1, false}, {0, false}, {1, true}, {1, true}, {1, false}, false},
+        {Code39FullAscii, {1, false}, {1, true}, {0, false}, {1, true}, {1, true}, true},
+        {Code93, {1, true}, {1, true}, {0, false}, {1, true}, {1, true}, true},
+        {Msi, {1, true}, {0, false}, {0, false}, {1, true}, {1, true}, true},
+        {Ean8, {1, false}, {0, false}, {1, true}, {1, true}, {1, false}, false},
+        {Code93FullAscii, {1, true}, {1, true}, {0, false}, {1, true}, {1, true}, true},
+        {AustraliaPost, {1, true}, {0, false}, {0, false}, {1, false}, {1, true}, true},
+        {RoyalMail, {1, true}, {1, true}, {0, false}, {1, false}, {1, true}, true},
+    };
+    ASSERT_EQ(std::size(cases), static_cast<size_t>(kSymbologyCount));
+    const auto expectShown = [](QWidget* control, int value, const Shown& shown) {
+        EXPECT_EQ(value, shown.value) << control->objectName().toStdString();
+        EXPECT_EQ(control->isEnabled(), shown.enabled) << control->objectName().toStdString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(getBarcodeIdentifier(c.code).toStdString());
+        auto d = openOn(c.code == Code128 ? UpcA : Code128);
+        choose(*d, c.code);
+        EXPECT_TRUE(d->chkShowText->isChecked());
+        expectShown(d->chkShowCheckdigit, d->chkShowCheckdigit->isChecked(), c.showCheckDigit);
+        expectShown(d->chkShowStopBit, d->chkShowStopBit->isChecked(), c.startStop);
+        expectShown(d->ImageComboStyle, d->ImageComboStyle->currentIndex(), c.style);
+        expectShown(d->cboPlacement, d->cboPlacement->currentIndex(), c.placement);
+        expectShown(d->cboAlignment, d->cboAlignment->currentIndex(), c.alignment);
+        EXPECT_FALSE(d->chkApplyTextFormat->isChecked());
+        EXPECT_EQ(d->chkApplyTextFormat->isEnabled(), c.formatEnabled);
+        EXPECT_FALSE(d->txtTextFormat->isEnabled());
+        EXPECT_TRUE(d->jFontName1->isEnabled());
+
+        // Without the readable text nothing of it may be changed.
+        d->chkShowText->click();
+        for (QWidget* w : std::initializer_list<QWidget*>{d->chkShowCheckdigit, d->chkShowStopBit,
+                                                          d->ImageComboStyle, d->cboPlacement, d->cboAlignment,
+                                                          d->chkApplyTextFormat, d->jFontName1, d->jFontSize1})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        d->chkShowText->click();
+        EXPECT_EQ(d->cboAlignment->isEnabled(), c.alignment.enabled);
+        EXPECT_EQ(d->chkApplyTextFormat->isEnabled(), c.formatEnabled);
+    }
+}
+
+// The extended style of UPC-A holds the readable text centred; an add-on or
+// the standard style frees the alignment. A check digit Code 39 includes
+// may then be shown.
+TEST_F(BarcodeSymbologyTab, TheReadableTextAlignmentAndCheckDigitFollowTheirConditions)
+{
+    auto d = openOn(Code128);
+    choose(*d, UpcA);
+    ASSERT_FALSE(d->cboAlignment->isEnabled());
+    d->cboEan13Ext->setCurrentIndex(1);
+    EXPECT_TRUE(d->cboAlignment->isEnabled());
+    d->cboEan13Ext->setCurrentIndex(0);
+    EXPECT_FALSE(d->cboAlignment->isEnabled());
+    d->ImageComboStyle->setCurrentIndex(0);
+    EXPECT_TRUE(d->cboAlignment->isEnabled());
+
+    choose(*d, Code39);
+    ASSERT_FALSE(d->chkShowCheckdigit->isEnabled());
+    d->chkIncludeCheckDigit->click();
+    EXPECT_TRUE(d->chkShowCheckdigit->isEnabled());
+    EXPECT_TRUE(d->chkShowCheckdigit->isChecked());
 }
 
 // Picking the shown symbology again changes nothing; another one brings its
