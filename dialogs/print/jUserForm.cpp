@@ -59,6 +59,7 @@ jUserForm::jUserForm(QWidget* parent) : QWidget(parent)
     lblTitle = new QLabel(QStringLiteral("Enter data for the following field(s)"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setGeometry(rectTwips(0, 75, 2385, 195));
+    lblTitle->setWordWrap(true);
     cmdClear = new QPushButton(QStringLiteral("C&lear"), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
     cmdClear->setToolTip(QStringLiteral("Clear Form"));
@@ -391,6 +392,25 @@ void jUserForm::scrollRowIntoView(int32_t row)
 void jUserForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    layoutFrame();
+}
+
+void jUserForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The title may have been translated since the last layout.
+    layoutFrame();
+}
+
+void jUserForm::layoutFrame()
+{
+    // The title takes the room left of Clear, on as many lines as its text
+    // needs there; the rows start below it and below Clear.
+    const int titleWidth = std::max(1, cmdClear->x() - px(120) - lblTitle->x());
+    const int titleHeight = std::max(px(195), lblTitle->heightForWidth(titleWidth));
+    lblTitle->resize(titleWidth, titleHeight);
+    const int below = std::max(lblTitle->geometry().bottom(), cmdClear->geometry().bottom()) + 1;
+    picUserDataContainer->move(picUserDataContainer->x(), std::max(px(405), below + px(45)));
     const int containerTop = picUserDataContainer->y();
     picUserDataContainer->resize(picUserDataContainer->width(), std::max(0, height() - containerTop));
     vsbUserData->resize(vsbUserData->width(), picUserDataContainer->height());

@@ -67,8 +67,10 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void layoutFrame();
     void ensureRow(int32_t row);
     void layoutRows();
     void showThumbnail(int32_t row);

@@ -286,6 +286,40 @@ TEST(PromptForm, PictureRowsShowAThumbnailAndBrowseOrDeleteChangeOnlyThatRow)
     EXPECT_TRUE(form.browseButton(0)->isHidden());
 }
 
+// The title "Enter data for the following field(s)" is longer, in every
+// language, than one line beside Clear: it wraps, whole, and the rows
+// start below it.
+TEST(PromptForm, TheTitleShowsWholeBesideClearAndAboveTheRows)
+{
+    const QString titles[] = {
+        QStringLiteral("Enter data for the following field(s)"),
+        QStringLiteral("Saisissez les donn\u00e9es des champs suivants"),
+        QStringLiteral("Escriba los datos de los campos siguientes"),
+        QStringLiteral("Voer gegevens in voor de volgende velden"),
+        QString::fromUtf8("\u0928\u093f\u092e\u094d\u0928\u0932\u093f\u0916\u093f\u0924 \u092b\u093c\u0940\u0932\u094d\u0921 "
+                          "\u0915\u0947 \u0932\u093f\u090f \u0921\u0947\u091f\u093e \u0926\u0930\u094d\u091c \u0915\u0930\u0947\u0902"),
+    };
+    for (const QString& title : titles) {
+        SCOPED_TRACE(title.toStdString());
+        jUserForm form;
+        auto* label = form.findChild<QLabel*>(QStringLiteral("lblTitle"));
+        auto* clear = form.findChild<QPushButton*>(QStringLiteral("cmdClear"));
+        auto* rows = form.findChild<QWidget*>(QStringLiteral("picUserDataContainer"));
+        ASSERT_TRUE(label && clear && rows);
+        label->setText(title);
+        form.resize(3780 / 15, 3150 / 15);
+        form.show();
+        QCoreApplication::processEvents();
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+                                                               Qt::TextWordWrap, title);
+        EXPECT_LE(needed.width(), label->width());
+        EXPECT_LE(needed.height(), label->height()) << "the title's last line is cut";
+        EXPECT_LT(label->geometry().right(), clear->x()) << "Clear covers the title";
+        EXPECT_GT(rows->y(), label->geometry().bottom()) << "the rows cover the title";
+        EXPECT_EQ(rows->geometry().bottom(), form.height() - 1) << "the rows take the height left";
+    }
+}
+
 // Rows are laid out in 32 bits: row 99 lies at 39,650 twips, beyond what
 // 16-bit positions hold, and tabbing to it scrolls it into view.
 TEST(PromptForm, ManyRowsKeepTheirPlacesAndScrollIntoView)
