@@ -61,7 +61,8 @@ bool inTransaction(const DBSessionPtr& s, F&& writes)
         const QString text = connection->lastError();
         rt::clearError();
         connection->rollbackTransaction();
-        modCaptionsCommon::showDataErrorText(text.isEmpty() ? QStringLiteral("The changes could not be saved.") : text);
+        modCaptionsCommon::showDataErrorText(
+            text.isEmpty() ? modCatalogue::text(modMSGReliability::key::reasonChangesNotSaved) : text);
         return false;
     }
     return true;
@@ -445,8 +446,8 @@ bool clsAdminDBIPrd::endAddingTogether()
     }
     if (committed)
         return true;
-    modCaptionsCommon::showDataErrorText(m_writeError.isEmpty() ? QStringLiteral("The changes could not be saved.")
-                                                                : m_writeError);
+    modCaptionsCommon::showDataErrorText(
+        m_writeError.isEmpty() ? modCatalogue::text(modMSGReliability::key::reasonChangesNotSaved) : m_writeError);
     m_writeError.clear();
     return false;
 }

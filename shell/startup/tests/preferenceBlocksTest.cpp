@@ -383,3 +383,21 @@ TEST_F(PreferenceBlocks, AFailedSaveSaysWhyInTheUsersLanguage)
     EXPECT_EQ(shown()[0].text.toStdString(), "Vos préférences n'ont pas pu être enregistrées dans le fichier "
                                              "d'entreprise : Le fichier de paramètres n'a pas pu être écrit.");
 }
+
+// Rows added together at a first start whose company file is lost before
+// they are committed: the box says so in the user's language.
+TEST_F(PreferenceBlocks, RowsAddedTogetherThatCannotBeCommittedAreReportedInTheUsersLanguage)
+{
+    Desk desk(company);
+    const auto dbi = desk.dbi();
+    dbi->beginAddingTogether();
+    ASSERT_TRUE(dbi->getPrdBlockForUserID(5));
+    desk.app->getAppDatabases()->getAdminDB()->getZDOSession()->close();
+    modMessageBox::recorder().clear();
+    {
+        const testfakes::BuiltLanguage french(1);
+        EXPECT_FALSE(dbi->endAddingTogether());
+    }
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text.toStdString(), "Les modifications n'ont pas pu être enregistrées.");
+}
