@@ -5,6 +5,7 @@
 #include "objects/text/clsVFList.h"
 #include "core/collections/clsTokenValuePairList.h"
 #include "objects/infThermalOutput.h"
+#include "objects/shapes/modShapeSupport.h"
 #include "texts/modServices.h"
 
 #include "barcode/encoders/modBarcode.h"
@@ -235,6 +236,17 @@ bool clsBarcode::isRectOnObject(const clsBoundingBox* rectangle) const
 {
     const BoundingBoxPtr page = getBoundingBox();
     return rectangle && rectangle->intersectsWith(page.get());
+}
+
+clsRegion clsBarcode::getWin32RegionInPixels(const clsScaleSurface* device) const
+{
+    return device ? getBoundingBox()->getWin32RegionInPixels(device) : clsRegion();
+}
+
+void clsBarcode::showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin,
+                                int32_t dxMax, int32_t dyMax)
+{
+    modShapeSupport::showGhostBox(*getBoundingBox(), canvas, dc, dxMin, dyMin, dxMax, dyMax);
 }
 
 bool clsBarcode::isResizable() const

@@ -81,6 +81,13 @@ public:
     bool isResizable() const override;
     bool isPointOnObject(int32_t x, int32_t y) const override;
     bool isRectOnObject(const clsBoundingBox* rectangle) const override;
+    // The page box's region, in mils and in the device's pixels.
+    clsRegion getWin32Region() const override { return getBoundingBox()->getWin32Region(); }
+    clsRegion getWin32RegionInPixels(const clsScaleSurface* device) const override;
+    // The page box with its edges moved, outlined on the overlay while the
+    // barcode is dragged.
+    void showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
+                        int32_t dyMax) override;
     // Fits the box to the data around the anchor.
     void adjustBounds(const QString& data);
     int32_t getMinimumWidth(const QString& data) const;

@@ -9,10 +9,13 @@
 #include "barcode/object/clsBarcode.h"
 #include "core/files/modFilePathsCommon.h"
 #include "graphics/clsDrawTarget.h"
+#include "platform/gdi/gdiSurface.h"
+#include "texts/clsRecordingMessageBox.h"
 #include "shell/tests/shellTestSupport.h"
 
 #include <QImage>
 #include <ZXing/ReadBarcode.h>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -89,4 +92,56 @@ inline Decoded drawAndDecode(clsBarcode& barcode, const QString& data, double dp
     out.symbologyIdentifier = result.symbologyIdentifier();
     out.format = result.format();
     return out;
+}
+
+// Dark pixels (any channel below 128) inside a rectangle of the picture.
+inline int darkIn(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
+            n += qGray(image.pixel(x, y)) < 128;
+    return n;
+}
+
+// The ghost outline of an object whose page box is (1000, 500)-(1299, 1099),
+// its edges moved by (100, 0, 200, -100), on an overlay of 100 dpi (ten mils
+// to the pixel) with the design surface's pen, hollow brush and raster
+// operation: a rectangle over pixels 110 to 149 across and 50 to 99 down,
+// gone when drawn again; an edge moved past the largest number, or no
+// overlay, is told once and draws nothing.
+template <class Object>
+void expectShiftedGhostOutline(Object& object)
+{
+    QImage image(300, 300, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(100 / 0.0254));
+    image.setDotsPerMeterY(qRound(100 / 0.0254));
+    image.fill(Qt::white);
+    const QImage blank = image.copy();
+    {
+        gdi::Surface overlay(&image);
+        overlay.selectPen({gdi::psSolid, 1, gdi::rgb(0, 0, 0), gdi::capRound});
+        overlay.selectBrush({gdi::Brush::Null, 0, 0});
+        overlay.setRasterOp(gdi::r2NotXorPen);
+        object.showGhostImage(nullptr, &overlay, 100, 0, 200, -100);
+        EXPECT_GT(darkIn(image, QRect(110, 50, 1, 50)), 45) << "left edge";
+        EXPECT_GT(darkIn(image, QRect(149, 50, 2, 50)), 45) << "right edge";
+        EXPECT_GT(darkIn(image, QRect(110, 50, 40, 1)), 35) << "top edge";
+        EXPECT_GT(darkIn(image, QRect(110, 99, 40, 2)), 35) << "bottom edge";
+        EXPECT_EQ(darkIn(image, QRect(112, 52, 36, 46)), 0) << "the caller's hollow brush";
+        EXPECT_EQ(darkIn(image, QRect(0, 0, 300, 49)) + darkIn(image, QRect(0, 0, 109, 300)) +
+                      darkIn(image, QRect(152, 0, 148, 300)) + darkIn(image, QRect(0, 102, 300, 198)),
+                  0)
+            << "nothing outside the outline";
+        object.showGhostImage(nullptr, &overlay, 100, 0, 200, -100);
+        EXPECT_EQ(image, blank) << "drawn again with the caller's raster operation, the outline is gone";
+
+        modMessageBox::recorder().clear();
+        object.showGhostImage(nullptr, &overlay, 0, 0, INT32_MAX, 0);
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u) << "an edge shifted past the largest number";
+        EXPECT_EQ(image, blank);
+    }
+    modMessageBox::recorder().clear();
+    object.showGhostImage(nullptr, nullptr, 0, 0, 0, 0);
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u) << "no surface to draw on";
 }

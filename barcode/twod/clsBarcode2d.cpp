@@ -259,21 +259,7 @@ void clsBarcode2d::drawThumbnailPicture(clsDrawContext& context)
 void clsBarcode2d::showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin,
                                   int32_t dxMax, int32_t dyMax)
 {
-    const BoundingBoxPtr box = getDisplayBoundingBox();
-    const auto l = geoLong::add(box->getXMin(), dxMin), t = geoLong::add(box->getYMin(), dyMin);
-    const auto r = geoLong::add(box->getXMax(), dxMax), b = geoLong::add(box->getYMax(), dyMax);
-    if (!l || !t || !r || !b || !dc) {
-        rt::raise(dc ? rt::errOverflow : rt::errObjectNotSet);
-        modCLShare::reportError(QStringLiteral("showGhostImage"), rt::errNumber());
-        return;
-    }
-    clsBoundingBox ghost;
-    ghost.setCornerPoints(*l, *t, *r, *b);
-    // The overlay the design surface hands over lies on the canvas, so the
-    // canvas's pixels are the outline's screen coordinates.
-    const modShapeSupport::GhostScale scale(canvas, dc);
-    const auto pixels = ghost.getBoxInPixels(scale.surface());
-    dc->rectangle(pixels->getXMin(), pixels->getYMin(), pixels->getXMax() + 1, pixels->getYMax() + 1);
+    modShapeSupport::showGhostBox(*getDisplayBoundingBox(), canvas, dc, dxMin, dyMin, dxMax, dyMax);
 }
 
 bool clsBarcode2d::drawSymbol(clsDrawTarget* device, const QString& data)

@@ -314,19 +314,7 @@ void clsImage::drawThumbnailPicture(clsDrawContext& context)
 void clsImage::showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin,
                               int32_t dxMax, int32_t dyMax)
 {
-    const auto box = getBoundingBox();
-    const auto l = geoLong::add(box->getXMin(), dxMin), t = geoLong::add(box->getYMin(), dyMin);
-    const auto r = geoLong::add(box->getXMax(), dxMax), b = geoLong::add(box->getYMax(), dyMax);
-    if (!l || !t || !r || !b || !dc) {
-        rt::raise(dc ? rt::errOverflow : rt::errObjectNotSet);
-        modCLShare::reportError(QStringLiteral("showGhostImage"), rt::errNumber());
-        return;
-    }
-    clsBoundingBox ghost;
-    ghost.setCornerPoints(*l, *t, *r, *b);
-    const modShapeSupport::GhostScale scale(canvas, dc);
-    const auto pixels = ghost.getBoxInPixels(scale.surface());
-    dc->rectangle(pixels->getXMin(), pixels->getYMin(), pixels->getXMax() + 1, pixels->getYMax() + 1);
+    modShapeSupport::showGhostBox(*getBoundingBox(), canvas, dc, dxMin, dyMin, dxMax, dyMax);
 }
 
 bool clsImage::setProperty(int32_t id, const QVariant& value)

@@ -9,6 +9,8 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/geoLong.h"
 #include "platform/gdi/gdiSurface.h"
+#include "platform/runtime/rtError.h"
+#include "texts/modCLShare.h"
 
 namespace modShapeSupport {
 
@@ -135,6 +137,25 @@ GhostScale::GhostScale(const clsScaleSurface* canvas, gdi::Surface* dc)
     m_own.emplace(w, h, dpiX, dpiY);
     modMeasurements::setScaleToMils(&*m_own);
     m_surface = &*m_own;
+}
+
+void showGhostBox(const clsBoundingBox& box, const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin,
+                  int32_t dyMin, int32_t dxMax, int32_t dyMax)
+{
+    const auto l = geoLong::add(box.getXMin(), dxMin), t = geoLong::add(box.getYMin(), dyMin);
+    const auto r = geoLong::add(box.getXMax(), dxMax), b = geoLong::add(box.getYMax(), dyMax);
+    if (!l || !t || !r || !b || !dc) {
+        rt::raise(dc ? rt::errOverflow : rt::errObjectNotSet);
+        modCLShare::reportError(QStringLiteral("showGhostImage"), rt::errNumber());
+        return;
+    }
+    clsBoundingBox ghost;
+    ghost.setCornerPoints(*l, *t, *r, *b);
+    // The overlay the design surface hands over lies on the canvas, so the
+    // canvas's pixels are the outline's screen coordinates.
+    const GhostScale scale(canvas, dc);
+    const auto pixels = ghost.getBoxInPixels(scale.surface());
+    dc->rectangle(pixels->getXMin(), pixels->getYMin(), pixels->getXMax() + 1, pixels->getYMax() + 1);
 }
 
 std::optional<clsBoundingBox> readOldBounds(const QString& buffer)

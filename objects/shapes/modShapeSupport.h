@@ -57,6 +57,14 @@ private:
     const clsScaleSurface* m_surface = nullptr;
 };
 
+// The ghost outline of a box-shaped object while it is dragged: the box on
+// the page with its edges moved by the offsets, drawn as a rectangle on the
+// overlay with the overlay's pen. An edge that would leave the coordinate
+// range, or no overlay, is reported under "showGhostImage" and nothing is
+// drawn.
+void showGhostBox(const clsBoundingBox& box, const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin,
+                  int32_t dyMin, int32_t dxMax, int32_t dyMax);
+
 // The older release's box item "<#COORDI#>height|width|x|y<##COORDI##>":
 // the box when the item holds four numbers (a shorter one is reported
 // under "ReadR5BoundsBetween").

@@ -229,13 +229,6 @@ TEST_F(BarcodeDraw, DirectWritesGiveThePaintersPixels)
 
 TEST_F(BarcodeDraw, ThumbnailWritesTheDataAsTextAtTheDevicesPosition)
 {
-    const auto dark = [](const QImage& image, const QRect& area) {
-        int n = 0;
-        for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
-            for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
-                n += qGray(image.pixel(x, y)) < 128;
-        return n;
-    };
     const struct {
         int32_t symbology;
         const char* data;
@@ -256,14 +249,38 @@ TEST_F(BarcodeDraw, ThumbnailWritesTheDataAsTextAtTheDevicesPosition)
         canvas.target->setCurrentY(1000);
         b.drawThumbnailPicture(canvas.context);
         // 4000 x 2000 mils on 1200 x 600 pixels: the text starts at (600, 300).
-        EXPECT_EQ(dark(canvas.image, QRect(0, 0, 598, 600)), 0) << "nothing left of the position";
-        EXPECT_EQ(dark(canvas.image, QRect(0, 0, 1200, 298)), 0) << "nothing above it";
+        EXPECT_EQ(darkIn(canvas.image, QRect(0, 0, 598, 600)), 0) << "nothing left of the position";
+        EXPECT_EQ(darkIn(canvas.image, QRect(0, 0, 1200, 298)), 0) << "nothing above it";
         if (c.written)
-            EXPECT_GT(dark(canvas.image, QRect(600, 300, 300, 60)), 30) << "the text right of the position";
+            EXPECT_GT(darkIn(canvas.image, QRect(600, 300, 300, 60)), 30) << "the text right of the position";
         else
-            EXPECT_EQ(dark(canvas.image, canvas.image.rect()), 0);
+            EXPECT_EQ(darkIn(canvas.image, canvas.image.rect()), 0);
         EXPECT_EQ(b.writeObject(), before) << "no symbol drawn, no box fitted";
         clsDrawContext noDevice;
         b.drawThumbnailPicture(noDevice); // nothing to draw on: nothing happens
     }
+}
+
+TEST_F(BarcodeDraw, TheGhostOutlineAndTheRegionsAreThePageBox)
+{
+    clsBarcode b;
+    b.setLeft(1000);
+    b.setTop(500);
+    b.setWidth(600);
+    b.setHeight(300);
+    b.getBarcodeProperties()->setAngle(90); // a quarter turn shows the stored box as 300 wide, 600 high
+    const QString before = b.writeObject();
+    EXPECT_TRUE(b.getWin32Region().containsPixel(1100, 1000)) << "in the page box";
+    EXPECT_FALSE(b.getWin32Region().containsPixel(1400, 600)) << "in the stored box, outside the page box";
+    QImage image(300, 300, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(100 / 0.0254));
+    image.setDotsPerMeterY(qRound(100 / 0.0254));
+    {
+        clsDrawTarget target(&image);
+        EXPECT_TRUE(b.getWin32RegionInPixels(&target).containsPixel(110, 100));
+        EXPECT_FALSE(b.getWin32RegionInPixels(&target).containsPixel(140, 60));
+        EXPECT_TRUE(b.getWin32RegionInPixels(nullptr).isEmpty());
+    }
+    expectShiftedGhostOutline(b);
+    EXPECT_EQ(b.writeObject(), before) << "the outline changes nothing of the barcode";
 }

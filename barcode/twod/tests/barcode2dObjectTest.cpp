@@ -409,16 +409,6 @@ TEST_F(Barcode2dObject, PrintPanelTwoTransparentBackAndEmptyData)
 
 namespace {
 
-// Dark pixels (any channel below 128) inside a rectangle of the picture.
-int darkIn(const QImage& image, const QRect& area)
-{
-    int n = 0;
-    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
-        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
-            n += qGray(image.pixel(x, y)) < 128;
-    return n;
-}
-
 TEST_F(Barcode2dObject, ThumbnailPrintsTheTextAtTheDevicesPosition)
 {
     clsBarcode2d b;
@@ -441,13 +431,6 @@ TEST_F(Barcode2dObject, ThumbnailPrintsTheTextAtTheDevicesPosition)
 
 TEST_F(Barcode2dObject, GhostOutlinesTheShiftedDisplayBox)
 {
-    // 100 dpi: ten mils to the pixel, no canvas of our own scale.
-    QImage image(300, 300, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(100 / 0.0254));
-    image.setDotsPerMeterY(qRound(100 / 0.0254));
-    image.fill(Qt::white);
-    const QImage blank = image.copy();
-
     clsBarcode2d b;
     b.setLeft(1000);
     b.setTop(500);
@@ -455,34 +438,7 @@ TEST_F(Barcode2dObject, GhostOutlinesTheShiftedDisplayBox)
     b.setHeight(300);
     b.setAngle(90); // a quarter turn shows the stored box as 300 wide, 600 high
     const QString before = b.writeObject();
-    {
-        gdi::Surface overlay(&image);
-        overlay.selectPen({gdi::psSolid, 1, gdi::rgb(0, 0, 0), gdi::capRound});
-        overlay.selectBrush({gdi::Brush::Null, 0, 0});
-        overlay.setRasterOp(gdi::r2NotXorPen);
-        b.showGhostImage(nullptr, &overlay, 100, 0, 200, -100);
-        // Display box (1000, 500)-(1299, 1099) shifted to (1100, 500)-(1499, 999):
-        // pixels 110 to 149 across, 50 to 99 down.
-        EXPECT_GT(darkIn(image, QRect(110, 50, 1, 50)), 45) << "left edge";
-        EXPECT_GT(darkIn(image, QRect(149, 50, 2, 50)), 45) << "right edge";
-        EXPECT_GT(darkIn(image, QRect(110, 50, 40, 1)), 35) << "top edge";
-        EXPECT_GT(darkIn(image, QRect(110, 99, 40, 2)), 35) << "bottom edge";
-        EXPECT_EQ(darkIn(image, QRect(112, 52, 36, 46)), 0) << "the caller's hollow brush";
-        EXPECT_EQ(darkIn(image, QRect(0, 0, 300, 49)) + darkIn(image, QRect(0, 0, 109, 300)) +
-                      darkIn(image, QRect(152, 0, 148, 300)) + darkIn(image, QRect(0, 102, 300, 198)),
-                  0)
-            << "nothing outside the outline";
-        b.showGhostImage(nullptr, &overlay, 100, 0, 200, -100);
-        EXPECT_EQ(image, blank) << "drawn again with the caller's raster operation, the outline is gone";
-
-        modMessageBox::recorder().clear();
-        b.showGhostImage(nullptr, &overlay, 0, 0, INT32_MAX, 0);
-        EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u) << "an edge shifted past the largest number";
-        EXPECT_EQ(image, blank);
-    }
-    modMessageBox::recorder().clear();
-    b.showGhostImage(nullptr, nullptr, 0, 0, 0, 0);
-    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u) << "no surface to draw on";
+    expectShiftedGhostOutline(b);
     EXPECT_EQ(b.writeObject(), before) << "the outline changes nothing of the object";
 }
 
