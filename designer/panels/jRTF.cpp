@@ -7,6 +7,8 @@
 #include "widgets/textinput/jRichTextBox.h"
 #include "designer/panels/modPanelDefaults.h"
 #include "core/files/modFilePathsCommon.h"
+#include "graphics/modColor.h"
+#include "platform/gdi/gdiColor.h"
 #include "shell/preferences/modDefaults.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
@@ -17,6 +19,7 @@
 
 #include <QKeyEvent>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -122,7 +125,11 @@ jRTF::jRTF(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEvent
     connect(jForeColorLabel, &jColorLabel::colorChanged, this, [this](int32_t color) {
         jCompositeText1->getRtbBox()->applyFormat([&](rtf::CharFormat& f) { f.color = static_cast<rtf::Color>(color); });
     });
-    connect(chkBackColor, &QCheckBox::toggled, jBackColorLabel, &QWidget::setEnabled);
+    connect(chkBackColor, &QCheckBox::toggled, this, [this] {
+        if (!m_queue->areEventsLocked())
+            applyBackColor();
+    });
+    connect(jBackColorLabel, &jColorLabel::colorChanged, this, &jRTF::applyBackColor);
     connect(jCompositeText1, &jCompositeText::eveSelectionChanged, this, [this] { showSelectionFormat(); });
     connect(jCompositeText1, &jCompositeText::eveTextChanged, this, [this] {
         if (!m_queue->areEventsLocked())
@@ -132,8 +139,20 @@ jRTF::jRTF(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEvent
     jForeColorLabel->setBackColor(modDefaults::getDefaultPenColor());
     jFontName1->setFontName(modDefaults::getDefaultFontName());
     jFontSize1->setFontSize(modDefaults::getDefaultFontSize());
-    jBackColorLabel->setEnabled(false);
     setVerticalAlignment(0);
+    applyBackColor();
+}
+
+void jRTF::applyBackColor()
+{
+    const bool used = chkBackColor->isChecked();
+    jBackColorLabel->setVisible(used);
+    jRichTextBox* box = jCompositeText1->getRtbBox();
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base,
+                     used ? gdi::toQColor(modColor::translateOleColor(static_cast<uint32_t>(jBackColorLabel->getBackColor()), 0))
+                          : QApplication::palette(box).color(QPalette::Base));
+    box->setPalette(palette);
 }
 
 jRTF::~jRTF() = default;
@@ -237,12 +256,12 @@ void jRTF::initializeValues(clsTextField& field, const std::shared_ptr<clsDocume
         jCompositeText1->initializeValues(&field.getCompositeField(), document);
         chkBackColor->setChecked(text.getUseBackColor());
         jBackColorLabel->setBackColor(text.getBackColor());
-        jBackColorLabel->setEnabled(text.getUseBackColor());
         setVerticalAlignment(text.getTextBoxProperties().getVAlign());
     }
     jRichTextBox* box = jCompositeText1->getRtbBox();
     box->setSelection(0, static_cast<int32_t>(box->text().size()));
     showSelectionFormat();
+    applyBackColor();
 }
 
 void jRTF::readValues(clsTextField& field)

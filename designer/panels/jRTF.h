@@ -59,6 +59,9 @@ protected:
 private:
     void setVerticalAlignment(int32_t alignment);
     void showSelectionFormat();
+    // The swatch shows while "Back Color" is ticked, and the text box takes
+    // its colour; unticked, the box has the window background.
+    void applyBackColor();
     void toggle(bool rtf::CharFormat::*attribute, const std::optional<bool>& current);
 
     int32_t m_verticalAlignment = 0;

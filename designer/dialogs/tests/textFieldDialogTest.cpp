@@ -4,13 +4,16 @@
 #include "designer/dialogs/frmTextField.h"
 #include "designer/dialogs/modObjectDialogs.h"
 #include "designer/panels/jRTF.h"
+#include "objects/text/clsText.h"
 #include "objects/text/clsTextField.h"
+#include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jFontName.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
@@ -74,6 +77,34 @@ TEST(TextFieldEditor, ASelectionOverTwoFontsEmptiesTheFontNameBox)
     shown.box->setSelection(0, 2);
     QApplication::processEvents();
     EXPECT_EQ(shown.panel.jFontName1->getFontName(), QStringLiteral("Liberation Serif"));
+}
+
+// "Back Color" shows its swatch and paints the text box in that colour;
+// unticked, the swatch hides and the box has the window background, and the
+// text keeps the swatch's last colour with the flag off.
+TEST(TextFieldEditor, TheBackColorShowsItsSwatchAndColoursTheBox)
+{
+    clsTextField field;
+    field.getTextProperties().setUseBackColor(true);
+    field.getTextProperties().setBackColor(0x0000FF); // red, stored as 0x00BBGGRR
+    jRTF panel;
+    panel.initializeValues(field, nullptr);
+    panel.show();
+    jRichTextBox* box = panel.jCompositeText1->getRtbBox();
+    EXPECT_TRUE(panel.jBackColorLabel->isVisible());
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 0, 0));
+
+    panel.chkBackColor->click();
+    EXPECT_FALSE(panel.jBackColorLabel->isVisible());
+    EXPECT_EQ(box->palette().color(QPalette::Base), QApplication::palette(box).color(QPalette::Base));
+    clsTextField read;
+    panel.readValues(read);
+    EXPECT_FALSE(read.getTextProperties().getUseBackColor());
+    EXPECT_EQ(read.getTextProperties().getBackColor(), 0x0000FF);
+
+    panel.chkBackColor->click();
+    EXPECT_TRUE(panel.jBackColorLabel->isVisible());
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 0, 0));
 }
 
 // Every object dialog, with the focus in each of its text editors while
