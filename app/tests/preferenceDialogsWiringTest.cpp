@@ -8,6 +8,9 @@
 #include "app/modMainTessarySuite.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/shellTestSupport.h"
+#include "app/tests/headlessTessary.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/infMessageBox.h"
 #include "texts/modTextsHost.h"
 
 #include <QCheckBox>
@@ -81,4 +84,31 @@ TEST_F(PreferenceDialogsWiring, AConfirmedLanguageIsWrittenAtOnce)
     const auto prds = modApp::getStoredPrds();
     ASSERT_TRUE(prds);
     EXPECT_EQ(prds->getAdminPrdLocal()->getL10Language(), 2);
+}
+
+// Reset in the running ID-card program: the built-in account of a program
+// without user accounts may configure the workstation, so both records go
+// back to their built-in defaults, and the dialog shows them.
+using OptionsResetInTessary = HeadlessTessary;
+
+TEST_F(OptionsResetInTessary, TheBuiltInAccountResetsTheWorkstationAndTheUser)
+{
+    const auto prds = modApp::getStoredPrds();
+    ASSERT_TRUE(prds);
+    prds->getAdminPrdLocal()->setUndoRedoLevel(17);
+    prds->getAdminPrdLocal()->setL10Language(3);
+    prds->getAdminPrdUser()->setUseWYSIWYG(false);
+
+    frmOptions form;
+    form.intializeDialog();
+    ASSERT_EQ(form.jstUndoRedoLevel->value(), 17);
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::OK);
+    form.cmdReset->click();
+    EXPECT_EQ(modApp::getStoredPrds()->getAdminPrdLocal()->getUndoRedoLevel(), 10);
+    EXPECT_EQ(modApp::getStoredPrds()->getAdminPrdLocal()->getL10Language(), 0);
+    EXPECT_TRUE(modApp::getStoredPrds()->getAdminPrdUser()->getUseWYSIWYG());
+    EXPECT_EQ(form.jstUndoRedoLevel->value(), 10);
+    EXPECT_EQ(form.cboLanguage->currentIndex(), 0);
+    form.cmdCancel->click();
 }
