@@ -152,10 +152,6 @@ QDateTime dateTimeCell(const QString& t, const clsTextSchema& schema)
     return dt;
 }
 
-// The date cells of one read of a file: the same text reads as the same
-// value, so each distinct text is read once (a local date and time costs a
-// time zone look-up). Where the values go into SQLite, a date is kept as
-// the text the SQLite driver would write for it, and bound as that text.
 // The value of a text of ASCII digits alone, with a leading minus or not,
 // short enough to be exact as a double; nullopt for any other text.
 std::optional<qint64> plainWholeNumber(QStringView t)
@@ -175,6 +171,22 @@ std::optional<qint64> plainWholeNumber(QStringView t)
     return negative ? -v : v;
 }
 
+// A date as it is kept in SQLite: in the form the engine translation binds
+// a date literal in (the date alone at midnight, else the date and the
+// time), so that a filter "On", "Before" or "After" a date compares like
+// with like.
+QString storedDateText(const QDateTime& dt)
+{
+    const QTime t = dt.time();
+    if (t == QTime(0, 0))
+        return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
+    return dt.toString(t.msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The date cells of one read of a file: the same text reads as the same
+// value, so each distinct text is read once (a local date and time costs a
+// time zone look-up). Where the values go into SQLite, a date is kept as
+// the text storedDateText gives, and bound as that text.
 struct DateCells {
     bool asStoredText = false;
     QHash<QString, QVariant> read;
@@ -231,7 +243,7 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
         }
         const QDateTime dt = dateTimeCell(t, schema);
         QVariant value = !dt.isValid() ? rt::Null()
-            : dates && dates->asStoredText ? QVariant(dt.toString(Qt::ISODateWithMs))
+            : dates && dates->asStoredText ? QVariant(storedDateText(dt))
                                            : QVariant(dt);
         if (dates) {
             // A file of distinct time stamps would only fill the table.

@@ -675,13 +675,15 @@ TEST(FileSourceCatalog, DamagedAccessFileIsReportedNotOpened)
     EXPECT_TRUE(c.lastError().contains(QLatin1String("old.mdb"))) << c.lastError().toStdString();
 }
 
-// Date and time cells of a DateTime column are stored as they always were,
-// whatever form the cell has and whichever DateTimeFormat the file names:
+// Date and time cells of a DateTime column are stored in one form, the
+// date alone at midnight and the date and time otherwise (the form a date
+// in a filter is compared in), whatever form the cell has and whichever
+// DateTimeFormat the file names:
 // date-only ISO text (read by its own quick path), the file's own format,
 // date and time, a format whose day comes before its month on ISO-looking
 // text, impossible dates and blanks. Each row: format, cell, stored text
 // and its SQLite type, the same for a second row of the same text.
-TEST(FileSourceCatalog, CsvDateCellsAreStoredAsTheyAlwaysWere)
+TEST(FileSourceCatalog, CsvDateCellsAreStoredInTheFormFiltersCompare)
 {
     struct Case {
         const char* format;
@@ -689,27 +691,27 @@ TEST(FileSourceCatalog, CsvDateCellsAreStoredAsTheyAlwaysWere)
         const char* stored;
     };
     const Case cases[] = {
-        {"M/d/yyyy", "2024-03-05", "2024-03-05T00:00:00.000 text"},
-        {"M/d/yyyy", " 2024-12-31 ", "2024-12-31T00:00:00.000 text"},
-        {"M/d/yyyy", "3/5/2024", "2024-03-05T00:00:00.000 text"},
-        {"M/d/yyyy", "2024-03-05 13:45:10", "2024-03-05T13:45:10.000 text"},
-        {"M/d/yyyy", "2024-03-05T13:45", "2024-03-05T13:45:00.000 text"},
+        {"M/d/yyyy", "2024-03-05", "2024-03-05 text"},
+        {"M/d/yyyy", " 2024-12-31 ", "2024-12-31 text"},
+        {"M/d/yyyy", "3/5/2024", "2024-03-05 text"},
+        {"M/d/yyyy", "2024-03-05 13:45:10", "2024-03-05 13:45:10 text"},
+        {"M/d/yyyy", "2024-03-05T13:45", "2024-03-05 13:45:00 text"},
         {"M/d/yyyy", "2024-02-30", "null"},
         {"M/d/yyyy", "2024-3-5", "null"},
-        {"M/d/yyyy", "12/31/1999 23:59:59", "1999-12-31T23:59:59.000 text"},
-        {"M/d/yyyy h:mm", "12/31/1999 23:59", "1999-12-31T23:59:00.000 text"},
+        {"M/d/yyyy", "12/31/1999 23:59:59", "1999-12-31 23:59:59 text"},
+        {"M/d/yyyy h:mm", "12/31/1999 23:59", "1999-12-31 23:59:00 text"},
         {"M/d/yyyy", "", "null"},
-        {"yyyy-MM-dd", "2024-03-05", "2024-03-05T00:00:00.000 text"},
-        {"yyyy-dd-MM", "2024-03-05", "2024-05-03T00:00:00.000 text"},
-        {"yyyy-d-M", "2024-03-05", "2024-05-03T00:00:00.000 text"},
-        {"dd.MM.yyyy", "05.03.2024", "2024-03-05T00:00:00.000 text"},
-        {"dd.MM.yyyy", "2024-03-05", "2024-03-05T00:00:00.000 text"},
-        {"dd.MM.yyyy", "0001-01-01", "0001-01-01T00:00:00.000 text"},
-        {"dd.MM.yyyy", "9999-12-31", "9999-12-31T00:00:00.000 text"},
-        {"dd.MM.yyyy", "2024/03/05", "2024-03-05T00:00:00.000 text"},
+        {"yyyy-MM-dd", "2024-03-05", "2024-03-05 text"},
+        {"yyyy-dd-MM", "2024-03-05", "2024-05-03 text"},
+        {"yyyy-d-M", "2024-03-05", "2024-05-03 text"},
+        {"dd.MM.yyyy", "05.03.2024", "2024-03-05 text"},
+        {"dd.MM.yyyy", "2024-03-05", "2024-03-05 text"},
+        {"dd.MM.yyyy", "0001-01-01", "0001-01-01 text"},
+        {"dd.MM.yyyy", "9999-12-31", "9999-12-31 text"},
+        {"dd.MM.yyyy", "2024/03/05", "2024-03-05 text"},
         {"dd.MM.yyyy", "not a date", "null"},
-        {"'20'yy-dd-MM", "2024-03-05", "1924-05-03T00:00:00.000 text"},
-        {"HH:mm dd.MM.yyyy", "2024-03-05", "2024-03-05T00:00:00.000 text"},
+        {"'20'yy-dd-MM", "2024-03-05", "1924-05-03 text"},
+        {"HH:mm dd.MM.yyyy", "2024-03-05", "2024-03-05 text"},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dates.csv"));

@@ -551,6 +551,48 @@ TEST(SessionRecordset, EditingSeveralRecordsNeedsASelection)
     EXPECT_EQ(depts, (QList<int32_t>{1, 7, 2, 7}));
 }
 
+// The dates of a text file filter as the dates of a database do: a record
+// of the day is "On" it and neither before nor after it; one later that
+// day is after it.
+TEST(SessionRecordset, DatesOfATextFileFilterByTheDay)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("people.csv"));
+    QFile csv(path);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Name,Joined\r\nAnn,3/1/2024\r\nBob,12/31/2023\r\nCy,3/1/2024 10:30:00\r\n");
+    csv.close();
+    QFile ini(dir.filePath(QStringLiteral("schema.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[people.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\nDateTimeFormat=M/d/yyyy\r\n"
+              "Col1=Name Text Width 30\r\nCol2=Joined DateTime\r\n");
+    ini.close();
+    auto s = std::make_unique<clsZDOSession>();
+    s->getAddress()->setDBType(3);
+    s->getAddress()->setConnectionSettings(path);
+    ASSERT_TRUE(s->isConnected()) << s->peekErrorMessage().toStdString();
+    s->getCommand()->setLinkedTable(QStringLiteral("people.csv"));
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    const struct {
+        int32_t method;
+        const char* date;
+        QStringList names;
+    } cases[] = {
+        {17, "3/1/2024", {"Ann"}},          {24, "12/31/2023", {"Ann", "Cy"}}, {18, "3/1/2024", {"Cy"}},
+        {16, "3/1/2024", {"Bob"}},          {25, "3/1/2024", {"Ann", "Bob"}},  {23, "3/1/2024", {"Ann", "Cy"}},
+    };
+    for (const auto& c : cases) {
+        setFilter(*s, {criterion("Joined", c.method, QString::fromLatin1(c.date), 1)});
+        ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+        clsZDORecordset* r = rs(*s);
+        QStringList got;
+        for (bool ok = r->moveToFirstRecord(); ok && r->isPointingToValidRecord(); ok = r->moveToNextRecord())
+            got << r->getFieldValue(QStringLiteral("Name")).toString();
+        EXPECT_EQ(got, c.names) << c.method << " " << c.date;
+    }
+}
+
 // What the record grid shows of a field, by the type its caller knows.
 TEST(SessionRecordset, GridTextsFollowTheColumnType)
 {
