@@ -117,10 +117,14 @@ void frmPrintProgress::buildPromptFrame()
     frame->setGeometry(rectTwips(1860, 150, 2895, 975));
     lblPageStatus[1] = new QLabel(frame);
     lblPageStatus[1]->setObjectName(QStringLiteral("lblPageStatus_1"));
-    lblPageStatus[1]->setGeometry(rectTwips(600, 315, 1800, 195));
+    // The counters take the frame's inner width: a long job's counts in the
+    // longer languages ("Étiquette 10000 sur 10000") fit.
+    lblPageStatus[1]->setGeometry(rectTwips(150, 315, 2595, 195));
     lblLabelStatus[1] = new QLabel(frame);
     lblLabelStatus[1]->setObjectName(QStringLiteral("lblLabelStatus_1"));
-    lblLabelStatus[1]->setGeometry(rectTwips(600, 555, 1800, 195));
+    lblLabelStatus[1]->setGeometry(rectTwips(150, 555, 2595, 195));
+    lblPageStatus[1]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    lblLabelStatus[1]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     jUserForm1 = new jUserForm(fraPrompt);
     jUserForm1->setObjectName(QStringLiteral("jUserForm1"));
     jUserForm1->setGeometry(rectTwips(330, 1365, 3780, 3150));
@@ -136,7 +140,9 @@ void frmPrintProgress::buildPromptFrame()
     fraButtons->setGeometry(rectTwips(330, 4860, 6225, 705));
     chkApplyToAll = new QCheckBox(QStringLiteral("&Use this data for all remaining labels"), fraButtons);
     chkApplyToAll->setObjectName(QStringLiteral("chkApplyToAll"));
-    chkApplyToAll->setGeometry(rectTwips(0, 0, 5000, 285));
+    // The row above the buttons is the box's alone: its caption takes the
+    // whole width of the buttons' frame.
+    chkApplyToAll->setGeometry(rectTwips(0, 0, 6225, 285));
     // The prompt's commands at the design's positions.
     clsDialogButtons commands(this, clsDialogButtons::Arrangement::Placed);
     commands.inFrame(fraButtons).windowHandlesButtons();
@@ -337,14 +343,7 @@ void frmPrintProgress::waitForUserResponse(clsDrawContext& context, CollLayersPt
     m_waiting = true;
     while (!m_stopRequested && !m_responded && m_isActive) {
         if (clock.elapsed() >= m_promptTimeoutMs) {
-            const QString question = modL10::tr(QStringLiteral("You have not responded in last 5 minutes.\r\nDo you "
-                                                               "need more time?"))
-                                     + QStringLiteral("\r\n\r\n")
-                                     + modL10::tr(QStringLiteral("No stops printing: the labels printed so far are "
-                                                                 "kept."));
-            const int32_t answer = modCLShare::showMessage(question, mb::YesNo,
-                                                           QStringLiteral("Timeout!"), false);
-            if (answer != mb::Yes) {
+            if (!modCaptionsCommon::confirmNeedMoreTime()) {
                 // The label is never printed with answers nobody gave for it:
                 // the job ends here, keeping what was printed before.
                 m_stopRequested = true;

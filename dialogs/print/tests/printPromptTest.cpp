@@ -320,6 +320,25 @@ TEST(PromptForm, TheTitleShowsWholeBesideClearAndAboveTheRows)
     }
 }
 
+// The prompt layout's own captions hold their longest language: the
+// "apply to all" box and a long job's counters.
+TEST(PrintPrompt, TheApplyToAllBoxAndTheCountersHoldTheirLongestTexts)
+{
+    frmPrintProgress window;
+    auto* box = window.findChild<QCheckBox*>(QStringLiteral("chkApplyToAll"));
+    auto* page = window.findChild<QLabel*>(QStringLiteral("lblPageStatus_1"));
+    auto* label = window.findChild<QLabel*>(QStringLiteral("lblLabelStatus_1"));
+    ASSERT_TRUE(box && page && label);
+    box->setText(QStringLiteral("&Utiliser ces donn\u00e9es pour toutes les \u00e9tiquettes restantes"));
+    EXPECT_LE(box->sizeHint().width(), box->width());
+    EXPECT_LE(box->geometry().right(), box->parentWidget()->width());
+    for (QLabel* counter : {page, label}) {
+        const QString text = QStringLiteral("\u00c9tiquette 10000 sur 10000");
+        EXPECT_LE(counter->fontMetrics().horizontalAdvance(text), counter->width());
+        EXPECT_LE(counter->geometry().right(), counter->parentWidget()->width());
+    }
+}
+
 // Rows are laid out in 32 bits: row 99 lies at 39,650 twips, beyond what
 // 16-bit positions hold, and tabbing to it scrolls it into view.
 TEST(PromptForm, ManyRowsKeepTheirPlacesAndScrollIntoView)
@@ -533,6 +552,9 @@ TEST(PrintPrompt, APromptThatTimesOutStopsTheJobAndNeverReusesEarlierAnswers)
         EXPECT_EQ(window.getOutcome(), c.outcome);
         ASSERT_FALSE(modMessageBox::recorder().shown().empty());
         EXPECT_EQ(modMessageBox::recorder().shown().front().title, QStringLiteral("Timeout!"));
+        EXPECT_EQ(modMessageBox::recorder().shown().front().text,
+                  QStringLiteral("You have not responded in last 5 minutes.\r\nDo you need more time?"));
+        EXPECT_EQ(modMessageBox::recorder().shown().front().style, mb::YesNo);
         const QStringList pages = pdfPageTexts(job.path);
         QStringList printed;
         for (const QString& page : pages) {
