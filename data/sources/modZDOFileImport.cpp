@@ -1108,6 +1108,7 @@ bool importDecodedSheets(const QByteArray& sheetsData, const QString& path, ado:
         }
         if (in.status() != QDataStream::Ok)
             return fail(error, key::fileCannotBeRead, {path});
+        const bool sqlite = target.dialect().driver() == ado::Driver::SQLite;
         for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i) {
             const int32_t type = typeOfValues(rows, i - 1);
             columns.getColumnAtIndex(i)->setColumnType(type == ado::adVarWChar ? ado::adLongVarWChar : type);
@@ -1115,6 +1116,12 @@ bool importDecodedSheets(const QByteArray& sheetsData, const QString& path, ado:
                 for (QVariantList& row : rows)
                     if (!rt::isNull(row[i - 1]))
                         row[i - 1] = rt::cStr(row[i - 1]);
+            // A date and time cell is kept as a text file's is, in the form
+            // a date in a filter is compared in.
+            if (sqlite && type == ado::adDBTimeStamp)
+                for (QVariantList& row : rows)
+                    if (row[i - 1].typeId() == QMetaType::QDateTime && row[i - 1].toDateTime().isValid())
+                        row[i - 1] = storedDateText(row[i - 1].toDateTime());
         }
         if (!loadTable(target, sheetName + u'$', columns, rows, error))
             return false;

@@ -17,6 +17,7 @@
 #include "texts/clsRecordingMessageBox.h"
 
 #include "core/collections/clsBoxList.h"
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -598,6 +599,36 @@ TEST(FileSourceCatalog, ExcelWorkbook)
     ASSERT_TRUE(cmd.executeQuery(r));
     ASSERT_EQ(r.rows.size(), 1);
     EXPECT_EQ(r.rows[0][0].toString(), QStringLiteral("Zoë Ødegård"));
+}
+
+// A workbook's date and time cells are kept as a text file's are: a cell
+// at midnight as its date alone, one with a time as date and time.
+TEST(FileSourceCatalog, WorkbookDateCellsAreStoredInTheFormFiltersCompare)
+{
+    QByteArray sheets;
+    {
+        QDataStream out(&sheets, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << true << QStringLiteral("Visits") << quint32(4) << quint16(2);
+        const auto text = [&](const char* t) { out << quint8(3) << QString::fromLatin1(t); };
+        const auto stamp = [&](const char* t) { out << quint8(5) << QString::fromLatin1(t); };
+        text("Name");
+        text("When");
+        text("Ann");
+        stamp("2024-03-01 00:00:00");
+        text("Cy");
+        stamp("2024-03-01 10:30:00");
+        text("Di");
+        out << quint8(4) << QStringLiteral("2024-03-02");
+        out << false;
+    }
+    ado::Connection target;
+    ASSERT_TRUE(target.open(QStringLiteral("Data Source=:memory:")));
+    QString error;
+    ASSERT_TRUE(modZDOFileImport::importDecodedSheets(sheets, QStringLiteral("visits.xls"), target, &error))
+        << error.toStdString();
+    EXPECT_EQ(firstColumn(target, QStringLiteral("SELECT \"When\" || ' ' || typeof(\"When\") FROM \"Visits$\"")),
+              (QStringList{"2024-03-01 text", "2024-03-01 10:30:00 text", "2024-03-02 text"}));
 }
 
 // Workbooks on which FreeXL reads out of bounds, and one cut short: each
