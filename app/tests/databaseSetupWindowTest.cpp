@@ -163,7 +163,7 @@ TEST_F(DatabaseSetupWindow, TheMenusMirrorTheEditorAndEscWaitsForAnEntry)
 
         // The single-record view counts records: at the first only forward.
         setup->mnuSingleRecordView->trigger();
-        EXPECT_EQ(setup->mnuFirst->text(), "First Record");
+        EXPECT_EQ(setup->mnuFirst->text(), "&First Record");
         EXPECT_FALSE(setup->mnuSingleRecordView->isEnabled());
         EXPECT_TRUE(setup->mnuSpreadsheetView->isEnabled());
         editor->moveToFirst();
@@ -178,7 +178,7 @@ TEST_F(DatabaseSetupWindow, TheMenusMirrorTheEditorAndEscWaitsForAnEntry)
         EXPECT_FALSE(setup->mnuLast->isEnabled());
         // The spreadsheet view counts pages: both records on one page.
         setup->mnuSpreadsheetView->trigger();
-        EXPECT_EQ(setup->mnuFirst->text(), "First Page");
+        EXPECT_EQ(setup->mnuFirst->text(), "&First Page");
         for (QAction* a : {setup->mnuFirst, setup->mnuPrevious, setup->mnuNext, setup->mnuLast})
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
 

@@ -818,24 +818,24 @@ TEST_F(OperatorWindow, TheMenusFollowTheViewThePositionAndTheAction)
         bool on[10];
     } cases[] = {
         // In the spreadsheet view Modify waits for a ticked record.
-        {"spreadsheet", nullptr, jDBEditor::ActionView, 1, "First Page", "Previous Page",
+        {"spreadsheet", nullptr, jDBEditor::ActionView, 1, "&First Page", "P&revious Page",
          {false, false, false, false, true, false, true, true, false, false}},
-        {"single record view", &frmOperator::mnuSingleRecordView, jDBEditor::ActionView, 1, "First Record",
-         "Previous Record", {false, false, true, true, false, true, true, true, true, false}},
-        {"next record", &frmOperator::mnuNext, jDBEditor::ActionView, 2, "First Record", "Previous Record",
+        {"single record view", &frmOperator::mnuSingleRecordView, jDBEditor::ActionView, 1, "&First Record",
+         "P&revious Record", {false, false, true, true, false, true, true, true, true, false}},
+        {"next record", &frmOperator::mnuNext, jDBEditor::ActionView, 2, "&First Record", "P&revious Record",
          {true, true, true, true, false, true, true, true, true, false}},
-        {"last record", &frmOperator::mnuLast, jDBEditor::ActionView, kCardholders, "First Record", "Previous Record",
+        {"last record", &frmOperator::mnuLast, jDBEditor::ActionView, kCardholders, "&First Record", "P&revious Record",
          {true, true, false, false, false, true, true, true, true, false}},
-        {"previous record", &frmOperator::mnuPrevious, jDBEditor::ActionView, kCardholders - 1, "First Record",
-         "Previous Record", {true, true, true, true, false, true, true, true, true, false}},
-        {"first record", &frmOperator::mnuFirst, jDBEditor::ActionView, 1, "First Record", "Previous Record",
+        {"previous record", &frmOperator::mnuPrevious, jDBEditor::ActionView, kCardholders - 1, "&First Record",
+         "P&revious Record", {true, true, true, true, false, true, true, true, true, false}},
+        {"first record", &frmOperator::mnuFirst, jDBEditor::ActionView, 1, "&First Record", "P&revious Record",
          {false, false, true, true, false, true, true, true, true, false}},
-        {"adding", &frmOperator::mnuAdd, jDBEditor::ActionAdd, 1, "First Record", "Previous Record",
+        {"adding", &frmOperator::mnuAdd, jDBEditor::ActionAdd, 1, "&First Record", "P&revious Record",
          {false, false, false, false, false, false, false, false, false, true}},
-        {"cancelled", &frmOperator::mnuCancel, jDBEditor::ActionView, 1, "First Record", "Previous Record",
+        {"cancelled", &frmOperator::mnuCancel, jDBEditor::ActionView, 1, "&First Record", "P&revious Record",
          {false, false, true, true, false, true, true, true, true, false}},
-        {"spreadsheet again", &frmOperator::mnuSpreadsheetView, jDBEditor::ActionView, 1, "First Page",
-         "Previous Page", {false, false, false, false, true, false, true, true, false, false}},
+        {"spreadsheet again", &frmOperator::mnuSpreadsheetView, jDBEditor::ActionView, 1, "&First Page",
+         "P&revious Page", {false, false, false, false, true, false, true, true, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);

@@ -329,13 +329,13 @@ TEST_F(PrintSelectionJourney, PicksAndTicksPrintExactlyTheChosenRecordsOnEveryKi
         inDatabaseSetup(s, QString(), [&](frmDBSetup* setup) {
             ASSERT_TRUE(setup->mnuSingleRecordView->isEnabled());
             setup->mnuSingleRecordView->trigger();
-            EXPECT_EQ(setup->mnuFirst->text(), modCaptionsCommon::getCaptionFirstRecord());
+            EXPECT_EQ(setup->mnuFirst->text(), QStringLiteral("&First Record"));
             setup->mnuLast->trigger();
             whenModalShows([&](QWidget* print) { printToPdf(print, single, [](QWidget*) {}); });
             ASSERT_TRUE(setup->mnuPrint->isEnabled() && setup->mnuPrint->isVisible());
             setup->mnuPrint->trigger();
             setup->mnuSpreadsheetView->trigger();
-            EXPECT_EQ(setup->mnuFirst->text(), modCaptionsCommon::getCaptionFirstPage());
+            EXPECT_EQ(setup->mnuFirst->text(), QStringLiteral("&First Page"));
         });
         EXPECT_EQ(namesPrinted(single), QStringList{kNames.last()});
         EXPECT_EQ(w->getDocumentData()->getSessionRecordset()->getSelectionList()->getRangeList(), QStringLiteral("2,5,7"));

@@ -76,7 +76,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     mnuSpreadsheetView = item(view, "mnuSpreadsheetView", "S&preadsheet View");
     view->addSeparator()->setObjectName(QStringLiteral("mnuSpreadsheetViewSeparator"));
     mnuFirst = item(view, "mnuFirst", "&First Record");
-    mnuPrevious = item(view, "mnuPrevious", "&Previous Record");
+    mnuPrevious = item(view, "mnuPrevious", "P&revious Record");
     mnuNext = item(view, "mnuNext", "&Next Record");
     mnuLast = item(view, "mnuLast", "&Last Record");
     QMenu* records = mnuBar->addMenu(QStringLiteral("&Records"));
@@ -315,11 +315,7 @@ void frmDBSetup::refreshViewMenu()
     const bool browsing = isBrowsing();
     const int32_t view = jDBEditor1->getRecordViewMode();
     const bool single = view == 0;
-    mnuFirst->setText(single ? modCaptionsCommon::getCaptionFirstRecord() : modCaptionsCommon::getCaptionFirstPage());
-    mnuPrevious->setText(single ? modCaptionsCommon::getCaptionPreviousRecord()
-                                : modCaptionsCommon::getCaptionPreviousPage());
-    mnuNext->setText(single ? modCaptionsCommon::getCaptionNextRecord() : modCaptionsCommon::getCaptionNextPage());
-    mnuLast->setText(single ? modCaptionsCommon::getCaptionLastRecord() : modCaptionsCommon::getCaptionLastPage());
+    modWindowKit::setNavigationCaptions(mnuFirst, mnuPrevious, mnuNext, mnuLast, single ? 0 : 1);
     mnuSingleRecordView->setEnabled(browsing && !single);
     mnuSpreadsheetView->setEnabled(browsing && single);
     mnuCustomizeLayout->setEnabled(browsing);

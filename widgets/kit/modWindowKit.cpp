@@ -1,6 +1,7 @@
 #include "widgets/kit/modWindowKit.h"
 
-#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modOperatorTextsKeys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,16 +32,22 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, E
 
 void setNavigationCaptions(QAction* first, QAction* previous, QAction* next, QAction* last, int view)
 {
+    // Menu items, each with an access key of its own beside the view items
+    // of the menu they share.
+    namespace key = modOperatorTexts::key;
+    const auto set = [](QAction* item, QStringView caption) {
+        item->setText(modL10::getLocalizedString(caption.toString()));
+    };
     if (view == 0) {
-        first->setText(modCaptionsCommon::getCaptionFirstRecord());
-        previous->setText(modCaptionsCommon::getCaptionPreviousRecord());
-        next->setText(modCaptionsCommon::getCaptionNextRecord());
-        last->setText(modCaptionsCommon::getCaptionLastRecord());
+        set(first, key::menuFirstRecord);
+        set(previous, key::menuPreviousRecord);
+        set(next, key::menuNextRecord);
+        set(last, key::menuLastRecord);
     } else if (view == 1) {
-        first->setText(modCaptionsCommon::getCaptionFirstPage());
-        previous->setText(modCaptionsCommon::getCaptionPreviousPage());
-        next->setText(modCaptionsCommon::getCaptionNextPage());
-        last->setText(modCaptionsCommon::getCaptionLastPage());
+        set(first, key::menuFirstPage);
+        set(previous, key::menuPreviousPage);
+        set(next, key::menuNextPage);
+        set(last, key::menuLastPage);
     }
 }
 

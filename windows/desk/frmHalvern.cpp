@@ -1612,8 +1612,19 @@ void frmHalvern::refreshRecordMenus()
 
 void frmHalvern::setNavigationCaptions(int32_t recordView)
 {
-    modWindowKit::setNavigationCaptions(mnuViewFirstRecord, mnuViewPreviousRecord, mnuViewNextRecord,
-                                        mnuViewLastRecord, recordView);
+    // Plain captions: the tab items above them hold the letters of the menu.
+    using namespace modCaptionsCommon;
+    if (recordView == 0) {
+        mnuViewFirstRecord->setText(getCaptionFirstRecord());
+        mnuViewPreviousRecord->setText(getCaptionPreviousRecord());
+        mnuViewNextRecord->setText(getCaptionNextRecord());
+        mnuViewLastRecord->setText(getCaptionLastRecord());
+    } else if (recordView == 1) {
+        mnuViewFirstRecord->setText(getCaptionFirstPage());
+        mnuViewPreviousRecord->setText(getCaptionPreviousPage());
+        mnuViewNextRecord->setText(getCaptionNextPage());
+        mnuViewLastRecord->setText(getCaptionLastPage());
+    }
 }
 
 void frmHalvern::setNavigationMenusEnabled(int32_t recordAction, int32_t position, int32_t count)

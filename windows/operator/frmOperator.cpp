@@ -226,7 +226,7 @@ void frmOperator::buildMenus()
     mnuSpreadsheetView = add(view, "mnuSpreadsheetView", "S&preadsheet View", [e] { e->setRecordViewMode(1); });
     view->addSeparator();
     mnuFirst = add(view, "mnuFirst", "&First Record", [e] { e->moveToFirst(); });
-    mnuPrevious = add(view, "mnuPrevious", "&Previous Record", [e] { e->moveToPrevious(); });
+    mnuPrevious = add(view, "mnuPrevious", "P&revious Record", [e] { e->moveToPrevious(); });
     mnuNext = add(view, "mnuNext", "&Next Record", [e] { e->moveToNext(); });
     mnuLast = add(view, "mnuLast", "&Last Record", [e] { e->moveToLast(); });
 

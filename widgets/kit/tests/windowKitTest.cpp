@@ -5,11 +5,15 @@
 
 #include "core/collections/clsItemDescList.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "testsupport/fakeTextsServices.h"
+#include "texts/modL10.h"
 #include "widgets/lists/jItemDescList.h"
 
 #include <gtest/gtest.h>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QAction>
+#include <QKeySequence>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -203,6 +207,34 @@ TEST(WindowKit, ButtonAndBuddyLabel)
     EXPECT_TRUE(takes->toolTip().isEmpty());
     EXPECT_EQ(leaves->toolTip(), QStringLiteral("Find it"));
     EXPECT_FALSE(leaves->autoDefault());
+}
+
+// The record windows' View menu: the two view items and the four
+// navigation items, named for records or for pages, each with an access key
+// of its own in every language.
+TEST(WindowKit, EachItemOfTheViewMenuHasAKeyOfItsOwnInEveryLanguage)
+{
+    testfakes::session().ready = true;
+    for (int32_t language = 0; language <= 4; ++language) {
+        modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), language);
+        QAction single(modL10::getLocalizedString(QStringLiteral("&Single Record View")));
+        QAction spreadsheet(modL10::getLocalizedString(QStringLiteral("S&preadsheet View")));
+        QAction first, previous, next, last;
+        for (int view : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", view " << view);
+            modWindowKit::setNavigationCaptions(&first, &previous, &next, &last, view);
+            QStringList keys;
+            for (const QAction* item : {&single, &spreadsheet, &first, &previous, &next, &last}) {
+                const QKeySequence key = QKeySequence::mnemonic(item->text());
+                EXPECT_FALSE(key.isEmpty()) << item->text().toStdString() << " has no access key";
+                EXPECT_FALSE(keys.contains(key.toString())) << item->text().toStdString() << " takes a key twice";
+                keys << key.toString();
+            }
+        }
+        modL10::releaseLanguageDatabase();
+        modL10::clearStrings();
+    }
+    testfakes::session().ready = false;
 }
 
 TEST(WindowKit, NotPermittedIsOneExclamationBox)
