@@ -1,4 +1,5 @@
 #include "texts/modL10.h"
+#include "texts/modL10Meaning.h"
 
 #include "texts/infTextsSession.h"
 #include "texts/modServices.h"
@@ -214,7 +215,21 @@ QString getLocalizedString(const QString& english, const QVariantList& args)
     const QString result = isTranslationActive() ? lookUpTranslation(encoded) : encoded;
     if (result.isEmpty())
         return result;
-    return fillPlaceholders(decodeLineBreaks(result), kPlaceholder, args, true);
+    return fillPlaceholders(decodeLineBreaks(withoutMeaning(result)), kPlaceholder, args, true);
+}
+
+QString withoutMeaning(const QString& text)
+{
+    if (!text.endsWith(QLatin1Char('}')))
+        return text;
+    const qsizetype at = text.lastIndexOf(QLatin1String("{#"));
+    return at > 0 ? text.left(at) : text;
+}
+
+void setCaptionByKey(QAbstractButton* button, QStringView key)
+{
+    button->setProperty(kCaptionKeyProperty, key.toString());
+    button->setText(getLocalizedString(key.toString()));
 }
 
 void loadStrings(int32_t languageCode, const QStringList& keys, const QStringList& translations)
@@ -564,7 +579,10 @@ void translateControl(QWidget* w)
         return; // shows its action, which its tool bar or menu translates
     }
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        b->setText(translated(b->text()));
+        // A caption of two meanings is translated by the row it names,
+        // unless the window has given the button a caption of its own since.
+        const QString key = b->property(kCaptionKeyProperty).toString();
+        b->setText(translated(!key.isEmpty() && withoutMeaning(key) == b->text() ? key : b->text()));
         translateToolTip(b);
         if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && tagOf(b) == kTagResize)
             widenToCaption(b);

@@ -240,6 +240,7 @@
 #include "templates/properties/frmDocumentProperties.h"
 #include "texts/languageSeedRows.h"
 #include "texts/modL10.h"
+#include "texts/modL10Meaning.h"
 #include "texts/modLanguageDatabase.h"
 #include "texts/modTextsHost.h"
 
@@ -318,9 +319,20 @@ namespace {
 struct Shown {
     QString where; // the control's place in its window and what of it shows the text
     QString text;
+    // The catalogue row a caption of two meanings is translated by (empty:
+    // the row of its English text).
+    QString key = {};
 };
 
 bool isDnt(const QObject* o) { return o->property(modL10::kTagProperty).toString() == modL10::kTagDoNotTranslate; }
+
+// The row a button's caption of two meanings is translated by, while it
+// shows that row's English.
+QString captionKey(const QAbstractButton* b)
+{
+    const QString key = b->property(modL10::kCaptionKeyProperty).toString();
+    return modL10::withoutMeaning(key) == b->text() ? key : QString();
+}
 
 // Controls whose inner widgets belong to them, not to the window (the same
 // kinds the localisation walk does not enter).
@@ -364,7 +376,10 @@ public:
     }
 
 private:
-    void add(const QString& where, const QString& text) { m_into->push_back({where, text}); }
+    void add(const QString& where, const QString& text, const QString& key = QString())
+    {
+        m_into->push_back({where, text, key});
+    }
 
     std::vector<Shown>* m_into = &shown;
 
@@ -409,7 +424,7 @@ private:
         if (auto* b = qobject_cast<QToolButton*>(w); b && b->defaultAction())
             return;
         if (auto* b = qobject_cast<QAbstractButton*>(w))
-            add(at, b->text());
+            add(at, b->text(), captionKey(b));
         else if (auto* l = qobject_cast<QLabel*>(w))
             add(at, l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))
                         ? QTextDocumentFragment::fromHtml(l->text()).toPlainText()
@@ -2718,7 +2733,7 @@ struct TextFaults {
             if (!needsRow(words))
                 continue;
             const QString where = window + QStringLiteral(" ") + e.where + QStringLiteral(": \"") + e.text + '"';
-            const auto row = rows.find(e.text);
+            const auto row = rows.find(e.key.isEmpty() ? e.text : e.key);
             if (!row) {
                 if (!missing.contains(where))
                     missing << where;

@@ -20,6 +20,8 @@
 #include "templates/preview/jDocumentPreview.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "texts/modL10Meaning.h"
+#include "texts/modRecordsTextsKeys.h"
 #include "texts/modMSGDB.h"
 #include "texts/modTextsHost.h"
 #include "texts/modMessages.h"
@@ -61,6 +63,8 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     constexpr auto plain = modWindowKit::Enter::LeavesToDefault;
     cmdAdd = modWindowKit::button(this, "cmdAdd", "&New", plain);
     cmdModify = modWindowKit::button(this, "cmdModify", "&Edit", plain);
+    // The command, not the menu of the same English words.
+    modL10::setCaptionByKey(cmdModify, modRecordsTexts::key::editCommand);
     cmdDelete = modWindowKit::button(this, "cmdDelete", "&Delete", plain);
     cmdPrint = modWindowKit::button(this, "cmdPrint", "&Print", plain);
     cmdSave = modWindowKit::button(this, "cmdSave", "&Save", plain);

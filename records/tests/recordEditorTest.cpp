@@ -12,6 +12,8 @@
 #include "records/list/clsRecordPageModel.h"
 #include "records/tests/recordTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "testsupport/fakeTextsServices.h"
+#include "texts/modL10.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -505,5 +507,26 @@ TEST_P(RecordEditor, TheListsActionMenuOffersWhatTheUserMayDo)
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordEditor, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
+
+// Edit on the editor's bar is the command in every language, not the Edit
+// menu of the same English words ("Édition" in French is the menu).
+TEST(RecordEditorCaptions, EditNamesTheCommandInEveryLanguage)
+{
+    static const char16_t* const commands[] = {
+        u"&Edit", u"&\u00C9diter", u"E&ditar", u"Be&werken",
+        u"\u0938\u0902\u092A\u093E\u0926\u093F\u0924 \u0915\u0930\u0947\u0902 (&E)"};
+    testfakes::session().ready = true;
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), language);
+        QWidget window;
+        auto* editor = new jDBEditor(&window);
+        modL10::localizeForm(&window);
+        EXPECT_EQ(editor->cmdModify->text(), QString::fromUtf16(commands[language]));
+        modL10::releaseLanguageDatabase();
+        modL10::clearStrings();
+    }
+    testfakes::session().ready = false;
+}
 
 } // namespace

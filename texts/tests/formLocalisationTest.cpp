@@ -2,6 +2,8 @@
 #include "testsupport/answerMessageBox.h"
 #include "texts/infMessageBox.h"
 #include "texts/modL10.h"
+#include "texts/modL10Meaning.h"
+#include "texts/modRecordsTextsKeys.h"
 #include "testsupport/fakeTextsServices.h"
 #include "texts/modTextsHost.h"
 
@@ -17,6 +19,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -248,6 +251,41 @@ TEST_F(FormLocalisation, MessageBoxButtonsAnswerTheirLetters)
         answerNextMessageBox(c.key, c.modifiers);
         EXPECT_EQ(clsQtMessageBox().show(QStringLiteral("text"), c.style, QStringLiteral("title")), c.expected)
             << c.language << " " << c.key;
+    }
+}
+
+// "&Edit" names a menu and a command: the button that names the command's
+// row shows the verb in every language, in English and after its window is
+// localised, while a menu of the same English words keeps the noun.
+TEST_F(FormLocalisation, ACaptionOfTwoMeaningsShowsTheMeaningItsButtonNames)
+{
+    struct Case {
+        int32_t language;
+        const char16_t* command;
+        const char16_t* menu;
+    };
+    static const Case cases[] = {
+        {0, u"&Edit", u"&Edit"},
+        {1, u"&\u00C9diter", u"&\u00C9dition"},
+        {2, u"E&ditar", u"E&ditar"},
+        {3, u"Be&werken", u"Be&werken"},
+        {4, u"\u0938\u0902\u092A\u093E\u0926\u093F\u0924 \u0915\u0930\u0947\u0902 (&E)",
+         u"\u0938\u0902\u092A\u093E\u0926\u0928 (&E)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        modL10::openLanguageDatabaseAt(kBuilt, c.language);
+        QWidget form;
+        auto* command = new QPushButton(QStringLiteral("&Edit"), &form);
+        modL10::setCaptionByKey(command, modRecordsTexts::key::editCommand);
+        EXPECT_EQ(command->text(), QString::fromUtf16(c.command)) << "as made";
+        auto* bar = new QMenuBar(&form);
+        QMenu* menu = bar->addMenu(QStringLiteral("&Edit"));
+        modL10::localizeForm(&form);
+        EXPECT_EQ(command->text(), QString::fromUtf16(c.command)) << "localised";
+        EXPECT_EQ(menu->title(), QString::fromUtf16(c.menu));
+        modL10::releaseLanguageDatabase();
+        modL10::clearStrings();
     }
 }
 
