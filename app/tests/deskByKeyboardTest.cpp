@@ -411,4 +411,40 @@ TEST_F(DeskByKeyboard, CompanySetupsPageListShowsWhenItHasTheFocus)
     EXPECT_TRUE(looked);
 }
 
+// A new cardholder group opens on its name, where the user begins to type,
+// and Enter there presses OK, not the design's "..." button beside it;
+// after a visit to the design's button OK takes Enter back.
+TEST_F(DeskByKeyboard, ANewCardholderGroupOpensOnItsNameAndEnterThereIsOK)
+{
+    frmHalvern* w = show();
+    ASSERT_TRUE(w);
+    bool seen = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            seen = true;
+            QApplication::setActiveWindow(g);
+            ASSERT_TRUE(QTest::qWaitFor([g] { return QApplication::activeWindow() == g; }));
+            EXPECT_EQ(QApplication::focusWidget(), g->txtCardSourceName);
+            EXPECT_TRUE(g->cmdOK->isDefault());
+            EXPECT_FALSE(g->cmdCardDesign->isDefault());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Visitors"));
+            EXPECT_EQ(g->txtCardSourceName->text(), QStringLiteral("Visitors"));
+            g->cmdCardDesign->setFocus(Qt::TabFocusReason);
+            g->txtCardSourceName->setFocus(Qt::BacktabFocusReason);
+            EXPECT_TRUE(g->cmdOK->isDefault());
+            EXPECT_FALSE(g->cmdCardDesign->isDefault());
+            // Only whether Enter reaches OK is asked here, not what OK does.
+            QObject::disconnect(g->cmdOK, &QPushButton::clicked, g, nullptr);
+            QSignalSpy ok(g->cmdOK, &QPushButton::clicked);
+            QTest::keyClick(g->txtCardSourceName, Qt::Key_Return);
+            EXPECT_EQ(ok.count(), 1);
+            g->reject();
+        });
+        QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
+        d->reject();
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(seen);
+}
+
 } // namespace

@@ -287,6 +287,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -1700,7 +1701,19 @@ protected:
         const QDir folder(picturesFolder());
         show(c, language, [&](QWidget* w) {
             eachPage(w, [&](const QString& page) {
+                // A page the walk turns to may put the focus on a command
+                // button of its own, which takes Enter while it has it, as
+                // every dialog's buttons do; the page is inspected with the
+                // dialog's own default, the button Enter presses from any
+                // other control, and with that button asked for its key.
+                QPointer<QPushButton> focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+                if (!focused || !qobject_cast<QDialog*>(w) || focused->window() != w || !focused->autoDefault())
+                    focused = nullptr;
+                if (focused)
+                    focused->clearFocus();
                 inspector.page(w);
+                if (focused)
+                    focused->setFocus(Qt::OtherFocusReason);
                 const QString file =
                     folder.filePath(window + QLatin1Char('-') + languageName + page + QStringLiteral(".png"));
                 if (!w->grab().save(file))

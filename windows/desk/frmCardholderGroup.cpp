@@ -436,6 +436,9 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     initializeLookupMapping();
     // A stored group shows its mapping as it is; a new one is proposed.
     writeValuesToReportFieldsUI(groupID <= 0);
+    // The dialog opens on the group's name, where a user begins to type;
+    // not on the tab bar, from which typing goes nowhere.
+    txtCardSourceName->setFocus();
 }
 
 void frmCardholderGroup::writeValuesToReportFieldsUI(bool autoMap)
