@@ -3,12 +3,96 @@
 #include "platform/runtime/rtError.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modErrorTextsKeys.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <new>
+#include <optional>
 
 namespace modCLShare {
+namespace {
+
+// The descriptions with arguments that errors carry, filled in English by
+// whoever raised them; the reporter finds the arguments again by the
+// English text around them. Where one text is the start of another, the
+// longer one comes first.
+constexpr QStringView kDescriptionsWithArguments[] = {
+    modErrorTexts::key::errFileNotFoundNamed,
+    modErrorTexts::key::errDocumentNotSavedBecause,
+    modErrorTexts::key::errDocumentNotSaved,
+    modErrorTexts::key::errPermissionDeniedNamed,
+    modErrorTexts::key::errInvalidPicture,
+    modErrorTexts::key::errPictureTooLarge,
+    modErrorTexts::key::errLabelOutsidePrintableArea,
+    modErrorTexts::key::errTextStyleUnknown,
+    modErrorTexts::key::errBitmapSizeOutOfRange,
+    modErrorTexts::key::errScopeColumnNotWhole,
+};
+
+// The arguments of a description filled from the text with placeholders,
+// or nothing when the description is not that text filled.
+std::optional<QStringList> argumentsOf(QStringView withPlaceholders, const QString& description)
+{
+    const QStringList pieces = withPlaceholders.toString().split(modL10::kPlaceholder);
+    QString pattern = QStringLiteral("\\A");
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            pattern += QStringLiteral("(.*?)");
+        pattern += QRegularExpression::escape(pieces[i]);
+    }
+    pattern += QStringLiteral("\\z");
+    const QRegularExpression re(pattern, QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = re.match(description);
+    if (!m.hasMatch())
+        return std::nullopt;
+    QStringList args;
+    for (int i = 1; i <= re.captureCount(); ++i)
+        args << m.captured(i);
+    return args;
+}
+
+QString translatedIfKnown(const QString& text)
+{
+    int32_t index = -1;
+    if (text.isEmpty() || !modL10::findEnglishIndex(modL10::encodeLineBreaks(text), index))
+        return text;
+    return modL10::getLocalizedString(text);
+}
+
+// A description whose arguments are descriptions of their own ("Invalid
+// picture: the picture is too large (9000 x 20 pixels)") is translated
+// through them, one level down.
+QString translatedDescription(const QString& description, int depth)
+{
+    const QString whole = translatedIfKnown(description);
+    if (whole != description)
+        return whole;
+    for (QStringView known : kDescriptionsWithArguments) {
+        const auto args = argumentsOf(known, description);
+        if (!args)
+            continue;
+        QVariantList filled;
+        for (const QString& a : *args)
+            filled << (depth > 0 ? translatedDescription(a, depth - 1) : a);
+        return modL10::getLocalizedString(known.toString(), filled);
+    }
+    return description;
+}
+
+} // namespace
+
+QString localizedDescription(const QString& description)
+{
+    try {
+        if (!description.isEmpty() && modL10::isTranslationActive())
+            return translatedDescription(description, 1);
+    } catch (...) {
+    }
+    return description;
+}
 
 void reportError(const QString& location, int32_t number)
 {
@@ -47,10 +131,10 @@ void handleError(const QString& location, int32_t number, const QString& descrip
         case 482:
         case 483:
         case 484:
-            modCaptionsCommon::showPrinterErrorMessage(number, location, description);
+            modCaptionsCommon::showPrinterErrorMessage(number, location, localizedDescription(description));
             break;
         default:
-            modCaptionsCommon::showGeneralErrorMessage(number, location, description);
+            modCaptionsCommon::showGeneralErrorMessage(number, location, localizedDescription(description));
             break;
         }
     } catch (...) {

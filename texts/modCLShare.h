@@ -18,6 +18,13 @@ void reportCaught(const QString& location, const std::exception* e);
 // Shows the box the number calls for (none for 5 and 32755) and clears the
 // current error. Never reports into itself.
 void handleError(const QString& location, int32_t number, const QString& description);
+// An error's description in the user's language: a description the
+// catalogue holds comes back translated; one of the catalogue's descriptions
+// with arguments ("Invalid picture: {%s}") comes back translated with its
+// arguments kept (each argument itself translated when the catalogue holds
+// it). Any other text, such as a message of a database or of the system,
+// comes back as it is.
+QString localizedDescription(const QString& description);
 
 // Shows a box. An empty title is the program's name; the title is looked up
 // without arguments; the text is looked up and filled when translate is set.

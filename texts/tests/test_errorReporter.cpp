@@ -1,7 +1,9 @@
 #include "platform/runtime/rtError.h"
 #include "testsupport/fakeTextsServices.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "texts/languageSeedRows.h"
 #include "texts/modCLShare.h"
+#include "texts/modL10.h"
 #include "texts/modTextsHost.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,57 @@ TEST_F(ErrorReporter, AFailingHookDoesNotStopTheReport)
     modCLShare::reportError(QStringLiteral("a.b"), 13);
     EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
     EXPECT_FALSE(rt::hasError());
+}
+
+// The general and printer boxes show the description in the user's
+// language when the catalogue holds it, with the arguments an English
+// description was filled with kept; a text from outside (a database's or the
+// system's own message) stays as it came.
+TEST_F(ErrorReporter, ShowsTheDescriptionInTheUsersLanguage)
+{
+    testfakes::session().ready = true;
+    QStringList keys, french;
+    for (const auto& row : languageSeed::kRows) {
+        keys << QString::fromUtf16(row.texts[0]);
+        french << QString::fromUtf16(row.texts[1]);
+    }
+    modL10::loadStrings(1, keys, french);
+    struct Case {
+        int32_t number;
+        const char* description;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {321, "Invalid file format", "Format de fichier non valide"},
+        // The standard description of a number.
+        {53, nullptr, "Fichier introuvable"},
+        // Arguments kept, and an argument of the catalogue's own translated.
+        {53, "File not found: /home/ada/card.kvq", "Fichier introuvable : /home/ada/card.kvq"},
+        {481, "Invalid picture: the picture has no pixels", "Image non valide : l'image n'a aucun pixel"},
+        {481, "Invalid picture: Unsupported image format", "Image non valide : Unsupported image format"},
+        {481, "Invalid picture: the picture is too large (9000 x 20 pixels)",
+         "Image non valide : l'image est trop grande (9000 x 20 pixels)"},
+        {482, "No printer is selected for this document.", "Aucune imprimante n'est sélectionnée pour ce document."},
+        {482, "The label in row 2, column 3 lies outside the printable area.",
+         "L'étiquette de la ligne 2, colonne 3 se trouve hors de la zone imprimable."},
+        // Not the catalogue's: shown as it came, placeholders and all.
+        {1000, "unable to open database file", "unable to open database file"},
+        {1000, "Invalid picture {%s}", "Invalid picture {%s}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description ? c.description : "standard");
+        auto& rec = modMessageBox::recorder();
+        rec.clear();
+        rt::raise(c.number, c.description ? QString::fromUtf8(c.description) : QString());
+        modCLShare::reportError(QStringLiteral("modX.proc"), c.number);
+        ASSERT_EQ(rec.shown().size(), 1u);
+        const QString shown = QString::fromUtf8(c.shown);
+        const QString expected = c.number == 482
+            ? QStringLiteral("Erreur dans : modX.proc\r\nErreur d'imprimante : 482\r\n") + shown
+            : QStringLiteral("Erreur dans : modX.proc\r\nNuméro : %1\r\nDescription : ").arg(c.number) + shown;
+        EXPECT_EQ(rec.last().text.toStdString(), expected.toStdString());
+    }
+    modL10::clearStrings();
 }
 
 TEST_F(ErrorReporter, ShowMessageTitleAndTranslateFlag)

@@ -1,0 +1,133 @@
+// Bad input met by a program started in a language other than English: the
+// box that tells of it gives the description in that language (the words of
+// an outside library or of the system stay as they came, after a lead text
+// in the language), and the file the user pointed at stays as it was.
+#include "app/tests/designerWindowFixture.h"
+#include "app/tests/headlessProgram.h"
+
+#include "designer/files/modDesignerFiles.h"
+#include "document/modDocumentFile.h"
+#include "graphics/modPictureBox.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/languageSeedRows.h"
+#include "texts/modL10.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+namespace {
+
+// The shipped text in the language, its placeholders filled in order.
+QString shipped(int32_t code, const QString& english, const QStringList& args = {})
+{
+    QString text = english;
+    for (const auto& row : languageSeed::kRows) {
+        if (QString::fromUtf16(row.texts[0]) == modL10::encodeLineBreaks(english)) {
+            text = modL10::decodeLineBreaks(QString::fromUtf16(row.texts[code]));
+            break;
+        }
+    }
+    EXPECT_NE(text, english) << "no translation of " << english.toStdString();
+    for (const QString& a : args)
+        text.replace(text.indexOf(QStringLiteral("{%s}")), 4, a);
+    return text;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ErrorLanguage : public DesignerWindowFixture, public ::testing::WithParamInterface<int32_t> {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        headlessProgram::chooseLanguage(modMainTessarySuite::registerProgram, GetParam());
+        modMainTessarySuite::registerProgram();
+        designReadyCompany::readyBeforeMainWindow();
+        ASSERT_TRUE(modMainCommon::Main());
+        main = frmMain::instance();
+        ASSERT_TRUE(main);
+        if (auto local = modApp::getPrdLocal()) {
+            local->getOptionsShowDialogs()->setShowTipsDialog(false);
+            local->getOptionsShowDialogs()->setShowWelcomeDialog(false);
+        }
+    }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = appData() + QLatin1Char('/') + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+};
+
+TEST_P(ErrorLanguage, TheBoxGivesTheDescriptionInTheLanguageAndTheFileStays)
+{
+    const int32_t code = GetParam();
+    main->show();
+    QApplication::processEvents();
+    const QString letter = write(QStringLiteral("letter.kvq"), "Dear Ada, this is not a design.");
+    const QString png = write(QStringLiteral("photo.png"), QByteArray("\x89PNG\r\n\x1a\n garbage", 18));
+    const QString bmp = write(QStringLiteral("photo.bmp"), QByteArray("BM garbage here"));
+    const QString goneFolder = appData() + QStringLiteral("/gone");
+    const QString unsaved = goneFolder + QStringLiteral("/card.kvq");
+    clsDocument design;
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
+
+    const QString notKnown = QStringLiteral("the format is not known or the file is damaged");
+    struct Case {
+        const char* what;
+        QString file;
+        std::function<void()> act;
+        QString english;  // the description the failing operation raised
+        QString expected; // what the box shows of it in the language
+    };
+    const Case cases[] = {
+        {"a file that is not a design", letter, [&] { EXPECT_EQ(main->openFile(letter), nullptr); },
+         QStringLiteral("Invalid file format"), shipped(code, QStringLiteral("Invalid file format"))},
+        {"a damaged PNG picture", png, [&] { EXPECT_FALSE(modPictureBox::loadPictureFile(png)); },
+         QStringLiteral("Invalid picture: ") + notKnown,
+         shipped(code, QStringLiteral("Invalid picture: {%s}"), {shipped(code, notKnown)})},
+        {"a damaged bitmap", bmp, [&] { EXPECT_FALSE(modPictureBox::loadPictureFile(bmp)); },
+         QStringLiteral("Invalid picture: ") + notKnown,
+         shipped(code, QStringLiteral("Invalid picture: {%s}"), {shipped(code, notKnown)})},
+        // The system's own words follow the lead text in the language.
+        {"a design saved into a folder that is gone", unsaved,
+         [&] { EXPECT_FALSE(modDocumentFile::saveDocument(design, unsaved)); },
+         QStringLiteral("The document could not be saved to %1").arg(unsaved),
+         shipped(code, QStringLiteral("The document could not be saved to {%s}: {%s}"), {unsaved, QString()})},
+    };
+    auto& box = modMessageBox::recorder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool existed = QFileInfo::exists(c.file);
+        const QByteArray before = bytesOf(c.file);
+        box.clear();
+        c.act();
+        QApplication::processEvents();
+        ASSERT_EQ(box.shown().size(), 1u);
+        const QString text = box.last().text;
+        EXPECT_TRUE(text.contains(c.expected)) << text.toStdString() << "\n  lacks " << c.expected.toStdString();
+        EXPECT_FALSE(text.contains(c.english)) << text.toStdString();
+        // The general box itself is in the language.
+        EXPECT_TRUE(text.startsWith(shipped(code, QStringLiteral("Error in : {%s}\r\nNumber : {%s}\r\nDescription : {%s}"))
+                                        .section(QLatin1Char(':'), 0, 0)))
+            << text.toStdString();
+        // Nothing the user had is lost or made.
+        EXPECT_EQ(QFileInfo::exists(c.file), existed);
+        EXPECT_EQ(bytesOf(c.file), before);
+    }
+    EXPECT_FALSE(QFileInfo::exists(goneFolder));
+    EXPECT_TRUE(main->documentWindows().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ErrorLanguage, ::testing::Values(1, 3),
+                         [](const auto& info) { return info.param == 1 ? "French" : "Dutch"; });
+
+} // namespace
