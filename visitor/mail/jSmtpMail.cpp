@@ -5,6 +5,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "texts/modMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,12 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr char kInvalidTitle[] = "Invalid E-mail Settings";
-
-} // namespace
 
 jSmtpMail::jSmtpMail(QWidget* parent) : QWidget(parent)
 {
@@ -167,11 +162,6 @@ void jSmtpMail::keepPassword() const
     modMailSecrets::keepPassword(*getSmtpSettings());
 }
 
-void jSmtpMail::showInvalid(const QString& english)
-{
-    modCLShare::showMessage(english, mb::OKOnly | mb::Exclamation, QString::fromLatin1(kInvalidTitle), true);
-}
-
 bool jSmtpMail::isInputValid()
 {
     if (chkEnableEmailNotifications->checkState() != Qt::Checked)
@@ -179,11 +169,11 @@ bool jSmtpMail::isInputValid()
     txtHostName->setText(txtHostName->text().trimmed());
     txtSenderAddress->setText(txtSenderAddress->text().trimmed());
     if (txtHostName->text().isEmpty()) {
-        showInvalid(QStringLiteral("Please enter the name of the SMTP server."));
+        modMessages::showEnterSmtpServerMessage();
         return false;
     }
     if (txtSenderAddress->text().isEmpty()) {
-        showInvalid(QStringLiteral("Please enter the e-mail address to be used as the sender of the e-mails."));
+        modMessages::showEnterSenderAddressMessage();
         return false;
     }
     return true;
@@ -196,7 +186,7 @@ void jSmtpMail::cmdSendTestEmail_Click()
     lblTestStatus->clear();
     const QString to = txtSendTestAddress->text().trimmed();
     if (to.isEmpty()) {
-        showInvalid(QStringLiteral("Please enter the recipients e-mail address for the test email."));
+        modMessages::showEnterTestRecipientMessage();
         return;
     }
     m_testMessage = std::make_unique<clsSmtpMail>();
@@ -210,10 +200,7 @@ void jSmtpMail::cmdSendTestEmail_Click()
             [this] { lblTestStatus->setText(modCaptionsCommon::getCaptionMessageSentSuccessfully()); });
     connect(m_testMessage.get(), &clsSmtpMail::failed, this, [this](const QString& error) {
         lblTestStatus->setText(modCaptionsCommon::getCaptionTestFailed());
-        modMessageBox::service().show(modL10::getLocalizedString(QStringLiteral("E-mail test failed.")) +
-                                          QStringLiteral("\n\n") + error,
-                                      mb::OKOnly | mb::Exclamation,
-                                      modL10::getLocalizedString(QString::fromLatin1(kInvalidTitle)));
+        modMessages::showEmailTestFailedMessage(error);
         lblTestStatus->clear();
     });
     lblTestStatus->setText(modCaptionsCommon::getCaptionSendingMessage());

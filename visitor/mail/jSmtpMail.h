@@ -58,7 +58,6 @@ public slots:
 private:
     void enableSettings(bool flag);
     void readControls(clsSmtpMail& settings) const;
-    void showInvalid(const QString& english);
 
     QList<QWidget*> m_settingControls;
     std::unique_ptr<clsSmtpMail> m_testMessage;

@@ -81,6 +81,7 @@ TEST_F(SmtpSettingsControl, RequiredBoxesAreTrimmedAndReportedOneAtATime)
             ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
             EXPECT_EQ(modMessageBox::recorder().last().text, QString::fromLatin1(c.message));
             EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Invalid E-mail Settings"));
+            EXPECT_EQ(modMessageBox::recorder().last().style, mb::OKOnly) << "an OK box without an icon";
         } else {
             EXPECT_TRUE(modMessageBox::recorder().shown().empty());
         }
@@ -108,6 +109,7 @@ TEST_F(SmtpSettingsControl, TestMessageReachesTheServerOrItsFailureIsShown)
     QTest::mouseClick(control.cmdSendTestEmail, Qt::LeftButton);
     EXPECT_EQ(modMessageBox::recorder().last().text,
               QStringLiteral("Please enter the recipients e-mail address for the test email."));
+    EXPECT_EQ(modMessageBox::recorder().last().style, mb::OKOnly);
     EXPECT_TRUE(control.lblTestStatus->text().isEmpty());
 
     QTest::keyClicks(control.txtSendTestAddress, QStringLiteral(" tester@example.org "));
@@ -128,7 +130,9 @@ TEST_F(SmtpSettingsControl, TestMessageReachesTheServerOrItsFailureIsShown)
     while (modMessageBox::recorder().shown().empty() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
-    EXPECT_TRUE(modMessageBox::recorder().last().text.startsWith(QStringLiteral("E-mail test failed.\n\n")));
+    EXPECT_TRUE(modMessageBox::recorder().last().text.startsWith(QStringLiteral("E-mail test failed.\r\n\r\n")));
+    EXPECT_EQ(modMessageBox::recorder().last().style, mb::OKOnly);
+    EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Invalid E-mail Settings"));
     EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("535")));
     EXPECT_FALSE(modMessageBox::recorder().last().text.contains(QStringLiteral("wrong horse")));
     EXPECT_TRUE(control.lblTestStatus->text().isEmpty());
