@@ -435,6 +435,7 @@ TEST_F(HalvernLogs, TheCustomLogDialogListsWhatIsMissingAndRefusesATakenName)
         QTest::mouseClick(d->cmdSave, Qt::LeftButton);
         ASSERT_EQ(shown().size(), 1u);
         EXPECT_EQ(shown()[0].title, QStringLiteral("Incomplete Log Data"));
+        EXPECT_EQ(shown()[0].style, mb::OKOnly);
         EXPECT_EQ(shown()[0].text,
                   QStringLiteral("Before saving this custom log, please do the following:\r\n\r\n"
                                  "- enter a name for the log\r\n- select at least one action action\r\n"
@@ -455,6 +456,8 @@ TEST_F(HalvernLogs, TheCustomLogDialogListsWhatIsMissingAndRefusesATakenName)
         QTest::mouseClick(d->cmdSave, Qt::LeftButton);
         ASSERT_EQ(shown().size(), 2u);
         EXPECT_EQ(shown()[1].title, QStringLiteral("Log Already Exists"));
+        EXPECT_EQ(shown()[1].text, QStringLiteral("A log named \"visitors TODAY\" already exists."));
+        EXPECT_EQ(shown()[1].style, mb::OKOnly);
         EXPECT_TRUE(d->isVisible());
         QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
     });
@@ -867,8 +870,7 @@ TEST_F(HalvernLogs, DeletingACustomLogAsksFirstWithNoAsTheDefault)
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].title, QStringLiteral("Delete Custom Log?"));
     EXPECT_EQ(shown()[0].text, QStringLiteral("Are you sure you would like to delete the custom log \"Mornings\"?"));
-    EXPECT_EQ(shown()[0].style & 0xF, mb::YesNo);
-    EXPECT_EQ(shown()[0].style & 0xF00, mb::DefaultButton2);
+    EXPECT_EQ(shown()[0].style, mb::YesNo | mb::DefaultButton2) << "Yes and No, No by default, no icon";
     EXPECT_EQ(modLogDefinitions::definitions(0).size(), 2);
 
     modMessageBox::recorder().queueReply(mb::Yes);

@@ -10,6 +10,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "texts/modMessages.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
 #include "visitor/logs/modAdminDBILog.h"
@@ -153,36 +154,25 @@ void frmAdminLogDefinition::showEvent(QShowEvent* event)
 bool frmAdminLogDefinition::isDataValid()
 {
     const QString name = txtLogDefinitionName->text().trimmed();
-    const struct {
-        bool problem;
-        const char* line;
-    } checks[] = {
-        {name.isEmpty(), "- enter a name for the log"},
-        {!jLogActions1->isAnyActionSelected(), "- select at least one action action"},
-        {!jLogActions1->isAnyResultChecked(), "- select at least one action result"},
-        {!jLogLocations1->isAnyLocationSelected(), "- select at least one location"},
-        {!jLogCardholderGroups1->isAnyCardholderGroupSelected(), "- select at least one group"},
-        {!jLogUsers1->isAnyUserSelected(), "- select at least one user"},
-        {!jLogDisplayColumns1->isAnyDisplayColumnSelected(), "- select at least one column to be displayed"},
-        {!jLogReportFilters1->isInputValid(), "- at least one selected report field filter requires a value"},
-    };
-    QString text;
-    for (const auto& check : checks)
-        if (check.problem)
-            text += modL10::getLocalizedString(QString::fromLatin1(check.line)) + QStringLiteral("\r\n");
-    if (!text.isEmpty()) {
-        modCLShare::showMessage(
-            modL10::getLocalizedString(QStringLiteral("Before saving this custom log, please do the following:"))
-                + QStringLiteral("\r\n\r\n") + text,
-            mb::OKOnly | mb::Exclamation, QStringLiteral("Incomplete Log Data"), false);
+    modMessages::IncompleteLogData missing;
+    missing.name = name.isEmpty();
+    missing.action = !jLogActions1->isAnyActionSelected();
+    missing.actionResult = !jLogActions1->isAnyResultChecked();
+    missing.location = !jLogLocations1->isAnyLocationSelected();
+    missing.group = !jLogCardholderGroups1->isAnyCardholderGroupSelected();
+    missing.user = !jLogUsers1->isAnyUserSelected();
+    missing.displayedColumn = !jLogDisplayColumns1->isAnyDisplayColumnSelected();
+    missing.reportFieldFilterValue = !jLogReportFilters1->isInputValid();
+    if (missing.name || missing.action || missing.actionResult || missing.location || missing.group || missing.user
+        || missing.displayedColumn || missing.reportFieldFilterValue) {
+        modMessages::showIncompleteLogDataMessage(missing);
         return false;
     }
     if (name.compare(m_originalName.trimmed(), Qt::CaseInsensitive) == 0)
         return true;
     for (const QString& other : m_otherNames)
         if (other.trimmed().compare(name, Qt::CaseInsensitive) == 0) {
-            modCLShare::showMessage(QStringLiteral("A log named \"{%s}\" already exists."), mb::OKOnly | mb::Exclamation,
-                                    QStringLiteral("Log Already Exists"), true, {name});
+            modMessages::showLogExistsMessage(name);
             txtLogDefinitionName->selectAll();
             txtLogDefinitionName->setFocus();
             return false;

@@ -198,10 +198,7 @@ void jAdminLogDefinitionList::deleteSelectedLogDefinition()
     const AdminLogDefinitionPtr held = selectedDefinition();
     if (!modAdminAccRoles::getAllowDefineLogDefinitions() || !held || held->getID() < 1 || held->getIsBuiltIn())
         return;
-    if (modCLShare::showMessage(QStringLiteral("Are you sure you would like to delete the custom log \"{%s}\"?"),
-                                mb::YesNo | mb::DefaultButton2 | mb::Question, QStringLiteral("Delete Custom Log?"),
-                                true, {held->getName()})
-        != mb::Yes)
+    if (!modCaptionsCommon::confirmDeleteCustomLog(held->getName()))
         return;
     QString error;
     if (!modLogDefinitions::deleteLogDefinition(m_logType, held->getID(), &error)) {
