@@ -145,9 +145,7 @@ std::shared_ptr<clsDocument> readChosenDesignFile(const QString& path, QWidget* 
         return nullptr;
     }
     if (status != modRegularFile::Status::Opened) {
-        modCLShare::showMessage(modL10::getLocalizedString(QStringLiteral("Please select a valid design.")),
-                                mb::Exclamation | mb::OKOnly,
-                                modL10::getLocalizedString(QStringLiteral("Invalid File Location")), false);
+        modCaptionsCommon::showSelectValidDesignMessage();
         return nullptr;
     }
     return readDocumentFromBytes(bytes, owner);

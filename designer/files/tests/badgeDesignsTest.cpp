@@ -181,4 +181,16 @@ TEST_F(BadgeDesigns, StoredBytesYieldADesignOrNothing)
     EXPECT_NE(modBadgeDesigns::readDocumentFromBytes(locked), nullptr);
 }
 
+// A design file chosen for a badge that is gone is refused with the plain
+// OK box "Please select a valid design.", no design coming back.
+TEST_F(BadgeDesigns, AChosenDesignFileThatIsGoneIsRefused)
+{
+    EXPECT_EQ(modBadgeDesigns::readChosenDesignFile(dir.filePath(QStringLiteral("gone.kvq")), nullptr), nullptr);
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    const auto& box = modMessageBox::recorder().shown().front();
+    EXPECT_EQ(box.text, QStringLiteral("Please select a valid design."));
+    EXPECT_EQ(box.title, QStringLiteral("Invalid File Location"));
+    EXPECT_EQ(box.style, mb::OKOnly);
+}
+
 } // namespace
