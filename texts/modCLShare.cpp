@@ -5,6 +5,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modErrorTextsKeys.h"
 #include "texts/modL10.h"
+#include "texts/modQueryTextsKeys.h"
 #include "texts/modTextsHost.h"
 
 #include <QRegularExpression>
@@ -30,6 +31,8 @@ constexpr QStringView kDescriptionsWithArguments[] = {
     modErrorTexts::key::errTextStyleUnknown,
     modErrorTexts::key::errBitmapSizeOutOfRange,
     modErrorTexts::key::errScopeColumnNotWhole,
+    modErrorTexts::key::errDatabaseDriverMissing,
+    modQueryTexts::key::textFileMissing,
 };
 
 // The arguments of a description filled from the text with placeholders,

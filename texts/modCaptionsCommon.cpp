@@ -50,7 +50,9 @@ void showGeneralErrorMessage(int32_t number, const QString& location, const QStr
 
 void showDataErrorText(const QString& text)
 {
-    modCLShare::showMessage(text, mb::Critical | mb::OKOnly, QString(), false);
+    // A database layer's own English reason is given in the user's language
+    // too; a text already localised, or a driver's own, is shown as it is.
+    modCLShare::showMessage(modCLShare::localizedDescription(text), mb::Critical | mb::OKOnly, QString(), false);
 }
 
 void showCannotInstantiateMessage(const QString& className)

@@ -3,6 +3,7 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/languageSeedRows.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
 
@@ -111,6 +112,7 @@ TEST_F(ErrorReporter, ShowsTheDescriptionInTheUsersLanguage)
         {482, "No printer is selected for this document.", "Aucune imprimante n'est sélectionnée pour ce document."},
         {482, "The label in row 2, column 3 lies outside the printable area.",
          "L'étiquette de la ligne 2, colonne 3 se trouve hors de la zone imprimable."},
+        {-2147467259, "Could not find file '/srv/people.mdb'.", "Fichier '/srv/people.mdb' introuvable."},
         // Not the catalogue's: shown as it came, placeholders and all.
         {1000, "unable to open database file", "unable to open database file"},
         {1000, "Invalid picture {%s}", "Invalid picture {%s}"},
@@ -128,6 +130,11 @@ TEST_F(ErrorReporter, ShowsTheDescriptionInTheUsersLanguage)
             : QStringLiteral("Erreur dans : modX.proc\r\nNuméro : %1\r\nDescription : ").arg(c.number) + shown;
         EXPECT_EQ(rec.last().text.toStdString(), expected.toStdString());
     }
+    // A database's reason shown on its own box is translated the same way.
+    modCaptionsCommon::showDataErrorText(QStringLiteral("The database server did not answer."));
+    EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("Le serveur de base de données n'a pas répondu."));
+    modCaptionsCommon::showDataErrorText(QStringLiteral("server closed the connection unexpectedly"));
+    EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("server closed the connection unexpectedly"));
     modL10::clearStrings();
 }
 
