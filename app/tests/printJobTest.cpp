@@ -1784,6 +1784,7 @@ TEST_F(PrintJob, PrintSaysWhyItRefusesALinkedDesign)
         EXPECT_TRUE(stayed) << "the dialog closed";
         ASSERT_EQ(shown().size(), 1u) << "Print refused without a word";
         EXPECT_EQ(shown()[0].title.toStdString(), c.title);
+        EXPECT_EQ(shown()[0].style, mb::OKOnly) << "an OK box without an icon";
         EXPECT_FALSE(QFile::exists(pdf));
     }
 }

@@ -96,7 +96,7 @@ QString breakableAddress(const QString& address)
 
 void tell(QStringView textKey, QStringView titleKey)
 {
-    modCatalogue::show(textKey, mb::OKOnly | mb::Exclamation, titleKey);
+    modCatalogue::show(textKey, mb::OKOnly, titleKey);
 }
 
 } // namespace

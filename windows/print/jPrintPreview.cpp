@@ -280,7 +280,7 @@ bool jPrintPreview::redrawPage()
     const auto* session = m_document->getZDOSession().get();
     if (m_document->isLinkedWithDB() && session && session->getDBQuantity()->getApplyToPrinting()
         && session->getDBQuantity()->getTotalQuantity() < 1)
-        modCatalogue::show(modCaptionsCommon::key::quantityValuesAreZeros, mb::OKOnly | mb::Exclamation,
+        modCatalogue::show(modCaptionsCommon::key::quantityValuesAreZeros, mb::OKOnly,
                            modCaptionsCommon::key::titleQuantityValuesAreZeros);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool rendered = false;
