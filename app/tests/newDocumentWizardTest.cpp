@@ -1544,6 +1544,7 @@ TEST_F(WizardGuidedPages, DoubleClickingAnAnswerMovesOnAndThePasswordPageSaysWha
                 EXPECT_TRUE(wizard->isVisible());
                 ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
                 EXPECT_EQ(modMessageBox::recorder().shown()[0].title, QString::fromUtf8(r.title));
+                EXPECT_EQ(modMessageBox::recorder().shown()[0].style, mb::OKOnly);
             }
         }
         // Unchecked, whatever the boxes hold.

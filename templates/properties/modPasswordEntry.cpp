@@ -1,7 +1,6 @@
 #include "templates/properties/modPasswordEntry.h"
 
-#include "texts/infMessageBox.h"
-#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 
 #include <QLineEdit>
 
@@ -11,8 +10,8 @@ bool isPasswordPairValid(QLineEdit* password, QLineEdit* retyped, bool keepsExis
 {
     const QString one = password->text();
     const QString two = retyped->text();
-    auto refuse = [](QLineEdit* box, const char* text, const char* title) {
-        modCLShare::showMessage(QString::fromUtf8(text), mb::OKOnly | mb::Exclamation, QString::fromUtf8(title), true);
+    auto refuse = [](QLineEdit* box, void (*say)()) {
+        say();
         box->setFocus();
         box->selectAll();
         return false;
@@ -20,12 +19,10 @@ bool isPasswordPairValid(QLineEdit* password, QLineEdit* retyped, bool keepsExis
     if (one.isEmpty() && two.isEmpty() && keepsExisting)
         return true;
     if (!one.isEmpty() && !two.isEmpty())
-        return one == two
-            || refuse(retyped, "The Password and Re-type Password entries do not match. Please try again.",
-                      "Password Mismatch");
+        return one == two || refuse(retyped, modCaptionsCommon::showPasswordMismatchMessage);
     if (one.isEmpty())
-        return refuse(password, "Please enter a password.", "Missing Password");
-    return refuse(retyped, "Please re-type the password for confirmation.", "Re-type Password");
+        return refuse(password, modCaptionsCommon::showMissingPasswordMessage);
+    return refuse(retyped, modCaptionsCommon::showRetypePasswordMessage);
 }
 
 } // namespace modPasswordEntry

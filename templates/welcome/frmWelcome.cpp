@@ -17,6 +17,7 @@
 #include "shell/filedialogs/modCommonDialog.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 #include "widgets/controls/jColorLabel.h"
 #include "document/clsDesign.h"
 #include "document/clsPageSettings.h"
@@ -584,8 +585,8 @@ bool frmWelcome::isValidPassword()
 {
     if (!chkUsePassword->isChecked())
         return true;
-    const auto refuse = [this](QLineEdit* box, const char* text, const char* title) {
-        modCLShare::showMessage(QString::fromUtf8(text), mb::OKOnly | mb::Exclamation, QString::fromUtf8(title), true);
+    const auto refuse = [this](QLineEdit* box, void (*say)()) {
+        say();
         if (currentPage() == Password) {
             box->setFocus();
             box->selectAll();
@@ -593,11 +594,10 @@ bool frmWelcome::isValidPassword()
         return false;
     };
     if (txtPassword1->text().isEmpty())
-        return refuse(txtPassword1, "Please enter a password.", "Missing Password");
+        return refuse(txtPassword1, modCaptionsCommon::showMissingPasswordMessage);
     if (txtPassword1->text() == txtPassword2->text())
         return true;
-    return refuse(txtPassword2, "The Password and Re-type Password entries do not match. Please try again.",
-                  "Password Mismatch");
+    return refuse(txtPassword2, modCaptionsCommon::showPasswordMismatchMessage);
 }
 
 void frmWelcome::prepareTemplatePage()
