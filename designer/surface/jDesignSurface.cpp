@@ -170,6 +170,7 @@ void jDesignSurface::setTool(DesignTool tool)
 
 void jDesignSurface::applyToolCursor()
 {
+    m_handleCursor = 0;
     const QString name = modToolCursors::cursorName(m_tool, isToolUsableOnCurrentLayer(m_tool));
     if (name.isEmpty())
         unsetCursor();

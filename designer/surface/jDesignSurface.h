@@ -285,6 +285,9 @@ private:
     std::vector<Handle> handlesOf(const clsObject& object) const;
     // The handle under the pixel of the single selected object; 0 for none.
     int32_t handleAt(QPointF pixel) const;
+    // The pointer over a handle shows which way it resizes; elsewhere the
+    // tool's cursor comes back.
+    void showHandleCursor(int32_t handle);
 
     // Mouse.
     QPoint eventPoint(QPointF pixel) const;
@@ -355,6 +358,8 @@ private:
     QPoint m_rubberEnd;
     int32_t m_rubberMask = 0;
     bool m_lockedCursorShown = false;
+    // The handle whose resize cursor the pointer shows; 0 for none.
+    int32_t m_handleCursor = 0;
     PictureChooser m_pictureChooser;
     ImageSourceChooser m_imageSourceChooser;
     ObjectPtr m_highlighted;

@@ -148,10 +148,13 @@ void jDesignSurface::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     if (!m_buttonDown) {
-        if (m_tool == DesignTool::Pointer && rect().contains(event->position().toPoint()))
+        if (m_tool == DesignTool::Pointer && rect().contains(event->position().toPoint())) {
             highlightObjectAt(at);
-        else
+            showHandleCursor(handleAt(event->position()));
+        } else {
             unHighlightObject();
+            showHandleCursor(0);
+        }
         return;
     }
     if (m_tool == DesignTool::Pointer) {
@@ -164,6 +167,27 @@ void jDesignSurface::mouseMoveEvent(QMouseEvent* event)
         m_rubberMask = mask & 3;
         updateOverlay(before);
     }
+}
+
+void jDesignSurface::showHandleCursor(int32_t handle)
+{
+    if (handle == m_handleCursor)
+        return;
+    m_handleCursor = handle;
+    if (handle == 0) {
+        applyToolCursor();
+        return;
+    }
+    auto selected = selection();
+    auto object = selected ? selected->getObjectItem(1) : nullptr;
+    if (object && object->getObjectType() == infDesignObject::otLine) {
+        setCursor(Qt::SizeAllCursor);
+        return;
+    }
+    // Handles 1 to 8 run clockwise from the top-left corner.
+    static constexpr Qt::CursorShape kShapes[4] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
+                                                   Qt::SizeHorCursor};
+    setCursor(kShapes[(handle - 1) % 4]);
 }
 
 void jDesignSurface::mouseReleaseEvent(QMouseEvent* event)
