@@ -16,6 +16,9 @@ jImageSource::jImageSource(QWidget* parent) : QWidget(parent)
     imgOrig->setFrameShape(QFrame::Box);
     imgOrig->setAlignment(Qt::AlignCenter);
     imgOrig->setMinimumSize(2565 * 96 / 1440, 1545 * 96 / 1440);
+    // The picture shown follows the area's size, never the other way round:
+    // a large picture does not hold the window at its size.
+    imgOrig->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     modL10::setDoNotTranslate(imgOrig);
     layout->addWidget(imgOrig, 1);
     jFetchImage1 = new jFetchImage(this);
@@ -43,6 +46,15 @@ void jImageSource::setImageData(const clsFieldValue* value)
     else
         m_image = clsFieldValue();
     jFetchImage1->setImageData(&m_image);
+    refreshOriginal();
+}
+
+void jImageSource::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The layout has already given the picture's area its new size; a
+    // picture taken in before the control was laid out or shown was fitted
+    // to the area's earlier size.
     refreshOriginal();
 }
 

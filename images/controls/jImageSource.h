@@ -21,6 +21,10 @@ public:
 signals:
     void imageChanged(clsFieldValue& image);
 
+protected:
+    // The picture is fitted again whenever its area changes size.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void refreshOriginal();
 

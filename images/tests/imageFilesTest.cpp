@@ -11,8 +11,10 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -110,22 +112,29 @@ TEST(ImageFiles, TheNameChoosesTheFormatOrTheSaveIsRefused)
 
 namespace {
 
+// The bytes of a picture field holding a grey picture of that size.
+QVariant greyPictureBytes(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    clsFieldValue value;
+    value.loadFromPicture(makePicture(image));
+    return value.getValue();
+}
+
 // The Image Preview dialog shows a picture value's size and answers a new
 // value only when the picture was changed and Ok pressed.
 TEST(ImagePreview, AnswersOnlyAChangedPicture)
 {
-    QImage image(640, 480, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    clsFieldValue value;
-    value.loadFromPicture(makePicture(image));
+    const QVariant bytes = greyPictureBytes(QSize(640, 480));
     frmImagePreview preview;
-    preview.setImageBytes(value.getValue());
+    preview.setImageBytes(bytes);
     EXPECT_EQ(preview.imageSizeText(), "Image size:  640 x 480");
     preview.cmdOK->click();
     EXPECT_FALSE(preview.getExitStatus());
 
     frmImagePreview changed;
-    changed.setImageBytes(value.getValue());
+    changed.setImageBytes(bytes);
     QImage other(200, 100, QImage::Format_RGB32);
     other.fill(Qt::blue);
     changed.jImageSource1->jFetchImage1->setFetchedImage(makePicture(other));
@@ -136,6 +145,32 @@ TEST(ImagePreview, AnswersOnlyAChangedPicture)
     clsFieldValue answer;
     answer.setValue(changed.getImageBytes());
     EXPECT_EQ(answer.generatePicture()->image().size(), QSize(200, 100));
+}
+
+// The picture handed in before the dialog opens is fitted to the area the
+// dialog gives it, not to the size the area had before it was laid out.
+TEST(ImagePreview, APictureGivenBeforeTheDialogOpensFillsItsArea)
+{
+    const QSize picture(640, 480);
+    frmImagePreview preview;
+    preview.setImageBytes(greyPictureBytes(picture));
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    QLabel* area = preview.jImageSource1->imgOrig;
+    const QSize room = area->contentsRect().size() - QSize(8, 8);
+    ASSERT_GT(room.width(), 100);
+    EXPECT_EQ(area->pixmap().size(), picture.scaled(room, Qt::KeepAspectRatio));
+
+    // A larger dialog fits the picture to its larger area, and a smaller
+    // one again to the smaller area.
+    const QSize opened = preview.size();
+    for (const QSize size : {opened + QSize(200, 150), opened}) {
+        preview.resize(size);
+        QTest::qWait(20);
+        EXPECT_EQ(preview.size(), size);
+        const QSize now = area->contentsRect().size() - QSize(8, 8);
+        EXPECT_EQ(area->pixmap().size(), picture.scaled(now, Qt::KeepAspectRatio));
+    }
 }
 
 } // namespace
