@@ -366,6 +366,11 @@ void frmMain::createActions()
     for (const table::PictureRow& row : table::kOwnPictures)
         if (QAction* a = m_actions.value(QString::fromLatin1(row.action)))
             m_pendingPictures[a].own = QString::fromLatin1(row.file);
+    QSet<QString> inMenus;
+    for (const char* name : table::kMenuPictures)
+        inMenus.insert(QString::fromLatin1(name));
+    for (QAction* a : std::as_const(m_actions))
+        a->setIconVisibleInMenu(inMenus.contains(a->objectName()));
     // Pictures of the toolbars' actions now, the others when a menu shows.
     openPictures();
     for (QAction* a : std::as_const(m_actions))

@@ -307,4 +307,22 @@ inline constexpr PictureRow kOwnPictures[] = {
     {"ObjectsMagStripe", "tool-magstripe"},
 };
 
+// The commands whose picture shows in the menus (the menu bar's and the
+// canvas pop-up's); every other command shows its picture on its toolbar
+// button only, so a menu marks just the everyday editing, arranging and
+// adding commands and the file commands of the standard toolbar.
+inline constexpr const char* kMenuPictures[] = {
+    "FileOpen", "FileSave", "mnuDBSetup", "mnuPrint", "mnuDocumentProperties",
+    "EditUndo", "EditRedo", "EditCut", "EditCopy", "EditPaste", "EditDelete",
+    "EditBF", "EditMoveOneUp", "EditMoveOneDown", "EditSB",
+    "ObjectsAlignObjLeft", "ObjectsAlignObjCentre", "ObjectsAlignObjRight",
+    "ObjectsAlignObjTop", "ObjectsAlignObjMiddle", "ObjectsAlignObjBottom",
+    "ObjectsAlignDocLeft", "ObjectsAlignDocCentre", "ObjectsAlignDocRight",
+    "ObjectsAlignDocTop", "ObjectsAlignDocMiddle", "ObjectsAlignDocBottom",
+    "EditStretchWidth", "EditStretchHeight", "EditStretchBoth",
+    "mnuGroup", "mnuUngroup", "EditLockObjects",
+    "ObjectsLine", "ObjectsRect", "ObjectsEllipse", "ObjectsBarcode",
+    "ObjectsText", "ObjectsImage", "ObjectsBarcode2d", "ObjectsMagStripe",
+};
+
 } // namespace modMainWindowTable
