@@ -33,6 +33,8 @@ frmOUDoc::frmOUDoc(QWidget* parent) : QWidget(parent), m_document(std::make_shar
     m_scroll->setWidget(m_surface);
     m_scroll->setWidgetResizable(false);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    // A page smaller than the view stands in its middle.
+    m_scroll->setAlignment(Qt::AlignCenter);
     m_rulerH = new jRuler(Qt::Horizontal, m_surface, this);
     m_rulerV = new jRuler(Qt::Vertical, m_surface, this);
     m_corner = new QWidget(this);
@@ -67,8 +69,10 @@ frmOUDoc::frmOUDoc(QWidget* parent) : QWidget(parent), m_document(std::make_shar
         m_scroll->verticalScrollBar()->setValue(static_cast<int>(pixel.y() - position.y()));
     });
     connect(m_surface, &jDesignSurface::propertiesRequested, this, [this] { editObjectProperties(); });
-    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, m_rulerH, &jRuler::setOffset);
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, m_rulerV, &jRuler::setOffset);
+    // The rulers follow the canvas wherever scrolling or centring puts it.
+    m_surface->installEventFilter(this);
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, &frmOUDoc::updateRulers);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &frmOUDoc::updateRulers);
     refreshRulers();
 }
 
@@ -304,8 +308,17 @@ void frmOUDoc::updateRulers()
 {
     m_rulerH->setDisplayUnit(getDisplayUnit());
     m_rulerV->setDisplayUnit(getDisplayUnit());
-    m_rulerH->setOffset(m_scroll->horizontalScrollBar()->value());
-    m_rulerV->setOffset(m_scroll->verticalScrollBar()->value());
+    // A ruler's pixel 0 lies this far from the canvas's pixel 0.
+    const QPoint canvas = m_surface->mapTo(this, QPoint(0, 0));
+    m_rulerH->setOffset(m_rulerH->x() - canvas.x());
+    m_rulerV->setOffset(m_rulerV->y() - canvas.y());
+}
+
+bool frmOUDoc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_surface && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        updateRulers();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool frmOUDoc::unloadRoutine()

@@ -25,6 +25,9 @@ public:
     double majorStepMils() const;
     double majorStepUnits() const;
     QSize sizeHint() const override;
+    // The document mil under the ruler's pixel, and back.
+    double milsAt(double pixel) const;
+    double pixelAt(double mils) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,9 +37,6 @@ private:
     // pointer only repaints the marker's strips from it.
     void renderGraduation();
     QRect markerStrip(int32_t mils) const;
-    // The document mil under the ruler's pixel, and back.
-    double milsAt(double pixel) const;
-    double pixelAt(double mils) const;
     int length() const;
 
     Qt::Orientation m_orientation;
