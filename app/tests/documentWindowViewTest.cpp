@@ -4,7 +4,9 @@
 #include "app/tests/designerWindowFixture.h"
 #include "designer/docwindow/jRuler.h"
 #include "designer/surface/jDesignSurface.h"
+#include "templates/properties/frmDocumentProperties.h"
 
+#include <QPushButton>
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -57,6 +59,51 @@ TEST_F(DocumentWindowView, APageSmallerThanTheViewIsCentredAndTheRulersFollowIt)
     QApplication::processEvents();
     ASSERT_GT(scroll->horizontalScrollBar()->value(), 0);
     expectRulersOn(w, {w->getDocWidth() / 2, w->getDocHeight() / 2});
+}
+
+TEST_F(DocumentWindowView, ADoubleClickOpensTheDocumentsPropertiesOnlyWithNothingSelected)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    addText(w, QStringLiteral("One"), {200, 200}, {1400, 600});
+    addText(w, QStringLiteral("Two"), {200, 1200}, {1400, 1600});
+    jDesignSurface* s = w->surface();
+    const QPoint empty = s->milsToPixels(3000, 1900).toPoint();
+    const QPoint onOne = s->milsToPixels(800, 400).toPoint();
+
+    int shown = 0;
+    // As the user's hand gives it: a click, then the second press that
+    // arrives as the double-click.
+    auto doubleClick = [s](QPoint at) {
+        QTest::mouseClick(s, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(s, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    };
+    auto expectProperties = [&] {
+        whenDialogShows<frmDocumentProperties>([&shown](frmDocumentProperties* d) {
+            ++shown;
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+        });
+    };
+
+    // On an empty spot: the selection goes and the document's dialog opens.
+    w->selectAll();
+    expectProperties();
+    doubleClick(empty);
+    EXPECT_EQ(shown, 1);
+
+    // With two objects selected a double-click on one of them opens nothing.
+    w->selectAll();
+    ASSERT_EQ(w->selectedCount(), 2);
+    doubleClick(onOne);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(w->selectedCount(), 2);
+
+    // Another tool than the pointer opens nothing either.
+    w->unselectAll();
+    click("tlbToolboxObjects", "ZOOM");
+    doubleClick(empty);
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace

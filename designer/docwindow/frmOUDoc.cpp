@@ -17,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QGridLayout>
@@ -318,6 +319,12 @@ bool frmOUDoc::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_surface && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         updateRulers();
+    // A double-click of the pointer where nothing is selected asks for the
+    // document's properties (one selected object opens its own dialog).
+    if (watched == m_surface && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_surface->tool() == DesignTool::Pointer &&
+        m_surface->selectedCount() == 0)
+        emit documentPropertiesRequested();
     return QWidget::eventFilter(watched, event);
 }
 

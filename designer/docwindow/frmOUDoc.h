@@ -156,6 +156,8 @@ signals:
     void cursorPositionChanged(int32_t x, int32_t y);
     // The window became the active document window.
     void activated(frmOUDoc* window);
+    // The user asked for the document's properties on the canvas.
+    void documentPropertiesRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -615,6 +615,11 @@ void frmMain::watch(frmOUDoc* w)
     for (auto signal : {&frmOUDoc::selectionChanged, &frmOUDoc::historyChanged})
         connect(w, signal, this, [this] { refreshUIControls(); });
     connect(w, &frmOUDoc::zoomChanged, this, [this] { refreshUIControls(); });
+    connect(w, &frmOUDoc::documentPropertiesRequested, this, [this] {
+        QAction* properties = m_actions.value(QStringLiteral("mnuDocumentProperties"));
+        if (properties && properties->isEnabled())
+            properties->trigger();
+    });
     connect(w, &frmOUDoc::modifiedChanged, this, [this] { refreshUIControls(); });
     connect(w, &frmOUDoc::toolChanged, this, [this](DesignTool tool) {
         if (QAction* a = m_actions.value(modDesignTools::getToolKey(tool)))
