@@ -7,6 +7,8 @@
 #include "records/schema/modSchemaDialogs.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "texts/modL10Meaning.h"
+#include "texts/modRecordsTextsKeys.h"
 #include "texts/modMSGDB.h"
 
 #include <QFrame>
@@ -31,6 +33,8 @@ dOZSchemaJoinList::dOZSchemaJoinList(QWidget* parent) : QWidget(parent)
     cmdAdd->setToolTip(modCaptionsCommon::getCaptionAddJoin());
     cmdEdit = new QPushButton(QStringLiteral("&Edit"), this);
     cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
+    // The command, not the menu of the same English words.
+    modL10::setCaptionByKey(cmdEdit, modRecordsTexts::key::editCommand);
     cmdEdit->setToolTip(modCaptionsCommon::getCaptionEditJoin());
     cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));

@@ -10,7 +10,11 @@
 #include "records/editor/jRecordModify.h"
 #include "records/forms/jRecordItem.h"
 #include "records/list/clsRecordPageModel.h"
+#include "records/schema/dOZSchemaJoinList.h"
+#include "records/schema/frmZDOSchemaJoinList.h"
 #include "records/tests/recordTestSupport.h"
+#include "templates/managers/frmCustomTemplateManager.h"
+#include "templates/managers/frmStandardTemplateManager.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "testsupport/fakeTextsServices.h"
 #include "texts/modL10.h"
@@ -23,6 +27,8 @@
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 
 using recordTests::exec;
 using recordTests::PeopleDatabase;
@@ -508,21 +514,60 @@ TEST_P(RecordEditor, TheListsActionMenuOffersWhatTheUserMayDo)
 INSTANTIATE_TEST_SUITE_P(Engines, RecordEditor, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 
-// Edit on the editor's bar is the command in every language, not the Edit
-// menu of the same English words ("Édition" in French is the menu).
+// Every Edit command button is the command in every language, not the Edit
+// menu of the same English words (the menu is "Édition" in French and
+// "संपादन" in Hindi): the record editor's bar, the custom join list and the products of
+// both template managers. Each window is made in the language loaded and
+// localised by its own constructor (the record editor by its host).
 TEST(RecordEditorCaptions, EditNamesTheCommandInEveryLanguage)
 {
     static const char16_t* const commands[] = {
         u"&Edit", u"&\u00C9diter", u"E&ditar", u"Be&werken",
         u"\u0938\u0902\u092A\u093E\u0926\u093F\u0924 \u0915\u0930\u0947\u0902 (&E)"};
+    struct Window {
+        const char* name;
+        // Makes the window and returns the Edit button it shows.
+        std::function<QPushButton*(std::unique_ptr<QWidget>&)> make;
+    };
+    const Window windows[] = {
+        {"record editor",
+         [](std::unique_ptr<QWidget>& window) {
+             window = std::make_unique<QWidget>();
+             auto* editor = new jDBEditor(window.get());
+             modL10::localizeForm(window.get());
+             return editor->cmdModify;
+         }},
+        {"custom join list",
+         [](std::unique_ptr<QWidget>& window) {
+             auto* d = new frmZDOSchemaJoinList;
+             window.reset(d);
+             return d->jDOSJLJoins->cmdEdit;
+         }},
+        {"standard template manager",
+         [](std::unique_ptr<QWidget>& window) {
+             auto* d = new frmStandardTemplateManager(nullptr);
+             window.reset(d);
+             return d->cmdEditProduct;
+         }},
+        {"custom template manager",
+         [](std::unique_ptr<QWidget>& window) {
+             auto* d = new frmCustomTemplateManager(nullptr);
+             window.reset(d);
+             return d->cmdEditProduct;
+         }},
+    };
     testfakes::session().ready = true;
     for (int32_t language = 0; language <= 4; ++language) {
-        SCOPED_TRACE(language);
         modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), language);
-        QWidget window;
-        auto* editor = new jDBEditor(&window);
-        modL10::localizeForm(&window);
-        EXPECT_EQ(editor->cmdModify->text(), QString::fromUtf16(commands[language]));
+        for (const Window& w : windows) {
+            SCOPED_TRACE(std::string(w.name) + ", language " + std::to_string(language));
+            std::unique_ptr<QWidget> window;
+            QPushButton* edit = w.make(window);
+            EXPECT_EQ(edit->text(), QString::fromUtf16(commands[language]));
+            // Localising the window again keeps the command.
+            modL10::localizeForm(window.get());
+            EXPECT_EQ(edit->text(), QString::fromUtf16(commands[language])) << "localised again";
+        }
         modL10::releaseLanguageDatabase();
         modL10::clearStrings();
     }

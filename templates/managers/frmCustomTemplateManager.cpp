@@ -11,6 +11,8 @@
 #include "templates/managers/frmLabelProduct.h"
 #include "templates/managers/modTemplateTransfer.h"
 #include "texts/modL10.h"
+#include "texts/modL10Meaning.h"
+#include "texts/modRecordsTextsKeys.h"
 #include "texts/modMSGTemplate.h"
 #include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modWindowKit.h"
@@ -48,6 +50,8 @@ frmCustomTemplateManager::frmCustomTemplateManager(std::shared_ptr<clsTemplateDB
     (new QVBoxLayout(fraPreview))->addWidget(jTemplatePreview1);
     cmdAddProduct = modWindowKit::button(fraProducts, "cmdAddProduct", "&Add", modWindowKit::Enter::LeavesToDefault);
     cmdEditProduct = modWindowKit::button(fraProducts, "cmdEditProduct", "&Edit", modWindowKit::Enter::LeavesToDefault);
+    // The command, not the menu of the same English words.
+    modL10::setCaptionByKey(cmdEditProduct, modRecordsTexts::key::editCommand);
     cmdDeleteProduct = modWindowKit::button(fraProducts, "cmdDeleteProduct", "&Delete", modWindowKit::Enter::LeavesToDefault);
     cmdDuplicateProduct = modWindowKit::button(fraProducts, "cmdDuplicateProduct", "D&uplicate", modWindowKit::Enter::LeavesToDefault);
     cmdImport = modWindowKit::button(fraProducts, "cmdImport", "&Import...", modWindowKit::Enter::LeavesToDefault);

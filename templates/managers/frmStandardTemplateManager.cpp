@@ -9,6 +9,8 @@
 #include "templates/managers/frmLabelProduct.h"
 #include "templates/managers/modTemplateTransfer.h"
 #include "texts/modL10.h"
+#include "texts/modL10Meaning.h"
+#include "texts/modRecordsTextsKeys.h"
 #include "texts/modMSGTemplate.h"
 #include "texts/modTextsDialogs.h"
 #include "widgets/kit/clsDialogButtons.h"
@@ -147,6 +149,8 @@ frmStandardTemplateManager::frmStandardTemplateManager(std::shared_ptr<clsTempla
     lstProducts = list(this, "lstProducts", "Select a product from the list of products");
     cmdAddProduct = modWindowKit::button(this, "cmdAddProduct", "&Add", modWindowKit::Enter::LeavesToDefault);
     cmdEditProduct = modWindowKit::button(this, "cmdEditProduct", "&Edit", modWindowKit::Enter::LeavesToDefault);
+    // The command, not the menu of the same English words.
+    modL10::setCaptionByKey(cmdEditProduct, modRecordsTexts::key::editCommand);
     cmdDeleteProduct = modWindowKit::button(this, "cmdDeleteProduct", "&Delete", modWindowKit::Enter::LeavesToDefault);
     cmdDuplicateProduct = modWindowKit::button(this, "cmdDuplicateProduct", "D&uplicate", modWindowKit::Enter::LeavesToDefault);
     cmdSearch = modWindowKit::button(this, "cmdSearch", "Sea&rch...", modWindowKit::Enter::LeavesToDefault);
