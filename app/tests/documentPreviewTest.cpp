@@ -4,6 +4,8 @@
 #include "app/tests/designerWindowFixture.h"
 #include "document/clsCollDesigns.h"
 #include "templates/preview/jDocumentPreview.h"
+#include "texts/modL10.h"
+#include "texts/modLanguageDatabase.h"
 #include "widgets/controls/jHyperLabel.h"
 
 #include <QLabel>
@@ -59,6 +61,35 @@ TEST_F(DocumentPreview, TheSideLinkShowsOnlyForADoubleSidedDesignAndSwitchesSide
     EXPECT_EQ(preview.getDesignSide(), DesignSide::back);
     EXPECT_EQ(preview.jHyperLabel_DesignSide->getKvqText(), QStringLiteral("Show Front Side"));
     EXPECT_EQ(design(document)->getDesignSide(), DesignSide::front) << "the document's own side is left alone";
+}
+
+TEST_F(DocumentPreview, TheSideLinkSpeaksTheUsersLanguage)
+{
+    const DocumentPtr document = newDocument();
+    ASSERT_TRUE(document);
+    design(document)->setDoubleSided(true);
+    struct Case {
+        int32_t language;
+        const char* back;
+        const char* front;
+    };
+    const Case cases[] = {
+        {1, "Afficher le verso", "Afficher le recto"},
+        {4, "पिछला भाग दिखाएँ", "अग्र भाग दिखाएँ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        modL10::clearStrings();
+        modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), c.language);
+        jDocumentPreview preview;
+        preview.resize(300, 300);
+        preview.initializeData(document);
+        EXPECT_EQ(preview.jHyperLabel_DesignSide->getKvqText(), QString::fromUtf8(c.back));
+        preview.jHyperLabel_DesignSide->cmdAccessor->click();
+        EXPECT_EQ(preview.jHyperLabel_DesignSide->getKvqText(), QString::fromUtf8(c.front));
+    }
+    modL10::clearStrings();
+    modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), 0);
 }
 
 TEST_F(DocumentPreview, ExpansionFillsTheRoomAndFitToContentResizesOnce)
