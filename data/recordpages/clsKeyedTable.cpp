@@ -1,6 +1,7 @@
 #include "data/recordpages/clsKeyedTable.h"
 
 #include "data/command/modZDOEngine.h"
+#include "data/types/modADO.h"
 #include "platform/ado/adoJetSql.h"
 #include "texts/modCatalogue.h"
 #include "texts/modZDOTextsKeys.h"
@@ -1103,6 +1104,11 @@ bool clsKeyedTable::inWriteTransaction(const std::function<bool()>& work)
     return true;
 }
 
+QVariant clsKeyedTable::storedValue(const QVariant& value) const
+{
+    return modADO::storedDateValue(value, m_connection->driver() == ado::Driver::SQLite);
+}
+
 QVariant clsKeyedTable::insert(const QHash<QString, QVariant>& values)
 {
     if (!m_open || isReadOnly()) {
@@ -1116,7 +1122,7 @@ QVariant clsKeyedTable::insert(const QHash<QString, QVariant>& values)
             continue;
         names << quoted(c);
         marks << QStringLiteral("?");
-        binds << values.value(c);
+        binds << storedValue(values.value(c));
     }
     QString sql = names.isEmpty()
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_table))
@@ -1163,7 +1169,7 @@ QVariant clsKeyedTable::keyOfInserted(const QHash<QString, QVariant>& values) co
         if (c == m_key || v.isNull() || m_binary.contains(c))
             continue;
         conditions << QStringLiteral("%1 = ?").arg(quoted(c));
-        binds << v;
+        binds << storedValue(v);
     }
     QSqlQuery k(m_connection->database());
     k.setForwardOnly(true);
@@ -1187,7 +1193,7 @@ int32_t clsKeyedTable::update(const QList<QVariant>& keys, const QHash<QString, 
         if (!values.contains(c))
             continue;
         sets << quoted(c) + QStringLiteral(" = ?");
-        binds << values.value(c);
+        binds << storedValue(values.value(c));
     }
     if (sets.isEmpty() || keys.isEmpty())
         return 0;

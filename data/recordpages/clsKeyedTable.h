@@ -154,6 +154,7 @@ public:
                       int32_t match = 0, bool matchCase = false);
 
     // Adds a row from values by column name; the new row's key, or invalid.
+    // A date (QDate, QTime, QDateTime) is written as the engine keeps it.
     QVariant insert(const QHash<QString, QVariant>& values);
     // Writes the values into every row named, in one transaction; a key no
     // longer there is skipped. The number of rows changed, -1 on failure
@@ -184,6 +185,8 @@ public:
 
 private:
     QVariant keyOfInserted(const QHash<QString, QVariant>& values) const;
+    // A value to be written, a date in the form the engine keeps it.
+    QVariant storedValue(const QVariant& value) const;
     // Holds reads read-only while a filter is set.
     class ReadScope {
     public:

@@ -4,6 +4,7 @@
 #include "data/sources/clsTextSchema.h"
 #include "data/sources/modZDODbfFile.h"
 #include "core/files/modRegularFile.h"
+#include "data/types/modADO.h"
 #include "data/types/modADODataTypes.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoSQLiteQuery.h"
@@ -171,16 +172,10 @@ std::optional<qint64> plainWholeNumber(QStringView t)
     return negative ? -v : v;
 }
 
-// A date as it is kept in SQLite: in the form the engine translation binds
-// a date literal in (the date alone at midnight, else the date and the
-// time), so that a filter "On", "Before" or "After" a date compares like
-// with like.
+// A date as it is kept in SQLite (see modADO::storedDateValue).
 QString storedDateText(const QDateTime& dt)
 {
-    const QTime t = dt.time();
-    if (t == QTime(0, 0))
-        return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
-    return dt.toString(t.msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return modADO::storedDateValue(dt, true).toString();
 }
 
 // The date cells of one read of a file: the same text reads as the same

@@ -368,4 +368,22 @@ QVariant getCurrentDateTimeValue(int32_t type)
     return QVariant();
 }
 
+QVariant storedDateValue(const QVariant& value, bool sqlite)
+{
+    if (!sqlite || value.isNull())
+        return value;
+    switch (value.typeId()) {
+    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QTime: return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        const QTime t = dt.time();
+        if (t == QTime(0, 0))
+            return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
+        return dt.toString(t.msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    default: return value;
+    }
+}
+
 } // namespace modADO

@@ -77,4 +77,13 @@ QVariant getADODBFieldValue(const ado::Recordset& recordset, int32_t fieldIndex,
 // Empty for every other type.
 QVariant getCurrentDateTimeValue(int32_t type);
 
+// A date value as it is bound into a table: SQLite keeps dates as text, in
+// the form the engine translation binds a date of a filter in (the date
+// alone for a date or a moment at midnight, else the date and the time,
+// "yyyy-MM-dd HH:mm:ss" with the milliseconds when there are any; a time
+// alone "HH:mm:ss"), so that "On", "Before" and "After" a day and a sort
+// compare like with like. Other engines take the value as it is, as does
+// SQLite any value that is no date.
+QVariant storedDateValue(const QVariant& value, bool sqlite);
+
 } // namespace modADO

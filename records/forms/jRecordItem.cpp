@@ -10,6 +10,7 @@
 #include "texts/modL10.h"
 #include "widgets/controls/jDataLabel.h"
 #include "widgets/controls/jFilteredText.h"
+#include "widgets/datetime/modDate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -527,6 +528,25 @@ QVariant jRecordItem::value() const
     case Kind::Boolean: {
         const int i = cboDropDownList->currentIndex();
         return i <= 0 ? QVariant() : QVariant(i == 2);
+    }
+    case Kind::DateTime: {
+        const QString text = getText();
+        if (text.isEmpty())
+            return QVariant();
+        // A date column takes the date read in the user's format, never
+        // the text typed: the store keeps it as its engine keeps dates, so
+        // filters and sorts read it as a date. A text column formatted as
+        // a date keeps the text.
+        const int32_t type = m_attributes->getColumnType();
+        rt::OleDate read;
+        if (!modADODataTypes::isDateTimeDataType(type) || !modDate::readDateTime(text.trimmed(), read))
+            return text;
+        const QDateTime dt = read.toDateTime();
+        switch (type) {
+        case 133: return dt.date();
+        case 134: return dt.time();
+        default: return dt;
+        }
     }
     default: {
         const QString text = getText();

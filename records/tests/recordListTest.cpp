@@ -39,18 +39,10 @@
 
 using recordTests::exec;
 using recordTests::PeopleDatabase;
+using recordTests::QuietHost;
 using recordTests::scalar;
 
 namespace {
-
-class QuietHost : public infRecordEditorHost {
-public:
-    bool requestActionPermission(int32_t) override { return true; }
-    void actionCompleted(int32_t, const QList<QVariant>&) override {}
-    void logRecords(int32_t, const QList<QVariant>&) override {}
-    bool removeRecordDependants(const QList<QVariant>&) override { return true; }
-    bool printRecords(const QList<QVariant>&) override { return true; }
-};
 
 jDBEditor::Rights allRights()
 {

@@ -5,6 +5,7 @@
 #include "data/filter/clsZDOFilter.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "images/acquire/modCaptureImage.h"
+#include "records/editor/infRecordEditorHost.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "testsupport/tempPostgres.h"
@@ -18,6 +19,16 @@
 #include <vector>
 
 namespace recordTests {
+
+// A host of the record editor that permits every action and records none.
+class QuietHost : public infRecordEditorHost {
+public:
+    bool requestActionPermission(int32_t) override { return true; }
+    void actionCompleted(int32_t, const QList<QVariant>&) override {}
+    void logRecords(int32_t, const QList<QVariant>&) override {}
+    bool removeRecordDependants(const QList<QVariant>&) override { return true; }
+    bool printRecords(const QList<QVariant>&) override { return true; }
+};
 
 // The first device of the scanner's test backend; empty without it.
 inline QString testCaptureDevice()
