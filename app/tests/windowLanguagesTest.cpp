@@ -301,6 +301,7 @@
 #include <QTableWidget>
 #include <QTextBoundaryFinder>
 #include <QTextDocumentFragment>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -1650,6 +1651,39 @@ QWidget* editingBarcode(int32_t symbology)
     return dialog;
 }
 
+// A box the user types in: an editable line, spin box, combo box or text
+// area. A combo box's or spin box's own line counts as its owner.
+bool typingBox(const QWidget* w)
+{
+    const auto* line = qobject_cast<const QLineEdit*>(w);
+    if (line && (qobject_cast<const QComboBox*>(w->parentWidget()) ||
+                 qobject_cast<const QAbstractSpinBox*>(w->parentWidget())))
+        return false;
+    const auto* spin = qobject_cast<const QAbstractSpinBox*>(w);
+    const auto* combo = qobject_cast<const QComboBox*>(w);
+    const auto* plain = qobject_cast<const QPlainTextEdit*>(w);
+    const auto* rich = qobject_cast<const QTextEdit*>(w);
+    return (line && !line->isReadOnly()) || (spin && !spin->isReadOnly()) || (combo && combo->isEditable()) ||
+           (plain && !plain->isReadOnly()) || (rich && !rich->isReadOnly());
+}
+
+// The box to type in that a window opening with the focus on a tab bar
+// leaves out of reach: the first shown, enabled one of the page the tab bar
+// shows. Typing on the tab bar goes nowhere. Empty when the focus is
+// elsewhere or the page has nothing to type in.
+QString boxBehindTheTabBar(QWidget* form)
+{
+    auto* bar = qobject_cast<QTabBar*>(form->focusWidget());
+    auto* tabs = bar ? qobject_cast<QTabWidget*>(bar->parentWidget()) : nullptr;
+    QWidget* shown = tabs ? tabs->currentWidget() : nullptr;
+    if (!shown)
+        return {};
+    for (QWidget* w : shown->findChildren<QWidget*>())
+        if (w->isVisibleTo(form) && w->isEnabled() && !insideClosed(w, form) && typingBox(w))
+            return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    return {};
+}
+
 struct WindowCase {
     const char* name;
     std::function<QWidget*()> open;
@@ -1700,6 +1734,10 @@ protected:
         Inspector inspector(window + QStringLiteral(" in ") + languageName);
         const QDir folder(picturesFolder());
         show(c, language, [&](QWidget* w) {
+            const QString box = boxBehindTheTabBar(w);
+            if (!box.isEmpty())
+                inspector.faults << window + QStringLiteral(" in ") + languageName +
+                                        QStringLiteral(" opens with the focus on its tab bar, not in ") + box;
             eachPage(w, [&](const QString& page) {
                 // A page the walk turns to may put the focus on a command
                 // button of its own, which takes Enter while it has it, as
@@ -2853,6 +2891,62 @@ TEST_F(WindowLanguages, EveryTextFitsAndEveryShortcutIsAWholeLetterInEveryLangua
         for (int32_t language = 0; language <= 4; ++language)
             faults << inspect(c, language);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The windows that open in a box of their first page: typing goes into
+// it, and Enter there presses the window's default button, OK, as from
+// any other control (the layers window has no OK).
+TEST_F(WindowLanguages, AWindowOpeningInABoxTakesTheTypingAndEnterThereIsOK)
+{
+    const QSet<QString> opensInABox{
+        QStringLiteral("frmAdminAccFunctionalGroup"), QStringLiteral("frmLayers"),
+        QStringLiteral("frmPrintOptions every printer row"), QStringLiteral("frmZDOColumnFormatNumeric"),
+        QStringLiteral("frmZDOColumnFormatDateTime"), QStringLiteral("frmZDOColumnFormatBoolean"),
+        QStringLiteral("frmZDOColumnFormatBinary"), QStringLiteral("frmZDOColumnFormatText"),
+        QStringLiteral("frmRectangle"), QStringLiteral("frmBarcode2d"), QStringLiteral("frmLine")};
+    modL10::clearStrings();
+    modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), 0);
+    int seen = 0;
+    for (const WindowCase& c : windows()) {
+        const QString name = QString::fromLatin1(c.name);
+        if (!opensInABox.contains(name))
+            continue;
+        ++seen;
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> w(c.open());
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }));
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_TRUE(box);
+        // The line of a combo box or spin box is where the keys arrive.
+        QWidget* owner = qobject_cast<QComboBox*>(box->parentWidget()) || qobject_cast<QAbstractSpinBox*>(box->parentWidget())
+                             ? box->parentWidget()
+                             : box;
+        EXPECT_TRUE(typingBox(owner)) << owner->metaObject()->className() << " " << owner->objectName().toStdString();
+        auto* line = qobject_cast<QLineEdit*>(box);
+        if (!line)
+            line = box->findChild<QLineEdit*>();
+        if (line) {
+            line->selectAll();
+            QTest::keyClicks(box, QStringLiteral("7"));
+            EXPECT_EQ(line->text(), QStringLiteral("7"));
+        }
+        QPushButton* ok = nullptr;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->isDefault())
+                ok = b;
+        if (name != QStringLiteral("frmLayers")) {
+            ASSERT_TRUE(ok);
+            // Only whether Enter reaches OK is asked here, not what OK does.
+            QObject::disconnect(ok, &QPushButton::clicked, nullptr, nullptr);
+            QSignalSpy pressed(ok, &QPushButton::clicked);
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(pressed.count(), 1);
+        }
+        w->hide();
+    }
+    EXPECT_EQ(seen, opensInABox.size());
 }
 
 // The title check on windows made for it. At the same width a dialog's

@@ -171,6 +171,9 @@ frmBarcode2d::frmBarcode2d(QWidget* owner) : frmPropertyDialog(owner, infDesignO
     connect(lstSymbology, &QComboBox::currentIndexChanged, this, &frmBarcode2d::codeTypeChosen);
     connect(optAutoModuleSize, &QRadioButton::toggled, this, &frmBarcode2d::refreshUI);
     connect(jCompositeText1, &jCompositeText::eveEnterPressed, cmdOK, &QPushButton::click);
+    // The dialog opens in the data box, where a user begins to type; not
+    // on the tab bar, from which typing goes nowhere. Enter there presses OK.
+    jCompositeText1->getRtbBox()->setFocus();
 }
 
 clsBarcode2d* frmBarcode2d::working()

@@ -5,9 +5,11 @@
 #include "platform/runtime/rtVariant.h"
 #include "texts/modL10.h"
 #include "texts/modPropertyDialogsKeys.h"
+#include "widgets/controls/jDrawWidth.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jTextbox.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -54,6 +56,9 @@ frmLine::frmLine(QWidget* owner) : frmPropertyDialog(owner, infDesignObject::otL
     grid->addWidget(jMeasuringUnit1, 0, 2);
     addTab(page, dimensionsTab);
     connect(jMeasuringUnit1, &jMeasuringUnit::measuringUnitChanged, this, &frmLine::setEndPointDisplayUnit);
+    // The dialog opens in the line's width, the box to type in of its first
+    // tab; not on the tab bar, from which typing goes nowhere.
+    jDrawProperties1->jDrawWidth1->cboDrawWidth->setFocus();
 }
 
 void frmLine::setEndPointDisplayUnit(int32_t unit)

@@ -36,6 +36,10 @@ frmRectangle::frmRectangle(QWidget* owner) : frmBoxShapeDialog(owner, infDesignO
     grid->addWidget(jSizes1_Roundness, 1, 0, 1, 3);
     addTab(page, roundnessTab);
     addCommonTabs();
+    // The dialog opens in the corner width, the first box of its first
+    // tab, where a user begins to type; not on the tab bar, from which
+    // typing goes nowhere.
+    jSizes1_Roundness->txtWidth->setFocus();
 }
 
 void frmRectangle::writeValuesToUI(const clsObject& object)

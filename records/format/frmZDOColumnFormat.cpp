@@ -180,6 +180,10 @@ void frmZDOColumnFormat::buildFrame(jAutoUpdateEditor* editor, QWidget* typeTab,
     m_caption = windowTitle();
     modL10::localizeForm(this);
     m_caption = windowTitle();
+    // The dialog opens on the General tab's caption box, where a user
+    // begins to type; not on the tab bar, from which typing goes nowhere.
+    // OK stays the default there, so Enter in the box presses OK.
+    txtCaption->setFocus();
 }
 
 void frmZDOColumnFormat::setColumnAttributes(clsZDOColumnAttributes* attributes)

@@ -74,6 +74,10 @@ frmAdminAccGroupSetup::frmAdminAccGroupSetup(QWidget* parent) : QDialog(parent)
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccGroupSetup::cmdHelp_Click);
     SSTab1->setCurrentIndex(TabGeneral);
     modL10::localizeForm(this);
+    // The dialog opens on the group's name, where a user begins to type,
+    // however it is opened; not on the tab bar, from which typing goes
+    // nowhere. OK stays the default there.
+    txtName->setFocus();
 }
 
 bool frmAdminAccGroupSetup::initializeUI(int32_t groupID)

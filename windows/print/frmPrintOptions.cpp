@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -186,6 +188,31 @@ void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document, 
     jPageCellSelector1->setVerticalMajor(down);
     jSpinText_StartPrintingAt->setValue(std::clamp(options->getStartPrintingAt(), 1, m_labelsPerPage));
     jPageCellSelector1->selectCells(jSpinText_StartPrintingAt->value(), jSpinText_StartPrintingAt->value());
+}
+
+// The dialog opens in the first box to type in of the page it shows (the
+// calibration of a calibrated printer on its own Print Setup tab, for
+// one), not on the tab bar, from which typing goes nowhere. A page
+// without such a box keeps the opening focus it has. OK stays the default.
+void frmPrintOptions::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QWidget* focus = focusWidget();
+    if (focus && !qobject_cast<QTabBar*>(focus))
+        return;
+    QWidget* page = sstOptions->currentWidget();
+    if (!page)
+        return;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(this) || !w->isEnabled())
+            continue;
+        const auto* line = qobject_cast<QLineEdit*>(w);
+        const auto* spin = qobject_cast<QAbstractSpinBox*>(w);
+        if ((line && !line->isReadOnly()) || (spin && !spin->isReadOnly())) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 // The picked range gives the start cell and, one label per cell, the copies.

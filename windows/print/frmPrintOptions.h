@@ -31,6 +31,9 @@ public slots:
     void cmdOK_Click();
     void cmdHelp_Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void cellsChosen(int32_t startCell, int32_t endCell);
     void enableQuantityControls(bool linked);
