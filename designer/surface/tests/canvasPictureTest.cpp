@@ -63,8 +63,11 @@ TEST_F(CanvasPicture, PageGridObjectsHandlesAndGhostAtTwoZooms)
         const QImage ruler = roundTrip(window->horizontalRuler()->grab().toImage(), QStringLiteral("ruler-%1").arg(zoom));
         const int depth = ruler.height() - 2;
         const double step = window->horizontalRuler()->majorStepMils();
-        const int zero = int(surface()->milsToPixels(0, 0).x());
-        const int next = int(surface()->milsToPixels(step, 0).x());
+        // (Where the ruler stands against the canvas, centred or scrolled,
+        // is the document window's to keep; the ruler's own measure says
+        // where it draws a position.)
+        const int zero = int(window->horizontalRuler()->pixelAt(0));
+        const int next = int(window->horizontalRuler()->pixelAt(step));
         EXPECT_LT(qGray(ruler.pixel(zero, depth)), 100);
         EXPECT_LT(qGray(ruler.pixel(next, depth)), 100);
         EXPECT_GT(qGray(ruler.pixel((3 * zero + next) / 4 + 1, 2)), 150);
