@@ -1734,7 +1734,10 @@ protected:
         Inspector inspector(window + QStringLiteral(" in ") + languageName);
         const QDir folder(picturesFolder());
         show(c, language, [&](QWidget* w) {
-            const QString box = boxBehindTheTabBar(w);
+            // The layers window is the exception: every key typed in it
+            // but in its opacity box acts on the design (Delete deletes the
+            // selection), so it opens where keys go on to the design.
+            const QString box = window == QStringLiteral("frmLayers") ? QString() : boxBehindTheTabBar(w);
             if (!box.isEmpty())
                 inspector.faults << window + QStringLiteral(" in ") + languageName +
                                         QStringLiteral(" opens with the focus on its tab bar, not in ") + box;
@@ -2895,11 +2898,11 @@ TEST_F(WindowLanguages, EveryTextFitsAndEveryShortcutIsAWholeLetterInEveryLangua
 
 // The windows that open in a box of their first page: typing goes into
 // it, and Enter there presses the window's default button, OK, as from
-// any other control (the layers window has no OK).
+// any other control.
 TEST_F(WindowLanguages, AWindowOpeningInABoxTakesTheTypingAndEnterThereIsOK)
 {
     const QSet<QString> opensInABox{
-        QStringLiteral("frmAdminAccFunctionalGroup"), QStringLiteral("frmLayers"),
+        QStringLiteral("frmAdminAccFunctionalGroup"),
         QStringLiteral("frmPrintOptions every printer row"), QStringLiteral("frmZDOColumnFormatNumeric"),
         QStringLiteral("frmZDOColumnFormatDateTime"), QStringLiteral("frmZDOColumnFormatBoolean"),
         QStringLiteral("frmZDOColumnFormatBinary"), QStringLiteral("frmZDOColumnFormatText"),
@@ -2936,14 +2939,12 @@ TEST_F(WindowLanguages, AWindowOpeningInABoxTakesTheTypingAndEnterThereIsOK)
         for (QPushButton* b : w->findChildren<QPushButton*>())
             if (b->isDefault())
                 ok = b;
-        if (name != QStringLiteral("frmLayers")) {
-            ASSERT_TRUE(ok);
-            // Only whether Enter reaches OK is asked here, not what OK does.
-            QObject::disconnect(ok, &QPushButton::clicked, nullptr, nullptr);
-            QSignalSpy pressed(ok, &QPushButton::clicked);
-            QTest::keyClick(box, Qt::Key_Return);
-            EXPECT_EQ(pressed.count(), 1);
-        }
+        ASSERT_TRUE(ok);
+        // Only whether Enter reaches OK is asked here, not what OK does.
+        QObject::disconnect(ok, &QPushButton::clicked, nullptr, nullptr);
+        QSignalSpy pressed(ok, &QPushButton::clicked);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(pressed.count(), 1);
         w->hide();
     }
     EXPECT_EQ(seen, opensInABox.size());

@@ -189,10 +189,6 @@ frmLayers::frmLayers(QWidget* parent) : QDialog(parent, Qt::Tool)
     setMinimumSize(307, 340);
     modL10::localizeForm(this);
     installKeyPreview();
-    // The window opens in the opacity box of its Layers tab, where digits
-    // are typed; not on the tab bar. Other keys typed there still go on to
-    // the design.
-    txtOpacityVal->setFocus();
 }
 
 QWidget* frmLayers::makeLayersTab()
