@@ -214,6 +214,11 @@
 #include "shell/startup/modProductBuildHalvern.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "dialogs/print/frmPrintProgress.h"
+#include "document/clsCollLayers.h"
+#include "document/clsObject.h"
+#include "fields/kinds/clsVFFillIn.h"
+#include "objects/text/clsTextField.h"
+#include "platform/rtf/rtfWriter.h"
 #include "shell/startup/frmSelectInterface.h"
 #include "shell/startup/frmSelectLanguage.h"
 #include "shell/update/frmSoftwareUpdate.h"
@@ -1891,6 +1896,33 @@ std::shared_ptr<clsKeyedTable> peopleTable()
     return table;
 }
 
+// The layers of a design with a text asking for two fill-in fields, a
+// name and a job title (names a designer gives, kept as given in every
+// language): the print-time prompt shows a row for each.
+CollLayersPtr promptedLayers()
+{
+    rtf::CharFormat format;
+    format.fontName = QStringLiteral("Arial");
+    format.points = 14;
+    const QString rtfText = rtf::write(
+        rtf::Document::fromPlainText(QStringLiteral("<<FullName>> <<JobTitle>>"), format, rtf::alignLeft));
+    clsTextField text;
+    for (const char* name : {"FullName", "JobTitle"}) {
+        clsVFFillIn field;
+        field.setFieldName(QString::fromLatin1(name));
+        text.getCompositeField().getVFList()->addVariableField(QString::fromLatin1(name),
+                                                               std::make_shared<clsVFFillIn>(field));
+    }
+    text.getTextProperties().setTextRTF(rtfText);
+    text.getCompositeField().setCompositeText(rtfText);
+    text.getTextProperties().setCoordinates(100, 100, 3000, 600);
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(infDesignObject::otTextField, &text);
+    auto layers = std::make_shared<clsCollLayers>();
+    layers->getLayerItem(1)->getObjects()->addObject(object);
+    return layers;
+}
+
 // A card document bound to a small SQLite table of three records with a
 // quantity column, all of them selected for printing.
 std::shared_ptr<clsDocument> linkedDocument()
@@ -2244,6 +2276,15 @@ const std::vector<WindowCase>& windows()
         {"frmPrintProgress synchronizing", [] {
              auto* f = new frmPrintProgress;
              f->setWindowTitle(modL10::tr(QStringLiteral("Synchronizing Printer")));
+             return f;
+         }},
+        // The layout a run shows at a label that asks for data: a row per
+        // fill-in field, the counters, the apply-to-all box and the prompt's
+        // commands.
+        {"frmPrintProgress prompt", [] {
+             auto* f = new frmPrintProgress;
+             CollLayersPtr layers = promptedLayers();
+             f->showPromptLayout(layers);
              return f;
          }},
         {"frmPreview", [] {

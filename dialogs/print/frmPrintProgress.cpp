@@ -118,11 +118,12 @@ void frmPrintProgress::buildPromptFrame()
     lblPageStatus[1] = new QLabel(frame);
     lblPageStatus[1]->setObjectName(QStringLiteral("lblPageStatus_1"));
     // The counters take the frame's inner width: a long job's counts in the
-    // longer languages ("Étiquette 10000 sur 10000") fit.
-    lblPageStatus[1]->setGeometry(rectTwips(150, 315, 2595, 195));
+    // longer languages ("Étiquette 10000 sur 10000") fit; each row is tall
+    // enough for the descenders and for Hindi's taller script.
+    lblPageStatus[1]->setGeometry(rectTwips(150, 300, 2595, 255));
     lblLabelStatus[1] = new QLabel(frame);
     lblLabelStatus[1]->setObjectName(QStringLiteral("lblLabelStatus_1"));
-    lblLabelStatus[1]->setGeometry(rectTwips(150, 555, 2595, 195));
+    lblLabelStatus[1]->setGeometry(rectTwips(150, 570, 2595, 255));
     lblPageStatus[1]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     lblLabelStatus[1]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     jUserForm1 = new jUserForm(fraPrompt);
@@ -141,14 +142,14 @@ void frmPrintProgress::buildPromptFrame()
     chkApplyToAll = new QCheckBox(QStringLiteral("&Use this data for all remaining labels"), fraButtons);
     chkApplyToAll->setObjectName(QStringLiteral("chkApplyToAll"));
     // The row above the buttons is the box's alone: its caption takes the
-    // whole width of the buttons' frame.
-    chkApplyToAll->setGeometry(rectTwips(0, 0, 6225, 285));
+    // whole width of the buttons' frame and the height Hindi's script needs.
+    chkApplyToAll->setGeometry(rectTwips(0, 0, 6225, 330));
     // The prompt's commands at the design's positions.
     clsDialogButtons commands(this, clsDialogButtons::Arrangement::Placed);
     commands.inFrame(fraButtons).windowHandlesButtons();
     cmdNext = commands.ok(u"&Print", "cmdNext");
     cmdStop[1] = commands.add("cmdStop_1", u"&Stop");
-    cmdCancel[1] = commands.cancel(u"Cancel", "cmdCancel_1");
+    cmdCancel[1] = commands.cancel(u"&Cancel", "cmdCancel_1");
     commands.windowHandlesButtons(false).helpTopic(clsDialogButtons::HelpTopic::ContextProperty);
     cmdHelp = commands.help();
     int32_t left = 1455;
@@ -258,6 +259,18 @@ bool frmPrintProgress::confirmMagStripe(const clsDocument& document, const clsPr
         // A question that cannot be asked does not hold the job.
         return true;
     }
+}
+
+void frmPrintProgress::showPromptLayout(CollLayersPtr& layers)
+{
+    m_task = taskPrint;
+    m_promptRequired = true;
+    setWindowTitle(modCaptionsCommon::getCaptionPrintProgress());
+    printEngineResize();
+    setStatus(modL10::tr(QStringLiteral("Page {%s} of {%s}"), 1, 1),
+              modL10::tr(QStringLiteral("Label {%s} of {%s}"), 1, 1));
+    jUserForm1->loadFields(layers);
+    setPromptEnabled(true);
 }
 
 void frmPrintProgress::setStatus(const QString& page, const QString& label)

@@ -70,6 +70,10 @@ public:
     bool waitForSerialNumbers(int32_t milliseconds) override;
 
     jUserForm* userForm() const { return jUserForm1; }
+    // Shows the prompt layout asking for the fill-in fields of layers, as a
+    // print run shows it at a label that asks for data, without a run: the
+    // counters read label 1 of 1 and the prompt is ready for answers.
+    void showPromptLayout(CollLayersPtr& layers);
     // The wait before the time-out question (tests shorten it).
     void setPromptTimeout(int32_t milliseconds) { m_promptTimeoutMs = milliseconds; }
     // True while a prompt waits for the user.
