@@ -267,10 +267,16 @@ void frmPrintProgress::showPromptLayout(CollLayersPtr& layers)
     m_promptRequired = true;
     setWindowTitle(modCaptionsCommon::getCaptionPrintProgress());
     printEngineResize();
-    setStatus(modL10::tr(QStringLiteral("Page {%s} of {%s}"), 1, 1),
-              modL10::tr(QStringLiteral("Label {%s} of {%s}"), 1, 1));
+    showCounters(1, 1, 1, 1);
     jUserForm1->loadFields(layers);
     setPromptEnabled(true);
+}
+
+// The page counter shows while printing only; a preview counts labels.
+void frmPrintProgress::showCounters(int32_t page, int32_t pages, int32_t label, int32_t labels)
+{
+    setStatus(m_task == taskPrint ? modL10::tr(QStringLiteral("Page {%s} of {%s}"), page, pages) : QString(),
+              modL10::tr(QStringLiteral("Label {%s} of {%s}"), label, labels));
 }
 
 void frmPrintProgress::setStatus(const QString& page, const QString& label)
@@ -294,12 +300,8 @@ bool frmPrintProgress::shouldPrintingBeStopped(clsDrawContext& context, DesignSi
     }
     m_lastPoll.start();
     const clsPrintContext& pc = context.getPrintContext();
-    const QString page = m_task == taskPrint ? modL10::tr(QStringLiteral("Page {%s} of {%s}"),
-                                                          pc.getPageCounter().getNowPrinting(),
-                                                          pc.getPageCounter().getFullCount())
-                                             : QString();
-    setStatus(page, modL10::tr(QStringLiteral("Label {%s} of {%s}"), pc.getLabelCounter().getNowPrinting(),
-                               pc.getLabelCounter().getFullCount()));
+    showCounters(pc.getPageCounter().getNowPrinting(), pc.getPageCounter().getFullCount(),
+                 pc.getLabelCounter().getNowPrinting(), pc.getLabelCounter().getFullCount());
     if (m_promptRequired)
         previewLabelLayout(side, pc.getCellCounter().getNowPrinting());
     freezePrompting = m_applyToAll;

@@ -99,6 +99,7 @@ private:
     void buildPromptFrame();
     void printEngineResize();
     void setStatus(const QString& page, const QString& label);
+    void showCounters(int32_t page, int32_t pages, int32_t label, int32_t labels);
     // A stripe on a printer that is no card printer: True to print anyway.
     bool confirmMagStripe(const clsDocument& document, const clsPrinterSettings* settings);
     void setPromptEnabled(bool on);
