@@ -68,7 +68,12 @@ bool clsTemplateInfo::readFromFile(const QString& path, QString* refusal)
         return false;
     };
     try {
-        const QString text = modCompressedString::readStringFromFile(path);
+        // A damaged or oversized file is told of once, by the caller, with
+        // the others it could not read: the container reads it quietly.
+        bool readable = false;
+        const QString text = modCompressedString::readStringFromFileQuietly(path, &readable);
+        if (!readable)
+            return refuse(QStringLiteral("unreadable"));
         const QVariant block = modBufferIO::getElementWithTags(text, getSaveTag());
         if (!block.isValid() || block.toString().trimmed().isEmpty())
             return refuse(QStringLiteral("no template block"));

@@ -35,8 +35,10 @@ QString localPath(const QString& path)
     return p;
 }
 
-bool reportDamaged()
+bool reportDamaged(bool quiet)
 {
+    if (quiet)
+        return false;
     rt::raise(clsCompressedString::kErrDamaged,
               modL10::getLocalizedString(QStringLiteral("The compressed data is damaged and cannot be read.")));
     modCLShare::reportError(QStringLiteral("clsCompressedString.readFromBuffer"),
@@ -112,7 +114,7 @@ bool clsCompressedString::takeToFile(const QString& path)
     return modBasicFileOperations::writeBytesToFile(path, bytes);
 }
 
-bool clsCompressedString::readFromBuffer(const QByteArray& data)
+bool clsCompressedString::readFromBuffer(const QByteArray& data, bool quiet)
 {
     try {
         const uint32_t magic = data.size() >= kHeaderSize ? longAt(data, 0) : 0;
@@ -132,22 +134,22 @@ bool clsCompressedString::readFromBuffer(const QByteArray& data)
             // into the upper half of the text's own storage and widened in
             // place, so they never need a buffer of their own.
             if (length < 0 || length > modCompression::plausibleUncompressedLength(packed.size()))
-                return reportDamaged();
+                return reportDamaged(quiet);
             QString text(length, Qt::Uninitialized);
             char* upper = reinterpret_cast<char*>(text.data()) + length;
             if (!modCompression::uncompressInto(upper, length, packed))
-                return reportDamaged();
+                return reportDamaged(quiet);
             rt::cp1252::decodeTo(upper, length, text.data());
             m_text = std::move(text);
             return true;
         }
         QByteArray bytes;
         if (!modCompression::uncompressBytes(bytes, length, packed))
-            return reportDamaged();
+            return reportDamaged(quiet);
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = utf8.decode(bytes);
         if (utf8.hasError())
-            return reportDamaged();
+            return reportDamaged(quiet);
         m_text = text;
         return true;
     } catch (...) {
@@ -156,7 +158,7 @@ bool clsCompressedString::readFromBuffer(const QByteArray& data)
     }
 }
 
-bool clsCompressedString::readFromFile(const QString& path)
+bool clsCompressedString::readFromFile(const QString& path, bool quiet)
 {
     // A document or template at a web address is read through the
     // whole-file reader, which fetches its body within its own limits.
@@ -167,11 +169,12 @@ bool clsCompressedString::readFromFile(const QString& path)
             return true;
         }
         if (bytes.size() > modCompression::kMaxUncompressedLength) {
-            modRegularFile::report(modRegularFile::Status::TooLarge, path, modCompression::kMaxUncompressedLength);
+            if (!quiet)
+                modRegularFile::report(modRegularFile::Status::TooLarge, path, modCompression::kMaxUncompressedLength);
             m_text.clear();
             return false;
         }
-        return readFromBuffer(bytes);
+        return readFromBuffer(bytes, quiet);
     }
     // No container we write is larger than its text, and no text is larger
     // than the limit: a bigger file is not ours to load.
@@ -179,7 +182,8 @@ bool clsCompressedString::readFromFile(const QString& path)
     const modRegularFile::Status status = modRegularFile::read(localPath(path), modCompression::kMaxUncompressedLength, bytes);
     // A file too large is told as such, not as damaged.
     if (status == modRegularFile::Status::TooLarge || status == modRegularFile::Status::NotRegular) {
-        modRegularFile::report(status, path, modCompression::kMaxUncompressedLength);
+        if (!quiet)
+            modRegularFile::report(status, path, modCompression::kMaxUncompressedLength);
         m_text.clear();
         return false;
     }
@@ -187,5 +191,5 @@ bool clsCompressedString::readFromFile(const QString& path)
         m_text.clear();
         return true;
     }
-    return readFromBuffer(bytes);
+    return readFromBuffer(bytes, quiet);
 }

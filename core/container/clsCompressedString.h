@@ -39,12 +39,13 @@ public:
 
     // Sets the text from a container or plain text. A container whose
     // stream is damaged, cut short or disagrees with its stated length is
-    // reported and gives false, leaving the text as it was.
-    bool readFromBuffer(const QByteArray& data);
+    // reported and gives false, leaving the text as it was. Quiet, nothing
+    // is reported: the caller tells the user itself.
+    bool readFromBuffer(const QByteArray& data, bool quiet = false);
     // A missing, unreadable or empty file gives the empty text and true; a
-    // file larger than any container (or no regular file) is told as such,
-    // naming it, and gives the empty text and false.
-    bool readFromFile(const QString& path);
+    // file larger than any container (or no regular file) is told as such
+    // (unless quiet), naming it, and gives the empty text and false.
+    bool readFromFile(const QString& path, bool quiet = false);
 
 private:
     QString m_text;

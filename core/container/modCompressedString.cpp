@@ -45,6 +45,15 @@ QString readStringFromFile(const QString& path)
     return packed.getUncompressedString();
 }
 
+QString readStringFromFileQuietly(const QString& path, bool* ok)
+{
+    clsCompressedString packed;
+    const bool read = packed.readFromFile(path, true);
+    if (ok)
+        *ok = read;
+    return read ? packed.getUncompressedString() : QString();
+}
+
 QByteArray writeStringToBytes(const QString& text)
 {
     clsCompressedString packed;

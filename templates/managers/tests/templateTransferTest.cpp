@@ -111,10 +111,10 @@ TEST_F(TemplateTransfer, DamagedFilesAreRefusedTogetherAndAddNothing)
     const int before = other.getAllProducts().size();
     EXPECT_TRUE(modTemplateTransfer::importTemplateFiles(other, files, kCustom).isEmpty());
     EXPECT_EQ(other.getAllProducts().size(), before);
-    // One message lists them all (the container's own report of a damaged
-    // stream may come before it).
+    // One message lists them all: no report of its own for each damaged
+    // stream before it.
     const auto shown = modMessageBox::recorder().shown();
-    ASSERT_FALSE(shown.empty());
+    ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.back().title, QStringLiteral("Invalid template files"));
     for (const QString& f : files)
         EXPECT_TRUE(shown.back().text.contains(f)) << f.toStdString();
