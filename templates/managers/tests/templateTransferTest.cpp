@@ -8,6 +8,7 @@
 #include "shell/databases/modSeedDatabase.h"
 #include "shell/tests/shellTestSupport.h"
 #include "templates/catalogue/clsTemplateDB.h"
+#include "templates/catalogue/tests/templateTestSupport.h"
 #include "templates/chooser/modTemplatePreview.h"
 #include "templates/managers/clsReplaceFilesDialog.h"
 #include "templates/managers/frmReplaceFiles.h"
@@ -85,6 +86,75 @@ TEST_F(TemplateTransfer, AnExportImportedElsewhereExportsToTheSameBytes)
     modTemplateTransfer::exportProducts(other, {QStringLiteral("Visitor Badge")}, {second});
     EXPECT_FALSE(bytes(first).isEmpty());
     EXPECT_EQ(bytes(second), bytes(first));
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}
+
+// A file made elsewhere, with measures of every kind (fractions of a mil,
+// a negative gap, the page turned, rounded corners, an elliptic cut-out,
+// every way of combining one), keeps each of them through an import and an
+// export.
+TEST_F(TemplateTransfer, EveryMeasureOfAFileComesBackThroughTheCatalogue)
+{
+    clsTemplateInfo made;
+    made.setProductName(QStringLiteral("Round Trip A4"));
+    made.setPageWidth(11692.913385826772);
+    made.setPageHeight(8267.716535433071);
+    made.setPageOrientation(2);
+    made.setPageType(1);
+    made.setRows(7);
+    made.setColumns(3);
+    made.setLeftMargin(283.46456692913387);
+    made.setTopMargin(590.551);
+    made.setRowSeparation(-12.7);
+    made.setColumnSeparation(98.4251968503937);
+    const ObjectPtr outline = made.getOutlineObject();
+    outline->setLabelWidth(2480);
+    outline->setLabelHeight(1417);
+    outline->setLabelRDW(125);
+    outline->setLabelRDH(90);
+    templateTest::addEllipseCutout(made, 100, 150, 300, 200);
+    for (const auto mode : {clsRegion::rgnAnd, clsRegion::rgnOr, clsRegion::rgnXor, clsRegion::rgnDiff}) {
+        auto cutout = std::make_shared<clsObject>();
+        cutout->initializeForCutout(0);
+        cutout->setLabelXPos(40 + 10 * clsRegion::storedValueOf(mode));
+        cutout->setLabelYpos(60);
+        cutout->setLabelWidth(333);
+        cutout->setLabelHeight(77);
+        cutout->setLabelRDW(11);
+        cutout->setLabelRDH(7);
+        cutout->setCombineMode(mode);
+        ObjectPtr added = cutout;
+        made.getClipObjects()->addObjectToBottom(added);
+    }
+    const QString first = file(QStringLiteral("made.kvr"));
+    ASSERT_TRUE(made.writeToFile(first));
+    ASSERT_EQ(modTemplateTransfer::importTemplateFiles(other, {first}, kCustom), QStringList{made.getProductName()});
+    const QString second = file(QStringLiteral("again.kvr"));
+    ASSERT_TRUE(modTemplateTransfer::exportProducts(other, {made.getProductName()}, {second}).isEmpty());
+    // The file holds each measure to fifteen digits: the export gives the
+    // same file, and the record read from it the same measures.
+    EXPECT_EQ(bytes(second), bytes(first));
+    clsTemplateInfo sent;
+    clsTemplateInfo back;
+    ASSERT_TRUE(sent.readFromFile(first));
+    ASSERT_TRUE(back.readFromFile(second));
+    EXPECT_DOUBLE_EQ(back.getPageWidth(), sent.getPageWidth());
+    EXPECT_DOUBLE_EQ(back.getPageHeight(), sent.getPageHeight());
+    EXPECT_DOUBLE_EQ(back.getLeftMargin(), sent.getLeftMargin());
+    EXPECT_DOUBLE_EQ(back.getTopMargin(), sent.getTopMargin());
+    EXPECT_DOUBLE_EQ(back.getRowSeparation(), -12.7);
+    EXPECT_DOUBLE_EQ(back.getColumnSeparation(), sent.getColumnSeparation());
+    EXPECT_EQ(back.getRows(), 7);
+    EXPECT_EQ(back.getColumns(), 3);
+    EXPECT_EQ(back.getPageOrientation(), 2);
+    EXPECT_EQ(back.getPageType(), 1);
+    ASSERT_EQ(back.getClipObjects()->getNumberOfObjects(), 6);
+    EXPECT_EQ(back.getOutlineObject()->getLabelRDW(), 125);
+    EXPECT_EQ(back.getOutlineObject()->getLabelRDH(), 90);
+    EXPECT_EQ(back.getClipObjects()->getObjectItem(2)->getLabelShapeType(), 2);
+    EXPECT_EQ(back.getClipObjects()->getObjectItem(4)->getCombineMode(), clsRegion::rgnOr);
+    EXPECT_EQ(back.getClipObjects()->getObjectItem(6)->getCombineMode(), clsRegion::rgnDiff);
+    EXPECT_EQ(back.writeObject(), made.writeObject());
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 }
 
