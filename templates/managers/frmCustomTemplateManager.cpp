@@ -2,6 +2,7 @@
 #include "templates/managers/frmExportTemplates.h"
 
 #include "document/clsTemplateInfo.h"
+#include "platform/runtime/clsCollection.h"
 #include "shell/filedialogs/clsCommonDialog.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/help/modHelp.h"
@@ -16,6 +17,7 @@
 #include "texts/modMSGTemplate.h"
 #include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modWindowKit.h"
+#include "widgets/lists/modListControls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,11 +26,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
-
-namespace {
-
-
-} // namespace
 
 frmCustomTemplateManager::frmCustomTemplateManager(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent)
     : QDialog(parent), m_catalogue(std::move(catalogue)), m_category(modProductBuildCommon::getCustomTemplateCategory())
@@ -167,13 +164,9 @@ void frmCustomTemplateManager::cmdDeleteProduct_Click()
     const QStringList names = selectedNames();
     if (names.isEmpty() || !modMSGTemplate::confirmDeleteCustomProducts())
         return;
-    // The nearest product left unselected becomes current.
-    QString next;
-    const int current = std::max(lstProducts->currentRow(), 0);
-    for (int d = 0; d < lstProducts->count() && next.isEmpty(); ++d)
-        for (int row : {current + d, current - d})
-            if (next.isEmpty() && row >= 0 && row < lstProducts->count() && !lstProducts->item(row)->isSelected())
-                next = lstProducts->item(row)->text();
+    // The nearest product left unselected becomes current, the one before
+    // the current product first.
+    const QString next = modListControls::getItemTextToSelectAfterDelete(lstProducts);
     for (const QString& name : names)
         m_catalogue->deleteProduct(name);
     fillBoxWithCustomProducts(next);
@@ -190,6 +183,15 @@ QStringList frmCustomTemplateManager::importTemplateFiles(const QStringList& fil
     if (!imported.isEmpty()) {
         fillBoxWithCustomProducts(imported.first());
         showPreview();
+        // The user is told which products came in, and finds them all
+        // selected in the list afterwards.
+        auto names = std::make_shared<rt::clsCollection<QString>>();
+        for (const QString& name : imported)
+            names->add(name);
+        modMSGTemplate::showProductsImportedMessage(names);
+        QScopedValueRollback<int> lock(m_filling, m_filling + 1);
+        const QStringList rest = imported.mid(1);
+        modListControls::selectListBoxItemsFromCollection(lstProducts, &rest);
     }
     updateButtons();
     return imported;

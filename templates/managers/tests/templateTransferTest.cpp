@@ -11,6 +11,7 @@
 #include "templates/catalogue/tests/templateTestSupport.h"
 #include "templates/chooser/modTemplatePreview.h"
 #include "templates/managers/clsReplaceFilesDialog.h"
+#include "templates/managers/frmCustomTemplateManager.h"
 #include "templates/managers/frmReplaceFiles.h"
 #include "templates/managers/modTemplateTransfer.h"
 #include "shell/tests/modalDriver.h"
@@ -21,6 +22,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
@@ -284,6 +286,43 @@ TEST_F(TemplateTransfer, ConfirmReplaceAnswersForTheFilesStillToCome)
             EXPECT_EQ(bytes(paths[i]) != QByteArray("older file"), c.replaced[i]) << i;
     }
     modServices::Service<infReplaceFilesDialog>::uninstall();
+}
+
+// The custom template manager: an import says which products came in and
+// leaves all of them selected; a delete makes the nearest product left
+// current, the one before the deleted one first.
+TEST_F(TemplateTransfer, TheCustomManagerSelectsWhatItImportedAndTheProductBeforeADeletedOne)
+{
+    QTemporaryDir folder;
+    auto catalogue = std::make_shared<clsTemplateDB>();
+    ASSERT_TRUE(templateTest::openSeedCatalogue(*catalogue, folder.path()));
+    const QStringList names = {QStringLiteral("Badge A"), QStringLiteral("Badge B"), QStringLiteral("Badge C")};
+    QStringList files;
+    for (const QString& name : names) {
+        addCustom(db, name, 2);
+        files << file(name + QStringLiteral(".kvr"));
+    }
+    ASSERT_TRUE(modTemplateTransfer::exportProducts(db, names, files).isEmpty());
+
+    frmCustomTemplateManager manager(catalogue);
+    manager.initializeValues();
+    EXPECT_EQ(manager.importTemplateFiles(files), names);
+    const auto shown = modMessageBox::recorder().shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("Product(s) Imported"));
+    EXPECT_TRUE(shown[0].text.endsWith(QStringLiteral("\t-  Badge B\r\n\t-  Badge C"))) << shown[0].text.toStdString();
+    QStringList selected;
+    for (const QListWidgetItem* item : manager.lstProducts->selectedItems())
+        selected << item->text();
+    selected.sort();
+    EXPECT_EQ(selected, names);
+
+    manager.lstProducts->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+    modMessageBox::recorder().queueReply(mb::Yes);
+    manager.cmdDeleteProduct->click();
+    EXPECT_FALSE(catalogue->isProductPresent(names[1]));
+    ASSERT_TRUE(manager.lstProducts->currentItem());
+    EXPECT_EQ(manager.lstProducts->currentItem()->text(), names[0]);
 }
 
 // Closing "Confirm replace" with its close box (or Esc) is Cancel.
