@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +58,7 @@ frmExportTemplates::frmExportTemplates(QWidget* parent) : QDialog(parent)
         {modL10::tr(QStringLiteral("Destination Filename")), modL10::tr(QStringLiteral("Template Name"))});
     lsvTemplate->header()->setSectionResizeMode(QHeaderView::Stretch);
     lsvTemplate->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    lsvTemplate->installEventFilter(this);
     modL10::setDoNotTranslate(lsvTemplate);
     cmdExport = new QPushButton(QStringLiteral("Export"), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
@@ -110,6 +112,20 @@ void frmExportTemplates::initializeUI(const QStringList& productNames)
         item->setCheckState(0, Qt::Checked);
     }
     updateExportButton();
+}
+
+bool frmExportTemplates::eventFilter(QObject* watched, QEvent* event)
+{
+    // An Enter that ends the editing of a name comes up from the editor; the
+    // list keeps that one from the dialog itself.
+    if (watched == lsvTemplate && event->type() == QEvent::KeyPress && lsvTemplate->hasFocus()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && lsvTemplate->currentItem()) {
+            lsvTemplate->editItem(lsvTemplate->currentItem(), 0);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmExportTemplates::updateExportButton()

@@ -33,6 +33,10 @@ public slots:
     void cmdBrowse_Click();
     void cmdExport_Click();
 
+protected:
+    // Enter in the list edits the current file name; it does not export.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void updateExportButton();
     bool dataValidation();

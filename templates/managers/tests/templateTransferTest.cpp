@@ -12,6 +12,7 @@
 #include "templates/chooser/modTemplatePreview.h"
 #include "templates/managers/clsReplaceFilesDialog.h"
 #include "templates/managers/frmCustomTemplateManager.h"
+#include "templates/managers/frmExportTemplates.h"
 #include "templates/managers/frmReplaceFiles.h"
 #include "templates/managers/modTemplateTransfer.h"
 #include "shell/tests/modalDriver.h"
@@ -20,12 +21,16 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -286,6 +291,39 @@ TEST_F(TemplateTransfer, ConfirmReplaceAnswersForTheFilesStillToCome)
             EXPECT_EQ(bytes(paths[i]) != QByteArray("older file"), c.replaced[i]) << i;
     }
     modServices::Service<infReplaceFilesDialog>::uninstall();
+}
+
+// Export Templates names each file after its product, without the
+// characters no file name holds; Enter in the list edits the current name
+// (it does not export), and the edited name loses those characters too.
+TEST_F(TemplateTransfer, EnterInTheExportListEditsTheFileName)
+{
+    frmExportTemplates dialog;
+    dialog.initializeUI({QStringLiteral("A/B:C"), QStringLiteral("badge")});
+    dialog.txtDirectoryPath->setText(m_dir.path());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget* list = dialog.lsvTemplate;
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("A_B_C"));
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.getExitStatus());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && list->isAncestorOf(editor));
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("x?y"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The list takes the edited name once the editor has closed.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("xy"));
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.cmdExport->click();
+    ASSERT_TRUE(dialog.getExitStatus());
+    EXPECT_EQ(dialog.getDestinationFiles(),
+              (QStringList{QDir(m_dir.path()).filePath(QStringLiteral("xy.kvr")),
+                           QDir(m_dir.path()).filePath(QStringLiteral("badge.kvr"))}));
 }
 
 // The custom template manager: an import says which products came in and
