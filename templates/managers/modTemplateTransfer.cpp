@@ -9,7 +9,10 @@
 #include "texts/modTemplateTextsKeys.h"
 #include "texts/modTextsDialogs.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace modTemplateTransfer {
 namespace {
@@ -42,6 +45,7 @@ QStringList exportProducts(clsTemplateDB& catalogue, const QStringList& productN
         const auto product = catalogue.getLabelData(name);
         if (!product)
             continue;
+        std::optional<QFileDevice::Permissions> readOnly;
         if (QFileInfo::exists(path)) {
             if (asks(mode))
                 mode = modMSGTemplate::showOverwriteForExportMsg(path, name, count - i - 1);
@@ -55,9 +59,16 @@ QStringList exportProducts(clsTemplateDB& catalogue, const QStringList& productN
                 mode = modTextsDialogs::No;
                 continue;
             }
+            // The user agreed to replace the file: a read-only one too.
+            const QFileDevice::Permissions before = QFile::permissions(path);
+            if (!(before & QFileDevice::WriteOwner) && QFile::setPermissions(path, before | QFileDevice::WriteOwner))
+                readOnly = before;
         }
         // The file is replaced whole once the new one is complete.
         if (!product->writeToFile(path)) {
+            // The old file stays as it was, read-only again.
+            if (readOnly)
+                QFile::setPermissions(path, *readOnly);
             appendLine(errors, name);
             failed << name;
         }

@@ -242,6 +242,16 @@ TEST_F(TemplateTransfer, AnExistingFileIsReplacedWholeOnlyWhenTheUserAgrees)
     clsTemplateInfo read;
     ASSERT_TRUE(read.readFromFile(path));
     EXPECT_EQ(read.writeObject(), db.getLabelData(kStandard)->writeObject());
+
+    // A read-only file is replaced as well, and is no save error.
+    write(path, QByteArray("older file"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    EXPECT_TRUE(modTemplateTransfer::exportProducts(db, {kStandard}, {path}).isEmpty());
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u) << "the question only";
+    ASSERT_TRUE(read.readFromFile(path));
+    EXPECT_EQ(read.writeObject(), db.getLabelData(kStandard)->writeObject());
 }
 
 // Three products exported over three existing files: "Confirm replace"
