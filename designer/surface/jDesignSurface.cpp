@@ -10,6 +10,7 @@
 #include "document/clsDocumentSettings.h"
 #include "document/clsGridSettings.h"
 #include "document/clsLayer.h"
+#include "document/clsPageSettings.h"
 #include "graphics/clsClipControl.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
@@ -363,15 +364,19 @@ void jDesignSurface::renderDocument(const QRegion* region)
     // The side's background, then the grid, then the layers, so the grid
     // lies behind the objects.
     auto layers = currentLayers();
-    auto pass = [&](bool background) {
-        if (!m_document || !layers)
-            return;
+    auto bufferTarget = [&] {
         auto target = std::make_shared<clsDrawTarget>(&m_buffer);
         target->setScaleMode(clsScaleSurface::smUser);
         target->setScaleLeft(-kMarginMils);
         target->setScaleTop(-kMarginMils);
         target->setScaleWidth(m_buffer.width() / ppm);
         target->setScaleHeight(m_buffer.height() / ppm);
+        return target;
+    };
+    auto pass = [&](bool background) {
+        if (!m_document || !layers)
+            return;
+        auto target = bufferTarget();
         clsDrawContext context;
         context.setDocument(m_document);
         // Live Data draws the objects with the current record, as printed.
@@ -401,6 +406,17 @@ void jDesignSurface::renderDocument(const QRegion* region)
         paintGrid(painter);
     }
     pass(false);
+    // Last the label's outline, in the dark shade, over everything.
+    if (auto settings = m_document ? m_document->getPageSettings() : nullptr) {
+        auto target = bufferTarget();
+        clsClipControl clip;
+        if (region)
+            clip.setClipRegion(target->hdc(), clsRegion::fromQRegion(*region), clsRegion::rgnCopy);
+        settings->drawDocumentOutline(target.get(), 0,
+                                     static_cast<int32_t>(modColor::getUnreservedColor(modColor::getDarkShadeColor())));
+        clip.restoreClipRegion();
+        target->hdc()->end();
+    }
     m_bufferValid = true;
 }
 

@@ -55,6 +55,19 @@ TEST_F(CanvasPicture, PageGridObjectsHandlesAndGhostAtTwoZooms)
         EXPECT_EQ(at(image, 2650, 1450), QColor(Qt::white));
         EXPECT_EQ(at(image, -150, -150), QColor(0x80, 0x80, 0x80));
         EXPECT_EQ(at(image, page.getXMax() + 50, page.getYMax() + 50), QColor(192, 188, 180));
+        // The label's outline, in the dark shade, along its left and bottom
+        // edges.
+        const QColor dark(0xA2, 0x9E, 0x96);
+        const QPointF left = surface()->milsToPixels(0, 1000);
+        const QPointF bottom = surface()->milsToPixels(1500, page.getYMax());
+        bool leftEdge = false;
+        bool bottomEdge = false;
+        for (int d = -1; d <= 1; ++d) {
+            leftEdge = leftEdge || image.pixelColor(int(left.x()) + d, int(left.y())) == dark;
+            bottomEdge = bottomEdge || image.pixelColor(int(bottom.x()), int(bottom.y()) + d) == dark;
+        }
+        EXPECT_TRUE(leftEdge);
+        EXPECT_TRUE(bottomEdge);
         // A grid dot in the grid colour, white between the dots.
         EXPECT_EQ(at(image, 199, 299), QColor(255, 0, 0));
         EXPECT_EQ(at(image, 150, 250), QColor(Qt::white));
