@@ -288,6 +288,9 @@ private:
     // The pointer over a handle shows which way it resizes; elsewhere the
     // tool's cursor comes back.
     void showHandleCursor(int32_t handle);
+    // The colour picker: the colour of the canvas at the pixel as the pen
+    // or fill colour; nothing outside the canvas.
+    void pickColor(QPoint pixel, bool fill);
 
     // Mouse.
     QPoint eventPoint(QPointF pixel) const;

@@ -7,6 +7,7 @@
 #include "designer/surface/modShapeConstraints.h"
 #include "designer/surface/modToolCursors.h"
 #include "document/clsCollObj.h"
+#include "graphics/modColor.h"
 #include "document/clsLayer.h"
 #include "platform/runtime/rtVariant.h"
 
@@ -95,10 +96,8 @@ void jDesignSurface::mousePressEvent(QMouseEvent* event)
     if (m_buttonDown || !m_document)
         return;
     if (m_tool == DesignTool::ColorPicker) {
-        if (m_bufferValid && rect().contains(event->position().toPoint())) {
-            const QColor c = m_buffer.pixelColor(event->position().toPoint());
-            emit colorPicked(c.red() | (c.green() << 8) | (c.blue() << 16), button == Qt::RightButton);
-        }
+        if (button == Qt::LeftButton || button == Qt::RightButton)
+            pickColor(event->position().toPoint(), button == Qt::RightButton);
         return;
     }
     const bool zoomTool = m_tool == DesignTool::Zoom;
@@ -140,11 +139,9 @@ void jDesignSurface::mouseMoveEvent(QMouseEvent* event)
     emit cursorPositionChanged(at.x(), at.y());
     const int32_t mask = shiftMaskOf(event->modifiers());
     if (m_tool == DesignTool::ColorPicker && (event->buttons() & (Qt::LeftButton | Qt::RightButton))) {
-        if (m_bufferValid && rect().contains(event->position().toPoint())) {
-            const QColor c = m_buffer.pixelColor(event->position().toPoint());
-            emit colorPicked(c.red() | (c.green() << 8) | (c.blue() << 16),
-                             (event->buttons() & Qt::RightButton) && !(event->buttons() & Qt::LeftButton));
-        }
+        // Only while one of the two buttons is held, not both.
+        if (event->buttons() == Qt::LeftButton || event->buttons() == Qt::RightButton)
+            pickColor(event->position().toPoint(), event->buttons() == Qt::RightButton);
         return;
     }
     if (!m_buttonDown) {
@@ -167,6 +164,16 @@ void jDesignSurface::mouseMoveEvent(QMouseEvent* event)
         m_rubberMask = mask & 3;
         updateOverlay(before);
     }
+}
+
+void jDesignSurface::pickColor(QPoint pixel, bool fill)
+{
+    if (!m_bufferValid || !rect().contains(pixel))
+        return;
+    const QColor c = m_buffer.pixelColor(pixel);
+    // The reserved mask colour is never handed on as a colour to draw with.
+    const auto picked = static_cast<gdi::ColorRef>(c.red() | (c.green() << 8) | (c.blue() << 16));
+    emit colorPicked(static_cast<int32_t>(modColor::getUnreservedColor(picked)), fill);
 }
 
 void jDesignSurface::showHandleCursor(int32_t handle)

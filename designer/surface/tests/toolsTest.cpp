@@ -120,9 +120,42 @@ TEST_F(Tools, ColourPickerHandsOnTheColourUnderThePointer)
                      [&picked](int32_t color, bool fill) { picked.emplace_back(color, fill); });
     click(1400, 800);
     press(2600, 1600, {}, Qt::RightButton);
+    release(2600, 1600, {}, Qt::RightButton);
     ASSERT_EQ(picked.size(), 2U);
     EXPECT_EQ(picked[0], std::make_pair(int32_t(0x0000FF), false));
     EXPECT_EQ(picked[1], std::make_pair(int32_t(0xFFFFFF), true));
+
+    // The middle button, both buttons held, and the pointer outside the
+    // canvas pick nothing; the left button held over the canvas keeps
+    // picking.
+    picked.clear();
+    press(1400, 800, {}, Qt::MiddleButton);
+    release(1400, 800, {}, Qt::MiddleButton);
+    auto moveWith = [this](QPoint pixel, Qt::MouseButtons buttons) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(pixel), surface()->mapToGlobal(QPointF(pixel)), Qt::NoButton,
+                         buttons, {});
+        QApplication::sendEvent(surface(), &move);
+    };
+    moveWith(px(1400, 800), Qt::LeftButton | Qt::RightButton);
+    moveWith(QPoint(-5, 10), Qt::LeftButton);
+    EXPECT_TRUE(picked.empty());
+    moveWith(px(2600, 1600), Qt::LeftButton);
+    moveWith(px(1400, 800), Qt::LeftButton);
+    ASSERT_EQ(picked.size(), 2U);
+    EXPECT_EQ(picked[1], std::make_pair(int32_t(0x0000FF), false));
+
+    // The reserved mask colour on the canvas is handed on as its stand-in.
+    const gdi::ColorRef reserved = modColor::reservedColor;
+    ASSERT_NE(reserved, 0U);
+    box->setProperty(infDesignObject::pidFillColor, static_cast<int32_t>(reserved));
+    surface()->renderCanvas();
+    ASSERT_EQ(surface()->backBuffer().pixelColor(px(1400, 800)),
+              QColor(reserved & 0xFF, (reserved >> 8) & 0xFF, (reserved >> 16) & 0xFF));
+    picked.clear();
+    click(1400, 800);
+    ASSERT_EQ(picked.size(), 1U);
+    EXPECT_EQ(picked[0].first, static_cast<int32_t>(modColor::getUnreservedColor(reserved)));
+    EXPECT_NE(picked[0].first, static_cast<int32_t>(reserved));
 }
 
 } // namespace
