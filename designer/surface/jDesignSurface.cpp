@@ -517,6 +517,19 @@ int32_t jDesignSurface::handleAt(QPointF pixel) const
     return 0;
 }
 
+bool jDesignSurface::isOnSelectionHandle(QPointF pixel) const
+{
+    const double half = kHandlePixels / 2.0 + 1;
+    bool on = false;
+    forEachSelected(currentObjects(), [&](const clsObject& object) {
+        for (const Handle& h : handlesOf(object)) {
+            const QPointF c = milsToPixels(h.mils.x(), h.mils.y());
+            on = on || (std::abs(c.x() - pixel.x()) <= half && std::abs(c.y() - pixel.y()) <= half);
+        }
+    });
+    return on;
+}
+
 void jDesignSurface::paintHandles(QPainter& painter)
 {
     if (m_dragState != dsIdle)

@@ -285,6 +285,8 @@ private:
     std::vector<Handle> handlesOf(const clsObject& object) const;
     // The handle under the pixel of the single selected object; 0 for none.
     int32_t handleAt(QPointF pixel) const;
+    // Whether the pixel lies on a handle of any selected object.
+    bool isOnSelectionHandle(QPointF pixel) const;
     // The pointer over a handle shows which way it resizes; elsewhere the
     // tool's cursor comes back.
     void showHandleCursor(int32_t handle);

@@ -74,7 +74,10 @@ QPoint jDesignSurface::eventPoint(QPointF pixel) const
 
 int32_t jDesignSurface::resizeMaskFor(const clsObject& object, int32_t shiftMask) const
 {
-    return ((shiftMask & 1) || object.isAspectLocked() ? 1 : 0) + ((shiftMask & 2) || object.isCenterLocked() ? 2 : 0);
+    // Shift or a locked aspect keeps the proportions, Ctrl or a locked
+    // centre the centre; with Alt held as well the object resizes freely.
+    const int32_t mask = (shiftMask & 7) | (object.isAspectLocked() ? 1 : 0) | (object.isCenterLocked() ? 2 : 0);
+    return mask <= 3 ? mask : 0;
 }
 
 clsBoundingBox jDesignSurface::ghostBox(const clsObject& object, int32_t shiftMask) const
@@ -114,6 +117,11 @@ void jDesignSurface::mousePressEvent(QMouseEvent* event)
     if (m_tool == DesignTool::Pointer) {
         if (const int32_t handle = handleAt(event->position()))
             startResizeDrag(handle, at);
+        else if (isOnSelectionHandle(event->position()))
+            // A handle resizes only one resizable object: with several
+            // selected, or one that keeps its size, a press there does
+            // nothing.
+            m_buttonDown = false;
         else
             pointerPress(at, mask);
         return;
@@ -247,6 +255,9 @@ void jDesignSurface::pointerPress(QPoint at, int32_t shiftMask)
     if (hit) {
         if (selectedCount() > 0)
             startMoveDrag(at);
+        // The four-headed arrow while the mouse moves the selection.
+        if (m_dragState == dsMoving)
+            setCursor(Qt::SizeAllCursor);
         return;
     }
     if (shiftMask == 0)
@@ -316,8 +327,9 @@ void jDesignSurface::pointerRelease(QPoint at, int32_t shiftMask)
 {
     if (m_dragState != dsIdle) {
         finishDrag(shiftMask);
-        if (m_lockedCursorShown)
-            applyToolCursor();
+        // The move or lock cursor goes; over a handle the next move shows
+        // its own again.
+        applyToolCursor();
         m_lockedCursorShown = false;
         return;
     }

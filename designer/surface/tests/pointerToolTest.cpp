@@ -336,6 +336,23 @@ TEST_F(PointerTool, WhatTheWindowShowsWhileDraggingIsWhatAWholeRepaintShows)
     release(500, 500);
 }
 
+TEST_F(PointerTool, TheMoveCursorShowsWhileTheMouseMovesTheSelection)
+{
+    add(1, 400, 400, 200, 200);
+    const Qt::CursorShape idle = surface()->cursor().shape();
+    ASSERT_NE(idle, Qt::SizeAllCursor);
+    press(500, 500);
+    EXPECT_EQ(surface()->cursor().shape(), Qt::SizeAllCursor);
+    drag(700, 500);
+    EXPECT_EQ(surface()->cursor().shape(), Qt::SizeAllCursor);
+    release(700, 500);
+    EXPECT_EQ(surface()->cursor().shape(), idle);
+    // A press on empty canvas draws a marquee, with the tool's cursor.
+    press(2000, 1500);
+    EXPECT_EQ(surface()->cursor().shape(), idle);
+    release(2000, 1500);
+}
+
 TEST_F(PointerTool, HandlesResizeOneObjectTwoForALineEightOtherwise)
 {
     ObjectPtr box = add(1, 400, 400, 400, 200);
@@ -356,6 +373,8 @@ TEST_F(PointerTool, HandlesResizeOneObjectTwoForALineEightOtherwise)
         // Shift keeps the proportions, Ctrl keeps the centre.
         {5, Qt::ShiftModifier, 200, 0, 400, 400, 600, 300},
         {4, Qt::ControlModifier, 40, 0, 360, 400, 480, 200},
+        // With Alt held as well the box follows the pointer freely.
+        {5, Qt::ShiftModifier | Qt::AltModifier, 200, 0, 400, 400, 600, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "handle " << c.handle);
@@ -380,6 +399,16 @@ TEST_F(PointerTool, HandlesResizeOneObjectTwoForALineEightOtherwise)
     EXPECT_EQ(line->getX2(), 1680);
     EXPECT_EQ(line->getY2(), 760);
     EXPECT_EQ(window->surface()->history().getPreviousOperationType(), clsEditOperation::ModifyObject);
+
+    // With two objects selected a handle resizes nothing, and a drag from
+    // it moves nothing either.
+    window->selectAll();
+    const QString before = documentText();
+    const int32_t steps = surface()->history().getBackwardHistoryCount();
+    dragFromTo(400, 400, 300, 300);
+    EXPECT_EQ(documentText(), before);
+    EXPECT_EQ(surface()->history().getBackwardHistoryCount(), steps);
+    EXPECT_EQ(surface()->selectedCount(), 2);
 }
 
 TEST_F(PointerTool, LockedObjectsStayPutForMouseKeysArrangementAndPropertyBar)
