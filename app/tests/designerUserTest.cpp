@@ -25,7 +25,9 @@
 #include "core/files/modFilePathsCommon.h"
 #include "objects/images/clsDBImage.h"
 #include "objects/text/clsCompositeField.h"
+#include "objects/text/clsText.h"
 #include "objects/text/clsTextField.h"
+#include "shell/preferences/modDefaults.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
@@ -1027,6 +1029,35 @@ TEST_F(DesignerUser, LayersWindowManagesLayersAndObjects)
     ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
     EXPECT_EQ(layers->grdObjects->topLevelItemCount(), 1);
     modMessageBox::recorder().queueReply(mb::No);
+}
+
+// A straight text's size follows its font: dragging its corner handle
+// makes its font larger, and new texts start at that size.
+TEST_F(DesignerUser, ResizingAStraightTextSetsTheSizeNewTextsStartWith)
+{
+    frmOUDoc* w = newCardInMils();
+    ASSERT_TRUE(w);
+    jDesignSurface* s = w->surface();
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(infDesignObject::otTextField, nullptr);
+    auto* field = dynamic_cast<clsTextField*>(object->getObjectData().get());
+    ASSERT_TRUE(field);
+    field->getTextProperties().replaceText(QStringLiteral("Card"));
+    field->getTextProperties().setFontSize(8);
+    field->getTextProperties().setTextStyle(clsText::tsStraight);
+    object->move(400, 400);
+    ASSERT_TRUE(s->currentObjects()->addObject(object));
+    ASSERT_TRUE(object->getProperty(infDesignObject::pidTextStyle2).toBool());
+    const auto drawing = modApp::getPrdUser()->getOptionsDrawing();
+    ASSERT_TRUE(drawing);
+    drawing->setFontSize(8);
+    s->selectObjectAt(1, 0);
+    const QPoint corner = s->selectionHandles(*object).at(4);
+    drag(w, corner, corner + QPoint(300, 300));
+    const int32_t size = object->getProperty(infDesignObject::pidFontSize).toInt();
+    EXPECT_GT(size, 8);
+    EXPECT_EQ(drawing->getFontSize(), size);
+    EXPECT_EQ(modDefaults::getDefaultFontSize(), size);
 }
 
 // The canvas pop-up offers what fits the selection, on the menu bar's own

@@ -525,7 +525,7 @@ bool jDesignSurface::addObject(int32_t objectType, const std::optional<clsBoundi
                             page.getYMin() + static_cast<int32_t>(rt::roundHalfEven((page.getHeight() - h) / 2.0)),
                             w, h);
         }
-        if (object->isPropertyTrue(infDesignObject::pidTextStyle2)) {
+        if (object->getProperty(infDesignObject::pidTextStyle2).toBool()) {
             auto own = object->getBoundingBox();
             object->move(place.getXMin() - (own ? own->getXMin() : 0), place.getYMin() - (own ? own->getYMin() : 0));
         } else {

@@ -3,6 +3,7 @@
 // bands, the zoom tool, the colour picker, nudges and the canvas shortcut
 // keys. The document changes once, when a drag ends, as one step.
 #include "designer/surface/jDesignSurface.h"
+#include "designer/panels/modPanelDefaults.h"
 #include "texts/modCaptionsCommon.h"
 #include "designer/surface/modShapeConstraints.h"
 #include "designer/surface/modToolCursors.h"
@@ -405,6 +406,11 @@ bool jDesignSurface::finishDrag(int32_t shiftMask)
         object->modify(changed.getXMin() - box->getXMin(), changed.getYMin() - box->getYMin(),
                        changed.getXMax() - box->getXMax(), changed.getYMax() - box->getYMax());
     }
+    // A straight text's size follows its font: the size it was given is
+    // the one new texts start with.
+    if (object->getProperty(infDesignObject::pidTextStyle2).toBool())
+        if (const auto options = modPanelDefaults::drawingOptions())
+            options->setFontSize(rt::cLng(object->getProperty(infDesignObject::pidFontSize)));
     clsBoundingBox view = documentBounds();
     view.expandCentered(2 * marginMils(), 2 * marginMils());
     object->confineTo(&view);
