@@ -126,7 +126,8 @@ AdminAccAccountPtr clsAdminDBIAcc::findUser(const QString& condition, const QVar
 
 AdminAccAccountPtr clsAdminDBIAcc::getUserFromName(const QString& userName, bool withGroups)
 {
-    return findUser(QStringLiteral("lower(UserName) = lower(?)"), userName, withGroups);
+    const std::optional<int32_t> id = findByName(QStringLiteral("accUser"), QStringLiteral("UserName"), userName);
+    return id && *id > 0 ? findUser(QStringLiteral("ID = ?"), *id, withGroups) : nullptr;
 }
 
 AdminAccAccountPtr clsAdminDBIAcc::getUserFromID(int32_t userID, bool withGroups)
@@ -316,6 +317,11 @@ bool clsAdminDBIAcc::writeUser(clsAdminAccUser& user, bool adding)
     const QString name = user.getUserName();
     if (name.trimmed().isEmpty())
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a user name.")));
+    const std::optional<int32_t> holder = findByName(QStringLiteral("accUser"), QStringLiteral("UserName"), name);
+    if (!holder)
+        return false;
+    if (*holder > 0 && (adding || *holder != user.getUserID()))
+        return takenName(modL10::getLocalizedString(QStringLiteral("User \"{%s}\" already exists."), {name}));
     const QString stored = storedForm(user.getPassword());
     bool ok = false;
     if (adding) {
@@ -333,13 +339,18 @@ bool clsAdminDBIAcc::writeUser(clsAdminAccUser& user, bool adding)
         if (ok && changed == 0)
             ok = fail(modL10::getLocalizedString(QStringLiteral("The user no longer exists.")));
     }
-    if (!ok && lastFailureWasDuplicate()) {
-        fail(modL10::getLocalizedString(QStringLiteral("User \"{%s}\" already exists."), {name}));
-        m_nameTaken = lastError();
-    }
+    if (!ok && lastFailureWasDuplicate())
+        takenName(modL10::getLocalizedString(QStringLiteral("User \"{%s}\" already exists."), {name}));
     if (ok)
         user.setPassword(stored);
     return ok;
+}
+
+bool clsAdminDBIAcc::takenName(const QString& refusal)
+{
+    fail(refusal);
+    m_nameTaken = lastError();
+    return false;
 }
 
 bool clsAdminDBIAcc::addUser(clsAdminAccUser& user)
@@ -467,6 +478,12 @@ bool clsAdminDBIAcc::writeGroup(clsAdminAccFunctionalGroup& group, bool adding)
         if (!lastError().isEmpty())
             return false;
     }
+    const std::optional<int32_t> holder =
+        findByName(QStringLiteral("accFunctionalGroup"), QStringLiteral("Name"), name);
+    if (!holder)
+        return false;
+    if (*holder > 0 && (adding || *holder != group.getID()))
+        return takenName(modL10::getLocalizedString(QStringLiteral("Group \"{%s}\" already exists."), {name}));
     // Only the company file's own seed makes a group built in.
     group.setIsBuiltIn(false);
     bool ok = false;
@@ -486,10 +503,8 @@ bool clsAdminDBIAcc::writeGroup(clsAdminAccFunctionalGroup& group, bool adding)
         if (ok && changed == 0)
             ok = fail(modL10::getLocalizedString(QStringLiteral("The group no longer exists.")));
     }
-    if (!ok && lastFailureWasDuplicate()) {
-        fail(modL10::getLocalizedString(QStringLiteral("Group \"{%s}\" already exists."), {name}));
-        m_nameTaken = lastError();
-    }
+    if (!ok && lastFailureWasDuplicate())
+        takenName(modL10::getLocalizedString(QStringLiteral("Group \"{%s}\" already exists."), {name}));
     return ok;
 }
 
@@ -567,11 +582,8 @@ AdminAccFunctionalGroupPtr clsAdminDBIAcc::getFunctionalGroupFromName(const QStr
 {
     if (name.trimmed().isEmpty())
         return nullptr;
-    Rows rows;
-    if (!query(QStringLiteral("SELECT ID, Name, Content FROM accFunctionalGroup WHERE lower(Name) = lower(?)"), {name}, rows)
-        || rows.isEmpty())
-        return nullptr;
-    return groupFromRow(rows.first(), true);
+    const std::optional<int32_t> id = findByName(QStringLiteral("accFunctionalGroup"), QStringLiteral("Name"), name);
+    return id && *id > 0 ? getFunctionalGroupFromID(*id) : nullptr;
 }
 
 AdminAccFunctionalGroupPtr clsAdminDBIAcc::getFunctionalGroupFromID(int32_t groupID)

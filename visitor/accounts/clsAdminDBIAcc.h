@@ -174,6 +174,9 @@ private:
     bool setPermissions(const QString& table, const QString& keyColumn, int32_t key, const QList<int32_t>& groupIDs);
     std::optional<QList<int32_t>> readGroupIDs(const QString& table, const QString& keyColumn, int32_t key);
     bool writeUser(clsAdminAccUser& user, bool adding);
+    // Refuses a name another account holds: false, and the refusal stands
+    // as the taken name's.
+    bool takenName(const QString& refusal);
     bool writeGroup(clsAdminAccFunctionalGroup& group, bool adding);
     AdminAccAccountPtr hashClearPassword(AdminAccAccountPtr user);
     bool keepingAnAdministrator(const std::function<bool()>& work);

@@ -26,7 +26,20 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+const QString kRuleTaken = QStringLiteral("Access rule \"{%s}\" already exists.");
+const QString kAlertTaken = QStringLiteral("Alert \"{%s}\" already exists.");
+const QString kLocationTaken = QStringLiteral("Location \"{%s}\" already exists.");
+const QString kGroupTaken = QStringLiteral("Cardholder group \"{%s}\" already exists.");
+
 } // namespace
+
+bool clsAdminDBIRes::nameIsFree(const QString& table, const QString& name, int32_t ownID, const QString& taken)
+{
+    const std::optional<int32_t> holder = findByName(table, QStringLiteral("Name"), name);
+    if (!holder)
+        return false;
+    return *holder == 0 || *holder == ownID || fail(modL10::getLocalizedString(taken, {name}));
+}
 
 template <class T>
 std::optional<QList<std::shared_ptr<T>>> clsAdminDBIRes::readBlocks(const QString& sql, const QVariantList& values,
@@ -120,9 +133,7 @@ bool clsAdminDBIRes::writeRuleRow(const clsAdminResAccessRule& rule)
     int changed = 0;
     if (!exec(QStringLiteral("UPDATE resAccessRule SET Name = ?, AllowAccess = ?, Contents = ? WHERE ID = ?"),
               {rule.name, rule.allowAccess, modStoredBlock::pack(rule), rule.id}, &changed))
-        return lastFailureWasDuplicate()
-                   ? fail(modL10::getLocalizedString(QStringLiteral("Access rule \"{%s}\" already exists."), {rule.name}))
-                   : false;
+        return lastFailureWasDuplicate() ? fail(modL10::getLocalizedString(kRuleTaken, {rule.name})) : false;
     return changed > 0 || fail(modL10::getLocalizedString(QStringLiteral("The access rule no longer exists.")));
 }
 
@@ -133,11 +144,11 @@ bool clsAdminDBIRes::addAccessRule(clsAdminResAccessRule& rule, QList<clsAdminRe
     const int32_t oldID = rule.id;
     const bool ok = inTransaction([&] {
         int32_t id = 0;
+        if (!nameIsFree(QStringLiteral("resAccessRule"), rule.name, 0, kRuleTaken))
+            return false;
         if (!insert(QStringLiteral("resAccessRule"), {QStringLiteral("Name"), QStringLiteral("AllowAccess")},
                     {rule.name, rule.allowAccess}, id))
-            return lastFailureWasDuplicate()
-                       ? fail(modL10::getLocalizedString(QStringLiteral("Access rule \"{%s}\" already exists."), {rule.name}))
-                       : false;
+            return lastFailureWasDuplicate() ? fail(modL10::getLocalizedString(kRuleTaken, {rule.name})) : false;
         rule.id = id;
         return writeRuleRow(rule) && writeScopes(kRuleTables, id, scopes);
     });
@@ -154,7 +165,7 @@ bool clsAdminDBIRes::modifyAccessRule(const clsAdminResAccessRule& rule)
 bool clsAdminDBIRes::modifyAccessRuleWithScopes(const clsAdminResAccessRule& rule, QList<clsAdminResScope> scopes)
 {
     return inTransaction([&] {
-        return writeRuleRow(rule)
+        return nameIsFree(QStringLiteral("resAccessRule"), rule.name, rule.id, kRuleTaken) && writeRuleRow(rule)
                && exec(QStringLiteral("DELETE FROM resAccessRuleScope WHERE AccessRuleID = ?"), {rule.id})
                && writeScopes(kRuleTables, rule.id, scopes);
     });
@@ -338,12 +349,13 @@ bool clsAdminDBIRes::addLocation(const QString& name, const QString& description
     if (isBlank(name))
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the location.")));
     const bool ok = inTransaction([&] {
-        return insert(QStringLiteral("resLocation"), {QStringLiteral("Name"), QStringLiteral("Description")},
-                      {name, description}, newID)
+        return nameIsFree(QStringLiteral("resLocation"), name, 0, kLocationTaken)
+               && insert(QStringLiteral("resLocation"), {QStringLiteral("Name"), QStringLiteral("Description")},
+                         {name, description}, newID)
                && writePermissions(QStringLiteral("accLocationPermission"), QStringLiteral("LocationID"), newID, groupIDs);
     });
     if (!ok && lastFailureWasDuplicate())
-        fail(modL10::getLocalizedString(QStringLiteral("Location \"{%s}\" already exists."), {name}));
+        fail(modL10::getLocalizedString(kLocationTaken, {name}));
     if (!ok)
         newID = 0;
     return ok;
@@ -355,13 +367,14 @@ bool clsAdminDBIRes::addLocation(clsAdminResLocation& location, const QList<int3
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the location.")));
     int32_t newID = 0;
     const bool ok = inTransaction([&] {
-        return insert(QStringLiteral("resLocation"),
-                      {QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("FunctionalGroupOption")},
-                      {location.getName(), location.getDescription(), location.getFunctionalGroupOption()}, newID)
+        return nameIsFree(QStringLiteral("resLocation"), location.getName(), 0, kLocationTaken)
+               && insert(QStringLiteral("resLocation"),
+                         {QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("FunctionalGroupOption")},
+                         {location.getName(), location.getDescription(), location.getFunctionalGroupOption()}, newID)
                && writePermissions(QStringLiteral("accLocationPermission"), QStringLiteral("LocationID"), newID, groupIDs);
     });
     if (!ok && lastFailureWasDuplicate())
-        fail(modL10::getLocalizedString(QStringLiteral("Location \"{%s}\" already exists."), {location.getName()}));
+        fail(modL10::getLocalizedString(kLocationTaken, {location.getName()}));
     if (ok)
         location.setID(newID);
     return ok;
@@ -372,6 +385,8 @@ bool clsAdminDBIRes::modifyLocation(const clsAdminResLocation& location, const Q
     if (isBlank(location.getName()))
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the location.")));
     const bool ok = inTransaction([&] {
+        if (!nameIsFree(QStringLiteral("resLocation"), location.getName(), location.getID(), kLocationTaken))
+            return false;
         int changed = 0;
         if (!exec(QStringLiteral("UPDATE resLocation SET Name = ?, Description = ?, FunctionalGroupOption = ? WHERE ID = ?"),
                   {location.getName(), location.getDescription(), location.getFunctionalGroupOption(), location.getID()},
@@ -383,7 +398,7 @@ bool clsAdminDBIRes::modifyLocation(const clsAdminResLocation& location, const Q
                                 groupIDs);
     });
     if (!ok && lastFailureWasDuplicate())
-        fail(modL10::getLocalizedString(QStringLiteral("Location \"{%s}\" already exists."), {location.getName()}));
+        fail(modL10::getLocalizedString(kLocationTaken, {location.getName()}));
     return ok;
 }
 
@@ -407,11 +422,10 @@ std::optional<QList<AdminResLocationPtr>> clsAdminDBIRes::getAllLocations()
 
 std::optional<bool> clsAdminDBIRes::isLocationPresent(const QString& name)
 {
-    Rows rows;
-    if (!query(QStringLiteral("SELECT COUNT(*) FROM resLocation WHERE lower(Name) = lower(?)"), {name}, rows)
-        || rows.isEmpty())
+    const std::optional<int32_t> holder = findByName(QStringLiteral("resLocation"), QStringLiteral("Name"), name);
+    if (!holder)
         return std::nullopt;
-    return rows.first().value(0).toInt() > 0;
+    return *holder > 0;
 }
 
 bool clsAdminDBIRes::addCardSource(const QString& name, const QByteArray& contents, const QByteArray& document,
@@ -420,14 +434,15 @@ bool clsAdminDBIRes::addCardSource(const QString& name, const QByteArray& conten
     if (isBlank(name))
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the cardholder group.")));
     const bool ok = inTransaction([&] {
-        return insert(QStringLiteral("resCardSource"),
-                      {QStringLiteral("Name"), QStringLiteral("Contents"), QStringLiteral("Document")},
-                      {name, contents, document}, newID)
+        return nameIsFree(QStringLiteral("resCardSource"), name, 0, kGroupTaken)
+               && insert(QStringLiteral("resCardSource"),
+                         {QStringLiteral("Name"), QStringLiteral("Contents"), QStringLiteral("Document")},
+                         {name, contents, document}, newID)
                && writePermissions(QStringLiteral("accCardSourcePermission"), QStringLiteral("CardSourceID"), newID,
                                    groupIDs);
     });
     if (!ok && lastFailureWasDuplicate())
-        fail(modL10::getLocalizedString(QStringLiteral("Cardholder group \"{%s}\" already exists."), {name}));
+        fail(modL10::getLocalizedString(kGroupTaken, {name}));
     if (!ok)
         newID = 0;
     return ok;
@@ -437,6 +452,8 @@ bool clsAdminDBIRes::modifyCardSource(int32_t id, const QString& name, const QBy
                                       const std::optional<QByteArray>& document, const QList<int32_t>& groupIDs)
 {
     const bool ok = inTransaction([&] {
+        if (!nameIsFree(QStringLiteral("resCardSource"), name, id, kGroupTaken))
+            return false;
         int changed = 0;
         const bool written =
             document ? exec(QStringLiteral("UPDATE resCardSource SET Name = ?, Contents = ?, Document = ? WHERE ID = ?"),
@@ -450,7 +467,7 @@ bool clsAdminDBIRes::modifyCardSource(int32_t id, const QString& name, const QBy
         return writePermissions(QStringLiteral("accCardSourcePermission"), QStringLiteral("CardSourceID"), id, groupIDs);
     });
     if (!ok && lastFailureWasDuplicate())
-        fail(modL10::getLocalizedString(QStringLiteral("Cardholder group \"{%s}\" already exists."), {name}));
+        fail(modL10::getLocalizedString(kGroupTaken, {name}));
     return ok;
 }
 
@@ -564,9 +581,7 @@ bool clsAdminDBIRes::writeAlertRow(const clsAdminResAlert& alert)
     int changed = 0;
     if (!exec(QStringLiteral("UPDATE resAlert SET Name = ?, ShowAlertOn = ?, Contents = ? WHERE ID = ?"),
               {alert.name, alert.showOnAction, modStoredBlock::pack(alert), alert.id}, &changed))
-        return lastFailureWasDuplicate()
-                   ? fail(modL10::getLocalizedString(QStringLiteral("Alert \"{%s}\" already exists."), {alert.name}))
-                   : false;
+        return lastFailureWasDuplicate() ? fail(modL10::getLocalizedString(kAlertTaken, {alert.name})) : false;
     return changed > 0 || fail(modL10::getLocalizedString(QStringLiteral("The alert no longer exists.")));
 }
 
@@ -577,11 +592,11 @@ bool clsAdminDBIRes::addAlert(clsAdminResAlert& alert, QList<clsAdminResScope> s
     const int32_t oldID = alert.id;
     const bool ok = inTransaction([&] {
         int32_t id = 0;
+        if (!nameIsFree(QStringLiteral("resAlert"), alert.name, 0, kAlertTaken))
+            return false;
         if (!insert(QStringLiteral("resAlert"), {QStringLiteral("Name"), QStringLiteral("ShowAlertOn")},
                     {alert.name, alert.showOnAction}, id))
-            return lastFailureWasDuplicate()
-                       ? fail(modL10::getLocalizedString(QStringLiteral("Alert \"{%s}\" already exists."), {alert.name}))
-                       : false;
+            return lastFailureWasDuplicate() ? fail(modL10::getLocalizedString(kAlertTaken, {alert.name})) : false;
         alert.id = id;
         return writeAlertRow(alert) && writeScopes(kAlertTables, id, scopes);
     });
@@ -593,7 +608,7 @@ bool clsAdminDBIRes::addAlert(clsAdminResAlert& alert, QList<clsAdminResScope> s
 bool clsAdminDBIRes::modifyAlertWithScopes(const clsAdminResAlert& alert, QList<clsAdminResScope> scopes)
 {
     return inTransaction([&] {
-        return writeAlertRow(alert)
+        return nameIsFree(QStringLiteral("resAlert"), alert.name, alert.id, kAlertTaken) && writeAlertRow(alert)
                && exec(QStringLiteral("DELETE FROM resAlertScope WHERE AlertID = ?"), {alert.id})
                && writeScopes(kAlertTables, alert.id, scopes);
     });

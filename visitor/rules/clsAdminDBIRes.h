@@ -188,6 +188,9 @@ public:
 private:
     std::optional<QList<AdminResEquipmentPtr>> readEquipment(const QString& condition, const QVariantList& values);
     bool refuseDuplicateTag(const QString& assetID) const;
+    // True when no row of table but ownID's holds name in any letter case;
+    // else false, with the taken text (naming it) as the failure.
+    bool nameIsFree(const QString& table, const QString& name, int32_t ownID, const QString& taken);
     // The rows' packed blocks (ID and Contents columns, in that order).
     template <class T>
     std::optional<QList<std::shared_ptr<T>>> readBlocks(const QString& sql, const QVariantList& values,

@@ -63,6 +63,24 @@ DBSessionPtr clsCompanyStore::session() const
     return s && s->isLinked() ? s : nullptr;
 }
 
+std::optional<int32_t> clsCompanyStore::findByName(const QString& table, const QString& column,
+                                                   const QString& name) const
+{
+    const QString wanted = name.toCaseFolded();
+    int32_t exact = 0;
+    int32_t folded = 0;
+    if (!forEachRow(QStringLiteral("SELECT ID, %1 FROM %2 ORDER BY ID").arg(column, table), {},
+                    [&](const QSqlQuery& row) {
+                        const QString held = row.value(1).toString();
+                        if (exact == 0 && held == name)
+                            exact = row.value(0).toInt();
+                        if (folded == 0 && held.toCaseFolded() == wanted)
+                            folded = row.value(0).toInt();
+                    }))
+        return std::nullopt;
+    return exact > 0 ? exact : folded;
+}
+
 bool clsCompanyStore::isConnected() const
 {
     return session() != nullptr;

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 
 class QSqlQuery;
 
@@ -54,6 +55,13 @@ protected:
     // caller runs it inside inTransaction).
     bool insert(const QString& table, const QStringList& columns, const QVariantList& values,
                 int32_t& newID) const;
+
+    // The ID of the row of table whose column holds name as written, else
+    // of the first (lowest ID) that holds it without regard to case; 0 when
+    // there is none, nullopt when the table cannot be read. The letters are compared here, folded by Qt: SQLite's
+    // lower() folds only A to Z, so there "Élodie" and "ÉLODIE" would be two
+    // names (and its unique indexes on lower(Name) would let both in).
+    std::optional<int32_t> findByName(const QString& table, const QString& column, const QString& name) const;
 
     // Records a failure; always returns false.
     bool fail(const QString& text) const;

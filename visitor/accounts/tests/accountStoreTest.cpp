@@ -79,6 +79,42 @@ TEST_P(AccountStore, UsersAreUniqueWithoutRegardToCaseAndKeepOnlyHashedPasswords
     }
 }
 
+// Names beyond A to Z (which SQLite's lower() leaves as they are) are one
+// name in any case too, for log-ons, look-ups and the names taken.
+TEST_P(AccountStore, NamesWithAccentedLettersAreOneNameInAnyCase)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    clsAdminAccUser elodie = makeUser(QStringLiteral("Élodie Ångström"), QStringLiteral("pw"));
+    ASSERT_TRUE(acc.addUser(elodie)) << acc.lastError().toStdString();
+    const AdminAccAccountPtr found = acc.getUserFromName(QStringLiteral("élodie ångström"), false);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->getUserID(), elodie.getUserID());
+    EXPECT_TRUE(acc.verifyUserPassword(QStringLiteral("ÉLODIE ÅNGSTRÖM"), QStringLiteral("pw")));
+
+    clsAdminAccUser shouted = makeUser(QStringLiteral("ÉLODIE ÅNGSTRÖM"));
+    EXPECT_FALSE(acc.addUser(shouted));
+    EXPECT_TRUE(acc.lastFailureWasNameTaken()) << acc.lastError().toStdString();
+    clsAdminAccUser other = makeUser(QStringLiteral("José"));
+    ASSERT_TRUE(acc.addUser(other));
+    other.setUserName(QStringLiteral("élodie ÅNGSTRÖM"));
+    EXPECT_FALSE(acc.modifyUser(other));
+    EXPECT_TRUE(acc.lastFailureWasNameTaken()) << acc.lastError().toStdString();
+    // Its own name in another case is no clash.
+    elodie.setUserName(QStringLiteral("élodie ångström"));
+    EXPECT_TRUE(acc.modifyUser(elodie)) << acc.lastError().toStdString();
+
+    clsAdminAccFunctionalGroup desk1 = makeGroup(QStringLiteral("Accueil Été"), {Role::TrackPeople});
+    ASSERT_TRUE(acc.addFunctionalGroup(desk1)) << acc.lastError().toStdString();
+    EXPECT_TRUE(acc.isFunctionalGroupPresent(QStringLiteral("ACCUEIL ÉTÉ")));
+    const AdminAccFunctionalGroupPtr group = acc.getFunctionalGroupFromName(QStringLiteral("accueil été"));
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->getID(), desk1.getID());
+    EXPECT_TRUE(group->getRoles().isAllowed(Role::TrackPeople));
+    clsAdminAccFunctionalGroup again = makeGroup(QStringLiteral("ACCUEIL ÉTÉ"), {});
+    EXPECT_FALSE(acc.addFunctionalGroup(again));
+    EXPECT_TRUE(acc.lastFailureWasNameTaken()) << acc.lastError().toStdString();
+}
+
 TEST_P(AccountStore, APasswordStoredAsTypedIsHashedWhenTheAccountIsFirstRead)
 {
     clsAdminDBIAcc& acc = *desk->acc;
@@ -496,8 +532,9 @@ TEST_P(AccountStore, LoginWaitsLongerAfterEachFailureAndLetsNobodyInWhenUnreadab
     EXPECT_EQ(entries->at(4).userID, 0);
     for (const auto& entry : *entries) {
         EXPECT_FALSE(entry.userName.contains(QStringLiteral("pw-in")));
-        if (entry.userID != 0)
+        if (entry.userID != 0) {
             EXPECT_EQ(entry.userName, QStringLiteral("clerk"));
+        }
     }
 
     ASSERT_TRUE(desk->run(QStringLiteral("DROP TABLE accFunctionalGroupMembership")));

@@ -5,6 +5,8 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "visitor/store/tests/companyStoreFixture.h"
 
+#include <functional>
+
 
 namespace {
 
@@ -402,4 +404,72 @@ TEST_P(ResourceStore, ScopeRowsAreWrittenFromTheScopeAndReadBackAsScopesOfTheirO
         EXPECT_TRUE(res.lastError().contains(QStringLiteral("damaged"))) << res.lastError().toStdString();
         EXPECT_FALSE(modMessageBox::recorder().shown().empty());
     }
+}
+
+// Names beyond A to Z (which SQLite's lower() leaves as they are) are one
+// name in any letter case, for every kind of named row the store keeps.
+TEST_P(ResourceStore, NamesWithAccentedLettersAreOneNameInAnyCase)
+{
+    clsAdminDBIRes& res = *desk->res;
+    // Adds a row of the kind under the name; 0 when refused.
+    struct Kind {
+        const char* what;
+        std::function<int32_t(const QString&)> add;
+        std::function<bool(int32_t, const QString&)> rename;
+    };
+    const Kind kinds[] = {
+        {"location",
+         [&](const QString& name) {
+             clsAdminResLocation l;
+             l.setName(name);
+             return res.addLocation(l, {-1}) ? l.getID() : 0;
+         },
+         [&](int32_t id, const QString& name) {
+             clsAdminResLocation l;
+             l.setID(id);
+             l.setName(name);
+             return res.modifyLocation(l, {-1});
+         }},
+        {"cardholder group",
+         [&](const QString& name) {
+             int32_t id = 0;
+             return res.addCardSource(name, {}, {}, {-1}, id) ? id : 0;
+         },
+         [&](int32_t id, const QString& name) { return res.modifyCardSource(id, name, {}, std::nullopt, {-1}); }},
+        {"access rule",
+         [&](const QString& name) {
+             clsAdminResAccessRule rule;
+             rule.name = name;
+             return res.addAccessRule(rule, {}) ? rule.id : 0;
+         },
+         [&](int32_t id, const QString& name) {
+             clsAdminResAccessRule rule;
+             rule.id = id;
+             rule.name = name;
+             return res.modifyAccessRuleWithScopes(rule, {});
+         }},
+        {"alert",
+         [&](const QString& name) {
+             clsAdminResAlert alert = makeAlert(name.toUtf8().constData());
+             return res.addAlert(alert, {}) ? alert.id : 0;
+         },
+         [&](int32_t id, const QString& name) {
+             clsAdminResAlert alert = makeAlert(name.toUtf8().constData());
+             alert.id = id;
+             return res.modifyAlertWithScopes(alert, {});
+         }},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.what);
+        const int32_t first = k.add(QStringLiteral("Réception Été"));
+        ASSERT_GT(first, 0) << res.lastError().toStdString();
+        EXPECT_EQ(k.add(QStringLiteral("RÉCEPTION ÉTÉ")), 0);
+        EXPECT_TRUE(res.lastError().contains(QStringLiteral("RÉCEPTION ÉTÉ"))) << res.lastError().toStdString();
+        const int32_t second = k.add(QStringLiteral("Hall"));
+        ASSERT_GT(second, 0) << res.lastError().toStdString();
+        EXPECT_FALSE(k.rename(second, QStringLiteral("réception été")));
+        // Its own name in another case is no clash.
+        EXPECT_TRUE(k.rename(first, QStringLiteral("réception été"))) << res.lastError().toStdString();
+    }
+    EXPECT_EQ(res.isLocationPresent(QStringLiteral("RÉCEPTION ÉTÉ")), std::optional<bool>(true));
 }
