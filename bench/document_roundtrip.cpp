@@ -2,12 +2,12 @@
 // (rectangles, lines, text fields) and five photos of 2 MB bitmaps each,
 // stored packed in the text as the program stores them. A set of distinct documents (different objects, different photos)
 // is saved and opened in turn, as a user's session does, each save and
-// open timed against zlib deflating or inflating the same bytes into the
-// same container, in the same run, the two sides alternating document by
-// document. The program inflates with libdeflate: the open is also timed
-// against libdeflate inflating the same container (BM_DocumentOpenLibdeflate,
-// target 1.6x). The first pass over each document is reported apart from the
-// passes that follow. Also reports the document text's size and
+// open timed against libdeflate (the deflater and inflater the program
+// uses) deflating or inflating the same bytes into the same container, at
+// the program's level, in the same run, the two sides alternating document
+// by document. The open holds to 1.6x; the save's container must be the
+// anchor's byte for byte. The first pass over each document is reported
+// apart from the passes that follow. Also reports the document text's size and
 // throughput, a save and open through a .kvq file, peak memory, how both
 // scale with the number of objects, and the growth of a whole open from a
 // .kvq file at 1x, 4x and 16x the objects and photos, each size in a
@@ -15,6 +15,7 @@
 #include "bench/benchAnchor.h"
 #include "bench/benchGrowth.h"
 #include "core/container/clsCompressedString.h"
+#include "core/container/modCompression.h"
 #include "core/taggedtext/modBufferIOPicture.h"
 #include "objects/modObjectsRegistration.h"
 #include "document/clsCollDesigns.h"
@@ -31,7 +32,6 @@
 #include <QtEndian>
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
-#include <zlib.h>
 
 #include <map>
 #include <memory>
@@ -140,36 +140,25 @@ const std::shared_ptr<clsDocument>& document() { return documents().front(); }
 // The document's text as the container stores it (Windows-1252 bytes).
 QByteArray textBytes(const QString& text) { return rt::cp1252::encode(text); }
 
-// The anchors: zlib alone on the same bytes, at the same level, into the
-// same container (header and stream) in a new buffer each time, as a
-// program writing or reading a file has to.
-QByteArray zlibSave(const QByteArray& bytes)
+// The anchors: libdeflate alone on the same bytes, at the program's level,
+// into the same container (header and stream) in a new buffer each time,
+// as a program writing or reading a file has to. The compressor and the
+// decompressor are made once and kept, as the program keeps its own.
+QByteArray libdeflateSave(const QByteArray& bytes)
 {
-    auto bound = compressBound(static_cast<uLong>(bytes.size()));
+    static libdeflate_compressor* const c = libdeflate_alloc_compressor(modCompression::kCompressionLevel);
+    const size_t bound = libdeflate_zlib_compress_bound(c, static_cast<size_t>(bytes.size()));
     QByteArray out(8 + static_cast<qsizetype>(bound), Qt::Uninitialized);
     qToLittleEndian(clsCompressedString::kMagic, out.data());
     qToLittleEndian(static_cast<uint32_t>(bytes.size()), out.data() + 4);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()) + 8, &bound, reinterpret_cast<const Bytef*>(bytes.constData()),
-                  static_cast<uLong>(bytes.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    const size_t n =
+        libdeflate_zlib_compress(c, bytes.constData(), static_cast<size_t>(bytes.size()), out.data() + 8, bound);
+    if (n == 0)
         return QByteArray();
-    out.truncate(8 + static_cast<qsizetype>(bound));
+    out.truncate(8 + static_cast<qsizetype>(n));
     return out;
 }
 
-QByteArray zlibOpen(const QByteArray& container)
-{
-    const uint32_t length = qFromLittleEndian<uint32_t>(container.constData() + 4);
-    QByteArray out(static_cast<qsizetype>(length), Qt::Uninitialized);
-    uLongf n = length;
-    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &n, reinterpret_cast<const Bytef*>(container.constData()) + 8,
-                   static_cast<uLong>(container.size() - 8)) != Z_OK ||
-        n != length)
-        return QByteArray();
-    return out;
-}
-
-// The program inflates with libdeflate: the open's second anchor is
-// libdeflate alone on the same container, into a new buffer each time.
 QByteArray libdeflateOpen(const QByteArray& container)
 {
     static libdeflate_decompressor* const d = libdeflate_alloc_decompressor();
@@ -219,7 +208,7 @@ struct Sides {
 };
 
 // The save as the program makes it (modDocumentFile): the text packed
-// from its own storage. zlib's side is given the text's bytes ready made,
+// from its own storage. The anchor is given the text's bytes ready made,
 // so our side also pays for the text and its narrowing.
 QByteArray saveToBuffer(const clsDocument& doc)
 {
@@ -238,7 +227,8 @@ bool openFromBuffer(clsDocument& doc, const QByteArray& bytes)
     return doc.readObject(text);
 }
 
-// Each document's text as Windows-1252 bytes, for zlib's side of a save.
+// Each document's text as Windows-1252 bytes, for the anchor's side of a
+// save and to check what its side of an open gives.
 const std::vector<QByteArray>& texts()
 {
     static const auto made = [] {
@@ -264,39 +254,31 @@ const std::vector<QByteArray>& containers()
 }
 
 // The whole save into the container (text, Windows-1252 bytes, deflate)
-// against zlib deflating the same bytes at the same level, document after
-// document.
+// against libdeflate deflating the same bytes at the same level, document
+// after document. Both give the same container, byte for byte.
 void documentSave(benchmark::State& state)
 {
     const auto& docs = documents();
     const auto& bytes = texts();
     Sides sides;
-    double oursBytes = 0;
-    double zlibBytes = 0;
     int i = 0;
     for (auto _ : state) {
         const int k = i % kDocuments;
         QByteArray ours;
-        QByteArray zlib;
+        QByteArray anchor;
         state.SetIterationTime(sides.time(
-            i % 2 != 0, [&] { ours = saveToBuffer(*docs[k]); }, [&] { zlib = zlibSave(bytes[k]); }));
-        sides.failed |= ours.isEmpty() || ours.left(8) != zlib.left(8);
-        oursBytes += static_cast<double>(ours.size());
-        zlibBytes += static_cast<double>(zlib.size());
+            i % 2 != 0, [&] { ours = saveToBuffer(*docs[k]); }, [&] { anchor = libdeflateSave(bytes[k]); }));
+        sides.failed |= ours.isEmpty() || ours != anchor;
         ++i;
     }
-    if (sides.failed)
-        state.SkipWithError("a save failed");
-    benchAnchor::setRatio(state, "zlib_deflate", sides.ours, sides.anchor);
-    // The file's size against zlib's at the same level.
-    state.counters["size_per_zlib"] = zlibBytes > 0 ? oursBytes / zlibBytes : 0.0;
+    benchAnchor::sameOutput(state, !sides.failed, "a save differed from libdeflate's container of the same text");
+    benchAnchor::setRatio(state, "libdeflate_deflate", sides.ours, sides.anchor);
 }
 
 // The whole open from the container (inflate, Windows-1252 text, reading
-// the objects) against zlib (or libdeflate) inflating the same container
-// alone.
-template <QByteArray (*Inflate)(const QByteArray&)>
-void documentOpenAgainst(benchmark::State& state, const char* anchorName, double target = 0)
+// the objects) against libdeflate inflating the same container alone,
+// document after document; the anchor must give the document's text.
+void documentOpen(benchmark::State& state)
 {
     const auto& packed = containers();
     const auto& bytes = texts();
@@ -305,7 +287,7 @@ void documentOpenAgainst(benchmark::State& state, const char* anchorName, double
     for (auto _ : state) {
         const int k = i % kDocuments;
         std::unique_ptr<clsDocument> ours;
-        QByteArray zlib;
+        QByteArray anchor;
         bool opened = false;
         state.SetIterationTime(sides.time(
             i % 2 != 0,
@@ -313,36 +295,24 @@ void documentOpenAgainst(benchmark::State& state, const char* anchorName, double
                 ours = std::make_unique<clsDocument>();
                 opened = openFromBuffer(*ours, packed[k]);
             },
-            [&] { zlib = Inflate(packed[k]); }));
-        sides.failed |= !opened || zlib != bytes[k];
+            [&] { anchor = libdeflateOpen(packed[k]); }));
+        sides.failed |= !opened || anchor != bytes[k];
         ++i;
     }
-    if (sides.failed)
-        state.SkipWithError("an open failed");
-    benchAnchor::setRatio(state, anchorName, sides.ours, sides.anchor);
-    if (target > 0)
-        benchAnchor::setTarget(state, anchorName, target);
-}
-
-void documentOpen(benchmark::State& state) { documentOpenAgainst<zlibOpen>(state, "zlib_inflate"); }
-void documentOpenLibdeflate(benchmark::State& state)
-{
-    documentOpenAgainst<libdeflateOpen>(state, "libdeflate_inflate", 1.6);
+    benchAnchor::sameOutput(state, !sides.failed, "an open failed");
+    benchAnchor::setRatio(state, "libdeflate_inflate", sides.ours, sides.anchor);
+    benchAnchor::setTarget(state, "libdeflate_inflate", 1.6);
 }
 
 // First runs: each document saved and opened once, its first time through
-// (its text written beforehand, for zlib's side). They run before
+// (its text written beforehand, for the anchor's side). They run before
 // everything else in the program.
 BENCHMARK(documentSave)->Name("BM_DocumentSaveFirst")->Iterations(kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(documentOpen)->Name("BM_DocumentOpenFirst")->Iterations(kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
-// Repeated runs: every document twice more.
+// Repeated runs: every document twice more for a save; eight times more
+// for an open, for a steadier figure.
 BENCHMARK(documentSave)->Name("BM_DocumentSave")->Iterations(2 * kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(documentOpen)->Name("BM_DocumentOpen")->Iterations(2 * kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(documentOpenLibdeflate)
-    ->Name("BM_DocumentOpenLibdeflate")
-    ->Iterations(8 * kDocuments)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(documentOpen)->Name("BM_DocumentOpen")->Iterations(8 * kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_DocumentSavePeak(benchmark::State& state)
 {
