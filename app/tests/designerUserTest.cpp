@@ -36,6 +36,7 @@
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/files/frmSaveDPI.h"
 #include "designer/layers/frmLayers.h"
+#include "widgets/controls/modTwips.h"
 #include "designer/main/frmMain.h"
 #include "designer/dialogs/frmUserImage.h"
 #include "widgets/fields/jDataSource.h"
@@ -98,6 +99,7 @@
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -1018,10 +1020,44 @@ TEST_F(DesignerUser, LayersWindowManagesLayersAndObjects)
     QApplication::processEvents();
     EXPECT_EQ(w->selectedCount(), 2);
     EXPECT_FALSE(layers->button(QStringLiteral("OBJECT PROPERTIES"))->isEnabled());
-    QTest::mousePress(layers->grdObjects->header()->viewport(), Qt::LeftButton, {},
-                      QPoint(layers->grdObjects->header()->sectionPosition(1) + 5, 5));
+    QHeaderView* header = layers->grdObjects->header();
+    const QPoint headerPoint(header->sectionPosition(1) + 5, 5);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, headerPoint);
     QApplication::processEvents();
     EXPECT_EQ(w->selectedCount(), 0);
+    // The thumbnails' column keeps its width, the identifiers take the
+    // rest, and each row is half as high again as the header.
+    EXPECT_EQ(header->sectionSize(0), modTwips::toPixels(1400));
+    EXPECT_EQ(layers->grdObjects->visualItemRect(layers->grdObjects->topLevelItem(0)).height(),
+              std::lround(header->sizeHint().height() * 1.5));
+    // Shift with Alt is a plain click; the right button on a row pops up
+    // the Edit menu and leaves the selection, on the header it unselects
+    // and pops up nothing.
+    int menus = 0;
+    QObject::connect(layers, &frmLayers::editMenuRequested, [&menus] { ++menus; });
+    QTest::mouseClick(layers->grdObjects->viewport(), Qt::LeftButton, {}, rowPoint(0));
+    QTest::mouseClick(layers->grdObjects->viewport(), Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier,
+                      rowPoint(1));
+    QApplication::processEvents();
+    ASSERT_EQ(w->selectedCount(), 1);
+    EXPECT_EQ(w->getSelectedObjects()->getObjectItem(1)->getObjectType(), infDesignObject::otRectangle);
+    QTest::mousePress(layers->grdObjects->viewport(), Qt::RightButton, {}, rowPoint(0));
+    QApplication::processEvents();
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(w->selectedCount(), 1);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    QTest::mousePress(header->viewport(), Qt::RightButton, {}, headerPoint);
+    QApplication::processEvents();
+    EXPECT_EQ(w->selectedCount(), 0);
+    EXPECT_EQ(menus, 1);
+    // On a hidden layer the header unselects nothing.
+    QTest::mouseClick(layers->grdObjects->viewport(), Qt::LeftButton, {}, rowPoint(1));
+    w->getCurrentLayer()->setVisible(false);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, headerPoint);
+    QApplication::processEvents();
+    EXPECT_EQ(w->selectedCount(), 1);
+    w->getCurrentLayer()->setVisible(true);
     QTest::mouseClick(layers->grdObjects->viewport(), Qt::LeftButton, {}, rowPoint(0));
     QApplication::processEvents();
     layers->button(QStringLiteral("DELETE"))->trigger();

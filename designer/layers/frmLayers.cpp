@@ -16,9 +16,11 @@
 #include "shell/preferences/modDefaults.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "widgets/controls/modTwips.h"
 
 #include <QAction>
 #include <algorithm>
+#include <cmath>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -65,6 +67,8 @@ constexpr Button kObjectButtons[] = {
 // The thumbnails of the objects list, in screen pixels.
 constexpr int kThumbWidth = 50;
 constexpr int kThumbHeight = 20;
+// The objects list's thumbnail column.
+constexpr double kPreviewColumnTwips = 1400;
 
 QToolBar* makeToolBar(QWidget* parent, const char* name, const Button* buttons, size_t count,
                       const std::function<void(const Button&)>& run)
@@ -313,13 +317,15 @@ QWidget* frmLayers::makeObjectsTab()
     grdObjects->setIconSize(QSize(kThumbWidth, kThumbHeight));
     grdObjects->setToolTip(QStringLiteral("Double click to edit"));
     grdObjects->setSelectionMode(QAbstractItemView::NoSelection);
-    grdObjects->header()->setSectionsClickable(true);
+    // The thumbnail column keeps its width, the identifiers take the rest.
+    grdObjects->header()->setStretchLastSection(true);
+    grdObjects->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    grdObjects->header()->resizeSection(0, modTwips::toPixels(kPreviewColumnTwips));
+    grdObjects->viewport()->setCursor(Qt::PointingHandCursor);
     grdObjects->installEventFilter(this);
     grdObjects->viewport()->installEventFilter(this);
-    connect(grdObjects->header(), &QHeaderView::sectionPressed, this, [this] {
-        if (m_window)
-            m_window->unselectAll();
-    });
+    // A press on the header, of either button, unselects every object.
+    grdObjects->header()->viewport()->installEventFilter(this);
     connect(grdObjects, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_window)
             m_window->editObjectProperties();
@@ -412,6 +418,8 @@ void frmLayers::fillObjects()
     if (!list)
         return;
     const DesignSide side = m_window->getCurrentDesignSide();
+    // Each object's row is half as high again as the header.
+    const int rowHeight = int(std::lround(grdObjects->header()->sizeHint().height() * 1.5));
     QFont bold = grdObjects->font();
     bold.setBold(true);
     const QPalette palette = grdObjects->palette();
@@ -420,6 +428,7 @@ void frmLayers::fillObjects()
         if (!object)
             continue;
         auto* item = new QTreeWidgetItem(grdObjects);
+        item->setSizeHint(0, QSize(modTwips::toPixels(kPreviewColumnTwips), rowHeight));
         item->setIcon(0, QIcon(thumbnail(m_window->documentData(), side, *object)));
         item->setText(1, object->getObjectIdentifier());
         item->setFont(1, bold);
@@ -479,15 +488,22 @@ void frmLayers::runLayerCommand(const QString& key)
     refresh(m_window);
 }
 
-void frmLayers::objectPressed(QTreeWidgetItem* item)
+bool frmLayers::objectsClickable() const
 {
     auto layer = m_window ? m_window->getCurrentLayer() : nullptr;
+    auto objects = layer ? layer->getObjects() : nullptr;
     // A hidden layer's objects cannot be selected, as on the canvas.
-    if (!item || !layer || !layer->isVisible())
+    return layer && layer->isVisible() && objects && objects->getNumberOfObjects() > 0;
+}
+
+void frmLayers::objectPressed(QTreeWidgetItem* item, Qt::KeyboardModifiers keys)
+{
+    if (!item || !objectsClickable())
         return;
     const QScopedValueRollback<bool> changing(m_inItemChange, true);
-    const Qt::KeyboardModifiers keys = QApplication::keyboardModifiers();
-    const int32_t mask = (keys & Qt::ShiftModifier ? 1 : 0) | (keys & Qt::ControlModifier ? 2 : 0);
+    // Shift or Ctrl alone toggles; no key, or several, is a plain click.
+    const int32_t mask = (keys & Qt::ShiftModifier ? 1 : 0) | (keys & Qt::ControlModifier ? 2 : 0) |
+                         (keys & Qt::AltModifier ? 4 : 0);
     m_window->setToolSelected(DesignTool::Pointer);
     m_window->surface()->selectObjectAt(grdObjects->indexOfTopLevelItem(item) + 1, mask);
     emit documentChanged();
@@ -514,6 +530,18 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
     if ((watched == sldOpacity || watched == txtOpacityVal) &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
         return opacityKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+    if (watched == grdObjects->header()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // The header row: every object unselected, and no Edit menu.
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button != Qt::LeftButton && button != Qt::RightButton)
+            return false;
+        if (objectsClickable()) {
+            m_window->unselectAll();
+            emit documentChanged();
+            refresh(m_window);
+        }
+        return true;
+    }
     if (watched == grdObjects->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* press = static_cast<QMouseEvent*>(event);
         QTreeWidgetItem* item = grdObjects->itemAt(press->position().toPoint());
@@ -523,7 +551,7 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (press->button() == Qt::LeftButton) {
-            objectPressed(item);
+            objectPressed(item, press->modifiers());
             return true;
         }
     }

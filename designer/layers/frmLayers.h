@@ -85,7 +85,10 @@ private:
     void fillObjects();
     void enableButtons();
     void itemChanged(QTreeWidgetItem* item, int column);
-    void objectPressed(QTreeWidgetItem* item);
+    // A left click on an object's row, with the keys held then.
+    void objectPressed(QTreeWidgetItem* item, Qt::KeyboardModifiers keys);
+    // The objects list takes clicks: a visible current layer with objects.
+    bool objectsClickable() const;
     void runLayerCommand(const QString& key);
     // Changes one layer as one step of the edit history; the change answers
     // false when it changed nothing.
