@@ -136,8 +136,23 @@ TEST_F(DocumentWindow, ClosingAsksOnlyWhenThereAreChanges)
 
 TEST_F(DocumentWindow, PropertyDialogsComeFromTheKindTable)
 {
-    EXPECT_EQ(modObjectDialogs::makeDialog(infDesignObject::otTextField, nullptr)->windowTitle(),
-              QStringLiteral("Text Field"));
+    // Each kind's dialog by its caption.
+    const std::pair<int32_t, const char*> captions[] = {
+        {infDesignObject::otTextField, "Text Field"},
+        {infDesignObject::otBarcode, "Barcode"},
+        {infDesignObject::otLine, "Line Properties"},
+        {infDesignObject::otRectangle, "Rectangle Properties"},
+        {infDesignObject::otEllipse, "Ellipse Properties"},
+        {infDesignObject::otImage, "Image Properties"},
+        {infDesignObject::otDBImage, "Image From Database Field(s) Properties"},
+        {infDesignObject::otUserImage, "Image Provided At Print-Time Properties"},
+        {infDesignObject::otObjectGroup, "Object Group Properties"},
+    };
+    for (const auto& [type, caption] : captions) {
+        const auto dialog = modObjectDialogs::makeDialog(type, nullptr);
+        ASSERT_TRUE(dialog) << type;
+        EXPECT_TRUE(dialog->windowTitle().startsWith(QString::fromLatin1(caption))) << type;
+    }
     EXPECT_EQ(modObjectDialogs::makeDialog(17, nullptr), nullptr);
     ObjectPtr box = add(1, 400, 400, 200, 200);
     surface()->selectObjectAt(1, 0);
