@@ -169,8 +169,7 @@ bool clsCompressedString::readFromFile(const QString& path, bool quiet)
             return true;
         }
         if (bytes.size() > modCompression::kMaxUncompressedLength) {
-            if (!quiet)
-                modRegularFile::report(modRegularFile::Status::TooLarge, path, modCompression::kMaxUncompressedLength);
+            modRegularFile::report(modRegularFile::Status::TooLarge, path, modCompression::kMaxUncompressedLength);
             m_text.clear();
             return false;
         }
@@ -182,8 +181,7 @@ bool clsCompressedString::readFromFile(const QString& path, bool quiet)
     const modRegularFile::Status status = modRegularFile::read(localPath(path), modCompression::kMaxUncompressedLength, bytes);
     // A file too large is told as such, not as damaged.
     if (status == modRegularFile::Status::TooLarge || status == modRegularFile::Status::NotRegular) {
-        if (!quiet)
-            modRegularFile::report(status, path, modCompression::kMaxUncompressedLength);
+        modRegularFile::report(status, path, modCompression::kMaxUncompressedLength);
         m_text.clear();
         return false;
     }

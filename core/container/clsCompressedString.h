@@ -43,8 +43,9 @@ public:
     // is reported: the caller tells the user itself.
     bool readFromBuffer(const QByteArray& data, bool quiet = false);
     // A missing, unreadable or empty file gives the empty text and true; a
-    // file larger than any container (or no regular file) is told as such
-    // (unless quiet), naming it, and gives the empty text and false.
+    // file larger than any container (or no regular file) is told as such,
+    // naming it, quiet or not, and gives the empty text and false; quiet, a
+    // damaged container is not reported.
     bool readFromFile(const QString& path, bool quiet = false);
 
 private:

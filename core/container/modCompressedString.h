@@ -12,8 +12,9 @@ namespace modCompressedString {
 bool writeStringToFile(const QString& path, const QString& text);
 // The empty text for a missing, unreadable or damaged file.
 QString readStringFromFile(const QString& path);
-// The same, telling nobody of a damaged or oversized file: *ok is false
-// for one (the text empty), so the caller can say what it could not read.
+// The same, without reporting a damaged container: *ok is false for one
+// (the text empty), so the caller can say what it could not read. A file
+// too large, or no regular file, is still told as such.
 QString readStringFromFileQuietly(const QString& path, bool* ok);
 
 // Empty when the text cannot be packed.
