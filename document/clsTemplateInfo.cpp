@@ -68,12 +68,16 @@ bool clsTemplateInfo::readFromFile(const QString& path, QString* refusal)
         return false;
     };
     try {
-        // A damaged or oversized file is told of once, by the caller, with
-        // the others it could not read: the container reads it quietly.
+        // A damaged file is told of once, by the caller, with the others it
+        // could not read: the container reads it quietly.
         bool readable = false;
         const QString text = modCompressedString::readStringFromFileQuietly(path, &readable);
         if (!readable)
             return refuse(QStringLiteral("unreadable"));
+        // A template file is one template record; a design, which holds its
+        // stock's record among much else, is none.
+        if (!QStringView(text).trimmed().startsWith(modBufferIO::getOpenTag(getSaveTag())))
+            return refuse(QStringLiteral("no template file"));
         const QVariant block = modBufferIO::getElementWithTags(text, getSaveTag());
         if (!block.isValid() || block.toString().trimmed().isEmpty())
             return refuse(QStringLiteral("no template block"));

@@ -87,9 +87,11 @@ public:
     bool drawLabelOutline(clsDrawContext& context, int32_t outlinePattern, int32_t lineColor) const;
 
     // Reads a template file (.kvr) through the compressed container. A file
-    // is a template only when it holds a "TemplateInfo" block with a product
-    // name and a page and label layout in range; anything else is refused
-    // (false, the record unchanged, the reason in *refusal).
+    // is a template only when its text is a "TemplateInfo" block (a design
+    // holding one among its other blocks is none) with a product name and a
+    // page and label layout in range; anything else is refused (false, the
+    // record unchanged, the reason in *refusal). A damaged container is not
+    // reported: the caller names the file it could not read.
     bool readFromFile(const QString& path, QString* refusal = nullptr);
     // Writes the template file; the file is replaced only once the new one
     // is complete, so a failed write leaves the old file as it was.

@@ -4,7 +4,10 @@
 // same name, or an existing file, is replaced only when the user says so.
 #include "core/files/modFilePathsCommon.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
+#include "document/clsDocument.h"
+#include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
+#include "document/modDocumentFile.h"
 #include "shell/databases/modSeedDatabase.h"
 #include "shell/tests/shellTestSupport.h"
 #include "templates/catalogue/clsTemplateDB.h"
@@ -184,6 +187,15 @@ TEST_F(TemplateTransfer, DamagedFilesAreRefusedTogetherAndAddNothing)
     for (const Case& c : cases) {
         files << file(QString::fromLatin1(c.name));
         write(files.last(), c.data);
+    }
+    // A design holds its stock's template record, but is no template file.
+    {
+        clsDocument design;
+        auto stock = db.getLabelData(QStringLiteral("Visitor Badge"));
+        stock->setProductName(QStringLiteral("Stock of a design"));
+        design.getPageSettings()->setTemplateInfo(stock);
+        files << file(QStringLiteral("design.kvr"));
+        ASSERT_TRUE(modDocumentFile::saveDocument(design, files.last()));
     }
     const int before = other.getAllProducts().size();
     EXPECT_TRUE(modTemplateTransfer::importTemplateFiles(other, files, kCustom).isEmpty());
