@@ -2,6 +2,7 @@
 
 #include "document/clsTemplateInfo.h"
 #include "templates/catalogue/clsTemplateDB.h"
+#include "templates/catalogue/clsTemplateDBManager.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modMSGFile.h"
@@ -92,6 +93,12 @@ QStringList importTemplateFiles(clsTemplateDB& catalogue, const QStringList& fil
             continue;
         }
         const QString name = record.getProductName().trimmed();
+        // "All Products" and the like are the lists' own entries, never a
+        // product's name: such a file is no template this catalogue takes.
+        if (clsTemplateDBManager::isReservedWord(name)) {
+            appendLine(invalid, file);
+            continue;
+        }
         bool stored = false;
         if (!catalogue.isProductPresent(name)) {
             stored = catalogue.addProduct(record, QString());

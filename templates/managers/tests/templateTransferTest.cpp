@@ -188,6 +188,13 @@ TEST_F(TemplateTransfer, DamagedFilesAreRefusedTogetherAndAddNothing)
         files << file(QString::fromLatin1(c.name));
         write(files.last(), c.data);
     }
+    // A name the lists keep for their own entries names no product.
+    {
+        auto reserved = db.getLabelData(QStringLiteral("Visitor Badge"));
+        reserved->setProductName(QStringLiteral(" unassigned products "));
+        files << file(QStringLiteral("reserved.kvr"));
+        ASSERT_TRUE(reserved->writeToFile(files.last()));
+    }
     // A design holds its stock's template record, but is no template file.
     {
         clsDocument design;
