@@ -1905,9 +1905,10 @@ CollLayersPtr promptedLayers()
     format.fontName = QStringLiteral("Arial");
     format.points = 14;
     const QString rtfText = rtf::write(
-        rtf::Document::fromPlainText(QStringLiteral("<<FullName>> <<JobTitle>>"), format, rtf::alignLeft));
+        rtf::Document::fromPlainText(QStringLiteral("<<EmployeeName>> <<JobTitle>>"), format, rtf::alignLeft));
     clsTextField text;
-    for (const char* name : {"FullName", "JobTitle"}) {
+    // A name longer than the prompt's first column, as users name fields.
+    for (const char* name : {"EmployeeName", "JobTitle"}) {
         clsVFFillIn field;
         field.setFieldName(QString::fromLatin1(name));
         text.getCompositeField().getVFList()->addVariableField(QString::fromLatin1(name),

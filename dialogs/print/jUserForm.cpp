@@ -9,6 +9,7 @@
 #include "texts/modL10.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -160,16 +161,31 @@ void jUserForm::layoutRows()
             txtFieldValues[i]->hide();
         }
     }
+    // The name column is 1200 twips wide; a name that does not fit widens it,
+    // taking from the value boxes down to their least width, and a name
+    // longer still is shortened with an ellipsis, its whole name in its tip.
+    int32_t nameWidth = kNameWidth;
+    for (int32_t i = 0; i < n; ++i) {
+        const QFontMetrics metrics(lblFieldName[static_cast<size_t>(i)]->font());
+        const int32_t needs = (metrics.horizontalAdvance(m_fields[static_cast<size_t>(i)]->getFieldName()) + 4) *
+                kTwipsPerPixel;
+        nameWidth = std::clamp(needs, nameWidth, kValueRight - kNameGap - kValueLeastWidth);
+    }
+    const int32_t valueLeft = nameWidth + kNameGap;
+    const int32_t valueWidth = std::min(kValueWidth, kValueRight - valueLeft);
     QWidget* previous = cmdClear;
     for (int32_t i = 0; i < n; ++i) {
         const auto& field = m_fields[static_cast<size_t>(i)];
         const int32_t top = rowTopTwips(i);
         QLabel* name = lblFieldName[static_cast<size_t>(i)];
-        name->setGeometry(rectTwips(0, top, 1200, 285));
-        name->setText(field->getFieldName());
+        name->setGeometry(rectTwips(0, top, nameWidth, 285));
+        const QString fieldName = field->getFieldName();
+        const QString shown = name->fontMetrics().elidedText(fieldName, Qt::ElideRight, name->width() - 4);
+        name->setText(shown);
+        name->setToolTip(shown == fieldName ? QString() : fieldName);
         name->show();
         QLineEdit* text = txtFieldValues[static_cast<size_t>(i)];
-        text->setGeometry(rectTwips(1400, top, 2000, 285));
+        text->setGeometry(rectTwips(valueLeft, top, valueWidth, 285));
         text->setReadOnly(false);
         setTabOrder(previous, text);
         previous = text;
@@ -177,12 +193,12 @@ void jUserForm::layoutRows()
             text->setReadOnly(true);
             m_images[static_cast<size_t>(i)] = field->getFilledInValue();
             QLabel* thumb = imgThumbnail[static_cast<size_t>(i)];
-            thumb->setGeometry(rectTwips(1400, top, 285, 285));
+            thumb->setGeometry(rectTwips(valueLeft, top, 285, 285));
             showThumbnail(i);
             thumb->raise();
             thumb->show();
             QPushButton* browse = cmdBrowse[static_cast<size_t>(i)];
-            browse->setGeometry(rectTwips(1400 + 285, top, 390, 285));
+            browse->setGeometry(rectTwips(valueLeft + 285, top, 390, 285));
             browse->raise();
             setTabOrder(previous, browse);
             previous = browse;

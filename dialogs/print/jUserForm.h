@@ -29,6 +29,13 @@ class jUserForm : public QWidget {
 public:
     static constexpr int32_t kRowHeight = 400;
     static constexpr int32_t kTwipsPerPixel = 15;
+    // Row layout in twips: the name column, the gap after it and the value
+    // box, which ends at kValueRight and keeps at least kValueLeastWidth.
+    static constexpr int32_t kNameWidth = 1200;
+    static constexpr int32_t kNameGap = 200;
+    static constexpr int32_t kValueWidth = 2000;
+    static constexpr int32_t kValueRight = 3400;
+    static constexpr int32_t kValueLeastWidth = 1200;
 
     explicit jUserForm(QWidget* parent = nullptr);
 

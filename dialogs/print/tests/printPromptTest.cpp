@@ -320,6 +320,43 @@ TEST(PromptForm, TheTitleShowsWholeBesideClearAndAboveTheRows)
     }
 }
 
+// A field's name shows whole beside its box: a short name keeps the
+// 1200-twip column, a longer one widens it, taking from every box alike, and
+// a name too long for the row is shortened with its whole name in its tip.
+TEST(PromptForm, LongFieldNamesShowWholeOrShortenedWithTheirNameAsTip)
+{
+    registerFields();
+    const struct {
+        QString names;
+        bool widens;
+    } cases[] = {{QStringLiteral("Name"), false},
+                 {QStringLiteral("EmployeeName"), true},
+                 {QStringLiteral("EmergencyContactTelephoneNumberAtHome"), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.toStdString());
+        jUserForm form;
+        CollLayersPtr layers = layersWith({fillInText({{"ID"}, {c.names}})});
+        form.loadFields(layers);
+        form.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form.rowCount(), 2);
+        QLabel* name = form.nameLabel(0);
+        EXPECT_EQ(name->width() > jUserForm::kNameWidth / jUserForm::kTwipsPerPixel, c.widens);
+        EXPECT_LE(name->sizeHint().width(), name->width()) << "the name is cut";
+        if (name->text() == c.names)
+            EXPECT_TRUE(name->toolTip().isEmpty());
+        else
+            EXPECT_EQ(name->toolTip(), c.names);
+        for (int32_t row = 0; row < 2; ++row) {
+            QLineEdit* box = form.textBox(row);
+            EXPECT_GT(box->x(), name->geometry().right()) << "a box covers the name";
+            EXPECT_EQ(box->x(), form.textBox(0)->x()) << "the boxes stand in one column";
+            EXPECT_GE(box->width(), jUserForm::kValueLeastWidth / jUserForm::kTwipsPerPixel);
+            EXPECT_LE(box->geometry().right(), jUserForm::kValueRight / jUserForm::kTwipsPerPixel);
+        }
+    }
+}
+
 // The prompt layout's own captions hold their longest language: the
 // "apply to all" box and a long job's counters.
 TEST(PrintPrompt, TheApplyToAllBoxAndTheCountersHoldTheirLongestTexts)
