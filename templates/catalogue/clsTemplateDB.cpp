@@ -166,7 +166,8 @@ bool clsTemplateDB::runQuery(const QString& name, const Parameters& parameters, 
             return p.first.compare(declared, Qt::CaseInsensitive) == 0;
         });
         if (it == parameters.end()) {
-            modCaptionsCommon::showDataErrorText(QStringLiteral("%1: no value for the parameter %2").arg(name, declared));
+            modCLShare::showMessage(QStringLiteral("{%s}: no value for the parameter {%s}"), mb::Critical | mb::OKOnly,
+                                    QString(), true, {name, declared});
             return false;
         }
         bound.append({declared, it->second});

@@ -5,6 +5,7 @@
 #include "shell/databases/clsDBSession.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "testsupport/builtLanguage.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "shell/tests/shellTestSupport.h"
 
@@ -144,6 +145,14 @@ TEST_F(SettingsStore, AnUnreachableDatabaseReadsEmptyAndReportsWrites)
     EXPECT_EQ(app->readAdminDBPath(), QString());
     EXPECT_FALSE(app->writeAdminDBPath(QStringLiteral("/x.kvn")));
     EXPECT_EQ(shown().size(), 1u);
+    // The box speaks the user's language.
+    {
+        testfakes::BuiltLanguage french(1);
+        EXPECT_FALSE(app->writeAdminDBPath(QStringLiteral("/x.kvn")));
+    }
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown().back().text, QStringLiteral("Le param\u00e8tre n'a pas pu \u00eatre enregistr\u00e9 : la base de "
+                                                  "donn\u00e9es des param\u00e8tres ne peut pas \u00eatre ouverte."));
 
     testfakes::shellHost().store = [this] { return store; };
     EXPECT_EQ(paths::getAdminDBPath(), paths::getSampleCompanyFilePath());
