@@ -97,6 +97,7 @@
 #include <QToolButton>
 #include <QSpinBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <cmath>
@@ -1065,6 +1066,42 @@ TEST_F(DesignerUser, LayersWindowManagesLayersAndObjects)
     ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
     EXPECT_EQ(layers->grdObjects->topLevelItemCount(), 1);
     modMessageBox::recorder().queueReply(mb::No);
+}
+
+// The objects list is filled anew when a click selects; the row at its
+// top stays there.
+TEST_F(DesignerUser, TheObjectsListKeepsItsPlaceWhenAClickFarDownSelects)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    for (int i = 0; i < 30; ++i) {
+        auto object = std::make_shared<clsObject>();
+        object->setObjectData(infDesignObject::otRectangle, nullptr);
+        object->reshape(100 + 20 * i, 100, 200, 200);
+        ASSERT_TRUE(w->surface()->currentObjects()->addObject(object));
+    }
+    click("tlbMenuOptions", "LAYERS");
+    frmLayers* layers = main->layersWindow();
+    ASSERT_TRUE(layers);
+    layers->tabLayers->setCurrentIndex(1);
+    layers->refresh(w);
+    QApplication::processEvents();
+    QTreeWidget* list = layers->grdObjects;
+    ASSERT_EQ(list->topLevelItemCount(), 30);
+    list->scrollToItem(list->topLevelItem(20), QAbstractItemView::PositionAtTop);
+    QApplication::processEvents();
+    const int top = list->verticalScrollBar()->value();
+    ASSERT_GT(top, 0);
+    QTreeWidgetItem* shownFirst = list->itemAt(QPoint(5, 2));
+    ASSERT_TRUE(shownFirst);
+    const int first = list->indexOfTopLevelItem(shownFirst);
+    const QPoint row = list->visualItemRect(list->topLevelItem(first + 1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    QApplication::processEvents();
+    ASSERT_EQ(w->selectedCount(), 1);
+    EXPECT_EQ(w->getSelectedObjects()->getObjectItem(1), w->surface()->currentObjects()->getObjectItem(first + 2));
+    EXPECT_EQ(list->verticalScrollBar()->value(), top);
+    EXPECT_EQ(list->indexOfTopLevelItem(list->itemAt(QPoint(5, 2))), first);
 }
 
 // A straight text's size follows its font: dragging its corner handle

@@ -32,6 +32,7 @@
 #include <QScopedValueRollback>
 #include <QSlider>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTimer>
@@ -401,6 +402,9 @@ void frmLayers::fillLayers()
 
 void frmLayers::fillObjects()
 {
+    // The list is filled anew on every change of the selection; the row it
+    // showed at its top stays there, so a click far down does not scroll.
+    const int top = grdObjects->verticalScrollBar()->value();
     grdObjects->clear();
     auto layer = m_window ? m_window->getCurrentLayer() : nullptr;
     auto objects = layer ? layer->getObjects() : nullptr;
@@ -439,6 +443,8 @@ void frmLayers::fillObjects()
         if (object == objects->getActiveObject())
             grdObjects->setCurrentItem(item);
     }
+    grdObjects->doItemsLayout();
+    grdObjects->verticalScrollBar()->setValue(top);
 }
 
 void frmLayers::enableButtons()
