@@ -173,6 +173,7 @@ void clsKeyedTable::setSort(const QString& column, bool descending)
     m_orderKeys.reset();
     m_orderKeysTried = false;
     m_keySamples.clear();
+    m_sortedSamples.clear();
     m_samplesTried = false;
 }
 
@@ -326,10 +327,211 @@ QList<clsKeyedTable::Row> clsKeyedTable::rowsAtListedPlaces(int32_t from, int32_
     return rows;
 }
 
+QString clsKeyedTable::nullTest(bool isNull) const
+{
+    // On a server the test names the expression the rows are ordered by,
+    // so that an index on that expression finds the rows.
+    const QString e = m_connection->driver() == ado::Driver::SQLite ? quoted(m_sortColumn) : sortExpression(m_sortColumn);
+    return QStringLiteral("%1 IS %2NULL").arg(e, isNull ? QString() : QStringLiteral("NOT "));
+}
+
+bool clsKeyedTable::nullsLead() const
+{
+    // NULLs sort first ascending in SQLite and last in PostgreSQL.
+    return (m_connection->driver() != ado::Driver::PostgreSQL) != m_descending;
+}
+
+QString clsKeyedTable::withinSide(const Start& start, QVariantList& binds) const
+{
+    if (m_sortColumn.isEmpty() || !start.value.isNull())
+        return boundary(start.value, start.key, false, binds, false);
+    binds << start.key;
+    return QStringLiteral("(%1 AND %2 %3 ?)").arg(nullTest(true), quoted(m_key), m_descending ? QStringLiteral("<=") : QStringLiteral(">="));
+}
+
+bool clsKeyedTable::tiesApart(const Start& start) const
+{
+    return !m_sortColumn.isEmpty() && !start.value.isNull() && m_connection->driver() == ado::Driver::SQLite;
+}
+
+QString clsKeyedTable::tiesOf(const Start& start, QVariantList& binds) const
+{
+    binds << start.value << start.key;
+    return QStringLiteral("%1 = ? AND %2 %3 ?")
+        .arg(sortExpression(m_sortColumn), quoted(m_key), m_descending ? QStringLiteral("<=") : QStringLiteral(">="));
+}
+
+QString clsKeyedTable::afterTies(const Start& start, QVariantList& binds) const
+{
+    binds << start.value;
+    return QStringLiteral("%1 %2 ?").arg(sortExpression(m_sortColumn), m_descending ? QStringLiteral("<") : QStringLiteral(">"));
+}
+
+int32_t clsKeyedTable::countWhere(const QString& condition, const QVariantList& binds, int32_t most)
+{
+    ReadScope scope(*this);
+    if (!scope.ok())
+        return -1;
+    const QString rows = QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(source(), condition);
+    // Kept with the page reads: a jump counts once, a sampling at every step.
+    const QString sql = most < 0 ? QStringLiteral("SELECT COUNT(*) FROM (%1) AS c").arg(rows)
+                                 : QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT ?) AS c").arg(rows);
+    QSqlQuery* q = statement(sql);
+    if (!q)
+        return -1;
+    const QVariantList values = withFilter(most < 0 ? binds : binds + QVariantList{most});
+    for (int i = 0; i < values.size(); ++i)
+        q->bindValue(i, values.at(i));
+    if (!q->exec() || !q->next()) {
+        fail(q->lastError().text());
+        m_statements.remove(sql);
+        return -1;
+    }
+    const int32_t n = q->value(0).toInt();
+    q->finish();
+    return n;
+}
+
+std::optional<QList<clsKeyedTable::Row>> clsKeyedTable::readOnSide(const Start& start, int32_t skip, int32_t limit,
+                                                                    bool startsOnly)
+{
+    const QString base = startsOnly ? startList() : selectList();
+    const QString tail = orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?");
+    QList<Row> rows;
+    if (!tiesApart(start)) {
+        QVariantList binds;
+        const QString where = withinSide(start, binds);
+        binds << limit << skip;
+        rows = readRows(base + QStringLiteral(" WHERE ") + where + tail, binds, int(binds.size()) - 2);
+    } else {
+        // SQLite seeks through the column's index (which holds the key
+        // after the value) to a value and a key only when the value is
+        // given as equal: a range "value >= v AND (value > v OR key >= k)"
+        // would step over every row of value v before k. The rows of the
+        // start's value from its key on are read first, then those after
+        // the value; where the first read gives none, the rows it passed
+        // over (fewer than skip) are counted, and the rest are passed over
+        // in the second.
+        QVariantList binds;
+        const QString ties = tiesOf(start, binds);
+        QVariantList read = binds;
+        read << limit << skip;
+        rows = readRows(base + QStringLiteral(" WHERE ") + ties + tail, read, int(read.size()) - 2);
+        if (rows.size() < limit) {
+            int32_t passed = skip;
+            if (rows.isEmpty() && skip > 0 && (passed = countWhere(ties, binds, skip)) < 0)
+                return std::nullopt;
+            QVariantList after;
+            const QString where = afterTies(start, after);
+            after << limit - int(rows.size()) << skip - passed;
+            rows += readRows(base + QStringLiteral(" WHERE ") + where + tail, after, int(after.size()) - 2);
+        }
+    }
+    if (rows.isEmpty() && skip > 0)
+        // Counted off beyond the start's side of the NULLs (or the rows
+        // have gone): how far into the other side is not known here.
+        return std::nullopt;
+    return rows;
+}
+
+int32_t clsKeyedTable::countOnSide(const Start& start)
+{
+    QVariantList binds;
+    if (!tiesApart(start))
+        return countWhere(withinSide(start, binds), binds);
+    const int32_t ties = countWhere(tiesOf(start, binds), binds);
+    QVariantList after;
+    const int32_t rest = ties < 0 ? -1 : countWhere(afterTies(start, after), after);
+    return rest < 0 ? -1 : ties + rest;
+}
+
+std::optional<QList<clsKeyedTable::Row>> clsKeyedTable::readFrom(const Start& start, int32_t skip, int32_t limit)
+{
+    std::optional<QList<Row>> rows = readOnSide(start, skip, limit);
+    if (rows && rows->size() < limit && !m_sortColumn.isEmpty() && start.value.isNull() == nullsLead())
+        // The order runs on into the other side, from its first row.
+        *rows += readRows(selectList() + QStringLiteral(" WHERE ") + nullTest(!nullsLead()) + orderBy(false)
+                              + QStringLiteral(" LIMIT ?"),
+                          {limit - int(rows->size())}, 0);
+    return rows;
+}
+
+std::optional<QList<clsKeyedTable::Row>> clsKeyedTable::countedOff(int32_t pageIndex, int32_t pageSize)
+{
+    const auto from = countOffFrom(pageIndex, pageSize);
+    return from ? readFrom(from->first, from->second, pageSize + 1) : std::nullopt;
+}
+
+bool clsKeyedTable::sampleSortedOrder()
+{
+    const ado::Driver driver = m_connection->driver();
+    const int32_t total = rowCount();
+    if (!m_open || isNamedByPlace() || total < kListedOrderRows
+        || (driver != ado::Driver::SQLite && driver != ado::Driver::PostgreSQL))
+        return false;
+    // Only an order an index serves is counted off step by step: one the
+    // engine sorts would be sorted again at every step.
+    if (!orderServedByIndex(QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false))))
+        return false;
+    ReadScope scope(*this);
+    if (!scope.ok())
+        return false;
+    const int32_t every = std::max(kLeastSampleEvery, (total + kMostSamples - 1) / kMostSamples);
+    const QString pick = QStringLiteral("SELECT %1, %2 FROM %3 WHERE ").arg(quoted(m_key), quoted(m_sortColumn), source());
+    std::vector<Sample> samples;
+    // Each side of the sort column's NULLs (the NULLs, the values), in the
+    // order's: its first row, then the row every-th after the one sampled
+    // last, each step range reads through the index that count off the
+    // rows between and hand out one; the side's place after it is the last
+    // sample's and the rows from it on, fewer than every.
+    int32_t place = 0;
+    for (int side = 0; side < 2; ++side) {
+        const bool nulls = (side == 0) == nullsLead();
+        QSqlQuery head(m_connection->database());
+        head.setForwardOnly(true);
+        if (!head.prepare(pick + nullTest(nulls) + orderBy(false) + QStringLiteral(" LIMIT 1")))
+            return fail(head.lastError().text());
+        for (const QVariant& b : sourceBinds())
+            head.addBindValue(b);
+        if (!head.exec())
+            return fail(head.lastError().text());
+        if (!head.next())
+            continue;
+        samples.push_back({place, Start{head.value(0), head.value(1)}});
+        head.finish();
+        for (;;) {
+            const std::optional<QList<Row>> next = readOnSide(samples.back().start, every, 1, true);
+            if (!next || next->isEmpty())
+                break;
+            samples.push_back({samples.back().place + every, startOf(next->first())});
+        }
+        const int32_t rest = countOnSide(samples.back().start);
+        if (rest < 0)
+            return false;
+        place = samples.back().place + rest;
+    }
+    m_sortedSamples = std::move(samples);
+    return true;
+}
+
 std::optional<std::pair<clsKeyedTable::Start, int32_t>> clsKeyedTable::sampledStart(int32_t position)
 {
-    if (!m_sortColumn.isEmpty() || !m_thenBy.isEmpty() || position < 0)
+    if (!m_thenBy.isEmpty() || position < 0)
         return std::nullopt;
+    if (!m_sortColumn.isEmpty()) {
+        if (!m_samplesTried) {
+            m_samplesTried = true;
+            m_sortedSamples.clear();
+            sampleSortedOrder();
+        }
+        // The sample nearest at or before the place.
+        auto at = std::upper_bound(m_sortedSamples.cbegin(), m_sortedSamples.cend(), position,
+                                   [](int32_t p, const Sample& s) { return p < s.place; });
+        if (at == m_sortedSamples.cbegin())
+            return std::nullopt;
+        --at;
+        return std::pair<Start, int32_t>{at->start, position - at->place};
+    }
     if (!m_samplesTried) {
         m_samplesTried = true;
         const ado::Driver driver = m_connection->driver();
@@ -510,6 +712,7 @@ void clsKeyedTable::refresh()
     m_orderKeys.reset();
     m_orderKeysTried = false;
     m_keySamples.clear();
+    m_sortedSamples.clear();
     m_samplesTried = false;
 }
 
@@ -536,6 +739,14 @@ int32_t clsKeyedTable::pageCount(int32_t pageSize)
 {
     const int32_t n = rowCount();
     return pageSize <= 0 || n == 0 ? 0 : (n + pageSize - 1) / pageSize;
+}
+
+QString clsKeyedTable::startList() const
+{
+    QStringList names{quoted(m_key)};
+    for (const QString& c : m_columns)
+        names << (c == m_sortColumn ? quoted(c) : QStringLiteral("NULL"));
+    return QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), source());
 }
 
 QString clsKeyedTable::selectList() const
@@ -637,7 +848,7 @@ QSqlQuery* clsKeyedTable::statement(const QString& sql)
     auto it = m_statements.find(sql);
     if (it == m_statements.end()) {
         // The few statements of the current order and filter.
-        if (m_statements.size() >= 8)
+        if (m_statements.size() >= 16)
             m_statements.clear();
         QSqlQuery q(m_connection->database());
         q.setForwardOnly(true);
@@ -736,26 +947,7 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         return readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize, pageIndex * pageSize}, 0);
 
     QList<Row> rows;
-    const auto fromKnownStart = [&](const Start& start) {
-        QVariantList binds;
-        if (!nullsTrail(start.value)) {
-            const QString where = fromStart(start, binds);
-            binds << pageSize + 1;
-            return readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ?"), binds,
-                            int(binds.size()) - 1);
-        }
-        // The NULLs that follow the values are read apart: an OR of them in
-        // the range would keep the engine from seeking through the index.
-        const QString where = boundary(start.value, start.key, false, binds, false);
-        binds << pageSize + 1;
-        QList<Row> rows = readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ?"), binds,
-                                   int(binds.size()) - 1);
-        if (rows.size() <= pageSize)
-            rows += readRows(base + QStringLiteral(" WHERE %1 IS NULL").arg(quoted(m_sortColumn)) + orderBy(false)
-                                 + QStringLiteral(" LIMIT ?"),
-                             {pageSize + 1 - int(rows.size())}, 0);
-        return rows;
-    };
+    const auto fromKnownStart = [&](const Start& start) { return readFrom(start, 0, pageSize + 1).value_or(QList<Row>()); };
     const auto start = m_pageStarts.find(pageIndex);
     if (pageIndex == 0) {
         rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ?"), {pageSize + 1}, 0);
@@ -765,15 +957,11 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         // The last page, read backwards from the end of the order.
         rows = readRows(base + orderBy(true) + QStringLiteral(" LIMIT ?"), {total - pageIndex * pageSize}, 0);
         std::reverse(rows.begin(), rows.end());
-    } else if (const auto from = countOffFrom(pageIndex, pageSize)) {
+    } else if (std::optional<QList<Row>> counted = countedOff(pageIndex, pageSize)) {
         // A page whose start was let go (or never read) after a page whose
-        // start is kept, fewer than kMarkEvery pages' worth, or, in key
-        // order, after a sampled key: the rows are counted off from there.
-        QVariantList binds;
-        const QString where = fromStart(from->first, binds);
-        binds << pageSize + 1 << from->second;
-        rows = readRows(base + QStringLiteral(" WHERE ") + where + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"),
-                        binds, int(binds.size()) - 2);
+        // start is kept, fewer than kMarkEvery pages' worth, or after a
+        // sampled row: the rows are counted off from there.
+        rows = std::move(*counted);
     } else if (m_sortColumn.isEmpty()) {
         // A jump to a page never read: the engine counts off the keys to
         // the page's first one, the one key read, and the page is read from
@@ -783,8 +971,9 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
             return {};
         rows = fromKnownStart({first.first(), QVariant()});
     } else {
-        // By another column the engine counts the rows off once; the page
-        // then knows its start and its neighbour's.
+        // By another column that no index serves, or on a small table,
+        // the engine counts the rows off once; the page then knows its
+        // start and its neighbour's.
         rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize + 1, pageIndex * pageSize}, 0);
     }
     if (rows.size() > pageSize)
@@ -798,10 +987,11 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
 std::optional<std::pair<clsKeyedTable::Start, int32_t>> clsKeyedTable::countOffFrom(int32_t pageIndex, int32_t pageSize)
 {
     std::optional<std::pair<Start, int32_t>> from;
-    if (const auto mark = nearestMark(pageIndex); mark != m_pageStarts.end() && !nullsTrail(mark->second.value))
+    if (const auto mark = nearestMark(pageIndex); mark != m_pageStarts.end())
         from.emplace(mark->second, (pageIndex - mark->first) * pageSize);
-    // The keys are sampled at the first jump no kept start is near; once
-    // they are, the nearer of the two is counted off from.
+    // The keys (or, by a column an index serves, the rows) are sampled at
+    // the first jump no kept start is near; once they are, the nearer of
+    // the two is counted off from.
     if (!from || m_samplesTried)
         if (const auto sampled = sampledStart(pageIndex * pageSize); sampled && (!from || sampled->second < from->second))
             from = sampled;

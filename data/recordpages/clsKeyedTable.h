@@ -29,6 +29,11 @@
 // table is changed through this object, the order or filter changes, or
 // refresh() is called; a row another desk added or deleted since moves the
 // pages after it by that row, and a page still holds the rows as they are.
+// Ordered by one column whose order an index serves (a number, a date, a
+// text on a server with an index on its folded value), the rows are
+// sampled so too, their (value, key) pairs: one walk of range reads
+// through the index over each side of the column's NULLs, and a jump then
+// counts off fewer than n rows from the sampled row before its page.
 //
 // An order no index of the table serves (a text column's, folded to one
 // case, which an ordinary index on the column does not give) would cost a
@@ -209,6 +214,9 @@ private:
     bool translateJoin(const QString& condition, bool custom, QString& sql, QVariantList& binds);
     bool openJoin();
     QString selectList() const;
+    // The same rows with only the key and the sort column read, the other
+    // columns NULL (a sampled start reads no photo).
+    QString startList() const;
     // The condition that a column holds the text as findText asks, its
     // values appended to binds.
     QString textCondition(const QString& column, const QString& text, int32_t match, bool matchCase,
@@ -227,6 +235,42 @@ private:
         QVariant value;
     };
     Start startOf(const Row& row) const;
+    // Whether the NULLs of the sort column come before its values.
+    bool nullsLead() const;
+    // The test that the sort column holds NULL (or not), written so that
+    // an index on the order's expression serves it.
+    QString nullTest(bool isNull) const;
+    // The condition "at or after the start" among the rows on the start's
+    // side of the sort column's NULLs (the NULLs, or the values): a range
+    // the engine seeks to through the index, with no OR of the other side.
+    QString withinSide(const Start& start, QVariantList& binds) const;
+    // On SQLite, ordered by a column, from a start holding a value: the
+    // rows of that value from the start's key on (tiesOf) are read apart
+    // from the rows after the value (afterTies), each a range the column's
+    // index seeks to.
+    bool tiesApart(const Start& start) const;
+    QString tiesOf(const Start& start, QVariantList& binds) const;
+    QString afterTies(const Start& start, QVariantList& binds) const;
+    // The rows the condition matches, at most `most` of them when given;
+    // -1 with lastError().
+    int32_t countWhere(const QString& condition, const QVariantList& binds, int32_t most = -1);
+    // The rows from the start on, on its side of the sort column's NULLs,
+    // the first `skip` passed over, at most `limit`; with startsOnly only
+    // their keys and sort values (the other columns NULL). nullopt when a
+    // read failed or the rows passed over reach beyond the side.
+    std::optional<QList<Row>> readOnSide(const Start& start, int32_t skip, int32_t limit, bool startsOnly = false);
+    // The rows from the start on, on its side of the NULLs; -1 on failure.
+    int32_t countOnSide(const Start& start);
+    // As readOnSide, the order run on into the other side of the NULLs
+    // (from its first row) where the rows reach it.
+    std::optional<QList<Row>> readFrom(const Start& start, int32_t skip, int32_t limit);
+    // A page counted off from the kept or sampled start before it
+    // (countOffFrom); nullopt when there is no such start or the page lies
+    // beyond the start's side.
+    std::optional<QList<Row>> countedOff(int32_t pageIndex, int32_t pageSize);
+    // Samples the order of one column an index serves (see above); false
+    // when the order is not one so sampled or a read failed.
+    bool sampleSortedOrder();
     // The condition "at or after the start" for the current order.
     QString fromStart(const Start& start, QVariantList& binds) const;
     // The rows of a read; limitAt names the bound value (among binds) of
@@ -255,10 +299,11 @@ private:
     bool orderServedByIndex(const QString& query);
     // The rows at the places [from, to) of the listed order.
     QList<Row> rowsAtListedPlaces(int32_t from, int32_t to);
-    // In key order on a large table: the sampled key nearest before the
-    // 0-based position, as a page start, and the rows from it to the
-    // position; nullopt when the keys are not sampled (another order, a
-    // small table, an engine read otherwise).
+    // On a large table in key order, or ordered by one column an index
+    // serves: the sampled row nearest before the 0-based position, as a
+    // page start, and the rows from it to the position; nullopt when the
+    // rows are not sampled (another order, a small table, an engine read
+    // otherwise).
     std::optional<std::pair<Start, int32_t>> sampledStart(int32_t position);
 
     std::shared_ptr<ado::Connection> m_connection;
@@ -308,6 +353,13 @@ private:
     // The key of every m_sampleEvery-th row in key order, and whether the
     // sample was tried for the current order and rows (see sampledStart).
     QList<QVariant> m_keySamples;
+    // Ordered by a column: the sampled rows' starts with their places, in
+    // the order; the first row of each side of the NULLs among them.
+    struct Sample {
+        int32_t place = 0;
+        Start start;
+    };
+    std::vector<Sample> m_sortedSamples;
     int32_t m_sampleEvery = 0;
     bool m_samplesTried = false;
     // The most keys a sample keeps, so that its memory stays the same from

@@ -338,6 +338,90 @@ TEST_P(KeyedTable, ALargeTableInKeyOrderJumpsToThePagesOfTheOrderedQuery)
     }
 }
 
+// Ordered by a column an index serves, a large table's jumps count off
+// from rows sampled once over each side of the column's NULLs: pages never
+// read, on either side of the NULLs and across them, are the ordered
+// query's in both directions (NULLs first one way, last the other, as each
+// engine sorts them), filtered, and after rows were deleted and added
+// through the table.
+TEST_P(KeyedTable, ALargeTableInAnOrderAnIndexServesJumpsToThePagesOfTheOrderedQuery)
+{
+    const bool pg = GetParam() == "postgres";
+    const QString rows = QStringLiteral("INSERT INTO people (name, badge, visits) SELECT 'Many ' || i, 'M' || i, "
+                                        "CASE WHEN i % 11 = 0 THEN NULL ELSE i * 7919 % 53 END ");
+    exec(db.desk, pg ? rows + QStringLiteral("FROM generate_series(1, 12000) AS n(i)")
+                     : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) ")
+                           + rows + QStringLiteral("FROM n"));
+    exec(db.desk, QStringLiteral("CREATE INDEX people_visits ON people (visits)"));
+    if (pg)
+        exec(db.desk, QStringLiteral("ANALYZE people"));
+    table->refresh();
+    const auto expected = [&](const QString& where, const QString& orderBy, int32_t page, int32_t size) {
+        QList<QVariant> keys;
+        QSqlQuery q(db.desk->database());
+        q.exec(QStringLiteral("SELECT id FROM people %1 ORDER BY %2 LIMIT %3 OFFSET %4")
+                   .arg(where, orderBy)
+                   .arg(size)
+                   .arg(page * size));
+        while (q.next())
+            keys << q.value(0).toLongLong();
+        return keys;
+    };
+    struct Case {
+        bool descending;
+        QString filter;
+        QString where;
+        QString orderBy;
+    };
+    const Case cases[] = {
+        {false, QString(), QString(), QStringLiteral("visits, id")},
+        {true, QString(), QString(), QStringLiteral("visits DESC, id DESC")},
+        {false, QStringLiteral("[visits] <> 7 OR [visits] IS NULL"), QStringLiteral("WHERE visits <> 7 OR visits IS NULL"),
+         QStringLiteral("visits, id")},
+    };
+    constexpr int32_t kSize = 25;
+    const auto jumps = [&](const Case& c) {
+        const int32_t pages = table->pageCount(kSize);
+        ASSERT_GT(pages, 300);
+        // The pages about the place where the NULLs meet the values.
+        const int32_t nulls =
+            scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people %1").arg(c.where.isEmpty() ? QStringLiteral("WHERE visits IS NULL") : c.where + QStringLiteral(" AND visits IS NULL"))).toInt();
+        const bool nullsFirst = pg == c.descending;
+        const int32_t meet = (nullsFirst ? nulls : table->rowCount() - nulls) / kSize;
+        // Each jump on a list sorted anew, so none is near a page read
+        // before it; then pages read after another, far and near.
+        for (int32_t page : {pages / 2, meet - 1, meet, meet + 1, 3, pages - 2, 200}) {
+            table->setSort(QStringLiteral("visits"), c.descending);
+            ASSERT_EQ(keysOf(table->page(page, kSize)), expected(c.where, c.orderBy, page, kSize)) << page;
+        }
+        for (int32_t page : {meet - 3, meet + 2, meet, 90, 91, 89, 250, 1, meet + 40})
+            ASSERT_EQ(keysOf(table->page(page, kSize)), expected(c.where, c.orderBy, page, kSize)) << page;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orderBy.toStdString() + " " + c.where.toStdString());
+        ASSERT_TRUE(table->setFilter(c.filter, false)) << table->lastError().toStdString();
+        table->setSort(QStringLiteral("visits"), c.descending);
+        jumps(c);
+    }
+
+    ASSERT_TRUE(table->setFilter(QString(), false));
+    table->setSort(QStringLiteral("visits"), false);
+    ASSERT_FALSE(table->page(200, kSize).isEmpty());
+    QList<QVariant> gone;
+    for (const auto& r : table->page(2, kSize) + table->page(300, kSize))
+        gone << r.key;
+    ASSERT_EQ(table->remove(gone), 2 * kSize);
+    for (const Case& c : {cases[0], cases[1]}) {
+        SCOPED_TRACE(c.orderBy.toStdString());
+        table->setSort(QStringLiteral("visits"), c.descending);
+        jumps(c);
+        for (int i = 0; i < 30; ++i)
+            ASSERT_TRUE(table->insert({{QStringLiteral("visits"), i % 3 == 0 ? QVariant() : QVariant(i)}}).isValid())
+                << table->lastError().toStdString();
+        jumps(c);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, KeyedTable, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 
