@@ -910,11 +910,16 @@ QList<clsKeyedTable::Row> clsKeyedTable::readRows(const QString& sql, const QVar
         // The statement kept lets go of the last row it read (the rows are
         // the caller's alone, photos among them) by running once more for
         // no row, and nothing is left open between two reads: a lock the
-        // engine holds for a read goes with it.
-        if (limit >= 0) {
+        // engine holds for a read goes with it. PostgreSQL's driver keeps
+        // no row of its own once the statement is finished (its values are
+        // made from the server's result as they are read, and the result
+        // goes with finish()): a second run there would be a second trip
+        // to the server for every page.
+        const bool letGo = m_connection->driver() != ado::Driver::PostgreSQL;
+        if (letGo && limit >= 0) {
             q->bindValue(limit, 0);
             q->exec();
-        } else if (kept) {
+        } else if (letGo && kept) {
             // A read by keys: no key names a row.
             for (int i = int(values.size() - binds.size()); i < values.size(); ++i)
                 q->bindValue(i, QVariant(QMetaType::fromType<QString>()));
