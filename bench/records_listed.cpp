@@ -14,7 +14,8 @@
 // file, through Qt SQL, nothing of our data layer. Both sides make their
 // list before the timing, each checks the other's pages once, and the two
 // sides take turns on the same batch of pages in one process
-// (benchAnchor::runInterleaved).
+// (benchAnchor::runInterleaved). The same people on a PostgreSQL server,
+// sorted by name and in key order, are measured after them.
 #include "benchAnchor.h"
 #include "benchPeople.h"
 #include "data/recordpages/clsKeyedTable.h"
@@ -162,19 +163,22 @@ BENCHMARK(BM_ListedOrderPage)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The same people on a PostgreSQL server the benchmark starts, with an
-// ordinary index on the name (the order folds the name to lower case,
-// which it does not serve). The anchor's key list is a temporary table of
-// the ids numbered in the order, indexed by number, on a connection of its
-// own. Timed by the wall clock: the server does the work of both sides.
+// The same people on a PostgreSQL server the benchmark starts, in two
+// tables: people with an ordinary index on the name (the order folds the
+// name to lower case, which it does not serve), people_unindexed with
+// none. The anchor's key list of each is a temporary table of the ids
+// numbered in the order, indexed by number, on a connection of its own.
+// Timed by the wall clock: the server does the work of both sides.
 struct PgPeople {
     std::unique_ptr<TempPostgres> server;
     std::shared_ptr<ado::Connection> connection;
-    std::unique_ptr<clsKeyedTable> table;
+    std::unique_ptr<clsKeyedTable> tables[2];
     bool ok = false;
 };
 
 PgPeople pgMade;
+
+const char* const kPgTables[2] = {"people", "people_unindexed"};
 
 PgPeople& pgPeople()
 {
@@ -204,35 +208,68 @@ PgPeople& pgPeople()
                                  "'nguyen'])[(g::bigint * 7919 % %1) % 14 + 1] || ' ' || (g::bigint * 7919 % %1) / 14, "
                                  "'B' || g, g % 13 FROM generate_series(1, %1) AS g")
                       .arg(kRows))
+        && q.exec(QStringLiteral("CREATE TABLE people_unindexed AS SELECT * FROM people"))
+        && q.exec(QStringLiteral("ALTER TABLE people_unindexed ADD PRIMARY KEY (id)"))
         && q.exec(QStringLiteral("CREATE INDEX people_name ON people (name)")) && q.exec(QStringLiteral("ANALYZE people"))
-        && q.exec(QStringLiteral("CREATE TEMP TABLE order_keys AS SELECT ROW_NUMBER() OVER (ORDER BY LOWER(name), id) "
-                                 "AS pos, id FROM people"))
-        && q.exec(QStringLiteral("CREATE INDEX order_keys_pos ON order_keys (pos)"))
-        && q.exec(QStringLiteral("ANALYZE order_keys"));
+        && q.exec(QStringLiteral("ANALYZE people_unindexed"));
+    for (int kind = 0; kind < 2 && p.ok; ++kind)
+        p.ok = q.exec(QStringLiteral("CREATE TEMP TABLE order_keys%1 AS SELECT ROW_NUMBER() OVER (ORDER BY LOWER(name), id) "
+                                     "AS pos, id FROM %2")
+                          .arg(kind)
+                          .arg(QLatin1String(kPgTables[kind])))
+            && q.exec(QStringLiteral("CREATE INDEX order_keys%1_pos ON order_keys%1 (pos)").arg(kind))
+            && q.exec(QStringLiteral("ANALYZE order_keys%1").arg(kind));
     if (!p.ok)
         std::fprintf(stderr, "the people were not made: %s\n", qPrintable(q.lastError().text()));
     p.connection = std::make_shared<ado::Connection>();
     p.ok = p.ok && p.connection->open(p.server->connectionString());
-    p.table = std::make_unique<clsKeyedTable>(p.connection, QStringLiteral("people"));
-    p.ok = p.ok && p.table->open();
-    p.table->setSort(QStringLiteral("name"), false);
-    p.ok = p.ok && !p.table->page(0, kPageSize).isEmpty();
+    for (int kind = 0; kind < 2 && p.ok; ++kind) {
+        auto& t = p.tables[kind];
+        t = std::make_unique<clsKeyedTable>(p.connection, QLatin1String(kPgTables[kind]));
+        p.ok = t->open();
+        t->setSort(QStringLiteral("name"), false);
+        // The list is made by the first page read, as the list window's.
+        p.ok = p.ok && !t->page(0, kPageSize).isEmpty();
+    }
     return p;
 }
 
-std::unique_ptr<QSqlQuery> pgPrepared;
+std::unique_ptr<QSqlQuery> pgPrepared[2];
 
-int pgAnchorPage(int page, QList<qlonglong>* ids = nullptr)
+int pgAnchorPage(int kind, int page, QList<qlonglong>* ids = nullptr)
 {
-    if (!pgPrepared) {
-        pgPrepared = std::make_unique<QSqlQuery>(QSqlDatabase::database(QStringLiteral("listedPgAnchor")));
-        pgPrepared->setForwardOnly(true);
-        pgPrepared->prepare(QStringLiteral("SELECT p.id, p.name, p.badge, p.visits FROM order_keys k JOIN people p ON p.id = k.id "
-                                           "WHERE k.pos > ? AND k.pos <= ? ORDER BY k.pos"));
+    auto& q = pgPrepared[kind];
+    if (!q) {
+        q = std::make_unique<QSqlQuery>(QSqlDatabase::database(QStringLiteral("listedPgAnchor")));
+        q->setForwardOnly(true);
+        q->prepare(QStringLiteral("SELECT p.id, p.name, p.badge, p.visits FROM order_keys%1 k JOIN %2 p ON p.id = k.id "
+                                  "WHERE k.pos > ? AND k.pos <= ? ORDER BY k.pos")
+                       .arg(kind)
+                       .arg(QLatin1String(kPgTables[kind])));
     }
-    return readPlaces(*pgPrepared, page, ids);
+    return readPlaces(*q, page, ids);
 }
 
+// The pages of a region read by both sides, checked to be the same; false
+// (the benchmark stopped) when they are not.
+bool pgSamePages(benchmark::State& state, int kind, int first)
+{
+    for (size_t i = 0; i < kPages; ++i) {
+        QList<qlonglong> ours, anchor;
+        for (const clsKeyedTable::Row& row : pgMade.tables[kind]->page(first + int(i), kPageSize))
+            ours << row.key.toLongLong();
+        pgAnchorPage(kind, first + int(i), &anchor);
+        if (ours != anchor || ours.size() != kPageSize) {
+            state.SkipWithError("the two sides read different pages");
+            return false;
+        }
+    }
+    return true;
+}
+
+// As BM_ListedOrderPage: the pages about page 10,000 are read for the first
+// time in the timing (a first jump), checked after it; those of the other
+// regions are checked before it and timed as pages shown before.
 void BM_PgListedOrderPage(benchmark::State& state)
 {
     PgPeople& p = pgPeople();
@@ -240,30 +277,156 @@ void BM_PgListedOrderPage(benchmark::State& state)
         state.SkipWithError("the server's people were not made");
         return;
     }
-    clsKeyedTable& t = *p.table;
+    const int kind = int(state.range(0));
+    clsKeyedTable& t = *p.tables[kind];
     const int pages = t.pageCount(kPageSize);
-    const int region = int(state.range(0));
+    const int region = int(state.range(1));
     const int first = region == 0 ? 1 : region == 1 ? 10000 : pages - int(kPages);
-    for (size_t i = 0; i < kPages; ++i) {
+    if (region != 1 && !pgSamePages(state, kind, first))
+        return;
+    benchAnchor::runInterleaved(
+        state, "keys_listed_once", kPages, kBatch, region == 1,
+        [&](size_t i) { benchmark::DoNotOptimize(t.page(first + int(i), kPageSize)); },
+        [&](size_t i) { benchmark::DoNotOptimize(pgAnchorPage(kind, first + int(i))); }, benchAnchor::Clock::Wall);
+    benchAnchor::setTarget(state, "keys_listed_once", 1.5);
+    if (region == 1)
+        pgSamePages(state, kind, first);
+    std::printf("PostgreSQL, %s, pages from %d: the keyed table / a query over keys listed once = %.2f\n",
+                kind == 0 ? "ordinary index on the name" : "no index", first, state.counters["x_keys_listed_once"].value);
+}
+// Index kind (0 ordinary, 1 none) by region, as BM_ListedOrderPage.
+BENCHMARK(BM_PgListedOrderPage)->ArgsProduct({{0, 1}, {0, 1, 2}})->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same server's people in key order, as the record list shows a table
+// unsorted: pages near page 1 and the last pages shown before (read once
+// and checked before the timing), and first jumps about page 10,000, 24
+// pages 97 apart, none near a page read before. Against the keyset query
+// from the page's first key (the ids are 1, 2, ...) on the anchor's
+// connection, every column of every row, timed by the wall clock. The
+// table samples its keys once, at the first jump far from every page read
+// (a window over the keys on the server); that jump is made before the
+// timing, and BM_PgKeyOrderSampledOnce times it alone.
+std::unique_ptr<clsKeyedTable> pgKeyOrder;
+std::unique_ptr<QSqlQuery> pgKeysetPrepared;
+
+clsKeyedTable* pgKeyOrderTable()
+{
+    PgPeople& p = pgPeople();
+    if (!p.ok)
+        return nullptr;
+    if (!pgKeyOrder) {
+        pgKeyOrder = std::make_unique<clsKeyedTable>(p.connection, QStringLiteral("people"));
+        if (!pgKeyOrder->open())
+            return nullptr;
+    }
+    return pgKeyOrder.get();
+}
+
+// The keyset query's page from its first key; the ids, when asked.
+int pgKeysetPage(int page, QList<qlonglong>* ids = nullptr)
+{
+    if (!pgKeysetPrepared) {
+        pgKeysetPrepared = std::make_unique<QSqlQuery>(QSqlDatabase::database(QStringLiteral("listedPgAnchor")));
+        pgKeysetPrepared->setForwardOnly(true);
+        pgKeysetPrepared->prepare(QStringLiteral("SELECT id, name, badge, visits FROM people WHERE id >= ? ORDER BY id LIMIT ?"));
+    }
+    QSqlQuery& q = *pgKeysetPrepared;
+    q.bindValue(0, qlonglong(page) * kPageSize + 1);
+    q.bindValue(1, kPageSize);
+    if (!q.exec())
+        return -1;
+    int n = 0;
+    while (q.next()) {
+        QVariantList row;
+        for (int c = 0; c < 4; ++c)
+            row << q.value(c);
+        if (ids)
+            *ids << row.at(0).toLongLong();
+        benchmark::DoNotOptimize(row);
+        ++n;
+    }
+    q.finish();
+    return n;
+}
+
+bool pgSameKeyOrderPages(benchmark::State& state, clsKeyedTable& t, const std::vector<int>& pages)
+{
+    for (const int page : pages) {
         QList<qlonglong> ours, anchor;
-        for (const clsKeyedTable::Row& row : t.page(first + int(i), kPageSize))
+        for (const clsKeyedTable::Row& row : t.page(page, kPageSize))
             ours << row.key.toLongLong();
-        pgAnchorPage(first + int(i), &anchor);
+        pgKeysetPage(page, &anchor);
         if (ours != anchor || ours.size() != kPageSize) {
             state.SkipWithError("the two sides read different pages");
-            return;
+            return false;
         }
     }
-    benchAnchor::runInterleaved(
-        state, "keys_listed_once", kPages, kBatch, false,
-        [&](size_t i) { benchmark::DoNotOptimize(t.page(first + int(i), kPageSize)); },
-        [&](size_t i) { benchmark::DoNotOptimize(pgAnchorPage(first + int(i))); }, benchAnchor::Clock::Wall);
-    benchAnchor::setTarget(state, "keys_listed_once", 1.5);
-    std::printf("PostgreSQL, ordinary index on the name, pages from %d: the keyed table / a query over keys listed "
-                "once = %.2f\n",
-                first, state.counters["x_keys_listed_once"].value);
+    return true;
 }
-BENCHMARK(BM_PgListedOrderPage)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_PgKeyOrderPage(benchmark::State& state)
+{
+    clsKeyedTable* t = pgKeyOrderTable();
+    if (!t) {
+        state.SkipWithError("the server's people were not made");
+        return;
+    }
+    const int region = int(state.range(0));
+    const int pages = t->pageCount(kPageSize);
+    std::vector<int> at;
+    for (size_t i = 0; i < kPages; ++i)
+        at.push_back(region == 0 ? 1 + int(i) : region == 1 ? 10048 + 97 * int(i) : pages - int(kPages) + int(i));
+    if (region == 1) {
+        // The keys sampled, as the first jump anywhere far would.
+        if (t->page(5000, kPageSize).size() != kPageSize) {
+            state.SkipWithError("the jump that samples the keys read no page");
+            return;
+        }
+    } else if (!pgSameKeyOrderPages(state, *t, at)) {
+        return;
+    }
+    benchAnchor::runInterleaved(
+        state, "keyset_query", kPages, kBatch, region == 1,
+        [&](size_t i) { benchmark::DoNotOptimize(t->page(at[i], kPageSize)); },
+        [&](size_t i) { benchmark::DoNotOptimize(pgKeysetPage(at[i])); }, benchAnchor::Clock::Wall);
+    benchAnchor::setTarget(state, "keyset_query", 1.5);
+    if (region == 1)
+        pgSameKeyOrderPages(state, *t, at);
+}
+// Regions: 0 near page 1 and 2 the last pages, shown before; 1 first jumps
+// about page 10,000 (one round: a second would read them again).
+BENCHMARK(BM_PgKeyOrderPage)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PgKeyOrderPage)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The first jump far from every page read after the table is read again
+// (refresh(), its count read again as opening reads it): the one window
+// over the keys that samples them is paid here, against the keyset query
+// reading the same page as a floor (handed the page's first key).
+void BM_PgKeyOrderSampledOnce(benchmark::State& state)
+{
+    clsKeyedTable* t = pgKeyOrderTable();
+    if (!t) {
+        state.SkipWithError("the server's people were not made");
+        return;
+    }
+    const int page = 5000 - 1;
+    double ours = 0, anchor = 0;
+    for (auto _ : state) {
+        t->refresh();
+        t->rowCount();
+        double start = benchAnchor::wallNow();
+        benchmark::DoNotOptimize(t->page(page, kPageSize));
+        const double spent = benchAnchor::wallNow() - start;
+        start = benchAnchor::wallNow();
+        benchmark::DoNotOptimize(pgKeysetPage(page));
+        anchor += benchAnchor::wallNow() - start;
+        ours += spent;
+        state.SetIterationTime(spent);
+    }
+    benchAnchor::setRatio(state, "keyset_query_floor", ours, anchor);
+    pgSameKeyOrderPages(state, *t, {page});
+}
+BENCHMARK(BM_PgKeyOrderSampledOnce)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Every fixture holding a connection is let go here, before main returns:
 // left to the destructors of statics, some ran after Qt SQL's own list of
@@ -273,13 +436,17 @@ void releaseFixtures()
     for (auto& t : tables)
         t.reset();
     prepared.clear();
-    pgPrepared.reset();
+    for (auto& q : pgPrepared)
+        q.reset();
     for (People& p : made) {
         p.connection.reset();
         if (!p.anchorName.isEmpty())
             QSqlDatabase::removeDatabase(p.anchorName);
     }
-    pgMade.table.reset();
+    for (auto& t : pgMade.tables)
+        t.reset();
+    pgKeyOrder.reset();
+    pgKeysetPrepared.reset();
     pgMade.connection.reset();
     if (QSqlDatabase::contains(QStringLiteral("listedPgAnchor")))
         QSqlDatabase::removeDatabase(QStringLiteral("listedPgAnchor"));

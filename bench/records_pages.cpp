@@ -1,22 +1,29 @@
-// The record list over 1,000,000 SQLite cardholders in key order, 50 rows
-// a page, through the keyed table a record editor reads: pages near page
-// 1, about page 10,000 (the middle) and the last pages, each a page of its
-// own, shown before (the table's count and page starts kept as the editor
-// keeps them while it shows the table) and as a first jump (a page never
-// read, none read near it);
-// each against its anchor, the same page read by the keyset query from
-// its start key alone through Qt SQL, every column of every row, the rows
-// of both sides compared before the timing. And finding a record by a
-// swiped ID against an indexed SELECT of that ID. Target: every page
-// within 1.5x of the keyset query. The keys are sampled once, by the
-// first jump far from every page read (in the untimed check of the pages
-// about page 10,000); BM_RecordPageSampledOnce times that jump alone.
+// The record list over 1,000,000 SQLite cardholders, 50 rows a page,
+// through the keyed table a record editor reads, in two orders: by key,
+// and by the visits column (a number, ties by key), whose ordinary index
+// serves that order. Pages near page 1, about page 10,000 (the middle) and
+// the last pages, each a page of its own, shown before (the table's count
+// and page starts kept as the editor keeps them while it shows the table)
+// and as a first jump (a page never read, none read near it); each against
+// its anchor, the same page read by the keyset query of the same order
+// from its start alone (the key, or the visits and key of its first row,
+// found before the timing) through Qt SQL, every column of every row, the
+// rows of both sides compared. And finding a record by a swiped ID against
+// an indexed SELECT of that ID. Target: every page within 1.5x of the
+// keyset query. The rows are sampled once for an order, by the first jump
+// far from every page read (in the untimed check of the pages about page
+// 10,000); BM_RecordPageSampledOnce times that jump alone.
+//
+// The order by a text column (folded to one case, which an ordinary index
+// does not give) is measured in records_listed.cpp.
 #include "benchAnchor.h"
 #include "benchPeople.h"
 #include "data/recordpages/clsKeyedTable.h"
 
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 namespace {
 
@@ -32,6 +39,7 @@ std::shared_ptr<ado::Connection> connection()
     QSqlQuery q(c->database());
     q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, badge TEXT, visits INTEGER)"));
     q.exec(QStringLiteral("CREATE UNIQUE INDEX people_badge ON people (badge)"));
+    q.exec(QStringLiteral("CREATE INDEX people_visits ON people (visits)"));
     c->beginTransaction();
     q.prepare(QStringLiteral("INSERT INTO people (name, badge, visits) VALUES (?, ?, ?)"));
     for (int i = 1; i <= kRows; ++i) {
@@ -44,39 +52,103 @@ std::shared_ptr<ado::Connection> connection()
     return c;
 }
 
-clsKeyedTable& table()
+// The orders the list is read in.
+enum Order { ByKey = 0, ByVisits = 1 };
+
+clsKeyedTable& table(int order)
 {
     // Kept to the end of the process: destroyed among the static objects,
     // after Qt's SQL connections are gone, it would crash the exit.
-    static clsKeyedTable* t = new clsKeyedTable(connection(), QStringLiteral("people"));
-    if (!t->isOpen())
+    static clsKeyedTable* tables[2] = {};
+    clsKeyedTable*& t = tables[order];
+    if (!t) {
+        t = new clsKeyedTable(connection(), QStringLiteral("people"));
         t->open();
+        if (order == ByVisits)
+            t->setSort(QStringLiteral("visits"), false);
+    }
     return *t;
 }
 
-// The page's rows read by the keyset query alone, from its start key,
-// every column of every row once, through a statement prepared once (as
-// the keyed table keeps its own); the rows, key first.
-QList<QVariantList> anchorPage(int64_t startKey)
+// Where a page starts in the order: its first row's key and visits.
+struct PageStart {
+    qlonglong id = 0;
+    int visits = 0;
+};
+
+// The starts of the pages, found before the timing: in key order the ids
+// are 1, 2, ...; by visits, the row at the page's place in that order.
+std::vector<PageStart> startsOf(int order, const std::vector<int>& pages)
 {
-    static QSqlQuery q = [] {
-        QSqlQuery made(connection()->database());
-        made.setForwardOnly(true);
-        made.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people WHERE id >= ? ORDER BY id LIMIT ?"));
-        return made;
-    }();
-    q.bindValue(0, qlonglong(startKey));
-    q.bindValue(1, kPageSize);
-    QList<QVariantList> rows;
-    if (!q.exec())
-        return rows;
-    while (q.next()) {
-        QVariantList row;
-        for (int c = 0; c < 4; ++c)
-            row << q.value(c);
-        rows << row;
+    std::vector<PageStart> starts;
+    QSqlQuery q(connection()->database());
+    q.prepare(QStringLiteral("SELECT id, visits FROM people ORDER BY visits, id LIMIT 1 OFFSET ?"));
+    for (int page : pages) {
+        if (order == ByKey) {
+            starts.push_back({qlonglong(page) * kPageSize + 1, 0});
+            continue;
+        }
+        q.bindValue(0, qlonglong(page) * kPageSize);
+        PageStart s;
+        if (q.exec() && q.next())
+            s = {q.value(0).toLongLong(), q.value(1).toInt()};
+        q.finish();
+        starts.push_back(s);
     }
-    q.finish();
+    return starts;
+}
+
+// The page's rows read by the keyset query of the order alone, from its
+// start, every column of every row once, through statements prepared once
+// (as the keyed table keeps its own); the rows, key first. By visits, the
+// query SQLite seeks to the start with through the index: the rows of the
+// start's visits from its key on, then, where the page goes on, those of
+// greater visits (a single range "visits >= v AND (visits > v OR id >= k)"
+// steps over every row of v before k).
+QList<QVariantList> anchorPage(int order, const PageStart& start)
+{
+    // Kept to the end of the process, as the tables are.
+    static QSqlQuery* statements[3] = {};
+    const auto prepared = [](int at, const QString& sql) {
+        if (!statements[at]) {
+            statements[at] = new QSqlQuery(connection()->database());
+            statements[at]->setForwardOnly(true);
+            statements[at]->prepare(sql);
+        }
+        return statements[at];
+    };
+    QList<QVariantList> rows;
+    const auto read = [&](QSqlQuery& q) {
+        if (!q.exec())
+            return;
+        while (q.next()) {
+            QVariantList row;
+            for (int c = 0; c < 4; ++c)
+                row << q.value(c);
+            rows << row;
+        }
+        q.finish();
+    };
+    if (order == ByKey) {
+        QSqlQuery& q = *prepared(0, QStringLiteral("SELECT id, name, badge, visits FROM people WHERE id >= ? ORDER BY id LIMIT ?"));
+        q.bindValue(0, start.id);
+        q.bindValue(1, kPageSize);
+        read(q);
+        return rows;
+    }
+    QSqlQuery& ties = *prepared(1, QStringLiteral("SELECT id, name, badge, visits FROM people WHERE visits = ? AND id >= ? "
+                                                  "ORDER BY visits, id LIMIT ?"));
+    ties.bindValue(0, start.visits);
+    ties.bindValue(1, start.id);
+    ties.bindValue(2, kPageSize);
+    read(ties);
+    if (rows.size() < kPageSize) {
+        QSqlQuery& after = *prepared(2, QStringLiteral("SELECT id, name, badge, visits FROM people WHERE visits > ? "
+                                                       "ORDER BY visits, id LIMIT ?"));
+        after.bindValue(0, start.visits);
+        after.bindValue(1, kPageSize - int(rows.size()));
+        read(after);
+    }
     return rows;
 }
 
@@ -124,10 +196,11 @@ std::vector<int> regionPages(clsKeyedTable& t, int region, int spread)
 }
 
 // Every page of the set read by both sides, checked to be the same rows.
-bool checkPages(benchmark::State& state, clsKeyedTable& t, const std::vector<int>& pages)
+bool checkPages(benchmark::State& state, int order, const std::vector<int>& pages, const std::vector<PageStart>& starts)
 {
-    for (int page : pages)
-        if (!benchAnchor::sameOutput(state, sameRows(asRows(t.page(page, kPageSize)), anchorPage(int64_t(page) * kPageSize + 1)),
+    clsKeyedTable& t = table(order);
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (!benchAnchor::sameOutput(state, sameRows(asRows(t.page(pages[i], kPageSize)), anchorPage(order, starts[i])),
                                      "the keyed table and the keyset query read different rows"))
             return false;
     return true;
@@ -135,73 +208,84 @@ bool checkPages(benchmark::State& state, clsKeyedTable& t, const std::vector<int
 
 // Pages shown before: 24 neighbouring pages of the region, each read once
 // before the timing (and checked against the anchor), then read again by
-// both sides in turns, a batch of 4 at a time.
+// both sides in turns, a batch of 4 at a time. Arguments: the order, the
+// region.
 void BM_RecordPage(benchmark::State& state)
 {
-    clsKeyedTable& t = table();
-    const std::vector<int> pages = regionPages(t, int(state.range(0)), 1);
-    if (!checkPages(state, t, pages))
+    const int order = int(state.range(0));
+    clsKeyedTable& t = table(order);
+    const std::vector<int> pages = regionPages(t, int(state.range(1)), 1);
+    const std::vector<PageStart> starts = startsOf(order, pages);
+    if (!checkPages(state, order, pages, starts))
         return;
     benchAnchor::runInterleaved(
         state, "keyset_query", kPages, kBatch, false,
         [&](size_t i) { benchmark::DoNotOptimize(t.page(pages[i], kPageSize)); },
-        [&](size_t i) { benchmark::DoNotOptimize(anchorPage(int64_t(pages[i]) * kPageSize + 1)); });
+        [&](size_t i) { benchmark::DoNotOptimize(anchorPage(order, starts[i])); });
     benchAnchor::setTarget(state, "keyset_query", 1.5);
 }
-BENCHMARK(BM_RecordPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_RecordPage)->ArgsProduct({{ByKey, ByVisits}, {0, 1, 2}})->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // First jumps: 24 pages of the region never read before, 97 apart (so none
 // lies near a page read before it, whose start the table would keep), each
 // read once by both sides in turns, a batch of 4 at a time; the rows are
-// checked after the timing.
+// checked after the timing (the anchor's starts are found before it).
 void BM_RecordPageFirstJump(benchmark::State& state)
 {
-    clsKeyedTable& t = table();
-    std::vector<int> pages = regionPages(t, int(state.range(0)), 97);
+    const int order = int(state.range(0));
+    clsKeyedTable& t = table(order);
+    std::vector<int> pages = regionPages(t, int(state.range(1)), 97);
     // Clear of the pages the repeated benchmark reads.
     for (int& page : pages)
-        page += state.range(0) == 2 ? -48 : 48;
+        page += state.range(1) == 2 ? -48 : 48;
+    const std::vector<PageStart> starts = startsOf(order, pages);
     benchAnchor::runInterleaved(
         state, "keyset_query", kPages, kBatch, true, [&](size_t i) { benchmark::DoNotOptimize(t.page(pages[i], kPageSize)); },
-        [&](size_t i) { benchmark::DoNotOptimize(anchorPage(int64_t(pages[i]) * kPageSize + 1)); });
+        [&](size_t i) { benchmark::DoNotOptimize(anchorPage(order, starts[i])); });
     benchAnchor::setTarget(state, "keyset_query", 1.5);
-    checkPages(state, t, pages);
+    checkPages(state, order, pages, starts);
 }
-BENCHMARK(BM_RecordPageFirstJump)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_RecordPageFirstJump)
+    ->ArgsProduct({{ByKey, ByVisits}, {0, 1, 2}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 // The first jump far from every page read after the table is read again
 // (refresh(), its count read again as opening reads it): the one pass over
-// the keys that samples them (clsKeyedTable) is paid here, once, and every
+// the order that samples it (clsKeyedTable) is paid here, once, and every
 // first jump after it is the case above. Against the keyset query reading
 // the same page as a floor (it is handed the page's start and samples
 // nothing): the pass costs about what one jump to the last pages cost
-// before the keys were sampled.
+// before the rows were sampled. Argument: the order.
 void BM_RecordPageSampledOnce(benchmark::State& state)
 {
-    clsKeyedTable& t = table();
-    const int page = 5000 - 1;
+    const int order = int(state.range(0));
+    clsKeyedTable& t = table(order);
+    const std::vector<int> page{5000 - 1};
+    const std::vector<PageStart> starts = startsOf(order, page);
     double ours = 0, anchor = 0;
     for (auto _ : state) {
         t.refresh();
         t.rowCount();
         double start = benchAnchor::cpuNow();
-        benchmark::DoNotOptimize(t.page(page, kPageSize));
+        benchmark::DoNotOptimize(t.page(page[0], kPageSize));
         const double spent = benchAnchor::secondsSince(start);
         start = benchAnchor::cpuNow();
-        benchmark::DoNotOptimize(anchorPage(int64_t(page) * kPageSize + 1));
+        benchmark::DoNotOptimize(anchorPage(order, starts[0]));
         anchor += benchAnchor::secondsSince(start);
         ours += spent;
         state.SetIterationTime(spent);
     }
     benchAnchor::setRatio(state, "keyset_query_floor", ours, anchor);
-    checkPages(state, t, {page});
+    checkPages(state, order, page, starts);
     t.refresh();
 }
-BENCHMARK(BM_RecordPageSampledOnce)->Iterations(5)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_RecordPageSampledOnce)->Arg(ByKey)->Arg(ByVisits)->Iterations(5)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_FindSwipedId(benchmark::State& state)
 {
-    clsKeyedTable& t = table();
+    clsKeyedTable& t = table(ByKey);
     // Both sides in each iteration on badges of their own, the first
     // swapped between iterations.
     benchAnchor::runPaired(

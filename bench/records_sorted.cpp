@@ -11,7 +11,9 @@
 // 62,500, 250,000 and 1,000,000 people, page after page through the keyed
 // table and record by record through the data session, each beside its
 // anchor at the same sizes (Growth/sorted_paging_keys_listed_once,
-// Growth/sorted_walk_plain_query), and BM_SortedWalk times the walk and
+// Growth/sorted_walk_plain_query); Growth/sorted_paging_unindexed pages
+// through files without the index, beside the same anchor over them
+// (Growth/sorted_paging_unindexed_keys_listed_once), and BM_SortedWalk times the walk and
 // its anchor in turns in one process; see below. Growth/pg_sorted_walk and
 // Growth/pg_page_jump measure the memory of the walk and of a jump far
 // down the list over the same people on a PostgreSQL server, beside a
@@ -47,26 +49,29 @@ namespace {
 constexpr int kPageSize = 50;
 
 // A file of `rows` people with an ordinary index on the name, as a user
-// makes it.
-std::shared_ptr<ado::Connection> makePeople(const QString& name, int rows)
+// makes it, or (indexed false) none.
+std::shared_ptr<ado::Connection> makePeople(const QString& name, int rows, bool indexed = true)
 {
-    return benchPeople::makePeople(name, rows, QStringLiteral("CREATE INDEX people_name ON people (name)"));
+    return benchPeople::makePeople(name, rows, indexed ? QStringLiteral("CREATE INDEX people_name ON people (name)") : QString());
 }
 
 // Growth over 62,500, 250,000 and 1,000,000 people (1x, 4x and 16x), each
 // file its own and each size in a child process of its own (benchGrowth.h).
 // The file of a size, made by the parent once.
-QString peopleFile(int64_t rows)
+QString peopleFileOf(int64_t rows, bool indexed)
 {
-    static QMap<int64_t, QString> made;
-    if (!made.contains(rows)) {
-        const QString name = QStringLiteral("growth%1.db").arg(rows);
-        const auto c = makePeople(name, int(rows));
-        made.insert(rows, QFileInfo(c->database().databaseName()).absoluteFilePath());
+    static QMap<QString, QString> made;
+    const QString name = QStringLiteral("growth%1%2.db").arg(rows).arg(indexed ? QString() : QStringLiteral("_unindexed"));
+    if (!made.contains(name)) {
+        const auto c = makePeople(name, int(rows), indexed);
+        made.insert(name, QFileInfo(c->database().databaseName()).absoluteFilePath());
         c->close();
     }
-    return made.value(rows);
+    return made.value(name);
 }
+
+QString peopleFile(int64_t rows) { return peopleFileOf(rows, true); }
+QString unindexedPeopleFile(int64_t rows) { return peopleFileOf(rows, false); }
 
 // Paging: the record list sorted by name read page after page, 50 rows a
 // page, from the first to the last, as a user paging through the whole
@@ -223,9 +228,44 @@ bool walkByQuery(const QString& file, int64_t rows)
     return n == rows;
 }
 
+// The paging read, on the pages near the start, the middle and the end of
+// the list, the rows the anchor's list gives there, in its order.
+bool pagesAreTheListsOwn(const QString& file, int64_t rows)
+{
+    auto c = std::make_shared<ado::Connection>();
+    if (!c->open(QStringLiteral("Data Source=") + file))
+        return false;
+    clsKeyedTable t(c, QStringLiteral("people"));
+    if (!t.open())
+        return false;
+    t.setSort(QStringLiteral("name"), false);
+    QSqlQuery q(c->database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id FROM people ORDER BY name COLLATE NOCASE, id LIMIT ? OFFSET ?"));
+    const int pages = t.pageCount(kPageSize);
+    for (const int page : {0, 1, pages / 2, pages - 2, pages - 1}) {
+        QList<qlonglong> ours, anchor;
+        for (const clsKeyedTable::Row& row : t.page(page, kPageSize))
+            ours << row.key.toLongLong();
+        q.bindValue(0, kPageSize);
+        q.bindValue(1, page * kPageSize);
+        if (!q.exec())
+            return false;
+        while (q.next())
+            anchor << q.value(0).toLongLong();
+        q.finish();
+        if (ours.isEmpty() || ours != anchor)
+            return false;
+    }
+    return rows == t.rowCount();
+}
+
 const bool growthRegistered =
-    (benchGrowth::add("sorted_paging", 62500, "row", {peopleFile, pageThroughSorted, {}}),
+    (benchGrowth::add("sorted_paging", 62500, "row", {peopleFile, pageThroughSorted, pagesAreTheListsOwn}),
      benchGrowth::add("sorted_paging_keys_listed_once", 62500, "row", {peopleFile, pageThroughKeysListedOnce, {}}),
+     benchGrowth::add("sorted_paging_unindexed", 62500, "row", {unindexedPeopleFile, pageThroughSorted, pagesAreTheListsOwn}),
+     benchGrowth::add("sorted_paging_unindexed_keys_listed_once", 62500, "row",
+                      {unindexedPeopleFile, pageThroughKeysListedOnce, {}}),
      benchGrowth::add("sorted_walk", 62500, "row", {peopleFile, walkSorted, {}}),
      benchGrowth::add("sorted_walk_plain_query", 62500, "row", {peopleFile, walkByQuery, {}}), true);
 
