@@ -439,8 +439,12 @@ void jDesignSurface::finishRubberBand(QPoint at, int32_t shiftMask)
         const QPoint end =
             modShapeConstraints::constrainLineConsideringShiftMask(start.x(), start.y(), at.x(), at.y(), m_rubberMask);
         box.setBounds(start.x(), start.y(), end.x() - start.x(), end.y() - start.y());
-    } else {
+    } else if (type == infDesignObject::otRectangle || type == infDesignObject::otEllipse) {
         box = modShapeConstraints::createBoxConsideringShiftMask(start.x(), start.y(), at.x(), at.y(), shiftMask & 3);
+    } else {
+        // A text, barcode or picture takes the box as the band last showed it.
+        box = modShapeConstraints::createBoxConsideringShiftMask(start.x(), start.y(), m_rubberEnd.x(),
+                                                                 m_rubberEnd.y(), m_rubberMask);
     }
     if (type == infDesignObject::otImage)
         addImageObject(box);

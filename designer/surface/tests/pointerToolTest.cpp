@@ -89,6 +89,17 @@ TEST_F(PointerTool, BoxToolsPlaceTextsBarcodesAndPictures)
     EXPECT_EQ(boxOf(objects()->getObjectItem(1), 0), 400);
     EXPECT_GE(boxOf(objects()->getObjectItem(1), 2), 500);
 
+    // A text takes the box the band showed: the square Shift made, even
+    // when Shift is let go before the button.
+    window->setToolSelected(DesignTool::Text);
+    press(400, 400);
+    drag(1400, 1000, Qt::ShiftModifier);
+    release(1400, 1000);
+    EXPECT_EQ(boxOf(objects()->getObjectItem(1), 0), 400);
+    EXPECT_EQ(boxOf(objects()->getObjectItem(1), 1), 400);
+    EXPECT_EQ(boxOf(objects()->getObjectItem(1), 2), 600);
+    EXPECT_EQ(boxOf(objects()->getObjectItem(1), 3), 600);
+
     // Cancelling the picture adds nothing and records nothing.
     cancel = true;
     const int32_t steps = surface()->history().getBackwardHistoryCount();
