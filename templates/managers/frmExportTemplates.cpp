@@ -57,8 +57,12 @@ frmExportTemplates::frmExportTemplates(QWidget* parent) : QDialog(parent)
     lsvTemplate->setHeaderLabels(
         {modL10::tr(QStringLiteral("Destination Filename")), modL10::tr(QStringLiteral("Template Name"))});
     lsvTemplate->header()->setSectionResizeMode(QHeaderView::Stretch);
-    lsvTemplate->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // Only the file name is edited, whichever column is clicked: the product
+    // name is what is exported.
+    lsvTemplate->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvTemplate->installEventFilter(this);
+    connect(lsvTemplate, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { lsvTemplate->editItem(item, 0); });
     modL10::setDoNotTranslate(lsvTemplate);
     cmdExport = new QPushButton(QStringLiteral("Export"), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
@@ -120,7 +124,7 @@ bool frmExportTemplates::eventFilter(QObject* watched, QEvent* event)
     // list keeps that one from the dialog itself.
     if (watched == lsvTemplate && event->type() == QEvent::KeyPress && lsvTemplate->hasFocus()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && lsvTemplate->currentItem()) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2) && lsvTemplate->currentItem()) {
             lsvTemplate->editItem(lsvTemplate->currentItem(), 0);
             return true;
         }

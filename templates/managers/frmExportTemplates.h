@@ -34,7 +34,8 @@ public slots:
     void cmdExport_Click();
 
 protected:
-    // Enter in the list edits the current file name; it does not export.
+    // Enter (or F2) in the list edits the current file name; it does not
+    // export.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

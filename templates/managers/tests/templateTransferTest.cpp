@@ -323,12 +323,13 @@ TEST_F(TemplateTransfer, ConfirmReplaceAnswersForTheFilesStillToCome)
 }
 
 // Export Templates names each file after its product, without the
-// characters no file name holds; Enter in the list edits the current name
-// (it does not export), and the edited name loses those characters too.
+// characters no file name holds; Enter (or F2, whichever column is current)
+// in the list edits the current file name, never the product's, and does
+// not export; the edited name loses those characters too.
 TEST_F(TemplateTransfer, EnterInTheExportListEditsTheFileName)
 {
     frmExportTemplates dialog;
-    dialog.initializeUI({QStringLiteral("A/B:C"), QStringLiteral("badge")});
+    dialog.initializeUI({QStringLiteral("A/B:C"), QStringLiteral("Badge|2")});
     dialog.txtDirectoryPath->setText(m_dir.path());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -348,11 +349,24 @@ TEST_F(TemplateTransfer, EnterInTheExportListEditsTheFileName)
     QCoreApplication::processEvents();
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("xy"));
     EXPECT_TRUE(dialog.isVisible());
+
+    // F2 on the product's name edits its file name too: the product
+    // exported stays the one named.
+    QTreeWidgetItem* second = list->topLevelItem(1);
+    list->setCurrentItem(second, 1);
+    QTest::keyClick(list, Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && list->isAncestorOf(editor));
+    EXPECT_EQ(editor->text(), QStringLiteral("Badge_2"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(second->text(1), QStringLiteral("Badge|2"));
     dialog.cmdExport->click();
     ASSERT_TRUE(dialog.getExitStatus());
     EXPECT_EQ(dialog.getDestinationFiles(),
               (QStringList{QDir(m_dir.path()).filePath(QStringLiteral("xy.kvr")),
-                           QDir(m_dir.path()).filePath(QStringLiteral("badge.kvr"))}));
+                           QDir(m_dir.path()).filePath(QStringLiteral("Badge_2.kvr"))}));
+    EXPECT_EQ(dialog.getSelectedTemplates(), (QStringList{QStringLiteral("A/B:C"), QStringLiteral("Badge|2")}));
 }
 
 // The custom template manager: an import says which products came in and
