@@ -158,8 +158,14 @@ void BM_ListedOrderPage(benchmark::State& state)
 }
 // Index kind (0 ordinary, 1 none) by region (0 near page 1, 1 a first jump
 // to the middle, 2 the last pages).
+// The first jumps in one round: a second would read the same pages again.
 BENCHMARK(BM_ListedOrderPage)
-    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1}, {0, 2}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListedOrderPage)
+    ->ArgsProduct({{0, 1}, {1}})
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -295,7 +301,8 @@ void BM_PgListedOrderPage(benchmark::State& state)
                 kind == 0 ? "ordinary index on the name" : "no index", first, state.counters["x_keys_listed_once"].value);
 }
 // Index kind (0 ordinary, 1 none) by region, as BM_ListedOrderPage.
-BENCHMARK(BM_PgListedOrderPage)->ArgsProduct({{0, 1}, {0, 1, 2}})->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PgListedOrderPage)->ArgsProduct({{0, 1}, {0, 2}})->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PgListedOrderPage)->ArgsProduct({{0, 1}, {1}})->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The same server's people in key order, as the record list shows a table
 // unsorted: pages near page 1 and the last pages shown before (read once
