@@ -20,6 +20,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <QDataStream>
@@ -367,7 +368,7 @@ public:
                 const bool record = m_any || !m_field.isEmpty();
                 if (record && !endRecord(sink))
                     return false;
-                m_fields.clear();
+                m_used = 0;
                 m_field.resize(0);
                 m_fieldStarted = false;
                 m_any = false;
@@ -406,8 +407,26 @@ private:
         if (m_count)
             ++m_counted;
         else
-            m_fields << (m_field.isEmpty() ? QString() : QString(m_field.constData(), m_field.size()));
+            keepField();
         m_field.resize(0);
+    }
+    // The field into the record's next string. The strings of the record
+    // before are written over where the sink left them unshared: a file of
+    // many records makes no new string per field.
+    void keepField()
+    {
+        if (m_used == m_fields.size()) {
+            if (m_fields.capacity() <= m_used)
+                m_fields.reserve(std::max(m_width, m_used + 1));
+            m_fields.emplaceBack();
+        }
+        QString& f = m_fields[m_used++];
+        if (m_field.isEmpty()) {
+            f = QString();
+            return;
+        }
+        f.resize(m_field.size());
+        std::copy_n(m_field.constData(), m_field.size(), f.data());
     }
     bool endRecord(const Emit& sink)
     {
@@ -417,18 +436,21 @@ private:
             m_width = std::max(m_width, fields);
             return m_count(fields);
         }
-        m_width = std::max(m_width, m_fields.size());
+        // Slots of a longer record before are not this record's.
+        m_fields.resize(m_used);
+        m_width = std::max(m_width, m_used);
+        m_used = 0;
         m_fields.squeeze();
-        const bool more = sink(std::move(m_fields));
-        m_fields = QStringList();
-        m_fields.reserve(m_width);
-        return more;
+        // A sink that keeps the record takes the list; one that only reads
+        // it leaves the list and its strings to be reused.
+        return sink(std::move(m_fields));
     }
 
     const QChar m_delimiter;
     const QChar m_qualifier;
     const bool m_hasQualifier;
     QStringList m_fields;
+    qsizetype m_used = 0;
     QString m_field;
     qsizetype m_width = 0;
     Count m_count;
@@ -919,7 +941,11 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
         row.reserve(typed.getNumberOfColumns());
         for (int32_t i = 1; i <= typed.getNumberOfColumns(); ++i)
             row << (i - 1 < r.size() ? textCell(r[i - 1], *typed.getColumnAtIndex(i), schema, &dates) : rt::Null());
-        return writer.write(row);
+        const bool written = writer.write(row);
+        // The record's texts go back to the splitter unshared, to be
+        // written over by the next record's.
+        row.clear();
+        return written;
     };
     if (!text.read(path, write, error)) {
         writer.abandon();

@@ -873,3 +873,31 @@ TEST(FileSourceCatalog, CsvRecordsCutByTheReadersPiecesReadWhole)
         EXPECT_EQ(r.rows[2][1].toLongLong(), 9);
     }
 }
+
+// Records of every width, one after another: each is stored with its own
+// fields only, none of them left over from a longer or wider record before
+// it, and empty or missing fields are NULL.
+TEST(FileSourceCatalog, CsvRecordsOfChangingWidthsKeepOnlyTheirOwnFields)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("schema.ini")),
+              "[widths.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\n"
+              "Col1=A Text Width 50\r\nCol2=B Text Width 50\r\nCol3=C Text Width 50\r\n");
+    const QString path = dir.filePath(QStringLiteral("widths.csv"));
+    writeFile(path, "A,B,C\r\n"
+                    "a long first value,bb,cc\r\n"
+                    "x,,\r\n"
+                    ",y\r\n"
+                    "\"q, r\",z,a value longer than any before it\r\n"
+                    "s\r\n"
+                    "t,u,v\r\n");
+    ado::Connection target;
+    ASSERT_TRUE(target.open(QStringLiteral("Data Source=:memory:")));
+    QString error;
+    ASSERT_TRUE(modZDOFileImport::importTextFile(path, target, &error)) << error.toStdString();
+    EXPECT_EQ(firstColumn(target, QStringLiteral("SELECT coalesce(\"A\", '-') || '|' || coalesce(\"B\", '-') || '|' "
+                                                 "|| coalesce(\"C\", '-') FROM \"widths.csv\" ORDER BY rowid"))
+                  .join(u';')
+                  .toStdString(),
+              "a long first value|bb|cc;x|-|-;-|y|-;q, r|z|a value longer than any before it;s|-|-;t|u|v");
+}
