@@ -43,9 +43,10 @@ inline QString makeFile(const QString& folder, int k, int lines, const QString& 
 // A plain reader of such a file through SQLite's C interface, nothing of
 // our data layer or of Qt SQL: the file read, split into lines and fields
 // at commas outside double quotes (a quoted note with its comma kept as one
-// field), every record inserted into an in-memory table of that name by one
-// prepared statement in one transaction, each field bound as a text or, for
-// the number of visits, as an integer, its bytes bound where they lie;
+// field; a run of plain characters taken whole), every record inserted
+// into an in-memory table of that name by one prepared statement in one
+// transaction, each field bound as a text or, for the number of visits, as
+// an integer, its bytes bound where they lie (SQLite copies none of them);
 // then the first `preview` rows read back as a preview shows them. True
 // when the table holds `lines` rows.
 inline bool plainSqliteRead(const QString& path, int lines, const char* table, int preview = 0)
@@ -99,14 +100,22 @@ inline bool plainSqliteRead(const QString& path, int lines, const char* table, i
                 if (++field == 6)
                     break;
             } else {
-                fields[field] += c;
+                // A run of plain characters is taken whole.
+                size_t j = i + 1;
+                while (j < stop && text[j] != '"' && (quoted || text[j] != ','))
+                    ++j;
+                fields[field].append(text, i, j - i);
+                i = j - 1;
             }
         }
         for (int i = 0; i < 6; ++i) {
             if (i == 3)
                 sqlite3_bind_int(st, 4, std::atoi(fields[i].c_str()));
             else
-                sqlite3_bind_text(st, i + 1, fields[i].data(), int(fields[i].size()), SQLITE_TRANSIENT);
+                // The field's bytes stay as they are until the row is
+                // stepped: SQLite reads them in place, as the program's
+                // writer has it read its own buffer.
+                sqlite3_bind_text(st, i + 1, fields[i].data(), int(fields[i].size()), SQLITE_STATIC);
         }
         ok = sqlite3_step(st) == SQLITE_DONE;
         sqlite3_reset(st);

@@ -8,8 +8,13 @@
 // as a text or, for the number of visits, as an integer. Nothing of our
 // data layer or of Qt SQL runs in it. The sides run interleaved in one
 // process, each file by both, every file unlike the others; both are
-// checked to have stored every line.
+// checked to have stored every line. The same open is also measured for
+// its growth at 25,000, 100,000 and 400,000 lines (1x, 4x, 16x), each size
+// in a process of its own (Growth/csv_source): the time per line flat means
+// linear time, the peak the open adds flat means memory that does not grow
+// with the file.
 #include "bench/benchAnchor.h"
+#include "bench/benchGrowth.h"
 #include "bench/benchPeopleCsv.h"
 #include "bench/benchProgram.h"
 #include "data/sources/modZDOFileImport.h"
@@ -84,6 +89,19 @@ const bool registered = (benchmark::RegisterBenchmark("CsvSourceOpen", openCsv)
                              ->UseManualTime()
                              ->Unit(benchmark::kMillisecond),
                          true);
+
+// One file per size, unlike the files above; the folder goes at exit.
+const bool growthRegistered =
+    (benchGrowth::add("csv_source", 25000, "line",
+                      {[](int64_t lines) {
+                           static QTemporaryDir dir;
+                           return benchPeopleCsv::makeFile(dir.filePath(QStringLiteral("growth%1").arg(lines)),
+                                                           kFilesPerSize + int(lines / 25000), int(lines),
+                                                           QStringLiteral("visitors.csv"));
+                       },
+                       [](const QString& path, int64_t lines) { return importRead(path, int(lines)); },
+                       {}}),
+     true);
 
 } // namespace
 
