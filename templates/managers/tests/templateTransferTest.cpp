@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -323,9 +324,9 @@ TEST_F(TemplateTransfer, ConfirmReplaceAnswersForTheFilesStillToCome)
 }
 
 // Export Templates names each file after its product, without the
-// characters no file name holds; Enter (or F2, whichever column is current)
-// in the list edits the current file name, never the product's, and does
-// not export; the edited name loses those characters too.
+// characters no file name holds; Enter, F2 or a double click in the list,
+// on either column, edits the file name, never the product's, and does not
+// export; the edited name loses those characters too.
 TEST_F(TemplateTransfer, EnterInTheExportListEditsTheFileName)
 {
     frmExportTemplates dialog;
@@ -355,6 +356,17 @@ TEST_F(TemplateTransfer, EnterInTheExportListEditsTheFileName)
     QTreeWidgetItem* second = list->topLevelItem(1);
     list->setCurrentItem(second, 1);
     QTest::keyClick(list, Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && list->isAncestorOf(editor));
+    EXPECT_EQ(editor->text(), QStringLiteral("Badge_2"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(second->text(1), QStringLiteral("Badge|2"));
+    // So does a double click on it (the click before it makes the row
+    // current, as a user's first click does).
+    const QPoint onName(list->header()->sectionPosition(1) + 5, list->visualItemRect(second).center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onName);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, onName);
     editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_TRUE(editor && list->isAncestorOf(editor));
     EXPECT_EQ(editor->text(), QStringLiteral("Badge_2"));
