@@ -539,7 +539,7 @@ std::optional<std::pair<clsKeyedTable::Start, int32_t>> clsKeyedTable::sampledSt
         if (!m_open || isNamedByPlace() || total < kListedOrderRows
             || (driver != ado::Driver::SQLite && driver != ado::Driver::PostgreSQL))
             return std::nullopt;
-        m_sampleEvery = std::max(kLeastSampleEvery, (total + kMostSamples - 1) / kMostSamples);
+        m_sampleEvery = std::max(kLeastSampleEvery, (total + kMostKeySamples - 1) / kMostKeySamples);
         ReadScope scope(*this);
         if (!scope.ok())
             return std::nullopt;

@@ -23,7 +23,7 @@
 //
 // In key order a large table's keys are sampled once, at the first jump
 // to a page no kept start is near: one pass over the keys keeps the key
-// of every n-th row (a few thousand keys at most, however many rows), and
+// of every n-th row (16,384 keys at most, however many rows), and
 // every jump after it is read from the sample before its page, counting
 // off fewer than n rows. The sample is kept, as the count is, until the
 // table is changed through this object, the order or filter changes, or
@@ -363,9 +363,12 @@ private:
     int32_t m_sampleEvery = 0;
     bool m_samplesTried = false;
     // The most keys a sample keeps, so that its memory stays the same from
-    // a table of thousands of rows to one of millions; and the fewest rows
-    // between two sampled keys.
+    // a table of thousands of rows to one of millions (in key order, where
+    // a sampled key is one number read by one step of the engine's own
+    // pass, four times as many, so a jump counts off fewer rows); and the
+    // fewest rows between two sampled keys.
     static constexpr int32_t kMostSamples = 4096;
+    static constexpr int32_t kMostKeySamples = 16384;
     static constexpr int32_t kLeastSampleEvery = 32;
     // The statements of the reads (readRows) by their text.
     QHash<QString, QSqlQuery> m_statements;
