@@ -390,10 +390,16 @@ void jDesignSurface::renderDocument(const QRegion* region)
         clsClipControl clip;
         if (region)
             clip.setClipRegion(target->hdc(), clsRegion::fromQRegion(*region), clsRegion::rgnCopy);
+        // The side's background colour and picture cover the label's own
+        // shape only, as its white does.
+        clsClipControl shape;
+        if (background)
+            shape.setClipRegion(target->hdc(), clsRegion(label), region ? clsRegion::rgnAnd : clsRegion::rgnCopy);
         if (background)
             layers->drawBackground(context, nullptr);
         else
             layers->translucentDraw(context, nullptr);
+        shape.restoreClipRegion();
         clip.restoreClipRegion();
         target->hdc()->end();
     };

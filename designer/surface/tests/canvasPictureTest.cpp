@@ -213,6 +213,14 @@ TEST_F(CanvasPicture, ARoundLabelCastsARoundShadowAndCutsItsGridAndPreview)
         ASSERT_EQ(at(image, x, 40), backdrop) << x;
     // The design view shows objects beyond the label's edge.
     EXPECT_EQ(at(image, 40, 40), QColor(0, 255, 0));
+    // The side's background colour takes the circle only.
+    surface()->currentLayers()->setApplyBackgroundColor(true);
+    surface()->currentLayers()->setBackgroundColor(0x00C0FF);
+    const QImage tinted = surface()->renderCanvas();
+    EXPECT_EQ(at(tinted, page.getWidth() / 2 + 30, page.getHeight() / 2 + 30), QColor(0xFF, 0xC0, 0));
+    EXPECT_EQ(at(tinted, page.getXMax() - 20, 20), backdrop);
+    EXPECT_EQ(at(tinted, page.getXMax() - 20, page.getYMax() - 20), backdrop);
+    surface()->currentLayers()->setApplyBackgroundColor(false);
 
     // The preview keeps its background outside the label and cuts the
     // objects to it.
