@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -47,6 +48,7 @@ frmExportTemplates::frmExportTemplates(QWidget* parent) : QDialog(parent)
     txtDirectoryPath = new QLineEdit(this);
     txtDirectoryPath->setObjectName(QStringLiteral("txtDirectoryPath"));
     lblDirectoryPath->setBuddy(txtDirectoryPath);
+    txtDirectoryPath->installEventFilter(this);
     cmdBrowse = new QPushButton(QStringLiteral("Bro&wse..."), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     lsvTemplate = new QTreeWidget(this);
@@ -129,6 +131,10 @@ bool frmExportTemplates::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // The folder is selected whole however the box is reached, a click too,
+    // so that typing replaces it (the click's own cursor comes first).
+    if (watched == txtDirectoryPath && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtDirectoryPath, [box = txtDirectoryPath] { box->selectAll(); });
     return QDialog::eventFilter(watched, event);
 }
 

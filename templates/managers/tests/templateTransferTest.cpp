@@ -326,7 +326,8 @@ TEST_F(TemplateTransfer, ConfirmReplaceAnswersForTheFilesStillToCome)
 // Export Templates names each file after its product, without the
 // characters no file name holds; Enter, F2 or a double click in the list,
 // on either column, edits the file name, never the product's, and does not
-// export; the edited name loses those characters too.
+// export; the edited name loses those characters too. A click into the
+// folder box selects the folder whole.
 TEST_F(TemplateTransfer, EnterInTheExportListEditsTheFileName)
 {
     frmExportTemplates dialog;
@@ -373,6 +374,10 @@ TEST_F(TemplateTransfer, EnterInTheExportListEditsTheFileName)
     QTest::keyClick(editor, Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_EQ(second->text(1), QStringLiteral("Badge|2"));
+    // A click into the folder box selects the folder whole.
+    QTest::mouseClick(dialog.txtDirectoryPath, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.txtDirectoryPath->selectedText(), m_dir.path());
     dialog.cmdExport->click();
     ASSERT_TRUE(dialog.getExitStatus());
     EXPECT_EQ(dialog.getDestinationFiles(),
