@@ -18,6 +18,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace L = modRecordFormLayout;
 
@@ -95,9 +96,12 @@ QRect jRecordCustomize::itemBounds(int32_t index) const
 
 void jRecordCustomize::rearrangeUI()
 {
-    for (jRecordFrame* f : m_frames)
+    // The list is emptied first: deleting a frame under the pointer sends
+    // the surface a move, whose handler must not reach the frames gone.
+    const std::vector<jRecordFrame*> gone = std::exchange(m_frames, {});
+    m_mouseOver = -1;
+    for (jRecordFrame* f : gone)
         delete f;
-    m_frames.clear();
     m_bounds.clear();
     m_minimum.clear();
     m_fixedHeight.clear();
@@ -136,6 +140,7 @@ void jRecordCustomize::rearrangeUI()
         f->setAttribute(Qt::WA_TransparentForMouseEvents);
         for (QWidget* w : f->findChildren<QWidget*>())
             w->setFocusPolicy(Qt::NoFocus);
+        f->setOperatorVisible(!described || a.getIsVisible());
         f->setBorder(jRecordFrame::Border::Unselected);
         f->show();
         item->settleEntry();
@@ -271,10 +276,19 @@ void jRecordCustomize::refreshBorders()
 {
     for (size_t i = 0; i < m_frames.size(); ++i) {
         const auto index = int32_t(i);
-        m_frames[i]->setBorder(!isSelected(index)  ? jRecordFrame::Border::Unselected
-                               : index == m_primary ? jRecordFrame::Border::Primary
-                                                    : jRecordFrame::Border::Selected);
+        m_frames[i]->setBorder(isSelected(index)     ? (index == m_primary ? jRecordFrame::Border::Primary
+                                                                          : jRecordFrame::Border::Selected)
+                               : index == m_mouseOver ? jRecordFrame::Border::MouseOver
+                                                      : jRecordFrame::Border::Unselected);
     }
+}
+
+void jRecordCustomize::setMouseOver(int32_t index)
+{
+    if (index == m_mouseOver)
+        return;
+    m_mouseOver = index;
+    refreshBorders();
 }
 
 void jRecordCustomize::addToSelection(int32_t index)
@@ -520,6 +534,7 @@ bool jRecordCustomize::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
+    case QEvent::Leave: setMouseOver(-1); return false;
     case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
     case QEvent::Paint:
         // The preview taken with Tab shows a frame around it.
@@ -567,6 +582,7 @@ void jRecordCustomize::mousePress(QMouseEvent* event)
     m_pressPoint = at;
     m_pressIndex = index;
     m_pressAdded = false;
+    m_pressModifier = modifier;
     m_resizeHandle = modifier ? 0 : handleAt(index, at);
     if (m_resizeHandle > 0) {
         // A resize sizes that item alone.
@@ -610,6 +626,7 @@ void jRecordCustomize::mouseMove(QMouseEvent* event)
             Qt::SizeFDiagCursor, Qt::SizeVerCursor,  Qt::SizeBDiagCursor, Qt::SizeHorCursor,
         };
         const int32_t index = itemAt(at);
+        setMouseOver(index);
         const bool overPreview = index < 0 && jDocumentPreview1->isVisibleTo(picRecords);
         picRecords->setCursor(
             kShapes[overPreview ? jDocumentPreview1->selectorAt(at - jDocumentPreview1->pos()) : handleAt(index, at)]);
@@ -627,13 +644,27 @@ void jRecordCustomize::mouseMove(QMouseEvent* event)
         m_band->setGeometry(QRect(m_pressPoint, at).normalized());
         return;
     }
-    if (m_pressIndex < 0 || !isSelected(m_pressIndex))
+    if (m_pressIndex < 0)
         return;
     const QPoint offset = at - m_pressPoint;
-    // A drag starts past 3 pixels from the press on either axis.
-    if (!m_dragging && std::abs(offset.x()) <= 3 && std::abs(offset.y()) <= 3)
-        return;
-    m_dragging = true;
+    if (!m_dragging) {
+        // A drag starts past 3 pixels from the press on either axis.
+        if (std::abs(offset.x()) <= 3 && std::abs(offset.y()) <= 3)
+            return;
+        // An item pressed with Shift or Ctrl joins the group it drags.
+        if (!isSelected(m_pressIndex)) {
+            if (!m_pressModifier)
+                return;
+            addToSelection(m_pressIndex);
+        }
+        setPrimarySelection(m_pressIndex);
+        // The group moves from where its items stand now, whatever moved
+        // them since they were selected.
+        m_startPoints.clear();
+        for (int32_t i : m_selected)
+            m_startPoints.push_back(m_bounds[size_t(i)].topLeft());
+        m_dragging = true;
+    }
     moveSelection(L::toTwips(offset.x(), dpi()), L::toTwips(offset.y(), dpi()));
     showAlignmentGuides();
     ensureVisible(at.x(), at.y(), 10, 10);
@@ -680,6 +711,9 @@ void jRecordCustomize::mouseRelease(QMouseEvent* event)
     if (modifier) {
         if (isSelected(m_pressIndex)) {
             removeFromSelection(m_pressIndex);
+            // The reference of the commands stays among the selected items.
+            if (m_pressIndex == m_primary && !m_selected.empty())
+                setPrimarySelection(m_selected.front());
         } else {
             addToSelection(m_pressIndex);
             setPrimarySelection(m_pressIndex);

@@ -124,6 +124,8 @@ private:
     int32_t itemAt(const QPoint& surfacePoint) const;
     bool isSelected(int32_t index) const;
     void refreshBorders();
+    // The unselected item under the pointer (-1 none) shows the hover border.
+    void setMouseOver(int32_t index);
     QSize areaTwips() const;
     int dpi() const;
 
@@ -158,4 +160,8 @@ private:
     bool m_dragging = false;
     bool m_banding = false;
     bool m_pressAdded = false;
+    // Shift or Ctrl was held at the press: a drag then takes the item in.
+    bool m_pressModifier = false;
+    // The unselected item under the pointer, shown with the hover border.
+    int32_t m_mouseOver = -1;
 };

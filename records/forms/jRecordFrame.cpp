@@ -6,6 +6,40 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+namespace {
+
+class FrameOverlay : public QWidget {
+public:
+    explicit FrameOverlay(jRecordFrame* frame) : QWidget(frame), m_frame(frame)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_frame->border() == jRecordFrame::Border::None)
+            return;
+        QPainter p(this);
+        p.setPen(QPen(m_frame->borderColor(), 1, m_frame->borderStyle()));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (!m_frame->handlesShown())
+            return;
+        p.setPen(QPen(QColor(0, 192, 192), 1));
+        p.setBrush(Qt::white);
+        for (int handle = 1; handle <= 8; ++handle)
+            p.drawRect(m_frame->handleRect(handle).adjusted(0, 0, -1, -1));
+    }
+
+private:
+    jRecordFrame* m_frame;
+};
+
+} // namespace
+
 jRecordFrame::jRecordFrame(jRecordItem* item, QWidget* parent) : QWidget(parent), m_item(item)
 {
     setObjectName(QStringLiteral("fraField_") + item->columnName());
@@ -15,6 +49,9 @@ jRecordFrame::jRecordFrame(jRecordItem* item, QWidget* parent) : QWidget(parent)
     layout->setSpacing(1);
     layout->addWidget(item->lblFieldName);
     layout->addWidget(item->widget(), 1);
+    m_overlay = new FrameOverlay(this);
+    m_overlay->setObjectName(QStringLiteral("shpHighlight"));
+    m_overlay->hide();
 }
 
 void jRecordFrame::setBorder(Border border)
@@ -22,20 +59,60 @@ void jRecordFrame::setBorder(Border border)
     if (border == m_border)
         return;
     m_border = border;
-    update();
+    m_overlay->setVisible(border != Border::None);
+    // Above an input the item put in after the frame was built.
+    m_overlay->raise();
+    m_overlay->update();
 }
 
-void jRecordFrame::paintEvent(QPaintEvent*)
+void jRecordFrame::setOperatorVisible(bool visible)
 {
-    if (m_border == Border::None)
+    if (visible == m_operatorVisible)
         return;
-    QPainter p(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    m_operatorVisible = visible;
+    m_overlay->update();
+}
+
+QColor jRecordFrame::borderColor() const
+{
     switch (m_border) {
-    case Border::Unselected: p.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine)); break;
-    case Border::Selected: p.setPen(QPen(palette().color(QPalette::Highlight), 2)); break;
-    case Border::Primary: p.setPen(QPen(palette().color(QPalette::Highlight).darker(160), 3)); break;
-    case Border::None: break;
+    case Border::Primary: return QColor(255, 0, 0);
+    case Border::Selected: return m_operatorVisible ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    default: return m_operatorVisible ? QColor(128, 128, 128) : QColor(255, 255, 255);
     }
-    p.drawRect(r.adjusted(1, 1, -1, -1));
+}
+
+Qt::PenStyle jRecordFrame::borderStyle() const
+{
+    if (m_border == Border::Unselected)
+        return m_operatorVisible ? Qt::DashLine : Qt::DotLine;
+    return Qt::SolidLine;
+}
+
+bool jRecordFrame::handlesShown() const
+{
+    return m_border == Border::MouseOver || m_border == Border::Selected || m_border == Border::Primary;
+}
+
+QRect jRecordFrame::handleRect(int handle) const
+{
+    const int left = 0;
+    const int centre = (width() - kHandleSide) / 2;
+    const int right = width() - kHandleSide;
+    const int top = 0;
+    const int middle = (height() - kHandleSide) / 2;
+    const int bottom = height() - kHandleSide;
+    static constexpr int kColumn[8] = {0, 1, 2, 2, 2, 1, 0, 0};
+    static constexpr int kRow[8] = {0, 0, 0, 1, 2, 2, 2, 1};
+    if (handle < 1 || handle > 8)
+        return {};
+    const int xs[3] = {left, centre, right};
+    const int ys[3] = {top, middle, bottom};
+    return QRect(xs[kColumn[handle - 1]], ys[kRow[handle - 1]], kHandleSide, kHandleSide);
+}
+
+void jRecordFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_overlay->setGeometry(rect());
 }

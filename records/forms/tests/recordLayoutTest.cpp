@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <tuple>
 
 namespace L = modRecordFormLayout;
 using A = modRecordFormLayout::Arrange;
@@ -467,6 +468,98 @@ TEST_F(CustomizeLayout, ResetAndRevertAskFirstAndThenRestore)
         EXPECT_TRUE(d->isVisible());
     });
     EXPECT_TRUE(view.getUseDefaultPositions());
+}
+
+// Each item's frame tells how it stands: grey and dashed unselected (white
+// and dotted for a column the operator does not see), with handles under
+// the pointer, black when selected, red for the primary item.
+TEST_F(CustomizeLayout, TheBordersTellUnselectedHoveredSelectedAndPrimaryApart)
+{
+    view.getColumnAttributes(QStringLiteral("seen"))->setIsVisible(false);
+    customize([](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        using B = jRecordFrame::Border;
+        const auto look = [e](const char* column) {
+            const jRecordFrame* f = e->frame(e->indexOfColumn(QString::fromLatin1(column)));
+            return std::make_tuple(f->border(), f->borderColor().rgb() & 0xFFFFFFu, f->borderStyle(),
+                                   f->handlesShown());
+        };
+        const QRgb grey = 0xFF808080u & 0xFFFFFFu, white = 0xFFFFFFu, black = 0u, red = 0xFF0000u;
+        // The pointer over an unselected item, without a button.
+        QMouseEvent hover(QEvent::MouseMove, QPointF(centreOf(e, "visits")),
+                          e->picRecords->mapToGlobal(QPointF(centreOf(e, "visits"))), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(e->picRecords, &hover);
+        EXPECT_EQ(look("visits"), std::make_tuple(B::MouseOver, grey, Qt::SolidLine, true));
+        click(e, "name");
+        click(e, "badge", Qt::ControlModifier);
+        EXPECT_EQ(look("name"), std::make_tuple(B::Selected, black, Qt::SolidLine, true));
+        EXPECT_EQ(look("badge"), std::make_tuple(B::Primary, red, Qt::SolidLine, true));
+        EXPECT_EQ(look("id"), std::make_tuple(B::Unselected, grey, Qt::DashLine, false));
+        EXPECT_EQ(look("seen"), std::make_tuple(B::Unselected, white, Qt::DotLine, false));
+        click(e, "seen", Qt::ControlModifier);
+        click(e, "badge", Qt::ControlModifier);
+        EXPECT_EQ(look("seen"), std::make_tuple(B::Primary, red, Qt::SolidLine, true));
+        click(e, "name");
+        EXPECT_EQ(look("seen"), std::make_tuple(B::Selected, white, Qt::SolidLine, true));
+        // Leaving the form takes the hover look away.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(e->picRecords, &leave);
+        EXPECT_EQ(std::get<0>(look("visits")), B::Unselected);
+        // The handles stand inside the item's box, one at each corner and
+        // edge middle.
+        const jRecordFrame* f = e->frame(e->indexOfColumn(QStringLiteral("name")));
+        for (int h = 1; h <= 8; ++h) {
+            SCOPED_TRACE(h);
+            EXPECT_TRUE(f->rect().contains(f->handleRect(h)));
+            EXPECT_EQ(f->handleRect(h).size(), QSize(7, 7));
+        }
+        EXPECT_EQ(f->handleRect(5).bottomRight(), f->rect().bottomRight());
+    });
+}
+
+// Shift or Ctrl on the primary item takes it out and the first item still
+// selected becomes the reference; a drag started with Ctrl moves the group
+// from where it stands, and takes in an item that was not selected.
+TEST_F(CustomizeLayout, ModifierClicksAndDragsKeepThePrimaryAndThePlaces)
+{
+    customize([](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        const int dpi = e->logicalDpiX();
+        const int32_t name = e->indexOfColumn(QStringLiteral("name"));
+        const int32_t badge = e->indexOfColumn(QStringLiteral("badge"));
+        const int32_t visits = e->indexOfColumn(QStringLiteral("visits"));
+        click(e, "name");
+        click(e, "badge", Qt::ShiftModifier);
+        ASSERT_EQ(e->getPrimarySelectedIndex(), badge);
+        click(e, "badge", Qt::ShiftModifier);
+        EXPECT_EQ(e->getSelectedIndices(), std::vector<int32_t>{name});
+        EXPECT_EQ(e->getPrimarySelectedIndex(), name);
+        EXPECT_EQ(e->frame(name)->border(), jRecordFrame::Border::Primary);
+
+        // The badge dragged alone, then again with Ctrl held.
+        drag(e, centreOf(e, "badge"), centreOf(e, "badge") + QPoint(100, 0));
+        const QRect moved = e->itemBounds(badge);
+        const QPoint from = centreOf(e, "badge");
+        QTest::mousePress(e->picRecords, Qt::LeftButton, Qt::ControlModifier, from);
+        moveTo(e, from + QPoint(50, 0));
+        QTest::mouseRelease(e->picRecords, Qt::LeftButton, Qt::ControlModifier, from + QPoint(50, 0));
+        EXPECT_EQ(e->itemBounds(badge).topLeft(), moved.topLeft() + QPoint(L::toTwips(50, dpi), 0));
+        EXPECT_EQ(e->getSelectedIndices(), std::vector<int32_t>{badge});
+
+        // Ctrl on an unselected item and a drag: both go, it leads.
+        const QRect visitsBefore = e->itemBounds(visits);
+        const QRect badgeBefore = e->itemBounds(badge);
+        const QPoint at = centreOf(e, "visits");
+        QTest::mousePress(e->picRecords, Qt::LeftButton, Qt::ControlModifier, at);
+        moveTo(e, at + QPoint(0, 30));
+        QTest::mouseRelease(e->picRecords, Qt::LeftButton, Qt::ControlModifier, at + QPoint(0, 30));
+        EXPECT_EQ(e->getSelectedIndices(), (std::vector<int32_t>{badge, visits}));
+        EXPECT_EQ(e->getPrimarySelectedIndex(), visits);
+        EXPECT_EQ(e->itemBounds(visits).top(), visitsBefore.top() + L::toTwips(30, dpi));
+        EXPECT_EQ(e->itemBounds(badge).top(), badgeBefore.top() + L::toTwips(30, dpi));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
 }
 
 // Without a mouse: Tab picks items, Ctrl+A takes them all, the arrow keys
