@@ -17,6 +17,7 @@
 #include "records/forms/jDBView.h"
 #include "records/editor/jRecordView.h"
 #include "records/editor/jRecordModify.h"
+#include "records/schema/frmZDOSchema.h"
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
@@ -31,11 +32,14 @@
 #include "shell/preferences/clsOptionsDatabase.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "texts/infMessageBox.h"
+#include "texts/modTextsDialogs.h"
 #include "texts/modServices.h"
 #include "testsupport/tempPostgres.h"
 #include "widgets/controls/jMessage.h"
 
+#include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -403,6 +407,65 @@ TEST_F(DatabaseSource, CancelLeavesTheDesignsSourceAsItWas)
     whenDialogShows<frmDBSource>([](frmDBSource* d) { d->close(); });
     EXPECT_FALSE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
     EXPECT_EQ(session->writeObject(), before);
+}
+
+// New... in Database Source makes an empty database and chooses it; being
+// without tables, it asks whether to create one: Yes opens the schema
+// window on it, No leaves the table list waiting for the first table.
+TEST_F(DatabaseSource, ANewDatabaseOffersItsFirstTableThroughTheSchemaWindow)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    // The schema window on a database without tables asks at once for the
+    // first table's name: the user cancels that.
+    int namesAskedFor = 0;
+    modTextsDialogs::setInputBox([&](const QString&, const QString&, const QString&, QString&) {
+        ++namesAskedFor;
+        return false;
+    });
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        const QString fresh = dir.filePath(yes ? QStringLiteral("yes.mdb") : QStringLiteral("no.mdb"));
+        bool schemaShown = false;
+        QStringList told;
+        whenDialogShows<frmDBSource>([&](frmDBSource* d) {
+            whenDialogShows<frmCommonDialog>([&](frmCommonDialog* box) {
+                box->setDirectory(QFileInfo(fresh).absolutePath());
+                QApplication::processEvents();
+                box->fileNameBox()->setText(QFileInfo(fresh).fileName());
+                QApplication::processEvents();
+                QMetaObject::invokeMethod(box, "accept");
+                if (box->isVisible()) {
+                    ADD_FAILURE() << "the file dialog refused " << fresh.toStdString();
+                    box->reject();
+                }
+            });
+            if (yes)
+                whenDialogShows<frmZDOSchema>([&](frmZDOSchema* schema) {
+                    schemaShown = true;
+                    QTest::mouseClick(schema->cmdClose, Qt::LeftButton);
+                });
+            modMessageBox::recorder().clear();
+            modMessageBox::recorder().queueReply(yes ? mb::Yes : mb::No);
+            d->findChild<QAction*>(QStringLiteral("tlbNEW"))->trigger();
+            for (const auto& m : modMessageBox::recorder().shown())
+                told << m.text;
+            dOZSession* c = d->dOZSession1;
+            EXPECT_EQ(c->getSelectedDBType(), 1);
+            EXPECT_EQ(QFileInfo(c->txtLocation(1)->text()), QFileInfo(fresh));
+            EXPECT_EQ(c->cboLinkedTable->count(), 1);
+            EXPECT_EQ(c->cboLinkedTable->currentText(), QStringLiteral("[Select Table]"));
+            QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        });
+        modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w);
+        EXPECT_TRUE(QFileInfo(fresh).isFile());
+        EXPECT_EQ(told, QStringList{QStringLiteral("A new database has been created successfully.\r\nThe database "
+                                                   "does not contain any tables.\r\n\r\nDo you want to create a "
+                                                   "table now?")});
+        EXPECT_EQ(schemaShown, yes);
+        EXPECT_EQ(namesAskedFor, yes ? 1 : 0);
+    }
+    modTextsDialogs::setInputBox({});
 }
 
 // Entries the dialog refuses keep it open with the reason, and nothing of

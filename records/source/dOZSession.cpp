@@ -920,9 +920,21 @@ void dOZSession::showDBNew()
             return;
         txtLocation(1)->setText(path);
         selectDBType(1);
-        // The new database is chosen; its first table comes with the
-        // schema windows, so the table list keeps its placeholder.
-        isInputDBPathValid();
+        // The new database has no table yet: the user may create the first
+        // one at once in the schema window, which works on the document's
+        // session (Cancel of the host puts the old one back). The table
+        // list keeps its placeholder and fills when it is opened.
+        if (!isInputDBPathValid() || !m_document
+            || m_session->getConnection()->getConnectionOptions()->getIsReadOnly()
+            || !modMSGDB::confirmCreateTableInNewDatabase())
+            return;
+        m_document->setZDOSession(m_session);
+        m_document->getZDOSession()->synchronize(false);
+        QString table = getSelectedTableName();
+        modSchemaDialogs::showZDOSchemaDialog(m_document, table, true, nullptr, this);
+        m_session->getConnection()->closeConnection();
+        m_session->assignObject(m_document->getZDOSession().get());
+        m_session->synchronize(false);
     } catch (const std::exception& e) {
         reportCaught("showDBNew", e);
     }
