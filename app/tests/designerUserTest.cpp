@@ -1069,8 +1069,8 @@ TEST_F(DesignerUser, LayersWindowManagesLayersAndObjects)
 }
 
 // The objects list is filled anew when a click selects; the row at its
-// top stays there.
-TEST_F(DesignerUser, TheObjectsListKeepsItsPlaceWhenAClickFarDownSelects)
+// top stays there, and each row shows its thumbnail centred.
+TEST_F(DesignerUser, TheObjectsListKeepsItsPlaceWhenAClickFarDownSelectsAndCentresItsThumbnails)
 {
     frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
@@ -1102,6 +1102,20 @@ TEST_F(DesignerUser, TheObjectsListKeepsItsPlaceWhenAClickFarDownSelects)
     EXPECT_EQ(w->getSelectedObjects()->getObjectItem(1), w->surface()->currentObjects()->getObjectItem(first + 2));
     EXPECT_EQ(list->verticalScrollBar()->value(), top);
     EXPECT_EQ(list->indexOfTopLevelItem(list->itemAt(QPoint(5, 2))), first);
+
+    // Each thumbnail stands in the middle of its cell.
+    const QRect cell = list->visualRect(list->model()->index(first, 0));
+    const QImage shown = list->viewport()->grab(cell).toImage();
+    int left = shown.width();
+    int right = -1;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y)
+            if (qGray(shown.pixel(x, y)) < 60) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, left);
+    EXPECT_LE(std::abs((left + right) / 2 - shown.width() / 2), 2);
 }
 
 // A straight text's size follows its font: dragging its corner handle

@@ -32,6 +32,7 @@
 #include <QScopedValueRollback>
 #include <QSlider>
 #include <QRegularExpressionValidator>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -162,6 +163,23 @@ QString printText(const clsLayer& layer)
         text += QStringLiteral(", ") + modL10::tr(QStringLiteral("K panel"));
     return text;
 }
+
+// The objects list's thumbnail, centred in its cell.
+class CentredThumbnailDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const QIcon icon = cell.icon;
+        cell.icon = QIcon();
+        cell.features &= ~QStyleOptionViewItem::HasDecoration;
+        QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        icon.paint(painter, QStyle::alignedRect(cell.direction, Qt::AlignCenter, cell.decorationSize, cell.rect));
+    }
+};
 
 // The rename box over a layer's name cell: Qt's line editor, named so that
 // it can be found, with the whole name selected when it opens.
@@ -323,6 +341,7 @@ QWidget* frmLayers::makeObjectsTab()
     grdObjects->header()->setSectionResizeMode(0, QHeaderView::Fixed);
     grdObjects->header()->resizeSection(0, modTwips::toPixels(kPreviewColumnTwips));
     grdObjects->viewport()->setCursor(Qt::PointingHandCursor);
+    grdObjects->setItemDelegateForColumn(0, new CentredThumbnailDelegate(grdObjects));
     grdObjects->installEventFilter(this);
     grdObjects->viewport()->installEventFilter(this);
     // A press on the header, of either button, unselects every object.
