@@ -1116,6 +1116,22 @@ TEST_F(DesignerUser, TheObjectsListKeepsItsPlaceWhenAClickFarDownSelectsAndCentr
             }
     ASSERT_GE(right, left);
     EXPECT_LE(std::abs((left + right) / 2 - shown.width() / 2), 2);
+
+    // A double click on a row opens that object's property dialog.
+    int dialogs = 0;
+    whenDialogShows<frmRectangle>([&dialogs](frmRectangle* dialog) {
+        ++dialogs;
+        dialog->cmdCancel->click();
+    });
+    const QPoint other = list->visualItemRect(list->topLevelItem(first + 2)).center();
+    // (The window system sends a press and a release before the double
+    // click.)
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, other);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, other);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_EQ(w->selectedCount(), 1);
+    EXPECT_EQ(w->getSelectedObjects()->getObjectItem(1), w->surface()->currentObjects()->getObjectItem(first + 3));
 }
 
 // A straight text's size follows its font: dragging its corner handle

@@ -346,10 +346,6 @@ QWidget* frmLayers::makeObjectsTab()
     grdObjects->viewport()->installEventFilter(this);
     // A press on the header, of either button, unselects every object.
     grdObjects->header()->viewport()->installEventFilter(this);
-    connect(grdObjects, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (m_window)
-            m_window->editObjectProperties();
-    });
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(title);
     nameRow->addWidget(lblLayerName, 1);
@@ -565,6 +561,18 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
             emit documentChanged();
             refresh(m_window);
         }
+        return true;
+    }
+    // The press before a double click rebuilt the list (the view keeps no
+    // press of its own), so the double click is taken here: the object its
+    // first press selected opens in its property dialog.
+    if (watched == grdObjects->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton && grdObjects->itemAt(click->position().toPoint()))
+            QTimer::singleShot(0, this, [this] {
+                if (m_window)
+                    m_window->editObjectProperties();
+            });
         return true;
     }
     if (watched == grdObjects->viewport() && event->type() == QEvent::MouseButtonPress) {
