@@ -42,6 +42,7 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "texts/infProgramIdentity.h"
 #include "texts/modServices.h"
+#include "texts/modTextsDialogs.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "widgets/textinput/frmInsertSpecialChar.h"
 #include "widgets/datetime/frmDateSelector.h"
@@ -333,6 +334,14 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         {"showContinuousFeedDialog", "frmContinuousFeed",
          [&] { return modDialogs::showContinuousFeedDialog(feedTemplate, feedUnit, feedPrinter, w); }, false, true,
          "showContinuousFeedDialog"},
+        // Closed, the question answers Cancel; a failure answers its own code.
+        {"showReplaceFilesDialog", "frmReplaceFiles",
+         [&] {
+             return modTextsDialogs::showReplaceFilesDialog(QStringLiteral("Card exists."), QStringLiteral("Replace it?"),
+                                                            QStringLiteral("Confirm replace"))
+                    == modTextsDialogs::Cancel;
+         },
+         true, true, "showReplaceFilesDialog"},
     };
     const QString before = location.writeObject() + equipment.writeObject() + rule.writeObject() +
                            alert.writeObject() +

@@ -1,10 +1,9 @@
 #include "templates/managers/clsReplaceFilesDialog.h"
 
+#include "shell/launch/modLaunch.h"
 #include "templates/managers/frmReplaceFiles.h"
-#include "texts/modCLShare.h"
 
 #include <QApplication>
-#include <exception>
 
 int32_t clsReplaceFilesDialog::askReplaceFiles(const QString& message, const QString& question, const QString& title)
 {
@@ -12,13 +11,11 @@ int32_t clsReplaceFilesDialog::askReplaceFiles(const QString& message, const QSt
     constexpr int32_t kFailed = 6;
     if (message.trimmed().isEmpty() || question.trimmed().isEmpty() || title.trimmed().isEmpty())
         return kBlank;
-    try {
+    // A failure is reported under the launcher's own name.
+    return modDialogs::launch("showReplaceFilesDialog", kFailed, [&] {
         frmReplaceFiles dialog(QApplication::activeWindow());
         dialog.initializeUI(message, question, title);
-        dialog.exec();
+        modDialogs::showModal(dialog);
         return dialog.getMessageBoxResult();
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("clsReplaceFilesDialog.askReplaceFiles"), &e);
-        return kFailed;
-    }
+    });
 }
