@@ -1052,12 +1052,15 @@ TEST_F(DesignerUser, LayersWindowManagesLayersAndObjects)
     QApplication::processEvents();
     EXPECT_EQ(w->selectedCount(), 0);
     EXPECT_EQ(menus, 1);
-    // On a hidden layer the header unselects nothing.
+    // On a hidden layer the header unselects nothing and a right click
+    // pops up nothing.
     QTest::mouseClick(layers->grdObjects->viewport(), Qt::LeftButton, {}, rowPoint(1));
     w->getCurrentLayer()->setVisible(false);
     QTest::mousePress(header->viewport(), Qt::LeftButton, {}, headerPoint);
+    QTest::mousePress(layers->grdObjects->viewport(), Qt::RightButton, {}, rowPoint(0));
     QApplication::processEvents();
     EXPECT_EQ(w->selectedCount(), 1);
+    EXPECT_EQ(menus, 1);
     w->getCurrentLayer()->setVisible(true);
     QTest::mouseClick(layers->grdObjects->viewport(), Qt::LeftButton, {}, rowPoint(0));
     QApplication::processEvents();

@@ -579,7 +579,8 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
         auto* press = static_cast<QMouseEvent*>(event);
         QTreeWidgetItem* item = grdObjects->itemAt(press->position().toPoint());
         if (press->button() == Qt::RightButton) {
-            if (grdObjects->topLevelItemCount() > 0)
+            // Not for a hidden layer, whose objects the menu could not reach.
+            if (objectsClickable())
                 emit editMenuRequested(press->globalPosition().toPoint());
             return true;
         }
