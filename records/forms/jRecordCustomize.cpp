@@ -281,6 +281,17 @@ void jRecordCustomize::refreshBorders()
                                : index == m_mouseOver ? jRecordFrame::Border::MouseOver
                                                       : jRecordFrame::Border::Unselected);
     }
+    // Where boxes touch, the selected ones lie above their neighbours and
+    // the primary above them all, so their frames and handles show whole;
+    // the guides and the band stay in front.
+    for (int32_t index : m_selected)
+        if (index != m_primary && frame(index))
+            m_frames[size_t(index)]->raise();
+    if (isSelected(m_primary) && frame(m_primary))
+        m_frames[size_t(m_primary)]->raise();
+    picHelperVertical->raise();
+    picHelperHorizontal->raise();
+    m_band->raise();
 }
 
 void jRecordCustomize::setMouseOver(int32_t index)

@@ -497,6 +497,14 @@ TEST_F(CustomizeLayout, TheBordersTellUnselectedHoveredSelectedAndPrimaryApart)
         EXPECT_EQ(look("badge"), std::make_tuple(B::Primary, red, Qt::SolidLine, true));
         EXPECT_EQ(look("id"), std::make_tuple(B::Unselected, grey, Qt::DashLine, false));
         EXPECT_EQ(look("seen"), std::make_tuple(B::Unselected, white, Qt::DotLine, false));
+        // Where the boxes touch, the primary lies above the selected and the
+        // selected above the others (the children's order is their stacking).
+        const auto depth = [e](const char* column) {
+            return e->picRecords->children().indexOf(e->frame(e->indexOfColumn(QString::fromLatin1(column))));
+        };
+        EXPECT_GT(depth("badge"), depth("name"));
+        EXPECT_GT(depth("name"), depth("id"));
+        EXPECT_GT(depth("name"), depth("visits"));
         click(e, "seen", Qt::ControlModifier);
         click(e, "badge", Qt::ControlModifier);
         EXPECT_EQ(look("seen"), std::make_tuple(B::Primary, red, Qt::SolidLine, true));
