@@ -3,6 +3,7 @@
 #include "designer/dialogs/frmDBImage.h"
 #include "designer/dialogs/frmUserImage.h"
 #include "designer/panels/jSelectDBField.h"
+#include "designer/surface/modToolCursors.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "objects/images/clsDBImage.h"
 #include "widgets/fields/jDataSource.h"
@@ -362,6 +363,14 @@ TEST_F(PointerTool, TheMoveCursorShowsWhileTheMouseMovesTheSelection)
     press(2000, 1500);
     EXPECT_EQ(surface()->cursor().shape(), idle);
     release(2000, 1500);
+    // Locked objects show the lock as soon as the drag moves.
+    window->getDocumentSettings()->setLockObjects(true);
+    press(700, 500);
+    drag(900, 500);
+    EXPECT_EQ(surface()->cursor().pixmap().toImage(),
+              modToolCursors::namedCursor(QStringLiteral("LOCK")).pixmap().toImage());
+    release(900, 500);
+    EXPECT_EQ(surface()->cursor().shape(), idle);
 }
 
 TEST_F(PointerTool, HandlesResizeOneObjectTwoForALineEightOtherwise)
