@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -69,14 +70,21 @@ std::optional<int32_t> clsCompanyStore::findByName(const QString& table, const Q
     const QString wanted = name.toCaseFolded();
     int32_t exact = 0;
     int32_t folded = 0;
-    if (!forEachRow(QStringLiteral("SELECT ID, %1 FROM %2 ORDER BY ID").arg(column, table), {},
-                    [&](const QSqlQuery& row) {
-                        const QString held = row.value(1).toString();
-                        if (exact == 0 && held == name)
-                            exact = row.value(0).toInt();
-                        if (folded == 0 && held.toCaseFolded() == wanted)
-                            folded = row.value(0).toInt();
-                    }))
+    const auto look = [&](const QSqlQuery& row) {
+        const QString held = row.value(1).toString();
+        if (exact == 0 && held == name)
+            exact = row.value(0).toInt();
+        if (folded == 0 && held.toCaseFolded() == wanted)
+            folded = row.value(0).toInt();
+    };
+    // The index answers every name the engine folds itself (A to Z); only
+    // a name with other letters needs the rows read and folded here.
+    if (!forEachRow(QStringLiteral("SELECT ID, %1 FROM %2 WHERE lower(%1) = lower(?) ORDER BY ID").arg(column, table),
+                    {name}, look))
+        return std::nullopt;
+    const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (exact == 0 && folded == 0 && !ascii
+        && !forEachRow(QStringLiteral("SELECT ID, %1 FROM %2 ORDER BY ID").arg(column, table), {}, look))
         return std::nullopt;
     return exact > 0 ? exact : folded;
 }
