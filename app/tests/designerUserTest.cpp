@@ -1021,6 +1021,9 @@ TEST_F(DesignerUser, LayersWindowManagesLayersAndObjects)
     QApplication::processEvents();
     EXPECT_EQ(w->selectedCount(), 2);
     EXPECT_FALSE(layers->button(QStringLiteral("OBJECT PROPERTIES"))->isEnabled());
+    EXPECT_FALSE(layers->button(QStringLiteral("RAISE OBJECT"))->isEnabled());
+    EXPECT_FALSE(layers->button(QStringLiteral("LOWER OBJECT"))->isEnabled());
+    EXPECT_TRUE(layers->button(QStringLiteral("DELETE"))->isEnabled());
     QHeaderView* header = layers->grdObjects->header();
     const QPoint headerPoint(header->sectionPosition(1) + 5, 5);
     QTest::mousePress(header->viewport(), Qt::LeftButton, {}, headerPoint);
