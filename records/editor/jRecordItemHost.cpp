@@ -271,6 +271,10 @@ void jRecordItemHost::placeStoredItems()
         if (m_frames[i]->isVisibleTo(this))
             extent = extent.united(pixels);
     }
+    std::vector<jRecordFrame*> frames;
+    for (QWidget* w : m_frames)
+        frames.push_back(static_cast<jRecordFrame*>(w));
+    jRecordFrame::stackInColumnOrder(frames);
     const auto images = int32_t(std::count_if(places.begin(), places.end(), [](const L::Item& i) { return i.image; }));
     extent = extent.united(placePreview(true, hostWidth, hostHeight, images));
     // The scroll area around the form scrolls to the farthest item.

@@ -188,6 +188,7 @@ void jRecordCustomize::rearrangeUI()
         m_selected = kept;
         emit eveSelectionChanged(m_selected);
     }
+    jRecordFrame::stackInColumnOrder(m_frames);
     refreshBorders();
     placePreview();
     if (m_document)
@@ -260,10 +261,16 @@ QSize jRecordCustomize::areaTwips() const
 
 int32_t jRecordCustomize::itemAt(const QPoint& surfacePoint) const
 {
-    // The item in front wins: the last one placed.
-    for (size_t i = m_frames.size(); i-- > 0;)
-        if (m_frames[i]->geometry().contains(surfacePoint))
-            return int32_t(i);
+    // The item in front wins: the children's order is their stacking.
+    const QObjectList& children = picRecords->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const auto* f = qobject_cast<const jRecordFrame*>(*it);
+        if (!f || !f->isVisibleTo(picRecords) || !f->geometry().contains(surfacePoint))
+            continue;
+        const auto at = std::find(m_frames.begin(), m_frames.end(), f);
+        if (at != m_frames.end())
+            return int32_t(at - m_frames.begin());
+    }
     return -1;
 }
 

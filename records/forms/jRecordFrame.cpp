@@ -111,6 +111,15 @@ QRect jRecordFrame::handleRect(int handle) const
     return QRect(xs[kColumn[handle - 1]], ys[kRow[handle - 1]], kHandleSide, kHandleSide);
 }
 
+void jRecordFrame::stackInColumnOrder(const std::vector<jRecordFrame*>& frames)
+{
+    // Each raise puts a frame in front of all: the last raised is the front.
+    for (const bool pictures : {true, false})
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+            if (((*it)->item()->kind() == jRecordItem::Kind::Picture) == pictures)
+                (*it)->raise();
+}
+
 void jRecordFrame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

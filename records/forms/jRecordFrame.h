@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <vector>
+
 class jRecordItem;
 
 class jRecordFrame : public QWidget {
@@ -34,6 +36,11 @@ public:
     QRect handleRect(int handle) const;
 
     static constexpr int kHandleSide = 7;
+
+    // Stacks the frames of one form, front to back: the text items in
+    // column order, then the pictures in column order (the preview stands
+    // behind them all), so a picture never hides a field laid over it.
+    static void stackInColumnOrder(const std::vector<jRecordFrame*>& frames);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -526,6 +526,27 @@ TEST_F(CustomizeLayout, TheBordersTellUnselectedHoveredSelectedAndPrimaryApart)
     });
 }
 
+// Front to back the text fields in column order, then the pictures: a
+// field laid over a picture shows and takes the click.
+TEST_F(CustomizeLayout, TextFieldsStandInFrontOfPicturesAndTakeTheClickThere)
+{
+    customize([](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        const auto depth = [e](const char* column) {
+            return e->picRecords->children().indexOf(e->frame(e->indexOfColumn(QString::fromLatin1(column))));
+        };
+        const char* frontToBack[] = {"id", "name", "badge", "visits", "seen", "photo"};
+        for (size_t i = 1; i < std::size(frontToBack); ++i)
+            EXPECT_GT(depth(frontToBack[i - 1]), depth(frontToBack[i])) << frontToBack[i];
+        EXPECT_LT(e->picRecords->children().indexOf(e->jDocumentPreview1), depth("photo"));
+        const QPoint picture = centreOf(e, "photo");
+        drag(e, centreOf(e, "name"), picture);
+        click(e, "visits");
+        QTest::mouseClick(e->picRecords, Qt::LeftButton, {}, picture);
+        EXPECT_EQ(e->getSelectedIndices(), std::vector<int32_t>{e->indexOfColumn(QStringLiteral("name"))});
+    });
+}
+
 // Shift or Ctrl on the primary item takes it out and the first item still
 // selected becomes the reference; a drag started with Ctrl moves the group
 // from where it stands, and takes in an item that was not selected.
