@@ -4,6 +4,7 @@
 // "(AutoNumber)", "Unsupported Data" and "Error" in place of values it must
 // not save, and a user without the right to set up a data source browses
 // the records while every command that would change the source refuses.
+#include "app/tests/headlessProgram.h"
 #include "app/tests/designerWindowFixture.h"
 
 #include "data/command/clsZDOCommand.h"
@@ -231,6 +232,25 @@ TEST_F(DatabaseSetupWindow, TheMenusMirrorTheEditorAndEscWaitsForAnEntry)
     });
 }
 
+// A user who never chose a view sees one record; the view the window
+// closes in is kept in the user's options, and the next window opens in it.
+TEST_F(DatabaseSetupWindow, TheRecordViewIsTheUsersLastChoice)
+{
+    const std::shared_ptr<clsDocument> document = newDesign();
+    ASSERT_TRUE(document);
+    const auto options = modApp::getPrdUser()->getOptionsDatabase();
+    ASSERT_EQ(options->getRecordView(), 0);
+    for (const auto& [opens, chosen] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        SCOPED_TRACE(opens);
+        inDatabaseSetup([&, opens = opens, chosen = chosen](frmDBSetup* setup) {
+            EXPECT_EQ(setup->jDBEditor1->getRecordViewMode(), opens);
+            EXPECT_EQ(setup->jDBEditor1->jRecordList1->isVisible(), opens == 1);
+            (chosen == 1 ? setup->mnuSpreadsheetView : setup->mnuSingleRecordView)->trigger();
+        });
+        EXPECT_EQ(options->getRecordView(), chosen);
+    }
+}
+
 // In the spreadsheet view the actions take the ticked records: a click on
 // a row's data ticks or clears its record as its check box does; with
 // nothing ticked Print says so and prints nothing, and Edit and Delete
@@ -247,6 +267,7 @@ TEST_F(DatabaseSetupWindow, ClickedRowsAreTheRecordsTheActionsTake)
     QSqlDatabase::removeDatabase(QStringLiteral("third"));
     const std::shared_ptr<clsDocument> document = newDesign();
     ASSERT_TRUE(document);
+    headlessProgram::chooseRecordView(1);
     inDatabaseSetup([&](frmDBSetup* setup) {
         jDBEditor* editor = setup->jDBEditor1;
         QTableView* list = editor->jRecordList1;
@@ -319,9 +340,9 @@ TEST_F(DatabaseSetupWindow, TheListOpensFromThePagesLastRecordAndTypedNumbersPri
     QSqlDatabase::removeDatabase(QStringLiteral("more"));
     const std::shared_ptr<clsDocument> document = newDesign();
     ASSERT_TRUE(document);
+    headlessProgram::chooseRecordView(1);
     inDatabaseSetup([&](frmDBSetup* setup) {
         jDBEditor* editor = setup->jDBEditor1;
-        editor->setRecordViewMode(1);
         QTableView* list = editor->jRecordList1;
         clsRecordPageModel* model = editor->listModel();
         ASSERT_EQ(model->rowCount(), 100);
@@ -491,6 +512,7 @@ TEST_F(DatabaseSetupWindow, AUserWithoutTheSetUpRightBrowsesButChangesNoSource)
     const auto document = newDesign();
     ASSERT_TRUE(document);
     ASSERT_TRUE(logInDesignerOnly(QStringLiteral("designers")));
+    headlessProgram::chooseRecordView(1);
     bool foreign = false;
     QString before;
     inDatabaseSetup([&](frmDBSetup* setup) {

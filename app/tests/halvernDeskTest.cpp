@@ -4,6 +4,7 @@
 // denying rule, a check-out and the timed check-out with an injected clock.
 // The log is read back with the sqlite3 shell.
 #include "testsupport/waitFor.h"
+#include "app/tests/headlessProgram.h"
 #include "app/tests/halvernTestSupport.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/equipment/frmAdminResEquipment.h"
@@ -530,11 +531,14 @@ TEST_F(HalvernDesk, TheStartTabBehindTheBannerGetsItsPageWhenTheWorkAreaComes)
         if (w->stkMain->currentWidget() == w->fraWork)
             shownWithoutPage = !w->edtRecords || w->stkViews->currentWidget() != w->edtRecords->parentWidget();
     });
+    // The user chose the Records tab's list last time.
+    headlessProgram::chooseRecordView(1);
     setUpLobbyDesk(w,
                    {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
                     QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada')")},
                    true);
     ASSERT_TRUE(w->edtRecords);
+    EXPECT_EQ(w->edtRecords->getRecordViewMode(), 1);
     EXPECT_FALSE(shownWithoutPage);
     w->selectTab(frmHalvern::PersonRecords);
     QApplication::processEvents();

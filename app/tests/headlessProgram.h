@@ -3,6 +3,9 @@
 // splash screen), and shuts it down again.
 #include "app/modMainCommon.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsDatabase.h"
+#include "shell/preferences/infPreferenceSources.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductBuildCommon.h"
@@ -39,6 +42,16 @@ inline void chooseLanguage(void (*registerProgram)(), int32_t code)
     local->setL10Language(code);
     local->getOptionsShowDialogs()->setShowTipsDialog(false);
     stop();
+}
+
+// The record editors' view (0 the single record view, 1 the spreadsheet
+// view) as the logged-in user chose it last: an editor opened after this
+// call opens in it.
+inline void chooseRecordView(int32_t view)
+{
+    const auto user = modApp::getPrdUser();
+    ASSERT_TRUE(user && user->getOptionsDatabase());
+    user->getOptionsDatabase()->setRecordView(view);
 }
 
 } // namespace headlessProgram

@@ -76,9 +76,14 @@ TEST_F(OperatorByKeyboard, ARecordFoundAndMovedToIsPreviewedAndPrintedToAPdf)
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("badge.pdf"));
 
-    // Ctrl+F, a last name and Enter find the record; Tab goes on to the
-    // list, where Down moves to the next record; the View menu shows it
+    // The window opens in the single record view; the View menu shows the
+    // list. Ctrl+F, a last name and Enter find the record; Tab goes on to
+    // the list, where Down moves to the next record; the View menu shows it
     // alone.
+    ASSERT_EQ(w->jDBEditor_CardHolder->getRecordViewMode(), 0);
+    menu(Qt::Key_V, Qt::Key_P);
+    activate(w);
+    ASSERT_EQ(w->jDBEditor_CardHolder->getRecordViewMode(), 1);
     key(Qt::Key_F, Qt::ControlModifier);
     ASSERT_EQ(QApplication::focusWidget(), w->jDBEditor_CardHolder->jDBFind1->txtFindWhat);
     QTest::keyClicks(keysGoTo(), QStringLiteral("Lee12"));

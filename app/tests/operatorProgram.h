@@ -132,6 +132,18 @@ protected:
         return w;
     }
 
+    // The operator window showing its records as a list: the user chose the
+    // spreadsheet view (the window opens in the single record view).
+    frmOperator* startOperatorOnItsList()
+    {
+        frmOperator* w = startOperator();
+        if (w) {
+            EXPECT_TRUE(w->mnuSpreadsheetView->isEnabled());
+            w->mnuSpreadsheetView->trigger();
+        }
+        return w;
+    }
+
     QString database;
     int32_t group = 0;
     std::shared_ptr<clsAdminDBIRes> res;

@@ -817,8 +817,11 @@ TEST_F(OperatorWindow, TheMenusFollowTheViewThePositionAndTheAction)
         // view, find, select filter, modify; visible: save.
         bool on[10];
     } cases[] = {
+        // A user who has not chosen a view gets the single record view.
+        {"opened", nullptr, jDBEditor::ActionView, 1, "&First Record", "P&revious Record",
+         {false, false, true, true, false, true, true, true, true, false}},
         // In the spreadsheet view Modify waits for a ticked record.
-        {"spreadsheet", nullptr, jDBEditor::ActionView, 1, "&First Page", "P&revious Page",
+        {"spreadsheet", &frmOperator::mnuSpreadsheetView, jDBEditor::ActionView, 1, "&First Page", "P&revious Page",
          {false, false, false, false, true, false, true, true, false, false}},
         {"single record view", &frmOperator::mnuSingleRecordView, jDBEditor::ActionView, 1, "&First Record",
          "P&revious Record", {false, false, true, true, false, true, true, true, true, false}},
@@ -1086,7 +1089,7 @@ TEST_F(OperatorWindow, OnOpenThePreviewShowsTheSelectedRecord)
 // The list shows a column as its display format says, as the form does.
 TEST_F(OperatorWindow, TheListShowsColumnsInTheirDisplayFormat)
 {
-    frmOperator* w = startOperator();
+    frmOperator* w = startOperatorOnItsList();
     ASSERT_TRUE(w);
     sortByLastNameWithBirthDates(w);
     jDBEditor* editor = w->jDBEditor_CardHolder;
@@ -1107,7 +1110,7 @@ TEST_F(OperatorWindow, TheListShowsColumnsInTheirDisplayFormat)
 // its heading.
 TEST_F(OperatorWindow, ThePrintDialogCountsTheRecordsInTheListsOrder)
 {
-    frmOperator* w = startOperator();
+    frmOperator* w = startOperatorOnItsList();
     ASSERT_TRUE(w);
     sortByLastNameWithBirthDates(w);
     jDBEditor* editor = w->jDBEditor_CardHolder;
@@ -1163,7 +1166,7 @@ TEST_F(OperatorWindow, ThePrintDialogCountsTheRecordsInTheListsOrder)
 // the highest key down: the record numbered 1 is the last key.
 TEST_F(OperatorWindow, ADesignSortedByItsKeyDescendingListsDescending)
 {
-    frmOperator* w = startOperator();
+    frmOperator* w = startOperatorOnItsList();
     ASSERT_TRUE(w);
     const OperatorCardSourcePtr staff = w->getSelectedCardSource();
     ASSERT_TRUE(staff);

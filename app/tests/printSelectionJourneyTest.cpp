@@ -5,6 +5,7 @@
 // dialog's Select Database Record(s) the records are picked with a click,
 // a Shift+click and Ctrl+clicks; in Database Setup they are ticked and
 // printed from its Print button. The PDF files hold exactly those records.
+#include "app/tests/headlessProgram.h"
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/nameCard.h"
 
@@ -303,6 +304,8 @@ TEST_F(PrintSelectionJourney, PicksAndTicksPrintExactlyTheChosenRecordsOnEveryKi
         // Print dialog offers no selection of its own there.
         const QString ticked = dir.filePath(QString::fromLatin1(s.name).replace(u' ', u'_') + QStringLiteral("-ticked.pdf"));
         bool offeredSelect = true;
+        // The user chose to see the records as a list.
+        headlessProgram::chooseRecordView(1);
         inDatabaseSetup(s, QString(), [&](frmDBSetup* setup) {
             jDBEditor* editor = setup->jDBEditor1;
             QTableView* list = editor->jRecordList1;

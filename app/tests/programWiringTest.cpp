@@ -527,6 +527,7 @@ TEST_F(ProgramWiring, TheFindBoxsOptionsOpenSpecifyCriteria)
 TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCommand)
 {
     start(modMainTessarySuite::registerProgram);
+    headlessProgram::chooseRecordView(1);
     QTemporaryDir dir;
     clsZDOSession session;
     bindVisitors(session, dir);
@@ -660,6 +661,7 @@ void addSavedFilter(const QString& name, bool closeWithOk)
 TEST_F(ProgramWiring, SavedFiltersAreMadeFromTheFilterButtonAndOnlyOkAppliesThem)
 {
     start(modMainTessarySuite::registerProgram);
+    headlessProgram::chooseRecordView(1);
     ASSERT_TRUE(modFilterDialogs::mayEditFilters());
     QTemporaryDir dir;
     clsZDOSession session;
@@ -796,6 +798,7 @@ TEST_F(ProgramWiring, TheRecordsWindowOfATextFileSetsItsFormatAndReadsItAgain)
 TEST_F(ProgramWiring, TheRecordsWindowOpensOverASessionsTable)
 {
     start(modMainTessarySuite::registerProgram);
+    headlessProgram::chooseRecordView(1);
     QTemporaryDir dir;
     clsZDOSession session;
     bindPeople(session, dir.filePath(QStringLiteral("people.db")),

@@ -3381,35 +3381,43 @@ QString photoLiteral()
 // lending an item to the visitor carrying card 7, the Equipment tab listing
 // the item lent and the Equipment Logs tab likewise, the loan in it.
 //
-// At the size the desk opened with, which no tab changes, the Records tab's
-// list has room for a page of visitors: eight rows or more beside the form.
+// At the size the desk opened with, which no tab changes, the Records tab
+// shows its records in the single record view a new user has; the first
+// time the user chooses the list, the window grows once to give it room
+// for a page of visitors: eight rows or more beside the form.
 std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalvern* w, QStringList& faults,
                                                                           const QString& language)
 {
     std::vector<std::pair<QString, std::function<QWidget*()>>> states;
-    const QSize opened = w->size();
-    const auto rowsListed = [w, opened, &faults, language]() -> QWidget* {
+    const auto rowsListed = [w, &faults, language]() -> QWidget* {
         // The server answers again: its line goes.
         w->showConnectionState();
+        QApplication::processEvents();
+        const QSize before = w->size();
         w->selectTab(frmHalvern::PersonRecords);
+        QApplication::processEvents();
+        if (w->size() != before)
+            faults << QStringLiteral("Halvern records in %1: the window was %2x%3 and is %4x%5 on the Records tab")
+                          .arg(language)
+                          .arg(before.width())
+                          .arg(before.height())
+                          .arg(w->width())
+                          .arg(w->height());
+        if (w->edtRecords->getRecordViewMode() != 0)
+            faults << QStringLiteral("Halvern records in %1: the Records tab opened in the spreadsheet view, not the "
+                                     "single record view of a new user")
+                          .arg(language);
         w->mnuViewSpreadsheet->trigger();
         QApplication::processEvents();
         const QTableView* grid = w->edtRecords->jRecordList1;
         const QAbstractItemModel* rows = grid->model();
         const int room = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
-        if (w->size() != opened)
-            faults << QStringLiteral("Halvern records list in %1: the window opened %2x%3 and is %4x%5 on the Records tab")
-                          .arg(language)
-                          .arg(opened.width())
-                          .arg(opened.height())
-                          .arg(w->width())
-                          .arg(w->height());
-        else if (room < 8)
-            faults << QStringLiteral("Halvern records list in %1: at the size the window opened with (%2x%3) the list "
+        if (room < 8)
+            faults << QStringLiteral("Halvern records list in %1: at the size the window has (%2x%3) the list "
                                      "has room for %4 rows, fewer than 8")
                           .arg(language)
-                          .arg(opened.width())
-                          .arg(opened.height())
+                          .arg(w->width())
+                          .arg(w->height())
                           .arg(room);
         return w->getSelectedTab() == frmHalvern::PersonRecords && w->edtRecords->getRecordViewMode() == 1 && rows &&
                 rows->rowCount() >= 2

@@ -7,6 +7,10 @@
 #include "document/clsDocument.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jDBFind.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsDatabase.h"
+#include "shell/preferences/infPreferenceSources.h"
+#include "shell/startup/modApp.h"
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
@@ -232,10 +236,22 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
         showCurrentInPanel();
     });
     modL10::localizeForm(this);
+    // The view the user chose last; a user whose options hold none, or no
+    // user, gets the single record view.
+    const auto user = modApp::getPrdUser();
+    const auto options = user ? user->getOptionsDatabase() : nullptr;
+    setRecordViewMode(options ? options->getRecordView() : 0);
     refreshUI();
 }
 
 jDBEditor::~jDBEditor() = default;
+
+void jDBEditor::savePreferences() const
+{
+    const auto user = modApp::getPrdUser();
+    if (const auto options = user ? user->getOptionsDatabase() : nullptr)
+        options->setRecordView(m_recordViewMode);
+}
 
 void jDBEditor::showEvent(QShowEvent* event)
 {

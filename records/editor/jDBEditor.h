@@ -160,6 +160,9 @@ public:
     // 0 the single record view (the form), 1 the spreadsheet view.
     void setRecordViewMode(int32_t recordView);
     int32_t getRecordViewMode() const { return m_recordViewMode; }
+    // Keeps the view shown in the logged-in user's database options, which
+    // the program saves with the user's preferences; nothing without a user.
+    void savePreferences() const;
     // How much larger the editor must be for its form to show whole in the
     // view it shows; beside the grid the form pane takes the height the
     // user gave it, else the height its fields and the card's preview need,

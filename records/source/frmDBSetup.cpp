@@ -154,6 +154,8 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     connect(mnuLinkedTable, &QAction::triggered, this, &frmDBSetup::mnuLinkedTable_Click);
     connect(mnuPrint, &QAction::triggered, jDBEditor1, &jDBEditor::executePrint);
     connect(mnuClose, &QAction::triggered, this, &frmDBSetup::reject);
+    // However the window closes, the record view shown is the user's next.
+    connect(this, &QDialog::finished, this, [this] { jDBEditor1->savePreferences(); });
     connect(mnuSingleRecordView, &QAction::triggered, this, [this] { setRecordView(0); });
     connect(mnuSpreadsheetView, &QAction::triggered, this, [this] { setRecordView(1); });
     connect(mnuFind, &QAction::triggered, this, [this] { jDBEditor1->jDBFind1->setFocusToFindBox(); });

@@ -91,6 +91,7 @@ protected:
     void start(const jDBEditor::Rights& rights, std::shared_ptr<ado::Connection> connection = nullptr)
     {
         editor = std::make_unique<jDBEditor>();
+        editor->setRecordViewMode(1); // the spreadsheet view, as its user chose it
         editor->resize(900, 700);
         editor->show();
         ASSERT_TRUE(editor->initializeDBEditor(
@@ -193,6 +194,7 @@ TEST_P(RecordEditor, UpdateSelectedRefusesATickedRequiredFieldLeftEmpty)
     name.setColumnInfo(QStringLiteral("name"), QStringLiteral("202"), false);
     name.setIsRequired(true);
     editor = std::make_unique<jDBEditor>();
+    editor->setRecordViewMode(1); // the spreadsheet view, as its user chose it
     editor->resize(900, 700);
     editor->show();
     ASSERT_TRUE(editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people")),
@@ -428,6 +430,7 @@ TEST_P(RecordEditor, ColumnAttributesShapeTheEntries)
     list[1].setDefaultValue(QStringLiteral("NEW"));
     list[2].setIsVisible(false);
     editor = std::make_unique<jDBEditor>();
+    editor->setRecordViewMode(1); // the spreadsheet view, as its user chose it
     editor->show();
     ASSERT_TRUE(editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people")), allRights(),
                                            &host, list));

@@ -121,6 +121,7 @@ public:
             ASSERT_TRUE(connection->open(db->connectionString() + mode));
         }
         editor = std::make_unique<jDBEditor>();
+        editor->setRecordViewMode(1); // the spreadsheet view, as its user chose it
         editor->resize(900, 700);
         editor->show();
         editor->activateWindow();
@@ -491,6 +492,7 @@ protected:
         exec(db.desk, QStringLiteral("UPDATE people SET name = NULL WHERE id % 9 = 0"));
         modMessageBox::recorder().clear();
         editor = std::make_unique<jDBEditor>();
+        editor->setRecordViewMode(1); // the spreadsheet view, as its user chose it
         editor->resize(900, 700);
         editor->show();
         editor->activateWindow();

@@ -901,6 +901,9 @@ QWidget* frmHalvern::buildRecordsView()
     connect(edtRecords, &jDBEditor::stateChanged, this, [this] {
         if (getSelectedTab() == PersonRecords)
             refreshMenuState();
+        // A view shown for the first time gets its room once laid out.
+        if (m_fittedViews && !(m_fittedViews & (1 << edtRecords->getRecordViewMode())))
+            QTimer::singleShot(0, this, &frmHalvern::openToFit);
     });
     connect(edtRecords->jDBNavigator1, &jDBNavigator::valuesChanged, this, [this] {
         if (getSelectedTab() == PersonRecords)
@@ -1162,10 +1165,13 @@ void frmHalvern::showMessageUI(bool show)
 // list lacks, so that no tab changes the window's size later.
 void frmHalvern::openToFit()
 {
-    if (m_openedToFit || !isVisible() || !isWorkAreaShown() || !isTabAvailable(PersonRecords))
+    if (!isVisible() || !isWorkAreaShown() || !isTabAvailable(PersonRecords))
         return;
-    m_openedToFit = true;
     jDBEditor* editor = records();
+    const int32_t view = 1 << editor->getRecordViewMode();
+    if (m_fittedViews & view)
+        return;
+    m_fittedViews |= view;
     QWidget* page = editor->parentWidget();
     QWidget* shown = stkViews->currentWidget();
     if (shown && shown != page) {
@@ -1173,7 +1179,9 @@ void frmHalvern::openToFit()
         stkViews->setCurrentWidget(page);
         page->setGeometry(shown->geometry());
     }
-    const int lacks = editor->listShortfall(kRecordsListRows);
+    // The list its rows; the single record view its whole form.
+    const int lacks = editor->getRecordViewMode() == 1 ? editor->listShortfall(kRecordsListRows)
+                                                        : editor->formShortfall().height();
     if (shown && shown != page) {
         const QSignalBlocker quiet(stkViews);
         stkViews->setCurrentWidget(shown);
@@ -2197,6 +2205,8 @@ void frmHalvern::showEvent(QShowEvent* event)
 void frmHalvern::closeEvent(QCloseEvent* event)
 {
     saveData();
+    if (edtRecords)
+        edtRecords->savePreferences();
     tmrAutoCheckOut->stop();
     // Old log entries go as the company's options ask; a failure keeps them
     // for the next close.

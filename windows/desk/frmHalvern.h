@@ -388,7 +388,8 @@ private:
     // The check-in and check-out of the cardholder presented.
     clsCheckInOutFlow* m_checkIn = nullptr;
     bool m_activatedOnce = false;
-    bool m_openedToFit = false;
+    // The record views (bit 1 << view) the window has grown to fit.
+    int32_t m_fittedViews = 0;
     // The workstation's start tab is shown once the company is up.
     bool m_startupTabApplied = false;
     // A cardholder group was chosen since the window opened (the pages

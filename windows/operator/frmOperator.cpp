@@ -66,6 +66,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -135,6 +136,12 @@ frmOperator::frmOperator(std::function<void(const QString&)> onClosed, QWidget* 
     connect(jDBEditor_CardHolder, &jDBEditor::stateChanged, this, &frmOperator::refreshRecordStateUI);
     // What Modify, Delete and Print act on follows the view and the ticks.
     connect(jDBEditor_CardHolder, &jDBEditor::stateChanged, this, &frmOperator::refreshRecordCommandMenus);
+    // A view shown for the first time gets its room once its layout settled.
+    connect(jDBEditor_CardHolder, &jDBEditor::stateChanged, this, [this] {
+        if (m_recordsShown && jDBEditor_CardHolder->table()
+            && !(m_fittedViews & (1 << jDBEditor_CardHolder->getRecordViewMode())))
+            QTimer::singleShot(0, this, &frmOperator::openToFit);
+    });
     connect(jDBEditor_CardHolder->jDBNavigator1, &jDBNavigator::valuesChanged, this,
             [this](int32_t position, int32_t count) {
                 if (m_recordTools)
@@ -450,13 +457,15 @@ void frmOperator::refreshRecordsUI()
 // The window opens at its smallest size, where the record form beside the
 // list has no room for its fields and the card's preview: the first time
 // it shows a group's records it grows by what the form lacks, within the
-// screen's free area (the window frame included). A size it has since is
-// the user's.
+// screen's free area (the window frame included), and so again the first
+// time it shows the records in the other view. A size it has since is the
+// user's.
 void frmOperator::openToFit()
 {
-    if (m_openedToFit || !isVisible() || !jDBEditor_CardHolder->isVisible())
+    const int32_t view = 1 << jDBEditor_CardHolder->getRecordViewMode();
+    if ((m_fittedViews & view) || !isVisible() || !jDBEditor_CardHolder->isVisible())
         return;
-    m_openedToFit = true;
+    m_fittedViews |= view;
     QSize wanted = size() + jDBEditor_CardHolder->formShortfall();
     if (const QScreen* shown = screen()) {
         const QSize frame = frameGeometry().size() - size();
@@ -883,6 +892,7 @@ void frmOperator::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    jDBEditor_CardHolder->savePreferences();
     if (const auto local = modApp::getPrdLocal();
         local && jAdminResCardSourceCombo1->getSelectedID() > 0)
         local->setLastCardSourceID(jAdminResCardSourceCombo1->getSelectedID());

@@ -159,7 +159,8 @@ private:
     QString m_locationName;
     bool m_recordsShown = false;
     // The window grows once, the first time it shows a group's records.
-    bool m_openedToFit = false;
+    // The record views (bit 1 << view) the window has grown to fit.
+    int32_t m_fittedViews = 0;
     void openToFit();
     // The record tools were enabled for a bound group.
     bool m_recordTools = false;

@@ -304,6 +304,7 @@ protected:
     void open()
     {
         editor = std::make_unique<jDBEditor>();
+        editor->setRecordViewMode(1); // the spreadsheet view, as its user chose it
         jDBEditor::Rights rights;
         rights.allowAdd = rights.allowModify = true;
         ASSERT_TRUE(editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people")),
