@@ -100,6 +100,7 @@ void jRecordCustomize::rearrangeUI()
     // the surface a move, whose handler must not reach the frames gone.
     const std::vector<jRecordFrame*> gone = std::exchange(m_frames, {});
     m_mouseOver = -1;
+    m_places.clear();
     for (jRecordFrame* f : gone)
         delete f;
     m_bounds.clear();
@@ -159,7 +160,9 @@ void jRecordCustomize::rearrangeUI()
         place.storedSet = described && !b.isSameAs(clsColumnBounds());
         places.push_back(place);
     }
-    const QSize host = viewport()->size();
+    // The size without scroll bars, so that their coming and going never
+    // changes the default places.
+    const QSize host = maximumViewportSize();
     const int32_t hostWidth = L::toTwips(std::max(host.width(), 600), dpi());
     const int32_t hostHeight = L::toTwips(std::max(host.height(), 400), dpi());
     L::positionItems(places, m_view->getUseDefaultPositions(), hostWidth, hostHeight);
@@ -195,6 +198,27 @@ void jRecordCustomize::rearrangeUI()
         jDocumentPreview1->refreshDocumentPreview();
     fitSurface();
     m_band->raise();
+    m_places = std::move(places);
+}
+
+void jRecordCustomize::placeByDefault()
+{
+    if (!m_view || !m_view->getUseDefaultPositions() || m_places.size() != m_frames.size())
+        return;
+    // The size without scroll bars, so that their coming and going never
+    // changes the default places.
+    const QSize host = maximumViewportSize();
+    const int32_t hostWidth = L::toTwips(std::max(host.width(), 600), dpi());
+    const int32_t hostHeight = L::toTwips(std::max(host.height(), 400), dpi());
+    L::positionItems(m_places, true, hostWidth, hostHeight);
+    for (size_t i = 0; i < m_places.size(); ++i) {
+        m_bounds[i] = m_places[i].bounds;
+        placeFrame(int32_t(i));
+    }
+    m_previewBounds = L::previewPlace(
+        true, QRect(), hostWidth, hostHeight,
+        int32_t(std::count_if(m_places.begin(), m_places.end(), [](const L::Item& i) { return i.image; })));
+    placePreview();
 }
 
 void jRecordCustomize::placePreview()
@@ -224,6 +248,8 @@ void jRecordCustomize::resizeMe()
 void jRecordCustomize::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
+    // The default places depend on the editor's size.
+    placeByDefault();
     fitSurface();
 }
 

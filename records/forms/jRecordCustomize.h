@@ -124,6 +124,9 @@ private:
     int32_t itemAt(const QPoint& surfacePoint) const;
     bool isSelected(int32_t index) const;
     void refreshBorders();
+    // With default positions every item and the preview take the default
+    // places for the editor's present size.
+    void placeByDefault();
     // The unselected item under the pointer (-1 none) shows the hover border.
     void setMouseOver(int32_t index);
     QSize areaTwips() const;
@@ -147,6 +150,8 @@ private:
     // The smallest size of each item; only pictures change their height.
     std::vector<QSize> m_minimum;
     std::vector<bool> m_fixedHeight;
+    // What the default placement reads of each item, kept for a resize.
+    std::vector<modRecordFormLayout::Item> m_places;
     int32_t m_resizeHandle = 0;
     QRect m_resizeStart;
     std::vector<int32_t> m_selected;

@@ -547,6 +547,35 @@ TEST_F(CustomizeLayout, TextFieldsStandInFrontOfPicturesAndTakeTheClickThere)
     });
 }
 
+// While the layout is the default one, the picture and the preview take the
+// size the editor has now; once the user placed an item, the places stay.
+TEST_F(CustomizeLayout, DefaultPlacesFollowTheEditorsSizeUntilTheUserMovesAnItem)
+{
+    editor->setLayoutDocument(std::make_shared<clsDocument>());
+    customize([](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        const int32_t photo = e->indexOfColumn(QStringLiteral("photo"));
+        const auto expected = [e] {
+            const QSize host = e->maximumViewportSize();
+            return L::defaultImageSide(L::toTwips(std::max(host.width(), 600), e->logicalDpiX()),
+                                       L::toTwips(std::max(host.height(), 400), e->logicalDpiX()), 1);
+        };
+        for (const QSize size : {QSize(700, 420), QSize(1100, 700)}) {
+            SCOPED_TRACE(size.width());
+            d->resize(size);
+            QApplication::processEvents();
+            EXPECT_EQ(e->itemBounds(photo).width(), expected());
+            EXPECT_EQ(e->jDocumentPreview1->width(), L::toPixels(expected(), e->logicalDpiX()));
+        }
+        const int32_t side = expected();
+        ASSERT_NE(side, L::kMinimumImageSide);
+        drag(e, centreOf(e, "name"), centreOf(e, "name") + QPoint(40, 0));
+        d->resize(700, 420);
+        QApplication::processEvents();
+        EXPECT_EQ(e->itemBounds(photo).width(), side);
+    });
+}
+
 // Shift or Ctrl on the primary item takes it out and the first item still
 // selected becomes the reference; a drag started with Ctrl moves the group
 // from where it stands, and takes in an item that was not selected.
