@@ -587,6 +587,12 @@ void jRecordItem::setUpdateTickVisible(bool visible)
         chkUpdateField->setObjectName(QStringLiteral("chkUpdateField"));
         g->addWidget(chkUpdateField, 0, kInputColumn - 1);
         connect(chkUpdateField, &QCheckBox::toggled, this, [this] { refreshEnabled(); });
+        // Ticked by the user, the item is to be entered: its input takes
+        // the focus. Unticking leaves the focus on the tick.
+        connect(chkUpdateField, &QCheckBox::clicked, this, [this](bool checked) {
+            if (QWidget* input = focusInput(); checked && input && input->isEnabled())
+                input->setFocus(Qt::OtherFocusReason);
+        });
     }
     chkUpdateField->setChecked(false);
     chkUpdateField->setVisible(visible);

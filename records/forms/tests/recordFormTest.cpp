@@ -500,6 +500,18 @@ TEST_F(RecordForm, UpdatingSeveralRecordsWritesTheTickedItemsOnly)
     EXPECT_TRUE(item("badge")->isTicked());
     item("town")->chkUpdateField->setChecked(true);
     EXPECT_FALSE(item("name")->isTicked());
+    // A tick clicked on hands the focus to its input; taken off, the focus
+    // stays on the tick.
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    QCheckBox* visitsTick = item("visits")->chkUpdateField;
+    QTest::mouseClick(visitsTick, Qt::LeftButton, {}, visitsTick->rect().center());
+    EXPECT_TRUE(item("visits")->isTicked());
+    EXPECT_TRUE(item("visits")->focusInput()->hasFocus());
+    visitsTick->setFocus();
+    QTest::mouseClick(visitsTick, Qt::LeftButton, {}, visitsTick->rect().center());
+    EXPECT_FALSE(item("visits")->isTicked());
+    EXPECT_TRUE(visitsTick->hasFocus());
     modMessageBox::recorder().queueReply(mb::Yes);
     ASSERT_TRUE(editor->confirmApplyChanges());
     ASSERT_TRUE(editor->executeSave());
