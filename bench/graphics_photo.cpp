@@ -5,7 +5,10 @@
 // the same box of a card like it (4000 x 3000 at 300 dpi kept in
 // proportion in (125, 125)-(1625, 2000) mils: 1500 mils wide, 1125 high,
 // centred vertically). Both cards must come out alike (benchPicture.h), or
-// the benchmark fails. Target: 1.3x.
+// the benchmark fails. Both sides are timed by the wall clock: Qt scales a
+// photo this large smoothly on its thread pool, whose time the calling
+// thread's clock does not see and the process's clock adds up across the
+// cores. Target: 1.3x.
 #include "bench/benchAnchor.h"
 #include "bench/benchPicture.h"
 #include "graphics/clsDrawTarget.h"
@@ -83,7 +86,7 @@ static void BM_CardPhoto(benchmark::State& state)
     benchAnchor::runInterleaved(
         state, "qpainter", kPhotos, 1, false,
         [&](size_t i) { modPictureBox::paintMaintainingAspectRatio(&target, pictures[i], 125, 125, 1500, 1875); },
-        [&](size_t i) { drawPlain(plain, photos[i]); });
+        [&](size_t i) { drawPlain(plain, photos[i]); }, benchAnchor::Clock::Wall);
     benchAnchor::setTarget(state, "qpainter", 1.3);
 }
 BENCHMARK(BM_CardPhoto)->Unit(benchmark::kMillisecond)->UseManualTime();
