@@ -6,6 +6,7 @@
 // content on the same surface directly, the two sides interleaved frame by
 // frame in one run.
 #include "bench/benchAnchor.h"
+#include "bench/benchPicture.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/clsStdPicture.h"
 #include "graphics/modGraphics.h"
@@ -17,6 +18,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -94,7 +97,10 @@ void qpainterGradient(QPainter& p, int32_t type)
         g.setColorAt(1, c1);
         brush = QBrush(g);
     } else {
-        QRadialGradient g(card.center(), card.width() / 2);
+        // Out from the centre to the card's edges: an ellipse of the card's
+        // proportions, as the drawing procedures' radial fill spreads.
+        QRadialGradient g(0.5, 0.5, 0.5);
+        g.setCoordinateMode(QGradient::ObjectBoundingMode);
         g.setColorAt(0, c2);
         g.setColorAt(1, c1);
         brush = QBrush(g);
@@ -123,10 +129,9 @@ void qpainterShapes(QPainter& p)
             p.drawEllipse(QRectF(x, y, px(400), px(300)));
             break;
         case 3: {
-            // An open arc from 30 to 250 degrees in the dash-dot style
-            // (dashes only on a one-pixel pen, as the drawing procedures do).
-            const double w = std::max(1.0, px(width));
-            p.setPen(QPen(colourOf(i * 0x020304), w, w <= 1.0 ? Qt::DashDotLine : Qt::SolidLine));
+            // An open arc from 30 to 250 degrees in the dash-dot style, at
+            // every width (the drawing procedures' pens are geometric).
+            p.setPen(QPen(colourOf(i * 0x020304), std::max(1.0, px(width)), Qt::DashDotLine, Qt::RoundCap));
             p.drawArc(QRectF(x, y, px(300), px(300)), 30 * 16, 220 * 16);
             break;
         }
@@ -137,17 +142,39 @@ void qpainterShapes(QPainter& p)
     }
 }
 
-// Our drawing on the target against QPainter drawing the same card on an
-// image like it, both in each iteration (the first swapped between
-// iterations), in CPU time: all of it runs on this thread.
+// Our drawing on the target (onto ours) against QPainter drawing the same
+// card on an image like it, both in each iteration (the first swapped
+// between iterations): in CPU time where all of it runs on this thread, by
+// the wall clock where a photo is scaled (Qt scales a large image smoothly
+// on its thread pool). Both are drawn once first onto white cards and how
+// far they differ is reported (mean_difference, benchPicture.h; the
+// pictures saved where QUILLORY_BENCH_PICTURES names). It is not yet a
+// check: the drawing procedures' radial fill spreads otherwise than
+// QPainter's and their dashes fall elsewhere along the arcs, which leaves
+// 2 to 9 where the other picture benchmarks hold to 1.
 template <class Ours, class Draw>
-void againstQPainter(benchmark::State& state, Ours&& ours, Draw&& draw)
+void againstQPainter(benchmark::State& state, const char* name, QImage& oursImage, Ours&& ours, Draw&& draw,
+                     benchAnchor::Clock clock = benchAnchor::Clock::Cpu)
 {
     QImage img = cardImage();
-    benchAnchor::runPaired(state, "qpainter", [&](size_t) { ours(); }, [&](size_t) {
+    const auto anchor = [&] {
         QPainter p(&img);
         draw(p);
-    });
+    };
+    oursImage.fill(Qt::white);
+    ours();
+    anchor();
+    const double difference = benchPicture::meanDifference(oursImage, img);
+    state.counters["mean_difference"] = difference;
+    if (qEnvironmentVariableIsSet("QUILLORY_BENCH_PICTURES")) {
+        const QString folder = qEnvironmentVariable("QUILLORY_BENCH_PICTURES") + u'/'
+            + QLatin1String(name);
+        oursImage.save(folder + QStringLiteral("_ours.png"));
+        img.save(folder + QStringLiteral("_anchor.png"));
+    }
+    if (difference < 0 || difference >= 1.0)
+        std::printf("%s: the cards' mean difference is %.2f\n", name, difference);
+    benchAnchor::runPaired(state, "qpainter", [&](size_t) { ours(); }, [&](size_t) { anchor(); }, clock);
     benchAnchor::setTarget(state, "qpainter", 1.3);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -160,7 +187,7 @@ static void BM_CardGradientAndShapes(benchmark::State& state)
     QImage img = cardImage();
     clsDrawTarget target(&img);
     againstQPainter(
-        state,
+        state, "gradient_and_shapes", img,
         [&] {
             modGraphics::kvqDrawGradientRect(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0xFFF0E0,
                                              0x804000, type, 125, 125);
@@ -178,7 +205,7 @@ static void BM_CardShapesOnly(benchmark::State& state)
 {
     QImage img = cardImage();
     clsDrawTarget target(&img);
-    againstQPainter(state, [&] { drawShapes(&target); }, [](QPainter& p) { qpainterShapes(p); });
+    againstQPainter(state, "shapes", img, [&] { drawShapes(&target); }, [](QPainter& p) { qpainterShapes(p); });
 }
 BENCHMARK(BM_CardShapesOnly)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -196,7 +223,7 @@ static void BM_CardPhotoGradientAndShapes(benchmark::State& state)
     QImage img = cardImage();
     clsDrawTarget target(&img);
     againstQPainter(
-        state,
+        state, "photo_gradient_and_shapes", img,
         [&] {
             modGraphics::kvqDrawGradientRect(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0xFFF0E0,
                                              0x804000, 4, 125, 125);
@@ -207,8 +234,11 @@ static void BM_CardPhotoGradientAndShapes(benchmark::State& state)
             qpainterGradient(p, 4);
             // 4000 x 3000 at 300 dpi kept in proportion in (125, 125)-(1625,
             // 2000) mils: 1500 mils wide, 1125 high, centred vertically.
+            // Smoothly, as a picture object scales its photo.
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(QRectF(px(125), px(125) + px(375), px(1500), px(1125)), photo);
             qpainterShapes(p);
-        });
+        },
+        benchAnchor::Clock::Wall);
 }
 BENCHMARK(BM_CardPhotoGradientAndShapes)->Unit(benchmark::kMillisecond)->UseManualTime();
