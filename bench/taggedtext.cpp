@@ -5,8 +5,8 @@
 // text written here with QString alone (tags appended, values found by
 // QStringView::indexOf from the object's start, the two escapes replaced),
 // which must give the same text or the same values, or the benchmark
-// fails. The collection and array reads are measured for their growth
-// (1x, 4x, 16x). Target: 1.3x.
+// fails. Every photo in them is a text of its own. The collection and
+// array reads are measured for their growth (1x, 4x, 16x). Target: 1.3x.
 #include "bench/benchAnchor.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtCodePage.h"
@@ -24,17 +24,26 @@ constexpr int kPhotoEvery = kObjects / 5;
 constexpr int kPhotoBytes = 2 << 20;
 constexpr size_t kDocuments = 4;
 
-const QString& photoText()
+// Photo n's text: 2 MB of bytes of its own as the document stores them.
+// Every photo slot of every document has its own (kPhotoTexts of them).
+constexpr int kPhotoTexts = int(kDocuments) * (kObjects / kPhotoEvery);
+
+const QString& photoText(int n)
 {
-    static const QString text = [] {
+    static std::vector<std::optional<QString>> texts(kPhotoTexts);
+    std::optional<QString>& text = texts[size_t(n % kPhotoTexts)];
+    if (!text) {
         QByteArray bytes(kPhotoBytes, Qt::Uninitialized);
-        QRandomGenerator rng(42);
+        QRandomGenerator rng(42 + quint32(n % kPhotoTexts));
         for (char& b : bytes)
             b = static_cast<char>(rng.bounded(256));
-        return rt::cp1252::decode(bytes);
-    }();
-    return text;
+        text = rt::cp1252::decode(bytes);
+    }
+    return *text;
 }
+
+// The photo of document k's object i.
+const QString& photoOf(int i, int k) { return photoText(k * (kObjects / kPhotoEvery) + i / kPhotoEvery - 1); }
 
 QString objectName(int i, int k) { return QStringLiteral("Object %1 of %2 <front> & back").arg(i).arg(k); }
 
@@ -46,7 +55,7 @@ QString objectBlock(int i, int k)
         + writeValue(u"Height", 800) + writeValue(u"Angle", 12.5) + writeBoolean(u"Visible", true)
         + writeText(u"FontName", u"Liberation Sans") + writeValue(u"FontSize", QVariant(10.5f));
     if (i % kPhotoEvery == 0) {
-        const QString data = photoText();
+        const QString& data = photoOf(i, k);
         const QString picture = writeElement(
             u"PictureData", writeValue(u"PicOriginalSize", kPhotoBytes * 3)
                                 + writeValue(u"PicCompressedSize", kPhotoBytes) + writeText(u"PicCompressedData", data));
@@ -146,7 +155,7 @@ QString plainWriteDocument(int k)
             QString data, picture;
             plainItem(data, u"PicOriginalSize", QString::number(kPhotoBytes * 3));
             plainItem(data, u"PicCompressedSize", QString::number(kPhotoBytes));
-            plainItem(data, u"PicCompressedData", plainEscape(photoText()));
+            plainItem(data, u"PicCompressedData", plainEscape(photoOf(i, k)));
             plainItem(picture, u"PictureData", data);
             plainItem(items, u"Picture", picture);
         }
@@ -273,7 +282,7 @@ static void BM_TaggedTextKeyBeforePhoto(benchmark::State& state)
     using namespace modBufferIO;
     std::vector<QString> buffers;
     for (int k = 0; k < 4; ++k)
-        buffers.push_back(writeValue(u"X", 5 + k) + writeText(u"Data", photoText()));
+        buffers.push_back(writeValue(u"X", 5 + k) + writeText(u"Data", photoText(k)));
     for (const QString& b : buffers)
         if (!benchAnchor::sameOutput(state, readValue(b, u"X") == plainValue(b, u"X"), "the plain reader read another value"))
             return;
@@ -285,34 +294,41 @@ static void BM_TaggedTextKeyBeforePhoto(benchmark::State& state)
 }
 BENCHMARK(BM_TaggedTextKeyBeforePhoto)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
-// A photo's text escaped and unescaped, against QString::replace of the
-// two characters (the photo holds no "&" that reads as an entity, so the
-// texts must be alike).
+// Photos' texts escaped and unescaped, four of their own in turns, against
+// QString::replace of the two characters (the photos hold no "&" that
+// reads as an entity, so the texts must be alike).
+constexpr size_t kEscaped = 4;
+
 static void BM_TaggedTextEscapePhoto(benchmark::State& state)
 {
-    const QString& data = photoText();
-    if (!benchAnchor::sameOutput(state, modBufferIO::escapeText(data) == plainEscape(data),
-                                 "the plain escape gave another text"))
-        return;
-    benchAnchor::runPaired(
-        state, "plain_qstring", [&](size_t) { benchmark::DoNotOptimize(modBufferIO::escapeText(data)); },
-        [&](size_t) { benchmark::DoNotOptimize(plainEscape(data)); });
+    for (size_t k = 0; k < kEscaped; ++k)
+        if (!benchAnchor::sameOutput(state, modBufferIO::escapeText(photoText(int(k))) == plainEscape(photoText(int(k))),
+                                     "the plain escape gave another text"))
+            return;
+    benchAnchor::runInterleaved(
+        state, "plain_qstring", kEscaped, 1, false,
+        [&](size_t k) { benchmark::DoNotOptimize(modBufferIO::escapeText(photoText(int(k)))); },
+        [&](size_t k) { benchmark::DoNotOptimize(plainEscape(photoText(int(k)))); });
     benchAnchor::setTarget(state, "plain_qstring", 1.3);
-    state.SetBytesProcessed(state.iterations() * data.size() * 2);
+    state.SetBytesProcessed(state.iterations() * photoText(0).size() * 2);
 }
 BENCHMARK(BM_TaggedTextEscapePhoto)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 static void BM_TaggedTextUnescapePhoto(benchmark::State& state)
 {
-    const QString escaped = modBufferIO::escapeText(photoText());
-    if (!benchAnchor::sameOutput(state, modBufferIO::unescapeText(escaped) == plainUnescape(escaped),
-                                 "the plain unescape gave another text"))
-        return;
-    benchAnchor::runPaired(
-        state, "plain_qstring", [&](size_t) { benchmark::DoNotOptimize(modBufferIO::unescapeText(escaped)); },
-        [&](size_t) { benchmark::DoNotOptimize(plainUnescape(escaped)); });
+    std::vector<QString> escaped;
+    for (size_t k = 0; k < kEscaped; ++k) {
+        escaped.push_back(modBufferIO::escapeText(photoText(int(k))));
+        if (!benchAnchor::sameOutput(state, modBufferIO::unescapeText(escaped.back()) == plainUnescape(escaped.back()),
+                                     "the plain unescape gave another text"))
+            return;
+    }
+    benchAnchor::runInterleaved(
+        state, "plain_qstring", kEscaped, 1, false,
+        [&](size_t k) { benchmark::DoNotOptimize(modBufferIO::unescapeText(escaped[k])); },
+        [&](size_t k) { benchmark::DoNotOptimize(plainUnescape(escaped[k])); });
     benchAnchor::setTarget(state, "plain_qstring", 1.3);
-    state.SetBytesProcessed(state.iterations() * escaped.size() * 2);
+    state.SetBytesProcessed(state.iterations() * escaped[0].size() * 2);
 }
 BENCHMARK(BM_TaggedTextUnescapePhoto)->Unit(benchmark::kMillisecond)->UseManualTime();
 
