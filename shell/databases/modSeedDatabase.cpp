@@ -19,6 +19,8 @@
 #include <QSet>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 #include <mutex>
 
 namespace modSeedDatabase {
@@ -77,19 +79,44 @@ bool runScript(const QString& path, const QByteArray& script, int& statements, Q
     return true;
 }
 
+// A seed file's size and last change (nanoseconds), as "<size> <change>";
+// empty when it cannot be read.
+QByteArray stampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QByteArray();
+    return QByteArray::number(qint64(st.st_size)) + ' '
+           + QByteArray::number(qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
+}
+
 // The database the build made from the seed: beside it, named after it, or
-// in the build's folder of made seeds under the seed's file name.
-QString madeDatabaseOf(const QString& seedPath, const QByteArray& digest)
+// in the build's folder of made seeds under the seed's file name. Beside
+// it the build wrote the digest of the seed's bytes and, on a second line,
+// the seed file's stamp: a seed whose stamp (taken before its bytes were
+// read) and length are those is the file it was made from, and its bytes
+// need no digest; any other is taken by its digest alone.
+QString madeDatabaseOf(const QString& seedPath, const QByteArray& seedStamp, const QByteArray& script)
 {
     QStringList candidates{seedPath + QStringLiteral(".db")};
 #ifdef QUILLORY_MADE_SEED_FOLDER
     candidates << QStringLiteral(QUILLORY_MADE_SEED_FOLDER "/") + QFileInfo(seedPath).fileName()
             + QStringLiteral(".db");
 #endif
+    QByteArray digest;
     for (const QString& made : candidates) {
         QByteArray madeFrom;
-        if (modRegularFile::read(made + QStringLiteral(".md5"), 1024, madeFrom) == modRegularFile::Status::Opened
-            && madeFrom.trimmed() == digest)
+        if (modRegularFile::read(made + QStringLiteral(".md5"), 1024, madeFrom) != modRegularFile::Status::Opened)
+            continue;
+        const QList<QByteArray> lines = madeFrom.split('\n');
+        const QByteArray madeDigest = lines.value(0).trimmed();
+        const QByteArray madeStamp = lines.value(1).trimmed();
+        if (!seedStamp.isEmpty() && madeStamp == seedStamp
+            && madeStamp.startsWith(QByteArray::number(script.size()) + ' '))
+            return made;
+        if (digest.isEmpty())
+            digest = QCryptographicHash::hash(script, QCryptographicHash::Md5).toHex();
+        if (madeDigest == digest)
             return made;
     }
     return QString();
@@ -98,9 +125,10 @@ QString madeDatabaseOf(const QString& seedPath, const QByteArray& digest)
 // A database the build made from the seed, with the digest of the seed's
 // bytes it was made from beside it: copied into the file being made when
 // the seed is that one, instead of running the seed.
-bool copyMadeDatabase(const QString& seedPath, const QByteArray& script, const QString& tempPath)
+bool copyMadeDatabase(const QString& seedPath, const QByteArray& seedStamp, const QByteArray& script,
+                      const QString& tempPath)
 {
-    const QString made = madeDatabaseOf(seedPath, QCryptographicHash::hash(script, QCryptographicHash::Md5).toHex());
+    const QString made = madeDatabaseOf(seedPath, seedStamp, script);
     if (made.isEmpty())
         return false;
     QByteArray bytes;
@@ -207,6 +235,8 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
     try {
         if (QFileInfo::exists(targetPath))
             return reportFailure(targetPath, reason(key::reasonFileExists));
+        // Taken before the bytes: a seed changed meanwhile has another stamp.
+        const QByteArray seedStamp = stampOf(seedPath);
         QByteArray script;
         if (modRegularFile::read(seedPath, kMaxSeedSize, script) != modRegularFile::Status::Opened)
             return reportFailure(targetPath, reason(key::reasonSeedUnreadable, seedPath));
@@ -221,7 +251,7 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
 
         QString error;
         int statements = 0;
-        const bool copied = copyMadeDatabase(seedPath, script, tempPath);
+        const bool copied = copyMadeDatabase(seedPath, seedStamp, script, tempPath);
         if (!copied && !runScript(tempPath, script, statements, error)) {
             rt::clearError();
             // The engine's failure (a full disk, a size limit) said of the

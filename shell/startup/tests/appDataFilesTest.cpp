@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace paths = modFilePathsCommon;
 
 namespace {
@@ -368,5 +370,35 @@ TEST_F(AppDataFiles, AMadeDatabaseIsCopiedOnlyForItsOwnSeed)
     const QString unstamped = dir.filePath(QStringLiteral("unstamped.kvn"));
     ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(unstamped, seed));
     EXPECT_EQ(tablesOf(unstamped), QStringList{QStringLiteral("a")});
+
+    // The seed file's size and last change on the digest file's second
+    // line stand for its bytes: the file found so is copied without its
+    // digest (a wrong one here), a file changed since is taken by its digest.
+    const auto stampLine = [&seed] {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(seed).constData(), &st), 0);
+        return QByteArray::number(qint64(st.st_size)) + ' '
+               + QByteArray::number(qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
+    };
+    const QByteArray otherDigest(32, 'f');
+    write(seed + QStringLiteral(".db.md5"), otherDigest + "\n" + stampLine() + "\n");
+    const QString byStamp = dir.filePath(QStringLiteral("byStamp.kvn"));
+    ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(byStamp, seed));
+    EXPECT_EQ(tablesOf(byStamp), QStringList{QStringLiteral("copied")});
+    // Changed to bytes of the same length a second later: another stamp.
+    const QByteArray stamp = stampLine();
+    {
+        QByteArray changed = text;
+        changed.replace("(1)", "(7)");
+        write(seed, changed);
+        QFile f(seed);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QFileInfo(seed).lastModified().addSecs(1), QFileDevice::FileModificationTime));
+    }
+    ASSERT_NE(stampLine(), stamp);
+    write(seed + QStringLiteral(".db.md5"), otherDigest + "\n" + stamp + "\n");
+    const QString restamped = dir.filePath(QStringLiteral("restamped.kvn"));
+    ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(restamped, seed));
+    EXPECT_EQ(tablesOf(restamped), QStringList{QStringLiteral("a")});
     EXPECT_TRUE(shown().empty());
 }
