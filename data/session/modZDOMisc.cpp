@@ -37,6 +37,24 @@
 
 namespace modZDOMisc {
 
+bool fetchRecordsOrTell(clsZDOSession* session)
+{
+    if (!session)
+        return true;
+    infZDORecordset* records = session->getRecordset();
+    if (records && records->isRecordsetOpen())
+        return true;
+    session->synchronize(true);
+    records = session->getRecordset();
+    if (records && records->isRecordsetOpen())
+        return true;
+    // The reason names the file and is given in the user's language.
+    const QString why = session->readErrorMessage();
+    if (!why.trimmed().isEmpty())
+        modCaptionsCommon::showDataErrorText(why);
+    return false;
+}
+
 std::shared_ptr<clsZDOAddress> getSampleDatabaseAddress()
 {
     modAppDataFiles::ensureSampleDatabase();

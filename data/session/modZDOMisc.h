@@ -40,6 +40,12 @@ QString chooseNewDatabasePath();
 // linked table. Then its rows are fetched. Nothing for no session.
 void linkSessionToDefaultDatabase(clsZDOSession* session);
 
+// Reads the session's records when they are not open yet (a design just
+// opened from its file has not read them). When its source cannot give
+// them (a file moved, deleted or damaged), the user is told why, naming the
+// file, in a message box; false then. True for a session bound to no table.
+bool fetchRecordsOrTell(clsZDOSession* session);
+
 // Why the source cannot supply a database field (field kind 1 a picture,
 // any other a text), or empty when it can. A file source must exist and
 // hold a table.

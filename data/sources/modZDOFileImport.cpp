@@ -392,6 +392,10 @@ public:
         return true;
     }
 
+    // True while a field's opening qualifier waits for its closing one: at
+    // the end of the text, the file was cut short or is damaged.
+    bool insideQuotes() const { return m_quoted && !m_afterQualifier; }
+
     // The last record, when the text does not end with a line break.
     bool finish(const Emit& sink)
     {
@@ -679,10 +683,18 @@ public:
                 startDecoding(piece);
                 first = false;
             }
-            more = feed(decode(piece), sink);
+            const QString text = decode(piece);
+            // Bytes the character set cannot decode, or NUL characters,
+            // which no text file holds: the file is damaged or no text.
+            if ((m_decoder && m_decoder->hasError()) || text.contains(QChar(u'\0')))
+                return fail(error, key::fileIsDamaged, {path});
+            more = feed(text, sink);
         }
-        if (more)
+        if (more) {
+            if (m_splitter && m_splitter->insideQuotes())
+                return fail(error, key::fileIsDamaged, {path});
             finish(sink);
+        }
         return true;
     }
 

@@ -1544,8 +1544,8 @@ void frmMain::connectCommands()
         std::shared_ptr<clsZDOSession> session = document ? document->getZDOSession() : nullptr;
         if (session && session->getCommand()->getLinkedTable().trimmed().isEmpty())
             session.reset();
-        else if (session && !session->getRecordset()->isRecordsetOpen())
-            session->synchronize(true);
+        else if (session && !modZDOMisc::fetchRecordsOrTell(session.get()))
+            return;
         modZDOMisc::exportRecordsToFile(session.get());
     });
     on("FileExit", [this] { exitProgram(); });
@@ -1563,11 +1563,12 @@ void frmMain::connectCommands()
         // document is then changed too, though the job saved them already.
         const auto document = w.getDocumentData();
         // A document just opened has not read its table yet: its records
-        // are opened so the dialog sees its fields bound to them.
+        // are opened so the dialog sees its fields bound to them. A source
+        // that cannot give them is named in a box, and nothing is printed.
         if (const auto session = document ? document->getZDOSession() : nullptr;
             session && !session->getCommand()->getLinkedTable().trimmed().isEmpty() &&
-            !session->getRecordset()->isRecordsetOpen())
-            session->synchronize(true);
+            !session->getRecordset()->isRecordsetOpen() && !modZDOMisc::fetchRecordsOrTell(session.get()))
+            return;
         if (dialogs->showPrintDialog(document, this).modified || document->getNeedToSave())
             w.markNeedToSave();
     });

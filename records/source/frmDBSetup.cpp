@@ -1,5 +1,7 @@
 #include "records/source/frmDBSetup.h"
 
+#include "data/session/modZDOMisc.h"
+
 #include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
 #include "core/collections/clsSelectionList.h"
@@ -234,9 +236,12 @@ void frmDBSetup::configureEditorUI()
     clsZDOSession* session = m_document->getZDOSession().get();
     // A design just opened from its file has not fetched its records yet:
     // they are fetched here, so that the card preview draws the current
-    // record into the objects bound to its columns, not only the others.
-    if (session)
-        session->synchronize(session->getRecordset() && !session->getRecordset()->isRecordsetOpen());
+    // record into the objects bound to its columns, not only the others. A
+    // source that cannot give them is named in a box before the banner.
+    if (session && session->getRecordset() && !session->getRecordset()->isRecordsetOpen())
+        modZDOMisc::fetchRecordsOrTell(session);
+    else if (session)
+        session->synchronize(false);
     if (!session || !session->isLinked() || !session->getSchema()) {
         showTableMessage(modMSGDB::getCaptionConnectionError(), modMSGDB::getMessageConnectionNotEstablished());
         return;

@@ -1,0 +1,178 @@
+// A design whose records come from a file that was damaged, moved or
+// deleted since it was saved: when its records are asked for, the user is
+// told in a box in the program's language which file cannot be read, and
+// neither the design's file nor the source file is changed.
+#include "app/tests/designerWindowFixture.h"
+#include "app/tests/headlessProgram.h"
+
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "designer/files/modDesignerFiles.h"
+#include "document/modDocumentFile.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/languageSeedRows.h"
+#include "texts/modL10.h"
+
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace {
+
+// The shipped text in the language, its placeholders filled in order.
+QString shipped(int32_t code, const QString& english, const QStringList& args = {})
+{
+    QString text = english;
+    for (const auto& row : languageSeed::kRows)
+        if (QString::fromUtf16(row.texts[0]) == modL10::encodeLineBreaks(english)) {
+            text = modL10::decodeLineBreaks(QString::fromUtf16(row.texts[code]));
+            break;
+        }
+    EXPECT_NE(text, english) << "no translation of " << english.toStdString();
+    for (const QString& a : args)
+        text.replace(text.indexOf(QStringLiteral("{%s}")), 4, a);
+    return text;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class DamagedRecordSource : public DesignerWindowFixture, public ::testing::WithParamInterface<int32_t> {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        headlessProgram::chooseLanguage(modMainTessarySuite::registerProgram, GetParam());
+        modMainTessarySuite::registerProgram();
+        designReadyCompany::readyBeforeMainWindow();
+        ASSERT_TRUE(modMainCommon::Main());
+        main = frmMain::instance();
+        ASSERT_TRUE(main);
+        if (auto local = modApp::getPrdLocal()) {
+            local->getOptionsShowDialogs()->setShowTipsDialog(false);
+            local->getOptionsShowDialogs()->setShowWelcomeDialog(false);
+        }
+    }
+};
+
+TEST_P(DamagedRecordSource, AskingForTheRecordsNamesTheFileInTheLanguageAndKeepsTheDesign)
+{
+    const int32_t code = GetParam();
+    main->show();
+    QApplication::processEvents();
+    const QString damaged = QStringLiteral("The file {%s} is damaged and cannot be read.");
+    const QString missing = QStringLiteral("Invalid path for the file: {%s}");
+    struct Case {
+        const char* what;
+        int32_t type;        // 3 a text file, 1 an SQLite file
+        const char* name;
+        QByteArray after;    // the file's bytes after the design was saved; empty: deleted
+        const QString* text; // the description the box gives
+    };
+    const Case cases[] = {
+        {"a quote never closed", 3, "quote.csv", "Name,Badge\r\n\"Bo,7\r\nCy,8\r\n", &damaged},
+        {"bytes that are no text", 3, "bytes.csv", QByteArray("Name,Badge\r\nBo\0\0\x01,7\r\n", 20), &damaged},
+        {"a text file deleted", 3, "gone.csv", QByteArray(), &missing},
+        {"a database file deleted", 1, "people.db", QByteArray(), &missing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString source = appData() + QLatin1Char('/') + QLatin1String(c.name);
+        if (c.type == 3) {
+            writeFile(source, "Name,Badge\r\nBo,7\r\nCy,8\r\n");
+        } else {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+                db.setDatabaseName(source);
+                ASSERT_TRUE(db.open());
+                ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)")));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+        }
+        clsDocument design;
+        ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
+        const auto bound = design.getZDOSession();
+        bound->getAddress()->setDBType(c.type);
+        bound->getAddress()->setConnectionSettings(source);
+        if (c.type == 1)
+            bound->getCommand()->setLinkedTable(QStringLiteral("People"));
+        ASSERT_TRUE(bound->synchronize(true));
+        ASSERT_TRUE(bound->getRecordset()->isRecordsetOpen()) << bound->peekErrorMessage().toStdString();
+        const QString kvq = appData() + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".kvq");
+        ASSERT_TRUE(modDocumentFile::saveDocument(design, kvq));
+        if (c.after.isEmpty())
+            ASSERT_TRUE(QFile::remove(source));
+        else
+            writeFile(source, c.after);
+        const QByteArray designBytes = bytesOf(kvq);
+        const QByteArray sourceBytes = bytesOf(source);
+
+        auto& box = modMessageBox::recorder();
+        box.clear();
+        frmOUDoc* w = main->openFile(kvq);
+        ASSERT_TRUE(w);
+        QApplication::processEvents();
+        EXPECT_TRUE(box.shown().empty()) << "opening reads no records";
+        bool sawSetup = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            sawSetup = true;
+            QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+        });
+        ASSERT_TRUE(main->action(QStringLiteral("mnuDBSetup"))->isEnabled());
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(sawSetup);
+        const QString expected = shipped(code, *c.text, {source});
+        ASSERT_EQ(box.shown().size(), 1u);
+        EXPECT_EQ(box.last().text.toStdString(), expected.toStdString());
+
+        // Printing asks for the records again: the same box, and no Print
+        // dialog.
+        if (c.type == 1) {
+            box.clear();
+            w->getDocumentData()->getZDOSession()->getRecordset()->closeRecordset();
+            // A Print dialog that opened anyway is closed again, and told.
+            bool sawDialog = false;
+            QTimer watch;
+            watch.setInterval(5);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+                    sawDialog = true;
+                    modal->close();
+                }
+            });
+            watch.start();
+            main->action(QStringLiteral("mnuPrint"))->trigger();
+            QApplication::processEvents();
+            watch.stop();
+            EXPECT_FALSE(sawDialog);
+            ASSERT_EQ(box.shown().size(), 1u);
+            EXPECT_EQ(box.last().text.toStdString(), expected.toStdString());
+        }
+        w->markSaved();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            sub->close();
+        QApplication::processEvents();
+        EXPECT_EQ(bytesOf(kvq), designBytes);
+        EXPECT_EQ(bytesOf(source), sourceBytes);
+        EXPECT_EQ(QFileInfo::exists(source), !c.after.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DamagedRecordSource, ::testing::Values(2, 4),
+                         [](const auto& info) { return info.param == 2 ? "Spanish" : "Hindi"; });
+
+} // namespace
