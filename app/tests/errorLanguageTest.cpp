@@ -5,6 +5,12 @@
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/headlessProgram.h"
 
+#include "data/command/clsZDOCommand.h"
+#include "data/filter/clsZDOFilter.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "records/query/dOZFilter.h"
+
 #include "designer/files/modDesignerFiles.h"
 #include "document/modDocumentFile.h"
 #include "graphics/modPictureBox.h"
@@ -14,6 +20,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <functional>
 
 namespace {
@@ -125,6 +134,45 @@ TEST_P(ErrorLanguage, TheBoxGivesTheDescriptionInTheLanguageAndTheFileStays)
     }
     EXPECT_FALSE(QFileInfo::exists(goneFolder));
     EXPECT_TRUE(main->documentWindows().isEmpty());
+}
+
+// A typed filter the database engine refuses at Ok: the lead in the
+// language, then the engine's own words; the filter is not taken.
+TEST_P(ErrorLanguage, AFilterTheEngineRefusesIsLedInTheLanguage)
+{
+    const int32_t code = GetParam();
+    const QString people = appData() + QStringLiteral("/people.db");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+        db.setDatabaseName(people);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO People (Name) VALUES ('Ada')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+    clsDocument design;
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
+    const auto session = design.getZDOSession();
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(people);
+    session->getCommand()->setLinkedTable(QStringLiteral("People"));
+    ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+
+    clsZDOFilter typed;
+    typed.setFilterOption(2);
+    typed.setCustomSQLFilter(QStringLiteral("[Name] = abs('A', 'B')"));
+    dOZFilter editor;
+    editor.initializeFilterData(session->getCommand(), &typed, 0, true);
+    auto& box = modMessageBox::recorder();
+    box.clear();
+    EXPECT_FALSE(editor.isInputValid());
+    ASSERT_EQ(box.shown().size(), 1u);
+    const QString text = box.last().text;
+    const QString lead = shipped(code, QStringLiteral("The filter cannot be evaluated."));
+    EXPECT_TRUE(text.startsWith(lead + QStringLiteral("\r\n\r\n"))) << text.toStdString();
+    // The engine's words follow, as it gave them.
+    EXPECT_TRUE(text.contains(QStringLiteral("abs"))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ErrorLanguage, ::testing::Values(1, 3),

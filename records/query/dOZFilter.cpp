@@ -12,6 +12,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCatalogue.h"
+#include "texts/modErrorTextsKeys.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modQueryTextsKeys.h"
@@ -517,9 +518,14 @@ bool dOZFilter::isInputValid()
     }
     if (ok)
         return true;
-    if (!error.isEmpty())
-        modCLShare::showMessage(error, mb::Exclamation | mb::OKOnly, QString(), false);
-    else if (custom)
+    if (!error.isEmpty()) {
+        // The lead in the user's language, then the engine's own words (a
+        // reason of this program's own comes in the language too).
+        const QString lead = modCatalogue::text(modErrorTexts::key::errFilterCannotBeEvaluated);
+        const QString why = modCLShare::localizedDescription(error);
+        modCatalogue::showFinished(why == lead ? lead : lead + QStringLiteral("\r\n\r\n") + why,
+                                   mb::Exclamation | mb::OKOnly);
+    } else if (custom)
         modMSGDB::showInvalidCustomFilterMessage();
     else
         modMSGDB::showFilterNotAppliedMessage();
