@@ -16,7 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 #include <QTemporaryFile>
 
 #include <sys/stat.h>
@@ -152,9 +152,35 @@ std::mutex& madeMutex()
     return m;
 }
 
-QSet<QString>& made()
+// Each file made, with the seed file it was made from, that seed's stamp
+// when its bytes were read, and the made file's size and database header
+// (which holds the count of the file's changes, raised by every write
+// transaction that is not kept in a write-ahead log) once it was made.
+struct MadeFrom {
+    QString seed;
+    QByteArray seedStamp;
+    QByteArray file;
+};
+
+// The file's size and the first 100 bytes of an SQLite database (its
+// header); empty when that cannot be read or a write-ahead log stands
+// beside it (its writes leave the header as it was).
+QByteArray databaseStateOf(const QString& path)
 {
-    static QSet<QString> files;
+    if (QFileInfo::exists(path + QStringLiteral("-wal")))
+        return QByteArray();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray header = file.read(100);
+    if (header.size() != 100 || !header.startsWith("SQLite format 3"))
+        return QByteArray();
+    return QByteArray::number(file.size()) + ' ' + header;
+}
+
+QHash<QString, MadeFrom>& made()
+{
+    static QHash<QString, MadeFrom> files;
     return files;
 }
 
@@ -230,6 +256,25 @@ bool madeInThisRun(const QString& path)
     return !path.isEmpty() && made().contains(QFileInfo(path).absoluteFilePath());
 }
 
+bool claimMadeFromSeed(const QString& path, const QString& seedPath)
+{
+    if (path.isEmpty() || seedPath.isEmpty())
+        return false;
+    MadeFrom from;
+    {
+        const std::lock_guard<std::mutex> lock(madeMutex());
+        const auto found = made().find(QFileInfo(path).absoluteFilePath());
+        if (found == made().end() || found->seed.isEmpty())
+            return false;
+        from = *found;
+        // Told once: a later write to the file (in exclusive locking mode
+        // its header need not change) leaves nothing to go by.
+        *found = MadeFrom();
+    }
+    return !from.seedStamp.isEmpty() && !from.file.isEmpty() && from.seed == QFileInfo(seedPath).absoluteFilePath()
+        && stampOf(seedPath) == from.seedStamp && databaseStateOf(path) == from.file;
+}
+
 bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
 {
     try {
@@ -269,7 +314,8 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
         temp.setAutoRemove(false);
         {
             const std::lock_guard<std::mutex> lock(madeMutex());
-            made().insert(QFileInfo(targetPath).absoluteFilePath());
+            made().insert(QFileInfo(targetPath).absoluteFilePath(),
+                          {QFileInfo(seedPath).absoluteFilePath(), seedStamp, databaseStateOf(targetPath)});
         }
         return true;
     } catch (const std::exception& e) {

@@ -25,4 +25,11 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath);
 // and renamed without waiting for the disk).
 bool madeInThisRun(const QString& path);
 
+// Whether createDatabaseFromSeed made the file at path in this run from the
+// seed file at seedPath, that seed file is unchanged since (its size and
+// last change) and the file has not been written since it was made: it
+// then holds what that seed makes, as made. Told once per file made (the
+// first open of the new file asks); any later question answers false.
+bool claimMadeFromSeed(const QString& path, const QString& seedPath);
+
 } // namespace modSeedDatabase

@@ -1002,6 +1002,17 @@ bool upgradeCompanyTables(clsDBSession& session, const std::function<bool(QStrin
     const QString key = file ? QFileInfo(session.filePath()).absoluteFilePath() : QString();
     if (isKnownComplete(session))
         return true;
+    // A file this run made from the installed seed itself holds the seed's
+    // schema whole (a new company, or a first start's): remembered as
+    // complete without comparing it with the seed it was just made from.
+    if (file && modSeedDatabase::claimMadeFromSeed(key, seedPath())) {
+        const QStringList tables = referenceTables(seedFile(session.connection()->driver(), nullptr));
+        const QString stamp = tables.isEmpty() ? QString() : schemaStamp(session, seedDigest(), tables);
+        if (!stamp.isEmpty()) {
+            remember({stamp, tables, key});
+            return true;
+        }
+    }
     SchemaChanges changes;
     if (!findMissingSchema(session, changes, error))
         return false;

@@ -6,10 +6,12 @@
 #include "visitor/store/tests/companyStoreFixture.h"
 #include "visitor/company/modFileCompany.h"
 #include "core/files/modFilePathsCommon.h"
+#include "shell/databases/modSeedDatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -141,6 +143,40 @@ TEST(CompanyFileUpgrade, AnOlderFileOpenedExclusivelyIsBackedUpAndUpgraded)
     EXPECT_TRUE(session->executeQuery(QStringLiteral("SELECT COUNT(*) FROM logSecurity"), {}, rows));
     const QStringList backups = QDir(dir.path()).entryList({QStringLiteral("company (*).kvn")}, QDir::Files);
     EXPECT_EQ(backups.size(), 1) << backups.join(QLatin1Char(' ')).toStdString();
+}
+
+// A company file this run made from the installed seed opens as complete
+// (and is remembered so); one written after it was made is compared with
+// the seed as any other and made whole.
+TEST(CompanyFileUpgrade, AFileMadeFromTheSeedIsTakenAsCompleteOnlyAsItWasMade)
+{
+    QTemporaryDir dir;
+    const QString seed = modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelCompany.sql"));
+    const QString memory =
+        QDir(modFilePathsCommon::getAppDataFolder()).filePath(QStringLiteral("tarvelCompanySchemaChecks.txt"));
+    const auto remembered = [&memory](const QString& path) {
+        QFile file(memory);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(QFileInfo(path).absoluteFilePath().toUtf8());
+    };
+    for (const bool writtenSince : {false, true}) {
+        SCOPED_TRACE(writtenSince ? "written since it was made" : "as made");
+        const QString path = dir.filePath(writtenSince ? QStringLiteral("written.kvn") : QStringLiteral("made.kvn"));
+        ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(path, seed));
+        if (writtenSince) {
+            auto writer = std::make_shared<clsDBSession>();
+            writer->setFilePath(path);
+            ASSERT_TRUE(writer->synchronize());
+            ASSERT_TRUE(writer->execute(QStringLiteral("DROP TABLE logSecurity"))) << writer->peekErrorMessage().toStdString();
+        }
+        QString why;
+        bool busy = true;
+        const DBSessionPtr session = modFileCompany::openCompanySession(path, false, &why, &busy);
+        ASSERT_NE(session, nullptr) << why.toStdString();
+        ado::QueryResult rows;
+        EXPECT_TRUE(session->executeQuery(QStringLiteral("SELECT COUNT(*) FROM logSecurity"), {}, rows));
+        // Remembered when found complete; an upgraded file is compared at its next open.
+        EXPECT_EQ(remembered(path), !writtenSince);
+    }
 }
 
 // A file whose stored schema is damaged is told as damaged, never as in use
