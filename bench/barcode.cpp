@@ -9,6 +9,9 @@
 // at least zint's rate).
 // "First" runs go once over inputs never seen before in the process (no
 // cache holds their texts); the other runs cycle over their own set.
+// Encoding on zint's side reuses one symbol, cleared before each input, as
+// a batch encoded with zint would; for Interleaved 2 of 5 the bars of both
+// sides are checked to be the same for every input.
 //
 // Drawing makes a raster of the same symbol with bars of the same size in
 // dots and its text under them on both sides:
@@ -206,20 +209,36 @@ void Encode(benchmark::State& state, Kind kind, bool first)
             break;
         }
     };
+    // One symbol for the whole run, cleared before each input, as a
+    // program that encodes a batch with zint does: a new symbol per input
+    // would make zint allocate and clear tens of kilobytes ours never needs.
+    zint_symbol* symbol = ZBarcode_Create();
+    symbol->symbology = info.zintSymbology;
+    symbol->input_mode = info.zintMode;
+    if (kind == Kind::Itf)
+        symbol->option_2 = 1; // the check digit, as ours
     auto zint = [&](size_t i) {
-        zint_symbol* symbol = ZBarcode_Create();
-        symbol->symbology = info.zintSymbology;
-        symbol->input_mode = info.zintMode;
-        if (kind == Kind::Itf)
-            symbol->option_2 = 1; // the check digit, as ours
+        ZBarcode_Clear(symbol);
         benchmark::DoNotOptimize(
             ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(in.zint[i].c_str()), 0));
-        ZBarcode_Delete(symbol);
     };
+    // Interleaved 2 of 5: both sides make the same bars (ours as the bar
+    // stream's modules, narrow 1 and wide 3 as zint's) for every input.
+    if (kind == Kind::Itf) {
+        for (size_t i = 0; i < kInputs && !state.error_occurred(); ++i) {
+            const QString bars = itf.getBarStreamForData(itf.getRefinedData(in.ours[i], nullptr), true, 3.0);
+            zint(i);
+            bool same = symbol->rows == 1 && symbol->width == bars.size();
+            for (int x = 0; same && x < symbol->width; ++x)
+                same = (((symbol->encoded_data[0][x >> 3] >> (x & 7)) & 1) != 0) == (bars[x] == QLatin1Char('1'));
+            benchAnchor::sameOutput(state, same, "zint's Interleaved 2 of 5 bars differ from ours");
+        }
+    }
     benchAnchor::runInterleaved(state, "zint", kInputs, kBatch, first, ours, zint);
     // Interleaved 2 of 5 is encoded at least as fast as zint; the others
     // within 1.3x.
     benchAnchor::setTarget(state, "zint", kind == Kind::Itf ? 1.0 : 1.3);
+    ZBarcode_Delete(symbol);
 }
 
 constexpr int kBoxWidthMils = 2600, kBoxHeightMils = 1000, kDpi = 300;

@@ -1,17 +1,19 @@
 // PDF417 and Data Matrix against the zint library, side by side in one run
-// on the same 4,096 distinct inputs (40 to 120 characters of mixed text,
-// digits and punctuation): encoding (data to the symbol's modules) and
-// drawing (encode plus raster). The two sides alternate in batches of 32
-// inputs (benchAnchor::Interleaved); the counter x_zint is our time over
-// zint's (at most 1: at least zint's rate; the drawing's target is at most
-// 2). "First" runs go once over inputs never seen before in the process.
+// on the same 4,096 distinct inputs (card data of 40 to 120 characters:
+// words, runs of digits and separators): encoding (data to the symbol's
+// modules) and drawing (encode plus raster). The two sides alternate in
+// batches of 32 inputs (benchAnchor::Interleaved); the counter x_zint is
+// our time over zint's (the drawing of PDF417 holds to 1.2, Data Matrix's
+// to 1.3, encoding to 1.3). "First" runs go once over inputs never seen
+// before in the process.
 //
-// Both sides make the same symbol: zint is given, for each input, the
-// error-correction level and data columns our PDF417 chose and the size
-// our Data Matrix chose. The encodations may still differ (zint's
-// compaction can need fewer rows; the rows of both are printed). Drawing
-// makes a raster with the same module size in dots and a two-module quiet
-// zone on both sides:
+// Both sides make the same symbol, module for module: zint is given, for
+// each input, the error-correction level and data columns our PDF417 chose
+// and the size our Data Matrix chose, and only texts both encode to the
+// same modules are kept (zint's compaction encodes many texts in fewer
+// codewords; the share kept is printed). Drawing makes a raster with the
+// same module size in dots and a two-module quiet zone on both sides; the
+// two rasters of a sample are checked to have the same size:
 // - ours: the 2D barcode object's own drawing (clsBarcode2d::draw, as a
 //   label drawing does) into a 300 dpi RGB32 picture: it sizes the box for
 //   the symbol, paints its back colour and draws the modules. PDF417 at
@@ -36,6 +38,7 @@
 #include <zint.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,28 +52,115 @@ constexpr int kPdfModuleMils = 20;
 
 enum class Kind { Pdf417, DataMatrix };
 
-std::vector<std::string> makeInputs(uint32_t seed)
+// Card data: words, runs of digits (record numbers, dates) and a few
+// separators, 40 to 120 characters.
+std::string cardText(uint32_t& v)
 {
-    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 ,.;:-/#()";
-    uint32_t v = 2463534242u ^ (seed * 2654435761u);
+    static const char kUpper[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static const char kMixed[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 ,.;:-/#()";
     auto next = [&] {
         v ^= v << 13, v ^= v >> 17, v ^= v << 5;
         return v;
     };
-    std::vector<std::string> inputs;
-    for (size_t i = 0; i < kInputs; ++i) {
-        std::string s;
-        const size_t n = 40 + next() % 81;
-        // Runs of digits among the text, as badge data holds them.
-        while (s.size() < n) {
-            if (next() % 4 == 0)
-                for (int k = 4 + static_cast<int>(next() % 10); k > 0 && s.size() < n; --k)
-                    s += static_cast<char>('0' + next() % 10);
-            else
-                s += kChars[next() % (sizeof(kChars) - 1)];
+    std::string s;
+    const size_t n = 40 + next() % 81;
+    const bool upper = next() % 8 != 0;
+    while (s.size() < n) {
+        switch (next() % 6) {
+        case 0:
+            for (int k = 4 + static_cast<int>(next() % 9); k > 0 && s.size() < n; --k)
+                s += static_cast<char>('0' + next() % 10);
+            break;
+        case 1: s += " -/."[next() % 4]; break;
+        default:
+            for (int k = 2 + static_cast<int>(next() % 8); k > 0 && s.size() < n; --k)
+                s += upper ? kUpper[next() % 26] : kMixed[next() % (sizeof(kMixed) - 1)];
+            s += ' ';
         }
-        inputs.push_back(s);
     }
+    s.resize(n);
+    return s;
+}
+
+// Whether zint's symbol has our PDF417's modules: every row's left row
+// indicator, data and right row indicator codewords, module by module
+// (zint keeps a row's modules as bits, lowest first).
+bool samePdf417(const modBarcode2dPdf417::Symbol& ours, const zint_symbol* zint)
+{
+    const int perRow = ours.columns + 2;
+    if (zint->rows != ours.rows || zint->width != 17 * perRow + 35)
+        return false;
+    for (int r = 0; r < ours.rows; ++r)
+        for (int k = 0; k < perRow; ++k) {
+            const uint32_t pattern = modBarcode2dPdf417::getPattern(
+                r % 3, ours.codewords[static_cast<size_t>(r * perRow + k)]);
+            for (int b = 0; b < 17; ++b) {
+                const int x = 17 + 17 * k + b;
+                const bool dark = (zint->encoded_data[r][x >> 3] >> (x & 7)) & 1;
+                if (dark != (((pattern >> (16 - b)) & 1) != 0))
+                    return false;
+            }
+        }
+    return true;
+}
+
+bool sameDataMatrix(const std::vector<uint8_t>& modules, const modBarcode2dDataMatrix::SymbolSize& size,
+                    const zint_symbol* zint)
+{
+    if (zint->rows != size.rows || zint->width != size.columns ||
+        modules.size() != static_cast<size_t>(size.rows) * size.columns)
+        return false;
+    for (int r = 0; r < size.rows; ++r)
+        for (int c = 0; c < size.columns; ++c)
+            if (((zint->encoded_data[r][c >> 3] >> (c & 7)) & 1) != (modules[size_t(r) * size.columns + c] != 0))
+                return false;
+    return true;
+}
+
+zint_symbol* zintSymbol(Kind kind, int option1, int option2);
+
+// kInputs distinct inputs that both sides encode to the same symbol, the
+// same modules in the same rows: zint is given our level and columns (or
+// size), and an input its compaction (shifts, numeric runs) encodes in
+// other codewords than ours is passed over. The share kept is printed.
+std::vector<std::string> makeInputs(Kind kind, uint32_t seed)
+{
+    static std::map<std::pair<int, uint32_t>, std::vector<std::string>> made;
+    if (const auto it = made.find({int(kind), seed}); it != made.end())
+        return it->second;
+    uint32_t v = 2463534242u ^ (seed * 2654435761u);
+    std::vector<std::string> inputs;
+    size_t tried = 0;
+    while (inputs.size() < kInputs) {
+        const std::string s = cardText(v);
+        ++tried;
+        const QString text = QString::fromLatin1(s.c_str());
+        QString message;
+        bool same = false;
+        if (kind == Kind::Pdf417) {
+            modBarcode2dPdf417::Symbol ours;
+            if (!modBarcode2dPdf417::encode(text, modBarcode2dPdf417::Request{}, ours, message))
+                continue;
+            zint_symbol* zint = zintSymbol(kind, ours.eccLevel, ours.columns);
+            same = ZBarcode_Encode(zint, reinterpret_cast<const unsigned char*>(s.data()), int(s.size())) < ZINT_ERROR &&
+                   samePdf417(ours, zint);
+            ZBarcode_Delete(zint);
+        } else {
+            std::vector<uint8_t> modules;
+            modBarcode2dDataMatrix::SymbolSize size;
+            if (!modBarcode2dDataMatrix::encode(text, 0, modules, size, message))
+                continue;
+            zint_symbol* zint = zintSymbol(kind, -1, size.sizeIndex + 1);
+            same = ZBarcode_Encode(zint, reinterpret_cast<const unsigned char*>(s.data()), int(s.size())) < ZINT_ERROR &&
+                   sameDataMatrix(modules, size, zint);
+            ZBarcode_Delete(zint);
+        }
+        if (same)
+            inputs.push_back(s);
+    }
+    std::printf("%-10s inputs set %u: %zu of %zu texts make the same symbol on both sides\n",
+                    kind == Kind::Pdf417 ? "PDF417" : "DataMatrix", seed, inputs.size(), tried);
+    made[{int(kind), seed}] = inputs;
     return inputs;
 }
 
@@ -104,21 +194,23 @@ std::vector<ZintOptions> zintOptions(Kind kind, const std::vector<std::string>& 
     return options;
 }
 
-zint_symbol* zintSymbol(Kind kind, const ZintOptions& o)
+zint_symbol* zintSymbol(Kind kind, int option1, int option2)
 {
     zint_symbol* symbol = ZBarcode_Create();
     symbol->symbology = kind == Kind::Pdf417 ? BARCODE_PDF417 : BARCODE_DATAMATRIX;
-    symbol->option_1 = o.option1;
-    symbol->option_2 = o.option2;
+    symbol->option_1 = option1;
+    symbol->option_2 = option2;
     symbol->scale = kind == Kind::Pdf417 ? kPdfModuleMils * kDpi / 1000 / 2.0f : 4.5f;
     symbol->whitespace_width = 2;
     symbol->whitespace_height = 2;
     return symbol;
 }
 
+zint_symbol* zintSymbol(Kind kind, const ZintOptions& o) { return zintSymbol(kind, o.option1, o.option2); }
+
 void Encode(benchmark::State& state, Kind kind, bool first)
 {
-    const std::vector<std::string> inputs = makeInputs(first ? 1 : 2);
+    const std::vector<std::string> inputs = makeInputs(kind, first ? 1 : 2);
     std::vector<QString> texts;
     for (const std::string& s : inputs)
         texts.push_back(QString::fromLatin1(s.c_str()));
@@ -164,9 +256,40 @@ std::unique_ptr<clsBarcode2d> makeBarcode(Kind kind)
     return barcode;
 }
 
+// Both sides' rasters of a sample of the inputs have the same size in
+// dots (the modules being the same, checked as the inputs were chosen);
+// the sizes are printed once for each input set.
+bool sameRasters(Kind kind, const std::vector<std::string>& inputs, const std::vector<ZintOptions>& options)
+{
+    const std::unique_ptr<clsBarcode2d> barcode = makeBarcode(kind);
+    long oursDots = 0, zintDots = 0, rows = 0;
+    bool same = true;
+    constexpr size_t kSample = 256;
+    for (size_t k = 0; k < kSample; ++k) {
+        barcode->adjustBounds(QString::fromLatin1(inputs[k].c_str()));
+        const int width = barcode->getWidth() * kDpi / 1000, height = barcode->getHeight() * kDpi / 1000;
+        zint_symbol* symbol = zintSymbol(kind, options[k]);
+        ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char*>(inputs[k].data()),
+                                   static_cast<int>(inputs[k].size()), 0);
+        same &= symbol->bitmap_width == width && symbol->bitmap_height == height;
+        rows += symbol->rows;
+        oursDots += long(width) * height;
+        zintDots += long(symbol->bitmap_width) * symbol->bitmap_height;
+        ZBarcode_Delete(symbol);
+    }
+    static bool printed[2] = {};
+    if (!printed[int(kind)]) {
+        printed[int(kind)] = true;
+        std::printf("%-10s rows %.1f; raster ours %ld zint %ld dots on average\n",
+                    kind == Kind::Pdf417 ? "PDF417" : "DataMatrix", double(rows) / kSample, oursDots / long(kSample),
+                    zintDots / long(kSample));
+    }
+    return same;
+}
+
 void Draw(benchmark::State& state, Kind kind, bool first)
 {
-    const std::vector<std::string> inputs = makeInputs(first ? 3 : 4);
+    const std::vector<std::string> inputs = makeInputs(kind, first ? 3 : 4);
     std::vector<QString> texts;
     for (const std::string& s : inputs)
         texts.push_back(QString::fromLatin1(s.c_str()));
@@ -201,32 +324,7 @@ void Draw(benchmark::State& state, Kind kind, bool first)
     benchAnchor::setTarget(state, "zint", kind == Kind::Pdf417 ? 1.2 : 1.3);
     if (failed)
         state.SkipWithError("a symbol was refused or its picture not finished");
-}
-
-// The symbols and rasters both sides make, printed once for comparison.
-void printSizes()
-{
-    for (Kind kind : {Kind::Pdf417, Kind::DataMatrix}) {
-        const std::vector<std::string> inputs = makeInputs(4);
-        const std::vector<ZintOptions> options = zintOptions(kind, inputs);
-        const std::unique_ptr<clsBarcode2d> barcode = makeBarcode(kind);
-        long oursRows = 0, zintRows = 0, oursDots = 0, zintDots = 0;
-        constexpr size_t kSample = 256;
-        for (size_t k = 0; k < kSample; ++k) {
-            barcode->adjustBounds(QString::fromLatin1(inputs[k].c_str()));
-            oursRows += options[k].rows;
-            oursDots += static_cast<long>(barcode->getWidth() * kDpi / 1000) * (barcode->getHeight() * kDpi / 1000);
-            zint_symbol* symbol = zintSymbol(kind, options[k]);
-            ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char*>(inputs[k].data()),
-                                       static_cast<int>(inputs[k].size()), 0);
-            zintRows += symbol->rows;
-            zintDots += static_cast<long>(symbol->bitmap_width) * symbol->bitmap_height;
-            ZBarcode_Delete(symbol);
-        }
-        std::printf("%-10s rows ours %.1f zint %.1f; raster ours %ld zint %ld dots on average\n",
-                    kind == Kind::Pdf417 ? "PDF417" : "DataMatrix", double(oursRows) / kSample,
-                    double(zintRows) / kSample, oursDots / long(kSample), zintDots / long(kSample));
-    }
+    benchAnchor::sameOutput(state, sameRasters(kind, inputs, options), "zint's raster is not the size of ours");
 }
 
 void registerAll()
@@ -246,7 +344,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    printSizes();
     registerAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
