@@ -244,10 +244,12 @@ void writeComposedRows(QImage* image, const QRect& box, quint32 back, quint32 fo
         for (const BandRows& band : bands) {
             if (band.top > edges[e] || band.bottom < edges[e + 1] - 1)
                 continue;
+            // The band crosses these rows, so a run meets the area where its
+            // columns do.
             for (size_t k = band.first; k < band.end; ++k) {
-                const QRect r = runs[k] & area;
-                if (!r.isEmpty())
-                    std::wmemset(pixels(from, r.left()), static_cast<wchar_t>(fore), static_cast<size_t>(r.width()));
+                const int left = std::max(runs[k].left(), area.left()), right = std::min(runs[k].right(), area.right());
+                if (left <= right)
+                    std::wmemset(pixels(from, left), static_cast<wchar_t>(fore), static_cast<size_t>(right - left + 1));
             }
         }
         for (int y = from + 1; y <= to; ++y)
@@ -331,7 +333,10 @@ bool drawBands(clsDrawTarget* device, const Placement& p, const std::vector<Band
                               ? backgroundPixels(device, p)
                               : QRect();
     if (!backBox.isEmpty() &&
-        std::all_of(runs.begin(), runs.end(), [&](const QRect& run) { return backBox.contains(run); })) {
+        std::all_of(runs.begin(), runs.end(), [&](const QRect& run) {
+            return !run.isEmpty() && run.left() >= backBox.left() && run.right() <= backBox.right() &&
+                   run.top() >= backBox.top() && run.bottom() <= backBox.bottom();
+        })) {
         ok = plainRect(device, unitRect(p, *chosen.band, chosen.from, chosen.to), p.colour);
         QImage* image = fillsLikeRectangles(dc) ? writablePicture(dc) : nullptr;
         if (image) {

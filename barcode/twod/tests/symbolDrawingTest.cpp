@@ -53,6 +53,9 @@ TEST_F(Symbol2dDrawing, OnePassGivesThePixelsOfOneRectanglePerUnit)
         // The box's back colour painted first (the runs then written over it
         // a band's first row copied to its other rows).
         bool background = false;
+        // The box's left edge in mils: far right or left of it runs the
+        // symbol off the picture's edge.
+        int32_t left = 130;
     };
     const Case cases[] = {
         {1, 30, 300, 0, false}, {1, 15, 300, 1, false}, {1, 15, 300, 2, true}, {1, 17, 203, 3, false},
@@ -64,12 +67,14 @@ TEST_F(Symbol2dDrawing, OnePassGivesThePixelsOfOneRectanglePerUnit)
         {0, 11, 300, 1, false, false, true}, {1, 17, 203, 0, false, false, true},
         {1, 15, 300, 3, false, false, true}, {0, 7, 203, 0, true, false, true},
         {0, 10, 300, 0, false, true, true}, {0, 5, 96, 0, false, false, true},
+        {0, 15, 300, 0, false, false, true, 3900}, {0, 15, 300, 0, false, false, true, -700},
+        {1, 15, 300, 0, false, false, true, 4400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("code type " + std::to_string(c.codeType) + " module " + std::to_string(c.moduleMils) +
                      " dpi " + std::to_string(c.dpi) + " quadrant " + std::to_string(c.quadrant) +
                      (c.clipped ? " clipped" : "") + (c.notXor ? " not-xor" : "") +
-                     (c.background ? " background" : ""));
+                     (c.background ? " background" : "") + " left " + std::to_string(c.left));
         clsBarcode2d barcode;
         barcode.setCodeType(c.codeType);
         ASSERT_TRUE(barcode.encodeSymbol(QStringLiteral("Quillory visitor badge 0042, Hall B")));
@@ -83,7 +88,7 @@ TEST_F(Symbol2dDrawing, OnePassGivesThePixelsOfOneRectanglePerUnit)
         for (int32_t r = 0; r < symbol.rows; ++r)
             bands.push_back({40 + 19 * c.moduleMils, 40 + r * rowMils, rowMils, symbol.row(r), symbol.width});
         modSymbol2dDrawing::Placement placement;
-        placement.left = 130;
+        placement.left = c.left;
         placement.top = 90;
         placement.width = 80 + (19 + symbol.width) * c.moduleMils;
         placement.height = 80 + rowMils * symbol.rows;
