@@ -12,17 +12,22 @@
 #include "records/query/dOZFilter.h"
 
 #include "designer/files/modDesignerFiles.h"
+#include "images/acquire/modCaptureImage.h"
+#include "visitor/company/modFileCompany.h"
 #include "document/modDocumentFile.h"
 #include "graphics/modPictureBox.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/languageSeedRows.h"
+#include "texts/modCLShare.h"
 #include "texts/modL10.h"
 
 #include <QDir>
+#include <atomic>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -173,6 +178,60 @@ TEST_P(ErrorLanguage, AFilterTheEngineRefusesIsLedInTheLanguage)
     EXPECT_TRUE(text.startsWith(lead + QStringLiteral("\r\n\r\n"))) << text.toStdString();
     // The engine's words follow, as it gave them.
     EXPECT_TRUE(text.contains(QStringLiteral("abs"))) << text.toStdString();
+}
+
+// The program's own reasons that reach a box come in the language: a
+// capture from a device that is gone, the camera module's reasons (given
+// in English by the module and translated where they are shown), and a
+// company copied while no company database is open.
+TEST_P(ErrorLanguage, TheProgramsOwnReasonsAreInTheLanguage)
+{
+    const int32_t code = GetParam();
+    std::atomic<bool> cancel{false};
+    QString captureError;
+    EXPECT_TRUE(modCaptureImage::acquireImage(QStringLiteral("Camera 9"), cancel, captureError).isNull());
+    QString copyError;
+    EXPECT_FALSE(modFileCompany::copyServerCompany(appData() + QStringLiteral("/elsewhere.qdb"),
+                                                   appData() + QStringLiteral("/copy.qdb"), copyError));
+    // A source whose user gives no password: the password window is closed.
+    clsZDOSession guarded;
+    const QString people = appData() + QStringLiteral("/people.db");
+    guarded.getAddress()->setDBType(1);
+    guarded.getAddress()->setConnectionSettings(people);
+    guarded.getAddress()->setUserID(QStringLiteral("clerk"));
+    QString asked;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            asked = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    answer.start();
+    guarded.synchronize(true);
+    answer.stop();
+    EXPECT_EQ(asked.toStdString(), "frmDatabasePassword");
+    const struct {
+        const char* what;
+        QString shown;
+        QString expected;
+    } cases[] = {
+        {"a device that is gone", captureError,
+         shipped(code, QStringLiteral("The device \"{%s}\" is not available."), {QStringLiteral("Camera 9")})},
+        {"a camera unplugged", modCLShare::localizedDescription(QStringLiteral("The camera is no longer connected.")),
+         shipped(code, QStringLiteral("The camera is no longer connected."))},
+        {"a camera too slow",
+         modCLShare::localizedDescription(QStringLiteral("The camera did not deliver a picture in time.")),
+         shipped(code, QStringLiteral("The camera did not deliver a picture in time."))},
+        {"a capture cancelled", modCLShare::localizedDescription(QStringLiteral("The capture was cancelled.")),
+         shipped(code, QStringLiteral("The capture was cancelled."))},
+        {"no password given", guarded.readErrorMessage(),
+         shipped(code, QStringLiteral("No password was given for \"{%s}\"."), {people})},
+        {"no company database open", copyError, shipped(code, QStringLiteral("The company database is not open."))},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown.toStdString(), c.expected.toStdString()) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ErrorLanguage, ::testing::Values(1, 3),

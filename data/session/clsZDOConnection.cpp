@@ -10,7 +10,9 @@
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoConnectionString.h"
 #include "shell/startup/modFilePathsProgram.h"
+#include "texts/modCatalogue.h"
 #include "texts/modServices.h"
+#include "texts/modZDOTextsKeys.h"
 
 namespace {
 
@@ -177,10 +179,10 @@ bool clsZDOConnection::openConnection()
         return true;
     closeConnection();
     if (!sourceApproved(*m_active))
-        return fail(QStringLiteral("The connection to \"%1\" was not approved.").arg(sourceKey(*m_active)));
+        return fail(modCatalogue::text(modZDOTexts::key::connectionNotApproved, {sourceKey(*m_active)}));
     QString password;
     if (!credentialsFor(*m_active, password))
-        return fail(QStringLiteral("No password was given for \"%1\".").arg(m_active->getConnectionSettings()));
+        return fail(modCatalogue::text(modZDOTexts::key::passwordNotGiven, {m_active->getConnectionSettings()}));
     modZDOSourceOpen::OpenMode mode;
     mode.readOnly = readOnly;
     mode.userId = m_active->getDBType() > 0 ? m_active->getUserID() : QString();

@@ -106,7 +106,9 @@ bool frmCaptureImage::acquireFromSelectedDevice()
     if (image.isNull()) {
         // A capture that gave no picture is a failure, cancelled or not.
         if (!m_cancel.load())
-            modCLShare::showMessage(error, mb::OKOnly | mb::Critical,
+            // The camera module's reasons are its English texts: given in
+            // the user's language where the catalogue holds them.
+            modCLShare::showMessage(modCLShare::localizedDescription(error), mb::OKOnly | mb::Critical,
                                     modL10::tr(QStringLiteral("Unable to acquire image.")), false);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "images/acquire/modCaptureImage.h"
 
+#include "texts/modL10.h"
+
 #include "images/acquire/clsCameraImageSource.h"
 #include "images/acquire/clsSaneImageSource.h"
 #include "images/signature/clsSignatureSource.h"
@@ -113,7 +115,7 @@ QImage acquireImage(const QString& device, std::atomic<bool>& cancel, QString& e
 {
     const ImageSourcePtr source = findSource(device);
     if (!source) {
-        error = QStringLiteral("The device \"%1\" is not available.").arg(device);
+        error = modL10::tr(QStringLiteral("The device \"{%s}\" is not available."), device);
         return {};
     }
     if (source->needsUiThread())
