@@ -10,6 +10,7 @@
 #include "dialogs/launcher/modDialogs.h"
 #include "shell/startup/frmSplashScreen.h"
 #include "shell/help/modHelp.h"
+#include "widgets/kit/modWindowKit.h"
 #include <QDir>
 #include "texts/modMessages.h"
 #include "shell/startup/modProductLabelCommon.h"
@@ -128,6 +129,8 @@ bool Main()
 
 bool startup()
 {
+    // Both programs' windows take their pictures from one icon theme.
+    modWindowKit::prepareIconTheme();
     bool ok = initApplication();
     if (ok) {
         runBuildStartupHook();

@@ -539,6 +539,10 @@ TEST_F(HalvernDesk, TheStartTabBehindTheBannerGetsItsPageWhenTheWorkAreaComes)
                    true);
     ASSERT_TRUE(w->edtRecords);
     EXPECT_EQ(w->edtRecords->getRecordViewMode(), 1);
+    // The view switch shows its pictures, though the platform names no icon
+    // theme (the desk's first window made here, in a process of its own).
+    for (const QToolButton* view : {w->edtRecords->jDBView1->cmdSingleView, w->edtRecords->jDBView1->cmdSpreadsheetView})
+        EXPECT_FALSE(view->icon().isNull()) << view->objectName().toStdString();
     EXPECT_FALSE(shownWithoutPage);
     w->selectTab(frmHalvern::PersonRecords);
     QApplication::processEvents();

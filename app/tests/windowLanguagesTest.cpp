@@ -1172,6 +1172,10 @@ private:
     // A tool button showing a text of its own (not a tool bar's action).
     void toolButton(const QToolButton* t)
     {
+        // A button of a picture the theme lacks shows as a blank square:
+        // nothing tells the user what it does.
+        if (t->icon().isNull() && t->text().isEmpty() && t->arrowType() == Qt::NoArrow && !t->size().isEmpty())
+            faults << name(t, t->toolTip()) + QStringLiteral(" shows neither a picture nor a text");
         if (t->defaultAction() || t->text().isEmpty() ||
             (t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull()))
             return;
@@ -1181,6 +1185,9 @@ private:
     void pushButton(QPushButton* b)
     {
         const QString text = b->text();
+        // (A button of no size only passes its label's key on.)
+        if (text.isEmpty() && b->icon().isNull() && !b->size().isEmpty())
+            faults << name(b, b->toolTip()) + QStringLiteral(" shows neither a picture nor a text");
         if (text.isEmpty())
             return;
         shortcut(b, text);

@@ -52,6 +52,7 @@
 #include "texts/modServices.h"
 #include "visitor/company/modCompanyForm.h"
 #include "visitor/company/modFileCompany.h"
+#include "widgets/kit/modWindowKit.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jMessage.h"
 #include "widgets/controls/modKeptPictures.h"
@@ -149,30 +150,11 @@ void setTip(QAction* a, const QString& tip)
         a->setToolTip(tip);
 }
 
-// Platforms without a desktop theme (offscreen, minimal) search no system
-// folder: the shared icon folders are added, and the installed theme is
-// the fallback where the desktop names none. Once per run.
-void prepareIconTheme()
-{
-    static const bool ready = [] {
-        QStringList paths = QIcon::themeSearchPaths();
-        for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                                            QStandardPaths::LocateDirectory))
-            if (!paths.contains(dir))
-                paths << dir;
-        QIcon::setThemeSearchPaths(paths);
-        if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-            QIcon::setThemeName(QStringLiteral("Adwaita"));
-        return true;
-    }();
-    (void)ready;
-}
-
 // A picture of the icon theme by its standard name (or the theme's
 // symbolic variant of it).
 QIcon themePicture(const QString& name)
 {
-    prepareIconTheme();
+    modWindowKit::prepareIconTheme();
     // One icon per name for the program's life: a main window made again
     // (after a log-out) finds its pictures ready.
     static QHash<QString, QIcon> made;
@@ -205,7 +187,7 @@ QString ownPicturePath(const QString& file) { return ownPicturesFolder() + file 
 // for each batch of pictures given (the window's, a menu's).
 void openPictures()
 {
-    prepareIconTheme();
+    modWindowKit::prepareIconTheme();
     modKeptPictures::open(modFilePathsCommon::getKeptPicturesPath());
 }
 

@@ -4,6 +4,9 @@
 #include "texts/modOperatorTextsKeys.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QLabel>
 #include <QPushButton>
 
@@ -49,6 +52,22 @@ void setNavigationCaptions(QAction* first, QAction* previous, QAction* next, QAc
         set(next, key::menuNextPage);
         set(last, key::menuLastPage);
     }
+}
+
+void prepareIconTheme()
+{
+    static const bool ready = [] {
+        QStringList paths = QIcon::themeSearchPaths();
+        for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                            QStandardPaths::LocateDirectory))
+            if (!paths.contains(dir))
+                paths << dir;
+        QIcon::setThemeSearchPaths(paths);
+        if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+            QIcon::setThemeName(QStringLiteral("Adwaita"));
+        return true;
+    }();
+    (void)ready;
 }
 
 } // namespace modWindowKit

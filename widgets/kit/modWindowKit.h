@@ -23,5 +23,11 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, E
 // its view moves through: records in the single-record view (view 0),
 // pages in the list (view 1); any other view leaves them as they are.
 void setNavigationCaptions(QAction* first, QAction* previous, QAction* next, QAction* last, int view);
+// Lets the windows' pictures come from the installed icon theme where the
+// desktop names none (a session without a desktop, or its generic
+// "hicolor" theme, which holds hardly any of them): the shared icon folders
+// are searched and the installed theme is taken. Once per run; a theme the
+// desktop names is kept.
+void prepareIconTheme();
 
 } // namespace modWindowKit
