@@ -26,16 +26,29 @@ protected:
         ASSERT_TRUE(table->open()) << table->lastError().toStdString();
     }
 
-    // The keys of a page as the plain ordered query gives them.
-    QList<QVariant> expectedKeys(const QString& orderBy, int32_t page, int32_t size)
+    // The keys of a page as the plain ordered query gives them, of the rows
+    // the where clause (empty: all) keeps.
+    QList<QVariant> expectedKeys(const QString& orderBy, int32_t page, int32_t size, const QString& where = QString())
     {
         QList<QVariant> keys;
         QSqlQuery q(db.desk->database());
-        q.exec(QStringLiteral("SELECT id FROM people ORDER BY %1 LIMIT %2 OFFSET %3").arg(orderBy).arg(size).arg(page * size));
+        q.exec(QStringLiteral("SELECT id FROM people %1 ORDER BY %2 LIMIT %3 OFFSET %4")
+                   .arg(where, orderBy)
+                   .arg(size)
+                   .arg(page * size));
         while (q.next())
             keys << q.value(0).toLongLong();
         return keys;
     }
+
+    // An order of the large-table jumps: the table's sort and filter, and
+    // the where and order by clauses of the plain query that gives the same.
+    struct OrderCase {
+        bool descending;
+        QString filter;
+        QString where;
+        QString orderBy;
+    };
 
     static QList<QVariant> keysOf(const QList<clsKeyedTable::Row>& rows)
     {
@@ -282,36 +295,19 @@ TEST_P(KeyedTable, ALargeTableInKeyOrderJumpsToThePagesOfTheOrderedQuery)
     // Keys with gaps: a page's keys are not its place.
     exec(db.desk, QStringLiteral("DELETE FROM people WHERE id % 7 = 3"));
     table->refresh();
-    const auto expected = [&](const QString& where, const QString& orderBy, int32_t page, int32_t size) {
-        QList<QVariant> keys;
-        QSqlQuery q(db.desk->database());
-        q.exec(QStringLiteral("SELECT id FROM people %1 ORDER BY %2 LIMIT %3 OFFSET %4")
-                   .arg(where, orderBy)
-                   .arg(size)
-                   .arg(page * size));
-        while (q.next())
-            keys << q.value(0).toLongLong();
-        return keys;
-    };
-    struct Case {
-        bool descending;
-        QString filter;
-        QString where;
-        QString orderBy;
-    };
-    const Case cases[] = {
+    const OrderCase cases[] = {
         {false, QString(), QString(), QStringLiteral("id")},
         {true, QString(), QString(), QStringLiteral("id DESC")},
         {false, QStringLiteral("[visits] <> 2"), QStringLiteral("WHERE visits <> 2"), QStringLiteral("id")},
     };
     constexpr int32_t kSize = 25;
-    const auto jumps = [&](const Case& c) {
+    const auto jumps = [&](const OrderCase& c) {
         const int32_t pages = table->pageCount(kSize);
         ASSERT_GT(pages, 300);
         for (int32_t page : {pages / 2, 3, pages - 2, 200, 90, 91, 89, 250, 1})
-            ASSERT_EQ(keysOf(table->page(page, kSize)), expected(c.where, c.orderBy, page, kSize)) << page;
+            ASSERT_EQ(keysOf(table->page(page, kSize)), expectedKeys(c.orderBy, page, kSize, c.where)) << page;
     };
-    for (const Case& c : cases) {
+    for (const OrderCase& c : cases) {
         SCOPED_TRACE(c.orderBy.toStdString() + " " + c.where.toStdString());
         ASSERT_TRUE(table->setFilter(c.filter, false)) << table->lastError().toStdString();
         table->setSort(QString(), c.descending);
@@ -327,7 +323,7 @@ TEST_P(KeyedTable, ALargeTableInKeyOrderJumpsToThePagesOfTheOrderedQuery)
     for (const auto& r : table->page(2, kSize) + table->page(5, kSize))
         gone << r.key;
     ASSERT_EQ(table->remove(gone), 2 * kSize);
-    for (const Case& c : {cases[0], cases[1]}) {
+    for (const OrderCase& c : {cases[0], cases[1]}) {
         SCOPED_TRACE(c.orderBy.toStdString());
         table->setSort(QString(), c.descending);
         jumps(c);
@@ -356,31 +352,14 @@ TEST_P(KeyedTable, ALargeTableInAnOrderAnIndexServesJumpsToThePagesOfTheOrderedQ
     if (pg)
         exec(db.desk, QStringLiteral("ANALYZE people"));
     table->refresh();
-    const auto expected = [&](const QString& where, const QString& orderBy, int32_t page, int32_t size) {
-        QList<QVariant> keys;
-        QSqlQuery q(db.desk->database());
-        q.exec(QStringLiteral("SELECT id FROM people %1 ORDER BY %2 LIMIT %3 OFFSET %4")
-                   .arg(where, orderBy)
-                   .arg(size)
-                   .arg(page * size));
-        while (q.next())
-            keys << q.value(0).toLongLong();
-        return keys;
-    };
-    struct Case {
-        bool descending;
-        QString filter;
-        QString where;
-        QString orderBy;
-    };
-    const Case cases[] = {
+    const OrderCase cases[] = {
         {false, QString(), QString(), QStringLiteral("visits, id")},
         {true, QString(), QString(), QStringLiteral("visits DESC, id DESC")},
         {false, QStringLiteral("[visits] <> 7 OR [visits] IS NULL"), QStringLiteral("WHERE visits <> 7 OR visits IS NULL"),
          QStringLiteral("visits, id")},
     };
     constexpr int32_t kSize = 25;
-    const auto jumps = [&](const Case& c) {
+    const auto jumps = [&](const OrderCase& c) {
         const int32_t pages = table->pageCount(kSize);
         ASSERT_GT(pages, 300);
         // The pages about the place where the NULLs meet the values.
@@ -392,12 +371,12 @@ TEST_P(KeyedTable, ALargeTableInAnOrderAnIndexServesJumpsToThePagesOfTheOrderedQ
         // before it; then pages read after another, far and near.
         for (int32_t page : {pages / 2, meet - 1, meet, meet + 1, 3, pages - 2, 200}) {
             table->setSort(QStringLiteral("visits"), c.descending);
-            ASSERT_EQ(keysOf(table->page(page, kSize)), expected(c.where, c.orderBy, page, kSize)) << page;
+            ASSERT_EQ(keysOf(table->page(page, kSize)), expectedKeys(c.orderBy, page, kSize, c.where)) << page;
         }
         for (int32_t page : {meet - 3, meet + 2, meet, 90, 91, 89, 250, 1, meet + 40})
-            ASSERT_EQ(keysOf(table->page(page, kSize)), expected(c.where, c.orderBy, page, kSize)) << page;
+            ASSERT_EQ(keysOf(table->page(page, kSize)), expectedKeys(c.orderBy, page, kSize, c.where)) << page;
     };
-    for (const Case& c : cases) {
+    for (const OrderCase& c : cases) {
         SCOPED_TRACE(c.orderBy.toStdString() + " " + c.where.toStdString());
         ASSERT_TRUE(table->setFilter(c.filter, false)) << table->lastError().toStdString();
         table->setSort(QStringLiteral("visits"), c.descending);
@@ -411,7 +390,7 @@ TEST_P(KeyedTable, ALargeTableInAnOrderAnIndexServesJumpsToThePagesOfTheOrderedQ
     for (const auto& r : table->page(2, kSize) + table->page(300, kSize))
         gone << r.key;
     ASSERT_EQ(table->remove(gone), 2 * kSize);
-    for (const Case& c : {cases[0], cases[1]}) {
+    for (const OrderCase& c : {cases[0], cases[1]}) {
         SCOPED_TRACE(c.orderBy.toStdString());
         table->setSort(QStringLiteral("visits"), c.descending);
         jumps(c);

@@ -185,10 +185,7 @@ QStringList frmCustomTemplateManager::importTemplateFiles(const QStringList& fil
         showPreview();
         // The user is told which products came in, and finds them all
         // selected in the list afterwards.
-        auto names = std::make_shared<rt::clsCollection<QString>>();
-        for (const QString& name : imported)
-            names->add(name);
-        modMSGTemplate::showProductsImportedMessage(names);
+        modTemplateTransfer::showImported(imported);
         QScopedValueRollback<int> lock(m_filling, m_filling + 1);
         const QStringList rest = imported.mid(1);
         modListControls::selectListBoxItemsFromCollection(lstProducts, &rest);

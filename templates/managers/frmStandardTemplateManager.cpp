@@ -754,10 +754,7 @@ QStringList frmStandardTemplateManager::importTemplateFiles(const QStringList& f
         *m_manager.getTemplateDB(), files, isShowingCategory() ? cboCategories->currentText() : QString(), true);
     if (!imported.isEmpty()) {
         fillProducts(imported.first());
-        auto names = std::make_shared<rt::clsCollection<QString>>();
-        for (const QString& name : imported)
-            names->add(name);
-        modMSGTemplate::showProductsImportedMessage(names);
+        modTemplateTransfer::showImported(imported);
         QScopedValueRollback<int> lock(m_filling, m_filling + 1);
         const QStringList rest = imported.mid(1);
         modListControls::selectListBoxItemsFromCollection(lstProducts, &rest);

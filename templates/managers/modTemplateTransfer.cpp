@@ -135,4 +135,14 @@ QStringList importTemplateFiles(clsTemplateDB& catalogue, const QStringList& fil
     return imported;
 }
 
+void showImported(const QStringList& productNames)
+{
+    if (productNames.isEmpty())
+        return;
+    auto names = std::make_shared<rt::clsCollection<QString>>();
+    for (const QString& name : productNames)
+        names->add(name);
+    modMSGTemplate::showProductsImportedMessage(names);
+}
+
 } // namespace modTemplateTransfer

@@ -22,6 +22,9 @@ QStringList exportProducts(clsTemplateDB& catalogue, const QStringList& productN
 QStringList importTemplateFiles(clsTemplateDB& catalogue, const QStringList& files, const QString& category,
                                 bool replaceStandard = false);
 
+// Tells the user which products an import brought in (nothing for none).
+void showImported(const QStringList& productNames);
+
 // The file name a product is exported under: the characters no file name
 // may hold become "_", trimmed and cut to 231 characters, no extension.
 QString getDefaultFileName(const QString& productName);
