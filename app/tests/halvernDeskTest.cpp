@@ -1578,6 +1578,10 @@ TEST_F(FrontDesk, TheGroupDialogChecksNameThenDatabaseAndKeepsTheCardType)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
+    // A name with letters beyond A to Z, which the database's lower() leaves
+    // as they are, is taken in any case as well.
+    int32_t summerID = 0;
+    ASSERT_TRUE(modVisitorStores::resources()->addCardSource(QStringLiteral("Été"), {}, {}, {}, summerID));
     const auto okShows = [this](frmCardholderGroup* g, const char* text, const char* title, int tab) {
         SCOPED_TRACE(text);
         g->tabMain->setCurrentIndex(frmCardholderGroup::PermissionTab);
@@ -1611,6 +1615,9 @@ TEST_F(FrontDesk, TheGroupDialogChecksNameThenDatabaseAndKeepsTheCardType)
             QTest::keyClicks(g->txtCardSourceName, QStringLiteral(" visitors "));
             okShows(g, "A cardholder group named \"visitors\" already exists.", "Cardholder Group Already Exists",
                     frmCardholderGroup::GeneralTab);
+            g->txtCardSourceName->setText(QStringLiteral("ÉTÉ"));
+            okShows(g, "A cardholder group named \"ÉTÉ\" already exists.", "Cardholder Group Already Exists",
+                    frmCardholderGroup::GeneralTab);
             g->txtCardSourceName->setText(QStringLiteral("Staff"));
             okShows(g, "The design database could not be connected. Please check the database referred by the design.",
                     nullptr, frmCardholderGroup::GeneralTab);
@@ -1632,6 +1639,7 @@ TEST_F(FrontDesk, TheGroupDialogChecksNameThenDatabaseAndKeepsTheCardType)
         QTest::mouseClick(d->cmdClose, Qt::LeftButton);
     });
     w->mnuCompanySetup->trigger();
+    ASSERT_TRUE(modVisitorStores::resources()->deleteCardSource(summerID));
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM resCardSource")), "1");
 
     editGroup(w, [&](frmCardholderGroup* g) {

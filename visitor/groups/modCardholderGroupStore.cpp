@@ -68,10 +68,12 @@ bool writeDocument(int32_t cardSourceID, const QByteArray& document, QString& er
 
 std::optional<bool> isNamePresent(const QString& name)
 {
-    const auto rows = read(QStringLiteral("SELECT ID FROM resCardSource WHERE LOWER(Name) = LOWER(?)"), {name});
-    if (!rows)
+    // The store's own look-up, so the dialog finds a name taken exactly
+    // when saving would refuse it (letters beyond A to Z in any case too).
+    const auto store = modVisitorStores::resources();
+    if (!store)
         return std::nullopt;
-    return !rows->isEmpty();
+    return store->isCardSourcePresent(name);
 }
 
 std::optional<QList<int32_t>> reportFieldsInUse()

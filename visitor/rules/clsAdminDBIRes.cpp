@@ -428,6 +428,14 @@ std::optional<bool> clsAdminDBIRes::isLocationPresent(const QString& name)
     return *holder > 0;
 }
 
+std::optional<bool> clsAdminDBIRes::isCardSourcePresent(const QString& name)
+{
+    const std::optional<int32_t> holder = findByName(QStringLiteral("resCardSource"), QStringLiteral("Name"), name);
+    if (!holder)
+        return std::nullopt;
+    return *holder > 0;
+}
+
 bool clsAdminDBIRes::addCardSource(const QString& name, const QByteArray& contents, const QByteArray& document,
                                    const QList<int32_t>& groupIDs, int32_t& newID)
 {

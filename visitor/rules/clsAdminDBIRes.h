@@ -184,6 +184,9 @@ public:
     // A location of that name, without regard to letter case; nullopt when
     // the table cannot be read.
     std::optional<bool> isLocationPresent(const QString& name);
+    // A cardholder group of that name, without regard to letter case (as
+    // adding or renaming one compares); nullopt when the table cannot be read.
+    std::optional<bool> isCardSourcePresent(const QString& name);
 
 private:
     std::optional<QList<AdminResEquipmentPtr>> readEquipment(const QString& condition, const QVariantList& values);
