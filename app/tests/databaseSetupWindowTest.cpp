@@ -37,6 +37,8 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QKeySequence>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -128,6 +130,70 @@ protected:
     QTemporaryDir dir;
     QString path;
 };
+
+// The shown items of each menu, a separator as "-"; menus without a shown
+// item are left out.
+static QStringList shownMenus(frmDBSetup* setup)
+{
+    QStringList menus;
+    for (QAction* menuAction : setup->mnuBar->actions()) {
+        QMenu* menu = menuAction->menu();
+        if (!menu)
+            continue;
+        Q_EMIT menu->aboutToShow();
+        QStringList items;
+        for (QAction* a : menu->actions())
+            if (a->isVisible())
+                items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        if (!items.isEmpty())
+            menus << items.join(u' ');
+    }
+    return menus;
+}
+
+// Separators follow the items they divide: whatever the window hides, no
+// menu starts or ends with one or shows two together; while browsing they
+// still divide the groups.
+TEST_F(DatabaseSetupWindow, MenuSeparatorsShowOnlyBetweenShownItems)
+{
+    const auto document = newDesign();
+    ASSERT_TRUE(document);
+    const auto tidy = [](const QStringList& menus) {
+        for (const QString& menu : menus) {
+            SCOPED_TRACE(menu.toStdString());
+            const QStringList items = menu.split(u' ');
+            EXPECT_NE(items.first(), QStringLiteral("-"));
+            EXPECT_NE(items.last(), QStringLiteral("-"));
+            EXPECT_FALSE(menu.contains(QStringLiteral("- -")));
+        }
+    };
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        ASSERT_FALSE(setup->jDBEditor1->isHidden());
+        const QStringList menus = shownMenus(setup);
+        tidy(menus);
+        EXPECT_TRUE(menus.join(u'|').contains(QStringLiteral("mnuPrint - mnuClose"))) << menus.join(u'|').toStdString();
+    });
+    struct Case {
+        const char* name;
+        std::function<void(clsZDOSession*)> breakSource;
+    };
+    const Case cases[] = {
+        {"a source that cannot be opened",
+         [this](clsZDOSession* s) { s->getAddress()->setConnectionSettings(dir.filePath(QStringLiteral("gone/people.db"))); }},
+        {"no data source", [](clsZDOSession* s) { s->getAddress()->setConnectionSettings(QString()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.breakSource(document->getZDOSession().get());
+        document->getZDOSession()->synchronize(false);
+        inDatabaseSetup([&](frmDBSetup* setup) {
+            ASSERT_TRUE(setup->jDBEditor1->isHidden());
+            ASSERT_TRUE(setup->jMessage1->isVisible());
+            tidy(shownMenus(setup));
+        });
+        modMessageBox::recorder().clear();
+    }
+}
 
 TEST_F(DatabaseSetupWindow, TheMenusMirrorTheEditorAndEscWaitsForAnEntry)
 {

@@ -100,6 +100,10 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     mnuToolsSeparator = tools->addSeparator();
     mnuToolsSeparator->setObjectName(QStringLiteral("mnuToolsSeparator"));
     mnuCustomizeLayout = item(tools, "mnuCustomizeLayout", "Customize &Layout...", QKeySequence(Qt::CTRL | Qt::Key_L));
+    // Whatever changed the items, an opening menu shows its separators
+    // only between shown items.
+    for (QMenu* menu : {file, view, records, tools})
+        connect(menu, &QMenu::aboutToShow, this, &frmDBSetup::tidyMenuSeparators);
 
     // The menu pictures, from the icon theme.
     struct MenuIcon {
@@ -231,7 +235,6 @@ void frmDBSetup::configureEditorUI()
     mnuCustomJoins->setVisible(m_allowDataManagement);
     mnuLinkedTable->setVisible(m_allowDataManagement);
     cmdDataSource->setVisible(m_allowDataManagement);
-    mnuPrintSeparator->setVisible(m_allowDataManagement || m_allowPrinting);
     cmdWatchListSettings->setVisible(m_showWatchListSettings);
     clsZDOSession* session = m_document->getZDOSession().get();
     // A design just opened from its file has not fetched its records yet:
@@ -289,7 +292,33 @@ void frmDBSetup::showTableMessage(const QString& title, const QString& text)
     cmdWatchListSettings->hide();
     jMessage1->setKvqShowButton(m_allowDataManagement);
     enableRecordMenus(false);
+    tidyMenuSeparators();
     setWindowTitle(modL10::tr(QStringLiteral("Database Setup")));
+}
+
+// A separator shows only between two groups of shown items: none at the
+// top or bottom of a menu, and one where hidden items left two together.
+void frmDBSetup::tidyMenuSeparators()
+{
+    for (QAction* menuAction : mnuBar->actions()) {
+        QMenu* menu = menuAction->menu();
+        if (!menu)
+            continue;
+        QAction* pending = nullptr;
+        bool itemBefore = false;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) {
+                a->setVisible(false);
+                if (itemBefore && !pending)
+                    pending = a;
+            } else if (a->isVisible()) {
+                if (pending)
+                    pending->setVisible(true);
+                pending = nullptr;
+                itemBefore = true;
+            }
+        }
+    }
 }
 
 void frmDBSetup::enableRecordMenus(bool enable)
@@ -338,6 +367,7 @@ void frmDBSetup::refreshViewMenu()
     mirror(mnuPrint, jDBEditor1->cmdPrint);
     if (!m_allowPrinting)
         mnuPrint->setVisible(false);
+    tidyMenuSeparators();
     refreshNavigationMenu();
 }
 

@@ -111,6 +111,7 @@ private:
     // 0 the single-record view, 1 the spreadsheet view.
     void setRecordView(int32_t view);
     void refreshViewMenu();
+    void tidyMenuSeparators();
     void reconfigureActionMenu(int32_t action);
     // The navigation, find and filter items from the editor's position,
     // count and filter.
