@@ -1684,8 +1684,9 @@ TEST_F(PrintJob, SelectOffersOnlyTheRecordsOfTheFilter)
 }
 
 // A filter that keeps no record still lets the user open Select... to change
-// it; without a filter an empty table is refused with the no-records box.
-TEST_F(PrintJob, SelectOpensOnAnEmptyFilteredSetButNotOnAnEmptyTable)
+// it; without a filter an empty table is refused with the no-records box,
+// and a source whose rows cannot be had with the no-fields box.
+TEST_F(PrintJob, SelectOpensOnAnEmptyFilteredSetButNotOnAnEmptyTableNorAGoneOne)
 {
     database = makeCardholders(dir, 5);
     std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("e.pdf")));
@@ -1696,7 +1697,8 @@ TEST_F(PrintJob, SelectOpensOnAnEmptyFilteredSetButNotOnAnEmptyTable)
     choice->setObject(&filter);
     choice->setFilterChoice(1);
     ASSERT_TRUE(session->getCommand()->isFilterApplied());
-    const auto pressSelect = [&](const std::shared_ptr<clsDocument>& shownDocument) {
+    const auto pressSelect = [&](const std::shared_ptr<clsDocument>& shownDocument,
+                                 const std::function<void()>& beforeSelect = {}) {
         bool opened = false;
         // Watches for the selection dialog only while this print dialog is up.
         QTimer watch;
@@ -1713,6 +1715,8 @@ TEST_F(PrintJob, SelectOpensOnAnEmptyFilteredSetButNotOnAnEmptyTable)
             QWidget* window = QApplication::activeModalWidget();
             ASSERT_TRUE(window);
             watch.start();
+            if (beforeSelect)
+                beforeSelect();
             QTest::mouseClick(child<QPushButton>(window, "cmdDBRecordSelection"), Qt::LeftButton);
             QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
         });
@@ -1735,6 +1739,15 @@ TEST_F(PrintJob, SelectOpensOnAnEmptyFilteredSetButNotOnAnEmptyTable)
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].title, QStringLiteral("No Records Present"));
     EXPECT_TRUE(shown()[0].text.startsWith(QStringLiteral("There are no records present in the table"))) << shown()[0].text.toStdString();
+    modMessageBox::recorder().clear();
+
+    // The source's rows went away while the dialog was up: no fields to
+    // list, said in their own words instead of an empty list.
+    EXPECT_FALSE(pressSelect(document, [&] { ASSERT_TRUE(session->getRecordset()->closeRecordset()); }));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, QStringLiteral("No Fields Present"));
+    EXPECT_TRUE(shown()[0].text.startsWith(QStringLiteral("There are no fields present in the table SOURCE")))
+        << shown()[0].text.toStdString();
 }
 
 // Print refuses a linked design it cannot print and says why, each time

@@ -5,10 +5,12 @@
 #include "windows/print/jPrinterSettings.h"
 
 #include "core/collections/clsSelectionList.h"
+#include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/filter/modZDOMatch.h"
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDOSession.h"
+#include "data/session/infZDORecordset.h"
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
@@ -27,6 +29,7 @@
 #include "texts/modL10.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
+#include "texts/modMSGDB.h"
 #include "texts/modMSGDBKeys.h"
 #include "texts/modPrintDialogTextsKeys.h"
 #include "widgets/controls/jHyperLabel.h"
@@ -417,11 +420,25 @@ void frmPrint::showRecordSelectionButton(bool visible)
     cmdDBRecordSelection->setVisible(visible && m_linked);
 }
 
-// Without a filter the table must hold records; a filtered set may be
-// empty, so that the filter can be changed in the dialog.
+// The selection lists the records of an open source; each state that
+// leaves it nothing to list is named in its own message instead of an
+// empty list. Without a filter the table must hold records; a filtered
+// set may be empty, so that the filter can be changed in the dialog.
 bool frmPrint::mayChooseRecords(clsZDOSession& s)
 {
     const clsZDOCommand* command = s.getCommand();
+    if (!s.isLinked()) {
+        modMSGDB::showConnectionErrorMessage();
+        return false;
+    }
+    if (!s.getSchema() || !s.getSchema()->containsTables()) {
+        modMSGDB::showNoTablesDefinedMessage();
+        return false;
+    }
+    if (!s.getRecordset() || !s.getRecordset()->isRecordsetOpen()) {
+        modMSGDB::showNoFieldsInTableSourceMessage(command ? command->getLinkedTableNameWithCategory() : QString());
+        return false;
+    }
     return (command && command->isFilterApplied()) || modZDO::areRecordsPresent(&s);
 }
 
