@@ -4,6 +4,7 @@
 // neither the design's file nor the source file is changed.
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/headlessProgram.h"
+#include "app/tests/shippedTexts.h"
 
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
@@ -21,27 +22,6 @@
 #include <QTimer>
 
 namespace {
-
-// The shipped text in the language, its placeholders filled in order.
-QString shipped(int32_t code, const QString& english, const QStringList& args = {})
-{
-    QString text = english;
-    for (const auto& row : languageSeed::kRows)
-        if (QString::fromUtf16(row.texts[0]) == modL10::encodeLineBreaks(english)) {
-            text = modL10::decodeLineBreaks(QString::fromUtf16(row.texts[code]));
-            break;
-        }
-    EXPECT_NE(text, english) << "no translation of " << english.toStdString();
-    for (const QString& a : args)
-        text.replace(text.indexOf(QStringLiteral("{%s}")), 4, a);
-    return text;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {

@@ -420,20 +420,22 @@ std::optional<QList<AdminResLocationPtr>> clsAdminDBIRes::getAllLocations()
     return out;
 }
 
-std::optional<bool> clsAdminDBIRes::isLocationPresent(const QString& name)
+std::optional<bool> clsAdminDBIRes::isNamePresent(const QString& table, const QString& name) const
 {
-    const std::optional<int32_t> holder = findByName(QStringLiteral("resLocation"), QStringLiteral("Name"), name);
+    const std::optional<int32_t> holder = findByName(table, QStringLiteral("Name"), name);
     if (!holder)
         return std::nullopt;
     return *holder > 0;
 }
 
+std::optional<bool> clsAdminDBIRes::isLocationPresent(const QString& name)
+{
+    return isNamePresent(QStringLiteral("resLocation"), name);
+}
+
 std::optional<bool> clsAdminDBIRes::isCardSourcePresent(const QString& name)
 {
-    const std::optional<int32_t> holder = findByName(QStringLiteral("resCardSource"), QStringLiteral("Name"), name);
-    if (!holder)
-        return std::nullopt;
-    return *holder > 0;
+    return isNamePresent(QStringLiteral("resCardSource"), name);
 }
 
 bool clsAdminDBIRes::addCardSource(const QString& name, const QByteArray& contents, const QByteArray& document,

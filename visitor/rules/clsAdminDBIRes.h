@@ -194,6 +194,9 @@ private:
     // True when no row of table but ownID's holds name in any letter case;
     // else false, with the taken text (naming it) as the failure.
     bool nameIsFree(const QString& table, const QString& name, int32_t ownID, const QString& taken);
+    // Whether a row of table holds name in any letter case; nullopt when
+    // the table cannot be read.
+    std::optional<bool> isNamePresent(const QString& table, const QString& name) const;
     // The rows' packed blocks (ID and Contents columns, in that order).
     template <class T>
     std::optional<QList<std::shared_ptr<T>>> readBlocks(const QString& sql, const QVariantList& values,
