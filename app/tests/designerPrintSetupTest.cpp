@@ -21,7 +21,11 @@
 #include "widgets/printability/jPrintability.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
+#include "templates/chooser/jSelectTemplate.h"
+#include "templates/managers/frmLabelProduct.h"
 #include "templates/pagesetup/frmPageSettings.h"
+#include "templates/pagesetup/frmSelectTemplate.h"
+#include "templates/welcome/frmWelcome.h"
 #include "templates/pagesetup/jPageSetup.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "widgets/controls/jTextbox.h"
@@ -111,6 +115,68 @@ TEST_F(DesignerPrintSetup, ContinuousFeedLinkMakesTheDocumentAStripOfLabels)
     ASSERT_TRUE(printer);
     EXPECT_EQ(printer->getPrinterName(), clsPrinter::pdfPrinterName());
     EXPECT_TRUE(w->isModified());
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// A strip laid out in the new-document wizard (the stock chooser's Page
+// Setup, then its continuous-feed link) is printed on the printer chosen
+// for it: the new design takes that printer and Page Setup shows it. A
+// product chosen there through "Select Template ..." gives up a printer
+// picked for the strip it replaces along with the strip.
+TEST_F(DesignerPrintSetup, ThePrinterChosenForAStripInTheWizardIsTheDesignsPrinter)
+{
+    main->show();
+    bool chosenInChooser = false;
+    whenDialogShows<frmWelcome>([&chosenInChooser](frmWelcome* wizard) {
+        const auto leave = qScopeGuard([wizard] {
+            if (wizard->isVisible())
+                press(wizard, "cmdFinish");
+        });
+        press(wizard, "cmdNext");
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::DocumentFormat);
+        jSelectTemplate* chooser = wizard->jSelectTemplate1;
+        whenDialogShows<frmLabelProduct>([](frmLabelProduct* product) {
+            whenDialogShows<frmContinuousFeed>(makeStripOfLabels);
+            jHyperLabel* link = product->jPageSetup1->jHyperLabel_ContinuousFeed;
+            QTest::mouseClick(link->fraHyperLabel, Qt::LeftButton, Qt::NoModifier,
+                              link->fraHyperLabel->rect().center());
+            press(product, "cmdOK");
+        });
+        press(chooser, "cmdPageSetup");
+        chosenInChooser = chooser->getPrinterName() == clsPrinter::pdfPrinterName();
+    });
+    main->action(QStringLiteral("FileNew"))->trigger();
+    EXPECT_TRUE(chosenInChooser);
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto document = w->getDocumentData();
+    EXPECT_EQ(document->getPageSettings()->getTemplateInfo()->getRows(), 11);
+    const auto printer = clsPrinterSettings::ofDocument(*document);
+    ASSERT_TRUE(printer);
+    EXPECT_EQ(printer->getPrinterName(), clsPrinter::pdfPrinterName());
+
+    QString shown, afterProduct;
+    whenDialogShows<frmPageSettings>([&](frmPageSettings* d) {
+        const auto leave = qScopeGuard([d] {
+            if (d->isVisible())
+                d->reject();
+        });
+        shown = d->jPageSetup1->getPrinterName();
+        // As if the strip's wizard had chosen another printer here.
+        d->jPageSetup1->setPrinterName(QStringLiteral("Front Desk"));
+        whenDialogShows<frmSelectTemplate>([](frmSelectTemplate* select) {
+            ASSERT_TRUE(select->jSelectTemplate1->selectProduct(QStringLiteral("CR80 - Credit Card Size")));
+            press(select, "cmdOK");
+        });
+        press(d, "cmdChangeTemplate");
+        afterProduct = d->jPageSetup1->getPrinterName();
+        press(d, "cmdOK");
+    });
+    main->action(QStringLiteral("mnuPageSetup"))->trigger();
+    EXPECT_EQ(shown, clsPrinter::pdfPrinterName());
+    EXPECT_EQ(afterProduct, clsPrinter::pdfPrinterName());
+    EXPECT_EQ(printer->getPrinterName(), clsPrinter::pdfPrinterName());
     modMessageBox::recorder().queueReply(mb::No);
 }
 

@@ -82,6 +82,7 @@ jSelectTemplate::jSelectTemplate(QWidget* parent) : QWidget(parent)
     connect(cboCategory, &QComboBox::currentIndexChanged, this, [this] { fillProducts(); });
     connect(cboProduct, &QComboBox::currentIndexChanged, this, [this] {
         m_customized.reset();
+        m_chosenPrinter.clear();
         refreshPreview();
         emit productChanged(getSelectedProduct());
     });
@@ -211,20 +212,26 @@ void jSelectTemplate::customizeTemplate()
         return;
     frmLabelProduct dialog(m_catalogue, this);
     dialog.setMeasuringUnit(m_unit);
+    const QString printer = m_chosenPrinter.isEmpty() ? m_hostPrinter : m_chosenPrinter;
+    dialog.setPrinterName(printer);
     dialog.initializeValuesForCustomize(current.get());
     dialog.exec();
     if (!dialog.getExitStatus())
         return;
     m_unit = dialog.getMeasuringUnit();
+    // The printer goes with the layout it was chosen for, also when that
+    // layout is stored and selected as a product of its own.
+    const QString chosen = dialog.getPrinterName();
     if (dialog.isAddToCustomChecked()) {
         const QString category = modProductBuildCommon::getCustomTemplateCategory();
         if (!selectCategory(category.isEmpty() ? QStringLiteral("Custom Badges") : category))
             fillProducts();
         selectProduct(dialog.getProductName());
-        return;
+    } else {
+        m_customized = dialog.getProductInfo();
+        refreshPreview();
     }
-    m_customized = dialog.getProductInfo();
-    refreshPreview();
+    m_chosenPrinter = chosen == m_hostPrinter ? QString() : chosen;
 }
 
 void jSelectTemplate::refreshPreview()

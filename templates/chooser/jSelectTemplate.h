@@ -47,6 +47,13 @@ public:
     // the label product dialog was left in.
     int32_t getMeasuringUnit() const { return m_unit; }
     void setMeasuringUnit(int32_t unit);
+    // The printer the host prints the stock on: the continuous-feed wizard
+    // of the label product dialog opens on it.
+    void setPrinterName(const QString& name) { m_hostPrinter = name; }
+    // The printer chosen in the label product dialog (its continuous-feed
+    // wizard) for the layout now chosen; empty when none was, or once
+    // another product is chosen.
+    QString getPrinterName() const { return m_chosenPrinter; }
     // Opens Find Template and selects what the user chose there.
     void findTemplate();
     // Opens the selected product in the Label Product dialog: its layout,
@@ -77,6 +84,8 @@ private:
     // A customised layout not stored in the catalogue, until another
     // product is chosen.
     std::shared_ptr<clsTemplateInfo> m_customized;
+    QString m_hostPrinter;
+    QString m_chosenPrinter;
     // The unit of the size summary, handed to and taken back from the
     // label product dialog; inches at first.
     int32_t m_unit = 1;

@@ -154,6 +154,10 @@ std::shared_ptr<clsTemplateInfo> frmLabelProduct::getProductInfo() const
     return info;
 }
 
+void frmLabelProduct::setPrinterName(const QString& name) { jPageSetup1->setPrinterName(name); }
+
+QString frmLabelProduct::getPrinterName() const { return jPageSetup1->getPrinterName(); }
+
 bool frmLabelProduct::refuse()
 {
     txtName->setFocus();

@@ -36,6 +36,10 @@ public:
     QString getProductName() const;
     // A copy of the edited layout under the name in the box.
     std::shared_ptr<clsTemplateInfo> getProductInfo() const;
+    // The printer the continuous-feed wizard opens on, and the one it chose
+    // for the strip it built.
+    void setPrinterName(const QString& name);
+    QString getPrinterName() const;
 
     QLineEdit* txtName = nullptr;
     jPageSetup* jPageSetup1 = nullptr;

@@ -85,9 +85,15 @@ void frmPageSettings::cmdChangeTemplate_Click()
         settings.assignObject(*current);
     else
         settings.setDisplayUnit(jPageSetup1->getDisplayUnit());
+    // The chosen product starts from the document's printer, as from its
+    // layout: a printer picked for a strip given up here goes with it.
+    const auto printer = clsPrinterSettings::ofDocument(*m_document);
+    QString printerName = printer ? printer->getPrinterName() : QString();
     if (!modDialogs::showSelectTemplateDialog(clsTemplateDB::getApplicationCatalogue(),
-                                              m_pageSettings->getDocumentGroup(), *copy, settings, this))
+                                              m_pageSettings->getDocumentGroup(), *copy, settings, this,
+                                              &printerName))
         return;
+    jPageSetup1->setPrinterName(printerName);
     setPageSetting(copy.get());
     // The control shows the product in the unit chosen with it; the
     // document's own unit is not changed here.

@@ -67,16 +67,21 @@ void frmSelectTemplate::cmdOK_Click()
 namespace modDialogs {
 
 bool showSelectTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
-                              clsPageSettings& pageSettings, clsDocumentSettings& documentSettings, QWidget* owner)
+                              clsPageSettings& pageSettings, clsDocumentSettings& documentSettings, QWidget* owner,
+                              QString* printerName)
 {
     return launch("modDialogs.showSelectTemplateDialog", false, [&] {
         frmSelectTemplate dialog(catalogue, group, owner);
+        if (printerName)
+            dialog.jSelectTemplate1->setPrinterName(*printerName);
         showModal(dialog);
         auto chosen = dialog.getTemplateInfo();
         if (!dialog.getExitStatus() || !chosen)
             return false;
         pageSettings.setTemplateInfo(chosen);
         documentSettings.setDisplayUnit(dialog.getMeasuringUnit());
+        if (printerName && !dialog.jSelectTemplate1->getPrinterName().isEmpty())
+            *printerName = dialog.jSelectTemplate1->getPrinterName();
         return true;
     });
 }

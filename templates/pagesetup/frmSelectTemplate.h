@@ -40,8 +40,11 @@ namespace modDialogs {
 
 // Select A Template of the group: accepted, the page settings take the
 // chosen product and the document settings the unit chosen with it; a
-// failure is reported.
+// failure is reported. The printer name, when given, is the one the
+// continuous-feed wizard opens on; accepted, it becomes the printer chosen
+// with the product, or stays as it was when none was.
 bool showSelectTemplateDialog(const std::shared_ptr<clsTemplateDB>& catalogue, const QString& group,
-                              clsPageSettings& pageSettings, clsDocumentSettings& documentSettings, QWidget* owner);
+                              clsPageSettings& pageSettings, clsDocumentSettings& documentSettings, QWidget* owner,
+                              QString* printerName = nullptr);
 
 } // namespace modDialogs

@@ -22,6 +22,7 @@
 #include "document/clsDesign.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
+#include "print/printers/clsPrinterSettings.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/startup/modApp.h"
@@ -780,6 +781,11 @@ std::shared_ptr<clsDocument> frmWelcome::buildNewDocument() const
         pageSettings->setTemplateInfo(stock);
         pageSettings->setDocumentGroup(group);
     }
+    // A printer chosen for the stock (a continuous-feed strip is laid out
+    // on its paper) is the design's printer.
+    const QString printerName = jSelectTemplate1->getPrinterName();
+    if (const auto printer = clsPrinterSettings::ofDocument(*document); printer && !printerName.isEmpty())
+        printer->setPrinterName(printerName);
     // The window is named after the group and numbered: "ID Cards - 1".
     document->setCaption(group);
     auto designs = clsCollDesigns::ofDocument(*document);
