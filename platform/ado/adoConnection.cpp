@@ -1,5 +1,6 @@
 #include "platform/ado/adoConnection.h"
 
+#include "platform/ado/adoCaseFold.h"
 #include "platform/ado/adoConnectionString.h"
 #include "platform/ado/adoPgCursor.h"
 #include "platform/ado/adoSchema.h"
@@ -368,6 +369,9 @@ bool Connection::open(const QString& connectionString, const QString& password)
             // any temporary table exists; it reads nothing of the file.)
             QSqlQuery pragma(db);
             pragma.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+            // Texts compared without regard to case fold every letter, not
+            // only A to Z as the engine's lower() does.
+            sqliteRegisterCaseFold(db);
         }
         if (ok && driver == Driver::PostgreSQL) {
             // No statement of a desk or a card query may hold the desk (or

@@ -1,19 +1,20 @@
 #include "visitor/logs/clsAdminLogChoiceRFFilters.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "platform/ado/adoCaseFold.h"
 
 #include <QStringList>
 
 namespace {
 
 // A LIKE pattern that takes the text literally: the escape character and
-// the wildcards are escaped with a backslash.
-QString literalPattern(const QString& text)
+// the wildcards are escaped with it.
+QString literalPattern(const QString& text, QChar escape)
 {
     QString out;
     for (QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            out += u'\\';
+        if (c == escape || c == u'%' || c == u'_')
+            out += escape;
         out += c;
     }
     return out;
@@ -41,10 +42,11 @@ clsZDOFilterCriteria* clsAdminLogChoiceRFFilters::getFieldFilterCriteriaByIndex(
     return m_list.getFilterCriteria(position);
 }
 
-LogCondition clsAdminLogChoiceRFFilters::getCondition(const LogQueryContext& context) const
+LogCondition clsAdminLogChoiceRFFilters::getCondition(const LogQueryContext& context, const ado::Dialect& dialect) const
 {
     LogCondition out;
     QStringList terms;
+    const QChar escape = dialect.likeEscape();
     // Report field i is the column RFi; a field the company gave no name is
     // not in use, and a criterion on it takes no part.
     for (int i = 1; i <= 8; ++i) {
@@ -54,22 +56,26 @@ LogCondition clsAdminLogChoiceRFFilters::getCondition(const LogQueryContext& con
         const clsZDOFilterCriteria* c = m_list.getFilterCriteriaByColumnName(column);
         if (!c)
             continue;
-        const QString value = c->getColumnValue()->getValue();
-        const QString lowered = QStringLiteral("lower(COALESCE(%1, ''))").arg(column);
+        const QString value = literalPattern(ado::foldCase(c->getColumnValue()->getValue()), escape);
         QString pattern;
         bool negated = false;
         switch (c->getCompareMethod()) {
         case NotStartsWith: negated = true; [[fallthrough]];
-        case StartsWith: pattern = literalPattern(value) + u'%'; break;
+        case StartsWith: pattern = value + u'%'; break;
         case NotContains: negated = true; [[fallthrough]];
-        case Contains: pattern = u'%' + literalPattern(value) + u'%'; break;
+        case Contains: pattern = u'%' + value + u'%'; break;
         case NotEndsWith: negated = true; [[fallthrough]];
-        case EndsWith: pattern = u'%' + literalPattern(value); break;
+        case EndsWith: pattern = u'%' + value; break;
         case NotMatches: negated = true; [[fallthrough]];
-        case Matches: pattern = literalPattern(value); break;
+        case Matches: pattern = value; break;
         default: continue;
         }
-        terms.append(QStringLiteral("(%1 %2LIKE lower(?) ESCAPE '\\')").arg(lowered, negated ? QStringLiteral("NOT ") : QString()));
+        // The column folded as the pattern was (its values bound ahead of
+        // the pattern's).
+        const QString folded =
+            ado::caseFoldedExpression(dialect, QStringLiteral("COALESCE(%1, '')").arg(column), pattern, out.values);
+        terms.append(QStringLiteral("(%1 %2LIKE ? ESCAPE '%3')")
+                         .arg(folded, negated ? QStringLiteral("NOT ") : QString(), QString(escape)));
         out.values.append(pattern);
     }
     out.text = terms.join(QStringLiteral(" AND "));

@@ -4,6 +4,7 @@
 // position in the company's list. Block "AdminLogRFFilters"
 // holding the criteria list's own block.
 #include "data/filter/clsZDOFilter.h"
+#include "platform/ado/adoDialect.h"
 #include "shell/preferences/clsOptionsPGAutoSelect.h"
 #include "visitor/logs/modLogCondition.h"
 
@@ -28,10 +29,11 @@ public:
     clsZDOFilterCriteria* getFieldFilterCriteriaByIndex(int32_t position) const;
 
     // The criteria on the report fields the company has named, in field
-    // order, joined by AND. Texts are compared without regard to
-    // case, the typed text bound as a value (its wildcards taken
+    // order, joined by AND. Texts are compared without regard to the case
+    // of any letter ("élodie" finds "Élodie", not "Elodie"), the same on
+    // every engine, the typed text bound as a value (its wildcards taken
     // literally).
-    LogCondition getCondition(const LogQueryContext& context) const;
+    LogCondition getCondition(const LogQueryContext& context, const ado::Dialect& dialect) const;
 
     // In the order the filters list them.
     static const QList<int32_t>& compareMethods();

@@ -150,7 +150,7 @@ LogReportQuery eventLogQuery(clsAdminLogDefinition& definition, const LogQueryCo
     append(q, definition.getLocationChoice().getCondition(context.locationID));
     append(q, definition.getUserChoice().getCondition(context.userID));
     append(q, definition.getFlagChoice().getCondition(context));
-    append(q, definition.getReportFieldFilters().getCondition(context));
+    append(q, definition.getReportFieldFilters().getCondition(context, dialect));
     return q;
 }
 

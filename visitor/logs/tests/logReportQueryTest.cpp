@@ -398,3 +398,54 @@ TEST_P(LogReportQuery_, AReportFieldFilterTestsItsOwnColumnBehindAnUnnamedField)
         EXPECT_EQ(reportKeys(q), handKeys(0, c.where, {})) << q.sql.toStdString();
     }
 }
+
+// A report-field filter folds the case of every letter, not only A to Z,
+// and the same on both engines (the test server's locale is C, whose
+// lower() folds A to Z only); accents stay, so "elodie" is another name.
+TEST_P(LogReportQuery_, AReportFieldFilterFoldsTheCaseOfEveryLetterButKeepsAccents)
+{
+    using RF = clsAdminLogChoiceRFFilters;
+    const struct {
+        const char* holder;
+        const char* rf1;
+    } names[] = {
+        {"A", "Élodie"},  {"B", "ÉLODIE"}, {"C", "élodie"}, {"D", "Elodie"},
+        {"F", "Straße"},  {"G", "STRASSE"}, {"H", "ΣΟΦΊΑΣ"}, {"I", "Σοφίας"},
+        {"J", "\u212Aelvin"}, // its first letter the Kelvin sign, which folds to k
+    };
+    for (const auto& n : names) {
+        QSqlQuery q(db());
+        ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE logPerson SET RF1 = ? WHERE CardHolderID = ?")));
+        q.addBindValue(QString::fromUtf8(n.rf1));
+        q.addBindValue(QString::fromLatin1(n.holder));
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    }
+    const ado::Dialect dialect(desk->session()->connection()->driver());
+    const struct {
+        const char* name;
+        int32_t method;
+        const char* value;
+        const char* holders;
+    } cases[] = {
+        {"small letters find capitals", RF::Contains, "élodie", "'A', 'B', 'C'"},
+        {"capitals find small letters", RF::StartsWith, "ÉLO", "'A', 'B', 'C'"},
+        {"an unaccented name is another name", RF::Matches, "elodie", "'D'"},
+        {"a negation leaves every spelling of the name out", RF::NotContains, "ÉLODIE",
+         "'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K'"},
+        {"a sharp s is not two letters", RF::EndsWith, "STRAßE", "'F'"},
+        {"Greek in either case", RF::StartsWith, "ΣΟΦΊ", "'H', 'I'"},
+        {"a final sigma is the same letter", RF::EndsWith, "ΑΣ", "'H', 'I'"},
+        {"a letter that folds from a sign", RF::StartsWith, "k", "'J', 'K'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsAdminLogDefinition d;
+        d.setID(1);
+        allDates(d);
+        d.getReportFieldFilters().addFieldFilterCriteria(criteria(1, c.method, QString::fromUtf8(c.value)));
+        const LogReportQuery q = modAdminQueriesLog::eventLogQuery(d, context(), QString(), dialect);
+        const QList<qlonglong> expected =
+            handKeys(0, QStringLiteral("p.CardHolderID IN (%1)").arg(QString::fromLatin1(c.holders)), {});
+        EXPECT_EQ(reportKeys(q), expected) << q.sql.toStdString();
+    }
+}
