@@ -12,6 +12,7 @@
 #include "texts/modMSGFile.h"
 #include "widgets/kit/clsDialogButtons.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -69,6 +70,16 @@ frmExportTemplates::frmExportTemplates(QWidget* parent) : QDialog(parent)
     cmdExport = new QPushButton(QStringLiteral("Export"), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     cmdExport->setDefault(true);
+    // Enter in the list (or its name editor) edits a name rather than
+    // exporting, so Export does not look the default button while the
+    // focus is there; it is again once the focus moves on.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || now->window() != this)
+            return;
+        const bool inList = now == lsvTemplate || lsvTemplate->isAncestorOf(now);
+        if (now != cmdExport)
+            cmdExport->setDefault(!inList);
+    });
     clsDialogButtons dialogButtons(this);
     dialogButtons.windowHandlesButtons();
     cmdCancel = dialogButtons.cancel();

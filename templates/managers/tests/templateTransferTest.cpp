@@ -327,7 +327,8 @@ TEST_F(TemplateTransfer, ConfirmReplaceAnswersForTheFilesStillToCome)
 // characters no file name holds; Enter, F2 or a double click in the list,
 // on either column, edits the file name, never the product's, and does not
 // export; the edited name loses those characters too. A click into the
-// folder box selects the folder whole.
+// folder box selects the folder whole. Export shows as the default button
+// only while the focus is outside the list.
 TEST_F(TemplateTransfer, EnterInTheExportListEditsTheFileName)
 {
     frmExportTemplates dialog;
@@ -337,13 +338,18 @@ TEST_F(TemplateTransfer, EnterInTheExportListEditsTheFileName)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTreeWidget* list = dialog.lsvTemplate;
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("A_B_C"));
+    // Export looks the default button while Enter presses it, not while
+    // the list or its name editor takes Enter.
+    EXPECT_TRUE(dialog.cmdExport->isDefault());
     list->setFocus();
+    EXPECT_FALSE(dialog.cmdExport->isDefault());
     list->setCurrentItem(list->topLevelItem(0));
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.getExitStatus());
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_TRUE(editor && list->isAncestorOf(editor));
+    EXPECT_FALSE(dialog.cmdExport->isDefault());
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("x?y"));
     QTest::keyClick(editor, Qt::Key_Return);
@@ -378,6 +384,7 @@ TEST_F(TemplateTransfer, EnterInTheExportListEditsTheFileName)
     QTest::mouseClick(dialog.txtDirectoryPath, Qt::LeftButton, {}, QPoint(5, 5));
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog.txtDirectoryPath->selectedText(), m_dir.path());
+    EXPECT_TRUE(dialog.cmdExport->isDefault());
     dialog.cmdExport->click();
     ASSERT_TRUE(dialog.getExitStatus());
     EXPECT_EQ(dialog.getDestinationFiles(),
