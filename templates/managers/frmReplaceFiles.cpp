@@ -2,11 +2,18 @@
 
 #include "texts/modL10.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -57,8 +64,39 @@ frmReplaceFiles::frmReplaceFiles(QWidget* parent) : QDialog(parent)
 void frmReplaceFiles::initializeUI(const QString& message, const QString& question, const QString& title)
 {
     setWindowTitle(title.trimmed());
-    lblMessage->setText(message.trimmed());
-    lblQuestion->setText(question.trimmed());
+    // A label wraps only where a line may break, so a long file name (or a
+    // path without such places) would widen the window past the screen:
+    // the window keeps to three quarters of the screen's width, such a
+    // piece is shortened in its middle and the whole text stands in the
+    // label's tip.
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const int widest = screen ? screen->availableGeometry().width() * 3 / 4 : 900;
+    setMaximumWidth(std::max(widest, minimumSizeHint().width()));
+    // The texts' room: the window less its margins, the picture and the
+    // gaps beside it.
+    const QMargins margins = layout()->contentsMargins();
+    const int gap = std::max(layout()->spacing(), style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    const int textWidth = maximumWidth() - margins.left() - margins.right() - 32 - 2 * std::max(gap, 6);
+    for (const auto& [label, text] : {std::pair{lblMessage, message.trimmed()}, std::pair{lblQuestion, question.trimmed()}}) {
+        const QFontMetrics metrics(label->font());
+        // The pieces the label may break the text between, such as a path's
+        // folders; only a piece wider than the room is shortened.
+        QString shown;
+        bool shortened = false;
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        qsizetype at = 0;
+        for (qsizetype next = breaks.toNextBoundary(); next > 0; next = breaks.toNextBoundary()) {
+            QString piece = text.mid(at, next - at);
+            if (metrics.horizontalAdvance(piece.trimmed()) > textWidth) {
+                piece = metrics.elidedText(piece, Qt::ElideMiddle, std::max(textWidth, 40));
+                shortened = true;
+            }
+            shown += piece;
+            at = next;
+        }
+        label->setText(shown);
+        label->setToolTip(shortened ? text : QString());
+    }
     adjustSize();
 }
 

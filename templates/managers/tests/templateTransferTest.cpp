@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QHeaderView>
@@ -440,6 +441,37 @@ TEST_F(TemplateTransfer, ClosingConfirmReplaceIsCancel)
     QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     dialog.exec();
     EXPECT_EQ(dialog.getMessageBoxResult(), 4);
+}
+
+// A path too long for the screen keeps "Confirm replace" within its
+// width: the path is shortened in the middle and shown whole in the tip;
+// a short one is shown as it is, without a tip.
+TEST_F(TemplateTransfer, ConfirmReplaceKeepsToTheScreenForAVeryLongPath)
+{
+    const QString longPath = QStringLiteral("/srv/") + QStringLiteral("Departement_des_badges_").repeated(40) + QStringLiteral("/spare/") +
+                             QStringLiteral("CARD.KVR");
+    const struct {
+        const char* what;
+        QString path;
+        bool shortened;
+    } cases[] = {{"short path", QStringLiteral("/tmp/CARD.KVR"), false}, {"very long path", longPath, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmReplaceFiles dialog;
+        const QString message = QStringLiteral("The file ") + c.path + QStringLiteral(" already exists.");
+        dialog.initializeUI(message, QStringLiteral("Replace it?"), QStringLiteral("Confirm replace"));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QRect screen = dialog.screen()->availableGeometry();
+        EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+        EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << dialog.frameGeometry().x();
+        EXPECT_EQ(dialog.lblMessage->text() == message, !c.shortened);
+        EXPECT_EQ(dialog.lblMessage->toolTip(), c.shortened ? message : QString());
+        if (c.shortened) {
+            EXPECT_TRUE(dialog.lblMessage->text().contains(QChar(0x2026)));
+            EXPECT_TRUE(dialog.lblMessage->text().endsWith(QStringLiteral("CARD.KVR already exists.")));
+        }
+    }
 }
 
 // The Open dialog's picture of a template file: the page for a good file;
