@@ -7,6 +7,7 @@
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "designer/docwindow/frmOUDoc.h"
+#include "designer/files/clsFileProgress.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/main/frmMain.h"
 #include "designer/surface/jDesignSurface.h"
@@ -16,6 +17,7 @@
 #include "document/modDocumentFile.h"
 
 #include <QApplication>
+#include <QProgressBar>
 #include <QDir>
 #include <QFile>
 #include <QScrollArea>
@@ -123,4 +125,107 @@ TEST_F(DocumentOpening, AMissingSampleDatabaseIsLookedForInTheUsersSampleFolder)
         ASSERT_TRUE(opened.getZDOSession() && opened.getZDOSession()->getAddress());
         EXPECT_EQ(opened.getZDOSession()->getAddress()->getFilePath().toStdString(), c.opensOn.toStdString());
     }
+}
+
+// The file bar on the toolbar runs while a design or template opens and
+// while a design is saved, filling as the work ends; whatever the outcome
+// (a file of no bytes, a template that is no template) the bar is gone and
+// the normal pointer back afterwards.
+TEST_F(DocumentOpening, TheFileBarRunsWhileAFileOpensOrSavesAndGoesAfterIt)
+{
+    main->show();
+    QApplication::processEvents();
+    QProgressBar* bar = main->pbFile;
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->isVisible());
+    QList<int> seen;
+    bool hiddenWhileRunning = false;
+    QObject::connect(bar, &QProgressBar::valueChanged, bar, [&](int value) {
+        seen << value;
+        hiddenWhileRunning = hiddenWhileRunning || !bar->isVisible();
+    });
+    clsTemplateInfo sheet;
+    sheet.setProductName(QStringLiteral("Letter Sheet"));
+    sheet.setPageWidth(8500);
+    sheet.setPageHeight(11000);
+    sheet.validateClipObjects();
+    const QString stock = appData() + QStringLiteral("/letter.kvr");
+    ASSERT_TRUE(sheet.writeToFile(stock));
+    const QString empty = appData() + QStringLiteral("/empty.kvq");
+    const QString noTemplate = appData() + QStringLiteral("/text.kvr");
+    for (const QString& path : {empty, noTemplate}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (path == noTemplate)
+            f.write("not a template");
+    }
+    struct Case {
+        const char* what;
+        QString path;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a design", savedDesign(QStringLiteral("card.kvq"), 3375, 2125), true},
+        {"a template", stock, true},
+        {"a design file of no bytes", empty, false},
+        {"a template file that holds none", noTemplate, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seen.clear();
+        hiddenWhileRunning = false;
+        frmOUDoc* w = main->openFile(c.path);
+        EXPECT_EQ(w != nullptr, c.opens);
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(hiddenWhileRunning);
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.first(), 0);
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        if (!w)
+            continue;
+        EXPECT_EQ(seen.last(), bar->maximum());
+        // A design saved to its own file, or a template's new design
+        // saved under a name of its own: the bar runs again.
+        seen.clear();
+        const QString target = w->isNewDocument() ? appData() + QStringLiteral("/fromStock.kvq") : QString();
+        if (!target.isEmpty())
+            answerFile(target);
+        main->action(QStringLiteral("FileSave"))->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(w->isModified());
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.last(), bar->maximum());
+        main->action(QStringLiteral("FileClose"))->trigger();
+        QApplication::processEvents();
+    }
+}
+
+// The bar's steps: each the maximum over their number, the step that
+// would leave no more than one step to go fills the bar; an amount above
+// one goes in as its fraction and then unit by unit.
+TEST(FileProgress, StepsFillTheBarAndAmountsGoUnitByUnit)
+{
+    QProgressBar bar;
+    QList<int> seen;
+    QObject::connect(&bar, &QProgressBar::valueChanged, &bar, [&seen](int v) { seen << v; });
+    {
+        clsFileProgress progress(&bar, nullptr, 9);
+        for (int i = 0; i < 8; ++i)
+            progress.advance();
+        EXPECT_NEAR(progress.value(), 8 * clsFileProgress::kMaximum / 9, 1e-3);
+        progress.advance();
+        EXPECT_EQ(progress.value(), clsFileProgress::kMaximum);
+        progress.advance();
+        EXPECT_EQ(progress.value(), clsFileProgress::kMaximum);
+    }
+    clsFileProgress progress(&bar, nullptr, 5);
+    seen.clear();
+    progress.increment(2.5F);
+    EXPECT_FLOAT_EQ(progress.value(), 2.5F);
+    EXPECT_EQ(seen, (QList<int>{1, 2, 3}));
+    progress.increment(500);
+    EXPECT_EQ(progress.value(), clsFileProgress::kMaximum);
 }

@@ -3,6 +3,7 @@
 #include "core/files/modBasicFileOperations.h"
 #include "core/files/modFilePathsCommon.h"
 #include "designer/files/modFileSave.h"
+#include "core/helpers/clsMousePointer.h"
 #include "platform/runtime/rtError.h"
 #include "shell/filedialogs/clsCommonDialogControl.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -10,6 +11,7 @@
 #include "core/helpers/modMeasurements.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/surface/jDesignSurface.h"
+#include "designer/files/clsFileProgress.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/layers/frmLayers.h"
 #include "data/command/clsZDOCommand.h"
@@ -86,6 +88,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionToolBar>
+#include <QProgressBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -398,6 +401,12 @@ void frmMain::createToolbars()
     };
     QToolBar* standard = makeBar("tlbMenuOptions", QStringLiteral("Standard"));
     fill(standard, table::kStandardToolbar);
+    pbFile = new QProgressBar(standard);
+    pbFile->setObjectName(QStringLiteral("pbFile"));
+    pbFile->setTextVisible(false);
+    pbFile->setMaximumWidth(160);
+    m_fileProgress = standard->addWidget(pbFile);
+    m_fileProgress->setVisible(false);
     addToolBar(Qt::TopToolBarArea, standard);
     addToolBarBreak();
     QToolBar* arrangement = makeBar("tlbProperties", QStringLiteral("Arrangement"));
@@ -719,13 +728,31 @@ frmOUDoc* frmMain::openFile(const QString& path)
             m_mdi->setActiveSubWindow(sub);
             return w;
         }
+    // The bar and the wait cursor go on every way out.
+    clsFileProgress progress(pbFile, m_fileProgress, 9);
+    clsMousePointer pointer;
+    pointer.showWaitingState();
+    progress.advance();
     clsDocument document;
-    if (!modDesignerFiles::openDesign(document, path, this))
+    const bool read = modDocumentFile::openDocument(document, path);
+    // The server key's message and the password are asked under the
+    // normal pointer.
+    pointer.restorePreviousState();
+    if (!read || !modDesignerFiles::verifyDocumentAccess(document, path, this))
         return nullptr;
+    pointer.showWaitingState();
+    progress.advance();
     frmOUDoc* w = addDocumentWindow(document, false);
-    if (w)
-        modDesignerFiles::addToRecentFiles(path);
+    if (!w)
+        return nullptr;
+    // The window took the document, was shown and fitted its page.
+    for (int i = 0; i < 5; ++i)
+        progress.advance();
+    modDesignerFiles::addToRecentFiles(path);
     refreshRecentFilesList();
+    progress.advance();
+    // The designer's controls were refreshed for the window with the list.
+    progress.advance();
     return w;
 }
 
@@ -735,17 +762,27 @@ frmOUDoc* frmMain::openTemplateFile(const QString& path)
         modMSGFile::showFileNotFoundMessage(path);
         return nullptr;
     }
+    clsFileProgress progress(pbFile, m_fileProgress, 5);
+    clsMousePointer pointer;
+    pointer.showWaitingState();
+    progress.advance();
     auto stock = std::make_shared<clsTemplateInfo>();
     clsDocument document;
     if (!stock->readFromFile(path) || !modDesignerFiles::makeBlankCard(document)) {
+        pointer.restorePreviousState();
         modMSGFile::showCouldNotOpenFileMessage(path);
         return nullptr;
     }
+    progress.advance();
     // A new, untitled design on the template's stock, named after its
     // product; the template itself is no recent file.
     document.getPageSettings()->setTemplateInfo(stock);
     document.setCaption(stock->getProductName());
-    return addDocumentWindow(document, true);
+    frmOUDoc* w = addDocumentWindow(document, true);
+    if (w)
+        for (int i = 0; i < 3; ++i)
+            progress.advance();
+    return w;
 }
 
 bool frmMain::openExistingDocument(const QString& folder, const QString& title)
@@ -910,19 +947,27 @@ bool frmMain::fileSaveRoutine(frmOUDoc* window, int32_t type)
 bool frmMain::saveKVQFile(frmOUDoc& window, const QString& path)
 {
     DocumentPtr document = window.getDocumentData();
+    clsFileProgress progress(pbFile, m_fileProgress, 5);
+    clsMousePointer pointer;
+    pointer.showWaitingState();
     // The design is written whole before it replaces the file; a failed
     // write leaves the file as it was and tells the user it cannot be saved.
     const auto outcome = modDesignerFiles::writeDesign(*document, path);
+    pointer.restorePreviousState();
     if (outcome == modDocumentFile::SaveOutcome::NotWritten)
         modMSGFile::showAccessDeniedSavingMessage(path);
     if (outcome != modDocumentFile::SaveOutcome::Saved)
         return false;
+    // Signed, written whole and put in the file's place.
+    for (int i = 0; i < 4; ++i)
+        progress.advance();
     document->setFilePath(path);
     window.setWindowTitle(document->getCaption());
     window.setNewDocument(false);
     window.markSaved();
     modDesignerFiles::addToRecentFiles(path);
     refreshRecentFilesList();
+    progress.advance();
     return true;
 }
 

@@ -26,6 +26,7 @@ class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QProgressBar;
 class QStackedWidget;
 class QToolBar;
 class frmLayers;
@@ -113,6 +114,9 @@ public:
     DesignerUIState currentState() const;
 
     void refreshRecentFilesList();
+    // The file progress bar at the end of the standard toolbar, shown only
+    // while a design or template is opened or saved.
+    QProgressBar* pbFile = nullptr;
     void setDesignSide(DesignSide side);
     void arrangeDocumentWindows(int16_t arrangement);
     void fitActiveWindowToScreen();
@@ -231,6 +235,8 @@ private:
     QHash<QString, QToolBar*> m_toolbars;
     QHash<QString, std::function<void()>> m_commands;
     QActionGroup* m_tools = nullptr;
+    // The toolbar's action that holds pbFile: it shows and hides the bar.
+    QAction* m_fileProgress = nullptr;
     QMdiArea* m_mdi = nullptr;
     QStackedWidget* m_center = nullptr;
     QWidget* m_picMessage = nullptr;
