@@ -1,5 +1,6 @@
 #include "records/editor/jDBEditor.h"
 
+#include "data/catalog/clsZDOXColumn.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
@@ -30,6 +31,7 @@
 #include "texts/modTextsHost.h"
 #include "texts/modMessages.h"
 #include "widgets/kit/modWindowKit.h"
+#include "platform/ado/adoSchema.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -364,6 +366,8 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
                                    const std::vector<clsZDOColumnAttributes>& attributes)
 {
     m_table = std::move(table);
+    m_columnTypes.clear();
+    m_columnTypesRead = false;
     m_rights = rights;
     m_host = host;
     m_action = ActionView;
@@ -955,6 +959,25 @@ QStringList jDBEditor::pictureColumns() const
     return pictures;
 }
 
+const QHash<QString, int32_t>& jDBEditor::columnTypes()
+{
+    if (m_columnTypesRead || !m_table || !m_table->isOpen())
+        return m_columnTypes;
+    m_columnTypesRead = true;
+    // A join (read only) has no table of its own to ask the schema about.
+    QList<ado::ColumnInfo> infos;
+    if (m_table->isJoin() || !m_table->connection()
+        || !ado::columns(*m_table->connection(), m_table->tableName(), infos))
+        return m_columnTypes;
+    for (const ado::ColumnInfo& info : std::as_const(infos)) {
+        // Typed as the catalogue types a column it reads.
+        clsZDOXColumn column;
+        column.setFromColumnInfo(info);
+        m_columnTypes.insert(info.name, column.getColumnType());
+    }
+    return m_columnTypes;
+}
+
 QString jDBEditor::columnOfSection(int section) const
 {
     return listModel()->nameOfColumn(section);
@@ -1043,7 +1066,7 @@ void jDBEditor::buildForm()
     jRecordData1->setStoredPlaces(usesStoredPlaces());
     jRecordData1->setRecordView(layout);
     jRecordData1->setKeyColumn(m_table && m_table->keyIsColumn() ? m_table->keyColumn() : QString());
-    jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), m_attributes, pictureColumns());
+    jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), m_attributes, pictureColumns(), columnTypes());
     jRecordData1->jrmRecordsControl->setReadOnlySource(m_table && m_table->isReadOnly());
 }
 

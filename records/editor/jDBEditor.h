@@ -10,6 +10,7 @@
 #include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/recordpages/clsKeyedTable.h"
 
+#include <QHash>
 #include <QWidget>
 #include <memory>
 
@@ -241,6 +242,11 @@ private:
     QString columnOfSection(int section) const;
 
     QStringList pictureColumns() const;
+    // The table's data types by column name, read once per table: the form
+    // gives a date item to a date column the record view does not describe.
+    const QHash<QString, int32_t>& columnTypes();
+    QHash<QString, int32_t> m_columnTypes;
+    bool m_columnTypesRead = false;
 
     clsZDORecordView* m_view = nullptr;
     QSplitter* m_split = nullptr;

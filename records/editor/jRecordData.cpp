@@ -30,10 +30,10 @@ void jRecordData::setDropDownLists(std::shared_ptr<clsDropDownLists> lists)
 
 void jRecordData::setColumns(const QStringList& columns,
                              std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes,
-                             const QStringList& pictureColumns)
+                             const QStringList& pictureColumns, const QHash<QString, int32_t>& columnTypes)
 {
-    jrmRecordsControl->setColumns(columns, attributes, pictureColumns);
-    jrvRecordsControl->setColumns(columns, std::move(attributes), pictureColumns);
+    jrmRecordsControl->setColumns(columns, attributes, pictureColumns, columnTypes);
+    jrvRecordsControl->setColumns(columns, std::move(attributes), pictureColumns, columnTypes);
 }
 
 void jRecordData::setStoredPlaces(bool on)

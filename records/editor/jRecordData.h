@@ -10,6 +10,7 @@
 #include "data/recordpages/clsKeyedTable.h"
 #include "document/clsDocument.h"
 
+#include <QHash>
 #include <QWidget>
 #include <memory>
 
@@ -32,7 +33,7 @@ public:
     // (see jRecordItemHost::setColumns); both controls and their items
     // share the caller's attributes without copies.
     void setColumns(const QStringList& columns, std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes,
-                    const QStringList& pictureColumns = {});
+                    const QStringList& pictureColumns = {}, const QHash<QString, int32_t>& columnTypes = {});
     void setStoredPlaces(bool on);
     bool usesStoredPlaces() const;
     // The layout the view control's preview place comes from.

@@ -1,6 +1,7 @@
 #include "records/editor/jRecordItemHost.h"
 
 #include "data/format/clsDBColumnFormatText.h"
+#include "data/types/modADODataTypes.h"
 #include "records/editor/jPictureEntry.h"
 #include "records/forms/jRecordFrame.h"
 #include "records/forms/jRecordItem.h"
@@ -49,7 +50,7 @@ void jRecordItemHost::setDropDownLists(std::shared_ptr<clsDropDownLists> lists)
 
 void jRecordItemHost::setColumns(const QStringList& columns,
                                  std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes,
-                                 const QStringList& pictureColumns)
+                                 const QStringList& pictureColumns, const QHash<QString, int32_t>& columnTypes)
 {
     if (!attributes)
         attributes = std::make_shared<const std::vector<clsZDOColumnAttributes>>();
@@ -60,14 +61,14 @@ void jRecordItemHost::setColumns(const QStringList& columns,
     if (!isVisible()) {
         // The old items go now, so nothing stale stays among the children.
         removeItems();
-        m_pendingColumns = PendingColumns{columns, std::move(attributes), pictureColumns, m_storedPlaces};
+        m_pendingColumns = PendingColumns{columns, std::move(attributes), pictureColumns, columnTypes, m_storedPlaces};
         m_columnsPending = true;
         m_editable = false;
         return;
     }
     m_columnsPending = false;
     m_pendingColumns = {};
-    buildItems(columns, attributes, pictureColumns);
+    buildItems(columns, attributes, pictureColumns, columnTypes);
 }
 
 void jRecordItemHost::catchUp() const
@@ -80,7 +81,7 @@ void jRecordItemHost::catchUp() const
         const PendingColumns pending = std::exchange(self->m_pendingColumns, {});
         const bool editable = m_editable;
         const bool storedPlaces = std::exchange(self->m_storedPlaces, pending.storedPlaces);
-        self->buildItems(pending.columns, pending.attributes, pending.pictureColumns);
+        self->buildItems(pending.columns, pending.attributes, pending.pictureColumns, pending.columnTypes);
         self->m_storedPlaces = storedPlaces;
         self->setEditable(editable);
     }
@@ -130,7 +131,7 @@ void jRecordItemHost::removeItems()
 
 void jRecordItemHost::buildItems(const QStringList& columns,
                                  const std::shared_ptr<const std::vector<clsZDOColumnAttributes>>& shared,
-                                 const QStringList& pictureColumns)
+                                 const QStringList& pictureColumns, const QHash<QString, int32_t>& columnTypes)
 {
     removeItems();
     const std::vector<clsZDOColumnAttributes>& attributes = *shared;
@@ -178,9 +179,18 @@ void jRecordItemHost::buildItems(const QStringList& columns,
                 list = desc->getDropDownListProperties();
         auto* item = new jRecordItem(this);
         item->setShowFormatted(m_showFormatted);
-        // Shares the attributes (and keeps them alive) without a copy.
-        item->initializeUI(c, found ? std::shared_ptr<const clsZDOColumnAttributes>(shared, found) : nullptr,
-                           pictureColumns.contains(c), list);
+        // Shares the attributes (and keeps them alive) without a copy. A
+        // date column without attributes gets ones that give it its type
+        // alone (still no name: it stays an undescribed column).
+        std::shared_ptr<const clsZDOColumnAttributes> given;
+        if (found) {
+            given = std::shared_ptr<const clsZDOColumnAttributes>(shared, found);
+        } else if (const int32_t type = columnTypes.value(c, 0); modADODataTypes::isDateTimeDataType(type)) {
+            auto typed = std::make_shared<clsZDOColumnAttributes>();
+            typed->setColumnInfo(QString(), QString::number(type), false);
+            given = std::move(typed);
+        }
+        item->initializeUI(c, given, pictureColumns.contains(c), list);
         // A caption with an access key takes the focus to its input. Others
         // have nothing a buddy would do, and Qt pays for one twice over:
         // making it and letting it go.

@@ -38,8 +38,12 @@ public:
     // host is on screen, else when first needed. The attributes (none: no
     // column described) may be shared by several hosts: the host and its
     // items keep them as they are, without copies of their own.
+    // columnTypes gives the table's data types by column name: a date or
+    // time column the attributes do not describe still gets a date item,
+    // which stores the date read in the user's format rather than the
+    // text typed (which a server would read in its own date style).
     void setColumns(const QStringList& columns, std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes,
-                    const QStringList& pictureColumns = {});
+                    const QStringList& pictureColumns = {}, const QHash<QString, int32_t>& columnTypes = {});
     // True: the next setColumns puts each item (caption and input) where
     // its column's stored bounds say, and the items without stored bounds
     // below them; false: the items stand one under the other.
@@ -99,7 +103,7 @@ protected:
 private:
     void buildItems(const QStringList& columns,
                     const std::shared_ptr<const std::vector<clsZDOColumnAttributes>>& attributes,
-                    const QStringList& pictureColumns);
+                    const QStringList& pictureColumns, const QHash<QString, int32_t>& columnTypes);
     void removeItems();
     void applyRow(const clsKeyedTable::Row* row, const QStringList& columns);
     void placeStoredItems();
@@ -113,6 +117,7 @@ private:
         QStringList columns;
         std::shared_ptr<const std::vector<clsZDOColumnAttributes>> attributes;
         QStringList pictureColumns;
+        QHash<QString, int32_t> columnTypes;
         bool storedPlaces = false;
     };
     PendingColumns m_pendingColumns;

@@ -143,6 +143,58 @@ TEST_P(RecordDates, ATypedDateIsStoredAsADateThatFiltersAndSorts)
     }
 }
 
+// A date column the record view does not describe (the view was saved
+// before the column was added) is still a date: the typed date is read in
+// the user's format and stored as a date, never handed to the engine as
+// the text typed, which a server reads in its own date style (here day
+// first, where 3/1/2024 would be the 3rd of January).
+TEST_P(RecordDates, ADateTypedIntoAColumnTheRecordViewDoesNotDescribeIsStoredAsADate)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    if (GetParam() == "postgres")
+        exec(db.desk, QStringLiteral("SET DateStyle = 'ISO, DMY'"));
+    const struct {
+        const char* column;
+        const char* typed;
+        const char* stored; // empty: refused, nothing saved
+    } cases[] = {
+        {"born", "3/1/2024", "2024-03-01"},
+        {"seen", "3/1/2024 2:30:00 PM", "2024-03-01 14:30:00"},
+        {"born", "2/31/2024", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.typed);
+        exec(db.desk, QStringLiteral("DELETE FROM people WHERE name = 'Typed'"));
+        modMessageBox::recorder().clear();
+        jDBEditor::Rights rights;
+        rights.allowAdd = true;
+        jDBEditor editor;
+        editor.resize(900, 700);
+        editor.show();
+        ASSERT_TRUE(editor.initializeDBEditor(std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people")), rights,
+                                              &host));
+        QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
+        for (const auto& [column, text] : {std::pair{"name", "Typed"}, std::pair{c.column, c.typed}}) {
+            QLineEdit* e = editor.jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column));
+            ASSERT_NE(e, nullptr) << column;
+            e->setFocus();
+            QTest::keyClicks(e, QString::fromUtf8(text));
+        }
+        QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
+        const QVariant stored = scalar(
+            db.other, QStringLiteral("SELECT CAST(%1 AS TEXT) FROM people WHERE name = 'Typed'").arg(QLatin1String(c.column)));
+        if (!*c.stored) {
+            EXPECT_FALSE(stored.isValid()) << stored.toString().toStdString();
+            EXPECT_EQ(editor.getRecordAction(), jDBEditor::ActionAdd);
+            continue;
+        }
+        EXPECT_EQ(stored.toString(), QLatin1String(c.stored))
+            << (modMessageBox::recorder().shown().empty() ? std::string()
+                                                          : modMessageBox::recorder().last().text.toStdString());
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 // A text column formatted as nothing in particular keeps a date-like text
 // exactly as typed.
 TEST_P(RecordDates, ADateLikeTextInATextColumnStaysAsTyped)
