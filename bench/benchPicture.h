@@ -8,6 +8,11 @@
 #include "graphics/clsDrawTarget.h"
 
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -34,6 +39,45 @@ struct LabelDrawing {
         context.setDrawMode(clsDrawContext::dmLiveData);
     }
 };
+
+// QPainter's fill of the pixels from (left, top) up to (right, bottom)
+// with the two colours' gradient the drawing procedures give each type: 0
+// from colour1 at the left to colour2 at the right, 1 the same from top to
+// bottom, 2 colour2 along the vertical centre line out to colour1 at
+// either side, 4 colour2 at the centre out to colour1 at every edge (the
+// four triangles from the centre to an edge, each shaded from its edge
+// to the centre).
+inline void fillGradientBox(QPainter& p, int left, int top, int right, int bottom, const QColor& colour1,
+                            const QColor& colour2, int type)
+{
+    const double l = left, t = top, r = right, b = bottom;
+    const double m = std::round((l + r) / 2), n = std::round((t + b) / 2);
+    const auto shade = [&](const QPolygonF& area, QPointF from, QPointF to, const QColor& a, const QColor& z) {
+        QLinearGradient g(from, to);
+        g.setColorAt(0, a);
+        g.setColorAt(1, z);
+        QPainterPath path;
+        path.addPolygon(area);
+        path.closeSubpath();
+        p.fillPath(path, g);
+    };
+    switch (type) {
+    case 0: shade(QPolygonF(QRectF(l, t, r - l, b - t)), {l, 0}, {r, 0}, colour1, colour2); break;
+    case 1: shade(QPolygonF(QRectF(l, t, r - l, b - t)), {0, t}, {0, b}, colour1, colour2); break;
+    case 2:
+        shade(QPolygonF(QRectF(l, t, m - l, b - t)), {l, 0}, {m, 0}, colour1, colour2);
+        shade(QPolygonF(QRectF(m, t, r - m, b - t)), {m, 0}, {r, 0}, colour2, colour1);
+        break;
+    default: {
+        const QPointF centre(m, n);
+        shade(QPolygonF({QPointF(l, t), QPointF(r, t), centre}), {0, t}, {0, n}, colour1, colour2);
+        shade(QPolygonF({QPointF(r, t), QPointF(r, b), centre}), {r, 0}, {m, 0}, colour1, colour2);
+        shade(QPolygonF({QPointF(l, b), QPointF(r, b), centre}), {0, b}, {0, n}, colour1, colour2);
+        shade(QPolygonF({QPointF(l, t), QPointF(l, b), centre}), {l, 0}, {m, 0}, colour1, colour2);
+        break;
+    }
+    }
+}
 
 // The mean difference of two pictures' colour channels, 0 to 255, taken
 // over blocks of 8 x 8 pixels (each block's mean colour compared): two ways

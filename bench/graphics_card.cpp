@@ -4,7 +4,7 @@
 // solid and hatched fills), all through the drawing procedures in mils.
 // Reports frames per second and the ratio to QPainter drawing the same
 // content on the same surface directly, the two sides interleaved frame by
-// frame in one run.
+// frame in one run; fails where the two cards do not come out alike.
 #include "bench/benchAnchor.h"
 #include "bench/benchPicture.h"
 #include "graphics/clsDrawTarget.h"
@@ -13,13 +13,12 @@
 #include "graphics/modPictureBox.h"
 
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -66,9 +65,17 @@ void drawShapes(clsDrawTarget* target)
     }
 }
 
-// The same card drawn with QPainter alone: mils to pixels at 300 dpi,
-// colours as the drawing procedures take them (0xBBGGRR).
+// The same card drawn with QPainter alone, as a program that draws a card
+// at 300 dpi draws it: a point in mils falls in a pixel, each shape is
+// filled within its pixel edges and outlined along the middle of its edge
+// pixels (pens of whole pixels, mitred, rounded at their ends; lines
+// squared), and colours are as the drawing procedures take them
+// (0xBBGGRR).
 double px(int32_t mils) { return mils * kDpi / 1000.0; }
+
+int pixelOf(int32_t mils) { return static_cast<int>(std::lround((mils + 0.5) * kDpi / 1000.0)); }
+
+int penPixels(int32_t mils) { return std::max(1, static_cast<int>(std::lround(px(mils)))); }
 
 QColor colourOf(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -80,64 +87,75 @@ Qt::BrushStyle brushStyleOf(int32_t fillStyle)
     return styles[fillStyle & 7];
 }
 
+// The pixel edges of the box (x1, y1)-(x2, y2) in mils, and the rectangle
+// through the middle of its edge pixels.
+QRectF edgesOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    return QRectF(QPointF(pixelOf(x1), pixelOf(y1)), QPointF(pixelOf(x2), pixelOf(y2)));
+}
+
+QRectF outlineOf(const QRectF& edges) { return edges.adjusted(0.5, 0.5, -0.5, -0.5); }
+
 void qpainterGradient(QPainter& p, int32_t type)
 {
-    const QRectF card(0, 0, px(kCardWidthMils), px(kCardHeightMils));
-    const QColor c1 = colourOf(0xFFF0E0), c2 = colourOf(0x804000);
-    QBrush brush;
-    if (type == 1) {
-        QLinearGradient g(0, 0, 0, card.height());
-        g.setColorAt(0, c1);
-        g.setColorAt(1, c2);
-        brush = QBrush(g);
-    } else if (type == 2) {
-        QLinearGradient g(0, 0, card.width(), 0);
-        g.setColorAt(0, c1);
-        g.setColorAt(0.5, c2);
-        g.setColorAt(1, c1);
-        brush = QBrush(g);
-    } else {
-        // Out from the centre to the card's edges: an ellipse of the card's
-        // proportions, as the drawing procedures' radial fill spreads.
-        QRadialGradient g(0.5, 0.5, 0.5);
-        g.setCoordinateMode(QGradient::ObjectBoundingMode);
-        g.setColorAt(0, c2);
-        g.setColorAt(1, c1);
-        brush = QBrush(g);
-    }
+    const QRectF e = edgesOf(0, 0, kCardWidthMils - 1, kCardHeightMils - 1);
+    // The card's outline, as its round-cornered region clips the fill.
     QPainterPath outline;
-    outline.addRoundedRect(card, px(125) / 2, px(125) / 2);
-    p.fillPath(outline, brush);
+    outline.addRoundedRect(e, penPixels(125) / 2.0, penPixels(125) / 2.0);
+    p.save();
+    p.setClipPath(outline);
+    benchPicture::fillGradientBox(p, int(e.left()), int(e.top()), int(e.right()), int(e.bottom()), colourOf(0xFFF0E0),
+                                  colourOf(0x804000), type);
+    p.restore();
 }
 
 void qpainterShapes(QPainter& p)
 {
     for (int32_t i = 0; i < 100; ++i) {
-        const double x = px((i * 123) % (kCardWidthMils - 400));
-        const double y = px((i * 177) % (kCardHeightMils - 300));
-        const int32_t width = (i % 4) * 10;
-        p.setPen(QPen(colourOf(i * 0x020304), std::max(1.0, px(width))));
-        p.setBrush(QBrush(colourOf(0xFFFFFF - i * 0x010203), brushStyleOf(i % 8)));
+        const int32_t x = (i * 123) % (kCardWidthMils - 400);
+        const int32_t y = (i * 177) % (kCardHeightMils - 300);
+        const QPen pen(colourOf(i * 0x020304), penPixels((i % 4) * 10), Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+        const QBrush brush(colourOf(0xFFFFFF - i * 0x010203), brushStyleOf(i % 8));
+        const auto shape = [&](const QRectF& edges, auto add) {
+            QPainterPath fill, line;
+            add(fill, edges);
+            add(line, outlineOf(edges));
+            if (brush.style() != Qt::NoBrush)
+                p.fillPath(fill, brush);
+            p.strokePath(line, pen);
+        };
         switch (i % 5) {
-        case 0:
-            p.drawRect(QRectF(x, y, px(400), px(250)));
+        case 0: shape(edgesOf(x, y, x + 400, y + 250), [](QPainterPath& path, const QRectF& r) { path.addRect(r); }); break;
+        case 1: {
+            const double radius = penPixels(80) / 2.0;
+            shape(edgesOf(x, y, x + 400, y + 250),
+                  [radius](QPainterPath& path, const QRectF& r) { path.addRoundedRect(r, radius, radius); });
             break;
-        case 1:
-            p.drawRoundedRect(QRectF(x, y, px(400), px(250)), px(80) / 2, px(80) / 2);
-            break;
+        }
         case 2:
-            p.drawEllipse(QRectF(x, y, px(400), px(300)));
+            shape(edgesOf(x, y, x + 400, y + 300), [](QPainterPath& path, const QRectF& r) { path.addEllipse(r); });
             break;
         case 3: {
             // An open arc from 30 to 250 degrees in the dash-dot style, at
             // every width (the drawing procedures' pens are geometric).
-            p.setPen(QPen(colourOf(i * 0x020304), std::max(1.0, px(width)), Qt::DashDotLine, Qt::RoundCap));
-            p.drawArc(QRectF(x, y, px(300), px(300)), 30 * 16, 220 * 16);
+            QPen dashed = pen;
+            dashed.setStyle(Qt::DashDotLine);
+            const QRectF r = outlineOf(edgesOf(x, y, x + 300, y + 300));
+            QPainterPath arc;
+            arc.arcMoveTo(r, 30);
+            arc.arcTo(r, 30, 220);
+            p.strokePath(arc, dashed);
             break;
         }
-        default:
-            p.drawLine(QPointF(x, y), QPointF(x + px(400), y + px(250)));
+        default: {
+            QPen line = pen;
+            line.setCapStyle(Qt::SquareCap);
+            QPainterPath path;
+            path.moveTo(pixelOf(x) + 0.5, pixelOf(y) + 0.5);
+            path.lineTo(pixelOf(x + 400) + 0.5, pixelOf(y + 250) + 0.5);
+            p.strokePath(path, line);
             break;
+        }
         }
     }
 }
@@ -146,12 +164,10 @@ void qpainterShapes(QPainter& p)
 // card on an image like it, both in each iteration (the first swapped
 // between iterations): in CPU time where all of it runs on this thread, by
 // the wall clock where a photo is scaled (Qt scales a large image smoothly
-// on its thread pool). Both are drawn once first onto white cards and how
-// far they differ is reported (mean_difference, benchPicture.h; the
-// pictures saved where QUILLORY_BENCH_PICTURES names). It is not yet a
-// check: the drawing procedures' radial fill spreads otherwise than
-// QPainter's and their dashes fall elsewhere along the arcs, which leaves
-// 2 to 9 where the other picture benchmarks hold to 1.
+// on its thread pool). Both are drawn once first onto white cards, and the
+// benchmark fails unless they come out alike (mean_difference under 1,
+// benchPicture.h, as the other picture benchmarks hold to; the pictures
+// saved where QUILLORY_BENCH_PICTURES names).
 template <class Ours, class Draw>
 void againstQPainter(benchmark::State& state, const char* name, QImage& oursImage, Ours&& ours, Draw&& draw,
                      benchAnchor::Clock clock = benchAnchor::Clock::Cpu)
@@ -172,8 +188,8 @@ void againstQPainter(benchmark::State& state, const char* name, QImage& oursImag
         oursImage.save(folder + QStringLiteral("_ours.png"));
         img.save(folder + QStringLiteral("_anchor.png"));
     }
-    if (difference < 0 || difference >= 1.0)
-        std::printf("%s: the cards' mean difference is %.2f\n", name, difference);
+    if (!benchAnchor::sameOutput(state, difference >= 0 && difference < 1.0, "the card and QPainter's card differ"))
+        return;
     benchAnchor::runPaired(state, "qpainter", [&](size_t) { ours(); }, [&](size_t) { anchor(); }, clock);
     benchAnchor::setTarget(state, "qpainter", 1.3);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -1,8 +1,8 @@
 // Gradient fills of a card-sized surface (3.375 x 2.125 inches) at the
 // resolutions of the screen, a card printer and a PDF page, and a card
 // frame of a gradient background with 100 outlined and filled shapes. The
-// fills print their ratio to QPainter filling the same rectangle with its
-// own gradient of the same colours.
+// fills print their ratio to QPainter filling the same rectangle with the
+// same gradient, and fail where the two do not come out alike.
 #include "bench/benchAnchor.h"
 #include "bench/benchPicture.h"
 #include "graphics/clsDrawTarget.h"
@@ -13,10 +13,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <cmath>
 
 namespace {
 
@@ -33,50 +32,51 @@ QImage cardImage(int dpi)
     return img;
 }
 
-// QPainter's nearest gradient to each type: 0 left to right, 2 out from the
-// vertical centre line, 4 out from the centre.
-QBrush qpainterBrush(const QRectF& r, int type)
+// QPainter's fill of the card with the gradient the drawing procedures
+// give the type, over the pixels they fill: a point in mils falls in a
+// pixel (0 left to right, 2 out from the vertical centre line, 4 out from
+// the centre).
+int pixelOf(int32_t mils, int dpi) { return static_cast<int>(std::lround((mils + 0.5) * dpi / 1000.0)); }
+
+void qpainterGradient(QImage& img, int dpi, int type)
 {
-    const QColor c1(0xFF, 0, 0), c2(0, 0x80, 0xFF);
-    QBrush brush;
-    if (type == 4) {
-        QRadialGradient g(r.center(), r.width() / 2);
-        g.setColorAt(0, c2);
-        g.setColorAt(1, c1);
-        brush = QBrush(g);
-    } else {
-        QLinearGradient g(0, 0, r.width(), 0);
-        g.setColorAt(0, c1);
-        if (type == 2)
-            g.setColorAt(0.5, c2);
-        g.setColorAt(1, type == 2 ? c1 : c2);
-        brush = QBrush(g);
-    }
-    return brush;
+    QPainter p(&img);
+    benchPicture::fillGradientBox(p, pixelOf(0, dpi), pixelOf(0, dpi), pixelOf(kCardWidthMils - 1, dpi),
+                                  pixelOf(kCardHeightMils - 1, dpi), QColor(0xFF, 0, 0), QColor(0, 0x80, 0xFF), type);
 }
 
 } // namespace
 
-// range(0): dots per inch; range(1): gradient type.
+// range(0): dots per inch; range(1): gradient type. Both sides fill the
+// card once first, and the benchmark fails unless the two come out alike
+// (mean_difference under 1, benchPicture.h).
 static void BM_CardGradient(benchmark::State& state)
 {
-    QImage img = cardImage(static_cast<int>(state.range(0)));
+    const int dpi = static_cast<int>(state.range(0));
+    QImage img = cardImage(dpi);
     clsDrawTarget target(&img);
     const auto type = static_cast<int32_t>(state.range(1));
     // The anchor fills an image of its own, alike, with QPainter's gradient;
     // both sides in each iteration, the first swapped between iterations.
-    QImage plain = cardImage(static_cast<int>(state.range(0)));
-    const QBrush brush = qpainterBrush(plain.rect(), type);
+    QImage plain = cardImage(dpi);
+    const auto ours = [&] {
+        modColorGraphics::drawGradient(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0x0000FF, 0xFF8000,
+                                       type);
+    };
+    ours();
+    qpainterGradient(plain, dpi, type);
+    const double difference = benchPicture::meanDifference(img, plain);
+    state.counters["mean_difference"] = difference;
+    if (qEnvironmentVariableIsSet("QUILLORY_BENCH_PICTURES")) {
+        const QString name = QStringLiteral("/gradient_%1_%2").arg(dpi).arg(type);
+        img.save(qEnvironmentVariable("QUILLORY_BENCH_PICTURES") + name + QStringLiteral("_ours.png"));
+        plain.save(qEnvironmentVariable("QUILLORY_BENCH_PICTURES") + name + QStringLiteral("_anchor.png"));
+    }
+    if (!benchAnchor::sameOutput(state, difference >= 0 && difference < 1.0,
+                                 "the gradient and QPainter's gradient differ"))
+        return;
     benchAnchor::runPaired(
-        state, "qpainter",
-        [&](size_t) {
-            modColorGraphics::drawGradient(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0x0000FF, 0xFF8000,
-                                           type);
-        },
-        [&](size_t) {
-            QPainter p(&plain);
-            p.fillRect(plain.rect(), brush);
-        });
+        state, "qpainter", [&](size_t) { ours(); }, [&](size_t) { qpainterGradient(plain, dpi, type); });
     benchAnchor::setTarget(state, "qpainter", 1.3);
     state.SetItemsProcessed(state.iterations() * img.width() * img.height());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
