@@ -7,6 +7,10 @@
 #include "widgets/lists/jItemDescList.h"
 #include "windows/equipment/frmAdminResEquipment.h"
 #include "windows/equipment/jEquipmentManager.h"
+#include "windows/accounts/frmAdminAccUserList.h"
+#include "windows/logs/jLogView.h"
+#include "windows/logs/frmAdminLogDefinition.h"
+#include "windows/logs/jAdminLogDefinitionList.h"
 #include "visitor/rules/clsAdminResAlert.h"
 #include "visitor/rules/clsAdminResEquipment.h"
 
@@ -19,6 +23,8 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QToolBar>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTextLayout>
 
 namespace {
@@ -445,6 +451,64 @@ TEST_F(DeskByKeyboard, ANewCardholderGroupOpensOnItsNameAndEnterThereIsOK)
     });
     w->mnuCompanySetup->trigger();
     EXPECT_TRUE(seen);
+}
+
+// A list of rows is one stop of the Tab key, as every other control: Tab
+// goes on from it to the next control and Shift+Tab back to the one before,
+// never from cell to cell round the list, which held the keyboard there
+// for good once the list had a row.
+TEST_F(DeskByKeyboard, TabAndShiftTabLeaveEveryListOfRows)
+{
+    frmHalvern* w = showLobbyDeskWithAda();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(addLaptop());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    // Ada in, for a row on the Logs tab.
+    scan(w, QStringLiteral("1"));
+    QTest::keyClick(w->cmdCheckIn, Qt::Key_Return);
+    const auto held = [](QAbstractItemView* list) -> std::string {
+        if (!list->model() || list->model()->rowCount() == 0)
+            return "no rows to show it";
+        list->setFocus(Qt::TabFocusReason);
+        if (!list->hasFocus())
+            return "never has the focus";
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QTest::keyClick(list, key);
+            if (list->hasFocus())
+                return key == Qt::Key_Tab ? "Tab stays in it" : "Shift+Tab stays in it";
+            QTest::keyClick(QApplication::focusWidget(), key == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab);
+            if (!list->hasFocus())
+                return "the key back does not return to it";
+        }
+        return {};
+    };
+    QStringList failures;
+    const auto check = [&](const char* where, QAbstractItemView* list) {
+        const std::string why = held(list);
+        if (!why.empty())
+            failures << QStringLiteral("%1: %2").arg(QString::fromLatin1(where), QString::fromStdString(why));
+    };
+    w->selectTab(frmHalvern::PersonLogs);
+    onDialog<frmAdminLogDefinition>([](frmAdminLogDefinition* d) { d->cmdSave->click(); });
+    w->jLogViewPerson->jAdminLogDefinitionList1->cmdNew->click();
+    w->jLogViewPerson->cmdDisplayLog->click();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    check("Logs", w->jLogViewPerson->jrsLog);
+    w->selectTab(frmHalvern::EquipmentRecords);
+    check("Equipment", w->jEquipmentManager1->msgEquipment);
+    bool listed = false;
+    onDialog<frmAdminAccUserList>([&](frmAdminAccUserList* d) {
+        listed = true;
+        QApplication::setActiveWindow(d);
+        if (QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }))
+            check("User Accounts", d->msgUsers);
+        d->reject();
+    });
+    w->mnuUserAccounts->trigger();
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QStringLiteral("; ")).toStdString();
 }
 
 } // namespace

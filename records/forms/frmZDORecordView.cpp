@@ -29,6 +29,8 @@ frmZDORecordView::frmZDORecordView(QWidget* parent) : QDialog(parent)
     grdDBFormat->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdDBFormat->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdDBFormat->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control, not round the cells.
+    grdDBFormat->setTabKeyNavigation(false);
     grdDBFormat->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdDBFormat->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     grdDBFormat->horizontalHeader()->setStretchLastSection(true);

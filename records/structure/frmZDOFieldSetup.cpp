@@ -34,6 +34,8 @@ frmZDOFieldSetup::frmZDOFieldSetup(QWidget* parent) : QDialog(parent)
     msgColumns->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgColumns->setSelectionMode(QAbstractItemView::SingleSelection);
     msgColumns->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control, not round the cells.
+    msgColumns->setTabKeyNavigation(false);
     msgColumns->verticalHeader()->hide();
     msgColumns->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     fraColumnButtons = new QGroupBox(this);

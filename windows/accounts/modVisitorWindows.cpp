@@ -56,6 +56,9 @@ QTableWidget* makeListGrid(QWidget* parent, const char* objectName, const QStrin
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One stop of the Tab key: Tab goes on to the next control, not from
+    // cell to cell round the rows, which it never leaves.
+    grid->setTabKeyNavigation(false);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
     modListControls::fitColumnsToHeadings(grid);

@@ -28,6 +28,8 @@ jFieldMapping::jFieldMapping(QWidget* parent) : QWidget(parent), m_eventQueue(st
     msgFieldMapping->verticalHeader()->hide();
     msgFieldMapping->setSelectionMode(QAbstractItemView::SingleSelection);
     msgFieldMapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control, not round the cells.
+    msgFieldMapping->setTabKeyNavigation(false);
     modL10::setDoNotTranslate(msgFieldMapping);
     layout->addWidget(msgFieldMapping);
     cboMappableFields = new QComboBox(msgFieldMapping->viewport());

@@ -26,6 +26,8 @@ frmLookupRecord::frmLookupRecord(QWidget* parent) : QDialog(parent)
     grdRecords->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     grdRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control, not round the cells.
+    grdRecords->setTabKeyNavigation(false);
     grdRecords->verticalHeader()->hide();
     layout->addWidget(grdRecords, 1);
     clsDialogButtons buttons(this, clsDialogButtons::Arrangement::Box);

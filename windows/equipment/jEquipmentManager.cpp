@@ -83,6 +83,8 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     msgEquipment->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgEquipment->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgEquipment->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control, not round the cells.
+    msgEquipment->setTabKeyNavigation(false);
     msgEquipment->verticalHeader()->hide();
 
     cmdAdd = modWindowKit::button(this, "cmdAdd", "A&dd...");

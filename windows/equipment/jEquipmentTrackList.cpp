@@ -43,6 +43,8 @@ jEquipmentTrackList::jEquipmentTrackList(QWidget* parent) : QWidget(parent)
     msgTracker->setObjectName(QStringLiteral("msgTracker"));
     msgTracker->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgTracker->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab goes on to the next control, not round the cells.
+    msgTracker->setTabKeyNavigation(false);
     msgTracker->verticalHeader()->hide();
     msgTracker->setHorizontalHeaderLabels({QString(), modCaptionsCommon::getCaptionIDTag(),
                                            modL10::getLocalizedString(QStringLiteral("Name")),

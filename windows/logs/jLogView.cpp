@@ -145,6 +145,8 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     jrsLog->setObjectName(QStringLiteral("jrsLog"));
     jrsLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     jrsLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab goes on to the next control, not round the cells.
+    jrsLog->setTabKeyNavigation(false);
     jrsLog->horizontalHeader()->setSectionsMovable(true);
     m_model = new clsLogReportModel(this);
     jrsLog->setModel(m_model);

@@ -154,6 +154,8 @@ frmScanner::frmScanner(QWidget* parent)
     msgFieldMapping->verticalHeader()->hide();
     msgFieldMapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgFieldMapping->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control, not round the cells.
+    msgFieldMapping->setTabKeyNavigation(false);
     msgFieldMapping->viewport()->installEventFilter(this);
     msgFieldMapping->installEventFilter(this);
     mappingLayout->addWidget(msgFieldMapping, 1);
