@@ -13,21 +13,26 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace modPdfOriginalJpegs {
 
 namespace {
 
-// A stand-in is an 8 x 1 picture drawn without loss (the PDF keeps its
-// pixels as they are): four pixels of a fixed mark, then the photo's
-// number in the job.
-constexpr int kStandInWidth = 8;
+// A stand-in is a one-bit black and white picture one row high: 24 bytes
+// of pixels, a fixed mark, then the photo's number in the job and its
+// complement. The PDF writer keeps a one-bit picture's pixels as they are,
+// and takes it in without asking for an image encoder or converting its
+// pixels (a colour picture costs both, for every photo of the job).
+constexpr int kStandInBytes = 24;
+constexpr int kStandInWidth = kStandInBytes * 8;
 constexpr unsigned char kMark[12] = {'Q', 'l', 'y', 'J', 'p', 'e', 'g', 0x00, 0xA5, 0x5A, 0xC3, 0x3C};
 
 struct Original {
@@ -95,6 +100,33 @@ bool writeAll(int fd, QByteArrayView bytes)
     return true;
 }
 
+// Writes the pieces one after the other, in as few calls as the system
+// takes them.
+bool writeAll(int fd, std::initializer_list<QByteArrayView> pieces)
+{
+    std::vector<iovec> left;
+    left.reserve(pieces.size());
+    for (const QByteArrayView piece : pieces)
+        if (!piece.isEmpty())
+            left.push_back({const_cast<char*>(piece.data()), static_cast<size_t>(piece.size())});
+    size_t first = 0;
+    while (first < left.size()) {
+        const ssize_t written = ::writev(fd, left.data() + first, static_cast<int>(left.size() - first));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        size_t done = static_cast<size_t>(written);
+        while (first < left.size() && done >= left[first].iov_len)
+            done -= left[first++].iov_len;
+        if (first < left.size()) {
+            left[first].iov_base = static_cast<char*>(left[first].iov_base) + done;
+            left[first].iov_len -= done;
+        }
+    }
+    return true;
+}
+
 bool preadAll(int fd, qint64 from, qint64 length, QByteArray& out)
 {
     out.resize(length);
@@ -153,8 +185,9 @@ int openJobFile(const QPaintDevice* device, QString& path)
 
 QImage standInFor(uint32_t number)
 {
-    QImage image(kStandInWidth, 1, QImage::Format_RGB32);
-    unsigned char bytes[kStandInWidth * 3] = {};
+    QImage image(kStandInWidth, 1, QImage::Format_Mono);
+    image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    unsigned char bytes[kStandInBytes] = {};
     std::copy(std::begin(kMark), std::end(kMark), bytes);
     for (int i = 0; i < 4; ++i)
         bytes[12 + i] = static_cast<unsigned char>(number >> (24 - 8 * i));
@@ -164,16 +197,17 @@ QImage standInFor(uint32_t number)
     bytes[21] = 0x4A;
     bytes[22] = 0x50;
     bytes[23] = 0x47;
-    for (int x = 0; x < kStandInWidth; ++x)
-        image.setPixel(x, 0, qRgb(bytes[x * 3], bytes[x * 3 + 1], bytes[x * 3 + 2]));
+    // One bit a pixel, the first pixel in the first byte's highest bit:
+    // the row is the bytes as they are.
+    std::copy(std::begin(bytes), std::end(bytes), image.scanLine(0));
     return image;
 }
 
-// The photo number a stand-in's raw RGB pixels name; -1 when they are not
+// The photo number a stand-in's one-bit pixels name; -1 when they are not
 // a stand-in's.
 int64_t numberOf(const QByteArray& pixels)
 {
-    if (pixels.size() != kStandInWidth * 3)
+    if (pixels.size() != kStandInBytes)
         return -1;
     const auto* b = reinterpret_cast<const unsigned char*>(pixels.constData());
     if (!std::equal(std::begin(kMark), std::end(kMark), b) || b[20] != 0x51 || b[21] != 0x4A || b[22] != 0x50
@@ -191,7 +225,7 @@ int64_t numberOf(const QByteArray& pixels)
 QByteArray inflateSmall(const QByteArray& stream)
 {
     QByteArray sized(4, '\0');
-    sized[3] = static_cast<char>(kStandInWidth * 3);
+    sized[3] = static_cast<char>(kStandInBytes);
     return qUncompress(sized + stream);
 }
 
@@ -291,7 +325,8 @@ int64_t standInPhoto(const QByteArray& object, size_t photos, int& number)
         return -1;
     const QByteArray dict = object.left(dictEnd);
     if (!dict.contains("/Subtype /Image") || !dict.contains("/FlateDecode") || dict.contains("/SMask")
-        || dict.contains("/Mask") || numberAfter(dict, "/Width") != kStandInWidth || numberAfter(dict, "/Height") != 1)
+        || dict.contains("/Mask") || numberAfter(dict, "/BitsPerComponent") != 1
+        || numberAfter(dict, "/Width") != kStandInWidth || numberAfter(dict, "/Height") != 1)
         return -1;
     const qsizetype start = dictEnd + 10;
     const qsizetype end = object.indexOf("\nendstream", start);
@@ -467,7 +502,7 @@ bool drawOriginal(QPainter& painter, const clsStdPicture& picture, const QRectF&
             // The photo's object goes into the job's file at once, whole:
             // its bytes are never copied again.
             const QByteArray head = photoHead(info, jpeg.size());
-            if (!writeAll(job.fd, head) || !writeAll(job.fd, jpeg) || !writeAll(job.fd, kObjectTail)) {
+            if (!writeAll(job.fd, {head, jpeg, kObjectTail})) {
                 // A file cut on the way is no use to the job.
                 closeFile(job);
                 job.broken = true;
@@ -636,8 +671,8 @@ bool embedInto(QPaintDevice* device, const QString& path, QString& error)
         const QByteArray text = QByteArray::number(number);
         const QByteArray objectHead = photoHead(original.info, original.length).mid(kNumberRoom);
         const qint64 headAt = original.offset + kNumberRoom + objectHead.size();
-        if (!preadAll(job.fd, headAt, original.length, bytes) || !writeAll(job.fd, text + objectHead)
-            || !writeAll(job.fd, bytes) || !writeAll(job.fd, kObjectTail))
+        if (!preadAll(job.fd, headAt, original.length, bytes)
+            || !writeAll(job.fd, {text, objectHead, bytes, kObjectTail}))
             return fail(QStringLiteral("the PDF could not be written"));
         placed.emplace_back(number, end);
         end += text.size() + objectHead.size() + bytes.size() + kObjectTail.size();

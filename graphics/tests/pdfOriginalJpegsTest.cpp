@@ -95,6 +95,8 @@ TEST(PdfOriginalJpegs, EachPicturesFileGoesInOnceAndTheTablePlacesTheObjects)
     EXPECT_EQ(pdf.count(red), 1);
     EXPECT_EQ(pdf.count(blue), 1);
     EXPECT_EQ(pdf.count("/Filter /DCTDecode"), 2);
+    // No stand-in is left: the only pictures the file holds are the photos.
+    EXPECT_EQ(pdf.count("/Subtype /Image"), 2);
     EXPECT_TRUE(tablePlacesEveryObject(pdf));
 }
 
