@@ -256,26 +256,35 @@ void drawGradient(clsDrawTarget* target, int32_t x1, int32_t y1, int32_t x2, int
         modCLShare::reportError(QStringLiteral("drawGradient "), rt::errObjectNotSet);
         return;
     }
-    QVector<gdi::TriVertex> vertices(getVertexCount(type));
-    QVector<gdi::GradientTriangle> triangles(getTriangleCount(type));
-    QVector<gdi::GradientRect> rects(getRectCount(type));
     const int32_t l = modMeasurements::getPixelX(target, x1);
     const int32_t t = modMeasurements::getPixelY(target, y1);
     const int32_t r = modMeasurements::getPixelX(target, x2);
     const int32_t b = modMeasurements::getPixelY(target, y2);
-    computeGradientVertices(vertices, l, t, r, b, color1, color2, type);
+    fillGradient(target->hdc(), l, t, r, b, color1, color2, type);
+}
+
+void fillGradient(gdi::Surface* dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t color1,
+                  int32_t color2, int32_t type)
+{
+    const GradientTypeSpec* s = typeSpec(type);
+    if (!s || !dc)
+        return;
+    QVector<gdi::TriVertex> vertices(getVertexCount(type));
+    QVector<gdi::GradientTriangle> triangles(getTriangleCount(type));
+    QVector<gdi::GradientRect> rects(getRectCount(type));
+    computeGradientVertices(vertices, left, top, right, bottom, color1, color2, type);
     if (s->rects) {
         for (int i = 0; i < s->meshCount; ++i)
             setGradientRect(rects[i], s->mesh[static_cast<size_t>(i)][0], s->mesh[static_cast<size_t>(i)][1]);
-        modGDI::gdiGradientFillRect(target->hdc(), vertices, static_cast<int32_t>(vertices.size()), rects,
-                                    s->meshCount, s->fillMode);
+        modGDI::gdiGradientFillRect(dc, vertices, static_cast<int32_t>(vertices.size()), rects, s->meshCount,
+                                    s->fillMode);
     } else {
         for (int i = 0; i < s->meshCount; ++i) {
             const auto& m = s->mesh[static_cast<size_t>(i)];
             setTriangle(triangles[i], m[0], m[1], m[2]);
         }
-        modGDI::gdiGradientFillTri(target->hdc(), vertices, static_cast<int32_t>(vertices.size()), triangles,
-                                   s->meshCount, gdi::gradientTriangle);
+        modGDI::gdiGradientFillTri(dc, vertices, static_cast<int32_t>(vertices.size()), triangles, s->meshCount,
+                                   gdi::gradientTriangle);
     }
 }
 

@@ -47,6 +47,11 @@ void computeGradientVertices(QVector<gdi::TriVertex>& vertices, int32_t x1, int3
 // gradient type from color1 to color2; a type outside 0 to 10 draws nothing.
 void drawGradient(clsDrawTarget* target, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t color1,
                   int32_t color2, int32_t type);
+// As drawGradient, the corners given in the device's pixels (left, top,
+// right, bottom): what drawGradient fills once it has converted them. The
+// gradient choosers draw their pictures of the types with it.
+void fillGradient(gdi::Surface* dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t color1,
+                  int32_t color2, int32_t type);
 
 // The colour plane over the target's scale width and height (a target in
 // pixels), hue across and saturation down, at the given value.

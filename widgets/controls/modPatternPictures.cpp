@@ -2,6 +2,8 @@
 #include "widgets/controls/jFillPattern.h"
 #include "widgets/controls/jGradientPattern.h"
 
+#include "graphics/clsDrawTarget.h"
+#include "graphics/modColorGraphics.h"
 #include "shell/preferences/modDefaults.h"
 #include "texts/modControlsKeys.h"
 #include "texts/modL10.h"
@@ -9,13 +11,9 @@
 #include <QComboBox>
 #include <QImage>
 
-#include <QLinearGradient>
 #include <QPainter>
-#include <QRadialGradient>
 #include <Qt>
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -41,38 +39,17 @@ std::function<void(QPainter&, const QSize&)> line(Qt::PenStyle style, QColor col
     };
 }
 
-std::function<void(QPainter&, const QSize&)> gradient(QPointF darkFrom, QPointF lightAt, bool centred = false)
+// The picture of a gradient type: the type drawn from black (its first
+// colour) to white (its second) by the very fill that draws it on a design,
+// so that each picture shows where its type puts the two colours.
+std::function<void(QPainter&, const QSize&)> gradientType(int32_t type)
 {
-    return [=](QPainter& p, const QSize& s) {
-        const QPointF a(darkFrom.x() * s.width(), darkFrom.y() * s.height());
-        const QPointF b(lightAt.x() * s.width(), lightAt.y() * s.height());
-        QLinearGradient g(a, b);
-        g.setColorAt(0, Qt::black);
-        g.setColorAt(1, Qt::white);
-        if (centred)
-            g.setSpread(QGradient::ReflectSpread);
-        p.fillRect(QRect(QPoint(0, 0), s), g);
-        p.setPen(Qt::white);
-        p.drawRect(0, 0, s.width() - 1, s.height() - 1);
-    };
-}
-
-// A gradient whose light lies in one corner only, dark along the two edges
-// away from it, as a gradient fill of that type draws it: each pixel is as
-// light as it is near that corner's column and row, whichever is less.
-std::function<void(QPainter&, const QSize&)> corner(bool lightRight, bool lightBottom)
-{
-    return [=](QPainter& p, const QSize& s) {
+    return [type](QPainter& p, const QSize& s) {
         QImage image(s, QImage::Format_RGB32);
-        const double w = std::max(1, s.width() - 1);
-        const double h = std::max(1, s.height() - 1);
-        for (int y = 0; y < s.height(); ++y) {
-            for (int x = 0; x < s.width(); ++x) {
-                const double fx = lightRight ? x / w : 1 - x / w;
-                const double fy = lightBottom ? y / h : 1 - y / h;
-                const int grey = static_cast<int>(std::lround(255 * std::min(fx, fy)));
-                image.setPixel(x, y, qRgb(grey, grey, grey));
-            }
+        image.fill(Qt::white);
+        {
+            clsDrawTarget target(&image);
+            modColorGraphics::fillGradient(target.hdc(), 0, 0, s.width(), s.height(), 0x000000, 0xFFFFFF, type);
         }
         p.drawImage(0, 0, image);
         p.setPen(Qt::white);
@@ -124,23 +101,17 @@ int32_t jDrawPattern::getDrawPattern()
 }
 
 jGradientPattern::jGradientPattern(QWidget* parent)
-    : jPatternPicker({{"Horizontal", 0, gradient({0, 0.5}, {1, 0.5})},
-                      {"Vertical", 1, gradient({0.5, 0}, {0.5, 1})},
-                      {"Centered Horizontal", 2, gradient({0, 0.5}, {0.5, 0.5}, true)},
-                      {"Centered Vertical", 3, gradient({0.5, 0}, {0.5, 0.5}, true)},
-                      {"Radial", 4,
-                       [](QPainter& p, const QSize& s) {
-                           QRadialGradient g(QPointF(s.width() / 2.0, s.height() / 2.0), s.width() / 2.0);
-                           g.setColorAt(0, Qt::white);
-                           g.setColorAt(1, Qt::black);
-                           p.fillRect(QRect(QPoint(0, 0), s), g);
-                       }},
-                      {"Diagonal Upward", 5, gradient({0, 0}, {0.5, 0.5}, true)},
-                      {"Diagonal Downward ", 6, gradient({1, 0}, {0.5, 0.5}, true)},
-                      {"Top Left", 7, corner(true, true)},
-                      {"Top Right", 8, corner(false, true)},
-                      {"Bottom Left", 9, corner(true, false)},
-                      {"Bottom Right", 10, corner(false, false)}},
+    : jPatternPicker({{"Horizontal", 0, gradientType(0)},
+                      {"Vertical", 1, gradientType(1)},
+                      {"Centered Horizontal", 2, gradientType(2)},
+                      {"Centered Vertical", 3, gradientType(3)},
+                      {"Radial", 4, gradientType(4)},
+                      {"Diagonal Upward", 5, gradientType(5)},
+                      {"Diagonal Downward ", 6, gradientType(6)},
+                      {"Top Left", 7, gradientType(7)},
+                      {"Top Right", 8, gradientType(8)},
+                      {"Bottom Left", 9, gradientType(9)},
+                      {"Bottom Right", 10, gradientType(10)}},
                      QSize(18, 18), QStringLiteral("imgcboGradientType"), parent)
 {
     setShowText(true);

@@ -316,26 +316,38 @@ TEST(PatternPickers, AFillPatternsPictureHatchesAsTheFilledShapeDoes)
 }
 
 // Each gradient type's picture in the picker is dark and light where a
-// shape filled with that type, from black to white, is: at the corners and
-// the middles of the edges.
+// shape filled with that type, from black (its first colour) to white (its
+// second), is: row by row at the corners, the middles of the edges and the
+// centre, where the diagonal types keep their first colour.
 TEST(PatternPickers, AGradientsPictureIsDarkAndLightWhereTheFilledShapeIs)
 {
     const auto tones = [](const QImage& img) {
         const int w = img.width() - 1;
         const int h = img.height() - 1;
         std::string shades;
-        for (QPoint at : {QPoint(2, 2), QPoint(w / 2, 2), QPoint(w - 2, 2), QPoint(2, h / 2), QPoint(w - 2, h / 2),
-                          QPoint(2, h - 2), QPoint(w / 2, h - 2), QPoint(w - 2, h - 2)}) {
-            const int grey = qGray(img.pixel(at));
-            shades += grey < 100 ? 'D' : grey > 180 ? 'L' : 'm';
-        }
+        for (int y : {2, h / 2, h - 2})
+            for (int x : {2, w / 2, w - 2}) {
+                const int grey = qGray(img.pixel(x, y));
+                shades += grey < 100 ? 'D' : grey > 180 ? 'L' : 'm';
+            }
         return shades;
     };
-    jGradientPattern picker;
-    for (int32_t type = 0; type < 11; ++type) {
-        SCOPED_TRACE(picker.combo->itemText(type).toStdString());
-        const QImage shown = picker.combo->itemIcon(type).pixmap(QSize(18, 18)).toImage();
-        QImage card(60, 60, QImage::Format_RGB32);
+    // D the first colour, L the second, m between them.
+    const char* const expected[] = {
+        "DmLDmLDmL", // Horizontal
+        "DDDmmmLLL", // Vertical
+        "DLDDLDDLD", // Centered Horizontal
+        "DDDLLLDDD", // Centered Vertical
+        "DDDDLDDDD", // Radial
+        "DmLmDmLmD", // Diagonal Upward: the first colour from top left to bottom right
+        "LmDmDmDmL", // Diagonal Downward: the first colour from top right to bottom left
+        "DDDDmmDmL", // Top Left: the second colour in the bottom right corner only
+        "DDDmmDLmD", // Top Right: bottom left only
+        "DmLDmmDDD", // Bottom Left: top right only
+        "LmDmmDDDD", // Bottom Right: top left only
+    };
+    const auto filled = [](int32_t type, int size) {
+        QImage card(size, size, QImage::Format_RGB32);
         card.fill(Qt::white);
         {
             clsDrawTarget target(&card);
@@ -343,6 +355,14 @@ TEST(PatternPickers, AGradientsPictureIsDarkAndLightWhereTheFilledShapeIs)
                                              static_cast<int32_t>(target.scaleHeight()), 0, 0xFFFFFF, type, 0, 0);
             target.hdc()->end();
         }
-        EXPECT_EQ(tones(shown), tones(card));
+        return card;
+    };
+    jGradientPattern picker;
+    for (int32_t type = 0; type < 11; ++type) {
+        SCOPED_TRACE(picker.combo->itemText(type).toStdString());
+        EXPECT_EQ(tones(filled(type, 60)), expected[type]);
+        // The picture, read as a shape of its size is.
+        const QImage shown = picker.combo->itemIcon(type).pixmap(QSize(18, 18)).toImage();
+        EXPECT_EQ(tones(shown), tones(filled(type, 18)));
     }
 }
