@@ -317,10 +317,11 @@ bool clsAdminDBIAcc::writeUser(clsAdminAccUser& user, bool adding)
     const QString name = user.getUserName();
     if (name.trimmed().isEmpty())
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a user name.")));
-    const std::optional<int32_t> holder = findByName(QStringLiteral("accUser"), QStringLiteral("UserName"), name);
-    if (!holder)
+    const std::optional<bool> held =
+        nameIsTaken(QStringLiteral("accUser"), QStringLiteral("UserName"), name, adding ? 0 : user.getUserID());
+    if (!held)
         return false;
-    if (*holder > 0 && (adding || *holder != user.getUserID()))
+    if (*held)
         return takenName(modL10::getLocalizedString(QStringLiteral("User \"{%s}\" already exists."), {name}));
     const QString stored = storedForm(user.getPassword());
     bool ok = false;
@@ -478,11 +479,11 @@ bool clsAdminDBIAcc::writeGroup(clsAdminAccFunctionalGroup& group, bool adding)
         if (!lastError().isEmpty())
             return false;
     }
-    const std::optional<int32_t> holder =
-        findByName(QStringLiteral("accFunctionalGroup"), QStringLiteral("Name"), name);
-    if (!holder)
+    const std::optional<bool> held =
+        nameIsTaken(QStringLiteral("accFunctionalGroup"), QStringLiteral("Name"), name, adding ? 0 : group.getID());
+    if (!held)
         return false;
-    if (*holder > 0 && (adding || *holder != group.getID()))
+    if (*held)
         return takenName(modL10::getLocalizedString(QStringLiteral("Group \"{%s}\" already exists."), {name}));
     // Only the company file's own seed makes a group built in.
     group.setIsBuiltIn(false);

@@ -35,10 +35,8 @@ const QString kGroupTaken = QStringLiteral("Cardholder group \"{%s}\" already ex
 
 bool clsAdminDBIRes::nameIsFree(const QString& table, const QString& name, int32_t ownID, const QString& taken)
 {
-    const std::optional<int32_t> holder = findByName(table, QStringLiteral("Name"), name);
-    if (!holder)
-        return false;
-    return *holder == 0 || *holder == ownID || fail(modL10::getLocalizedString(taken, {name}));
+    const std::optional<bool> held = nameIsTaken(table, QStringLiteral("Name"), name, ownID);
+    return held && (!*held || fail(modL10::getLocalizedString(taken, {name})));
 }
 
 template <class T>
@@ -422,10 +420,7 @@ std::optional<QList<AdminResLocationPtr>> clsAdminDBIRes::getAllLocations()
 
 std::optional<bool> clsAdminDBIRes::isNamePresent(const QString& table, const QString& name) const
 {
-    const std::optional<int32_t> holder = findByName(table, QStringLiteral("Name"), name);
-    if (!holder)
-        return std::nullopt;
-    return *holder > 0;
+    return nameIsTaken(table, QStringLiteral("Name"), name);
 }
 
 std::optional<bool> clsAdminDBIRes::isLocationPresent(const QString& name)

@@ -89,6 +89,15 @@ std::optional<int32_t> clsCompanyStore::findByName(const QString& table, const Q
     return exact > 0 ? exact : folded;
 }
 
+std::optional<bool> clsCompanyStore::nameIsTaken(const QString& table, const QString& column, const QString& name,
+                                                 int32_t ownID) const
+{
+    const std::optional<int32_t> holder = findByName(table, column, name);
+    if (!holder)
+        return std::nullopt;
+    return *holder > 0 && *holder != ownID;
+}
+
 bool clsCompanyStore::isConnected() const
 {
     return session() != nullptr;

@@ -62,6 +62,11 @@ protected:
     // lower() folds only A to Z, so there "Élodie" and "ÉLODIE" would be two
     // names (and its unique indexes on lower(Name) would let both in).
     std::optional<int32_t> findByName(const QString& table, const QString& column, const QString& name) const;
+    // Whether a row of table other than ownID (0 for a row still to be
+    // added) holds name in column, compared as findByName compares; nullopt
+    // when the table cannot be read.
+    std::optional<bool> nameIsTaken(const QString& table, const QString& column, const QString& name,
+                                    int32_t ownID = 0) const;
 
     // Records a failure; always returns false.
     bool fail(const QString& text) const;
