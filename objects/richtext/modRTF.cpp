@@ -67,24 +67,15 @@ QString replaceRTFText(const QString& rtfText, const QString& newText)
 
 int32_t getRTFAlignment(const QString& rtfText)
 {
-    // A text object asks for its alignment each time it is laid out, for
-    // every card of a run with the same text: the answer for the text read
-    // last is kept, so the same text is not read again.
-    struct Last {
-        QString text;
-        int32_t alignment = 0;
-        bool known = false;
-    };
-    thread_local Last last;
-    if (last.known && last.text == rtfText)
-        return last.alignment;
-    int32_t alignment = 0;
-    if (const auto d = readRtf(rtfText)) {
-        const auto a = d->wholeFormat().alignment;
-        alignment = a == rtf::alignRight ? 2 : a == rtf::alignCenter ? 1 : 0;
-    }
-    last = {rtfText, alignment, true};
-    return alignment;
+    const auto d = readRtf(rtfText);
+    if (!d)
+        return 0;
+    const auto a = d->wholeFormat().alignment;
+    if (a == rtf::alignRight)
+        return 2;
+    if (a == rtf::alignCenter)
+        return 1;
+    return 0;
 }
 
 bool correctRTFColors(QString& rtfText)

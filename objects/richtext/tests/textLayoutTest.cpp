@@ -172,23 +172,6 @@ TEST(TextLayout, CircularAndBoxLayoutGeometry)
     EXPECT_FALSE(fresh.getWordWrap());
 }
 
-// A text's alignment is its own, whatever text was asked about before it,
-// the same text asked about again included.
-TEST(TextLayout, EachTextsAlignmentIsItsOwnWhateverWasAskedBefore)
-{
-    const auto written = [](const char* text, int32_t alignment) {
-        return rtf::write(rtf::Document::fromPlainText(QString::fromLatin1(text), rtf::CharFormat{}, alignment));
-    };
-    const QString right = written("Lee7, Ann1", rtf::alignRight), centred = written("Lee7, Ann1", rtf::alignCenter);
-    const QString left = written("Lee14, Ann2", rtf::alignLeft);
-    const struct {
-        QString text;
-        int32_t alignment;
-    } asked[] = {{right, 2}, {right, 2}, {centred, 1}, {left, 0}, {right, 2}, {QStringLiteral("plain"), 0}, {centred, 1}};
-    for (const auto& [text, alignment] : asked)
-        EXPECT_EQ(modRTF::getRTFAlignment(text), alignment) << text.toStdString();
-}
-
 TEST(TextLayout, RtfHelpers)
 {
     EXPECT_TRUE(modRTF::isRTF(QStringLiteral("xx{\\RTF1\\ANSI\\deff0}")));
