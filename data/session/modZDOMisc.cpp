@@ -5,6 +5,7 @@
 #include "data/catalog/clsZDOXColumn.h"
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/catalog/infZDOConnection.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/modSaveDialogs.h"
@@ -236,10 +237,19 @@ QString getLinkedTableError(clsZDOSession* session)
 QList<modZDOExport::Column> getExportColumns(clsZDOSession* session)
 {
     QList<modZDOExport::Column> out;
-    const ZDOXColumnListPtr list = session ? session->getRecordset()->getZDOXColumnList() : nullptr;
+    ZDOXColumnListPtr list = session ? session->getRecordset()->getZDOXColumnList() : nullptr;
+    // The columns as the record list shows them: in the view's order,
+    // without those it hides, under their captions.
+    const auto* view = session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView()) : nullptr;
+    if (list && view) {
+        if (const auto ordered = view->getOrderedColumnList(list.get()))
+            list = view->getVisibleColumnList(ordered.get());
+    }
     for (int32_t i = 1; list && i <= list->getNumberOfColumns(); ++i) {
         const clsZDOXColumn* c = list->getColumnAtIndex(i);
-        out.append({c->getColumnName(), c->getColumnName(), c->getColumnType()});
+        const auto attributes = view ? view->getColumnAttributes(c->getColumnName()) : nullptr;
+        out.append({c->getColumnName(), attributes ? attributes->getDisplayCaption() : c->getColumnName(),
+                    c->getColumnType()});
     }
     return out;
 }

@@ -2,6 +2,7 @@
 // schema dump, linking a new session to the default database, the report
 // and the export of records.
 #include "data/modDataRegistration.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "data/session/modZDOMisc.h"
@@ -240,6 +241,20 @@ TEST(DataSessionUtilities, ExportOfASessionsRecords)
     const QString txt = dir.filePath(QStringLiteral("log"));
     ASSERT_TRUE(modZDOMisc::exportRecordsToPath(&s, txt));
     EXPECT_EQ(readFile(txt), QStringLiteral("ID\tName\tAge\tNote\r\n1\tAna\t31\tsays \"hi\"\r\n2\t'=1+1\t\t"));
+    // The columns as the record list shows them: in its order, without the
+    // ones it hides, under their captions.
+    {
+        clsZDORecordView view;
+        ASSERT_TRUE(view.synchronize(s.getRecordset()->getZDOXColumnList().get()));
+        ASSERT_TRUE(view.repositionColumnByName(QStringLiteral("Note"), 1));
+        view.getColumnAttributes(QStringLiteral("Name"))->setIsVisible(false);
+        view.getColumnAttributes(QStringLiteral("Note"))->setCaption(QStringLiteral("Remark"));
+        s.setRecordView(&view);
+        const QString shown = dir.filePath(QStringLiteral("shown.csv"));
+        ASSERT_TRUE(modZDOMisc::exportRecordsToPath(&s, shown));
+        EXPECT_EQ(readFile(shown),
+                  QStringLiteral("\"Remark\",\"ID\",\"Age\"\r\n\"says \"\"hi\"\"\",1,31\r\n\"\",2,"));
+    }
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
     EXPECT_FALSE(modZDOMisc::exportRecordsToFile(nullptr));
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
