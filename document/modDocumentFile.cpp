@@ -9,6 +9,7 @@
 #include "document/clsDocument.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
+#include "texts/modErrorTextsKeys.h"
 #include "texts/modMSGFile.h"
 
 #include <QFileInfo>
@@ -17,7 +18,9 @@
 namespace modDocumentFile {
 namespace {
 
-bool fail(const char* location, int32_t number, const QString& description)
+namespace key = modErrorTexts::key;
+
+bool fail(const char* location, int32_t number, const rt::Message& description)
 {
     if (rt::errNumber() == 0)
         rt::raise(number, description);
@@ -47,12 +50,12 @@ void rectifySampleDatabasesPath(clsDocument& document)
         address->setFilePath(ours);
 }
 
-SaveOutcome writeDocument(const clsDocument& document, const QString& path, QString* why)
+SaveOutcome writeDocument(const clsDocument& document, const QString& path, rt::Message* why)
 {
     const auto notWritten = [&](const QString& cause) {
         if (why)
-            *why = cause.isEmpty() ? QStringLiteral("The document could not be saved to %1.").arg(path)
-                                   : QStringLiteral("The document could not be saved to %1: %2").arg(path, cause);
+            *why = cause.isEmpty() ? rt::Message::of(key::errDocumentNotSaved, {path})
+                                   : rt::Message::of(key::errDocumentNotSavedBecause, {path, cause});
         return SaveOutcome::NotWritten;
     };
     try {
@@ -77,7 +80,7 @@ SaveOutcome writeDocument(const clsDocument& document, const QString& path, QStr
 
 bool saveDocument(const clsDocument& document, const QString& path)
 {
-    QString why;
+    rt::Message why;
     const SaveOutcome outcome = writeDocument(document, path, &why);
     // The cause is part of the report.
     if (outcome == SaveOutcome::NotWritten)
@@ -95,7 +98,7 @@ bool openDocument(clsDocument& document, const QString& path)
         }
         if (status != modRegularFile::Status::Opened)
             return fail("modDocumentFile.openDocument", rt::errFileNotFound,
-                        QStringLiteral("File not found: %1").arg(path));
+                        rt::Message::of(key::errFileNotFoundNamed, {path}));
         clsCompressedString container;
         // A damaged container has reported itself already.
         if (!container.readFromFile(path))

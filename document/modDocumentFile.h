@@ -2,6 +2,8 @@
 // Design documents as .kvq files: the document text in the compressed
 // container. Saving is atomic, so a failed save leaves the previous file
 // as it was; every failure is reported.
+#include "platform/runtime/rtMessage.h"
+
 #include <QString>
 
 class clsDocument;
@@ -15,7 +17,7 @@ bool saveDocument(const clsDocument& document, const QString& path);
 // As saveDocument, reporting nothing: the caller tells the user. A write
 // that failed gives its cause (a full disk, no permission) in *why.
 enum class SaveOutcome { Saved, Declined, NotWritten };
-SaveOutcome writeDocument(const clsDocument& document, const QString& path, QString* why = nullptr);
+SaveOutcome writeDocument(const clsDocument& document, const QString& path, rt::Message* why = nullptr);
 // False, reported, for a missing, empty or damaged file or a file that
 // holds no document; the document is then unchanged. Sets the document's
 // path on success.

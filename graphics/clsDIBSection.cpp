@@ -2,6 +2,8 @@
 
 #include "core/files/modRegularFile.h"
 #include "platform/runtime/rtError.h"
+#include "platform/runtime/rtMessage.h"
+#include "texts/modErrorTextsKeys.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -30,10 +32,9 @@ QImage clsDIBSection::allocate(int32_t width, int32_t height, int32_t bitCount)
 {
     if (width < 1 || height < 1 || width > maxSide || height > maxSide ||
         strideFor(width, bitCount) * height > maxBytes) {
-        rt::raise(rt::errOverflow, QStringLiteral("Bitmap size out of range: %1 x %2 at %3 bits")
-                                       .arg(width)
-                                       .arg(height)
-                                       .arg(bitCount));
+        rt::raise(rt::errOverflow, rt::Message::of(modErrorTexts::key::errBitmapSizeOutOfRange,
+                                                   {QString::number(width), QString::number(height),
+                                                    QString::number(bitCount)}));
         return QImage();
     }
     QImage image(width, height, bitCount == 24 ? QImage::Format_BGR888 : QImage::Format_RGB32);

@@ -5,7 +5,9 @@
 #include "platform/metafile/mfMetafile.h"
 
 #include "platform/runtime/rtError.h"
+#include "platform/runtime/rtMessage.h"
 #include "texts/modCLShare.h"
+#include "texts/modErrorTextsKeys.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,22 +21,24 @@ namespace modPictureLoader {
 
 namespace {
 
+namespace key = modErrorTexts::key;
+
 Limits g_limits;
-PicturePtr fail(const QString& location, const QString& why)
+PicturePtr fail(const QString& location, const rt::Message& why)
 {
-    rt::raise(errInvalidPicture, QStringLiteral("Invalid picture: %1").arg(why));
+    rt::raise(errInvalidPicture, rt::Message::of(key::errInvalidPicture, {why}));
     modCLShare::reportError(location, errInvalidPicture);
     return nullptr;
 }
 
 // Empty when the size is acceptable, else the reason.
-QString checkSize(int64_t width, int64_t height)
+rt::Message checkSize(int64_t width, int64_t height)
 {
     if (width < 1 || height < 1)
-        return QStringLiteral("the picture has no pixels");
+        return rt::Message::of(key::errPictureHasNoPixels);
     if (width > g_limits.maxSide || height > g_limits.maxSide || width * height > g_limits.maxPixels)
-        return QStringLiteral("the picture is too large (%1 x %2 pixels)").arg(width).arg(height);
-    return QString();
+        return rt::Message::of(key::errPictureTooLarge, {QString::number(width), QString::number(height)});
+    return rt::Message();
 }
 
 // The file's bytes, or an error set (53 missing); a file too large or no
@@ -71,7 +75,7 @@ PicturePtr decodeMetafile(const QByteArray& bytes, const QString& location)
         std::max<int64_t>(1, std::min({int64_t(modPictureFile::kMaxMetafileSide), int64_t(g_limits.maxSide), byPixels})));
     const QImage image = mfMetafile::render(bytes, QSize(side, side));
     if (image.isNull())
-        return fail(location, QStringLiteral("the metafile is damaged or cannot be drawn"));
+        return fail(location, rt::Message::of(key::errMetafileDamaged));
     return makePicture(image);
 }
 
@@ -87,7 +91,7 @@ PicturePtr decodeWithQt(const QByteArray& bytes, const QString& location)
     // a cursor); its version 2 footer names it.
     if (modPictureFile::isTargaFile(bytes)) {
         if (!modPictureFile::isTargaComplete(bytes))
-            return fail(location, QStringLiteral("the picture data is cut short"));
+            return fail(location, rt::Message::of(key::errPictureCutShort));
         reader.setFormat("tga");
     } else {
         reader.setDecideFormatFromContent(true);
@@ -97,16 +101,16 @@ PicturePtr decodeWithQt(const QByteArray& bytes, const QString& location)
     reader.setAllocationLimit(static_cast<int>(std::min<int64_t>(g_limits.maxPixels * 4 / (1024 * 1024) + 1, 4096)));
     const QSize size = reader.size();
     if (!size.isValid())
-        return fail(location, reader.canRead() ? QStringLiteral("the picture's size cannot be read")
-                                               : QStringLiteral("the format is not known or the file is damaged"));
-    const QString tooLarge = checkSize(size.width(), size.height());
+        return fail(location, rt::Message::of(reader.canRead() ? key::errPictureSizeUnreadable
+                                                               : key::errPictureFormatUnknown));
+    const rt::Message tooLarge = checkSize(size.width(), size.height());
     if (!tooLarge.isEmpty())
         return fail(location, tooLarge);
     QImage image = reader.read();
     if (image.isNull())
         return fail(location, reader.errorString());
     // Some readers announce a size other than the one they decode.
-    const QString decodedTooLarge = checkSize(image.width(), image.height());
+    const rt::Message decodedTooLarge = checkSize(image.width(), image.height());
     if (!decodedTooLarge.isEmpty())
         return fail(location, decodedTooLarge);
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)

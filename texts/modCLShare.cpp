@@ -1,6 +1,7 @@
 #include "texts/modCLShare.h"
 
 #include "platform/runtime/rtError.h"
+#include "platform/runtime/rtMessage.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modErrorTextsKeys.h"
@@ -16,28 +17,26 @@
 namespace modCLShare {
 namespace {
 
-// The descriptions with arguments that errors carry, filled in English by
-// whoever raised them; the reporter finds the arguments again by the
-// English text around them. Where one text is the start of another, the
-// longer one comes first.
-constexpr QStringView kDescriptionsWithArguments[] = {
-    modErrorTexts::key::errFileNotFoundNamed,
-    modErrorTexts::key::errDocumentNotSavedBecause,
-    modErrorTexts::key::errDocumentNotSaved,
-    modErrorTexts::key::errPermissionDeniedNamed,
-    modErrorTexts::key::errInvalidPicture,
-    modErrorTexts::key::errPictureTooLarge,
-    modErrorTexts::key::errLabelOutsidePrintableArea,
-    modErrorTexts::key::errTextStyleUnknown,
-    modErrorTexts::key::errBitmapSizeOutOfRange,
-    modErrorTexts::key::errScopeColumnNotWhole,
+QString translatedIfKnown(const QString& text)
+{
+    int32_t index = -1;
+    if (text.isEmpty() || !modL10::findEnglishIndex(modL10::encodeLineBreaks(text), index))
+        return text;
+    return modL10::getLocalizedString(text);
+}
+
+// The data layer's reasons with arguments that reach a box as English
+// text, copied from message to message on their way up rather than raised
+// (what is raised carries its template and arguments). Their arguments are
+// names and paths, kept as they are.
+constexpr QStringView kDataLayerTemplates[] = {
     modErrorTexts::key::errDatabaseDriverMissing,
     modQueryTexts::key::textFileMissing,
 };
 
-// The arguments of a description filled from the text with placeholders,
-// or nothing when the description is not that text filled.
-std::optional<QStringList> argumentsOf(QStringView withPlaceholders, const QString& description)
+// The arguments of a description filled from the template, or nothing when
+// the description is not that template filled.
+std::optional<QVariantList> argumentsOf(QStringView withPlaceholders, const QString& description)
 {
     const QStringList pieces = withPlaceholders.toString().split(modL10::kPlaceholder);
     QString pattern = QStringLiteral("\\A");
@@ -51,38 +50,39 @@ std::optional<QStringList> argumentsOf(QStringView withPlaceholders, const QStri
     const QRegularExpressionMatch m = re.match(description);
     if (!m.hasMatch())
         return std::nullopt;
-    QStringList args;
+    QVariantList args;
     for (int i = 1; i <= re.captureCount(); ++i)
         args << m.captured(i);
     return args;
 }
 
-QString translatedIfKnown(const QString& text)
+QString translatedText(const QString& text)
 {
-    int32_t index = -1;
-    if (text.isEmpty() || !modL10::findEnglishIndex(modL10::encodeLineBreaks(text), index))
-        return text;
-    return modL10::getLocalizedString(text);
+    const QString whole = translatedIfKnown(text);
+    if (whole != text)
+        return whole;
+    for (QStringView known : kDataLayerTemplates)
+        if (const auto args = argumentsOf(known, text))
+            return modL10::getLocalizedString(known.toString(), *args);
+    return text;
 }
 
-// A description whose arguments are descriptions of their own ("Invalid
-// picture: the picture is too large (9000 x 20 pixels)") is translated
-// through them, one level down.
-QString translatedDescription(const QString& description, int depth)
+// The template in the language, filled with its arguments: each template
+// among them in the language too, each text kept as it came.
+QString translatedMessage(const rt::Message& message)
 {
-    const QString whole = translatedIfKnown(description);
-    if (whole != description)
-        return whole;
-    for (QStringView known : kDescriptionsWithArguments) {
-        const auto args = argumentsOf(known, description);
-        if (!args)
-            continue;
-        QVariantList filled;
-        for (const QString& a : *args)
-            filled << (depth > 0 ? translatedDescription(a, depth - 1) : a);
-        return modL10::getLocalizedString(known.toString(), filled);
+    if (message.isJoined()) {
+        QStringList parts;
+        for (const rt::Message& part : message.arguments())
+            parts << translatedMessage(part);
+        return parts.join(QLatin1Char(' '));
     }
-    return description;
+    if (!message.isTemplate())
+        return message.text();
+    QVariantList filled;
+    for (const rt::Message& argument : message.arguments())
+        filled << translatedMessage(argument);
+    return modL10::getLocalizedString(message.text(), filled);
 }
 
 } // namespace
@@ -91,15 +91,26 @@ QString localizedDescription(const QString& description)
 {
     try {
         if (!description.isEmpty() && modL10::isTranslationActive())
-            return translatedDescription(description, 1);
+            return translatedText(description);
     } catch (...) {
     }
     return description;
 }
 
+QString localizedDescription(const rt::Message& description)
+{
+    if (!description.isTemplate() && !description.isJoined())
+        return localizedDescription(description.text());
+    try {
+        return translatedMessage(description);
+    } catch (...) {
+    }
+    return description.english();
+}
+
 void reportError(const QString& location, int32_t number)
 {
-    handleError(location, number, rt::errDescription());
+    handleError(location, number, rt::errMessage());
 }
 
 void reportCaught(const QString& location, const std::exception* e)
@@ -114,6 +125,11 @@ void reportCaught(const QString& location, const std::exception* e)
 }
 
 void handleError(const QString& location, int32_t number, const QString& description)
+{
+    handleError(location, number, rt::Message(description));
+}
+
+void handleError(const QString& location, int32_t number, const rt::Message& description)
 {
     try {
         if (number != 0 && !modTextsHost::isOperatorInterface())

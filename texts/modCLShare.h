@@ -1,6 +1,8 @@
 #pragma once
 // The error reporter that every error handler calls, and the message box
 // through which every message of the catalogues is shown.
+#include "platform/runtime/rtMessage.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -18,13 +20,18 @@ void reportCaught(const QString& location, const std::exception* e);
 // Shows the box the number calls for (none for 5 and 32755) and clears the
 // current error. Never reports into itself.
 void handleError(const QString& location, int32_t number, const QString& description);
-// An error's description in the user's language: a description the
-// catalogue holds comes back translated; one of the catalogue's descriptions
-// with arguments ("Invalid picture: {%s}") comes back translated with its
-// arguments kept (each argument itself translated when the catalogue holds
-// it). Any other text, such as a message of a database or of the system,
-// comes back as it is.
+// The same for a description as its raiser gave it: the catalogue's
+// template in the user's language filled with its arguments.
+void handleError(const QString& location, int32_t number, const rt::Message& description);
+// An error's description in the user's language: a text the catalogue
+// holds comes back translated, and so does one of the data layer's reasons
+// with a name in it, which travel up as English text; any other text, such
+// as a message of a database or of the system, comes back as it is.
 QString localizedDescription(const QString& description);
+// A description as its raiser gave it: the template in the user's language
+// filled with its arguments, each template among them translated too and
+// each text from outside kept as it came.
+QString localizedDescription(const rt::Message& description);
 
 // Shows a box. An empty title is the program's name; the title is looked up
 // without arguments; the text is looked up and filled when translate is set.

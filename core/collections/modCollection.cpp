@@ -1,6 +1,7 @@
 #include "core/collections/modCollection.h"
 
 #include "platform/runtime/rtError.h"
+#include "platform/runtime/rtMessage.h"
 #include "platform/runtime/rtVariant.h"
 
 namespace modCollection {
@@ -14,7 +15,7 @@ bool itemText(const QVariant& item, QString& text)
 {
     const bool pending = rt::hasError();
     const int32_t number = rt::errNumber();
-    const QString description = rt::errDescription();
+    const rt::Message description = rt::errMessage();
     bool ok = false;
     text = rt::cStr(item, &ok);
     rt::clearError();

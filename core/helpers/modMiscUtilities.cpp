@@ -4,6 +4,7 @@
 #include "core/taggedtext/modTaggedField.h"
 #include "platform/runtime/rtDate.h"
 #include "platform/runtime/rtError.h"
+#include "platform/runtime/rtMessage.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
 
@@ -240,7 +241,7 @@ QString variantToText(const QVariant& value)
     }
     const bool pending = rt::hasError();
     const int32_t number = rt::errNumber();
-    const QString description = rt::errDescription();
+    const rt::Message description = rt::errMessage();
     bool ok = false;
     const QString text = rt::cStr(value, &ok);
     rt::clearError();

@@ -200,9 +200,11 @@ void stampServerKey(clsDocument& document)
         signDocument(document, key);
 }
 
-modDocumentFile::SaveOutcome writeDesign(clsDocument& document, const QString& path, QString* why)
+modDocumentFile::SaveOutcome writeDesign(clsDocument& document, const QString& path, rt::Message* why)
 {
     auto outcome = modDocumentFile::SaveOutcome::NotWritten;
+    // A refusal is told in the user's language already.
+    QString refusal;
     // Print jobs here and on other stations take serial numbers in the
     // file: saving gives none of them back.
     // A design whose numbers another job holds past the wait is not saved,
@@ -214,13 +216,15 @@ modDocumentFile::SaveOutcome writeDesign(clsDocument& document, const QString& p
             outcome = modDocumentFile::writeDocument(document, path, why);
             return outcome == modDocumentFile::SaveOutcome::Saved;
         },
-        why);
+        &refusal);
+    if (why && !refusal.isEmpty())
+        *why = refusal;
     return outcome;
 }
 
 bool saveDesign(clsDocument& document, const QString& path)
 {
-    QString why;
+    rt::Message why;
     const auto outcome = writeDesign(document, path, &why);
     if (outcome == modDocumentFile::SaveOutcome::NotWritten) {
         rt::raise(rt::errPathFileAccess, why);

@@ -47,7 +47,7 @@ void stampServerKey(clsDocument& document);
 bool saveDesign(clsDocument& document, const QString& path);
 // As saveDesign, reporting nothing: the designer's Save tells the user the
 // file cannot be saved.
-modDocumentFile::SaveOutcome writeDesign(clsDocument& document, const QString& path, QString* why = nullptr);
+modDocumentFile::SaveOutcome writeDesign(clsDocument& document, const QString& path, rt::Message* why = nullptr);
 
 // The user's choices; empty when cancelled. The dialog starts in the folder
 // (none: the working folder) under the title (none: "Open Document...").

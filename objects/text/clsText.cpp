@@ -16,6 +16,8 @@
 #include "texts/modServices.h"
 #include "shell/preferences/modDefaults.h"
 #include "texts/modCLShare.h"
+#include "platform/runtime/rtMessage.h"
+#include "texts/modErrorTextsKeys.h"
 
 #include <QPolygon>
 #include <QRegularExpression>
@@ -515,7 +517,7 @@ bool clsText::readObject(const QString& input)
         } else {
             // A style this program cannot lay out is damage: say so and
             // lay the text out in the default style.
-            rt::raise(kErrInvalidValue, QStringLiteral("The text style %1 is not known.").arg(s));
+            rt::raise(kErrInvalidValue, rt::Message::of(modErrorTexts::key::errTextStyleUnknown, {QString::number(s)}));
             modCLShare::reportError(QStringLiteral("Text.readObject"), kErrInvalidValue);
             m_textStyle = modDefaults::getDefaultTextStyle();
         }

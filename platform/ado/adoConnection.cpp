@@ -332,7 +332,8 @@ bool Connection::open(const QString& connectionString, const QString& password)
     }
     const QString qtName = qtDriverName(driver);
     if (!isDriverInstalled(qtName))
-        return m_error.fail(errProviderNotFound, QStringLiteral("The database driver %1 is not installed.").arg(qtName));
+        return m_error.fail(errProviderNotFound,
+                            rt::Message::of(u"The database driver {%s} is not installed.", {qtName}));
 
     m_dialect = Dialect(driver);
     QString user;
@@ -412,7 +413,7 @@ bool Connection::configureSQLite(QSqlDatabase& db, const ConnectionString& cs)
     const bool temporary = path == QLatin1String(":temporary:");
     // A mistyped path must not quietly become a new empty database.
     if (!inMemory && !temporary && !isTrue(cs.value({"Create"})) && !QFileInfo(path).isFile())
-        return m_error.fail(errProvider, QStringLiteral("Could not find file '%1'.").arg(path));
+        return m_error.fail(errProvider, rt::Message::of(u"Could not find file '{%s}'.", {path}));
     // SQLite makes a database opened without a name in a temporary file of
     // its own, readable by this user alone and removed when it closes.
     db.setDatabaseName(temporary ? QString() : path);

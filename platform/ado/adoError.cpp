@@ -12,6 +12,14 @@ bool ErrorState::fail(int32_t number, const QString& message)
     return false;
 }
 
+bool ErrorState::fail(int32_t number, const rt::Message& message)
+{
+    m_number = number;
+    m_message = message.english();
+    rt::raise(number, message);
+    return false;
+}
+
 void ErrorState::clear()
 {
     m_number = 0;

@@ -2,6 +2,8 @@
 // Error numbers of the data-access layer and the error state each of its
 // objects keeps. The numbers are the ones the original data-access library
 // published, so callers that test for them keep working.
+#include "platform/runtime/rtMessage.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -24,6 +26,9 @@ enum ErrorNumber : int32_t {
 class ErrorState {
 public:
     bool fail(int32_t number, const QString& message);
+    // A message as the catalogue holds it: its template and arguments go
+    // with the runtime's current error, message() is it filled in English.
+    bool fail(int32_t number, const rt::Message& message);
     void clear();
     int32_t number() const { return m_number; }
     const QString& message() const { return m_message; }

@@ -1,11 +1,16 @@
 #include "platform/runtime/rtError.h"
 
+#include "platform/runtime/rtMessage.h"
+
+#include <QStringList>
+
 namespace rt {
 namespace {
 
 struct CurrentError {
     int32_t number = 0;
     QString description;
+    Message message;
 };
 
 CurrentError& current()
@@ -68,6 +73,66 @@ void raise(int32_t number, const QString& description)
     CurrentError& e = current();
     e.number = number;
     e.description = description.isEmpty() ? standardDescription(number) : description;
+    e.message = Message(e.description);
+}
+
+void raise(int32_t number, const Message& description)
+{
+    if (description.isEmpty()) {
+        raise(number, QString());
+        return;
+    }
+    CurrentError& e = current();
+    e.number = number;
+    e.description = description.english();
+    e.message = description;
+}
+
+Message errMessage() { return current().message; }
+
+Message Message::of(QStringView catalogueTemplate, QList<Message> arguments)
+{
+    Message m(catalogueTemplate.toString());
+    m.m_arguments = std::move(arguments);
+    m.m_kind = Kind::Template;
+    return m;
+}
+
+Message Message::joined(QList<Message> parts)
+{
+    parts.removeIf([](const Message& part) { return part.isEmpty(); });
+    if (parts.size() == 1)
+        return parts.front();
+    Message m;
+    m.m_arguments = std::move(parts);
+    m.m_kind = Kind::Joined;
+    return m;
+}
+
+QString Message::english() const
+{
+    if (m_kind == Kind::Verbatim)
+        return m_text;
+    if (m_kind == Kind::Joined) {
+        QStringList parts;
+        for (const Message& part : m_arguments)
+            parts << part.english();
+        return parts.join(QLatin1Char(' '));
+    }
+    static const QString placeholder = QStringLiteral("{%s}");
+    QString out;
+    out.reserve(m_text.size());
+    qsizetype from = 0;
+    for (const Message& argument : m_arguments) {
+        const qsizetype at = m_text.indexOf(placeholder, from);
+        if (at < 0)
+            break;
+        out += QStringView(m_text).mid(from, at - from);
+        out += argument.english();
+        from = at + placeholder.size();
+    }
+    out += QString(m_text.mid(from)).remove(placeholder);
+    return out;
 }
 
 int32_t errNumber() { return current().number; }
@@ -79,6 +144,7 @@ void clearError()
     CurrentError& e = current();
     e.number = 0;
     e.description.clear();
+    e.message = Message();
 }
 
 } // namespace rt

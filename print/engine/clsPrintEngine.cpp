@@ -21,6 +21,8 @@
 #include "texts/modCatalogue.h"
 #include "texts/modMSGDB.h"
 #include "texts/modPrintTextsKeys.h"
+#include "platform/runtime/rtMessage.h"
+#include "texts/modErrorTextsKeys.h"
 
 #include <chrono>
 #include <cmath>
@@ -118,7 +120,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         const auto settings = clsPrinterSettings::ofDocument(*document);
         const PrinterPtr printer = settings ? settings->getPrinterObject() : nullptr;
         if (!printer) {
-            rt::raise(rt::errPrinter, QStringLiteral("No printer is selected for this document."));
+            rt::raise(rt::errPrinter, rt::Message::of(modErrorTexts::key::errNoPrinterSelected));
             modCLShare::reportError(QStringLiteral("printPages"), rt::errPrinter);
             return false;
         }

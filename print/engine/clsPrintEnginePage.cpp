@@ -23,6 +23,8 @@
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modServices.h"
+#include "platform/runtime/rtMessage.h"
+#include "texts/modErrorTextsKeys.h"
 
 #include <QTransform>
 #include <cmath>
@@ -270,9 +272,8 @@ bool clsPrintEngine::processLabel(clsDrawContext& context, CardPicture* card, do
         if (x >= device->scaleWidth() || y >= device->scaleHeight()) {
             // A label the device cannot hold is a fault of the job, never a
             // label printed.
-            rt::raise(rt::errPrinter, QStringLiteral("The label in row %1, column %2 lies outside the printable area.")
-                                          .arg(row)
-                                          .arg(column));
+            rt::raise(rt::errPrinter, rt::Message::of(modErrorTexts::key::errLabelOutsidePrintableArea,
+                                                      {QString::number(row), QString::number(column)}));
             modCLShare::reportError(QStringLiteral("processLabel"), rt::errPrinter);
             return false;
         }

@@ -1,4 +1,5 @@
 #include "platform/runtime/rtError.h"
+#include "platform/runtime/rtMessage.h"
 #include "testsupport/fakeTextsServices.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/languageSeedRows.h"
@@ -82,9 +83,10 @@ TEST_F(ErrorReporter, AFailingHookDoesNotStopTheReport)
 }
 
 // The general and printer boxes show the description in the user's
-// language when the catalogue holds it, with the arguments an English
-// description was filled with kept; a text from outside (a database's or the
-// system's own message) stays as it came.
+// language: a template its raiser handed over is translated and filled
+// there, each template among its arguments translated too and each name or
+// outside text kept; a text from outside (a database's or the system's own
+// message) stays as it came, even when it reads like a template filled.
 TEST_F(ErrorReporter, ShowsTheDescriptionInTheUsersLanguage)
 {
     testfakes::session().ready = true;
@@ -94,34 +96,57 @@ TEST_F(ErrorReporter, ShowsTheDescriptionInTheUsersLanguage)
         french << QString::fromUtf16(row.texts[1]);
     }
     modL10::loadStrings(1, keys, french);
+    using rt::Message;
+    const auto of = [](const char16_t* text, QList<Message> args = {}) {
+        return Message::of(QStringView(text), std::move(args));
+    };
     struct Case {
+        const char* what;
         int32_t number;
-        const char* description;
+        Message description;
+        QString english; // what errDescription() gives
         const char* shown;
     };
     const Case cases[] = {
-        {321, "Invalid file format", "Format de fichier non valide"},
-        // The standard description of a number.
-        {53, nullptr, "Fichier introuvable"},
-        // Arguments kept, and an argument of the catalogue's own translated.
-        {53, "File not found: /home/ada/card.kvq", "Fichier introuvable : /home/ada/card.kvq"},
-        {481, "Invalid picture: the picture has no pixels", "Image non valide : l'image n'a aucun pixel"},
-        {481, "Invalid picture: Unsupported image format", "Image non valide : Unsupported image format"},
-        {481, "Invalid picture: the picture is too large (9000 x 20 pixels)",
+        {"a catalogue text", 321, QStringLiteral("Invalid file format"), QStringLiteral("Invalid file format"),
+         "Format de fichier non valide"},
+        {"the standard description", 53, Message(), QStringLiteral("File not found"), "Fichier introuvable"},
+        {"a path kept", 53, of(u"File not found: {%s}", {QStringLiteral("/home/ada/card.kvq")}),
+         QStringLiteral("File not found: /home/ada/card.kvq"), "Fichier introuvable : /home/ada/card.kvq"},
+        {"a reason of the catalogue", 481, of(u"Invalid picture: {%s}", {of(u"the picture has no pixels")}),
+         QStringLiteral("Invalid picture: the picture has no pixels"), "Image non valide : l'image n'a aucun pixel"},
+        {"a reader's own reason", 481, of(u"Invalid picture: {%s}", {QStringLiteral("Unsupported image format")}),
+         QStringLiteral("Invalid picture: Unsupported image format"), "Image non valide : Unsupported image format"},
+        {"two levels", 481,
+         of(u"Invalid picture: {%s}",
+            {of(u"the picture is too large ({%s} x {%s} pixels)", {QStringLiteral("9000"), QStringLiteral("20")})}),
+         QStringLiteral("Invalid picture: the picture is too large (9000 x 20 pixels)"),
          "Image non valide : l'image est trop grande (9000 x 20 pixels)"},
-        {482, "No printer is selected for this document.", "Aucune imprimante n'est sélectionnée pour ce document."},
-        {482, "The label in row 2, column 3 lies outside the printable area.",
+        {"an argument holding a placeholder", 53, of(u"File not found: {%s}", {QStringLiteral("/tmp/{%s}.kvq")}),
+         QStringLiteral("File not found: /tmp/{%s}.kvq"), "Fichier introuvable : /tmp/{%s}.kvq"},
+        {"a printer error", 482,
+         of(u"The label in row {%s}, column {%s} lies outside the printable area.",
+            {QStringLiteral("2"), QStringLiteral("3")}),
+         QStringLiteral("The label in row 2, column 3 lies outside the printable area."),
          "L'étiquette de la ligne 2, colonne 3 se trouve hors de la zone imprimable."},
-        {-2147467259, "Could not find file '/srv/people.mdb'.", "Fichier '/srv/people.mdb' introuvable."},
-        // Not the catalogue's: shown as it came, placeholders and all.
-        {1000, "unable to open database file", "unable to open database file"},
-        {1000, "Invalid picture {%s}", "Invalid picture {%s}"},
+        {"sentences joined", 482,
+         Message::joined({of(u"No printer is selected for this document."), QStringLiteral("lp0 on fire")}),
+         QStringLiteral("No printer is selected for this document. lp0 on fire"),
+         "Aucune imprimante n'est sélectionnée pour ce document. lp0 on fire"},
+        // Filled English raised as plain text is not taken apart again.
+        {"a filled template raised as text", 481, QStringLiteral("Invalid picture: the picture has no pixels"),
+         QStringLiteral("Invalid picture: the picture has no pixels"), "Invalid picture: the picture has no pixels"},
+        {"a database's words", 1000, QStringLiteral("unable to open database file"),
+         QStringLiteral("unable to open database file"), "unable to open database file"},
+        {"a text with a placeholder", 1000, QStringLiteral("Invalid picture {%s}"),
+         QStringLiteral("Invalid picture {%s}"), "Invalid picture {%s}"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.description ? c.description : "standard");
+        SCOPED_TRACE(c.what);
         auto& rec = modMessageBox::recorder();
         rec.clear();
-        rt::raise(c.number, c.description ? QString::fromUtf8(c.description) : QString());
+        rt::raise(c.number, c.description);
+        EXPECT_EQ(rt::errDescription().toStdString(), c.english.toStdString());
         modCLShare::reportError(QStringLiteral("modX.proc"), c.number);
         ASSERT_EQ(rec.shown().size(), 1u);
         const QString shown = QString::fromUtf8(c.shown);
@@ -130,11 +155,21 @@ TEST_F(ErrorReporter, ShowsTheDescriptionInTheUsersLanguage)
             : QStringLiteral("Erreur dans : modX.proc\r\nNuméro : %1\r\nDescription : ").arg(c.number) + shown;
         EXPECT_EQ(rec.last().text.toStdString(), expected.toStdString());
     }
-    // A database's reason shown on its own box is translated the same way.
-    modCaptionsCommon::showDataErrorText(QStringLiteral("The database server did not answer."));
-    EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("Le serveur de base de données n'a pas répondu."));
-    modCaptionsCommon::showDataErrorText(QStringLiteral("server closed the connection unexpectedly"));
-    EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("server closed the connection unexpectedly"));
+    // A database's reason shown on its own box is translated the same way,
+    // and so is one of the data layer's reasons naming a file, which comes
+    // up as English text.
+    const struct {
+        const char* text;
+        const char* shown;
+    } dataTexts[] = {
+        {"The database server did not answer.", "Le serveur de base de données n'a pas répondu."},
+        {"Could not find file '/srv/people.mdb'.", "Fichier '/srv/people.mdb' introuvable."},
+        {"server closed the connection unexpectedly", "server closed the connection unexpectedly"},
+    };
+    for (const auto& d : dataTexts) {
+        modCaptionsCommon::showDataErrorText(QString::fromUtf8(d.text));
+        EXPECT_EQ(modMessageBox::recorder().last().text.toStdString(), std::string(d.shown));
+    }
     modL10::clearStrings();
 }
 

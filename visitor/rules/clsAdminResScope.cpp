@@ -5,6 +5,8 @@
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 #include "visitor/store/modStoredBlock.h"
+#include "platform/runtime/rtMessage.h"
+#include "texts/modErrorTextsKeys.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -105,8 +107,8 @@ bool clsAdminResScope::infTable_loadFromRS(const QSqlQuery* recordset, bool load
     static const char* const kColumns[] = {"ID", "AccessRuleID", "AlertID", "LocationID", "CardSourceID"};
     for (int i = 0; i < 5; ++i)
         if (!readWhole(*recordset, QString::fromLatin1(kColumns[i]), numbers[i])) {
-            rt::raise(rt::errTypeMismatch, QStringLiteral("The column %1 of the scope row holds no whole number.")
-                                               .arg(QString::fromLatin1(kColumns[i])));
+            rt::raise(rt::errTypeMismatch, rt::Message::of(modErrorTexts::key::errScopeColumnNotWhole,
+                                                           {QString::fromLatin1(kColumns[i])}));
             modCLShare::reportError(QStringLiteral("clsAdminResScope.infTable_loadFromRS"), rt::errNumber());
             return false;
         }
