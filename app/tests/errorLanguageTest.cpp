@@ -17,6 +17,10 @@
 #include "visitor/company/modFileCompany.h"
 #include "document/modDocumentFile.h"
 #include "graphics/modPictureBox.h"
+#include "print/engine/clsPrintEngine.h"
+#include "print/printers/clsPrinter.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "print/tests/cupsTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/languageSeedRows.h"
 #include "texts/modCLShare.h"
@@ -211,6 +215,77 @@ TEST_P(ErrorLanguage, TheProgramsOwnReasonsAreInTheLanguage)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.shown.toStdString(), c.expected.toStdString()) << c.what;
+}
+
+// Sets what the scheduler tells of a queue: the printer's state reasons and
+// whether the queue takes jobs, as a printer's driver and an administrator
+// would.
+bool setQueueState(const QString& queue, const QList<QByteArray>& reasons, bool accepting)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     queue.toUtf8().constData());
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    std::vector<const char*> values;
+    for (const QByteArray& r : reasons)
+        values.push_back(r.constData());
+    ippAddStrings(request, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "printer-state-reasons", static_cast<int>(values.size()),
+                  nullptr, values.data());
+    ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", accepting ? 1 : 0);
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+}
+
+// A job a real print queue refuses: the box leads in the language and
+// gives the scheduler's reasons in it too (the queue's state and the
+// printer's state reasons), never the scheduler's English; a reason the
+// catalogue has no words for keeps its own text.
+TEST_P(ErrorLanguage, APrinterThatRefusesTheJobSaysWhyInTheLanguage)
+{
+    const int32_t code = GetParam();
+    printTest::SocketPrinter device;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queue = QStringLiteral("FrontDesk");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), device.uri(),
+                                 QStringLiteral("-m"), QStringLiteral("raw")}),
+              QString());
+    const auto reason = [code](const char* english) { return shipped(code, QString::fromUtf8(english)); };
+    const auto refused = [&](const QString& why) {
+        return shipped(code, QStringLiteral("The printer \"{%s}\" refused the job: {%s}"), {queue, why});
+    };
+    auto& box = modMessageBox::recorder();
+
+    // Out of paper and low on toner, and taking no jobs: told by the job's box.
+    ASSERT_TRUE(setQueueState(queue, {"media-empty-error", "toner-low-warning", "com.example-fan-failure-error"},
+                              false));
+    auto design = std::make_shared<clsDocument>();
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(*design));
+    const auto settings = clsPrinterSettings::ofDocument(*design);
+    settings->setPrinterName(queue);
+    settings->setPrinterObject(std::make_shared<clsPrinter>(queue));
+    box.clear();
+    clsPrintEngine engine;
+    EXPECT_FALSE(engine.printPages(design, 1, 1, PrintSide::front, false, 300, false, false));
+    ASSERT_EQ(box.shown().size(), 1u);
+    const QString why = reason("The printer is not accepting jobs.") + u' ' + reason("The printer is out of paper.")
+                        + u' ' + reason("The printer is running low on toner.")
+                        + QStringLiteral(" com.example-fan-failure-error");
+    EXPECT_EQ(box.last().text.toStdString(),
+              shipped(code, QStringLiteral("The print job failed: {%s}"), {refused(why)}).toStdString());
+    EXPECT_FALSE(box.last().text.contains(QStringLiteral("not accepting"))) << box.last().text.toStdString();
+
+    // A queue removed while the job was drawn: the scheduler does not know it.
+    ASSERT_TRUE(setQueueState(queue, {"none"}, true));
+    clsPrinter printer(queue);
+    ASSERT_TRUE(printer.startDoc(QStringLiteral("Badge"), 2125, 3375)) << printer.lastError().toStdString();
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-x"), queue}), QString());
+    EXPECT_FALSE(printer.endDoc());
+    EXPECT_EQ(printer.lastError().toStdString(),
+              refused(reason("The print scheduler does not know this printer.")).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ErrorLanguage, ::testing::Values(1, 3),

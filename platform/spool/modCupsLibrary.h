@@ -28,6 +28,7 @@ namespace modCupsLibrary {
     X(cupsGetDestMediaCount)       \
     X(cupsGetDests2)               \
     X(cupsGetOption)               \
+    X(cupsLastError)               \
     X(cupsLastErrorString)         \
     X(cupsLocalizeDestOption)      \
     X(cupsLocalizeDestValue)       \

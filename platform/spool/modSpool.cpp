@@ -1,6 +1,7 @@
 #include "platform/spool/modSpool.h"
 
 #include "platform/spool/modCupsLibrary.h"
+#include "platform/spool/modSchedulerReasons.h"
 
 #include <QSaveFile>
 #include <QTcpSocket>
@@ -15,16 +16,24 @@ namespace {
 constexpr int kConnectTimeoutMs = 10000;
 constexpr int kWriteTimeoutMs = 30000;
 
-QString& errorText()
+rt::Message& failure()
 {
-    static QString text;
-    return text;
+    static rt::Message why;
+    return why;
 }
 
-void fail(const QString& text)
+void fail(const rt::Message& why)
 {
-    errorText() = text;
+    failure() = why;
 }
+
+rt::Message of(QStringView text, QList<rt::Message> args = {})
+{
+    return rt::Message::of(text, std::move(args));
+}
+
+constexpr QStringView kFileNotWritten = u"The file \"{%s}\" cannot be written: {%s}";
+constexpr QStringView kCannotStart = u"The printer \"{%s}\" cannot start a job: {%s}";
 
 class RawJob {
 public:
@@ -41,7 +50,7 @@ public:
     bool open()
     {
         if (!m_file.open(QIODevice::WriteOnly)) {
-            fail(QStringLiteral("The file \"%1\" cannot be written: %2").arg(m_file.fileName(), m_file.errorString()));
+            fail(of(kFileNotWritten, {m_file.fileName(), m_file.errorString()}));
             return false;
         }
         return true;
@@ -55,7 +64,7 @@ public:
             return false;
         }
         if (!m_file.commit()) {
-            fail(QStringLiteral("The file \"%1\" cannot be written: %2").arg(m_file.fileName(), m_file.errorString()));
+            fail(of(kFileNotWritten, {m_file.fileName(), m_file.errorString()}));
             return false;
         }
         return true;
@@ -76,10 +85,8 @@ public:
     {
         m_socket.connectToHost(host, port);
         if (!m_socket.waitForConnected(kConnectTimeoutMs)) {
-            fail(QStringLiteral("The printer at %1:%2 cannot be reached: %3")
-                     .arg(host)
-                     .arg(port)
-                     .arg(m_socket.errorString()));
+            fail(of(u"The printer at {%s}:{%s} cannot be reached: {%s}",
+                    {host, QString::number(port), m_socket.errorString()}));
             return false;
         }
         return true;
@@ -105,7 +112,7 @@ private:
     {
         while (m_socket.bytesToWrite() > 0) {
             if (!m_socket.waitForBytesWritten(kWriteTimeoutMs)) {
-                fail(QStringLiteral("The printer connection failed: %1").arg(m_socket.errorString()));
+                fail(of(u"The printer connection failed: {%s}", {m_socket.errorString()}));
                 return false;
             }
         }
@@ -126,26 +133,24 @@ public:
         QString error;
         m_cups = modCupsLibrary::functions(&error);
         if (!m_cups) {
-            fail(QStringLiteral("The printer \"%1\" cannot start a job: %2").arg(queue, error));
+            fail(of(kCannotStart, {queue, error}));
             return false;
         }
         m_queue = queue.toUtf8();
         m_http = modCupsLibrary::connectToScheduler(*m_cups, 30000);
         if (!m_http) {
-            fail(QStringLiteral("The print scheduler cannot be reached."));
+            fail(of(u"The print scheduler cannot be reached."));
             return false;
         }
         const QByteArray title = documentName.toUtf8();
         m_jobId = m_cups->cupsCreateJob(m_http, m_queue.constData(), title.constData(), 0, nullptr);
         if (m_jobId <= 0) {
-            fail(QStringLiteral("The printer \"%1\" cannot start a job: %2")
-                     .arg(queue, QString::fromUtf8(m_cups->cupsLastErrorString())));
+            fail(of(kCannotStart, {queue, modSchedulerReasons::lastRefusal(*m_cups, queue)}));
             return false;
         }
         if (m_cups->cupsStartDocument(m_http, m_queue.constData(), m_jobId, title.constData(), CUPS_FORMAT_RAW, 1) !=
             HTTP_STATUS_CONTINUE) {
-            fail(QStringLiteral("The printer \"%1\" cannot start a job: %2")
-                     .arg(queue, QString::fromUtf8(m_cups->cupsLastErrorString())));
+            fail(of(kCannotStart, {queue, modSchedulerReasons::lastRefusal(*m_cups, queue)}));
             m_cups->cupsCancelJob2(m_http, m_queue.constData(), m_jobId, 0);
             return false;
         }
@@ -164,8 +169,9 @@ public:
             return false;
         }
         if (status > IPP_STATUS_OK_CONFLICTING) {
-            fail(QStringLiteral("The printer \"%1\" refused the job: %2")
-                     .arg(QString::fromUtf8(m_queue), QString::fromUtf8(m_cups->cupsLastErrorString())));
+            const QString queue = QString::fromUtf8(m_queue);
+            fail(of(u"The printer \"{%s}\" refused the job: {%s}",
+                    {queue, modSchedulerReasons::lastRefusal(*m_cups, queue)}));
             return false;
         }
         return true;
@@ -223,9 +229,11 @@ Destination parseDestination(const QString& destination)
 
 int32_t openRawJob(const QString& destination, const QString& documentName)
 {
+    // A job's failure is its own, never one an earlier job left.
+    failure() = rt::Message();
     const Destination d = parseDestination(destination);
     if (d.path.isEmpty()) {
-        fail(QStringLiteral("No printer is named for the job."));
+        fail(of(u"No printer is named for the job."));
         return 0;
     }
     std::unique_ptr<RawJob> job;
@@ -271,8 +279,8 @@ int64_t writeRaw(int32_t handle, const QByteArray& bytes)
         return 0;
     if (!it->second->write(bytes)) {
         it->second->failed = true;
-        if (errorText().isEmpty())
-            fail(QStringLiteral("The printer did not take the job's data."));
+        if (failure().isEmpty())
+            fail(of(u"The printer did not take the job's data."));
         return 0;
     }
     return bytes.size();
@@ -301,7 +309,17 @@ bool cancelRawJob(int32_t handle)
 
 QString lastError()
 {
-    return errorText();
+    return failure().english();
+}
+
+rt::Message lastFailure()
+{
+    return failure();
+}
+
+void forgetLastFailure()
+{
+    failure() = rt::Message();
 }
 
 } // namespace modSpool

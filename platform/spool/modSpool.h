@@ -11,6 +11,8 @@
 //                                        sent with the raw format.
 // Jobs are known by a handle above 0; 0 is never a job. Every write and the
 // job's end are checked: a failed write answers 0, a failed end false.
+#include "platform/runtime/rtMessage.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -41,7 +43,13 @@ bool endRawJob(int32_t handle);
 // Cancels the job: nothing more is sent, a file is not written and a queued
 // CUPS job is cancelled. False without a job.
 bool cancelRawJob(int32_t handle);
-// The last failure's text, for the caller's message.
+// The last failure's text in English, for the caller's message.
 QString lastError();
+// The last failure as the catalogue holds it, for the caller to show in
+// the user's language: the scheduler's refusal in its words, its status,
+// the queue's state and the printer's state reasons.
+rt::Message lastFailure();
+// Forgets the last failure, so that one told afterwards is a later job's.
+void forgetLastFailure();
 
 } // namespace modSpool

@@ -719,12 +719,13 @@ bool clsPrinter::endDoc()
             m_lastError = pdfNotWritten(m_spoolFile->fileName(), writeFailureCause(m_spoolFile->fileName()));
             sent = false;
         } else {
-            QString error;
+            rt::Message error;
             m_lastJobId = modCups::printPdfFile(m_deviceName, m_spoolFile->fileName(), m_printer->docName(),
                                                 jobOptions(), error);
             sent = m_lastJobId > 0;
             if (!sent)
-                m_lastError = modCatalogue::text(key::printerRefusedJob, {m_deviceName, error});
+                m_lastError = modCatalogue::text(key::printerRefusedJob,
+                                                 {m_deviceName, modCLShare::localizedDescription(error)});
         }
     }
     if (m_sideFileStarted && !m_outputFile.isEmpty()) {

@@ -1,6 +1,8 @@
 #include "print/printers/modCups.h"
 
 #include "platform/spool/modCupsLibrary.h"
+#include "platform/spool/modSchedulerReasons.h"
+#include "texts/modPrintTextsKeys.h"
 
 #include <QFile>
 
@@ -430,19 +432,22 @@ QList<QueueOption> queueOptionsOfMessage(const QByteArray& message)
 }
 
 int32_t printPdfFile(const QString& name, const QString& path, const QString& title, const JobOptions& options,
-                     QString& error)
+                     rt::Message& error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
         return 0;
     }
-    const modCupsLibrary::Functions* cups = modCupsLibrary::functions(&error);
-    if (!cups)
+    QString notLoaded;
+    const modCupsLibrary::Functions* cups = modCupsLibrary::functions(&notLoaded);
+    if (!cups) {
+        error = notLoaded;
         return 0;
+    }
     http_t* http = modCupsLibrary::connectToScheduler(*cups, 30000);
     if (!http) {
-        error = QStringLiteral("The print scheduler cannot be reached.");
+        error = rt::Message::of(modPrintTexts::key::schedulerUnreachable);
         return 0;
     }
     cups_option_t* cupsOptions = nullptr;
@@ -468,7 +473,7 @@ int32_t printPdfFile(const QString& name, const QString& path, const QString& ti
             cups->cupsCancelJob2(http, queue.constData(), jobId, 0);
     }
     if (!ok) {
-        error = QString::fromUtf8(cups->cupsLastErrorString());
+        error = modSchedulerReasons::lastRefusal(*cups, name);
         jobId = 0;
     }
     cups->httpClose(http);

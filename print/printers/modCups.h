@@ -4,6 +4,8 @@
 // model the driver reports, and the queue's copy limit and default
 // resolution. Without a scheduler, or without the library, every list is
 // empty and every question answers its neutral value.
+#include "platform/runtime/rtMessage.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -82,9 +84,10 @@ QList<QueueOption> queueOptionsOfMessage(const QByteArray& message);
 using JobOptions = QList<QPair<QByteArray, QByteArray>>;
 // Sends a PDF file to the queue as one job carrying the options (this job
 // only: nothing changes the queue's defaults). The job id, 0 on failure
-// with the scheduler's reason in error (or why the library cannot be
-// loaded).
+// with the reason in error: the scheduler's refusal in our words with the
+// queue's state and the printer's state reasons (or why the library cannot
+// be loaded).
 int32_t printPdfFile(const QString& name, const QString& path, const QString& title, const JobOptions& options,
-                     QString& error);
+                     rt::Message& error);
 
 } // namespace modCups

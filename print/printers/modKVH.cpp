@@ -5,6 +5,7 @@
 #include "graphics/clsDrawTarget.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
+#include "platform/spool/modSpool.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modCups.h"
 #include "print/printers/modPrinterTypes.h"
@@ -149,8 +150,14 @@ bool kvhStartDoc(clsDrawContext& context)
         return false;
     if (isThermalContext(context)) {
         // Label printers take their own command language as a raw job.
+        modSpool::forgetLastFailure();
         if (!modThermalJob::startRawDocument(context)) {
-            reportJobNotStarted(modCatalogue::text(modPrintTexts::key::printerJobNotStarted, {printer->deviceName()}));
+            // The spooler's reason names the printer; without one the job
+            // stopped before it reached the spooler.
+            const rt::Message why = modSpool::lastFailure();
+            reportJobNotStarted(why.isEmpty() ? modCatalogue::text(modPrintTexts::key::printerJobNotStarted,
+                                                                   {printer->deviceName()})
+                                              : modCLShare::localizedDescription(why));
             return false;
         }
         return true;

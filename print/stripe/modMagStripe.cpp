@@ -191,16 +191,16 @@ bool encodeMagStripe(clsDrawContext& context, const QString& track1, const QStri
     const QString destination = stripeDestination(context);
     const int32_t job = destination.isEmpty() ? 0 : modSpool::openRawJob(destination, QStringLiteral("Stripe"));
     if (job == 0) {
-        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modSpool::lastError()}));
+        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modCLShare::localizedDescription(modSpool::lastFailure())}));
         return false;
     }
     if (modSpool::writeRaw(job, commands) == 0) {
         modSpool::cancelRawJob(job);
-        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modSpool::lastError()}));
+        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modCLShare::localizedDescription(modSpool::lastFailure())}));
         return false;
     }
     if (!modSpool::endRawJob(job)) {
-        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modSpool::lastError()}));
+        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modCLShare::localizedDescription(modSpool::lastFailure())}));
         return false;
     }
     return true;

@@ -225,7 +225,7 @@ TEST_F(CupsScheduler, APaperOnlyTheDriverNamesIsOfferedAndAJobPrintsOnIt)
 
 // A raw job sent to a queue reaches its printer byte for byte, every value
 // 0-255 unchanged; a queue the scheduler does not know opens no job and
-// says why.
+// says why in words of the catalogue.
 TEST_F(CupsScheduler, ARawJobReachesThePrinterUnchanged)
 {
     QByteArray bytes;
@@ -240,8 +240,8 @@ TEST_F(CupsScheduler, ARawJobReachesThePrinterUnchanged)
     EXPECT_EQ(m_printer.jobs()[0], bytes + bytes);
 
     EXPECT_EQ(modSpool::openRawJob(QStringLiteral("QuilloryNoSuchQueue"), QStringLiteral("Raw label")), 0);
-    EXPECT_TRUE(modSpool::lastError().contains(QStringLiteral("QuilloryNoSuchQueue")))
-        << modSpool::lastError().toStdString();
+    EXPECT_EQ(modSpool::lastError().toStdString(),
+              "The printer \"QuilloryNoSuchQueue\" cannot start a job: The print scheduler does not know this printer.");
 }
 
 // Without a scheduler (nothing listens where libcups looks) discovery

@@ -1,0 +1,129 @@
+// The print scheduler's refusals and the printers' state reasons in words
+// of the catalogue: each keyword, with any end that says how bad it is,
+// gives its sentence; a keyword of no trouble gives none; an unknown one
+// keeps its own text; a refusal tells its status, then the queue's state,
+// each once; and every sentence has its translation in every language.
+#include "platform/spool/modSchedulerReasons.h"
+#include "platform/spool/modSchedulerReasonsTable.h"
+#include "texts/languageSeedRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using modSchedulerReasons::QueueState;
+
+// The message's English as the user would read it untranslated.
+std::string english(const rt::Message& m)
+{
+    return m.english().toStdString();
+}
+
+TEST(SchedulerReasons, EachKeywordGivesItsSentence)
+{
+    const struct {
+        const char* keyword;
+        const char* text; // empty: nothing to tell
+    } cases[] = {
+        {"media-empty-error", "The printer is out of paper."},
+        {"media-empty-warning", "The printer is out of paper."},
+        {"media-empty", "The printer is out of paper."},
+        {"media-needed-error", "The printer asks for paper to be loaded."},
+        {"media-jam-error", "The paper is jammed in the printer."},
+        {"toner-low-warning", "The printer is running low on toner."},
+        {"toner-empty-error", "The printer is out of toner."},
+        {"marker-supply-low-warning", "The printer is running low on ink or ribbon."},
+        {"door-open-error", "A door or cover of the printer is open."},
+        {"cover-open-report", "A door or cover of the printer is open."},
+        {"offline-report", "The printer is offline."},
+        {"paused", "The printer is paused."},
+        {"connecting-to-device", "The print scheduler is still connecting to the printer."},
+        {"cups-missing-filter-warning", "The printer's driver lacks a program it needs."},
+        {"none", ""},
+        {"cups-waiting-for-job-completed", ""},
+        {"cups-remote-idle", ""},
+        // Unknown keywords, and one that is only an end, keep their own text.
+        {"com.example-fan-failure-error", "com.example-fan-failure-error"},
+        {"-error", "-error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        const rt::Message m = modSchedulerReasons::stateReason(QString::fromLatin1(c.keyword));
+        EXPECT_EQ(english(m), c.text);
+    }
+}
+
+TEST(SchedulerReasons, ARefusalTellsItsStatusThenTheQueuesStateEachOnce)
+{
+    QueueState gone;
+    QueueState rejecting;
+    rejecting.found = true;
+    rejecting.accepting = false;
+    rejecting.stopped = true;
+    rejecting.reasons = {QStringLiteral("media-empty-error"), QStringLiteral("paused"), QStringLiteral("none"),
+                         QStringLiteral("x-vendor-reason")};
+    QueueState idle;
+    idle.found = true;
+    const struct {
+        const char* what;
+        ipp_status_t status;
+        const char* schedulerText;
+        QueueState queue;
+        const char* text;
+    } cases[] = {
+        {"a printer that is gone", IPP_STATUS_ERROR_NOT_FOUND, "The printer or class does not exist.", gone,
+         "The print scheduler does not know this printer."},
+        {"a queue that rejects jobs", IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, "Destination \"Q\" is not accepting jobs.",
+         rejecting,
+         "The printer is not accepting jobs. The printer is stopped. The printer is out of paper. "
+         "The printer is paused. x-vendor-reason"},
+        {"a password asked for", IPP_STATUS_ERROR_NOT_AUTHENTICATED, "Unauthorized", idle,
+         "The print scheduler asks for a user name and password."},
+        {"a sign-in given up", IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED, "Authentication canceled", idle,
+         "The print scheduler asks for a user name and password."},
+        {"a user not allowed", IPP_STATUS_ERROR_FORBIDDEN, "Forbidden", idle,
+         "You are not allowed to print on this printer."},
+        {"a cancelled job", IPP_STATUS_ERROR_JOB_CANCELED, "Job canceled", idle, "The job was cancelled."},
+        // Words we have none for: the scheduler's own, but for a queue it
+        // does not list, which libcups tells of in the system's words.
+        {"a status of its own", IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED, "Unsupported document-format.",
+         idle, "Unsupported document-format."},
+        {"a queue not listed", IPP_STATUS_ERROR_INTERNAL, "No such file or directory", gone,
+         "The print scheduler does not know this printer."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const rt::Message m =
+            modSchedulerReasons::refusal(c.status, QString::fromLatin1(c.schedulerText), c.queue);
+        EXPECT_EQ(english(m), c.text);
+    }
+}
+
+// A sentence spelled otherwise here than in the catalogue would be shown
+// in English in every language.
+TEST(SchedulerReasons, EverySentenceIsTranslatedInEveryLanguage)
+{
+    QStringList sentences;
+    for (const auto& s : modSchedulerReasons::kStatusWords)
+        sentences << s.text.toString();
+    for (const auto& r : modSchedulerReasons::kReasons)
+        sentences << r.text.toString();
+    sentences << modSchedulerReasons::kStopped.toString();
+    for (const QString& sentence : sentences) {
+        SCOPED_TRACE(sentence.toStdString());
+        bool found = false;
+        for (const auto& row : languageSeed::kRows) {
+            if (QString::fromUtf16(row.texts[0]) != sentence)
+                continue;
+            found = true;
+            for (int language = 1; language <= 4; ++language) {
+                const QString translated = QString::fromUtf16(row.texts[language]);
+                EXPECT_FALSE(translated.isEmpty()) << language;
+                EXPECT_NE(translated, sentence) << language;
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+} // namespace
