@@ -201,6 +201,22 @@ TEST_F(DocumentOpening, TheFileBarRunsWhileAFileOpensOrSavesAndGoesAfterIt)
         main->action(QStringLiteral("FileClose"))->trigger();
         QApplication::processEvents();
     }
+
+    // A sample opens as an untitled copy with the bar running as well.
+    const QString sample = modFilePathsCommon::getSampleDesignsFolder() + QStringLiteral("/Visitor Badge.kvq");
+    ASSERT_TRUE(QFileInfo(sample).isFile());
+    seen.clear();
+    answerFile(sample);
+    main->action(QStringLiteral("FileOpenSample"))->trigger();
+    QApplication::processEvents();
+    frmOUDoc* copy = main->activeDocumentWindow();
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->isNewDocument());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.last(), bar->maximum());
+    copy->markSaved();
 }
 
 // The bar's steps: each the maximum over their number, the step that

@@ -818,13 +818,26 @@ bool frmMain::openSampleDocuments()
             failures += QStringLiteral("\r\n") + path;
             continue;
         }
-        if (!modDesignerFiles::openDesign(document, path, this)) {
+        // The sample opens as a design file does: the file bar runs and
+        // the wait pointer shows until its window is there.
+        clsFileProgress progress(pbFile, m_fileProgress, 9);
+        clsMousePointer pointer;
+        pointer.showWaitingState();
+        progress.advance();
+        const bool read = modDocumentFile::openDocument(document, path);
+        pointer.restorePreviousState();
+        if (!read || !modDesignerFiles::verifyDocumentAccess(document, path, this)) {
             failures += QStringLiteral("\r\n") + path;
             continue;
         }
+        pointer.showWaitingState();
+        progress.advance();
         document.setFilePath(QString());
         document.setCaption(QFileInfo(path).completeBaseName());
-        opened = addDocumentWindow(document, true) != nullptr || opened;
+        const bool shown = addDocumentWindow(document, true) != nullptr;
+        for (int i = 0; shown && i < 7; ++i)
+            progress.advance();
+        opened = shown || opened;
     }
     if (!failures.trimmed().isEmpty())
         modMSGFile::showUnableToOpenDocumentsMessage(failures);
