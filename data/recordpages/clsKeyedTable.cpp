@@ -555,14 +555,23 @@ std::optional<std::pair<clsKeyedTable::Start, int32_t>> clsKeyedTable::sampledSt
                                         samples))
                 samples.clear();
         } else {
-            // The server numbers the keys and sends only the sampled ones.
+            // The server steps from one sampled key to the next through the
+            // key's index, counting off the keys between and sending only
+            // the sampled ones: one pass over the keys, as on SQLite, with
+            // no numbering of every row (a window over a million keys
+            // costs the server twice the pass).
             QSqlQuery q(m_connection->database());
             q.setForwardOnly(true);
-            const QString numbered =
-                QStringLiteral("SELECT k FROM (SELECT %1 AS k, ROW_NUMBER() OVER (%2) AS n FROM %3) AS w WHERE (n - 1) % ? = 0 ORDER BY n")
-                    .arg(quoted(m_key), orderBy(false).trimmed(), source());
-            if (q.prepare(numbered)) {
-                for (const QVariant& b : withFilter({m_sampleEvery}))
+            const QString k = quoted(m_key);
+            const QString after = m_descending ? QStringLiteral(" < ") : QStringLiteral(" > ");
+            const QString strided =
+                QStringLiteral("WITH RECURSIVE quillory_sampled(k) AS ((SELECT %1 FROM %2%3 LIMIT 1) UNION ALL "
+                               "SELECT (SELECT %1 FROM %2 WHERE %1%4quillory_sampled.k%3 OFFSET ? LIMIT 1) "
+                               "FROM quillory_sampled WHERE quillory_sampled.k IS NOT NULL) "
+                               "SELECT k FROM quillory_sampled WHERE k IS NOT NULL")
+                    .arg(k, source(), orderBy(false), after);
+            if (q.prepare(strided)) {
+                for (const QVariant& b : sourceBinds() + withFilter({m_sampleEvery - 1}))
                     q.addBindValue(b);
                 if (q.exec())
                     while (q.next())
