@@ -311,8 +311,9 @@ BENCHMARK(BM_PgListedOrderPage)->ArgsProduct({{0, 1}, {1}})->Iterations(1)->UseM
 // from the page's first key (the ids are 1, 2, ...) on the anchor's
 // connection, every column of every row, timed by the wall clock. The
 // table samples its keys once, at the first jump far from every page read
-// (a window over the keys on the server); that jump is made before the
-// timing, and BM_PgKeyOrderSampledOnce times it alone.
+// (one pass over the keys on the server, stepping through the key's index
+// from one sampled key to the next); that jump is made before the timing,
+// and BM_PgKeyOrderSampledOnce times it alone.
 std::unique_ptr<clsKeyedTable> pgKeyOrder;
 std::unique_ptr<QSqlQuery> pgKeysetPrepared;
 
@@ -406,7 +407,7 @@ BENCHMARK(BM_PgKeyOrderPage)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::k
 BENCHMARK(BM_PgKeyOrderPage)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The first jump far from every page read after the table is read again
-// (refresh(), its count read again as opening reads it): the one window
+// (refresh(), its count read again as opening reads it): the one pass
 // over the keys that samples them is paid here, against the keyset query
 // reading the same page as a floor (handed the page's first key).
 void BM_PgKeyOrderSampledOnce(benchmark::State& state)
