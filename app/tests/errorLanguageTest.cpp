@@ -21,6 +21,7 @@
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/tests/cupsTestSupport.h"
+#include "print/thermal/modThermalJob.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/languageSeedRows.h"
 #include "texts/modCLShare.h"
@@ -277,6 +278,21 @@ TEST_P(ErrorLanguage, APrinterThatRefusesTheJobSaysWhyInTheLanguage)
     EXPECT_EQ(box.last().text.toStdString(),
               shipped(code, QStringLiteral("The print job failed: {%s}"), {refused(why)}).toStdString());
     EXPECT_FALSE(box.last().text.contains(QStringLiteral("not accepting"))) << box.last().text.toStdString();
+
+    // A label printer's raw job to the same queue cannot start, and says why.
+    auto label = std::make_shared<clsDocument>();
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(*label));
+    const auto labelSettings = clsPrinterSettings::ofDocument(*label);
+    labelSettings->setPrinterName(queue);
+    labelSettings->setPrinterObject(std::make_shared<clsPrinter>(queue));
+    labelSettings->setPrinterType(modThermalJob::ptZPL2);
+    box.clear();
+    EXPECT_FALSE(engine.printPages(label, 1, 1, PrintSide::front, false, 300, false, false));
+    ASSERT_EQ(box.shown().size(), 1u);
+    const QString notStarted =
+        shipped(code, QStringLiteral("The printer \"{%s}\" cannot start a job: {%s}"), {queue, why});
+    EXPECT_EQ(box.last().text.toStdString(),
+              shipped(code, QStringLiteral("The print job failed: {%s}"), {notStarted}).toStdString());
 
     // A queue removed while the job was drawn: the scheduler does not know it.
     ASSERT_TRUE(setQueueState(queue, {"none"}, true));

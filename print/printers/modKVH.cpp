@@ -195,6 +195,12 @@ QString kvhGetJobError(const clsDrawContext& context)
     const PrinterPtr printer = getPrinterForContext(&context);
     if (!printer)
         return QString();
+    // A label printer's raw job that the spooler ended says the spooler's
+    // reason.
+    if (isThermalContext(context)) {
+        if (const rt::Message spooler = modSpool::lastFailure(); !spooler.isEmpty())
+            return modCLShare::localizedDescription(spooler);
+    }
     const QString why = printer->lastError();
     return why.isEmpty() ? modCatalogue::text(modPrintTexts::key::printerJobNotStarted, {printer->deviceName()}) : why;
 }
