@@ -179,24 +179,30 @@ bool openSortedSession(clsZDOSession& s, int dbType, const QString& settings)
 }
 
 // Every record of the open session visited one after the other, one field
-// read from each; true when all `rows` were visited.
-bool walkSession(clsZDOSession& s, int64_t rows)
+// read from each (kept in badges where given); true when all `rows` were
+// visited.
+bool walkSession(clsZDOSession& s, int64_t rows, QStringList* badges = nullptr)
 {
     infZDORecordset* r = s.getRecordset();
     int64_t n = 0;
     for (bool ok = r->moveToFirstRecord(); ok && r->isPointingToValidRecord(); ok = r->moveToNextRecord()) {
-        benchmark::DoNotOptimize(r->getFieldValue(QStringLiteral("badge")));
+        const QVariant badge = r->getFieldValue(QStringLiteral("badge"));
+        benchmark::DoNotOptimize(badge);
+        if (badges)
+            badges->append(badge.toString());
         ++n;
     }
     return n == rows;
 }
 
-bool walkSorted(const QString& file, int64_t rows)
+bool walkSortedInto(const QString& file, int64_t rows, QStringList* badges)
 {
     modDataRegistration::registerClasses();
     clsZDOSession s;
-    return openSortedSession(s, 1, file) && walkSession(s, rows);
+    return openSortedSession(s, 1, file) && walkSession(s, rows, badges);
 }
+
+bool walkSorted(const QString& file, int64_t rows) { return walkSortedInto(file, rows, nullptr); }
 
 // The anchor of the walk: the query the session runs for it (every column,
 // ordered by name as the sort names it) read forward only through Qt SQL
@@ -210,7 +216,7 @@ bool walkSorted(const QString& file, int64_t rows)
 // needs to move back, find a record again and count (its keys, in the
 // store), and checks before each range of rows that the file is
 // unchanged, which the forward query does not.
-bool walkByQuery(const QString& file, int64_t rows)
+bool walkByQueryInto(const QString& file, int64_t rows, QStringList* badges)
 {
     auto c = std::make_shared<ado::Connection>();
     if (!c->open(QStringLiteral("Data Source=") + file))
@@ -222,11 +228,16 @@ bool walkByQuery(const QString& file, int64_t rows)
     const int badge = q.record().indexOf(QStringLiteral("badge"));
     int64_t n = 0;
     while (q.next()) {
-        benchmark::DoNotOptimize(q.value(badge));
+        const QVariant v = q.value(badge);
+        benchmark::DoNotOptimize(v);
+        if (badges)
+            badges->append(v.toString());
         ++n;
     }
     return n == rows;
 }
+
+bool walkByQuery(const QString& file, int64_t rows) { return walkByQueryInto(file, rows, nullptr); }
 
 // The paging read, on the pages near the start, the middle and the end of
 // the list, the rows the anchor's list gives there, in its order.
@@ -295,7 +306,8 @@ const bool growthRegistered =
 // fetched on that thread while the walk reads these, each row's values
 // made only when they are read, and
 // writes only their keys into the store (a page's keys as one list,
-// on the store's own thread), checking before each page that the server's
+// on the store's own thread), checking before each page (pages that grow
+// from 1,000 rows to 8,000 as the walk goes on) that the server's
 // snapshot (txid_current_snapshot) is still the one the cursor reads in,
 // that is, that no transaction has ended since; it does not here,
 // so the walk reads the server's rows once, as the anchor does. The jump
@@ -320,8 +332,9 @@ const bool growthRegistered =
 // not whole), the same field read from each row it needs, and the same
 // output: every row's badge for the walk, the 50 badges of the page from
 // the place jumped to for the jump (read forward from the first row, as a
-// forward-only reader must). The jump's output is checked against the
-// anchor's, outside the measure. Our side also keeps what it needs to
+// forward-only reader must). Both outputs are checked against the
+// anchor's, outside the measure (the walk's badges, every one in order,
+// after the rounds). Our side also keeps what it needs to
 // move back, jump again and count (the keys, in the store, and the count).
 QString pgConnectionString(int64_t rows)
 {
@@ -382,12 +395,14 @@ QString pgConnectionString(int64_t rows)
     return made.value(rows);
 }
 
-bool pgWalkSorted(const QString& cs, int64_t rows)
+bool pgWalkSortedInto(const QString& cs, int64_t rows, QStringList* badges)
 {
     modDataRegistration::registerClasses();
     clsZDOSession s;
-    return openSortedSession(s, 10, cs) && walkSession(s, rows);
+    return openSortedSession(s, 10, cs) && walkSession(s, rows, badges);
 }
+
+bool pgWalkSorted(const QString& cs, int64_t rows) { return pgWalkSortedInto(cs, rows, nullptr); }
 
 // The session's query for the sort, as the anchor runs it: composed once,
 // before either side is timed (the session that composes it opens a
@@ -446,14 +461,18 @@ int64_t readPlainQuery(const QString& input, const std::function<bool(const QVar
     return n;
 }
 
-bool pgWalkByQuery(const QString& input, int64_t rows)
+bool pgWalkByQueryInto(const QString& input, int64_t rows, QStringList* badges)
 {
-    return readPlainQuery(input, [](const QVariant& v) {
+    return readPlainQuery(input, [badges](const QVariant& v) {
                benchmark::DoNotOptimize(v);
+               if (badges)
+                   badges->append(v.toString());
                return true;
            })
         == rows;
 }
+
+bool pgWalkByQuery(const QString& input, int64_t rows) { return pgWalkByQueryInto(input, rows, nullptr); }
 
 // The jump: the sorted records' place three quarters down the list made
 // current, as the record list's scroll bar or Go To makes it, and the 50
@@ -547,6 +566,18 @@ void setWalkTargets(benchmark::State& state, const Rounds& rounds)
     benchAnchor::setTarget(state, "plain_forward_query_median", 1.3);
 }
 
+// After the rounds, outside the measure: a walk of either side once more,
+// each row's badge kept; the walk is to give the anchor's badges, in the
+// anchor's order, or the benchmark fails.
+template <class Ours, class Anchor>
+void checkSameWalk(benchmark::State& state, Ours&& ours, Anchor&& anchor)
+{
+    QStringList walked, queried;
+    const bool read = ours(&walked) && anchor(&queried);
+    benchAnchor::sameOutput(state, read && walked == queried,
+                            "the walk did not give the plain query's rows in its order");
+}
+
 // The walk and its anchor over the same file in turns, the side that goes
 // first swapped from one iteration to the next (wall clock: the walk's keys
 // are written by a connection of its own).
@@ -564,6 +595,9 @@ void BM_SortedWalk(benchmark::State& state)
     setWalkTargets(state, rounds);
     if (!ok)
         state.SkipWithError("a side did not read every row");
+    checkSameWalk(
+        state, [&](QStringList* badges) { return walkSortedInto(file, rows, badges); },
+        [&](QStringList* badges) { return walkByQueryInto(file, rows, badges); });
     state.SetItemsProcessed(state.iterations() * rows);
 }
 // The smaller table in more rounds: a round of it is short enough for the
@@ -600,6 +634,9 @@ void BM_PgSortedWalk(benchmark::State& state)
     setWalkTargets(state, rounds);
     if (!ok)
         state.SkipWithError("a side did not read every row");
+    checkSameWalk(
+        state, [&](QStringList* badges) { return pgWalkSortedInto(cs, rows, badges); },
+        [&](QStringList* badges) { return pgWalkByQueryInto(plain, rows, badges); });
     state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK(BM_PgSortedWalk)->Arg(62500)->Iterations(16)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -152,6 +152,8 @@ PgBatch::PgBatch(void* result, std::shared_ptr<const Columns> columns)
 
 PgBatch::~PgBatch() { m_columns->pq->PQclear(static_cast<PGresult*>(m_result)); }
 
+size_t PgBatch::bytes() const { return m_columns->pq->PQresultMemorySize(static_cast<const PGresult*>(m_result)); }
+
 struct PgCursor::Shared {
     const Functions* pq = nullptr;
     PGconn* conn = nullptr;

@@ -38,6 +38,8 @@ public:
     PgBatch(const PgBatch&) = delete;
     PgBatch& operator=(const PgBatch&) = delete;
     int rows() const { return m_rows; }
+    // The memory the batch holds, in bytes.
+    size_t bytes() const;
     // Column i of row r, as the driver gives it.
     QVariant value(int r, int i) const override;
     // Column i of row r as a signed whole number (a key's part as a store

@@ -63,6 +63,8 @@ struct Recordset::Stream {
     // Where the row's key columns and values stand among the query's.
     QList<int> keyAt;
     int valuesFrom = 0;
+    // The rows of the next page read from the stream (streamTo).
+    int page = 1000;
     QElapsedTimer age;
     // What the stream's timer goes with: it does not fire once the stream
     // has ended.
@@ -1748,8 +1750,15 @@ QVariant storedKeyPart(const QVariant& value)
 Recordset::Streamed Recordset::streamTo(int pos) const
 {
     // Pages of the stream larger than those read by key: the server's
-    // snapshot is asked before each.
+    // snapshot is asked before each, a round trip to the server. A walk
+    // through a cursor has its pages grow from the first (kPage rows) to
+    // kLongPage rows, while the rows of a page hold no more than
+    // kPageBytes of the cursor's batches: a long walk then asks a few
+    // times in a hundred thousand rows rather than once a thousand, and
+    // holds a few pages' rows whatever the number of rows.
     constexpr int kPage = 1000;
+    constexpr int kLongPage = 8000;
+    constexpr size_t kPageBytes = size_t(2) << 20;
     if (!m_stream) {
         // A walk forward leaving the rows read at open (a print, an export).
         if (m_connection->driver() != Driver::PostgreSQL || !m_keyset || m_keysComplete || m_keyStore || !m_typed
@@ -1775,12 +1784,18 @@ Recordset::Streamed Recordset::streamTo(int pos) const
         return finishStream() ? Streamed::NotStreamed : Streamed::Failed;
     // The page's rows are read onto the end of those held.
     const qsizetype held = m_rows.size();
-    if (!readStream(kPage, &m_rows)) {
+    if (!readStream(m_stream->page, &m_rows)) {
         m_rows.resize(held);
         failStream();
         return Streamed::Failed;
     }
     const int read = int(m_rows.size() - held);
+    if (m_stream && m_stream->cursor && m_stream->cursor->batch()) {
+        const PgBatch& batch = *m_stream->cursor->batch();
+        const size_t perRow = std::max<size_t>(1, batch.bytes() / size_t(std::max(1, batch.rows())));
+        m_stream->page = std::clamp(int(std::min<size_t>(kPageBytes / perRow, size_t(m_stream->page) * 2)), kPage,
+                                    kLongPage);
+    }
     // More rows than counted: the count was not the stream's after all.
     if (m_stream && m_keyStore->count() > m_stream->count && !finishStream()) {
         m_rows.resize(held);

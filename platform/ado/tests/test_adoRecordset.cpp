@@ -1427,6 +1427,22 @@ TEST(AdoRecordset, WalkForwardOnPostgreSQLReadsTheRowsAsTheyCome)
         EXPECT_EQ(id(rs), expected.at(6).first);
     }
     {
+        SCOPED_TRACE("changed far ahead of a long walk");
+        // The stream's pages grow as a walk goes on; a row another desk
+        // changes well past the page being read shows the change when the
+        // walk reaches it.
+        ado::Recordset rs;
+        walkTo(rs, sql, 16000);
+        const int far = 29500;
+        const auto [farId, farName] = expected.at(far - 1);
+        execAll(other, {QStringLiteral("UPDATE big SET name = 'renamed' WHERE id = %1").arg(farId)});
+        while (rs.absolutePosition() < far)
+            ASSERT_TRUE(rs.moveNext()) << rs.lastError().toStdString();
+        EXPECT_EQ(id(rs), farId);
+        EXPECT_EQ(rs.value(QStringLiteral("name")).toString(), QStringLiteral("renamed"));
+        execAll(other, {QStringLiteral("UPDATE big SET name = '%1' WHERE id = %2").arg(farName).arg(farId)});
+    }
+    {
         SCOPED_TRACE("a transaction begun mid-walk");
         ado::Recordset rs;
         walkTo(rs, sql, 1500);
