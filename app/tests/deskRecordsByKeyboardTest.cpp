@@ -5,6 +5,7 @@
 #include "app/tests/headlessProgram.h"
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
+#include "records/editor/jRecordData.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
 #include "shell/startup/modFirstUseDialogs.h"
@@ -100,6 +101,38 @@ TEST_F(DeskRecords, EscapeCancelsAddingAVisitor)
     QTest::keyClick(e->jRecordList1, Qt::Key_Escape);
     EXPECT_EQ(e->getRecordAction(), jDBEditor::ActionView);
     EXPECT_TRUE(w->isVisible());
+}
+
+// Edit Record (Ctrl+E) from the find box, in either view, leaves the focus
+// on the record's first field, where the receptionist begins to type, as
+// adding a visitor does; the find box it came from is shut while editing,
+// and the focus went with it to nowhere.
+TEST_F(DeskRecords, EditRecordPutsTheFocusOnTheFirstField)
+{
+    frmHalvern* w = openRecords();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    jDBEditor* e = w->edtRecords;
+    // Ada's row, ticked: the spreadsheet view edits the ticked records.
+    e->jRecordList1->setFocus();
+    QTest::keyClick(e->jRecordList1, Qt::Key_Down);
+    QTest::keyClick(e->jRecordList1, Qt::Key_Space);
+    ASSERT_EQ(e->getActionSelection().size(), 1);
+    for (const int view : {1, 0}) {
+        SCOPED_TRACE(view == 0 ? "single record" : "list and form");
+        e->setRecordViewMode(view);
+        QApplication::processEvents();
+        e->jDBFind1->setFocusToFindBox();
+        ASSERT_TRUE(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        ASSERT_EQ(e->getRecordAction(), jDBEditor::ActionModify);
+        QWidget* entry = QApplication::focusWidget();
+        ASSERT_TRUE(entry) << "nothing has the focus";
+        EXPECT_TRUE(e->jRecordData1->isAncestorOf(entry)) << entry->objectName().toStdString();
+        QTest::keyClick(entry, Qt::Key_Escape);
+        EXPECT_EQ(e->getRecordAction(), jDBEditor::ActionView);
+    }
 }
 
 } // namespace

@@ -647,6 +647,10 @@ void jDBEditor::executeModify()
     refreshUI();
     lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(m_action, rangeText(keys), m_table->rowCount()));
     emit recordActionChanged(m_action);
+    // The find box, which often has the focus, is shut while editing: what
+    // the user types next goes into the record's first field, as for a new
+    // record, not nowhere.
+    jRecordData1->jrmRecordsControl->focusFirstEntry();
 }
 
 bool jDBEditor::confirmApplyChanges()
