@@ -15,6 +15,8 @@ namespace modTextMeasure {
 namespace {
 
 constexpr int32_t kMaxCachedFonts = 512;
+// The pairs of characters a font keeps what they measure together.
+constexpr qsizetype kMaxCachedPairs = 8192;
 
 struct FontKey {
     QString face;
@@ -39,7 +41,75 @@ struct MeasureFont {
     gdi::FontSpec spec;
     std::unique_ptr<QFontMetricsF> fm;
     int32_t cellHeight = 0;
+    // What the font measures of a character alone, and what a pair of
+    // characters measures more (or less) together than apart (a kerned
+    // pair, two letters drawn as one): the beginnings of a text made of
+    // such characters measure as the sums of these.
+    QHash<char16_t, double> alone;
+    QHash<uint32_t, double> together;
 };
+
+// Whether a character is one whose shaping in a Latin font depends on its
+// neighbours at most pair by pair: printable Latin-1, no soft hyphen, no
+// marks that join the character before them, no tab.
+bool pairwiseShaped(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x20 && u < 0x7F) || (u >= 0xA1 && u <= 0xFF && u != 0xAD);
+}
+
+double aloneWidth(MeasureFont& f, QChar c)
+{
+    const auto found = f.alone.constFind(c.unicode());
+    if (found != f.alone.constEnd())
+        return *found;
+    const double w = f.fm->inFont(c) ? f.fm->horizontalAdvance(QString(c)) : std::nan("");
+    f.alone.insert(c.unicode(), w);
+    return w;
+}
+
+double togetherWidth(MeasureFont& f, QChar a, QChar b)
+{
+    const uint32_t key = (uint32_t(a.unicode()) << 16) | b.unicode();
+    const auto found = f.together.constFind(key);
+    if (found != f.together.constEnd())
+        return *found;
+    const QChar pair[2] = {a, b};
+    const double w = f.fm->horizontalAdvance(QString(pair, 2)) - aloneWidth(f, a) - aloneWidth(f, b);
+    if (f.together.size() >= kMaxCachedPairs)
+        f.together.clear();
+    f.together.insert(key, w);
+    return w;
+}
+
+// The widths (before the width scaling) of text.left(1) ... text.left(n),
+// each as the font measures that beginning alone, from what its characters
+// and their pairs measure: a beginning is its characters' widths alone,
+// the pairs within it adding what they add. Empty when the text has a
+// character this does not hold for, or its whole width is not that sum (a
+// ligature of three letters, a pair kerned otherwise inside a longer run):
+// the beginnings are then measured one by one. The font's widths are whole
+// sixty-fourths of a pixel, so the sums are exact.
+QVector<double> summedBeginnings(MeasureFont& f, const QString& text)
+{
+    const qsizetype n = text.size();
+    if (n < 2 || n > 4096 || !std::all_of(text.cbegin(), text.cend(), pairwiseShaped))
+        return {};
+    QVector<double> widths;
+    widths.reserve(n);
+    double before = 0.0;
+    for (qsizetype k = 0; k < n; ++k) {
+        const double alone = aloneWidth(f, text[k]);
+        if (!std::isfinite(alone))
+            return {};
+        widths.append(before + alone);
+        if (k + 1 < n)
+            before += alone + togetherWidth(f, text[k], text[k + 1]);
+    }
+    if (widths.constLast() != f.fm->horizontalAdvance(text))
+        return {};
+    return widths;
+}
 
 FontKey keyOf(const gdi::LogFont& lf, double widthScaling)
 {
@@ -206,6 +276,10 @@ struct Beginnings::Data {
     WidthKey key;
     std::shared_ptr<MeasureFont> font;
     QVector<int32_t> widths;
+    // The beginnings summed from the font's pairs, tried once; empty when
+    // they are measured one by one.
+    QVector<double> summed;
+    bool summedTried = false;
 };
 
 Beginnings::Beginnings(const gdi::LogFont& font, double widthScaling, QString text) : d(std::make_unique<Data>())
@@ -258,11 +332,19 @@ int32_t Beginnings::width(qsizetype length)
     length = std::clamp<qsizetype>(length, 0, text.size());
     if (length == 0)
         return 0;
-    if (d->widths.size() < length)
+    if (d->widths.size() < length) {
         d->widths.reserve(length);
-    // Each beginning shaped on its own, as extent() measures it.
+        if (!d->summedTried) {
+            d->summedTried = true;
+            d->summed = summedBeginnings(*d->font, text);
+        }
+    }
+    // Each beginning as extent() measures it, shaped on its own: summed
+    // from the font's pairs where that gives the same, else shaped.
     for (qsizetype k = d->widths.size() + 1; k <= length; ++k)
-        d->widths.append(roundToInt(d->font->fm->horizontalAdvance(text.left(k)) * d->font->spec.xScale));
+        d->widths.append(roundToInt(
+            (d->summed.isEmpty() ? d->font->fm->horizontalAdvance(text.left(k)) : d->summed[k - 1])
+            * d->font->spec.xScale));
     return d->widths[length - 1];
 }
 
