@@ -38,6 +38,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QSet>
 #include <QTabBar>
@@ -540,6 +541,45 @@ TEST_P(ReceptionistDayInLanguage, TheHistoryNamesItsEntriesAndDatesThemInTheDesk
 }
 
 const Language kLanguages[] = {{0, "English"}, {1, "French"}, {2, "Spanish"}, {3, "Dutch"}, {4, "Hindi"}};
+// Passwords that differ are refused with a message naming the two boxes as
+// their captions read in the desk's language, so the user knows which two
+// to type again.
+TEST_P(ReceptionistDayInLanguage, APasswordMismatchNamesTheTwoBoxesAsTheyAreCaptioned)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    // A caption as read: without its access key marker or closing colon.
+    const auto read = [](const QLabel* label) {
+        QString text = label->text();
+        text.remove(QRegularExpression(QStringLiteral("\\s*\\(&.\\)"))).remove(QLatin1Char('&'));
+        text = text.trimmed();
+        if (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        return text.trimmed();
+    };
+    QString password;
+    QString retyped;
+    inUserAccounts(w, [&](frmAdminAccUserList* list) {
+        modMessageBox::recorder().clear();
+        onDialog<frmAdminAccUserSetup>([&](frmAdminAccUserSetup* d) {
+            password = read(d->findChild<QLabel*>(QStringLiteral("lblPassword")));
+            retyped = read(d->findChild<QLabel*>(QStringLiteral("lblConfirmPassword")));
+            QTest::keyClicks(d->txtUsername, QStringLiteral("clerk"));
+            QTest::keyClicks(d->txtPassword, QStringLiteral("a"));
+            QTest::keyClicks(d->txtConfirmPassword, QStringLiteral("b"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(list->cmdAdd, Qt::LeftButton);
+    });
+    ASSERT_EQ(shown().size(), 1u);
+    ASSERT_FALSE(password.isEmpty());
+    ASSERT_FALSE(retyped.isEmpty());
+    const QString text = shown()[0].text;
+    EXPECT_TRUE(text.contains(password, Qt::CaseInsensitive)) << text.toStdString() << " / " << password.toStdString();
+    EXPECT_TRUE(text.contains(retyped, Qt::CaseInsensitive)) << text.toStdString() << " / " << retyped.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ReceptionistDayInLanguage, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
 
