@@ -232,13 +232,19 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
 
     // The PNG format of Save As (its fourth filter).
     const QString png = appData() + QStringLiteral("/card.png");
+    QString shownWidth, shownHeight;
     answerFile(
         png,
-        [] {
-            whenModalShows([](QWidget* modal) {
+        [&] {
+            whenModalShows([&](QWidget* modal) {
                 auto* options = qobject_cast<frmSaveDPI*>(modal);
                 ASSERT_NE(options, nullptr);
-                options->jSpinTextDPI->setCurrentValue(300);
+                // Typed, as the user types it: the size shown follows.
+                options->jSpinTextDPI->txtSpin->selectAll();
+                QTest::keyClicks(options->jSpinTextDPI->txtSpin, QStringLiteral("300"));
+                EXPECT_EQ(options->getSaveDPI(), 300);
+                shownWidth = options->lblWidth->text();
+                shownHeight = options->lblHeight->text();
                 options->cmdOK->click();
             });
         },
@@ -248,8 +254,10 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     ASSERT_FALSE(picture.isNull());
     EXPECT_FALSE(picture.hasAlphaChannel()) << "24 bits per pixel";
     EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 300, 1);
-    const auto bounds = w->getDocumentData()->getBoundingBox();
-    EXPECT_EQ(picture.width(), qRound(bounds->getWidth() * 0.3));
+    // The size Save Options showed, the card's width and height at 300
+    // dots per inch rounded half to even.
+    EXPECT_EQ(QString::number(picture.width()), shownWidth);
+    EXPECT_EQ(QString::number(picture.height()), shownHeight);
     // Something was drawn: the picture is not all white.
     bool drawn = false;
     for (int y = 0; y < picture.height() && !drawn; y += 4)

@@ -13,6 +13,7 @@
 #include "document/clsLayer.h"
 #include "document/modDocumentFile.h"
 #include "platform/runtime/rtError.h"
+#include "platform/runtime/rtVariant.h"
 #include "print/engine/clsSerialReservation.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsClipControl.h"
@@ -273,7 +274,11 @@ QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi)
     const auto bounds = document->getBoundingBox();
     if (!bounds || bounds->getWidth() <= 0 || bounds->getHeight() <= 0)
         return {};
-    const auto dots = [dpi](int32_t mils) { return static_cast<int>(std::lround(mils * double(dpi) / 1000.0)); };
+    // Rounded half to even, as every size of a design is: 3375 mils at 300
+    // dots per inch is 1012 dots.
+    const auto dots = [dpi](int32_t mils) {
+        return static_cast<int>(rt::roundHalfEven(mils * double(dpi) / 1000.0));
+    };
     QImage image(dots(bounds->getWidth()), dots(bounds->getHeight()), QImage::Format_ARGB32);
     if (image.isNull())
         return {};

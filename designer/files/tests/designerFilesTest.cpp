@@ -45,12 +45,17 @@ TEST_F(DesignerFiles, BlankCardSavesOpensAndExportsAtItsResolution)
     auto designs = clsCollDesigns::ofDocument(reopened);
     ASSERT_TRUE(designs && designs->getCurrentDesign());
 
+    // A credit card.
+    document->getPageSettings()->setDocumentDimensions(3375, 2125);
     const QImage picture = modDesignerFiles::renderDesign(document, 300);
     ASSERT_FALSE(picture.isNull());
-    // One dot per 1/300 inch of the card's box (kept in mils).
+    // One dot per 1/300 inch of the card's box (kept in mils), rounded half
+    // to even: the credit card's 3375 by 2125 mils are 1012 by 638 dots.
     const auto bounds = document->getBoundingBox();
-    EXPECT_EQ(picture.width(), qRound(bounds->getWidth() * 0.3));
-    EXPECT_EQ(picture.height(), qRound(bounds->getHeight() * 0.3));
+    ASSERT_EQ(bounds->getWidth(), 3375);
+    ASSERT_EQ(bounds->getHeight(), 2125);
+    EXPECT_EQ(picture.width(), 1012);
+    EXPECT_EQ(picture.height(), 638);
     const QString png = dir.filePath(QStringLiteral("card.png"));
     ASSERT_TRUE(modDesignerFiles::exportPicture(picture, png, 90));
     const QImage read(png);
