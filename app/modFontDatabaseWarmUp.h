@@ -33,6 +33,20 @@ void begin();
 // Returns at once when no thread runs.
 void awaitConfiguration();
 
+// Names in the application font the installed family the font
+// configuration gives for it, when it is one of Qt's generic families
+// ("Sans Serif", "Serif", "Monospace"), which Qt's font database holds
+// without a font: a font asked for in a generic family is first looked for
+// there in vain and then taken from that installed family, found among the
+// family's fallbacks (a sort of every installed font, which the thread then
+// makes for the first window). Named, each font is found at once and drawn
+// as before, and the thread only fills the database. For a main window
+// that measures texts as soon as it is made: the family is looked up here,
+// on the calling thread, once the configuration is read, while the first
+// text would wait for the database anyway. Does nothing when no thread was
+// let on to fill the database, or the font is no generic one.
+void nameApplicationFamily();
+
 // Waits until the thread has finished (a thread still waiting for begin()
 // stops after the configuration): before the application object ends. Safe
 // to call when nothing was begun, and more than once.

@@ -1,5 +1,7 @@
 #include "app/modMainHalvern.h"
 
+#include "app/modFontDatabaseWarmUp.h"
+
 #include "platform/runtime/rtError.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/desk/frmHalvern.h"
@@ -40,6 +42,10 @@ void runStartupHook() {}
 void showHalvernDialog()
 {
     try {
+        // The desk measures its tabs' texts first thing, in fonts of several
+        // sizes, while the font thread is still filling the database: their
+        // family is named first, so that each is found at once.
+        modFontDatabaseWarmUp::nameApplicationFamily();
         auto* window = new frmHalvern([](const QString& formName) { modMainCommon::shutdown(formName); });
         mainWindow() = window;
         window->show();

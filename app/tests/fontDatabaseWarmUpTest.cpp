@@ -5,7 +5,9 @@
 // font database.
 #include "app/modFontDatabaseWarmUp.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
@@ -96,6 +98,14 @@ TEST(FontDatabaseWarmUp, EndAndAwaitWithoutBeginAndTwiceAreHarmless)
     modFontDatabaseWarmUp::end();
     modFontDatabaseWarmUp::end();
     EXPECT_FALSE(modFontDatabaseWarmUp::running());
+    // Without a thread, or with one never let on to fill, the application
+    // font is left as it is, and nothing waits for an answer that never comes.
+    const QFont before = QApplication::font();
+    modFontDatabaseWarmUp::nameApplicationFamily();
+    modFontDatabaseWarmUp::beginConfiguration();
+    modFontDatabaseWarmUp::nameApplicationFamily();
+    modFontDatabaseWarmUp::end();
+    EXPECT_EQ(QApplication::font(), before);
 }
 
 // Run only as the child of the test above, in a process of its own (hence
@@ -105,15 +115,23 @@ TEST(FontDatabaseWarmUpChild, DISABLED_PaintsTheWindowOfTexts)
     const QStringList job = qEnvironmentVariable(kChildVariable).split(QLatin1Char('|'));
     if (job.size() != 2)
         GTEST_SKIP() << "run by FontDatabaseWarmUp as a child process";
+    const QString generic = QApplication::font().family();
     if (job.at(1) == QLatin1String("on")) {
         modFontDatabaseWarmUp::beginConfiguration();
         modFontDatabaseWarmUp::begin();
         EXPECT_TRUE(modFontDatabaseWarmUp::running());
+        // As the desk names it before its window.
+        modFontDatabaseWarmUp::nameApplicationFamily();
     }
     // Built and measured at once, while the thread is still filling.
     std::unique_ptr<QWidget> window(windowOfTexts());
     window->show();
     const QImage frame = window->grab().toImage();
     modFontDatabaseWarmUp::end();
+    if (job.at(1) == QLatin1String("on")) {
+        // The family the generic one is drawn in is named.
+        EXPECT_NE(QApplication::font().family(), generic);
+        EXPECT_EQ(QApplication::font().family(), QFontInfo(QFont(generic)).family());
+    }
     ASSERT_TRUE(frame.save(job.at(0)));
 }
