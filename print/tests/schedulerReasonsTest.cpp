@@ -2,11 +2,17 @@
 // of the catalogue: each keyword, with any end that says how bad it is,
 // gives its sentence; a keyword of no trouble gives none; an unknown one
 // keeps its own text; a refusal tells its status, then the queue's state,
-// each once; and every sentence has its translation in every language.
+// each once; every sentence has its translation in every language; and the
+// spooler's own reasons are told in the user's language.
 #include "platform/spool/modSchedulerReasons.h"
 #include "platform/spool/modSchedulerReasonsTable.h"
+#include "platform/spool/modSpool.h"
+#include "testsupport/builtLanguage.h"
 #include "texts/languageSeedRows.h"
+#include "texts/modCLShare.h"
 
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,6 +129,38 @@ TEST(SchedulerReasons, EverySentenceIsTranslatedInEveryLanguage)
             }
         }
         EXPECT_TRUE(found);
+    }
+}
+
+// A raw job that cannot open says why in the user's language, the file's
+// name and the system's own words kept as they came.
+TEST(SpoolerTexts, AJobThatCannotOpenSaysWhyInTheLanguage)
+{
+    QTemporaryDir dir;
+    const QString unwritable = dir.filePath(QStringLiteral("gone/label.prn"));
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    const testfakes::BuiltLanguage french(1);
+    const struct {
+        const char* what;
+        QString destination;
+        QString lead; // the French text up to the system's words
+    } cases[] = {
+        {"a file in a folder that is gone", QStringLiteral("file:") + unwritable,
+         QStringLiteral("Le fichier « %1 » ne peut pas être écrit : ").arg(unwritable)},
+        {"a socket nobody listens on", QStringLiteral("socket://127.0.0.1:%1").arg(port),
+         QStringLiteral("L'imprimante à l'adresse 127.0.0.1:%1 est inaccessible : ").arg(port)},
+        {"no printer named", QStringLiteral("socket://"), QStringLiteral("Aucune imprimante n'est indiquée pour la tâche.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(modSpool::openRawJob(c.destination, QStringLiteral("Label")), 0);
+        const QString shown = modCLShare::localizedDescription(modSpool::lastFailure());
+        EXPECT_TRUE(shown.startsWith(c.lead)) << shown.toStdString();
+        // The system's words follow the lead as they came.
+        EXPECT_TRUE(modSpool::lastError().endsWith(shown.mid(c.lead.size()))) << modSpool::lastError().toStdString();
     }
 }
 
