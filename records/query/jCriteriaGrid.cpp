@@ -166,6 +166,28 @@ bool jCriteriaGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* 
 
 void jCriteriaGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // Tab in the last cell's editor (Shift+Tab in the first's) has no cell
+    // to move on to: the focus goes on out of the grid.
+    const bool onward = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool leaving =
+        onward && !moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier).isValid();
     QTableWidget::closeEditor(editor, hint);
     emit editing(false);
+    if (leaving)
+        focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+}
+
+QModelIndex jCriteriaGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex from = currentIndex();
+    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    if (!from.isValid() || !to.isValid() || (action != MoveNext && action != MovePrevious))
+        return to;
+    // Tab and Shift+Tab would go round from one end of the grid to the
+    // other; there they leave it instead.
+    const auto before = [](const QModelIndex& a, const QModelIndex& b) {
+        return a.row() < b.row() || (a.row() == b.row() && a.column() < b.column());
+    };
+    const bool wrapped = action == MoveNext ? !before(from, to) : !before(to, from);
+    return wrapped ? QModelIndex() : to;
 }

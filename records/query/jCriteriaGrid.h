@@ -2,7 +2,9 @@
 // The grid of the filter and sort editors: one criterion per row, every
 // cell edited in a list or text box laid over it. Enter or Space on a cell,
 // a click on it or Tab from the cell before open its editor; Enter and Tab
-// commit it and move on, Escape leaves the cell as it was. The owner makes
+// commit it and move on, Escape leaves the cell as it was. Tab from the
+// last cell (Shift+Tab from the first) leaves the grid for the window's
+// next (previous) control rather than going round. The owner makes
 // each editor (makeEditor) and writes what was chosen (commitEditor).
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -45,6 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     using QTableWidget::edit;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 };

@@ -19,6 +19,7 @@
 #include "records/tests/criteriaGridDriver.h"
 #include "records/tests/recordTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -159,19 +160,36 @@ TEST_F(FilterEditor, CellsBuildTheCriteriaAndCombineAddsAndCutsRows)
     EXPECT_EQ(editor.getFilter()->getFilterCriteriaList()->getFilterCriteria(2)->getEndParenthesis(), "");
     choose(grid, 1, 4, QStringLiteral(")"));
 
-    // Tab from the last cell goes round to the first, Shift+Tab back.
+    // Tab from the last cell leaves the grid for the next control, and
+    // Shift+Tab from the first cell for the one before it: the grid never
+    // keeps the focus going round.
+    QApplication::setActiveWindow(&editor);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    const auto outside = [grid](const QWidget* w) { return w && w != grid && !grid->isAncestorOf(w); };
     QWidget* combine = openCell(grid, 1, 5);
     ASSERT_NE(combine, nullptr);
     QTest::keyClick(combine, Qt::Key_Tab);
     QCoreApplication::processEvents();
-    EXPECT_EQ(grid->currentRow(), 0);
-    EXPECT_EQ(grid->currentColumn(), 0);
-    QWidget* begin = criteriaGridDriver::openEditor(grid);
+    QWidget* after = QApplication::focusWidget();
+    EXPECT_TRUE(outside(after)) << (after ? after->objectName().toStdString() : "nothing");
+    EXPECT_EQ(criteriaGridDriver::openEditor(grid), nullptr);
+    EXPECT_EQ(grid->cellText(1, 4), ")");
+    QWidget* begin = openCell(grid, 0, 0);
     ASSERT_NE(begin, nullptr);
     QTest::keyClick(begin, Qt::Key_Backtab, Qt::ShiftModifier);
     QCoreApplication::processEvents();
+    QWidget* before = QApplication::focusWidget();
+    EXPECT_TRUE(outside(before)) << (before ? before->objectName().toStdString() : "nothing");
+    EXPECT_NE(before, after);
+    EXPECT_EQ(criteriaGridDriver::openEditor(grid), nullptr);
+    // Between the cells Tab still moves on, from the end of a row to the
+    // next row's first cell.
+    QWidget* rowEnd = openCell(grid, 0, 5);
+    ASSERT_NE(rowEnd, nullptr);
+    QTest::keyClick(rowEnd, Qt::Key_Tab);
+    QCoreApplication::processEvents();
     EXPECT_EQ(grid->currentRow(), 1);
-    EXPECT_EQ(grid->currentColumn(), 5);
+    EXPECT_EQ(grid->currentColumn(), 0);
     if (QWidget* open = criteriaGridDriver::openEditor(grid))
         QTest::keyClick(open, Qt::Key_Escape);
     QCoreApplication::processEvents();
