@@ -7,10 +7,12 @@
 #include "texts/modL10.h"
 #include "texts/modPropertyDialogsKeys.h"
 #include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 #include "widgets/printability/jPrintability.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -56,6 +58,12 @@ QWidget* frmPropertyDialog::addTab(QWidget* page, QStringView caption)
     layout->addStretch();
     SSTab1->addTab(frame, text(caption));
     return frame;
+}
+
+bool frmPropertyDialog::focusNextPrevChild(bool next)
+{
+    return modWindowKit::focusNextInTabbedDialog(this, SSTab1->tabBar(), {cmdOK, cmdCancel, cmdApply, cmdHelp}, next)
+           || QDialog::focusNextPrevChild(next);
 }
 
 bool frmPropertyDialog::isFilling() const

@@ -77,6 +77,10 @@ protected:
     virtual bool handBack();
     void setChangedObject() { m_changed = true; }
     std::shared_ptr<clsEventQueue> queue() const { return m_queue; }
+    // Tab goes from the tab bar through the shown page's controls to the
+    // buttons and round to the tab bar, Shift+Tab back, whatever order the
+    // pages' controls were made in.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void cmdOK_Click();

@@ -7,6 +7,7 @@
 #include "texts/modL10.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 #include "widgets/lists/modListControls.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -184,6 +186,12 @@ void frmZDOColumnFormat::buildFrame(jAutoUpdateEditor* editor, QWidget* typeTab,
     // begins to type; not on the tab bar, from which typing goes nowhere.
     // OK stays the default there, so Enter in the box presses OK.
     txtCaption->setFocus();
+}
+
+bool frmZDOColumnFormat::focusNextPrevChild(bool next)
+{
+    return modWindowKit::focusNextInTabbedDialog(this, SSTab1->tabBar(), {cmdOK, cmdCancel, cmdHelp}, next)
+           || QDialog::focusNextPrevChild(next);
 }
 
 void frmZDOColumnFormat::setColumnAttributes(clsZDOColumnAttributes* attributes)

@@ -64,6 +64,9 @@ protected:
         bool hasDataAppearance;
     };
     frmZDOColumnFormat(const Shape& shape, QWidget* parent);
+    // Tab goes from the tab bar into the shown page, then to the buttons,
+    // though a type tab's controls are made before the bar.
+    bool focusNextPrevChild(bool next) override;
     // Builds the tabs; a dialog calls it at the end of its constructor,
     // after it made its rule editor and, when it has one, its type tab.
     void buildFrame(jAutoUpdateEditor* editor, QWidget* typeTab, const QString& typeTabCaption);

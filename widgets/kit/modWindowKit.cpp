@@ -70,4 +70,32 @@ void prepareIconTheme()
     (void)ready;
 }
 
+bool focusNextInTabbedDialog(QWidget* dialog, QWidget* tabBar, const QList<QWidget*>& buttons, bool next)
+{
+    // The controls that take the focus now, each itself (not through a proxy).
+    const auto takesTab = [](const QWidget* w) {
+        return w && !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+    };
+    QList<QWidget*> stops;
+    if (takesTab(tabBar))
+        stops << tabBar;
+    for (QWidget* w = dialog->nextInFocusChain(); w != dialog; w = w->nextInFocusChain())
+        if (w != tabBar && !buttons.contains(w) && w->window() == dialog && takesTab(w))
+            stops << w;
+    for (QWidget* b : buttons)
+        if (takesTab(b))
+            stops << b;
+    // The stop the focus is at: the control itself, or the one whose part
+    // (a combo box's line, a spin box's) has it.
+    const QWidget* at = dialog->focusWidget();
+    qsizetype i = stops.size();
+    while (at && --i >= 0 && stops[i] != at && !stops[i]->isAncestorOf(at) && !at->isAncestorOf(stops[i])) {
+    }
+    if (!at || i < 0)
+        return false;
+    const qsizetype to = (i + (next ? 1 : stops.size() - 1)) % stops.size();
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 } // namespace modWindowKit

@@ -1,5 +1,6 @@
 #pragma once
 // The controls every window makes the same way.
+#include <QList>
 #include <QString>
 
 class QAction;
@@ -29,5 +30,13 @@ void setNavigationCaptions(QAction* first, QAction* previous, QAction* next, QAc
 // are searched and the installed theme is taken. Once per run; a theme the
 // desktop names is kept.
 void prepareIconTheme();
+// Moves the focus of a tabbed dialog one control on (or back) in the order
+// tab bar, the shown controls between it and the buttons (the page's, and
+// any shown outside the tabs) in the order of the focus chain, then the
+// buttons, and round, whatever order the controls were made in (a page
+// made before the tab bar would otherwise come before it, and Tab from the
+// bar would miss its page). False when the focus is on none of them, for
+// the dialog's own focusNextPrevChild.
+bool focusNextInTabbedDialog(QWidget* dialog, QWidget* tabBar, const QList<QWidget*>& buttons, bool next);
 
 } // namespace modWindowKit
