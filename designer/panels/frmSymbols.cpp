@@ -44,6 +44,9 @@ QTableWidget* makeGrid(QWidget* parent, const char* name)
     grid->verticalHeader()->setDefaultSectionSize(26);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move between the symbols; Tab goes on to the next control
+    // (it went round the grid's cells for ever).
+    grid->setTabKeyNavigation(false);
     grid->setMinimumSize(26 * frmSymbols::kGridSize + 4, 26 * frmSymbols::kGridSize + 4);
     grid->setMouseTracking(true);
     return grid;

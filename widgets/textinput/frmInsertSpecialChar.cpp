@@ -57,6 +57,9 @@ void frmInsertSpecialChar::fillSpecialCharGrid()
     grid->setHorizontalHeaderItem(1, new QTableWidgetItem(QStringLiteral("Description")));
     grid->verticalHeader()->hide();
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrows move between the characters; Tab goes on to Insert (it
+    // went round the grid's cells for ever).
+    grid->setTabKeyNavigation(false);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setColumnWidth(0, kCharacterColumnWidth);
