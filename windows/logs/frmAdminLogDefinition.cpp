@@ -91,7 +91,10 @@ frmAdminLogDefinition::frmAdminLogDefinition(QWidget* parent) : QDialog(parent)
     auto* c = new QVBoxLayout(conditions);
     jLogReportFilters1 = new jLogReportFilters(conditions);
     jLogFlags1 = new jLogFlags(conditions);
-    c->addWidget(caption("&Report Field Filters:", "lblReportFilters", jLogReportFilters1, conditions));
+    // The caption's key goes to the first filter's box. The list holds no
+    // focus proxy: one on a container makes Shift+Tab pass over the box.
+    c->addWidget(caption("&Report Field Filters:", "lblReportFilters",
+                         jLogReportFilters1->jReportFilter1.first()->chkUseReportFieldFilter, conditions));
     c->addWidget(jLogReportFilters1);
     c->addWidget(caption("Specia&l Conditions:", "lblFlags", jLogFlags1->cboLogFlags, conditions));
     c->addWidget(jLogFlags1);

@@ -82,7 +82,6 @@ jLogReportFilters::jLogReportFilters(QWidget* parent) : QWidget(parent)
     }
     layout->addStretch(1);
     setMinimumSize(modTwips::toPixels(6375), modTwips::toPixels(2805));
-    setFocusProxy(jReportFilter1.first()->chkUseReportFieldFilter);
 }
 
 void jLogReportFilters::writeValuesToUI(const clsAdminLogChoiceRFFilters& choice, const QStringList& reportFieldNames)
