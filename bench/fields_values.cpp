@@ -4,9 +4,10 @@
 //
 // The anchor makes the same texts the plain way: the label's serial number
 // computed from its turn and padded with QString::arg, the date and the
-// time read from the clock and written by Qt's formatter label by label,
-// as the fields must (a long job runs past the minute), and put in the
-// text with QString::arg. Before the timing every label's text of both is
+// time written by Qt's formatter label by label and put in the text with
+// QString::arg. Like the fields, which show the moment the job was made
+// (its draw context's system data) on every label, the anchor reads the
+// clock once per job. Before the timing every label's text of both is
 // compared, and the benchmark fails when one differs: both do the same
 // work with the same output, and x_qt_format is the cost of our field
 // valuation over it. The two run in turn in each iteration, by the CPU
@@ -56,36 +57,30 @@ QString anchorText(int32_t label, const QString& date, const QString& time)
     return QStringLiteral("No. %1 issued %2 at %3").arg(term, 7, 10, QLatin1Char('0')).arg(date, time);
 }
 
-// The anchor's texts of every label. The date and time are read and
-// written label by label, as the fields do: a long job runs past the
-// minute (and midnight).
-qsizetype anchorValues()
+// The anchor's texts of every label of a job made at the moment given:
+// the date and time written label by label, as the fields write them.
+qsizetype anchorValues(const QDate& day, const QTime& moment)
 {
     qsizetype total = 0;
     for (int32_t label = 1; label <= kLabels; ++label)
-        total += anchorText(label, QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy")),
-                            QTime::currentTime().toString(QStringLiteral("HH:mm")))
+        total += anchorText(label, day.toString(QStringLiteral("dd-MMM-yyyy")),
+                            moment.toString(QStringLiteral("HH:mm")))
                      .size();
     return total;
 }
 
 // The labels whose text differs between the field and the anchor; none
-// when both write the same texts. A minute that turns between the two is
-// tried again.
+// when both write the same texts.
 int32_t differentTexts(clsCompositeField& composite, clsDrawContext& context)
 {
+    const clsSystemData& job = context.getDataSet().getSystemData();
+    const QString date = job.getDate().toString(QStringLiteral("dd-MMM-yyyy"));
+    const QString time = job.getTime().toString(QStringLiteral("HH:mm"));
     int32_t different = 0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-        const QString date = QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy"));
-        different = 0;
-        for (int32_t label = 1; label <= kLabels; ++label) {
-            context.getPrintContext().getLabelCounter().setNowPrinting(label);
-            if (composite.getFieldValue(context) != anchorText(label, date, time))
-                ++different;
-        }
-        if (different == 0 || QTime::currentTime().toString(QStringLiteral("HH:mm")) == time)
-            break;
+    for (int32_t label = 1; label <= kLabels; ++label) {
+        context.getPrintContext().getLabelCounter().setNowPrinting(label);
+        if (composite.getFieldValue(context) != anchorText(label, date, time))
+            ++different;
     }
     return different;
 }
@@ -114,7 +109,10 @@ static void BM_FieldValuesOf10000Labels(benchmark::State& state)
             }
             benchmark::DoNotOptimize(total);
         },
-        [](size_t) { benchmark::DoNotOptimize(anchorValues()); });
+        [](size_t) {
+            // The job's moment, taken when the job is made.
+            benchmark::DoNotOptimize(anchorValues(QDate::currentDate(), QTime::currentTime()));
+        });
     benchAnchor::setTarget(state, "qt_format", 1.3);
 }
 BENCHMARK(BM_FieldValuesOf10000Labels)->Unit(benchmark::kMillisecond)->UseManualTime();

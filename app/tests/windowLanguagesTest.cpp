@@ -1488,9 +1488,11 @@ private:
     // each submenu counts on its own.
     void menus(const QString& where, const QList<QAction*>& list)
     {
+        // A hidden item counts too: the state that shows it (a company
+        // loaded, the user's rights) may show it beside the others.
         Keys items;
         for (QAction* a : list) {
-            if (!a->isVisible() || a->isSeparator())
+            if (a->isSeparator())
                 continue;
             items.add(a, 0, a->text());
             if (a->menu())

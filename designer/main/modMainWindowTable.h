@@ -148,7 +148,9 @@ inline constexpr MenuRow kMenus[] = {
     {"mnuAdmin", "mnuAdminSepSaveAs", u"-", "", "", Entry::Separator},
     {"mnuAdmin", "mnuAdminSaveAs", u"&Save Company As...", "", "", Entry::Item},
     {"mnuAdmin", "mnuAdminSepSetup", u"-", "", "", Entry::Separator},
-    {"mnuAdmin", "mnuAdminSetup", u"&Company Setup...", "", "", Entry::Item},
+    // "Company S&etup...", as in the other company windows: "&Close Company"
+    // holds C.
+    {"mnuAdmin", "mnuAdminSetup", u"Company S&etup...", "", "", Entry::Item},
     {"mnuAdmin", "mnuAdminLocalSettings", u"Loc&al Settings...", "", "", Entry::Item},
     {"mnuAdmin", "mnuAdminUserAccounts", u"&User Accounts...", "", "", Entry::Item},
     {"mnuAdmin", "mnuAdminChangePassword", u"Change &Password...", "", "", Entry::Item},

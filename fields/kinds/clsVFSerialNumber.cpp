@@ -12,6 +12,8 @@ namespace msd = modSerializedData;
 
 namespace {
 
+const QString kDecimalDigits = QStringLiteral("0123456789");
+
 int32_t wholeNumber(QStringView buffer, QStringView key)
 {
     return rt::toInt32(rt::roundHalfEven(modBufferIO::readValue(buffer, key))).value_or(0);
@@ -74,25 +76,15 @@ std::optional<QString> clsVFSerialNumber::tryComputeSequenceTerm(int32_t positio
     if (m_symbols.isEmpty())
         return std::nullopt;
     const int64_t p = (position > 0 ? int64_t(position) - 1 : int64_t(position)) / m_serializeEvery;
-    QString min = m_min;
-    QString max = m_max;
-    if (msd::isPositional(m_numberSystem)) {
-        min = modString::removeLeadingZeros(min);
-        max = modString::removeLeadingZeros(max);
-    }
-    if (msd::getGreaterText(m_symbols, max, min) != max)
-        msd::swapText(min, max);
-    // |p| and |step| are below 2^31, so the product is exact in 64 bits. A
-    // negative offset counts the other way.
+    // |p| and |step| are below 2^31, so the product is exact in 64 bits.
     const int64_t offset = p * int64_t(m_step);
-    bool up = m_countingDirection == 0;
-    if (offset < 0)
-        up = !up;
-    const QString o = msd::getOffsetInRange(m_numberSystem, m_symbols, min, max,
-                                            QString::number(offset < 0 ? -offset : offset));
-    const QString term = up ? msd::incrementText(m_numberSystem, m_symbols, m_start, o)
-                            : msd::decrementText(m_numberSystem, m_symbols, m_start, o);
-    return msd::wrapText(m_numberSystem, m_symbols, min, max, term, up ? 0 : 1);
+    // Plain decimal numbers (the common case, valued label by label in a
+    // print job) are counted in integers; any other in text arithmetic.
+    if (m_numberSystem == 0 && m_symbols == kDecimalDigits) {
+        if (auto term = msd::decimalSequenceTerm(m_min, m_max, m_start, offset, m_countingDirection))
+            return term;
+    }
+    return msd::sequenceTerm(m_numberSystem, m_symbols, m_min, m_max, m_start, offset, m_countingDirection);
 }
 
 QString clsVFSerialNumber::computeSequenceTerm(int32_t position) const

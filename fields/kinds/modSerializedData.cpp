@@ -341,6 +341,76 @@ QString wrapText(int32_t code, const QString& symbols, const QString& min, const
     return term;
 }
 
+QString sequenceTerm(int32_t code, const QString& symbols, const QString& minText, const QString& maxText,
+                     const QString& start, int64_t offset, int32_t direction)
+{
+    QString min = minText;
+    QString max = maxText;
+    if (isPositional(code)) {
+        min = modString::removeLeadingZeros(min);
+        max = modString::removeLeadingZeros(max);
+    }
+    if (getGreaterText(symbols, max, min) != max)
+        swapText(min, max);
+    // A negative offset counts the other way.
+    bool up = direction == 0;
+    if (offset < 0)
+        up = !up;
+    const QString o = getOffsetInRange(code, symbols, min, max, QString::number(offset < 0 ? -offset : offset));
+    const QString term = up ? incrementText(code, symbols, start, o) : decrementText(code, symbols, start, o);
+    return wrapText(code, symbols, min, max, term, up ? 0 : 1);
+}
+
+namespace {
+
+// The value of a text of decimal digits with at most 18 after its leading
+// zeros, so below 10^18; nullopt for any other text.
+std::optional<int64_t> shortDecimal(const QString& text)
+{
+    qsizetype from = 0;
+    while (from < text.size() - 1 && text.at(from) == u'0')
+        ++from;
+    if (text.isEmpty() || text.size() - from > 18)
+        return std::nullopt;
+    int64_t value = 0;
+    for (const QChar c : QStringView(text).mid(from)) {
+        const char16_t u = c.unicode();
+        if (u < u'0' || u > u'9')
+            return std::nullopt;
+        value = value * 10 + (u - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<QString> decimalSequenceTerm(const QString& minText, const QString& maxText, const QString& start,
+                                           int64_t offset, int32_t direction)
+{
+    auto min = shortDecimal(minText);
+    auto max = shortDecimal(maxText);
+    const auto first = shortDecimal(start);
+    if (!min || !max || !first)
+        return std::nullopt;
+    if (*max < *min)
+        std::swap(min, max);
+    bool up = direction == 0;
+    if (offset < 0)
+        up = !up;
+    // Every value stays within +-2 * 10^18: the range and start are below
+    // 10^18, the offset is reduced modulo the range's size, and a term is
+    // moved back once.
+    const int64_t size = *max - *min + 1;
+    const int64_t magnitude = offset < 0 ? -offset : offset;
+    const int64_t o = magnitude % size;
+    int64_t term = up ? *first + o : *first - o;
+    if (up && term > *max)
+        term = *min + (term - *max - 1);
+    else if (!up && term < *min)
+        term = *max - (*min - term - 1);
+    return QString::number(term);
+}
+
 QString getFirstTenTerms(const clsVFSerialNumber* field)
 {
     if (!field)

@@ -46,6 +46,16 @@ QString getOffsetInRange(int32_t code, const QString& symbols, const QString& mi
 // 0 counts up, 1 down, any other leaves the term.
 QString wrapText(int32_t code, const QString& symbols, const QString& min, const QString& max,
                  const QString& term, int32_t direction);
+// The term offset steps (signed) from start in the range of min and max
+// (either order), counted up (direction 0) or down (any other) and moved
+// back into the range past its end, in the system's text arithmetic.
+QString sequenceTerm(int32_t code, const QString& symbols, const QString& min, const QString& max,
+                     const QString& start, int64_t offset, int32_t direction);
+// The same term for texts of decimal digits, at most 18 after their
+// leading zeros (code 0 with the digits 0-9), in 64-bit integers; nullopt
+// for any other text. It gives exactly the text sequenceTerm gives.
+std::optional<QString> decimalSequenceTerm(const QString& min, const QString& max, const QString& start,
+                                           int64_t offset, int32_t direction);
 // The texts of positions 1 to 10 of the field, each followed by CR LF.
 QString getFirstTenTerms(const clsVFSerialNumber* field);
 

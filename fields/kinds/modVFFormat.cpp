@@ -1,5 +1,7 @@
 #include "fields/kinds/modVFFormat.h"
 
+#include <array>
+
 namespace modVFFormat {
 namespace {
 
@@ -34,7 +36,14 @@ struct Token {
     QString text;
 };
 
-QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+// 0 to 99 in two digits; a wider value as QString::arg pads it.
+QString twoDigits(int v)
+{
+    if (v < 0 || v > 99)
+        return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    const QChar digits[2] = {QChar(u'0' + v / 10), QChar(u'0' + v % 10)};
+    return QString(digits, 2);
+}
 
 std::vector<Token> tokenize(const QString& pattern, bool& twelveHour)
 {
@@ -211,13 +220,40 @@ QString generalTime(const QTime& time, const QLocale& locale)
     return locale.toString(time, format.trimmed());
 }
 
+namespace {
+
+struct Tokenized {
+    QString pattern;
+    std::vector<Token> tokens;
+    bool twelveHour = false;
+};
+
+// The tokens of a pattern. A print job writes the same few patterns (a
+// date's, a time's) label by label, so the last few are kept, per thread.
+const Tokenized& tokensOf(const QString& pattern)
+{
+    constexpr size_t kKept = 4;
+    thread_local std::array<Tokenized, kKept> kept;
+    thread_local size_t next = 0;
+    for (const Tokenized& k : kept)
+        if (!k.tokens.empty() && k.pattern == pattern)
+            return k;
+    Tokenized& k = kept[next];
+    next = (next + 1) % kKept;
+    k.pattern = pattern;
+    k.tokens = tokenize(pattern, k.twelveHour);
+    return k;
+}
+
+} // namespace
+
 QString formatDateTime(const QDateTime& value, const QString& pattern, const QLocale& locale)
 {
-    bool twelveHour = false;
-    const std::vector<Token> tokens = tokenize(pattern, twelveHour);
+    const Tokenized& t = tokensOf(pattern);
     QString out;
-    for (const Token& t : tokens)
-        out += formatToken(t, value, locale, twelveHour);
+    out.reserve(pattern.size() + 16);
+    for (const Token& token : t.tokens)
+        out += formatToken(token, value, locale, t.twelveHour);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "fields/kinds/modSerializedData.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -150,6 +151,69 @@ TEST(SerialArithmetic, TermsWrapOnceIntoTheRange)
         SCOPED_TRACE(QString("%1..%2 %3 %4").arg(c.min, c.max, c.term).arg(c.direction).toStdString());
         EXPECT_EQ(msd::wrapText(0, digits, s(c.min), s(c.max), s(c.term), c.direction), s(c.expected));
     }
+}
+
+// Decimal serial numbers are counted in integers for speed; the integer
+// term must be the text arithmetic's, text for text, whatever the range,
+// start, step, direction and wrap.
+TEST(SerialArithmetic, IntegerDecimalTermsAreTheTextTerms)
+{
+    const QString digits = msd::getSymbols(0);
+    const auto same = [&](const QString& min, const QString& max, const QString& start, int64_t offset,
+                          int32_t direction) {
+        SCOPED_TRACE(QString("%1..%2 from %3 by %4 dir %5")
+                         .arg(min, max, start)
+                         .arg(offset)
+                         .arg(direction)
+                         .toStdString());
+        const auto fast = msd::decimalSequenceTerm(min, max, start, offset, direction);
+        ASSERT_TRUE(fast.has_value());
+        EXPECT_EQ(*fast, msd::sequenceTerm(0, digits, min, max, start, offset, direction));
+    };
+    struct Case {
+        const char* min;
+        const char* max;
+        const char* start;
+        int64_t offset;
+        int32_t direction;
+    };
+    const Case cases[] = {
+        {"1", "1000000", "1", 0, 0},           {"1", "10", "9", 3, 0},         // wraps past max
+        {"1", "10", "2", 3, 1},                {"1", "10", "2", -3, 0},        // wraps below min, down
+        {"10", "1", "5", 7, 0},                {"0005", "012", "007", 9, 1},   // max before min, zeros
+        {"0", "0", "0", 0, 0},                 {"0", "0", "00", 5, 1},         // one-value range
+        {"100", "200", "50", 1, 1},            {"100", "200", "50", 1, 0},     // start below the range
+        {"100", "200", "500", 0, 0},           {"100", "200", "500", 150, 1},  // start above it
+        {"100", "200", "5", 250, 1},           {"1", "999999", "990000", 29997, 0},
+        {"0", "999999999999999999", "999999999999999999", 4611686014132420609LL, 0},
+        {"0", "999999999999999999", "0", -4611686014132420609LL, 0},
+        {"7", "7", "3", 1, 2},
+    };
+    for (const Case& c : cases)
+        same(s(c.min), s(c.max), s(c.start), c.offset, c.direction);
+
+    // A sweep over small ranges, where every kind of wrap is frequent, and
+    // wide ones, starts in and out of the range, both directions, steps of
+    // either sign.
+    std::mt19937_64 random(86);
+    const auto number = [&](int64_t below) {
+        const auto v = static_cast<int64_t>(random() % static_cast<uint64_t>(below));
+        QString t = QString::number(v);
+        if (random() % 8 == 0)
+            t.prepend(QStringLiteral("00"));
+        return t;
+    };
+    const int64_t bounds[] = {3, 20, 1000, 1000000000LL, 1000000000000000000LL};
+    for (int round = 0; round < 20000; ++round) {
+        const int64_t bound = bounds[random() % std::size(bounds)];
+        const int64_t position = static_cast<int64_t>(random() % 4000) - 100;
+        const int64_t step = static_cast<int64_t>(random() % 2001) - 1000;
+        same(number(bound), number(bound), number(bound), position * step, static_cast<int32_t>(random() % 3));
+    }
+
+    // Other texts are left to the text arithmetic.
+    for (const char* other : {"", "-5", "1e3", " 5", "1234567890123456789", "A"})
+        EXPECT_FALSE(msd::decimalSequenceTerm(s(other), s("10"), s("1"), 1, 0).has_value()) << other;
 }
 
 } // namespace

@@ -19,7 +19,16 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 clsCompositeField::clsCompositeField() : m_list(std::make_shared<clsVFList>()) {}
 
-QStringList clsCompositeField::getFieldNames() const { return modCompositeText::getVFNames(m_text); }
+std::shared_ptr<const modCompositeText::ParsedText> clsCompositeField::parsed() const
+{
+    const std::lock_guard<std::mutex> hold(m_parseCache.lock);
+    auto& parsed = m_parseCache.parsed;
+    if (!parsed || parsed->source != m_text)
+        parsed = std::make_shared<const modCompositeText::ParsedText>(modCompositeText::parseText(m_text));
+    return parsed;
+}
+
+QStringList clsCompositeField::getFieldNames() const { return parsed()->names; }
 
 void clsCompositeField::setCompositeText(const QString& text)
 {
@@ -85,7 +94,7 @@ std::shared_ptr<clsTokenValuePairList> clsCompositeField::valuePairs(clsDrawCont
     // print it as empty text.
     const auto records = context.getDataSet().getRecords();
     for (const QString& name : getFieldNames()) {
-        if (m_list->getVariableFieldByName(name) || pairs->getTokenValuePair(name))
+        if (pairs->getTokenValuePair(name) || m_list->getVariableFieldByName(name))
             continue;
         if (const auto column = records ? records->getCurrentColumn(name) : std::nullopt) {
             pairs->addTokenValuePair(name, clsVFDatabase::formattedColumnValue(context, name, column->value));
@@ -105,6 +114,9 @@ QString clsCompositeField::getFieldValue(clsDrawContext& context)
 {
     try {
         const auto pairs = valuePairs(context);
+        const auto text = parsed();
+        if (!text->rtf)
+            return modCompositeText::substitutePlainText(*text, pairs.get());
         return modCompositeText::substituteFieldValues(m_text, m_discardBlankLines, pairs.get());
     } catch (...) {
         modCLShare::reportError(QStringLiteral("CompositeField.infVariableField_getFieldValue"), rt::errNumber());

@@ -7,6 +7,13 @@
 #include "objects/text/clsVFList.h"
 #include "objects/text/infVariableField.h"
 
+#include <memory>
+#include <mutex>
+
+namespace modCompositeText {
+struct ParsedText;
+}
+
 class clsCompositeField : public infVariableField {
 public:
     clsCompositeField();
@@ -60,8 +67,20 @@ public:
 
 private:
     std::shared_ptr<clsTokenValuePairList> valuePairs(clsDrawContext& context);
+    // The text's tags, found again only when the text has changed.
+    std::shared_ptr<const modCompositeText::ParsedText> parsed() const;
+
+    // A copy starts with no parse of its own.
+    struct ParseCache {
+        std::mutex lock;
+        std::shared_ptr<const modCompositeText::ParsedText> parsed;
+        ParseCache() = default;
+        ParseCache(const ParseCache&) {}
+        ParseCache& operator=(const ParseCache&) { return *this; }
+    };
 
     QString m_text;
+    mutable ParseCache m_parseCache;
     std::shared_ptr<clsVFList> m_list;
     bool m_discardBlankLines = false;
 };

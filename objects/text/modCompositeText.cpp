@@ -7,6 +7,8 @@
 #include "objects/text/modRTB.h"
 #include "platform/runtime/rtVariant.h"
 
+#include <algorithm>
+
 namespace modCompositeText {
 
 QString getVFTagStart() { return modTaggedField::getFieldTagStart(); }
@@ -45,8 +47,17 @@ bool expandSelectionToVFTag(infRichTextBox* box)
     return modRTB::expandSelectionToTag(box, getVFTagStart(), getVFTagEnd());
 }
 
+namespace {
+
+bool keptAsIs(char16_t c) { return !(c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c >= 0xFFFC); }
+
+} // namespace
+
 QString toLiteralValue(const QString& value)
 {
+    // Most values (a number, a date, a name) have nothing to drop or blank.
+    if (std::all_of(value.begin(), value.end(), [](QChar c) { return keptAsIs(c.unicode()); }))
+        return value;
     QString out;
     out.reserve(value.size());
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -57,7 +68,7 @@ QString toLiteralValue(const QString& value)
             out.append(QLatin1Char(' '));
             continue;
         }
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c >= 0xFFFC)
+        if (!keptAsIs(c))
             continue;
         out.append(QChar(c));
     }
@@ -76,29 +87,62 @@ QString valueOf(const clsTokenValuePairList* pairs, const QString& name)
 
 } // namespace
 
-QString substitutePlainText(const QString& text, const clsTokenValuePairList* pairs)
+namespace {
+
+// The tags of a plain text, left to right: the scan goes on after each tag.
+QVector<ParsedText::Tag> plainTags(const QString& t)
 {
-    // The tags are looked for in the text left to right and never in a
-    // value put in: the result is the text between the tags with each
-    // tag's value in its place, built in one pass.
-    const QString t = toPlainText(text);
-    QString out;
+    QVector<ParsedText::Tag> tags;
     qsizetype copied = 0;
     int32_t position = 1;
     int32_t first = 0;
     int32_t last = 0;
     while (position < t.size() && findNextVFTag(t, position, first, last)) {
-        if (out.isNull())
-            out.reserve(t.size() + 32);
-        out += QStringView(t).mid(copied, first - 1 - copied);
-        out += valueOf(pairs, getVFTagName(t.mid(first - 1, last - first + 1)));
+        tags.push_back({copied, first - 1 - copied, getVFTagName(t.mid(first - 1, last - first + 1)), last});
         copied = last;
         position = last + 1;
     }
-    if (copied == 0)
+    return tags;
+}
+
+// The plain text with each tag's value in its place, built in one pass; the
+// values are never scanned for tags.
+QString fillTags(const QString& t, const QVector<ParsedText::Tag>& tags, const clsTokenValuePairList* pairs)
+{
+    if (tags.isEmpty())
         return t;
-    out += QStringView(t).mid(copied);
+    QString out;
+    out.reserve(t.size() + 32);
+    for (const ParsedText::Tag& tag : tags) {
+        out += QStringView(t).mid(tag.literalFrom, tag.literalLength);
+        out += valueOf(pairs, tag.name);
+    }
+    out += QStringView(t).mid(tags.back().after);
     return out;
+}
+
+} // namespace
+
+QString substitutePlainText(const QString& text, const clsTokenValuePairList* pairs)
+{
+    const QString t = toPlainText(text);
+    return fillTags(t, plainTags(t), pairs);
+}
+
+ParsedText parseText(const QString& text)
+{
+    ParsedText parsed;
+    parsed.source = text;
+    parsed.rtf = modRTF::isRTF(text);
+    parsed.plain = parsed.rtf ? modRTF::getPlainText(text) : text;
+    parsed.names = getVFNames(text);
+    parsed.tags = plainTags(parsed.plain);
+    return parsed;
+}
+
+QString substitutePlainText(const ParsedText& parsed, const clsTokenValuePairList* pairs)
+{
+    return fillTags(parsed.plain, parsed.tags, pairs);
 }
 
 QString substituteFieldValues(const QString& text, bool discardBlankLines, const clsTokenValuePairList* pairs)

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace modCompositeText {
 
@@ -33,6 +34,26 @@ QString toLiteralValue(const QString& value);
 // empty value for a name without a pair); the scan goes on after each
 // inserted value.
 QString substitutePlainText(const QString& text, const clsTokenValuePairList* pairs);
+// A composite text's tags found once, for a text valued again and again
+// (label by label in a print job) while it stays the same.
+struct ParsedText {
+    QString source; // the text as given, plain or RTF
+    bool rtf = false;
+    QString plain; // its plain form
+    QStringList names; // as getVFNames gives them
+    // The tags substitutePlainText replaces: the text before each (from the
+    // end of the tag before it) and the tag's name.
+    struct Tag {
+        qsizetype literalFrom = 0;
+        qsizetype literalLength = 0;
+        QString name;
+        qsizetype after = 0; // where the text after the tag begins
+    };
+    QVector<Tag> tags;
+};
+ParsedText parseText(const QString& text);
+// substitutePlainText of the parsed text's plain form.
+QString substitutePlainText(const ParsedText& parsed, const clsTokenValuePairList* pairs);
 // For RTF: each value in the format of its tag's first character, and with
 // discard a line holding only an empty-valued tag dropped; the result is
 // RTF. Any other text goes to substitutePlainText.
