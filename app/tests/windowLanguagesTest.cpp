@@ -3335,6 +3335,193 @@ TEST_F(WindowLanguages, NoTwoControlsOfOnePageShareAnAccessKeyInAnyLanguage)
     EXPECT_TRUE(clashes.isEmpty()) << "Access keys shared:\n" << clashes.join('\n').toStdString();
 }
 
+// In every dialog (in English: the order of the controls is the same in
+// every language), Tab from the control a page opens on passes every
+// control of the page that takes the focus (the buttons of a group of
+// option buttons and the cells of a list count once) and comes back to
+// where it began, going from a tab bar into its page; Shift+Tab walks the
+// same round the other way. A box where Tab types is left with Ctrl+Tab.
+namespace {
+
+// The key standing for w in the round: one per group of option buttons
+// and one for a list with the editor open in its cell.
+const QObject* roundKey(const QWidget* w)
+{
+    if (auto* r = qobject_cast<const QRadioButton*>(w); r && r->autoExclusive())
+        return r->parentWidget();
+    for (const QWidget* up = w->parentWidget(); up && !up->isWindow(); up = up->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(up))
+            return up;
+    return w;
+}
+
+QString controlName(const QWidget* w)
+{
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+}
+
+// The controls of the page Tab must reach.
+QSet<const QObject*> tabStops(QWidget* form)
+{
+    QSet<const QObject*> stops;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus) ||
+            w->window() != form || insideClosed(w, form))
+            continue;
+        // The line of an editable combo box or spin box goes with its owner.
+        if (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            continue;
+        // An editor open inside a list's cell belongs to the list.
+        bool inView = false;
+        for (QWidget* up = w->parentWidget(); up && up != form; up = up->parentWidget())
+            if (qobject_cast<QAbstractItemView*>(up))
+                inView = true;
+        if (inView)
+            continue;
+        if (w->size().isEmpty())
+            continue;
+        stops << roundKey(w);
+    }
+    return stops;
+}
+
+// The round Tab (or Shift+Tab) makes from the focused control; empty with
+// a fault where it does not come back.
+QList<const QObject*> tabRound(QWidget* form, bool forward, QString* fault)
+{
+    QList<const QObject*> round;
+    QWidget* start = QApplication::focusWidget();
+    if (!start) {
+        *fault = QStringLiteral("no control has the focus");
+        return round;
+    }
+    // A page turned to may leave the focus on its frame: the round starts
+    // at the first control Tab reaches from there.
+    if (!tabStops(form).contains(roundKey(start))) {
+        QTest::keyClick(start, forward ? Qt::Key_Tab : Qt::Key_Backtab);
+        start = QApplication::focusWidget();
+        if (!start || start->window() != form) {
+            *fault = QStringLiteral("the focus leaves the window");
+            return round;
+        }
+    }
+    QWidget* at = start;
+    for (int step = 0; step < 400; ++step) {
+        // The cells of a list count as one stop.
+        if (round.isEmpty() || round.last() != roundKey(at))
+            round << roundKey(at);
+        QTest::keyClick(at, forward ? Qt::Key_Tab : Qt::Key_Backtab);
+        QWidget* next = QApplication::focusWidget();
+        // A box where Tab types a tab is left with Ctrl+Tab.
+        if (next == at && qobject_cast<QTextEdit*>(at)) {
+            QTest::keyClick(at, forward ? Qt::Key_Tab : Qt::Key_Backtab, Qt::ControlModifier);
+            next = QApplication::focusWidget();
+        }
+        // A control that steps through its own parts first (a time's
+        // fields, a layout's items) lets the focus go after its last one.
+        for (int part = 0; next == at && part < 60; ++part) {
+            QTest::keyClick(at, forward ? Qt::Key_Tab : Qt::Key_Backtab);
+            next = QApplication::focusWidget();
+        }
+        if (!next || next->window() != form) {
+            *fault = QStringLiteral("the focus leaves the window after ") + controlName(at);
+            return {};
+        }
+        if (next == at) {
+            // The page's one control.
+            if (tabStops(form) == QSet<const QObject*>{roundKey(at)})
+                return round;
+            *fault = QStringLiteral("Tab stays in ") + controlName(at);
+            return {};
+        }
+        if (next == start)
+            return round;
+        at = next;
+    }
+    *fault = QStringLiteral("Tab never comes back to ") + controlName(start);
+    return {};
+}
+
+} // namespace
+
+TEST_F(WindowLanguages, TabReachesEveryControlOfAPageAndShiftTabGoesBack)
+{
+    QStringList faults;
+    for (const WindowCase& c : windows()) {
+        const QString window = QString::fromLatin1(c.name);
+        modL10::clearStrings();
+        modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), 0);
+        std::unique_ptr<QWidget> w(c.open());
+        // The dialogs: a main window's keys go to its menus, bars and
+        // documents, and a window without controls (a splash) has no round.
+        if (!qobject_cast<QDialog*>(w.get()))
+            continue;
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }, 2000);
+        QApplication::processEvents();
+        if (tabStops(w.get()).isEmpty())
+            continue;
+        eachPage(w.get(), [&](const QString& page) {
+            const QString where = window + page;
+            if (QApplication::activeWindow() != w.get()) {
+                faults << where + QStringLiteral(": not the active window");
+                return;
+            }
+            if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != w.get()) {
+                QWidget* first = w->nextInFocusChain();
+                first->setFocus(Qt::TabFocusReason);
+            }
+            QString fault;
+            const QList<const QObject*> forward = tabRound(w.get(), true, &fault);
+            if (!fault.isEmpty()) {
+                faults << where + QStringLiteral(": ") + fault;
+                return;
+            }
+            const QSet<const QObject*> stops = tabStops(w.get());
+            const QSet<const QObject*> reached(forward.begin(), forward.end());
+            for (const QObject* o : stops)
+                if (!reached.contains(o))
+                    faults << where + QStringLiteral(": Tab does not reach ") +
+                                  (o->isWidgetType() ? controlName(static_cast<const QWidget*>(o)) : QString());
+            // From a tab bar Tab goes into the page it shows.
+            for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+                const qsizetype bar = forward.indexOf(tabs->tabBar());
+                QWidget* page = tabs->currentWidget();
+                const auto onPage = [page](const QObject* o) {
+                    return o->isWidgetType() && page->isAncestorOf(static_cast<const QWidget*>(o));
+                };
+                if (bar < 0 || !page || std::none_of(forward.begin(), forward.end(), onPage))
+                    continue;
+                const QObject* after = forward[(bar + 1) % forward.size()];
+                if (!onPage(after))
+                    faults << where + QStringLiteral(": Tab from the tab bar goes to ") + after->objectName() +
+                                  QStringLiteral(", not into its page");
+            }
+            QList<const QObject*> backward = tabRound(w.get(), false, &fault);
+            if (!fault.isEmpty()) {
+                faults << where + QStringLiteral(" (Shift+Tab): ") + fault;
+                return;
+            }
+            // Shift+Tab from the same control passes the others in the reverse order.
+            if (!backward.isEmpty())
+                std::reverse(backward.begin() + 1, backward.end());
+            if (backward != forward) {
+                const auto names = [](const QList<const QObject*>& round) {
+                    QStringList list;
+                    for (const QObject* o : round)
+                        list << o->objectName();
+                    return list.join(QStringLiteral(", "));
+                };
+                faults << where + QStringLiteral(": Shift+Tab does not retrace Tab (") + names(forward) +
+                              QStringLiteral(" / reversed: ") + names(backward) + QLatin1Char(')');
+            }
+        });
+        w->hide();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
 // The key check on a window made for it: a menu bar holds the key of each
 // of its menus, shown or hidden, so a button with a hidden menu's key only
 // takes the focus; a menu taken off the bar leaves the key to the button.
