@@ -61,13 +61,12 @@ QStringList& symbologyNotes()
     return notes;
 }
 
-// Fills the unturned rectangle [x0, x1) x [y0, y1) (dots from the box's
-// corner) on the device, turned by the canvas's quadrant.
-bool fillBar(const BarCanvas& c, int32_t x0, int32_t x1, int32_t y0, int32_t y1)
+// The unturned rectangle [x0, x1) x [y0, y1) (dots from the box's corner)
+// on the device, turned by the canvas's quadrant; false when it is empty.
+bool barRect(const BarCanvas& c, int32_t x0, int32_t x1, int32_t y0, int32_t y1, QRect& r)
 {
     if (x1 <= x0 || y1 <= y0)
-        return true;
-    QRect r;
+        return false;
     switch (c.quadrant) {
     case 0: r = QRect(QPoint(c.boxX + x0, c.boxY + y0), QPoint(c.boxX + x1 - 1, c.boxY + y1 - 1)); break;
     case 1:
@@ -81,11 +80,21 @@ bool fillBar(const BarCanvas& c, int32_t x0, int32_t x1, int32_t y0, int32_t y1)
         r = QRect(QPoint(c.boxX + c.height - y1, c.boxY + x0), QPoint(c.boxX + c.height - y0 - 1, c.boxY + x1 - 1));
         break;
     }
-    QPainter* p = c.target->hdc()->painter();
-    if (!p)
-        return false;
-    p->fillRect(r, gdi::toQColor(c.fore));
     return true;
+}
+
+// Fills the bars in the canvas's colour in one go, as filling each in turn
+// would: a vector device (a PDF) takes the colour once and the bars as one
+// path, rather than a colour and a fill for every bar.
+void fillBars(QPainter& p, const BarCanvas& c, const std::vector<QRect>& bars)
+{
+    const QPen pen = p.pen();
+    const QBrush brush = p.brush();
+    p.setPen(Qt::NoPen);
+    p.setBrush(gdi::toQColor(c.fore));
+    p.drawRects(bars.data(), static_cast<int>(bars.size()));
+    p.setBrush(brush);
+    p.setPen(pen);
 }
 
 bool drawTextAt(const BarCanvas& c, int32_t x, int32_t y, const QString& text)
@@ -447,6 +456,9 @@ bool drawBarStream(const BarCanvas& c, const QString& stream, int32_t start, int
         reduction = 0.0;
     const double reductionDots = reduction * c.dotsPerMil;
     const int32_t postalGap = c.dots(25), fourStateGap = c.dots(21);
+    // Kept from drawing to drawing, so a drawing allocates nothing.
+    thread_local std::vector<QRect> bars;
+    bars.clear();
     int32_t x = start;
     const qsizetype n = stream.size();
     for (qsizetype i = 0; i < n;) {
@@ -483,11 +495,17 @@ bool drawBarStream(const BarCanvas& c, const QString& stream, int32_t start, int
         case 9: y0 = bottom - c.dots(200); y1 = bottom; advance = moduleWidth + fourStateGap; break;
         default: break;
         }
-        if (digit != 0 && !fillBar(c, x1, x2, y0, y1))
-            return false;
+        if (QRect bar; digit != 0 && barRect(c, x1, x2, y0, y1, bar))
+            bars.push_back(bar);
         x += advance;
         i += run;
     }
+    if (bars.empty())
+        return true;
+    QPainter* painter = c.target->hdc()->painter();
+    if (!painter)
+        return false;
+    fillBars(*painter, c, bars);
     return true;
 }
 
