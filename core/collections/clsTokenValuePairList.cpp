@@ -1,7 +1,6 @@
 #include "core/collections/clsTokenValuePairList.h"
 
 #include "core/taggedtext/modBufferIO.h"
-#include "core/helpers/modString.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
@@ -23,10 +22,13 @@ clsTokenValuePairList::clsTokenValuePairList() : m_pairs(std::make_shared<clsArr
 
 int32_t clsTokenValuePairList::findToken(const QString& token) const
 {
-    const int32_t n = m_pairs->getNumberOfItems();
-    for (int32_t i = 1; i <= n; ++i) {
-        const auto pair = m_pairs->getItemAs<clsTokenValuePair>(i);
-        if (pair && modString::areStringsEqual(pair->getToken(), token, true))
+    // Looked up for every tag of every label a job prints: the entries are
+    // read in place, without taking a share of each.
+    int32_t i = 0;
+    for (const auto& item : m_pairs->getList()) {
+        ++i;
+        const auto* pair = dynamic_cast<const clsTokenValuePair*>(item.get());
+        if (pair && pair->getToken().compare(token, Qt::CaseInsensitive) == 0)
             return i;
     }
     return 0;
