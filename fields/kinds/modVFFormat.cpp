@@ -131,10 +131,8 @@ int weekOfYear(const QDate& date)
     return (date.dayOfYear() - 1 + offset) / 7 + 1;
 }
 
-QString formatToken(const Token& t, const QDateTime& value, const QLocale& locale, bool twelveHour)
+QString formatToken(const Token& t, const QDate& d, const QTime& tm, const QLocale& locale, bool twelveHour)
 {
-    const QDate d = value.date();
-    const QTime tm = value.time();
     switch (t.kind) {
     case Kind::Literal:
         if (t.text == QLatin1String("/"))
@@ -252,8 +250,10 @@ QString formatDateTime(const QDateTime& value, const QString& pattern, const QLo
     const Tokenized& t = tokensOf(pattern);
     QString out;
     out.reserve(pattern.size() + 16);
+    const QDate d = value.date();
+    const QTime tm = value.time();
     for (const Token& token : t.tokens)
-        out += formatToken(token, value, locale, t.twelveHour);
+        out += formatToken(token, d, tm, locale, t.twelveHour);
     return out;
 }
 
