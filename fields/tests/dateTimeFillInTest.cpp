@@ -48,6 +48,8 @@ TEST(DateField, PatternsFormulasAndUnits)
         field.setAdjustmentUnit(s(c.unit));
         field.setCapitalizeWords(c.capitals);
         EXPECT_EQ(field.generateDate(c.date), s(c.expected));
+        // Written again, from the pattern's parts kept the first time.
+        EXPECT_EQ(field.generateDate(c.date), s(c.expected)) << "again";
     }
 }
 
@@ -83,6 +85,7 @@ TEST(TimeField, PatternsFormulasAndUnits)
         field.setAdjustment(c.adjustment);
         field.setAdjustmentUnit(s(c.unit));
         EXPECT_EQ(field.generateTime(c.time), s(c.expected));
+        EXPECT_EQ(field.generateTime(c.time), s(c.expected)) << "again";
     }
 }
 
