@@ -197,6 +197,10 @@ TEST_F(TessaryByKeyboard, ACardWithATypedTextIsDesignedAndPrintedToAPdf)
         QWidget* box = QApplication::focusWidget();
         ASSERT_TRUE(box && d->isAncestorOf(box)) << "the text dialog has no focus";
         QTest::keyClicks(box, QStringLiteral("Typed by keys"));
+        // Tab types a tab in the text; Ctrl+Tab leaves the box, with a
+        // design open behind the dialog too.
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_NE(QApplication::focusWidget(), box) << "Ctrl+Tab does not leave the text box";
         // Shift+Tab leaves the text box; back through the dialog to Ok.
         for (int i = 0; i < 60 && QApplication::focusWidget() != d->cmdOK; ++i)
             key(Qt::Key_Tab, Qt::ShiftModifier);

@@ -83,7 +83,10 @@ namespace {
 
 bool showDialog(QWidget* owner, clsObject& object, bool adding)
 {
-    std::unique_ptr<frmPropertyDialog> dialog = makeDialog(object.getObjectType(), owner);
+    // The dialog stands over the owner's window, not inside the document
+    // area: a window whose parents lead into that area has its Ctrl+Tab
+    // taken for the next document, so Ctrl+Tab could not leave the text box.
+    std::unique_ptr<frmPropertyDialog> dialog = makeDialog(object.getObjectType(), owner ? owner->window() : nullptr);
     if (!dialog) {
         modCatalogue::show(modDesignSurface::key::propertiesNotAvailable, mb::Information);
         return false;
