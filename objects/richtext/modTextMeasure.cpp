@@ -47,6 +47,10 @@ struct MeasureFont {
     // such characters measure as the sums of these.
     QHash<char16_t, double> alone;
     QHash<uint32_t, double> together;
+    // Whether three characters measure together as their two pairs say: a
+    // ligature of three ("ffi") does not, and its difference can cancel
+    // out against another's over a whole line.
+    QHash<uint64_t, bool> asPairs;
 };
 
 // Whether a character is one whose shaping in a Latin font depends on its
@@ -82,13 +86,30 @@ double togetherWidth(MeasureFont& f, QChar a, QChar b)
     return w;
 }
 
+bool threeAsPairs(MeasureFont& f, QChar a, QChar b, QChar c)
+{
+    const uint64_t key = (uint64_t(a.unicode()) << 32) | (uint64_t(b.unicode()) << 16) | c.unicode();
+    const auto found = f.asPairs.constFind(key);
+    if (found != f.asPairs.constEnd())
+        return *found;
+    const QChar three[3] = {a, b, c};
+    const double summed = aloneWidth(f, a) + aloneWidth(f, b) + aloneWidth(f, c) + togetherWidth(f, a, b)
+                          + togetherWidth(f, b, c);
+    const bool same = summed == f.fm->horizontalAdvance(QString(three, 3));
+    if (f.asPairs.size() >= kMaxCachedPairs)
+        f.asPairs.clear();
+    f.asPairs.insert(key, same);
+    return same;
+}
+
 // The widths (before the width scaling) of text.left(1) ... text.left(n),
 // each as the font measures that beginning alone, from what its characters
 // and their pairs measure: a beginning is its characters' widths alone,
 // the pairs within it adding what they add. Empty when the text has a
-// character this does not hold for, or its whole width is not that sum (a
-// ligature of three letters, a pair kerned otherwise inside a longer run):
-// the beginnings are then measured one by one. The font's widths are whole
+// character this does not hold for, three characters in a row that do not
+// measure as their pairs (a ligature of three letters), or its whole width
+// is not that sum (a pair kerned otherwise inside a longer run): the
+// beginnings are then measured one by one. The font's widths are whole
 // sixty-fourths of a pixel, so the sums are exact.
 QVector<double> summedBeginnings(MeasureFont& f, const QString& text)
 {
@@ -105,6 +126,8 @@ QVector<double> summedBeginnings(MeasureFont& f, const QString& text)
         widths.append(before + alone);
         if (k + 1 < n)
             before += alone + togetherWidth(f, text[k], text[k + 1]);
+        if (k + 2 < n && !threeAsPairs(f, text[k], text[k + 1], text[k + 2]))
+            return {};
     }
     if (widths.constLast() != f.fm->horizontalAdvance(text))
         return {};

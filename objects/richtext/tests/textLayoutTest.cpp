@@ -10,6 +10,7 @@
 #include "objects/richtext/tests/richTextTestSupport.h"
 #include "platform/rtf/rtfWriter.h"
 
+#include <QFontDatabase>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -320,4 +321,39 @@ TEST(TextLayout, LinesAndPlacesAreThoseOfEachBeginningMeasuredAlone)
         }
     }
     modSTF::setWysiwygOverride(std::nullopt);
+}
+
+// A font whose three-letter ligatures ("ffi", "ffl") measure otherwise than
+// their two pairs, in a text where those differences cancel out over the
+// whole line: each beginning is still as wide as that beginning measured
+// alone (the place of a character after "Diffi" is not one pixel off).
+TEST(TextLayout, BeginningsAfterALigatureOfThreeAreThoseMeasuredAlone)
+{
+    const QString texts[] = {
+        QStringLiteral("Difficult traffic offline"),
+        QStringLiteral("The shuffled waffles baffled the officer"),
+        QStringLiteral("Efficiency Affleck Raffles"),
+    };
+    int fonts = 0;
+    for (const char* face : {"Lato", "Lato Thin", "Lato Light", "URW Gothic"}) {
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(face)))
+            continue;
+        ++fonts;
+        for (int32_t height = 10; height <= 400; ++height)
+            for (const QString& text : texts) {
+                gdi::LogFont font;
+                font.faceName = QString::fromLatin1(face);
+                font.height = -height;
+                font.weight = 400;
+                // Each beginning alone first, before the text's beginnings
+                // are kept.
+                QVector<int32_t> alone;
+                for (qsizetype k = 1; k <= text.size(); ++k)
+                    alone << modTextMeasure::extent(font, 1.0, text.left(k)).cx;
+                ASSERT_EQ(modTextMeasure::beginningWidths(font, 1.0, text), alone)
+                    << face << " " << height << " " << text.toStdString();
+            }
+    }
+    if (fonts == 0)
+        GTEST_SKIP() << "no font with such ligatures installed";
 }
