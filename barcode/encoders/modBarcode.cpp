@@ -83,16 +83,19 @@ bool barRect(const BarCanvas& c, int32_t x0, int32_t x1, int32_t y0, int32_t y1,
     return true;
 }
 
-// Fills the bars in the canvas's colour in one go, as filling each in turn
-// would: a vector device (a PDF) takes the colour once and the bars as one
-// path, rather than a colour and a fill for every bar.
+// Fills the bars in the canvas's colour, each on its own as before, with
+// the colour set once: a vector device (a PDF) takes the colour and its
+// graphics state once rather than for every bar. Each bar stays a fill of
+// its own: a viewer fills a path of many rectangles by another rule than a
+// rectangle alone (at print resolution a pixel wider for every bar).
 void fillBars(QPainter& p, const BarCanvas& c, const std::vector<QRect>& bars)
 {
     const QPen pen = p.pen();
     const QBrush brush = p.brush();
     p.setPen(Qt::NoPen);
     p.setBrush(gdi::toQColor(c.fore));
-    p.drawRects(bars.data(), static_cast<int>(bars.size()));
+    for (const QRect& bar : bars)
+        p.drawRects(&bar, 1);
     p.setBrush(brush);
     p.setPen(pen);
 }
