@@ -62,6 +62,12 @@ struct Job {
     int fd = -1;
     QString path;
     qint64 size = 0;
+    // A file that becomes a PDF kept on the disk (the printer waits at its
+    // end until it is there whole): its photos are sent to the disk as they
+    // are written, up to writtenBehind, so that wait is short. A queue's
+    // file, gone once sent, is left to the page cache.
+    bool keptOnDisk = false;
+    qint64 writtenBehind = 0;
     bool embedded = false;
     // A write of the file failed: the job keeps no more photos, and its
     // pages cannot be made whole.
@@ -157,16 +163,18 @@ bool pwriteAll(int fd, qint64 at, QByteArrayView bytes)
 }
 
 // The job's file for a job drawn into `device`: beside the pages' file of
-// a printer ("name.photos.part" for "name.part", else "name.photos"),
-// else in the temporary folder. Open and locked, or -1.
-int openJobFile(const QPaintDevice* device, QString& path)
+// a printer ("name.photos.part" for "name.part", the pages of a PDF that
+// replace it, else "name.photos"), else in the temporary folder. Open and
+// locked, or -1; keptOnDisk tells a PDF's.
+int openJobFile(const QPaintDevice* device, QString& path, bool& keptOnDisk)
 {
     const auto* printer = dynamic_cast<const QPrinter*>(device);
     const QString pages = printer ? printer->outputFileName() : QString();
     int fd = -1;
+    keptOnDisk = pages.endsWith(QLatin1String(".part"));
     if (!pages.isEmpty()) {
-        path = pages.endsWith(QLatin1String(".part")) ? pages.left(pages.size() - 5) + QStringLiteral(".photos.part")
-                                                      : pages + QStringLiteral(".photos");
+        path = keptOnDisk ? pages.left(pages.size() - 5) + QStringLiteral(".photos.part")
+                          : pages + QStringLiteral(".photos");
         fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     } else {
         QByteArray name = QFile::encodeName(QDir::tempPath()) + "/quillory-photos-XXXXXX";
@@ -181,6 +189,19 @@ int openJobFile(const QPaintDevice* device, QString& path)
         return -1;
     }
     return fd;
+}
+
+// Starts the disk write of the photos written since the last start, a few
+// megabytes at a time, without waiting for it: the disk takes them while
+// the pages are drawn. Only a hint; the file is made safe at its end as
+// before.
+void writeBehind(Job& job)
+{
+    constexpr qint64 kWriteBehind = 8 * 1024 * 1024;
+    if (!job.keptOnDisk || job.size - job.writtenBehind < kWriteBehind)
+        return;
+    ::sync_file_range(job.fd, job.writtenBehind, job.size - job.writtenBehind, SYNC_FILE_RANGE_WRITE);
+    job.writtenBehind = job.size;
 }
 
 QImage standInFor(uint32_t number)
@@ -489,7 +510,7 @@ bool drawOriginal(QPainter& painter, const clsStdPicture& picture, const QRectF&
             if (!info.isValid())
                 return false;
             if (job.fd < 0) {
-                job.fd = openJobFile(painter.device(), job.path);
+                job.fd = openJobFile(painter.device(), job.path, job.keptOnDisk);
                 if (job.fd < 0)
                     return false;
                 if (!writeAll(job.fd, QByteArray(kHeaderRoom, ' '))) {
@@ -511,6 +532,7 @@ bool drawOriginal(QPainter& painter, const clsStdPicture& picture, const QRectF&
             standIn = standInFor(static_cast<uint32_t>(job.originals.size()));
             job.originals.push_back({job.size, jpeg.size(), info});
             job.size += head.size() + jpeg.size() + kObjectTail.size();
+            writeBehind(job);
             drawn = {job.number, standIn};
         }
     }
