@@ -3,6 +3,7 @@
 #include "app/tests/halvernTestSupport.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/desk/frmCompanySetup.h"
+#include "visitor/mail/jSmtpMail.h"
 #include "windows/admin/jAdminResCardSourceList.h"
 #include "widgets/lists/jItemDescList.h"
 #include "windows/equipment/frmAdminResEquipment.h"
@@ -509,6 +510,51 @@ TEST_F(DeskByKeyboard, TabAndShiftTabLeaveEveryListOfRows)
     w->mnuUserAccounts->trigger();
     EXPECT_TRUE(listed);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QStringLiteral("; ")).toStdString();
+}
+
+// E-mail settings refused in Company Setup put the focus in the box the
+// message asks for: the receptionist types the server, the sender or the
+// test recipient at once instead of hunting for the box.
+TEST_F(DeskByKeyboard, RefusedMailSettingsPutTheFocusInTheBoxToFill)
+{
+    frmHalvern* w = showLobbyDeskWithAda();
+    ASSERT_TRUE(w);
+    QStringList wrong;
+    bool looked = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        looked = true;
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+        jSmtpMail* mail = d->ctlSmtpMail;
+        d->lsvCategories->setCurrentRow(d->lsvCategories->count() - 2);
+        ASSERT_EQ(d->stkCategories->currentWidget(), mail);
+        mail->chkEnableEmailNotifications->setFocus();
+        QTest::keyClick(mail->chkEnableEmailNotifications, Qt::Key_Space);
+        ASSERT_TRUE(mail->txtHostName->isEnabled());
+        struct Step {
+            const char* what;
+            QPushButton* press;
+            QLineEdit* box;
+        };
+        for (const Step& step : {Step{"no server", d->cmdClose, mail->txtHostName},
+                                 Step{"no sender", d->cmdClose, mail->txtSenderAddress},
+                                 Step{"no test recipient", mail->cmdSendTestEmail, mail->txtSendTestAddress}}) {
+            step.press->click();
+            QApplication::processEvents();
+            if (QApplication::focusWidget() != step.box)
+                wrong << QStringLiteral("%1: the focus is on %2")
+                             .arg(QString::fromLatin1(step.what),
+                                  QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                              : QStringLiteral("nothing"));
+            step.box->setText(QStringLiteral("desk@example.org"));
+            mail->chkEnableEmailNotifications->setFocus();
+        }
+        d->reject();
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(shown().size(), 3u);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("; ")).toStdString();
 }
 
 } // namespace

@@ -168,12 +168,15 @@ bool jSmtpMail::isInputValid()
         return true;
     txtHostName->setText(txtHostName->text().trimmed());
     txtSenderAddress->setText(txtSenderAddress->text().trimmed());
+    // The box the message asks for takes the focus, to be typed in at once.
     if (txtHostName->text().isEmpty()) {
         modMessages::showEnterSmtpServerMessage();
+        txtHostName->setFocus();
         return false;
     }
     if (txtSenderAddress->text().isEmpty()) {
         modMessages::showEnterSenderAddressMessage();
+        txtSenderAddress->setFocus();
         return false;
     }
     return true;
@@ -187,6 +190,7 @@ void jSmtpMail::cmdSendTestEmail_Click()
     const QString to = txtSendTestAddress->text().trimmed();
     if (to.isEmpty()) {
         modMessages::showEnterTestRecipientMessage();
+        txtSendTestAddress->setFocus();
         return;
     }
     m_testMessage = std::make_unique<clsSmtpMail>();
