@@ -167,7 +167,15 @@ void frmCommonDialog::showEvent(QShowEvent* event)
         const int margin = places->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, places) + 1;
         const int icon = std::max(places->iconSize().width(),
                                   places->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, places));
-        const int needs = widest + icon + 4 * margin + 2 * places->frameWidth() + 2 * places->spacing() + 4;
+        int needs = widest + icon + 4 * margin + 2 * places->frameWidth() + 2 * places->spacing() + 4;
+        // The rows as the view's delegate lays them out (a desktop's icon
+        // theme may give larger pictures and wider margins than the style's
+        // metrics say), and room for the scroll bar when the places do not
+        // all fit in the height.
+        needs = std::max(needs, places->sizeHintForColumn(0) + 2 * places->frameWidth() + 4);
+        if (places->model()->rowCount() > 0
+            && places->sizeHintForRow(0) * places->model()->rowCount() > places->viewport()->height())
+            needs += places->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, places);
         places->setMinimumWidth(needs);
         QList<int> sizes = splitter->sizes();
         if (sizes.size() == 2 && sizes.at(0) < needs) {

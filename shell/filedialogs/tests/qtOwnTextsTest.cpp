@@ -13,11 +13,13 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QListView>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -46,6 +48,9 @@ TEST(QtOwnTextsTest, TheFileDialogsHeadingsAndTheTextBoxMenusAreInTheWindowsLang
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Photos")));
     testfakes::session().ready = true;
     clsQtTextsTranslator::installOnce();
+    // The pictures of the theme the programs take at start (larger and with
+    // other margins than the style's own).
+    QIcon::setThemeName(QStringLiteral("Adwaita"));
 
     const auto tr = [](const char* english) { return modL10::getLocalizedString(QString::fromUtf8(english)); };
     for (int code = 0; code <= 4; ++code) {
@@ -71,6 +76,11 @@ TEST(QtOwnTextsTest, TheFileDialogsHeadingsAndTheTextBoxMenusAreInTheWindowsLang
             EXPECT_NE(headings.at(1), QStringLiteral("Size"));
             EXPECT_NE(headings.at(3), QStringLiteral("Date Modified"));
         }
+
+        // Every place beside the list is shown whole ("Ordinateur" in
+        // French), as the view's own rows lay it out.
+        if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar")); places && places->isVisible())
+            EXPECT_LE(places->sizeHintForColumn(0), places->viewport()->width()) << code;
 
         // The folder listed is a folder in the user's words.
         auto* model = dialog.findChild<QFileSystemModel*>();
