@@ -35,6 +35,19 @@ protected:
         EXPECT_TRUE(modDocumentFile::saveDocument(document, path));
         return path;
     }
+
+    // A sheet of labels of the default outline, saved as a template file;
+    // empty when it could not be written.
+    QString letterSheet()
+    {
+        clsTemplateInfo sheet;
+        sheet.setProductName(QStringLiteral("Letter Sheet"));
+        sheet.setPageWidth(8500);
+        sheet.setPageHeight(11000);
+        sheet.validateClipObjects();
+        const QString path = appData() + QStringLiteral("/letter.kvr");
+        return sheet.writeToFile(path) ? path : QString();
+    }
 };
 
 // Whatever its size, the page of a design or template just opened lies
@@ -44,13 +57,8 @@ TEST_F(DocumentOpening, TheOpenedPageFitsItsWindow)
     main->show();
     QApplication::processEvents();
     // A sheet of labels of the default outline.
-    clsTemplateInfo sheet;
-    sheet.setProductName(QStringLiteral("Letter Sheet"));
-    sheet.setPageWidth(8500);
-    sheet.setPageHeight(11000);
-    sheet.validateClipObjects();
-    const QString stock = appData() + QStringLiteral("/letter.kvr");
-    ASSERT_TRUE(sheet.writeToFile(stock));
+    const QString stock = letterSheet();
+    ASSERT_FALSE(stock.isEmpty());
     struct Case {
         const char* what;
         QString path;
@@ -144,13 +152,8 @@ TEST_F(DocumentOpening, TheFileBarRunsWhileAFileOpensOrSavesAndGoesAfterIt)
         seen << value;
         hiddenWhileRunning = hiddenWhileRunning || !bar->isVisible();
     });
-    clsTemplateInfo sheet;
-    sheet.setProductName(QStringLiteral("Letter Sheet"));
-    sheet.setPageWidth(8500);
-    sheet.setPageHeight(11000);
-    sheet.validateClipObjects();
-    const QString stock = appData() + QStringLiteral("/letter.kvr");
-    ASSERT_TRUE(sheet.writeToFile(stock));
+    const QString stock = letterSheet();
+    ASSERT_FALSE(stock.isEmpty());
     const QString empty = appData() + QStringLiteral("/empty.kvq");
     const QString noTemplate = appData() + QStringLiteral("/text.kvr");
     for (const QString& path : {empty, noTemplate}) {

@@ -62,6 +62,24 @@ std::vector<clsZDOColumnAttributes> viewAttributes()
 
 class RecordDates : public ::testing::TestWithParam<std::string> {
 protected:
+    // A new record named "Typed" with the text typed into the column, saved
+    // as the user saves it; what the other connection reads of the column
+    // (invalid when no such record was stored).
+    QVariant typeAndSave(jDBEditor& editor, const char* column, const char* typed)
+    {
+        for (const auto& [name, text] : {std::pair{"name", "Typed"}, std::pair{column, typed}}) {
+            QLineEdit* e = editor.jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(name));
+            EXPECT_NE(e, nullptr) << name;
+            if (!e)
+                return QVariant();
+            e->setFocus();
+            QTest::keyClicks(e, QString::fromUtf8(text));
+        }
+        QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
+        return scalar(db.other,
+                      QStringLiteral("SELECT CAST(%1 AS TEXT) FROM people WHERE name = 'Typed'").arg(QLatin1String(column)));
+    }
+
     void SetUp() override
     {
         QString why;
@@ -107,15 +125,7 @@ TEST_P(RecordDates, ATypedDateIsStoredAsADateThatFiltersAndSorts)
                                               rights, &host, viewAttributes()));
         QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
         ASSERT_EQ(editor.getRecordAction(), jDBEditor::ActionAdd);
-        for (const auto& [column, text] : {std::pair{"name", "Typed"}, std::pair{c.column, c.typed}}) {
-            QLineEdit* e = editor.jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column));
-            ASSERT_NE(e, nullptr) << column;
-            e->setFocus();
-            QTest::keyClicks(e, QString::fromUtf8(text));
-        }
-        QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
-        const QVariant stored = scalar(
-            db.other, QStringLiteral("SELECT CAST(%1 AS TEXT) FROM people WHERE name = 'Typed'").arg(QLatin1String(c.column)));
+        const QVariant stored = typeAndSave(editor, c.column, c.typed);
         if (!*c.stored) {
             EXPECT_FALSE(stored.isValid()) << stored.toString().toStdString();
             EXPECT_EQ(editor.getRecordAction(), jDBEditor::ActionAdd);
@@ -174,15 +184,7 @@ TEST_P(RecordDates, ADateTypedIntoAColumnTheRecordViewDoesNotDescribeIsStoredAsA
         ASSERT_TRUE(editor.initializeDBEditor(std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people")), rights,
                                               &host));
         QTest::mouseClick(editor.cmdAdd, Qt::LeftButton);
-        for (const auto& [column, text] : {std::pair{"name", "Typed"}, std::pair{c.column, c.typed}}) {
-            QLineEdit* e = editor.jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column));
-            ASSERT_NE(e, nullptr) << column;
-            e->setFocus();
-            QTest::keyClicks(e, QString::fromUtf8(text));
-        }
-        QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
-        const QVariant stored = scalar(
-            db.other, QStringLiteral("SELECT CAST(%1 AS TEXT) FROM people WHERE name = 'Typed'").arg(QLatin1String(c.column)));
+        const QVariant stored = typeAndSave(editor, c.column, c.typed);
         if (!*c.stored) {
             EXPECT_FALSE(stored.isValid()) << stored.toString().toStdString();
             EXPECT_EQ(editor.getRecordAction(), jDBEditor::ActionAdd);
