@@ -1663,10 +1663,10 @@ TEST_F(NewDocumentWizard, SelectATemplateKeepsTheChoosersMeasuringUnit)
     EXPECT_EQ(widthField, QStringLiteral("3375.0")) << "Page Setup shows the chosen product in mils";
 }
 
-// The chooser's size summary in the user's language: its words (French
-// "Étiquette :" and "Page :", no English "Label:") and the unit (French
-// "po" for inches), the numbers in their shortest form.
-TEST_F(NewDocumentWizard, TheSizeSummaryIsInTheUsersLanguage)
+// The chooser's size summary: "Label: " and "Page: " as they are in every
+// language, the numbers in their shortest form and the unit in the user's
+// language (French "po" for inches).
+TEST_F(NewDocumentWizard, TheSizeSummaryKeepsItsWordsInEveryLanguage)
 {
     dialogOptions()->setShowWelcomeDialog(false);
     const auto user = modApp::getPrdUser();
@@ -1689,8 +1689,8 @@ TEST_F(NewDocumentWizard, TheSizeSummaryIsInTheUsersLanguage)
     main->action(QStringLiteral("FileNew"))->trigger();
     modL10::openLanguageDatabase(0);
     // The credit-card size, 3375 by 2125 mils: two decimals at most.
-    EXPECT_EQ(label, QStringLiteral("Étiquette : %1 po x %2 po").arg(locale.toString(3.38), locale.toString(2.13)));
-    EXPECT_TRUE(page.startsWith(QStringLiteral("Page : "))) << page.toStdString();
+    EXPECT_EQ(label, QStringLiteral("Label: %1 po x %2 po").arg(locale.toString(3.38), locale.toString(2.13)));
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Page: "))) << page.toStdString();
     EXPECT_TRUE(page.endsWith(QStringLiteral(" po"))) << page.toStdString();
 }
 

@@ -251,11 +251,11 @@ void jSelectTemplate::refreshPreview()
         const double value = std::round(modMeasurements::convertFromMils(mils, m_unit) * 100) / 100;
         return locale.toString(value, 'g', 15) + u' ' + unit;
     };
-    // The words "Label:" and "Page:" in the user's language (they were
-    // left in English in every window), the numbers in the user's locale.
+    // The words "Label:" and "Page:" stay as they are in every language;
+    // the numbers follow the user's locale and the unit its language.
     const auto outline = shown.getOutlineObject();
-    lblLabelSizeAll->setText(modL10::tr(QStringLiteral("Label:")) + u' ' + length(outline ? outline->getLabelWidth() : 0) +
+    lblLabelSizeAll->setText(QStringLiteral("Label: ") + length(outline ? outline->getLabelWidth() : 0) +
                              QStringLiteral(" x ") + length(outline ? outline->getLabelHeight() : 0));
-    lblPageSizeAll->setText(modL10::tr(QStringLiteral("Page:")) + u' ' + length(shown.getPageWidth()) +
-                            QStringLiteral(" x ") + length(shown.getPageHeight()));
+    lblPageSizeAll->setText(QStringLiteral("Page: ") + length(shown.getPageWidth()) + QStringLiteral(" x ") +
+                            length(shown.getPageHeight()));
 }
