@@ -242,8 +242,11 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     // user, gets the single record view.
     const auto user = modApp::getPrdUser();
     const auto options = user ? user->getOptionsDatabase() : nullptr;
+    // A view other than the first refreshes the editor as it shows.
+    const int32_t firstView = m_recordViewMode;
     setRecordViewMode(options ? options->getRecordView() : 0);
-    refreshUI();
+    if (m_recordViewMode == firstView)
+        refreshUI();
 }
 
 jDBEditor::~jDBEditor() = default;
