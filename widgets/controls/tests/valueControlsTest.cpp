@@ -1,3 +1,4 @@
+#include "texts/clsRecordingMessageBox.h"
 #include "widgets/controls/jAngle.h"
 #include "widgets/controls/jAngleBox.h"
 #include "widgets/controls/jArcSpan.h"
@@ -323,9 +324,15 @@ TEST(LineWidth, TypedWidthsAreNormalisedOrRefused)
     EXPECT_NEAR(changes[0][0].toDouble(), 2000.0 / 72, 1e-9);
     typeOver(edit, QStringLiteral("a80"));
     EXPECT_EQ(edit->text(), QStringLiteral("80"));
+    // Enter on a width past 72 pt says why it is refused and keeps the text.
+    auto& box = modMessageBox::recorder();
+    box.clear();
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(edit->text(), QStringLiteral("80"));
     EXPECT_EQ(changes.count(), 1);
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.last().text, QStringLiteral("The width value is outside the allowed range."));
+    EXPECT_EQ(box.last().title, QStringLiteral("Invalid Width"));
 }
 
 TEST(FontSize, ATypedSizeIsAppliedOnceWhenCommitted)
