@@ -465,8 +465,21 @@ TEST_F(TextFileFormat, ChecksStopOkAndThePreviewOnThePageThatNeedsAValue)
     EXPECT_EQ(box.last().text, "Please specify the currency decimal symbol.");
     EXPECT_EQ(d.SSTab1->currentIndex(), frmZDODefineTextFormat::CurrencyTab);
 
-    // The preview with a blank custom pattern reads no records.
+    // "Other" as the thousand symbol with its box left blank.
     d.txtCurrDecimalSymbol->setText(QStringLiteral(","));
+    d.cboThousandSymbol->setCurrentIndex(2);
+    d.txtThousandSymbol->clear();
+    box.clear();
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    EXPECT_FALSE(d.getExitStatus());
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.last().text, "Please specify the currency thousand symbol.");
+    EXPECT_EQ(d.SSTab1->currentIndex(), frmZDODefineTextFormat::CurrencyTab);
+    EXPECT_EQ(QApplication::focusWidget(), d.txtThousandSymbol);
+    EXPECT_FALSE(QFile::exists(ini));
+
+    // The preview with a blank custom pattern reads no records.
+    d.txtThousandSymbol->setText(QStringLiteral("'"));
     d.chkCustomDateFormat->setChecked(true);
     d.txtDateFormat->setText(QStringLiteral("  "));
     d.SSTab1->setCurrentIndex(frmZDODefineTextFormat::PreviewTab);
