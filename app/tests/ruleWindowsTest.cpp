@@ -31,6 +31,7 @@
 #include "widgets/lists/jItemDescList.h"
 #include "visitor/store/modVisitorStores.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -363,7 +364,7 @@ TEST_F(RuleWindows, APersonalAlertIsStoredWithItsClearanceCodeHashed)
     ASSERT_TRUE(w);
     scan(w, QStringLiteral("7"));
     ASSERT_TRUE(w->mnuPersonAlerts->isEnabled());
-    QString refusal, summaryClearance;
+    QString refusal, codeRefusal, summaryClearance;
     onDialog<frmAdminResAlertList>([&](frmAdminResAlertList* list) {
         EXPECT_EQ(list->windowTitle(), QStringLiteral("Alerts List For Card Holder"));
         onDialog<frmAdminResAlert>([&](frmAdminResAlert* d) {
@@ -384,6 +385,12 @@ TEST_F(RuleWindows, APersonalAlertIsStoredWithItsClearanceCodeHashed)
             QTest::keyClick(d->txtMessage, Qt::Key_Escape);
             EXPECT_TRUE(d->isVisible()) << "Esc in the message keeps the dialog";
             d->chkClearanceRequired->setChecked(true);
+            // Clearance asked for with no code: refused, the code box to fill.
+            modMessageBox::recorder().clear();
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            codeRefusal = lastShown();
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), d->txtClearanceCode);
             QTest::keyClicks(d->txtClearanceCode, QStringLiteral("Gate 7"));
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
@@ -393,6 +400,7 @@ TEST_F(RuleWindows, APersonalAlertIsStoredWithItsClearanceCodeHashed)
     });
     w->mnuPersonAlerts->trigger();
     EXPECT_EQ(refusal, QStringLiteral("Please enter the recipients e-mail address."));
+    EXPECT_EQ(codeRefusal, QStringLiteral("Please enter the clearance code."));
     EXPECT_EQ(summaryClearance, QStringLiteral("Yes"));
     const auto alerts = store()->getAllPersonalAlerts(group, QStringLiteral("7"));
     ASSERT_TRUE(alerts && alerts->size() == 1);
