@@ -218,10 +218,11 @@ TEST_P(ErrorLanguage, TheProgramsOwnReasonsAreInTheLanguage)
         EXPECT_EQ(c.shown.toStdString(), c.expected.toStdString()) << c.what;
 }
 
-// Sets what the scheduler tells of a queue: the printer's state reasons and
-// whether the queue takes jobs, as a printer's driver and an administrator
-// would.
-bool setQueueState(const QString& queue, const QList<QByteArray>& reasons, bool accepting)
+// Sets what the scheduler tells of a queue: the printer's state reasons,
+// whether the queue takes jobs and the printer's state message, as a
+// printer's driver and an administrator would.
+bool setQueueState(const QString& queue, const QList<QByteArray>& reasons, bool accepting,
+                   const QByteArray& message = QByteArray())
 {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
@@ -235,6 +236,7 @@ bool setQueueState(const QString& queue, const QList<QByteArray>& reasons, bool 
     ippAddStrings(request, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "printer-state-reasons", static_cast<int>(values.size()),
                   nullptr, values.data());
     ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", accepting ? 1 : 0);
+    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-state-message", nullptr, message.constData());
     ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
     return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
@@ -260,9 +262,11 @@ TEST_P(ErrorLanguage, APrinterThatRefusesTheJobSaysWhyInTheLanguage)
     };
     auto& box = modMessageBox::recorder();
 
-    // Out of paper and low on toner, and taking no jobs: told by the job's box.
+    // Out of paper and low on toner, and taking no jobs: told by the job's
+    // box, with what the administrator wrote as it came.
+    const QString note = QStringLiteral("Moved to the second floor; ask at reception.");
     ASSERT_TRUE(setQueueState(queue, {"media-empty-error", "toner-low-warning", "com.example-fan-failure-error"},
-                              false));
+                              false, note.toUtf8()));
     auto design = std::make_shared<clsDocument>();
     ASSERT_TRUE(modDesignerFiles::makeBlankCard(*design));
     const auto settings = clsPrinterSettings::ofDocument(*design);
@@ -274,7 +278,8 @@ TEST_P(ErrorLanguage, APrinterThatRefusesTheJobSaysWhyInTheLanguage)
     ASSERT_EQ(box.shown().size(), 1u);
     const QString why = reason("The printer is not accepting jobs.") + u' ' + reason("The printer is out of paper.")
                         + u' ' + reason("The printer is running low on toner.")
-                        + QStringLiteral(" com.example-fan-failure-error");
+                        + QStringLiteral(" com.example-fan-failure-error ")
+                        + shipped(code, QStringLiteral("The printer reports: {%s}"), {note});
     EXPECT_EQ(box.last().text.toStdString(),
               shipped(code, QStringLiteral("The print job failed: {%s}"), {refused(why)}).toStdString());
     EXPECT_FALSE(box.last().text.contains(QStringLiteral("not accepting"))) << box.last().text.toStdString();

@@ -4,13 +4,19 @@
 
 namespace modCupsLibrary {
 
-const Functions* functions(QString* error)
+rt::Message notLoaded(const QString& reason)
+{
+    return rt::Message::of(kNotLoaded, {reason});
+}
+
+const Functions* functions(rt::Message* error)
 {
     static const auto loaded =
         QUILLORY_LOAD_FUNCTIONS(Functions, QStringLiteral("libcups.so.2"), QUILLORY_CUPS_FUNCTIONS);
-    const Functions* table = loaded.get(error);
+    QString reason;
+    const Functions* table = loaded.get(&reason);
     if (!table && error)
-        *error = QStringLiteral("The printing system's library (libcups) cannot be loaded: %1").arg(*error);
+        *error = notLoaded(reason);
     return table;
 }
 

@@ -5,6 +5,7 @@
 // and macros; the functions are called through the table below, filled
 // once per process.
 #include "platform/runtime/modLoadableModules.h"
+#include "platform/runtime/rtMessage.h"
 
 #include <QString>
 #include <cups/cups.h>
@@ -14,6 +15,7 @@ namespace modCupsLibrary {
 // Every libcups function the program calls.
 #define QUILLORY_CUPS_FUNCTIONS(X) \
     X(cupsAddOption)               \
+    X(cupsDoRequest)               \
     X(cupsCancelJob2)              \
     X(cupsCopyDestInfo)            \
     X(cupsCreateJob)               \
@@ -37,6 +39,7 @@ namespace modCupsLibrary {
     X(cupsWriteRequestData)        \
     X(httpClose)                   \
     X(httpConnect2)                \
+    X(ippAddString)                \
     X(ippDelete)                   \
     X(ippEnumString)               \
     X(ippFindAttribute)            \
@@ -47,6 +50,7 @@ namespace modCupsLibrary {
     X(ippGetString)                \
     X(ippGetValueTag)              \
     X(ippNew)                      \
+    X(ippNewRequest)               \
     X(ippPort)                     \
     X(ippReadIO)
 
@@ -56,7 +60,11 @@ struct Functions {
 
 // The library's functions, all of them resolved; null when the library
 // cannot be opened or lacks one of them, with the reason in error.
-const Functions* functions(QString* error = nullptr);
+const Functions* functions(rt::Message* error = nullptr);
+
+// Why the library is not there, the loader's own words kept as they came.
+inline constexpr QStringView kNotLoaded = u"The printing system's library (libcups) cannot be loaded: {%s}";
+rt::Message notLoaded(const QString& reason);
 
 // The connection to the scheduler the library is set to (the CUPS_SERVER
 // and IPP_PORT settings, else the local one), waiting up to msec; null

@@ -4,6 +4,7 @@
 #include "platform/spool/modSchedulerReasonsTable.h"
 
 #include <QByteArray>
+#include <QUrl>
 
 namespace modSchedulerReasons {
 namespace {
@@ -22,6 +23,54 @@ QString baseKeyword(const QString& keyword)
             return keyword.left(keyword.size() - e.size());
     }
     return keyword;
+}
+
+// The printer's state message, free text its driver or an administrator
+// set ("Rejecting jobs for the move to the second floor."), asked of the
+// scheduler for the queue alone: the destinations' list leaves it out.
+QString stateMessage(const modCupsLibrary::Functions& cups, const QByteArray& queue)
+{
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    if (!request)
+        return {};
+    const QByteArray uri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(QString::fromUtf8(queue));
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "printer-state-message");
+    ipp_t* answer = cups.cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QString message;
+    if (answer) {
+        if (ipp_attribute_t* a = cups.ippFindAttribute(answer, "printer-state-message", IPP_TAG_TEXT))
+            message = QString::fromUtf8(cups.ippGetString(a, 0, nullptr)).trimmed();
+        cups.ippDelete(answer);
+    }
+    return message;
+}
+
+// A sentence of ours whose English the text is, the case and a closing
+// full stop aside.
+const QStringView* knownSentence(const QString& text)
+{
+    const auto bare = [](QStringView t) {
+        t = t.trimmed();
+        return t.endsWith(u'.') ? t.chopped(1) : t;
+    };
+    const QStringView wanted = bare(text);
+    if (wanted.isEmpty())
+        return nullptr;
+    const auto same = [&](const QStringView& sentence) {
+        return bare(sentence).compare(wanted, Qt::CaseInsensitive) == 0;
+    };
+    for (const StatusWords& s : kStatusWords)
+        if (same(s.text))
+            return &s.text;
+    for (const Reason& r : kReasons)
+        if (same(r.text))
+            return &r.text;
+    for (const QStringView* own : {&kStopped, &kNotAccepting, &kNotKnown})
+        if (same(*own))
+            return own;
+    return nullptr;
 }
 
 } // namespace
@@ -49,6 +98,8 @@ QueueState queueState(const modCupsLibrary::Functions& cups, const QString& queu
         break;
     }
     cups.cupsFreeDests(count, dests);
+    if (state.found)
+        state.message = stateMessage(cups, name);
     return state;
 }
 
@@ -66,6 +117,23 @@ rt::Message stateReason(const QString& keyword)
         if (base == QLatin1String(r.keyword))
             return words(r.text);
     return keyword.trimmed();
+}
+
+rt::Message stateMessageWords(const QString& message)
+{
+    const QString text = message.trimmed();
+    if (text.isEmpty())
+        return {};
+    if (const QStringView* sentence = knownSentence(text))
+        return words(*sentence);
+    // A keyword as the reasons name them ("media-empty-error") is told as
+    // that reason.
+    if (!text.contains(QLatin1Char(' '))) {
+        const rt::Message reason = stateReason(text);
+        if (reason.isTemplate() || reason.isEmpty())
+            return reason;
+    }
+    return rt::Message::of(kPrinterSays, {text});
 }
 
 rt::Message refusal(ipp_status_t status, const QString& schedulerText, const QueueState& queue)
@@ -95,6 +163,7 @@ rt::Message refusal(ipp_status_t status, const QString& schedulerText, const Que
             add(words(kNotAccepting));
         for (const QString& r : queue.reasons)
             add(stateReason(r));
+        add(stateMessageWords(queue.message));
     }
     return rt::Message::joined(parts);
 }

@@ -23,6 +23,7 @@ struct QueueState {
     bool stopped = false;  // the printer is stopped
     bool accepting = true; // the queue takes jobs
     QStringList reasons;   // the printer's state reasons, "none" left out
+    QString message;       // the printer's state message, free text
 };
 
 // The queue's state as the scheduler reports it now; found is false when
@@ -35,10 +36,16 @@ QueueState queueState(const modCupsLibrary::Functions& cups, const QString& queu
 // bookkeeping) gives an empty message.
 rt::Message stateReason(const QString& keyword);
 
+// The printer's state message in words: one of our sentences or a reason's
+// keyword gives that sentence in the user's language; any other text
+// follows a lead of ours as it came; an empty one gives nothing.
+rt::Message stateMessageWords(const QString& message);
+
 // Why a request to the scheduler ended with that status and text: the
 // status in words (the scheduler's text where we have none, or that it
 // does not know a queue it does not list), then what the queue's state
-// adds, each told once.
+// adds (stopped, not taking jobs, the state reasons, the state message),
+// each told once.
 rt::Message refusal(ipp_status_t status, const QString& schedulerText, const QueueState& queue);
 
 // The same for libcups's last status and text, the queue's state asked for

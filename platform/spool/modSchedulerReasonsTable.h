@@ -9,6 +9,8 @@ namespace modSchedulerReasons {
 inline constexpr QStringView kStopped = u"The printer is stopped.";
 inline constexpr QStringView kNotAccepting = u"The printer is not accepting jobs.";
 inline constexpr QStringView kNotKnown = u"The print scheduler does not know this printer.";
+// The lead of a state message the printer's driver or an administrator set.
+inline constexpr QStringView kPrinterSays = u"The printer reports: {%s}";
 
 struct StatusWords {
     ipp_status_t status;

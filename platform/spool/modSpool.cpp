@@ -130,7 +130,7 @@ public:
     }
     bool open(const QString& queue, const QString& documentName)
     {
-        QString error;
+        rt::Message error;
         m_cups = modCupsLibrary::functions(&error);
         if (!m_cups) {
             fail(of(kCannotStart, {queue, error}));

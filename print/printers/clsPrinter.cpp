@@ -623,10 +623,10 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
     } else {
         // The pages go into a PDF file sent to the queue when the job ends.
         if (!isAvailable()) {
-            const QString why = modCups::libraryError();
+            const rt::Message why = modCups::libraryError();
             m_lastError = modCatalogue::text(key::printerNotAvailable, {m_deviceName});
             if (!why.isEmpty())
-                m_lastError += QLatin1Char(' ') + why;
+                m_lastError += QLatin1Char(' ') + modCLShare::localizedDescription(why);
             return false;
         }
         const QRegularExpression naming(QRegularExpression::anchoredPattern(

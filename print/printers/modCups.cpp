@@ -71,9 +71,9 @@ bool isSchedulerRunning()
     return runningScheduler() != nullptr;
 }
 
-QString libraryError()
+rt::Message libraryError()
 {
-    QString error;
+    rt::Message error;
     modCupsLibrary::functions(&error);
     return error;
 }
@@ -439,7 +439,7 @@ int32_t printPdfFile(const QString& name, const QString& path, const QString& ti
         error = file.errorString();
         return 0;
     }
-    QString notLoaded;
+    rt::Message notLoaded;
     const modCupsLibrary::Functions* cups = modCupsLibrary::functions(&notLoaded);
     if (!cups) {
         error = notLoaded;

@@ -25,7 +25,7 @@ struct Queue {
 bool isSchedulerRunning();
 // Why libcups cannot be loaded, for the message of a job that cannot start;
 // empty when it loads.
-QString libraryError();
+rt::Message libraryError();
 // The queues in the scheduler's order; empty without a scheduler.
 QList<Queue> queues();
 // The queue of that exact name (case counts); nullptr-like empty name when

@@ -4,6 +4,7 @@
 // keeps its own text; a refusal tells its status, then the queue's state,
 // each once; every sentence has its translation in every language; and the
 // spooler's own reasons are told in the user's language.
+#include "platform/spool/modCupsLibrary.h"
 #include "platform/spool/modSchedulerReasons.h"
 #include "platform/spool/modSchedulerReasonsTable.h"
 #include "platform/spool/modSpool.h"
@@ -70,6 +71,15 @@ TEST(SchedulerReasons, ARefusalTellsItsStatusThenTheQueuesStateEachOnce)
                          QStringLiteral("x-vendor-reason")};
     QueueState idle;
     idle.found = true;
+    // A state message of free text follows our lead as it came; one that
+    // is a sentence or a keyword of ours is told as ours, once.
+    QueueState saying = idle;
+    saying.message = QStringLiteral("  Out for service until noon.  ");
+    QueueState repeating = idle;
+    repeating.reasons = {QStringLiteral("media-empty-error")};
+    repeating.message = QStringLiteral("the printer is out of paper");
+    QueueState keyword = idle;
+    keyword.message = QStringLiteral("media-jam-error");
     const struct {
         const char* what;
         ipp_status_t status;
@@ -96,6 +106,12 @@ TEST(SchedulerReasons, ARefusalTellsItsStatusThenTheQueuesStateEachOnce)
          idle, "Unsupported document-format."},
         {"a queue not listed", IPP_STATUS_ERROR_INTERNAL, "No such file or directory", gone,
          "The print scheduler does not know this printer."},
+        {"a message of the printer's own", IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, "", saying,
+         "The printer is not accepting jobs. The printer reports: Out for service until noon."},
+        {"a message that repeats a reason", IPP_STATUS_ERROR_JOB_CANCELED, "", repeating,
+         "The job was cancelled. The printer is out of paper."},
+        {"a message that is a keyword", IPP_STATUS_ERROR_JOB_CANCELED, "", keyword,
+         "The job was cancelled. The paper is jammed in the printer."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,7 +130,8 @@ TEST(SchedulerReasons, EverySentenceIsTranslatedInEveryLanguage)
         sentences << s.text.toString();
     for (const auto& r : modSchedulerReasons::kReasons)
         sentences << r.text.toString();
-    sentences << modSchedulerReasons::kStopped.toString();
+    sentences << modSchedulerReasons::kStopped.toString() << modSchedulerReasons::kPrinterSays.toString()
+              << modCupsLibrary::kNotLoaded.toString();
     for (const QString& sentence : sentences) {
         SCOPED_TRACE(sentence.toStdString());
         bool found = false;
@@ -129,6 +146,32 @@ TEST(SchedulerReasons, EverySentenceIsTranslatedInEveryLanguage)
             }
         }
         EXPECT_TRUE(found);
+    }
+}
+
+// Our words around the outside ones are in the user's language: the
+// loader's reason for a missing printing library and a printer's own state
+// message stay as they came.
+TEST(SpoolerTexts, OurLeadsAreInTheLanguageAndTheOutsideWordsStay)
+{
+    const testfakes::BuiltLanguage french(1);
+    const QString loader = QStringLiteral("libcups.so.2: cannot open shared object file: No such file or directory");
+    const struct {
+        const char* what;
+        rt::Message message;
+        QString shown;
+    } cases[] = {
+        {"the printing library missing", modCupsLibrary::notLoaded(loader),
+         QStringLiteral("La bibliothèque du système d'impression (libcups) ne peut pas être chargée : ") + loader},
+        {"a printer's message", modSchedulerReasons::stateMessageWords(QStringLiteral("Out for service.")),
+         QStringLiteral("L'imprimante signale : Out for service.")},
+        {"a printer's message that is ours",
+         modSchedulerReasons::stateMessageWords(QStringLiteral("The printer is paused.")),
+         QStringLiteral("L'imprimante est en pause.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(modCLShare::localizedDescription(c.message).toStdString(), c.shown.toStdString());
     }
 }
 

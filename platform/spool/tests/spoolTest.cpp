@@ -141,9 +141,9 @@ TEST(SpoolCups, UnknownQueueOpensNoJob)
 // empty); the table is filled once.
 TEST(SpoolCups, TheLibraryOpensWithEveryFunction)
 {
-    QString error;
+    rt::Message error;
     const modCupsLibrary::Functions* cups = modCupsLibrary::functions(&error);
-    ASSERT_NE(cups, nullptr) << error.toStdString();
+    ASSERT_NE(cups, nullptr) << error.english().toStdString();
     EXPECT_EQ(modCupsLibrary::functions(), cups);
     EXPECT_GT(cups->ippPort(), 0);
     EXPECT_NE(cups->cupsServer(), nullptr);
