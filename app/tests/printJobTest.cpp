@@ -1255,6 +1255,23 @@ struct ApprovingPrompt : infZDOConnectPrompt {
     bool approveNewSource(const QString&) override { return true; }
 };
 
+// Approves every new source while it lives, then puts back the prompt that
+// was installed before, so that later tests of the process ask the user
+// again.
+class ApprovingPromptWhileAlive {
+public:
+    ApprovingPromptWhileAlive() : m_previous(modServices::Service<infZDOConnectPrompt>::installed())
+    {
+        modServices::Service<infZDOConnectPrompt>::install(std::make_shared<ApprovingPrompt>());
+    }
+    ~ApprovingPromptWhileAlive() { modServices::Service<infZDOConnectPrompt>::install(m_previous); }
+    ApprovingPromptWhileAlive(const ApprovingPromptWhileAlive&) = delete;
+    ApprovingPromptWhileAlive& operator=(const ApprovingPromptWhileAlive&) = delete;
+
+private:
+    std::shared_ptr<infZDOConnectPrompt> m_previous;
+};
+
 // Six cardholders whose Cards column counts the cards printed, in a SQLite
 // file or on a PostgreSQL server; the column refuses a count of 10.
 struct CountedSource {
@@ -1309,6 +1326,7 @@ TEST_F(PrintJob, AJobCountsExactlyTheCardsThePrinterTook)
                            {QStringLiteral("UPDATE Cardholders SET Cards = CASE WHEN ID = 5 THEN 9 ELSE 0 END")}});
     }
     TempPostgres server;
+    std::optional<ApprovingPromptWhileAlive> approving;
     QString why;
     if (server.start(&why)) {
         // Made anew for every case, so that the server returns the rows in
@@ -1322,7 +1340,7 @@ TEST_F(PrintJob, AJobCountsExactlyTheCardsThePrinterTook)
                                            "FROM generate_series(1, %2) g")
                                 .arg(QString::fromLatin1(photoBytes(0).toHex()))
                                 .arg(kCount)}});
-        modServices::Service<infZDOConnectPrompt>::install(std::make_shared<ApprovingPrompt>());
+        approving.emplace();
     } else {
         ADD_FAILURE() << "no PostgreSQL server: " << why.toStdString();
     }
@@ -2468,7 +2486,7 @@ TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
                                  .arg(kCards));
         ASSERT_TRUE(fill.execute()) << fill.lastError().toStdString();
     }
-    modServices::Service<infZDOConnectPrompt>::install(std::make_shared<ApprovingPrompt>());
+    const ApprovingPromptWhileAlive approving;
     const QString pdf = dir.filePath(QStringLiteral("lost.pdf"));
     auto document = std::make_shared<clsDocument>();
     setStock(*document, kCard);
