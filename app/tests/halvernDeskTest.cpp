@@ -522,6 +522,7 @@ TEST_F(HalvernDesk, TheStartTabBehindTheBannerGetsItsPageWhenTheWorkAreaComes)
     ASSERT_EQ(w->stkMain->currentWidget(), w->jMessage1);
     EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
     EXPECT_FALSE(w->edtRecords) << "not built behind the banner";
+    EXPECT_FALSE(w->jHVScanScreen1) << "the Check In/Out page is not built behind the banner either";
     const QSize opened = w->size();
     const QSize smallest = w->minimumSizeHint();
     // The page shows from the refresh that takes the banner away.
@@ -529,7 +530,8 @@ TEST_F(HalvernDesk, TheStartTabBehindTheBannerGetsItsPageWhenTheWorkAreaComes)
     QObject watch;
     QObject::connect(w->stkMain, &QStackedWidget::currentChanged, &watch, [&] {
         if (w->stkMain->currentWidget() == w->fraWork)
-            shownWithoutPage = !w->edtRecords || w->stkViews->currentWidget() != w->edtRecords->parentWidget();
+            shownWithoutPage = !w->edtRecords || w->stkViews->currentWidget() != w->edtRecords->parentWidget()
+                || !w->jHVScanScreen1;
     });
     // The user chose the Records tab's list last time.
     headlessProgram::chooseRecordView(1);
@@ -539,6 +541,8 @@ TEST_F(HalvernDesk, TheStartTabBehindTheBannerGetsItsPageWhenTheWorkAreaComes)
                    true);
     ASSERT_TRUE(w->edtRecords);
     EXPECT_EQ(w->edtRecords->getRecordViewMode(), 1);
+    // The Check In/Out page came with the work area, in its place.
+    EXPECT_EQ(w->stkViews->widget(frmHalvern::PersonInOut)->objectName(), QStringLiteral("fraCheckIn"));
     // The view switch shows its pictures, though the platform names no icon
     // theme (the desk's first window made here, in a process of its own).
     for (const QToolButton* view : {w->edtRecords->jDBView1->cmdSingleView, w->edtRecords->jDBView1->cmdSpreadsheetView})

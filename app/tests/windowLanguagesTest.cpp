@@ -3883,13 +3883,27 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
     QStringList clashes;
     for (int32_t language = 0; language <= 4; ++language) {
         walkStates(QStringLiteral("Halvern"), language, modMainHalvern::registerProgram, [&]() -> States {
-            frmHalvern* w = startLobbyDesk(
+            frmHalvern* w = start();
+            if (!w)
+                return {};
+            // The desk opens behind the banner (the company has no location
+            // yet) at the size the work area has when it comes: its Check
+            // In/Out page, built with the work area, needs no more room.
+            const QSize behindBanner = w->minimumSizeHint();
+            setUpLobbyDesk(
+                w,
                 {QStringLiteral("CREATE TABLE IF NOT EXISTS Visitors (CardID TEXT PRIMARY KEY, Visitor TEXT, Photo BLOB)"),
                  QStringLiteral("INSERT OR IGNORE INTO Visitors VALUES ('7', 'Ada', %1), ('8', 'Bob', %1)")
                      .arg(photoLiteral())},
                 true);
-            if (!w)
-                return {};
+            if (w->minimumSizeHint() != behindBanner)
+                faults << QStringLiteral("Halvern in %1: behind the banner the window's smallest size is %2x%3, with the "
+                                         "work area %4x%5")
+                              .arg(modL10::getLanguageNameForCode(language))
+                              .arg(behindBanner.width())
+                              .arg(behindBanner.height())
+                              .arg(w->minimumSizeHint().width())
+                              .arg(w->minimumSizeHint().height());
             w->show();
             // The visitor checked in comes back: Check Out is the command.
             const auto inside = [w]() -> QWidget* {

@@ -20,18 +20,28 @@ constexpr int32_t kCheckOutAction = 5;
 
 } // namespace
 
-clsCheckInOutFlow::clsCheckInOutFlow(View& view, jHVMessenger* messenger, QObject* parent)
-    : QObject(parent), m_view(view), m_messenger(messenger)
+clsCheckInOutFlow::clsCheckInOutFlow(View& view, std::function<jHVMessenger*()> messenger, QObject* parent)
+    : QObject(parent), m_view(view), m_makeMessenger(std::move(messenger))
 {
     m_timeout = new QTimer(parent);
     m_timeout->setObjectName(QStringLiteral("tmrAutoCheckInOut"));
     m_timeout->setSingleShot(true);
     connect(m_timeout, &QTimer::timeout, this, &clsCheckInOutFlow::timeoutTick);
-    connect(messenger, &jHVMessenger::alertsFinished, this, &clsCheckInOutFlow::alertsFinished);
-    connect(messenger, &jHVMessenger::noticeFinished, this, &clsCheckInOutFlow::noticeFinished);
     m_reread = new QTimer(this);
     m_reread->setInterval(kRereadMs);
     connect(m_reread, &QTimer::timeout, this, &clsCheckInOutFlow::rereadUnsureStates);
+}
+
+jHVMessenger* clsCheckInOutFlow::messenger()
+{
+    // The panel only finishes what the flow showed on it: wired before the
+    // first thing shown.
+    if (!m_messenger) {
+        m_messenger = m_makeMessenger();
+        connect(m_messenger, &jHVMessenger::alertsFinished, this, &clsCheckInOutFlow::alertsFinished);
+        connect(m_messenger, &jHVMessenger::noticeFinished, this, &clsCheckInOutFlow::noticeFinished);
+    }
+    return m_messenger;
 }
 
 void clsCheckInOutFlow::rereadWhenAnswered(int32_t cardSourceID, const QString& cardHolderID)
@@ -189,7 +199,7 @@ void clsCheckInOutFlow::run(bool checkIn)
         if (m_attempt.granted && !m_attempt.alerts.isEmpty()) {
             // Alerts that all go out by mail finish at once, inside showAlerts.
             m_stage = Stage::WaitingAlerts;
-            m_messenger->showAlerts(m_attempt.alerts);
+            messenger()->showAlerts(m_attempt.alerts);
             return;
         }
         if (!m_attempt.granted && checkIn) {
@@ -198,11 +208,11 @@ void clsCheckInOutFlow::run(bool checkIn)
                 return;
             using Denial = clsCheckInOut::Denial;
             if (m_attempt.denial == Denial::Personal)
-                m_messenger->showAccessDeniedMessage(1, m_attempt.ruleName);
+                messenger()->showAccessDeniedMessage(1, m_attempt.ruleName);
             else if (m_attempt.denial == Denial::Group || m_attempt.denial == Denial::NoRule)
-                m_messenger->showAccessDeniedMessage(0, m_attempt.ruleName);
+                messenger()->showAccessDeniedMessage(0, m_attempt.ruleName);
             else
-                m_messenger->showAccessDeniedText(m_attempt.refusal);
+                messenger()->showAccessDeniedText(m_attempt.refusal);
             return;
         }
     } catch (const std::exception& e) {
@@ -240,7 +250,7 @@ QString clsCheckInOutFlow::record(bool alertsAcknowledged, bool* logged)
                 m_knownStates.insert(key, 1);
             else if (r.action == static_cast<int32_t>(LogAction::CheckOut))
                 m_knownStates.insert(key, 0);
-            m_messenger->showActionCompletedMessage(checkIn ? kCheckInAction : kCheckOutAction);
+            messenger()->showActionCompletedMessage(checkIn ? kCheckInAction : kCheckOutAction);
             break;
         }
         case clsCheckInOut::Outcome::Refused:
@@ -282,7 +292,7 @@ void clsCheckInOutFlow::alertsFinished(bool acknowledged)
     // Not every alert acknowledged: the refusal is written, then the
     // notice that the action stopped waits for the receptionist.
     if (writeRefusal())
-        m_messenger->showActionTerminatedMessage(m_attempt.checkIn ? kCheckInAction : kCheckOutAction);
+        messenger()->showActionTerminatedMessage(m_attempt.checkIn ? kCheckInAction : kCheckOutAction);
 }
 
 bool clsCheckInOutFlow::writeRefusal()
@@ -309,7 +319,7 @@ void clsCheckInOutFlow::finishWaiting()
         m_result = record(false);
     if (m_stage != Stage::WaitingAlerts && m_stage != Stage::WaitingNotice)
         return;
-    m_messenger->clearMessage();
+    messenger()->clearMessage();
     end(m_result);
 }
 

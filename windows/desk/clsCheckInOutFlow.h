@@ -64,7 +64,9 @@ public:
         virtual void flowRecordsWritten() = 0;
     };
 
-    clsCheckInOutFlow(View& view, jHVMessenger* messenger, QObject* parent);
+    // The messages panel of the attempts' alerts and notices is asked for
+    // when an attempt first needs it (the window builds it then).
+    clsCheckInOutFlow(View& view, std::function<jHVMessenger*()> messenger, QObject* parent);
 
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     // The one tick after a scan that runs the workstation's timeout action.
@@ -121,8 +123,12 @@ private:
     void rereadUnsureStates();
     static constexpr int kRereadMs = 1000;
 
+    // The messages panel, asked for and wired the first time.
+    jHVMessenger* messenger();
+
     View& m_view;
-    jHVMessenger* m_messenger;
+    std::function<jHVMessenger*()> m_makeMessenger;
+    jHVMessenger* m_messenger = nullptr;
     QTimer* m_timeout;
     std::function<QDateTime()> m_clock;
     Stage m_stage = Stage::Idle;

@@ -204,10 +204,15 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     work->addLayout(band);
     stkViews = new QStackedWidget(fraWork);
     stkViews->setObjectName(QStringLiteral("stkViews"));
-    buildCheckInView();
-    m_checkIn = new clsCheckInOutFlow(*this, jHVMessenger1, this);
+    m_checkIn = new clsCheckInOutFlow(
+        *this,
+        [this] {
+            ensureView(PersonInOut);
+            return jHVMessenger1;
+        },
+        this);
     tmrAutoCheckInOut = m_checkIn->timeoutTimer();
-    for (int32_t tab = PersonRecords; tab <= EquipmentLogs; ++tab) {
+    for (int32_t tab = PersonInOut; tab <= EquipmentLogs; ++tab) {
         if (tab == EquipmentRecords) {
             jEquipmentManager1 = new jEquipmentManager(stkViews);
             stkViews->addWidget(jEquipmentManager1);
@@ -297,10 +302,6 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
         m_groupBeforeCarrierLookup.reset();
         cboCardSource_Click();
     });
-    connect(jHVScanScreen1, &jHVScanScreen::ScanSubmit, this, &frmHalvern::txtScan_Submit);
-    connect(cmdCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
-    connect(cmdCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
-    connect(cmdCancelCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCancelCheckIn_Click);
     connect(tmrAutoCheckOut, &QTimer::timeout, this, &frmHalvern::tmrAutoCheckOut_Timer);
     connect(jMessage1, &jMessage::buttonClicked, this, [this] { modCompanyForm::processMessageAction(*this); });
 
@@ -556,13 +557,10 @@ void frmHalvern::buildEquipmentMenu()
     connect(m, &jEquipmentManager::eveRefreshPrintLabels, mnuEquipmentPrintLabel, &QAction::setEnabled);
 }
 
-void frmHalvern::buildCheckInView()
+QWidget* frmHalvern::buildCheckInView()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("fraCheckIn"));
-    // The stack's first page: added while empty, it is laid out once, when
-    // the window shows, not also here.
-    stkViews->addWidget(page);
     auto* layout = new QVBoxLayout(page);
     jHVScanScreen1 = new jHVScanScreen(page);
     txtScan = jHVScanScreen1->txtKeyFieldValueScan;
@@ -609,6 +607,11 @@ void frmHalvern::buildCheckInView()
     jHVMessenger1->setSizePolicy(keep);
     layout->addWidget(jHVMessenger1);
     connect(jHVMessenger1, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
+    connect(jHVScanScreen1, &jHVScanScreen::ScanSubmit, this, &frmHalvern::txtScan_Submit);
+    connect(cmdCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
+    connect(cmdCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
+    connect(cmdCancelCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCancelCheckIn_Click);
+    return page;
 }
 
 void frmHalvern::reportMailProblem(const QString& text, bool givenUp)
@@ -953,6 +956,8 @@ QWidget* frmHalvern::buildTrackerView()
 bool frmHalvern::isViewBuilt(int32_t tab) const
 {
     switch (tab) {
+    case PersonInOut:
+        return jHVScanScreen1 != nullptr;
     case PersonRecords:
         return edtRecords != nullptr;
     case PersonLogs:
@@ -973,7 +978,8 @@ QWidget* frmHalvern::ensureView(int32_t tab)
     const bool built = isViewBuilt(tab);
     if (built)
         return stkViews->widget(tab);
-    QWidget* page = tab == PersonRecords ? buildRecordsView()
+    QWidget* page = tab == PersonInOut   ? buildCheckInView()
+        : tab == PersonRecords           ? buildRecordsView()
         : tab == EquipmentInOut          ? buildTrackerView()
                                          : buildLogView(tab);
     // In the user's language, as the rest of the window was made.
@@ -986,6 +992,12 @@ QWidget* frmHalvern::ensureView(int32_t tab)
     stkViews->removeWidget(placeholder);
     delete placeholder;
     // The desk's state so far, as the page would have followed it.
+    if (tab == PersonInOut) {
+        if (modFileCompany::isCompanyLoaded())
+            applyScanScreenOptions();
+        enableCheckInCommands();
+        return page;
+    }
     if (jEquipmentTracker1 == page) {
         if (m_clock)
             jEquipmentTracker1->setClock(m_clock);
@@ -1123,11 +1135,7 @@ void frmHalvern::reloadUI()
     }
     if (ready) {
         const auto options = hvLocal();
-        if (options) {
-            jHVScanScreen1->setScanTimerInterval(options->getAutoSubmitDelay());
-            jHVScanScreen1->setIsPasswordField(options->getMaskScanInput());
-        }
-        jHVScanScreen1->refreshScanScreen();
+        applyScanScreenOptions();
         if (options)
             m_autoCheckOut.setTimeOfDay(options->getAutoCheckOutTime().toDateTime().time());
         // The timed check-out runs only while the desk shows its Check
@@ -1143,7 +1151,7 @@ void frmHalvern::reloadUI()
     // Back from Company Setup or Local Settings, the card box takes the
     // next swipe (once the dialog's window has gone).
     QTimer::singleShot(0, this, [this] {
-        if (getSelectedTab() == PersonInOut && txtScan->isEnabled() && txtScan->isVisible() && !isCheckInBusy())
+        if (getSelectedTab() == PersonInOut && txtScan && txtScan->isEnabled() && txtScan->isVisible() && !isCheckInBusy())
             jHVScanScreen1->setTextFocus();
     });
 }
@@ -1154,6 +1162,10 @@ void frmHalvern::showMessageUI(bool show)
     // The tab chosen while the work area did not show gets its page first.
     if (!show && !isViewBuilt(getSelectedTab()))
         showTabPage(getSelectedTab());
+    // The Check In/Out page stands ready behind any tab once the work area
+    // shows: a scan or a check-in from the Records tab reports on it.
+    if (!show)
+        ensureView(PersonInOut);
     stkMain->setCurrentWidget(show ? static_cast<QWidget*>(jMessage1) : fraWork);
     if (!show)
         openToFit();
@@ -1343,7 +1355,7 @@ void frmHalvern::mnuToolsCustomizeLayout_Click()
     if (!view)
         return;
     // On the check-in tabs nobody checks in while the form is arranged.
-    if (const int tab = jHVTabs1->currentIndex(); tab == 0 || tab == 3) {
+    if (const int tab = jHVTabs1->currentIndex(); (tab == 0 || tab == 3) && cmdCheckIn) {
         cmdCheckIn->setEnabled(false);
         cmdCheckOut->setEnabled(false);
     }
@@ -1393,6 +1405,14 @@ bool mayViewLogs() { return modAdminAccRoles::getAllowViewAllLogs() || modAdminA
 
 void frmHalvern::enableCommands()
 {
+    enableCheckInCommands();
+    refreshMenuState();
+}
+
+void frmHalvern::enableCheckInCommands()
+{
+    if (!isViewBuilt(PersonInOut))
+        return;
     const bool company = modFileCompany::isCompanyLoaded();
     const bool working = company && stkMain->currentWidget() == fraWork;
     const bool haveCardholder = working && !isCheckInBusy() && !m_checkIn->presentedID().isEmpty();
@@ -1403,7 +1423,17 @@ void frmHalvern::enableCommands()
     cmdCancelCheckIn->setEnabled(working && !isCheckInBusy());
     // Scans go on arriving while an attempt waits; they are queued.
     txtScan->setEnabled(working);
-    refreshMenuState();
+}
+
+void frmHalvern::applyScanScreenOptions()
+{
+    if (!isViewBuilt(PersonInOut))
+        return;
+    if (const auto options = hvLocal()) {
+        jHVScanScreen1->setScanTimerInterval(options->getAutoSubmitDelay());
+        jHVScanScreen1->setIsPasswordField(options->getMaskScanInput());
+    }
+    jHVScanScreen1->refreshScanScreen();
 }
 
 // --- menus ---------------------------------------------------------------
@@ -1852,7 +1882,7 @@ void frmHalvern::selectTab(int32_t tab)
     jHVTabs1->setCurrentIndex(tab);
     jHVTabs1->blockSignals(false);
     stkViews->setCurrentIndex(tab);
-    if (tab == PersonInOut)
+    if (tab == PersonInOut && txtScan)
         txtScan->setFocus();
     if (tab == PersonLogs || tab == EquipmentLogs) {
         if (pageNow)
@@ -1901,12 +1931,17 @@ void frmHalvern::viewLoggedRecord(int32_t cardSourceID, const QString& cardHolde
 
 int32_t frmHalvern::getSelectedTab() const { return stkViews->currentIndex(); }
 
-void frmHalvern::showScanMessage(const QString& text) { jHVScanScreen1->setScanMessage(text); }
+void frmHalvern::showScanMessage(const QString& text)
+{
+    ensureView(PersonInOut);
+    jHVScanScreen1->setScanMessage(text);
+}
 
 void frmHalvern::clearCardholder()
 {
     m_checkIn->clearPresented();
-    lblCardholder->clear();
+    if (lblCardholder)
+        lblCardholder->clear();
     enableCommands();
 }
 
@@ -1914,6 +1949,7 @@ void frmHalvern::clearCardholder()
 
 void frmHalvern::refuseScan(const QString& message)
 {
+    ensureView(PersonInOut);
     showScanMessage(message);
     txtScan->clear();
     if (getSelectedTab() == PersonInOut)
@@ -1951,6 +1987,7 @@ bool frmHalvern::autoSelectCardSource(const QString& cardID)
 
 void frmHalvern::txtScan_Submit()
 {
+    ensureView(PersonInOut);
     const QString id = txtScan->text().trimmed();
     if (isCheckInBusy()) {
         if (!id.isEmpty())
@@ -2025,7 +2062,7 @@ QString frmHalvern::flowRecordBrowsedID()
     return id;
 }
 
-QString frmHalvern::flowComments() const { return txtComments->text(); }
+QString frmHalvern::flowComments() const { return txtComments ? txtComments->text() : QString(); }
 
 bool frmHalvern::flowCheckOutOffered() const
 {
@@ -2037,6 +2074,7 @@ void frmHalvern::flowShowDefaultCommand(std::optional<bool> checkOut)
 {
     // Enter presses the command the flow chose, shown in bold, which takes
     // the focus; while the cardholder's state is unknown neither is chosen.
+    ensureView(PersonInOut);
     for (QPushButton* b : {cmdCheckIn, cmdCheckOut}) {
         const bool chosen = checkOut && *checkOut == (b == cmdCheckOut);
         b->setDefault(chosen);
@@ -2059,6 +2097,7 @@ void frmHalvern::flowAttemptBegun()
 
 void frmHalvern::flowAttemptEnded(const QString& result)
 {
+    ensureView(PersonInOut);
     txtComments->clear();
     txtScan->clear();
     clearCardholder();
@@ -2075,6 +2114,7 @@ void frmHalvern::flowShowStatus(const QString& text) { statusBar()->showMessage(
 
 void frmHalvern::flowSubmitScan(const QString& cardID)
 {
+    ensureView(PersonInOut);
     txtScan->setText(cardID);
     txtScan_Submit();
 }
@@ -2126,6 +2166,7 @@ void frmHalvern::cmdCancelCheckIn_Click()
     m_checkIn->stopTimeout();
     if (isCheckInBusy())
         return;
+    ensureView(PersonInOut);
     txtScan->clear();
     txtComments->clear();
     showScanMessage(QString());
@@ -2137,7 +2178,7 @@ void frmHalvern::cmdCancelCheckIn_Click()
 // messages panel and the record editor answer Esc themselves first.
 void frmHalvern::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cmdCancelCheckIn->isVisible()
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cmdCancelCheckIn && cmdCancelCheckIn->isVisible()
         && cmdCancelCheckIn->isEnabled()) {
         cmdCancelCheckIn->click();
         return;
@@ -2187,7 +2228,7 @@ void frmHalvern::showEvent(QShowEvent* event)
         return;
     m_activatedOnce = true;
     openToFit();
-    if (getSelectedTab() == PersonInOut)
+    if (getSelectedTab() == PersonInOut && txtScan)
         txtScan->setFocus();
     // The welcome dialog first; the account setup invitation after it
     // (neither in the headless check of the window).

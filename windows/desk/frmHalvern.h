@@ -313,14 +313,21 @@ private:
     // The cardholder the Person commands work on.
     QString presentedCardholderID() const;
     QString currentRecordCardholderID() const;
-    // The Check In/Out page, the first of stkViews.
-    void buildCheckInView();
+    // The Check In/Out page, the first of stkViews: built when the work area
+    // first shows or when a scan, a check-in or its messages need it (until
+    // then its members are null).
+    QWidget* buildCheckInView();
+    // The Check In/Out page's commands and the card box by the desk's state.
+    void enableCheckInCommands();
+    // The workstation's scan options and the company's look on the scan screen.
+    void applyScanScreenOptions();
     // The no-company panel, made when first shown.
     jCompanyForm* companyForm();
-    // The Records, Logs, Equipment In/Out and Equipment Logs pages are
-    // built when their tab is first shown (or a command first needs them),
-    // then brought to the state the desk holds: until then a placeholder
-    // stands in their place in stkViews and their members are null.
+    // The Check In/Out, Records, Logs, Equipment In/Out and Equipment Logs
+    // pages are built when their tab is first shown (or a command first
+    // needs them), then brought to the state the desk holds: until then a
+    // placeholder stands in their place in stkViews and their members are
+    // null. The Check In/Out page also comes with the work area.
     // The Equipment page is built at once: its width is the window's.
     // A tab chosen while the work area does not show (the company banner
     // or panel stands in its place, or the first refresh has not yet
