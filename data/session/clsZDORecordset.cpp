@@ -723,18 +723,8 @@ bool clsZDORecordset::moveToMatchingRecord(const QString& column, const QString&
     // A text the engine can look for itself: it answers the few rows that
     // may hold it, and only those are compared here.
     if (text && !wantedDate.isValid()) {
-        if (const auto found = m_rows.textCandidates(index, value, looseMatch)) {
-            if (step > 0) {
-                for (const auto& [at, cell] : *found)
-                    if (at >= pos && matches(cell))
-                        return m_rows.setAbsolutePosition(at) || fail(m_rows.lastError());
-            } else {
-                for (auto it = found->crbegin(); it != found->crend(); ++it)
-                    if (it->first <= pos && matches(it->second))
-                        return m_rows.setAbsolutePosition(it->first) || fail(m_rows.lastError());
-            }
-            return false;
-        }
+        if (const auto found = m_rows.findText(index, value, looseMatch, pos, step > 0, matches))
+            return *found > 0 && (m_rows.setAbsolutePosition(*found) || fail(m_rows.lastError()));
     }
     // Otherwise the column is read once (in a keyset, in one query) and
     // compared in memory; only the row found is visited.

@@ -38,6 +38,8 @@ bool isNullish(const QVariant& v) { return rt::isNull(v) || rt::isEmpty(v); }
 // A table of 20,000 rows or more has its keys read only when needed (and on
 // SQLite and PostgreSQL kept in a store of their own, not in memory).
 constexpr int kDeferredFrom = 20000;
+// The rows a search in key order reads at a time (findTextInKeyOrder).
+constexpr int kFindBatch = 64;
 
 // A column of the table, as a select list names it.
 QString d_quoted(const Connection& connection, const QString& table, const QString& column)
@@ -208,7 +210,7 @@ QVariant Recordset::rowIdentity(int position) const
 {
     if (!m_open || position < 1 || position > rowsTotal())
         return {};
-    if (!m_keysComplete && position > m_knownKeys && !knowAllKeys())
+    if (!m_keysComplete && position > m_knownKeys && !(m_windowed && holds(position - 1)) && !knowAllKeys())
         return {};
     if (position > rowsTotal())
         return {};
@@ -226,10 +228,11 @@ QVariant Recordset::rowIdentity(int position) const
         }
         return m_keyBlock.value(at - m_keyBlockFrom);
     }
-    if (!holds(position - 1))
+    const Row* known = knownRow(position - 1);
+    if (!known)
         return {};
     // A keyset's row is named by its key: a walk's row makes no value here.
-    const Row& row = rowAt(position - 1);
+    const Row& row = *known;
     switch (m_identity) {
     case Identity::PrimaryKey: {
         if (m_keyset)
@@ -266,6 +269,8 @@ int Recordset::positionOfIdentity(const QVariant& identity) const
     if (m_keyStore)
         return stored();
     if (const int p = among(0, m_keysComplete ? rowsTotal() : m_knownKeys); p > 0 || m_keysComplete)
+        return p;
+    if (const int p = m_windowed ? among(m_held, int(m_rows.size())) : 0; p > 0)
         return p;
     if (!knowAllKeys())
         return 0;
@@ -316,6 +321,8 @@ int Recordset::rowsTotal() const
 void Recordset::close()
 {
     m_walkAhead.reset();
+    dropWindow();
+    m_keyOrdered.reset();
     dropStoredKeys();
     m_pageQuery.reset();
     m_pageQuerySql.clear();
@@ -350,6 +357,8 @@ void Recordset::close()
 
 bool Recordset::fetch()
 {
+    dropWindow();
+    m_keyOrdered.reset();
     dropStoredKeys();
     m_pageQuery.reset();
     m_pageQuerySql.clear();
@@ -902,10 +911,35 @@ bool Recordset::completeKeys() const
     auto* self = const_cast<Recordset*>(this);
     if (read == KeyRead::Unusable || keys.isEmpty())
         return self->readWholeAfterAll();
-    bool same = keys.size() == m_deferredCount && m_rows.size() == m_knownKeys;
+    // The first page's rows, set aside while a window is held.
+    const QList<Row>& firstPage = m_windowed ? m_firstPage : m_rows;
+    bool same = keys.size() == m_deferredCount && firstPage.size() == m_knownKeys;
     for (int p = 0; same && p < m_knownKeys; ++p)
-        same = keyText(keys.at(p)) == keyText(m_rows[p].key);
-    if (same) {
+        same = keyText(keys.at(p)) == keyText(firstPage[p].key);
+    // A window's rows must stand at their places among the keys too.
+    for (int p = m_held; same && m_windowed && p < m_held + int(m_rows.size()); ++p)
+        same = p < keys.size() && keyText(keys.at(p)) == keyText(rowAt(p).key);
+    if (same && m_windowed) {
+        // The first page and the window's rows at their places, the other
+        // rows made there, each taking its key.
+        QList<Row> rows = std::move(m_firstPage);
+        rows.resize(keys.size());
+        for (int p = m_knownKeys; p < keys.size(); ++p) {
+            Row& row = rows[p];
+            if (holds(p)) {
+                row = std::move(rowAt(p));
+            } else {
+                row.loaded = false;
+                row.key = std::move(keys[p]);
+            }
+        }
+        std::deque<QList<int>> kept = std::move(m_firstPagesKept);
+        for (QList<int>& page : m_keptPages)
+            kept.push_back(std::move(page));
+        m_rows = std::move(rows);
+        dropWindow();
+        m_keptPages = std::move(kept);
+    } else if (same) {
         // The rows made in place, each taking its key.
         m_rows.resize(keys.size());
         for (int p = m_knownKeys; p < keys.size(); ++p) {
@@ -924,6 +958,7 @@ bool Recordset::completeKeys() const
                 pos = r;
         QList<int> kept;
         QList<Row> rows = rowsOfKeys(keys, 0, kept);
+        dropWindow();
         takePlaces(std::move(rows), 0, pos >= 0 ? pos : std::min(m_pos, int(keys.size())), pos < 0 && !current.isEmpty(),
                    kept);
     }
@@ -955,6 +990,7 @@ bool Recordset::completeKeys() const
 
 bool Recordset::readWholeAfterAll()
 {
+    dropWindow();
     dropStoredKeys();
     const int pos = m_pos;
     m_keyset = false;
@@ -1133,15 +1169,35 @@ bool Recordset::keysStorable() const
 Recordset::Stored Recordset::placeStoredKeys() const
 {
     const int count = m_keyStore->count();
-    m_held = 0;
+    if (!m_windowed)
+        m_held = 0;
     QList<QVariant> first;
     if (!storedKeys(0, std::min(count, m_knownKeys), first)) {
         dropStoredKeys();
         return Stored::Failed;
     }
-    bool same = count == m_deferredCount && int(m_rows.size()) == m_knownKeys && int(first.size()) == m_knownKeys;
+    // The first page's rows, set aside while a window is held.
+    const QList<Row>& firstPage = m_windowed ? m_firstPage : m_rows;
+    bool same = count == m_deferredCount && int(firstPage.size()) == m_knownKeys && int(first.size()) == m_knownKeys;
     for (int p = 0; same && p < m_knownKeys; ++p)
-        same = keyText(first.at(p)) == keyText(m_rows[p].key);
+        same = keyText(first.at(p)) == keyText(firstPage[p].key);
+    if (same && m_windowed) {
+        // A window's rows are then the rows held, if they stand at their
+        // places among the keys stored; the first page goes.
+        QList<QVariant> held;
+        if (!storedKeys(m_held, std::min(count, m_held + int(m_rows.size())), held)) {
+            dropStoredKeys();
+            return Stored::Failed;
+        }
+        same = held.size() == m_rows.size();
+        for (int r = 0; same && r < held.size(); ++r)
+            same = keyText(held.at(r)) == keyText(m_rows[r].key);
+        if (same) {
+            const int from = m_held;
+            dropWindow();
+            m_held = from;
+        }
+    }
     if (!same) {
         // The rows changed since the first page was read: the keys stored
         // now decide the places; rows already read keep their values, and
@@ -1159,6 +1215,7 @@ Recordset::Stored Recordset::placeStoredKeys() const
         }
         QList<int> kept;
         QList<Row> rows = rowsOfKeys(keys, from, kept);
+        dropWindow();
         takePlaces(std::move(rows), from, at, pos < 0 && !current.isEmpty(), kept);
     }
     m_keysComplete = true;
@@ -1269,7 +1326,9 @@ void Recordset::dropStoredKeys() const
     m_stream.reset();
     m_keyStore.reset();
     m_storeSnapshot.clear();
-    m_held = 0;
+    // A window's rows stand at their places without a store.
+    if (!m_windowed)
+        m_held = 0;
     m_keyBlock.clear();
     m_keyBlockFrom = 0;
 }
@@ -1377,7 +1436,13 @@ bool Recordset::loadAround(int pos, int around) const
     int count = rowsTotal();
     int from = std::max(0, std::min(pos - kPage / 4, count - kPage));
     int to = std::min(count, from + kPage);
-    if (!m_keysComplete && to > m_knownKeys) {
+    // A window held serves the pages it holds; a page of the first rows
+    // has them put back in its place (unless the current row, held there,
+    // is being changed).
+    const bool windowHolds = m_windowed && holds(from) && holds(to - 1);
+    if (m_windowed && !windowHolds && to <= m_knownKeys && !(m_editMode != EditMode::None && holds(m_pos)))
+        leaveWindow();
+    if (!m_keysComplete && (to > m_knownKeys || m_windowed) && !windowHolds) {
         // Rows whose keys are not read yet: every key is read first, which
         // may move the row asked for.
         const QVariant wantedKey = holds(pos) ? rowAt(pos).key : QVariant();
@@ -2473,14 +2538,8 @@ const QList<std::pair<QChar, QChar>>& foldsIntoAscii()
 
 } // namespace
 
-std::optional<QList<std::pair<int, QVariant>>> Recordset::textCandidates(int index, const QString& text,
-                                                                         bool contains) const
+QString Recordset::textCondition(int index, const QString& text, bool contains, QVariantList& binds) const
 {
-    if (!m_open || !m_keyset || m_keyColumns.size() != 1 || index < 0 || index >= m_fields.size() ||
-        m_connection->dialect().driver() != Driver::SQLite)
-        return std::nullopt;
-    if (!completeKeys() || !m_keyset)
-        return std::nullopt;
     const Dialect& d = m_connection->dialect();
     const QString column = QStringLiteral("q.") + d.quote(m_fields[index].name);
     // A whole text is compared by a collation that compares as the caller
@@ -2492,7 +2551,7 @@ std::optional<QList<std::pair<int, QVariant>>> Recordset::textCandidates(int ind
     // is left to the caller too: such a field is searched for the text
     // anywhere in it.
     if (text.contains(QChar(0)))
-        return std::nullopt;
+        return {};
     QString condition;
     QString bound = text;
     const bool wildcards = contains || m_fields[index].fixedLength;
@@ -2500,7 +2559,7 @@ std::optional<QList<std::pair<int, QVariant>>> Recordset::textCandidates(int ind
     if (folding.isEmpty())
         for (QChar c : text)
             if (c.unicode() > 0x7F)
-                return std::nullopt;
+                return {};
     if (!folding.isEmpty()) {
         // Equal as the caller compares: no other row can match.
         condition = QStringLiteral("%1 = ? COLLATE %2").arg(column, folding);
@@ -2513,7 +2572,6 @@ std::optional<QList<std::pair<int, QVariant>>> Recordset::textCandidates(int ind
     } else {
         condition = QStringLiteral("%1 = ? COLLATE NOCASE").arg(column);
     }
-    QVariantList binds = m_parameters;
     binds << bound;
     const QString lower = text.toLower();
     for (const auto& [other, letter] : foldsIntoAscii())
@@ -2521,6 +2579,23 @@ std::optional<QList<std::pair<int, QVariant>>> Recordset::textCandidates(int ind
             condition += QStringLiteral(" OR %1 LIKE ?").arg(column);
             binds << QStringLiteral("%") + other + QStringLiteral("%");
         }
+    return u'(' + condition + u')';
+}
+
+std::optional<QList<std::pair<int, QVariant>>> Recordset::textCandidates(int index, const QString& text,
+                                                                         bool contains) const
+{
+    if (!m_open || !m_keyset || m_keyColumns.size() != 1 || index < 0 || index >= m_fields.size() ||
+        m_connection->dialect().driver() != Driver::SQLite)
+        return std::nullopt;
+    if (!completeKeys() || !m_keyset)
+        return std::nullopt;
+    const Dialect& d = m_connection->dialect();
+    const QString column = QStringLiteral("q.") + d.quote(m_fields[index].name);
+    QVariantList binds = m_parameters;
+    const QString condition = textCondition(index, text, contains, binds);
+    if (condition.isEmpty())
+        return std::nullopt;
     const QString sql = keyedQuery({QStringLiteral("q.") + d.quote(m_keyColumns.first()), column}) +
                         QStringLiteral(" WHERE ") + condition;
     QList<QVariant> flat;
@@ -2578,6 +2653,183 @@ std::optional<QList<std::pair<int, QVariant>>> Recordset::textCandidates(int ind
             out.append({p + 1, it.value()});
     }
     return out;
+}
+
+std::optional<int> Recordset::findText(int index, const QString& text, bool contains, int from, bool forward,
+                                       const std::function<bool(const QVariant&)>& accept) const
+{
+    if (const std::optional<int> found = findTextInKeyOrder(index, text, contains, from, forward, accept))
+        return found;
+    const auto found = textCandidates(index, text, contains);
+    if (!found)
+        return std::nullopt;
+    if (forward) {
+        for (const auto& [at, cell] : *found)
+            if (at >= from && accept(cell))
+                return at;
+    } else {
+        for (auto it = found->crbegin(); it != found->crend(); ++it)
+            if (it->first <= from && accept(it->second))
+                return it->first;
+    }
+    return 0;
+}
+
+std::optional<int> Recordset::findTextInKeyOrder(int index, const QString& text, bool contains, int from,
+                                                 bool forward, const std::function<bool(const QVariant&)>& accept) const
+{
+    // Only the deferred keyset of SQLite whose keys are not all read, nor
+    // kept in a store, of one whole-number key, and read unsorted.
+    // A pending edit stays with its row, which the move saves first.
+    if (!m_open || !m_keyset || m_keysComplete || m_keyStore || m_stream || m_editMode != EditMode::None
+        || m_keyColumns.size() != 1 || index < 0
+        || index >= m_fields.size() || m_connection->driver() != Driver::SQLite || m_pageSql != m_sql
+        || m_connection->inTransaction() || from < 1 || from > rowsTotal())
+        return std::nullopt;
+    const auto whole = [](const QVariant& v) {
+        return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
+    };
+    const Row* first = knownRow(0);
+    if (!first || !whole(first->key))
+        return std::nullopt;
+    // The places counted at open stand while nothing is committed to the
+    // file: its rows are those counted then.
+    if (!m_openMark || sqliteChangeMark(*m_connection) != m_openMark)
+        return std::nullopt;
+    const Dialect& d = m_connection->dialect();
+    const QString key = QStringLiteral("q.") + d.quote(m_keyColumns.first());
+    const QString keys = keyedQuery({key});
+    // The engine reads the keys in their own order where the query read
+    // in that order runs by the same plan (no sort of its own, the same
+    // scan): then a row's place is the number of keys below its own.
+    if (!m_keyOrdered)
+        m_keyOrdered = sqliteSamePlan(*m_connection, keys, keys + QStringLiteral(" ORDER BY ") + key);
+    if (!*m_keyOrdered)
+        return std::nullopt;
+    QVariantList binds = m_parameters;
+    const QString condition = textCondition(index, text, contains, binds);
+    if (condition.isEmpty())
+        return std::nullopt;
+    // The key at the place the search starts from.
+    QVariant start;
+    if (const Row* known = knownRow(from - 1)) {
+        start = known->key;
+    } else {
+        QList<QVariant> flat;
+        if (!queryFlat(keys + QStringLiteral(" ORDER BY %1 LIMIT 1 OFFSET %2").arg(key).arg(from - 1), flat)
+            || flat.size() != 1)
+            return std::nullopt;
+        start = flat.first();
+    }
+    if (!whole(start))
+        return std::nullopt;
+    // The rows that may hold the text, a few at a time from the start on,
+    // so that the engine stops soon after the first the caller takes.
+    const QString column = QStringLiteral("q.") + d.quote(m_fields[index].name);
+    const auto batchSql = [&](bool inclusive) {
+        return keyedQuery({key, column}) + QStringLiteral(" WHERE ") + condition
+               + QStringLiteral(" AND %1 %2 ? ORDER BY %1 %3 LIMIT %4")
+                     .arg(key, forward ? (inclusive ? QStringLiteral(">=") : QStringLiteral(">"))
+                                       : (inclusive ? QStringLiteral("<=") : QStringLiteral("<")),
+                          forward ? QStringLiteral("ASC") : QStringLiteral("DESC"))
+                     .arg(kFindBatch);
+    };
+    QVariant found;
+    QVariant bound = start;
+    for (bool inclusive = true; !found.isValid(); inclusive = false) {
+        QList<QVariant> flat;
+        if (!sqliteQueryFlat(*m_connection, batchSql(inclusive), QVariantList(binds) << bound, flat))
+            return std::nullopt;
+        for (qsizetype r = 0; r + 1 < flat.size() && !found.isValid(); r += 2) {
+            if (!whole(flat.at(r)))
+                return std::nullopt;
+            if (accept(flat.at(r + 1)))
+                found = flat.at(r);
+        }
+        if (flat.size() < 2 * kFindBatch)
+            break;
+        bound = flat.at(flat.size() - 2);
+    }
+    if (!found.isValid())
+        return 0;
+    // Its place: the keys below its own, counted by the engine.
+    QList<QVariant> counted;
+    if (!queryFlat(keyedQuery({QStringLiteral("COUNT(*)")}) + QStringLiteral(" WHERE %1 < ?").arg(key), counted,
+                   {found})
+        || counted.size() != 1)
+        return std::nullopt;
+    const int pos = int(counted.first().toLongLong());
+    if (pos < 0 || pos >= rowsTotal())
+        return std::nullopt;
+    // The page a move to it reads (loadAround) is held, its keys read in
+    // their order, unless they are known already.
+    constexpr int kPage = 500;
+    const int count = rowsTotal();
+    const int pageFrom = std::max(0, std::min(pos - kPage / 4, count - kPage));
+    const int pageTo = std::min(count, pageFrom + kPage);
+    const bool inFirst = pageTo <= m_knownKeys;
+    const bool inWindow = m_windowed && holds(pageFrom) && holds(pageTo - 1);
+    if (!inFirst && !inWindow && !holdWindow(pageFrom, pageTo, pos, found))
+        return std::nullopt;
+    if (const Row* row = knownRow(pos); !row || keyText(row->key) != keyText(found))
+        return std::nullopt;
+    return pos + 1;
+}
+
+bool Recordset::holdWindow(int from, int to, int at, const QVariant& key) const
+{
+    const Dialect& d = m_connection->dialect();
+    const QString k = QStringLiteral("q.") + d.quote(m_keyColumns.first());
+    const QString keys = keyedQuery({k});
+    QList<QVariant> before, after;
+    if (!queryFlat(keys + QStringLiteral(" WHERE %1 < ? ORDER BY %1 DESC LIMIT %2").arg(k).arg(at - from), before,
+                   {key})
+        || !queryFlat(keys + QStringLiteral(" WHERE %1 >= ? ORDER BY %1 LIMIT %2").arg(k).arg(to - at), after, {key})
+        || before.size() != at - from || after.size() != to - at || after.isEmpty()
+        || keyText(after.first()) != keyText(key))
+        return false;
+    QList<Row> rows(to - from);
+    for (int r = 0; r < rows.size(); ++r) {
+        Row& row = rows[r];
+        row.loaded = false;
+        const int b = at - from - 1 - r;
+        row.key = r < at - from ? before.at(b) : after.at(r - (at - from));
+    }
+    // The rows of the window held before keep their values.
+    if (m_windowed) {
+        for (int r = 0; r < rows.size(); ++r)
+            if (holds(from + r) && rowAt(from + r).loaded && keyText(rowAt(from + r).key) == keyText(rows[r].key))
+                rows[r] = std::move(rowAt(from + r));
+    } else {
+        m_firstPage = std::move(m_rows);
+        m_firstPagesKept = std::move(m_keptPages);
+        m_windowed = true;
+    }
+    m_keptPages.clear();
+    m_keptBlobs.clear();
+    m_rows = std::move(rows);
+    m_held = from;
+    return true;
+}
+
+void Recordset::leaveWindow() const
+{
+    // Used only where the rows held are of no more use than the first page.
+    if (!m_windowed)
+        return;
+    m_rows = std::move(m_firstPage);
+    m_keptPages = std::move(m_firstPagesKept);
+    dropWindow();
+}
+
+void Recordset::dropWindow() const
+{
+    if (m_windowed)
+        m_held = 0;
+    m_windowed = false;
+    m_firstPage = QList<Row>();
+    m_firstPagesKept.clear();
+    m_keptBlobs.clear();
 }
 
 void Recordset::resolveIdentity()

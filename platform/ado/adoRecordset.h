@@ -80,6 +80,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -192,6 +193,16 @@ public:
     // then searches the column itself.
     std::optional<QList<std::pair<int, QVariant>>> textCandidates(int index, const QString& text,
                                                                   bool contains) const;
+    // The 1-based position of the first row from `from` on (back from it
+    // when not forward) among those textCandidates gives that `accept`
+    // takes, 0 for none; nullopt where textCandidates gives nullopt. A
+    // deferred keyset on SQLite whose rows stand in the order of their
+    // key, unchanged since it opened, is searched by the engine from the
+    // row at `from` on, the found row's place counted by it, without every
+    // key read: the keys of the page around the found row are read in
+    // their order, for the move to it that follows (see m_windowed).
+    std::optional<int> findText(int index, const QString& text, bool contains, int from, bool forward,
+                                const std::function<bool(const QVariant&)>& accept) const;
 
     // Changes a field of the current row; starts an edit when none is
     // pending. Saved by update(), dropped by cancelUpdate().
@@ -362,6 +373,32 @@ private:
     QString storeRowSelect() const;
     StoredRows loadStoredRows(int from, int to) const;
     bool holds(int pos) const { return pos >= m_held && pos < m_held + int(m_rows.size()); }
+    // A row whose key is known without reading more: held, or of the first
+    // page kept aside while a window is held; null when neither.
+    const Row* knownRow(int pos) const
+    {
+        if (holds(pos))
+            return &rowAt(pos);
+        if (m_windowed && pos >= 0 && pos < int(m_firstPage.size()))
+            return &m_firstPage[pos];
+        return nullptr;
+    }
+    // The search of findText where the engine can place the rows without
+    // every key read: nullopt when it cannot (nothing changed).
+    std::optional<int> findTextInKeyOrder(int index, const QString& text, bool contains, int from, bool forward,
+                                          const std::function<bool(const QVariant&)>& accept) const;
+    // The condition textCandidates puts on the column, its values appended
+    // to binds; empty when the engine cannot answer for the text.
+    QString textCondition(int index, const QString& text, bool contains, QVariantList& binds) const;
+    // Holds the keys of the places [from, to) of a deferred keyset in key
+    // order, the key at place `at` given, the first page kept aside; false
+    // (nothing changed) when they are not the keys of those places.
+    bool holdWindow(int from, int to, int at, const QVariant& key) const;
+    // Puts the first page back in place of a window held, whose rows are
+    // let go (none of them current with a pending edit).
+    void leaveWindow() const;
+    // Forgets a window held (fetch, close): the rows are made anew.
+    void dropWindow() const;
     Row& rowAt(int pos) const { return m_rows[pos - m_held]; }
     // The row with its values made, for what reads or changes them.
     Row& settledAt(int pos) const
@@ -452,6 +489,17 @@ private:
     mutable int m_held = 0;
     mutable int m_keyBlockFrom = 0;
     mutable QList<QVariant> m_keyBlock;
+    // A deferred keyset on SQLite (no key store) moved by a find to a row
+    // beyond its first page, its rows standing in the order of their key:
+    // m_rows holds the keys of the page around that row from m_held on,
+    // the first page's rows (m_knownKeys of them) and its kept pages set
+    // aside meanwhile. What needs a key neither holds reads every key as
+    // before (knowAllKeys), the rows held keeping their values.
+    mutable bool m_windowed = false;
+    mutable QList<Row> m_firstPage;
+    mutable std::deque<QList<int>> m_firstPagesKept;
+    // Whether the query reads its keys in their own order (asked once an open).
+    mutable std::optional<bool> m_keyOrdered;
     int rowsTotal() const;
 
     QString m_table;                 // table edits write to

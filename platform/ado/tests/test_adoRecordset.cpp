@@ -910,6 +910,141 @@ TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlacesAndWalksChan
     checkWalkWhileChanged(c, openOn(pg.connectionString()));
 }
 
+// Finds on a large table's keyset opened with its first page's keys land
+// where they land once every key is read (a twin recordset whose keys are
+// all read first), with and without an index that gives the keys in
+// another order; from the row found, jumps, walks, identities, a whole
+// column and an edit find every row where the twin has it.
+TEST(AdoRecordset, DeferredKeysetFindsLandWhereTheyDoWithEveryKeyRead)
+{
+    struct Case {
+        const char* sql;
+        QVariantList values;
+        const char* before;   // run before the open
+    };
+    const Case cases[] = {
+        {"SELECT * FROM big", {}, nullptr},
+        {"SELECT * FROM big WHERE team <> ?", {3}, nullptr},
+        // The engine may read the keys through the index, in the names' order.
+        {"SELECT * FROM big", {}, "CREATE INDEX byname ON big (name)"},
+    };
+    AdoTestDatabase db(largeTable(false));
+    auto c = db.connect();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.sql);
+        if (k.before)
+            execAll(c, {QString::fromLatin1(k.before)});
+        const QString sql = QString::fromLatin1(k.sql);
+        ado::Recordset twin;
+        ASSERT_TRUE(twin.open(c, sql, k.values, QStringLiteral("big")));
+        const QList<QVariant> names = twin.columnValues(twin.fieldIndex(QStringLiteral("name")));
+        const int n = twin.recordCount();
+        ASSERT_EQ(names.size(), n);
+        ASSERT_GT(n, 20000);
+        QList<qlonglong> ids;
+        for (int p = 1; p <= n; ++p)
+            ids << twin.rowIdentity(p).toLongLong();
+        const auto expectedFind = [&](const QString& text, bool contains, int from, bool forward) {
+            for (int p = from; p >= 1 && p <= n; p += forward ? 1 : -1) {
+                const QString name = names.at(p - 1).toString();
+                if (contains ? name.contains(text, Qt::CaseInsensitive) : name.compare(text, Qt::CaseInsensitive) == 0)
+                    return p;
+            }
+            return 0;
+        };
+        const auto accept = [](const QString& text, bool contains) {
+            return [text, contains](const QVariant& cell) {
+                const QString s = cell.toString();
+                return contains ? s.contains(text, Qt::CaseInsensitive) : s.compare(text, Qt::CaseInsensitive) == 0;
+            };
+        };
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(c, sql, k.values, QStringLiteral("big")));
+        ASSERT_TRUE(rs.isKeyset());
+        ASSERT_FALSE(rs.keepsKeysInStore());
+        struct Find {
+            QString text;
+            bool contains;
+            int from;
+            bool forward;
+        };
+        const QString deep = names.at(3 * n / 4).toString(), early = names.at(200).toString();
+        const QList<Find> finds = {
+            {deep.toLower(), false, 1, true},         // beyond the first page, another case
+            {deep, false, 3 * n / 4 + 2, true},       // after it: none
+            {deep.left(4), true, n / 2, true},        // the first of several from the middle on
+            {deep.left(4), true, n / 3, false},       // the last of several before a place
+            {early, false, n, false},                 // in the first page, from the end back
+            {QStringLiteral("P1%"), true, 1, true},   // a wildcard is a character
+            {QStringLiteral("nobody"), false, 1, true},
+        };
+        for (const Find& f : finds) {
+            SCOPED_TRACE(f.text.toStdString() + " from " + std::to_string(f.from));
+            const std::optional<int> found = rs.findText(rs.fieldIndex(QStringLiteral("name")), f.text, f.contains,
+                                                         f.from, f.forward, accept(f.text, f.contains));
+            ASSERT_TRUE(found.has_value());
+            const int expected = expectedFind(f.text, f.contains, f.from, f.forward);
+            ASSERT_EQ(*found, expected);
+            if (expected == 0)
+                continue;
+            ASSERT_TRUE(rs.setAbsolutePosition(expected)) << rs.lastError().toStdString();
+            EXPECT_EQ(rs.value(QStringLiteral("id")).toLongLong(), ids.at(expected - 1));
+            for (int p : {expected - 3, expected + 3, 1, 500})
+                if (p >= 1 && p <= n)
+                    EXPECT_EQ(rs.rowIdentity(p).toLongLong(), ids.at(p - 1)) << p;
+            const int away = expected > n / 2 ? expected - 7 : expected + 7;
+            EXPECT_EQ(rs.positionOfIdentity(ids.at(away - 1)), away);
+            // A walk on from the row found, beyond the rows read around it.
+            int differing = 0;
+            for (int p = expected; p < std::min(n, expected + 400); ++p) {
+                ASSERT_TRUE(rs.moveNext()) << rs.lastError().toStdString();
+                differing += rs.absolutePosition() != p + 1 || rs.value(QStringLiteral("name")) != names.at(p);
+            }
+            EXPECT_EQ(differing, 0);
+        }
+        // A row found and changed, then a jump far away and back.
+        const QString last = names.at(n - 10).toString();
+        const std::optional<int> found = rs.findText(rs.fieldIndex(QStringLiteral("name")), last, false, 1, true,
+                                                     accept(last, false));
+        ASSERT_EQ(found.value_or(-1), n - 9);
+        ASSERT_TRUE(rs.setAbsolutePosition(*found));
+        ASSERT_TRUE(rs.setValue(QStringLiteral("name"), QStringLiteral("renamed")));
+        ASSERT_TRUE(rs.setAbsolutePosition(n / 2)) << rs.lastError().toStdString();
+        EXPECT_EQ(rs.value(QStringLiteral("id")).toLongLong(), ids.at(n / 2 - 1));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT name FROM big WHERE id = ?"), {ids.at(n - 10)}).toString(),
+                  QStringLiteral("renamed"));
+        ASSERT_TRUE(rs.setAbsolutePosition(n - 9));
+        EXPECT_EQ(rs.value(QStringLiteral("name")).toString(), QStringLiteral("renamed"));
+        ado::Command back(c, QStringLiteral("UPDATE big SET name = ? WHERE id = ?"));
+        back.setParameters({last, ids.at(n - 10)});
+        ASSERT_TRUE(back.execute());
+        // Every key read after a find: the whole column in the twin's order.
+        ado::Recordset column;
+        ASSERT_TRUE(column.open(c, sql, k.values, QStringLiteral("big")));
+        ASSERT_TRUE(column.findText(column.fieldIndex(QStringLiteral("name")), deep, false, 1, true, accept(deep, false))
+                        .value_or(0) > 0);
+        EXPECT_EQ(column.columnValues(column.fieldIndex(QStringLiteral("name"))), names);
+    }
+}
+
+// A find after another desk deleted a row: it lands where the rows now
+// are, the row found current.
+TEST(AdoRecordset, DeferredKeysetFindAfterAChangeMeanwhileLandsWhereTheRowsNowAre)
+{
+    AdoTestDatabase db(largeTable(false));
+    auto mine = db.connect();
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(mine, QStringLiteral("SELECT * FROM big"), {}, QStringLiteral("big")));
+    const QString name = db.scalar(QStringLiteral("SELECT name FROM big WHERE id = 25000")).toString();
+    execAll(db.connect(), {QStringLiteral("DELETE FROM big WHERE id IN (2, 20000)")});
+    const auto same = [&](const QVariant& cell) { return cell.toString() == name; };
+    const std::optional<int> found = rs.findText(rs.fieldIndex(QStringLiteral("name")), name, false, 1, true, same);
+    ASSERT_EQ(found.value_or(-1), 24998);
+    ASSERT_TRUE(rs.setAbsolutePosition(*found));
+    EXPECT_EQ(rs.value(QStringLiteral("id")).toInt(), 25000);
+    EXPECT_EQ(rs.recordCount(), kLarge - 2);
+}
+
 // Rows another desk deletes or adds between the open and the reading of
 // the other keys: the keys read then decide the places, the current record
 // stays current, and edits on a keyset whose keys are not all read write
