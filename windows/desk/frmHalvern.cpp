@@ -2228,6 +2228,18 @@ void frmHalvern::showEvent(QShowEvent* event)
         return;
     m_activatedOnce = true;
     openToFit();
+    // The desk opens in the middle of its screen. Placed by the program, its
+    // place is known before the window manager maps it, so the welcome
+    // dialog that follows is centred on it (a window manager that honours
+    // the dialog's place would otherwise put it where the desk was before
+    // it was placed: the screen's corner).
+    // Never with its title bar off the screen.
+    if (!testAttribute(Qt::WA_Moved))
+        if (const QScreen* screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            move(std::max(room.left(), room.left() + (room.width() - width()) / 2),
+                 std::max(room.top(), room.top() + (room.height() - height()) / 2));
+        }
     if (getSelectedTab() == PersonInOut && txtScan)
         txtScan->setFocus();
     // The welcome dialog first; the account setup invitation after it
