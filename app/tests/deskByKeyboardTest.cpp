@@ -3,6 +3,7 @@
 #include "app/tests/halvernTestSupport.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/desk/frmCompanySetup.h"
+#include "windows/desk/frmCompanyLocalSettings.h"
 #include "visitor/mail/jSmtpMail.h"
 #include "windows/admin/jAdminResCardSourceList.h"
 #include "widgets/lists/jItemDescList.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QTableView>
@@ -32,6 +34,8 @@ namespace {
 
 class DeskByKeyboard : public HalvernProgram {
 protected:
+    template <class Dialog>
+    static void lookAtThePageListsFocus(QAction* command, bool opensOnTheList);
     // The desk as it shows, without the dialogs of its first showing.
     frmHalvern* show()
     {
@@ -381,19 +385,49 @@ TEST_F(DeskByKeyboard, TheWelcomeDialogsLinksShowWhichHasTheFocus)
     EXPECT_TRUE(opened);
 }
 
-// Company Setup's page list shows when it has the keyboard focus: it opens
-// with the focus and draws otherwise once Tab has left it, and as it did
-// when Shift+Tab brings the focus back.
-TEST_F(DeskByKeyboard, CompanySetupsPageListShowsWhenItHasTheFocus)
+// The desk opens in the middle of its screen, placed by the program, so the
+// welcome dialog that comes as it first shows is centred over it (a window
+// manager that keeps a dialog where it is asked to be put it over the
+// screen's corner, where the desk was before the window manager placed it).
+TEST_F(DeskByKeyboard, TheDeskOpensInTheMiddleOfItsScreenWithTheWelcomeDialogOverIt)
 {
-    frmHalvern* w = show();
+    QRect desk;
+    QRect welcome;
+    onDialog<frmHalvernWizard>([&](frmHalvernWizard* wizard) {
+        desk = wizard->parentWidget()->window()->frameGeometry();
+        welcome = wizard->frameGeometry();
+        onDialog<frmAuthorizationSetupInvitation>([](frmAuthorizationSetupInvitation* d) { d->cmdNo->click(); });
+        wizard->cmdContinue->click();
+    });
+    frmHalvern* w = start();
     ASSERT_TRUE(w);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&welcome] { return !welcome.isNull(); }, 20000));
+    // In the middle, or at the screen's left or top edge where the desk is
+    // wider or taller than the screen.
+    const QRect room = w->screen()->availableGeometry();
+    const QPoint place(std::max(room.left(), room.left() + (room.width() - desk.width()) / 2),
+                       std::max(room.top(), room.top() + (room.height() - desk.height()) / 2));
+    EXPECT_LE((desk.topLeft() - place).manhattanLength(), 2) << desk.x() << "," << desk.y();
+    EXPECT_LE((welcome.center() - desk.center()).manhattanLength(), 2) << welcome.x() << "," << welcome.y();
+}
+
+// The settings dialogs' page lists show when they have the keyboard focus:
+// reached by Tab (Company Setup's opens with it), the list draws otherwise
+// once Tab has left it, and as it did when Shift+Tab brings the focus back.
+template <class Dialog>
+void DeskByKeyboard::lookAtThePageListsFocus(QAction* command, bool opensOnTheList)
+{
     bool looked = false;
-    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+    onDialog<Dialog>([&](Dialog* d) {
         QApplication::setActiveWindow(d);
         ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
         QListWidget* list = d->lsvCategories;
-        ASSERT_TRUE(list->hasFocus());
+        if (opensOnTheList)
+            ASSERT_TRUE(list->hasFocus());
+        for (int i = 0; i < 40 && !list->hasFocus() && QApplication::focusWidget(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(list->hasFocus()) << "Tab does not reach the page list";
         ASSERT_EQ(list->currentRow(), 0);
         const QImage focused = list->grab().toImage();
         QTest::keyClick(list, Qt::Key_Tab);
@@ -414,8 +448,22 @@ TEST_F(DeskByKeyboard, CompanySetupsPageListShowsWhenItHasTheFocus)
         looked = true;
         d->reject();
     });
-    w->mnuCompanySetup->trigger();
+    command->trigger();
     EXPECT_TRUE(looked);
+}
+
+TEST_F(DeskByKeyboard, TheSettingsPageListsShowWhenTheyHaveTheFocus)
+{
+    frmHalvern* w = show();
+    ASSERT_TRUE(w);
+    {
+        SCOPED_TRACE("Company Setup");
+        lookAtThePageListsFocus<frmCompanySetup>(w->mnuCompanySetup, true);
+    }
+    {
+        SCOPED_TRACE("Local Settings");
+        lookAtThePageListsFocus<frmCompanyLocalSettings>(w->mnuLocalSettings, false);
+    }
 }
 
 // A new cardholder group opens on its name, where the user begins to type,

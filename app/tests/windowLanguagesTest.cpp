@@ -279,6 +279,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QHash>
 #include <QKeySequence>
@@ -3480,6 +3481,30 @@ TEST_F(WindowLanguages, TabReachesEveryControlOfAPageAndShiftTabGoesBack)
             }
             const QSet<const QObject*> stops = tabStops(w.get());
             const QSet<const QObject*> reached(forward.begin(), forward.end());
+            // A stop must show that it has the focus: a plain container or
+            // scroll area takes it and draws nothing, so the user's Tab
+            // seems lost there.
+            for (const QObject* o : forward) {
+                if (!o->isWidgetType())
+                    continue;
+                const auto* widget = static_cast<const QWidget*>(o);
+                // (A group of option buttons stands in the round as their
+                // frame, which does not take the focus itself.)
+                if (!(widget->focusPolicy() & Qt::TabFocus))
+                    continue;
+                const char* kind = widget->metaObject()->className();
+                // (A scroll area with more than it shows is a stop: its
+                // arrow keys scroll it.)
+                const auto* area = qobject_cast<const QScrollArea*>(widget);
+                const bool stillArea = qstrcmp(kind, "QScrollArea") == 0 &&
+                                       area->verticalScrollBar()->maximum() == 0 &&
+                                       area->horizontalScrollBar()->maximum() == 0;
+                const auto* group = qobject_cast<const QGroupBox*>(widget);
+                if (stillArea || qstrcmp(kind, "QFrame") == 0 ||
+                    (qstrcmp(kind, "QGroupBox") == 0 && !group->isCheckable()))
+                    faults << where + QStringLiteral(": Tab stops on ") + controlName(widget) +
+                                  QStringLiteral(", which shows no focus");
+            }
             for (const QObject* o : stops)
                 if (!reached.contains(o))
                     faults << where + QStringLiteral(": Tab does not reach ") +

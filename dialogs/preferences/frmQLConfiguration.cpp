@@ -10,6 +10,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "widgets/kit/clsDialogButtons.h"
+#include "widgets/lists/clsFocusFramedRows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,6 +53,7 @@ frmQLConfiguration::frmQLConfiguration(QWidget* parent)
 
     lsvCategories = named(new QListWidget(this), "lsvCategories");
     lsvCategories->setSelectionMode(QAbstractItemView::SingleSelection);
+    lsvCategories->setItemDelegate(new clsFocusFramedRows(lsvCategories));
     lsvCategories->setMaximumWidth(160);
     auto* page = named(new QGroupBox(QStringLiteral("Security Policy"), this), "fraConfigCategory");
     page->setProperty("index", 0);

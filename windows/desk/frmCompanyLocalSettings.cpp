@@ -1,5 +1,7 @@
 #include "windows/desk/frmCompanyLocalSettings.h"
 
+#include "widgets/lists/clsFocusFramedRows.h"
+
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
 #include "windows/logs/jWeekdaySettings.h"
@@ -110,6 +112,7 @@ frmCompanyLocalSettings::frmCompanyLocalSettings(QWidget* parent)
     categoriesLayout->setContentsMargins(0, 0, 0, 0);
     lsvCategories = new QListWidget(fraCategories);
     lsvCategories->setObjectName(QStringLiteral("lsvCategories"));
+    lsvCategories->setItemDelegate(new clsFocusFramedRows(lsvCategories));
     lsvCategories->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     lsvCategories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvCategories->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -120,6 +123,9 @@ frmCompanyLocalSettings::frmCompanyLocalSettings(QWidget* parent)
     scrPages->setObjectName(QStringLiteral("scrPages"));
     scrPages->setWidgetResizable(true);
     scrPages->setFrameShape(QFrame::NoFrame);
+    // Not a stop of its own for Tab (it would show nothing): the controls on
+    // its pages are, and it scrolls to the one that takes the focus.
+    scrPages->setFocusPolicy(Qt::NoFocus);
     scrPages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* pagesHolder = new QWidget(scrPages);
     pagesHolder->setObjectName(QStringLiteral("fraPages"));

@@ -1,5 +1,7 @@
 #include "windows/desk/frmCompanySetup.h"
 
+#include "widgets/lists/clsFocusFramedRows.h"
+
 #include "windows/equipment/jAdminResEquipmentList.h"
 #include "windows/equipment/jEquipmentTagOptions.h"
 #include "windows/equipment/modEquipmentDesk.h"
@@ -75,30 +77,6 @@ int32_t terminalLocationID()
     return app ? app->readLocationID() : 0;
 }
 
-// Draws the page list's current row framed while the list has the focus,
-// however the focus came (the style's own focus rectangle shows only after
-// a key moved the focus, and hardly on the selected row's colour), so a
-// keyboard user sees that the arrow keys turn the pages.
-class FocusFramedRows : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem plain(option);
-        plain.state &= ~QStyle::State_HasFocus;
-        QStyledItemDelegate::paint(painter, plain, index);
-        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-        if (!view || !view->hasFocus() || view->currentIndex() != index)
-            return;
-        painter->save();
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        painter->setPen(QPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 1, Qt::DotLine));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
-        painter->restore();
-    }
-};
 
 } // namespace
 
@@ -111,7 +89,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     auto* body = new QHBoxLayout;
     lsvCategories = new QListWidget(this);
     lsvCategories->setObjectName(QStringLiteral("lsvCategories"));
-    lsvCategories->setItemDelegate(new FocusFramedRows(lsvCategories));
+    lsvCategories->setItemDelegate(new clsFocusFramedRows(lsvCategories));
     // As wide as its longest category in the language shown.
     lsvCategories->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     lsvCategories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -130,6 +131,17 @@ jPrintPreview::jPrintPreview(QWidget* parent) : QWidget(parent)
     picPreview->setAlignment(Qt::AlignCenter);
     scrPreview->setWidget(picPreview);
     scrPreview->setWidgetResizable(false);
+    // A stop for Tab only while there is more of the page than it shows (its
+    // arrow keys scroll it then); a whole page in view would take the focus
+    // and show nothing of it.
+    scrPreview->setFocusPolicy(Qt::NoFocus);
+    const auto scrollable = [this] {
+        const bool more = scrPreview->verticalScrollBar()->maximum() > 0 ||
+                          scrPreview->horizontalScrollBar()->maximum() > 0;
+        scrPreview->setFocusPolicy(more ? Qt::StrongFocus : Qt::NoFocus);
+    };
+    connect(scrPreview->verticalScrollBar(), &QScrollBar::rangeChanged, this, scrollable);
+    connect(scrPreview->horizontalScrollBar(), &QScrollBar::rangeChanged, this, scrollable);
 
     // Effects only the bitmap print method reproduces: the warning and its
     // fix, under the toolbar in the tooltip colours.
