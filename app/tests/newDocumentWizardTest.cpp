@@ -1091,6 +1091,7 @@ protected:
             wizard->dOZSession1->cboTable->setCurrentText(QStringLiteral("People"));
             break;
         case frmWelcome::DatabaseOptions:
+            m_optionsTitle = wizard->lblTitle->text();
             m_optionsNote = wizard->lblForNotes->text();
             if (m_answerOptions) {
                 tick(wizard->jDBOptions1->chkReadOnly);
@@ -1231,6 +1232,7 @@ protected:
     QString m_configured;
     // The options page: answered only where a test asks, what it showed.
     bool m_answerOptions = false;
+    QString m_optionsTitle;
     QString m_optionsNote;
     int m_imageFormats = 0;
 };
@@ -1243,7 +1245,8 @@ TEST_F(WizardFinish, TheConfiguredDatabasesOptionsPageSetsTheDesignsSession)
     m_answerOptions = true;
     frmOUDoc* w = build(Source::Configured, frmWelcome::DatabaseOptions, false, QString());
     ASSERT_TRUE(w);
-    EXPECT_EQ(m_optionsNote, QStringLiteral("Configure additional settings for the database."));
+    EXPECT_EQ(m_optionsTitle, QStringLiteral("Select Options"));
+    EXPECT_EQ(m_optionsNote, QStringLiteral("Select the options below that you want to apply to the selected table."));
     // An SQLite file takes JPEG, BMP and the OLE form.
     EXPECT_EQ(m_imageFormats, 3);
     const auto options = sessionOf(*w->getDocumentData())->getZDOOptions();
