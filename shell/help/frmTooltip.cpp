@@ -17,10 +17,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -52,6 +54,28 @@ frmTooltip::frmTooltip(const QString& tipsFile, QWidget* parent) : QDialog(paren
     chkLoadTipsAtStartup->setChecked(true);
     if (!loadTips(tipsFile))
         lblTipText->setText(caption("'Tip of the day' list missing!"));
+    keepOneSize();
+}
+
+// The window keeps one size from tip to tip, the text as wide as the box
+// gives it at the least and as tall as the longest tip needs there: it does
+// not jump as the tips change, and a window of a fixed size has no resize
+// handle, which some window managers draw as a bar along a window's bottom
+// edge (a bar that, on a dialog whose text does not flow, only looked out
+// of place).
+void frmTooltip::keepOneSize()
+{
+    const QString shown = lblTipText->text();
+    const int width = lblTipText->minimumWidth();
+    int tallest = lblTipText->minimumHeight();
+    for (const QString& tip : m_tips) {
+        lblTipText->setText(tip);
+        tallest = std::max(tallest, lblTipText->heightForWidth(width));
+    }
+    lblTipText->setText(shown);
+    tallest = std::max(tallest, lblTipText->heightForWidth(width));
+    lblTipText->setFixedSize(width, tallest);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmTooltip::build()

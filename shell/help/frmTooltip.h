@@ -46,6 +46,7 @@ protected:
 
 private:
     void build();
+    void keepOneSize();
     void showCurrentTip();
 
     QStringList m_tips;

@@ -9,6 +9,7 @@
 
 #include "shell/tests/modalDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -80,6 +81,29 @@ TEST_F(TipsTest, NextAndPreviousWrapAndStoreTheCounter)
     QTest::mouseClick(dialog.cmdNextTip, Qt::LeftButton);
     EXPECT_EQ(dialog.lblTipText->text(), QStringLiteral("second"));
     EXPECT_EQ(frmTooltip::storedTipCount(), QStringLiteral("2"));
+}
+
+// The window has one size for every tip, the longest shown whole: fixed,
+// it has no resize handle (drawn by some window managers as a bar along
+// its bottom edge), and it does not jump from a short tip to a long one.
+TEST_F(TipsTest, TheWindowKeepsOneSizeThatShowsTheLongestTipWhole)
+{
+    const QByteArray longTip = QByteArray("Hold down Shift while you drag an object's corner to keep its proportions. ")
+                                   .repeated(6);
+    writeTips("short\n" + longTip + "\nshort again\n");
+    frmTooltip dialog(m_path, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    const QSize opened = dialog.size();
+    for (int tip = 1; tip <= 3; ++tip) {
+        SCOPED_TRACE(tip);
+        QTest::mouseClick(dialog.cmdNextTip, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.size(), opened);
+        EXPECT_GE(dialog.lblTipText->height(), dialog.lblTipText->heightForWidth(dialog.lblTipText->width()));
+        EXPECT_LE(dialog.lblTipText->geometry().bottom(), dialog.lblTipText->parentWidget()->contentsRect().bottom());
+    }
 }
 
 TEST_F(TipsTest, MissingFileOrBadCounterShowsTheMissingListText)
