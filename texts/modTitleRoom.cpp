@@ -11,12 +11,19 @@ namespace modTitleRoom {
 
 namespace {
 
-// At 96 dpi: the bar that draws a bold title has 6 px of padding a side, a
-// 32-px close button and 6 px between button and title; the other has 8-px
-// margins at both ends, a 24-px icon, and 28 px for each button.
-constexpr int kBoldBarRoom = 6 + 32 + 6 + 6;
-constexpr int kIconBarRoom = 8 + 24 + 8;
+// At 96 dpi the common desktops' default themes leave a title: the window's
+// width less 50 px (a bold title beside a close button, 6 px of padding a
+// side and 6 px between), less 40 px and 28 px a button (the title as it
+// stands beside a 24-px icon, 8-px margins at both ends, each button 24 px
+// and its spacing). An X window manager decides the buttons of a bar
+// itself, and some draw the icon and the minimise, maximise and close
+// buttons on every window, dialogs too (even a box of a fixed size that
+// cannot be maximised, and whatever buttons the window asks for), beside a
+// bold title: about 90 px at 96 dpi in one common default theme. Room for
+// a bold title beside an icon and three buttons covers all of them.
+constexpr int kIconAndMargins = 8 + 24 + 8;
 constexpr int kButtonRoom = 28;
+constexpr int kButtons = 3;
 
 } // namespace
 
@@ -28,22 +35,11 @@ int widthFor(const QWidget& window)
 int widthFor(const QWidget& window, QString title)
 {
     title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
-    if (title.isEmpty())
+    if (title.isEmpty() || window.windowFlags().testFlag(Qt::FramelessWindowHint))
         return 0;
-    // Before the window first shows, a window without hints of its own has
-    // none yet: Qt gives a dialog a close button, a main window all three.
-    const Qt::WindowFlags flags = window.windowFlags();
-    int buttons = 0;
-    for (const Qt::WindowType button :
-         {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
-        if (flags.testFlag(button))
-            ++buttons;
-    if (buttons == 0 && !flags.testFlag(Qt::CustomizeWindowHint))
-        buttons = window.windowType() == Qt::Window ? 3 : 1;
     QFont bold = QApplication::font();
     bold.setBold(true);
-    return std::max(QFontMetrics(bold).horizontalAdvance(title) + kBoldBarRoom,
-                    QFontMetrics(QApplication::font()).horizontalAdvance(title) + kIconBarRoom + kButtonRoom * buttons);
+    return QFontMetrics(bold).horizontalAdvance(title) + kIconAndMargins + kButtonRoom * kButtons;
 }
 
 void fit(QWidget& window)

@@ -8,9 +8,10 @@ class QWidget;
 namespace modTitleRoom {
 
 // The width the window needs for its title in the title bars of the common
-// desktops' default themes: the title in the interface font, bold, beside a
-// close button, and in the font as it stands beside the window's icon and
-// the buttons its title bar shows.
+// desktops' default themes and of the X window managers that draw the icon
+// and the minimise, maximise and close buttons on every window, a dialog
+// too: the title bold beside an icon and three buttons. A window without a
+// title bar needs none.
 int widthFor(const QWidget& window);
 // The same for a title the window shows at another time.
 int widthFor(const QWidget& window, QString title);

@@ -1,6 +1,7 @@
 #include "texts/modTitleRoom.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -59,18 +60,35 @@ TEST(TitleRoom, AWindowNarrowerThanItsTitleWidensForIt)
     }
 }
 
-// A main window's minimise and maximise buttons take room a dialog's title
-// has; the modified mark's placeholder is not shown, and no title needs none.
-TEST(TitleRoom, TheRoomFollowsTheButtonsAndTheShownTitle)
+// An X window manager may draw the icon and the minimise, maximise and
+// close buttons on any window, dialogs too, beside a bold title: a French
+// box's title was cut where the room counted a close button alone. Every
+// window with a title bar has room for them, whatever buttons it asks for;
+// the modified mark's placeholder is not shown, and no title or no title
+// bar needs none.
+TEST(TitleRoom, EveryTitleHasRoomForTheButtonsAWindowManagerMayDraw)
 {
+    const QString french = QStringLiteral("Propriétés de la liste déroulante des titulaires");
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    // What one window manager's default theme takes beside a bold title
+    // that it draws whole, at 96 dpi.
+    const int barTakes = 89;
     QDialog dialog;
+    QDialog closeOnly(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QMainWindow main;
-    dialog.setWindowTitle(kLongTitle);
-    main.setWindowTitle(kLongTitle);
-    EXPECT_GT(modTitleRoom::widthFor(main), modTitleRoom::widthFor(dialog));
+    for (QWidget* w : std::initializer_list<QWidget*>{&dialog, &closeOnly, &main}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        w->setWindowTitle(french);
+        EXPECT_GE(modTitleRoom::widthFor(*w), QFontMetrics(bold).horizontalAdvance(french) + barTakes);
+    }
+    EXPECT_EQ(modTitleRoom::widthFor(closeOnly), modTitleRoom::widthFor(main));
     QDialog marked;
-    marked.setWindowTitle(kLongTitle + QStringLiteral("[*]"));
+    marked.setWindowTitle(french + QStringLiteral("[*]"));
     EXPECT_EQ(modTitleRoom::widthFor(marked), modTitleRoom::widthFor(dialog));
     marked.setWindowTitle(QString());
     EXPECT_EQ(modTitleRoom::widthFor(marked), 0);
+    QDialog frameless(nullptr, Qt::FramelessWindowHint);
+    frameless.setWindowTitle(french);
+    EXPECT_EQ(modTitleRoom::widthFor(frameless), 0);
 }
