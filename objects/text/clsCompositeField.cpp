@@ -4,6 +4,7 @@
 #include "data/session/clsZDORecordset.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsPrintJobState.h"
+#include "objects/richtext/modRTF.h"
 #include "objects/text/clsVFDatabase.h"
 #include "objects/text/modCompositeText.h"
 #include "platform/runtime/rtError.h"
@@ -19,13 +20,71 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 clsCompositeField::clsCompositeField() : m_list(std::make_shared<clsVFList>()) {}
 
+// Which field's value each tag takes, for a text and the names of the
+// fields in list order: the first field whose name is the tag's without
+// regard to case, as a lookup in the fields' pairs finds it.
+struct clsCompositeField::TagPlan {
+    std::shared_ptr<const modCompositeText::ParsedText> parsed;
+    QStringList fields;
+    // Per tag of parsed->tags, the place of its field in fields; -1 for none.
+    QVector<qsizetype> tagField;
+    // The places in parsed->names of the names no field has.
+    QVector<qsizetype> unmatchedNames;
+};
+
+namespace {
+
+qsizetype fieldOfName(const QStringList& fields, const QString& name)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (fields[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool sameNames(const QStringList& names, const clsVFList::NamedValues& fields)
+{
+    if (names.size() != fields.size())
+        return false;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names[i] != fields[i].name)
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::shared_ptr<const modCompositeText::ParsedText> clsCompositeField::parsed() const
 {
     const std::lock_guard<std::mutex> hold(m_parseCache.lock);
+    return parsedHeld();
+}
+
+std::shared_ptr<const modCompositeText::ParsedText> clsCompositeField::parsedHeld() const
+{
     auto& parsed = m_parseCache.parsed;
     if (!parsed || parsed->source != m_text)
         parsed = std::make_shared<const modCompositeText::ParsedText>(modCompositeText::parseText(m_text));
     return parsed;
+}
+
+std::shared_ptr<const clsCompositeField::TagPlan> clsCompositeField::tagPlan(const clsVFList::NamedValues& fields) const
+{
+    const std::lock_guard<std::mutex> hold(m_parseCache.lock);
+    auto& plan = m_parseCache.plan;
+    if (plan && plan->parsed->source == m_text && sameNames(plan->fields, fields))
+        return plan;
+    auto made = std::make_shared<TagPlan>();
+    made->parsed = parsedHeld();
+    for (const clsVFList::NamedValue& field : fields)
+        made->fields.push_back(field.name);
+    for (const modCompositeText::ParsedText::Tag& tag : made->parsed->tags)
+        made->tagField.push_back(fieldOfName(made->fields, tag.name));
+    for (qsizetype i = 0; i < made->parsed->names.size(); ++i)
+        if (fieldOfName(made->fields, made->parsed->names[i]) < 0)
+            made->unmatchedNames.push_back(i);
+    plan = std::move(made);
+    return plan;
 }
 
 QStringList clsCompositeField::getFieldNames() const { return parsed()->names; }
@@ -83,6 +142,18 @@ void clsCompositeField::setVFList(const clsVFList* list)
         m_list->assignObject(*list);
 }
 
+// A tag that names neither a field nor a column stops a print job, which
+// says why, rather than print it as empty text.
+void clsCompositeField::noteUnknownTag(clsDrawContext& context, const QString& name)
+{
+    const auto job = context.getPrintContext().getJobState();
+    if (!job || job->hasFieldFailure())
+        return;
+    job->noteFieldFailure(QStringLiteral("CompositeField.valuePairs"));
+    modCatalogue::show(modTextInput::key::unknownFieldTag, mb::OKOnly | mb::Exclamation, {},
+                       {modCompositeText::getVFTag(name)});
+}
+
 std::shared_ptr<clsTokenValuePairList> clsCompositeField::valuePairs(clsDrawContext& context)
 {
     auto pairs = m_list->generateFieldValuePairs(context);
@@ -100,23 +171,53 @@ std::shared_ptr<clsTokenValuePairList> clsCompositeField::valuePairs(clsDrawCont
             pairs->addTokenValuePair(name, clsVFDatabase::formattedColumnValue(context, name, column->value));
             continue;
         }
-        const auto job = context.getPrintContext().getJobState();
-        if (!job || job->hasFieldFailure())
-            continue;
-        job->noteFieldFailure(QStringLiteral("CompositeField.valuePairs"));
-        modCatalogue::show(modTextInput::key::unknownFieldTag, mb::OKOnly | mb::Exclamation, {},
-                           {modCompositeText::getVFTag(name)});
+        noteUnknownTag(context, name);
     }
     return pairs;
+}
+
+QString clsCompositeField::plainFieldValue(clsDrawContext& context)
+{
+    clsVFList::NamedValues values;
+    if (!m_list->generateFieldValues(context, values))
+        return modCompositeText::substitutePlainText(*parsed(), nullptr);
+    const auto plan = tagPlan(values);
+    // Tags without a field of their own take the record's column of their
+    // name, or stop the job, as valuePairs has them.
+    QVarLengthArray<std::pair<QString, QString>, 4> columns;
+    const auto columnOf = [&columns](const QString& name) -> const QString* {
+        for (const auto& column : columns)
+            if (column.first.compare(name, Qt::CaseInsensitive) == 0)
+                return &column.second;
+        return nullptr;
+    };
+    if (!plan->unmatchedNames.isEmpty()) {
+        const auto records = context.getDataSet().getRecords();
+        for (const qsizetype at : plan->unmatchedNames) {
+            const QString& name = plan->parsed->names[at];
+            if (columnOf(name) || m_list->getVariableFieldByName(name))
+                continue;
+            if (const auto column = records ? records->getCurrentColumn(name) : std::nullopt) {
+                columns.push_back({name, clsVFDatabase::formattedColumnValue(context, name, column->value)});
+                continue;
+            }
+            noteUnknownTag(context, name);
+        }
+    }
+    return modCompositeText::substituteTagValues(*plan->parsed, [&](qsizetype tag) {
+        if (const qsizetype field = plan->tagField[tag]; field >= 0)
+            return values[field].value;
+        const QString* column = columnOf(plan->parsed->tags[tag].name);
+        return column ? *column : QString();
+    });
 }
 
 QString clsCompositeField::getFieldValue(clsDrawContext& context)
 {
     try {
+        if (!modRTF::isRTF(m_text))
+            return plainFieldValue(context);
         const auto pairs = valuePairs(context);
-        const auto text = parsed();
-        if (!text->rtf)
-            return modCompositeText::substitutePlainText(*text, pairs.get());
         return modCompositeText::substituteFieldValues(m_text, m_discardBlankLines, pairs.get());
     } catch (...) {
         modCLShare::reportError(QStringLiteral("CompositeField.infVariableField_getFieldValue"), rt::errNumber());

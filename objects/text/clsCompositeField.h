@@ -66,14 +66,25 @@ public:
     QString writeObject() const override;
 
 private:
+    struct TagPlan;
+
     std::shared_ptr<clsTokenValuePairList> valuePairs(clsDrawContext& context);
+    // getFieldValue of a plain text, from the fields' values without a
+    // pairs list.
+    QString plainFieldValue(clsDrawContext& context);
+    static void noteUnknownTag(clsDrawContext& context, const QString& name);
     // The text's tags, found again only when the text has changed.
     std::shared_ptr<const modCompositeText::ParsedText> parsed() const;
+    std::shared_ptr<const modCompositeText::ParsedText> parsedHeld() const;
+    // The text's tags matched to the fields of the names given, matched
+    // again only when the text or the names have changed.
+    std::shared_ptr<const TagPlan> tagPlan(const clsVFList::NamedValues& fields) const;
 
     // A copy starts with no parse of its own.
     struct ParseCache {
         std::mutex lock;
         std::shared_ptr<const modCompositeText::ParsedText> parsed;
+        std::shared_ptr<const TagPlan> plan;
         ParseCache() = default;
         ParseCache(const ParseCache&) {}
         ParseCache& operator=(const ParseCache&) { return *this; }

@@ -129,16 +129,34 @@ bool clsVFList::synchronize(const QStringList& names)
     }
 }
 
-std::shared_ptr<clsTokenValuePairList> clsVFList::generateFieldValuePairs(clsDrawContext& context) const
+bool clsVFList::generateFieldValues(clsDrawContext& context, NamedValues& out) const
 {
     try {
-        auto pairs = std::make_shared<clsTokenValuePairList>();
-        for (int32_t i = 1; i <= m_descs->getNumberOfItemDescs(); ++i) {
+        out.clear();
+        const int32_t n = m_descs->getNumberOfItemDescs();
+        for (int32_t i = 1; i <= n; ++i) {
             const ItemDescPtr desc = m_descs->getItemDescAtPosition(i);
             const auto field = desc ? std::dynamic_pointer_cast<infVariableField>(desc->getItem()) : nullptr;
             if (field)
-                pairs->addTokenValuePair(desc->getName(), field->getFieldValue(context));
+                out.push_back({desc->getName(), field->getFieldValue(context)});
         }
+        return true;
+    } catch (...) {
+        modCLShare::reportError(QStringLiteral("VFList.generateFieldValuePairs"), rt::errNumber());
+        return false;
+    }
+}
+
+std::shared_ptr<clsTokenValuePairList> clsVFList::generateFieldValuePairs(clsDrawContext& context) const
+{
+    NamedValues values;
+    if (!generateFieldValues(context, values))
+        return nullptr;
+    try {
+        // A repeated name keeps its first value.
+        auto pairs = std::make_shared<clsTokenValuePairList>();
+        for (const NamedValue& v : values)
+            pairs->addTokenValuePair(v.name, v.value);
         return pairs;
     } catch (...) {
         modCLShare::reportError(QStringLiteral("VFList.generateFieldValuePairs"), rt::errNumber());

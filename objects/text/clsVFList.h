@@ -10,6 +10,7 @@
 #include "platform/runtime/clsCollection.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
 class clsVFList : public infVariableField {
 public:
@@ -46,6 +47,17 @@ public:
     bool synchronize(const QStringList& names);
     // One pair per field in list order: its name and its value.
     std::shared_ptr<clsTokenValuePairList> generateFieldValuePairs(clsDrawContext& context) const;
+    // A field's name and its value.
+    struct NamedValue {
+        QString name;
+        QString value;
+    };
+    using NamedValues = QVarLengthArray<NamedValue, 8>;
+    // The names and values generateFieldValuePairs pairs, in list order
+    // (a name may repeat), without making the pairs: a print job asks for
+    // them label by label. False, and the failure reported, when a field
+    // could not be valued.
+    bool generateFieldValues(clsDrawContext& context, NamedValues& out) const;
     // For kind 24 the fill-in fields that prompt; otherwise nothing.
     QVector<VariableFieldPtr> getObjectsOfType(int32_t objectType) const;
 

@@ -77,13 +77,16 @@ QString toLiteralValue(const QString& value)
 
 namespace {
 
-QString valueOf(const clsTokenValuePairList* pairs, const QString& name)
+// The pair's value as it stands (the empty value for a name without a pair).
+QString pairValue(const clsTokenValuePairList* pairs, const QString& name)
 {
     if (!pairs)
         return QString();
     const auto pair = pairs->getTokenValuePair(name);
-    return pair ? toLiteralValue(rt::cStr(pair->getValue())) : QString();
+    return pair ? rt::cStr(pair->getValue()) : QString();
 }
+
+QString valueOf(const clsTokenValuePairList* pairs, const QString& name) { return toLiteralValue(pairValue(pairs, name)); }
 
 } // namespace
 
@@ -105,20 +108,27 @@ QVector<ParsedText::Tag> plainTags(const QString& t)
     return tags;
 }
 
-// The plain text with each tag's value in its place, built in one pass; the
-// values are never scanned for tags.
-QString fillTags(const QString& t, const QVector<ParsedText::Tag>& tags, const clsTokenValuePairList* pairs)
+// The plain text with each tag's value (as literal text) in its place,
+// built in one pass; the values are never scanned for tags.
+QString fillTags(const QString& t, const QVector<ParsedText::Tag>& tags,
+                 const std::function<QString(qsizetype tag)>& value)
 {
     if (tags.isEmpty())
         return t;
     QString out;
     out.reserve(t.size() + 32);
-    for (const ParsedText::Tag& tag : tags) {
+    for (qsizetype k = 0; k < tags.size(); ++k) {
+        const ParsedText::Tag& tag = tags[k];
         out += QStringView(t).mid(tag.literalFrom, tag.literalLength);
-        out += valueOf(pairs, tag.name);
+        out += toLiteralValue(value(k));
     }
     out += QStringView(t).mid(tags.back().after);
     return out;
+}
+
+QString fillTags(const QString& t, const QVector<ParsedText::Tag>& tags, const clsTokenValuePairList* pairs)
+{
+    return fillTags(t, tags, [&](qsizetype k) { return pairValue(pairs, tags[k].name); });
 }
 
 } // namespace
@@ -143,6 +153,11 @@ ParsedText parseText(const QString& text)
 QString substitutePlainText(const ParsedText& parsed, const clsTokenValuePairList* pairs)
 {
     return fillTags(parsed.plain, parsed.tags, pairs);
+}
+
+QString substituteTagValues(const ParsedText& parsed, const std::function<QString(qsizetype tag)>& value)
+{
+    return fillTags(parsed.plain, parsed.tags, value);
 }
 
 QString substituteFieldValues(const QString& text, bool discardBlankLines, const clsTokenValuePairList* pairs)

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace modCompositeText {
 
 QString getVFTagStart();
@@ -54,6 +56,9 @@ struct ParsedText {
 ParsedText parseText(const QString& text);
 // substitutePlainText of the parsed text's plain form.
 QString substitutePlainText(const ParsedText& parsed, const clsTokenValuePairList* pairs);
+// The parsed text's plain form with its tags (by their place in
+// parsed.tags) replaced by the values given, each put in as literal text.
+QString substituteTagValues(const ParsedText& parsed, const std::function<QString(qsizetype tag)>& value);
 // For RTF: each value in the format of its tag's first character, and with
 // discard a line holding only an empty-valued tag dropped; the result is
 // RTF. Any other text goes to substitutePlainText.

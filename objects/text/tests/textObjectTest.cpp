@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -362,6 +364,71 @@ TEST(TextObject, PlainTextTakesEachTagsValueInItsPlace)
                   QString::fromLatin1(c.expected));
     }
     EXPECT_EQ(modCompositeText::substitutePlainText(QStringLiteral("<<a>>"), nullptr), QString());
+}
+
+// A plain composite text takes each tag's value label by label from the
+// fields' values as a lookup in their pairs finds it (the first field of
+// the name, without regard to case), a tag without a field from the
+// record's column of its name; the match kept from one label to the next
+// follows every change of the text and of the fields.
+TEST(TextObject, PlainCompositeTextsTakeTheValuesTheirPairsGive)
+{
+    Record record;
+    clsDrawContext context;
+    context.getDataSet().setRecords(record.of({{QStringLiteral("First"), QStringLiteral("Ada")},
+                                               {QStringLiteral("Last"), QStringLiteral("Li")},
+                                               {QStringLiteral("Note"), QStringLiteral("a\tb\r\nc")}}));
+    const auto column = [](const char* name) {
+        auto field = std::make_shared<clsVFDatabase>();
+        field->setFieldName(QString::fromLatin1(name));
+        return field;
+    };
+    struct Case {
+        const char* text;
+        // Each field's name and column; a name may repeat with another ID.
+        std::vector<std::pair<const char*, const char*>> fields;
+        const char* expected;
+        bool columnTags;
+    };
+    const Case cases[] = {
+        {"<<First>> <<LAST>> <<first>>.", {{"First", "First"}, {"Last", "Last"}}, "Ada Li Ada.", false},
+        {"<<who>>/<<WHO>>", {{"Who", "First"}, {"WHO", "Last"}}, "Ada/Ada", false},
+        {"<<First>> <<note>>|<<Note>>", {{"First", "First"}}, "Ada a b c|a b c", true},
+        {"<<name>>-<<Last>>", {{"Name", "Last"}}, "Li-Li", true},
+        {"<<Nobody>>!<<>>x<<First", {}, "!x<<First", true},
+        {"no tags", {{"First", "First"}}, "no tags", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        clsCompositeField field;
+        field.setCompositeText(QString::fromLatin1(c.text));
+        int32_t id = 0;
+        for (const auto& [name, col] : c.fields)
+            field.getVFList()->getVariableFieldDescList()->addItem(QString::fromLatin1(name), column(col), id++);
+        EXPECT_EQ(field.getFieldValue(context), QString::fromLatin1(c.expected));
+        EXPECT_EQ(field.getFieldValue(context), QString::fromLatin1(c.expected)) << "again";
+        if (!c.columnTags) {
+            const auto pairs = field.getVFList()->generateFieldValuePairs(context);
+            EXPECT_EQ(field.getFieldValue(context), modCompositeText::substitutePlainText(field.getCompositeText(), pairs.get()));
+        }
+    }
+
+    clsCompositeField field;
+    field.setCompositeText(QStringLiteral("<<First>>"));
+    field.getVFList()->addVariableField(QStringLiteral("First"), column("First"));
+    EXPECT_EQ(field.getFieldValue(context), QStringLiteral("Ada"));
+    field.setCompositeText(QStringLiteral("<<Last>>:<<First>>"));
+    EXPECT_EQ(field.getFieldValue(context), QStringLiteral("Li:Ada"));
+    field.getVFList()->addVariableField(QStringLiteral("Last"), column("Note"));
+    EXPECT_EQ(field.getFieldValue(context), QStringLiteral("a b c:Ada"));
+    field.getVFList()->removeVariableField(QStringLiteral("First"));
+    field.getVFList()->addVariableField(QStringLiteral("First"), column("Last"));
+    EXPECT_EQ(field.getFieldValue(context), QStringLiteral("a b c:Li"));
+    // A copy values on its own.
+    clsCompositeField copy(field);
+    copy.setCompositeText(QStringLiteral("<<First>>"));
+    EXPECT_EQ(copy.getFieldValue(context), QStringLiteral("Li"));
+    EXPECT_EQ(field.getFieldValue(context), QStringLiteral("a b c:Li"));
 }
 
 TEST(TextObject, CompositeFieldNamesPruningAndCopies)
