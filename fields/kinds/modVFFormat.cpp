@@ -37,12 +37,30 @@ struct Token {
 };
 
 // 0 to 99 in two digits; a wider value as QString::arg pads it.
-QString twoDigits(int v)
+void appendTwoDigits(QString& out, int v)
 {
-    if (v < 0 || v > 99)
-        return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    if (v < 0 || v > 99) {
+        out += QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+        return;
+    }
     const QChar digits[2] = {QChar(u'0' + v / 10), QChar(u'0' + v % 10)};
-    return QString(digits, 2);
+    out.append(digits, 2);
+}
+
+// A number in decimal digits, as QString::number writes it.
+void appendNumber(QString& out, int v)
+{
+    if (v < 0 || v > 9999) {
+        out += QString::number(v);
+        return;
+    }
+    QChar digits[4];
+    int n = 0;
+    do {
+        digits[3 - n++] = QChar(u'0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    out.append(digits + 4 - n, n);
 }
 
 std::vector<Token> tokenize(const QString& pattern, bool& twelveHour)
@@ -131,15 +149,56 @@ int weekOfYear(const QDate& date)
     return (date.dayOfYear() - 1 + offset) / 7 + 1;
 }
 
-QString formatToken(const Token& t, const QDate& d, const QTime& tm, const QLocale& locale, bool twelveHour)
+// The names and separators of a locale that patterns write, taken from
+// the locale once while it stays the same: a print job writes them label by
+// label, and a system locale answers each question anew.
+struct LocaleTexts {
+    QLocale locale;
+    bool made = false;
+    std::array<QString, 12> shortMonths;
+    std::array<QString, 12> longMonths;
+    std::array<QString, 7> shortDays;
+    std::array<QString, 7> longDays;
+    QString am;
+    QString pm;
+    QString dateSeparator;
+    QString timeSeparator;
+};
+
+const LocaleTexts& textsOf(const QLocale& locale)
+{
+    thread_local LocaleTexts texts;
+    if (texts.made && texts.locale == locale)
+        return texts;
+    texts.locale = locale;
+    for (int m = 1; m <= 12; ++m) {
+        texts.shortMonths[m - 1] = locale.monthName(m, QLocale::ShortFormat);
+        texts.longMonths[m - 1] = locale.monthName(m, QLocale::LongFormat);
+    }
+    for (int d = 1; d <= 7; ++d) {
+        texts.shortDays[d - 1] = locale.dayName(d, QLocale::ShortFormat);
+        texts.longDays[d - 1] = locale.dayName(d, QLocale::LongFormat);
+    }
+    texts.am = locale.amText();
+    texts.pm = locale.pmText();
+    texts.dateSeparator = separatorOf(locale.dateFormat(QLocale::ShortFormat), "/");
+    texts.timeSeparator = separatorOf(locale.timeFormat(QLocale::ShortFormat), ":");
+    texts.made = true;
+    return texts;
+}
+
+void appendToken(QString& out, const Token& t, const QDate& d, const QTime& tm, const QLocale& locale,
+                 bool twelveHour)
 {
     switch (t.kind) {
     case Kind::Literal:
         if (t.text == QLatin1String("/"))
-            return separatorOf(locale.dateFormat(QLocale::ShortFormat), "/");
-        if (t.text == QLatin1String(":"))
-            return separatorOf(locale.timeFormat(QLocale::ShortFormat), ":");
-        return t.text;
+            out += textsOf(locale).dateSeparator;
+        else if (t.text == QLatin1String(":"))
+            out += textsOf(locale).timeSeparator;
+        else
+            out += t.text;
+        return;
     case Kind::Hour: {
         int h = tm.hour();
         if (twelveHour) {
@@ -147,12 +206,15 @@ QString formatToken(const Token& t, const QDate& d, const QTime& tm, const QLoca
             if (h == 0)
                 h = 12;
         }
-        return t.length >= 2 ? twoDigits(h) : QString::number(h);
+        t.length >= 2 ? appendTwoDigits(out, h) : appendNumber(out, h);
+        return;
     }
     case Kind::Minute:
-        return t.length >= 2 ? twoDigits(tm.minute()) : QString::number(tm.minute());
+        t.length >= 2 ? appendTwoDigits(out, tm.minute()) : appendNumber(out, tm.minute());
+        return;
     case Kind::Second:
-        return t.length >= 2 ? twoDigits(tm.second()) : QString::number(tm.second());
+        t.length >= 2 ? appendTwoDigits(out, tm.second()) : appendNumber(out, tm.second());
+        return;
     case Kind::Other:
         break;
     }
@@ -160,50 +222,64 @@ QString formatToken(const Token& t, const QDate& d, const QTime& tm, const QLoca
     switch (t.letter.unicode()) {
     case u'P':
         if (t.length == 4)
-            return pm ? locale.pmText() : locale.amText();
-        if (t.length == 5)
-            return pm ? t.text.mid(3, 2) : t.text.left(2);
-        return pm ? t.text.mid(2, 1) : t.text.left(1);
+            out += pm ? textsOf(locale).pm : textsOf(locale).am;
+        else if (t.length == 5)
+            out += pm ? QStringView(t.text).mid(3, 2) : QStringView(t.text).left(2);
+        else
+            out += pm ? QStringView(t.text).mid(2, 1) : QStringView(t.text).left(1);
+        return;
     case u'D':
         switch (t.length) {
         case 1:
-            return QString::number(d.day());
+            appendNumber(out, d.day());
+            return;
         case 2:
-            return twoDigits(d.day());
+            appendTwoDigits(out, d.day());
+            return;
         case 3:
-            return locale.dayName(d.dayOfWeek(), QLocale::ShortFormat);
+            out += textsOf(locale).shortDays[d.dayOfWeek() - 1];
+            return;
         case 4:
-            return locale.dayName(d.dayOfWeek(), QLocale::LongFormat);
+            out += textsOf(locale).longDays[d.dayOfWeek() - 1];
+            return;
         case 5:
-            return shortDate(d, locale);
+            out += shortDate(d, locale);
+            return;
         default:
-            return locale.toString(d, QLocale::LongFormat);
+            out += locale.toString(d, QLocale::LongFormat);
+            return;
         }
     case u'M':
         switch (t.length) {
         case 1:
-            return QString::number(d.month());
+            appendNumber(out, d.month());
+            return;
         case 2:
-            return twoDigits(d.month());
+            appendTwoDigits(out, d.month());
+            return;
         case 3:
-            return locale.monthName(d.month(), QLocale::ShortFormat);
+            out += textsOf(locale).shortMonths[d.month() - 1];
+            return;
         default:
-            return locale.monthName(d.month(), QLocale::LongFormat);
+            out += textsOf(locale).longMonths[d.month() - 1];
+            return;
         }
     case u'Y':
         if (t.length == 1)
-            return QString::number(d.dayOfYear());
-        if (t.length == 2)
-            return twoDigits(d.year() % 100);
-        return QString::number(d.year());
+            appendNumber(out, d.dayOfYear());
+        else if (t.length == 2)
+            appendTwoDigits(out, d.year() % 100);
+        else
+            appendNumber(out, d.year());
+        return;
     case u'W':
-        if (t.length == 1)
-            return QString::number(d.dayOfWeek() % 7 + 1);
-        return QString::number(weekOfYear(d));
+        appendNumber(out, t.length == 1 ? d.dayOfWeek() % 7 + 1 : weekOfYear(d));
+        return;
     case u'Q':
-        return QString::number((d.month() - 1) / 3 + 1);
+        appendNumber(out, (d.month() - 1) / 3 + 1);
+        return;
     default:
-        return QString();
+        return;
     }
 }
 
@@ -253,7 +329,7 @@ QString formatDateTime(const QDateTime& value, const QString& pattern, const QLo
     const QDate d = value.date();
     const QTime tm = value.time();
     for (const Token& token : t.tokens)
-        out += formatToken(token, d, tm, locale, t.twelveHour);
+        appendToken(out, token, d, tm, locale, t.twelveHour);
     return out;
 }
 

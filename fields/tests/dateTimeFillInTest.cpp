@@ -89,6 +89,38 @@ TEST(TimeField, PatternsFormulasAndUnits)
     }
 }
 
+// Names and separators come from the locale given, and follow it when the
+// next value is written in another.
+TEST(DateAndTimeFields, NamesAndSeparatorsFollowTheLocale)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale finnish(QLocale::Finnish, QLocale::Finland);
+    const QDate monday(2007, 3, 5);
+    const QTime afternoon(15, 4, 5);
+    clsVFDate date;
+    date.setFormatString(s("DDDD DDD, MMMM MMM D/M"));
+    clsVFTime time;
+    time.setFormatString(s("HH:MM:SS"));
+    struct Case {
+        const QLocale* locale;
+        const char* date;
+        const char* time;
+    };
+    const Case cases[] = {
+        {&english, "Monday Mon, March Mar 5/3", "15:04:05"},
+        {&german, "Montag Mo., März März 5.3", "15:04:05"},
+        {&english, "Monday Mon, March Mar 5/3", "15:04:05"},
+        {&finnish, "maanantaina ma, maaliskuuta maalisk. 5.3", "15.04.05"},
+        {&german, "Montag Mo., März März 5.3", "15:04:05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale->name().toStdString());
+        EXPECT_EQ(date.generateDate(monday, *c.locale), s(c.date));
+        EXPECT_EQ(time.generateTime(afternoon, *c.locale), s(c.time));
+    }
+}
+
 TEST(DateAndTimeFields, TheJobsMomentAndStoredBlocks)
 {
     fieldtests::Job job;
