@@ -142,12 +142,14 @@ TEST_F(ReportPrint, TheDialogKeepsTheUsersLayoutChoices)
                                        {QStringLiteral("Last"), QStringLiteral("Last"), 202}},
                             1, 1);
     EXPECT_EQ(dialog.cboLineOptions->currentIndex(), 2);
+    EXPECT_EQ(dialog.cboLineOptions->currentText(), QStringLiteral("Show Vertical Lines"));
     EXPECT_FALSE(dialog.chkPrintColumnCaptions->isChecked());
     EXPECT_TRUE(dialog.chkPrintFirstColumn->isChecked());
     EXPECT_EQ(dialog.jFontSize1->getFontSize(), 12);
     EXPECT_EQ(dialog.jSpinNumCopies->value(), 3);
 
     dialog.cboLineOptions->setCurrentIndex(3);
+    EXPECT_EQ(dialog.cboLineOptions->currentText(), QStringLiteral("Show Both"));
     dialog.chkPrintColumnCaptions->setChecked(true);
     dialog.jSpinNumCopies->setValue(2);
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
