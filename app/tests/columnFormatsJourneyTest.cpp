@@ -174,6 +174,7 @@ protected:
             tab(d, 2);
             d->chkEnableFormatting->click();
             choose(d->cboTextFormat, 2);
+            EXPECT_EQ(d->cboTextFormat->currentText(), QStringLiteral("All Uppercase"));
             EXPECT_EQ(d->lblPreviewTextData->text(), QStringLiteral("JOHN SMITH"));
             tab(d, 3);
             d->chkEnableAutoUpdate->click();
