@@ -3386,6 +3386,25 @@ QSet<const QObject*> tabStops(QWidget* form)
     return stops;
 }
 
+// A stop must show that it has the focus: a plain frame, group box or scroll
+// area takes it and draws nothing, so the user's Tab seems lost there. (A
+// group of option buttons stands in the round as their frame, which does
+// not take the focus itself; a scroll area with more than it shows is a
+// stop: its arrow keys scroll it.)
+bool showsNoFocus(const QWidget* widget)
+{
+    if (!(widget->focusPolicy() & Qt::TabFocus))
+        return false;
+    const char* kind = widget->metaObject()->className();
+    if (qstrcmp(kind, "QScrollArea") == 0) {
+        const auto* area = static_cast<const QScrollArea*>(widget);
+        return area->verticalScrollBar()->maximum() == 0 && area->horizontalScrollBar()->maximum() == 0;
+    }
+    if (qstrcmp(kind, "QGroupBox") == 0)
+        return !static_cast<const QGroupBox*>(widget)->isCheckable();
+    return qstrcmp(kind, "QFrame") == 0;
+}
+
 // The round Tab (or Shift+Tab) makes from the focused control; empty with
 // a fault where it does not come back.
 QList<const QObject*> tabRound(QWidget* form, bool forward, QString* fault)
@@ -3445,6 +3464,41 @@ QList<const QObject*> tabRound(QWidget* form, bool forward, QString* fault)
 
 } // namespace
 
+// In the main windows and the panels the walk shows alone, whose keys go to
+// menus, bars and documents as well, every control Tab stops on shows that
+// it has the focus (the rule of the dialogs' round above).
+TEST_F(WindowLanguages, TheMainWindowsTabStopsShowTheFocus)
+{
+    QStringList faults;
+    for (const WindowCase& c : windows()) {
+        const QString window = QString::fromLatin1(c.name);
+        modL10::clearStrings();
+        modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), 0);
+        std::unique_ptr<QWidget> w(c.open());
+        if (qobject_cast<QDialog*>(w.get()))
+            continue;
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }, 2000);
+        QApplication::processEvents();
+        if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != w.get())
+            if (QWidget* first = w->nextInFocusChain(); first && first != w.get())
+                first->setFocus(Qt::TabFocusReason);
+        QSet<const QWidget*> seen;
+        for (int step = 0; step < 200; ++step) {
+            QWidget* at = QApplication::focusWidget();
+            if (!at || at->window() != w.get() || seen.contains(at))
+                break;
+            seen << at;
+            if (showsNoFocus(at))
+                faults << window + QStringLiteral(": Tab stops on ") + controlName(at) +
+                              QStringLiteral(", which shows no focus");
+            QTest::keyClick(at, Qt::Key_Tab);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
 TEST_F(WindowLanguages, TabReachesEveryControlOfAPageAndShiftTabGoesBack)
 {
     QStringList faults;
@@ -3481,30 +3535,10 @@ TEST_F(WindowLanguages, TabReachesEveryControlOfAPageAndShiftTabGoesBack)
             }
             const QSet<const QObject*> stops = tabStops(w.get());
             const QSet<const QObject*> reached(forward.begin(), forward.end());
-            // A stop must show that it has the focus: a plain container or
-            // scroll area takes it and draws nothing, so the user's Tab
-            // seems lost there.
-            for (const QObject* o : forward) {
-                if (!o->isWidgetType())
-                    continue;
-                const auto* widget = static_cast<const QWidget*>(o);
-                // (A group of option buttons stands in the round as their
-                // frame, which does not take the focus itself.)
-                if (!(widget->focusPolicy() & Qt::TabFocus))
-                    continue;
-                const char* kind = widget->metaObject()->className();
-                // (A scroll area with more than it shows is a stop: its
-                // arrow keys scroll it.)
-                const auto* area = qobject_cast<const QScrollArea*>(widget);
-                const bool stillArea = qstrcmp(kind, "QScrollArea") == 0 &&
-                                       area->verticalScrollBar()->maximum() == 0 &&
-                                       area->horizontalScrollBar()->maximum() == 0;
-                const auto* group = qobject_cast<const QGroupBox*>(widget);
-                if (stillArea || qstrcmp(kind, "QFrame") == 0 ||
-                    (qstrcmp(kind, "QGroupBox") == 0 && !group->isCheckable()))
-                    faults << where + QStringLiteral(": Tab stops on ") + controlName(widget) +
-                                  QStringLiteral(", which shows no focus");
-            }
+            for (const QObject* o : forward)
+                if (o->isWidgetType() && showsNoFocus(static_cast<const QWidget*>(o)))
+                    faults << where + QStringLiteral(": Tab stops on ") +
+                                  controlName(static_cast<const QWidget*>(o)) + QStringLiteral(", which shows no focus");
             for (const QObject* o : stops)
                 if (!reached.contains(o))
                     faults << where + QStringLiteral(": Tab does not reach ") +

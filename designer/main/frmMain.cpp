@@ -285,6 +285,10 @@ frmMain::~frmMain()
 {
     if (theWindow() == this)
         theWindow() = nullptr;
+    // The documents close after the window's own members are gone (their
+    // hiding activates one after another): they must not call back into it.
+    if (m_mdi)
+        QObject::disconnect(m_mdi, nullptr, this, nullptr);
 }
 
 frmMain* frmMain::instance() { return theWindow().data(); }

@@ -3,7 +3,9 @@
 #include "texts/modL10.h"
 #include "texts/modOperatorTextsKeys.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QScrollBar>
 #include <QIcon>
 #include <QStandardPaths>
 #include <QStringList>
@@ -96,6 +98,17 @@ bool focusNextInTabbedDialog(QWidget* dialog, QWidget* tabBar, const QList<QWidg
     const qsizetype to = (i + (next ? 1 : stops.size() - 1)) % stops.size();
     stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void stopForTabWhileScrollable(QAbstractScrollArea* area)
+{
+    area->setFocusPolicy(Qt::NoFocus);
+    const auto follow = [area] {
+        const bool more = area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0;
+        area->setFocusPolicy(more ? Qt::StrongFocus : Qt::NoFocus);
+    };
+    QObject::connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, area, follow);
+    QObject::connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, area, follow);
 }
 
 } // namespace modWindowKit

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QAbstractScrollArea;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -38,5 +39,9 @@ void prepareIconTheme();
 // bar would miss its page). False when the focus is on none of them, for
 // the dialog's own focusNextPrevChild.
 bool focusNextInTabbedDialog(QWidget* dialog, QWidget* tabBar, const QList<QWidget*>& buttons, bool next);
+// Makes a scroll area a stop for Tab only while it has more than it shows
+// (its arrow keys scroll it then): with everything in view it would take
+// the focus and show nothing of it.
+void stopForTabWhileScrollable(QAbstractScrollArea* area);
 
 } // namespace modWindowKit

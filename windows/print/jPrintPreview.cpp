@@ -1,5 +1,7 @@
 #include "windows/print/jPrintPreview.h"
 
+#include "widgets/kit/modWindowKit.h"
+
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
@@ -32,7 +34,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -131,17 +132,8 @@ jPrintPreview::jPrintPreview(QWidget* parent) : QWidget(parent)
     picPreview->setAlignment(Qt::AlignCenter);
     scrPreview->setWidget(picPreview);
     scrPreview->setWidgetResizable(false);
-    // A stop for Tab only while there is more of the page than it shows (its
-    // arrow keys scroll it then); a whole page in view would take the focus
-    // and show nothing of it.
-    scrPreview->setFocusPolicy(Qt::NoFocus);
-    const auto scrollable = [this] {
-        const bool more = scrPreview->verticalScrollBar()->maximum() > 0 ||
-                          scrPreview->horizontalScrollBar()->maximum() > 0;
-        scrPreview->setFocusPolicy(more ? Qt::StrongFocus : Qt::NoFocus);
-    };
-    connect(scrPreview->verticalScrollBar(), &QScrollBar::rangeChanged, this, scrollable);
-    connect(scrPreview->horizontalScrollBar(), &QScrollBar::rangeChanged, this, scrollable);
+    // Its arrow keys scroll a page larger than the view.
+    modWindowKit::stopForTabWhileScrollable(scrPreview);
 
     // Effects only the bitmap print method reproduces: the warning and its
     // fix, under the toolbar in the tooltip colours.

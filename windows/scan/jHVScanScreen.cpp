@@ -1,5 +1,7 @@
 #include "windows/scan/jHVScanScreen.h"
 
+#include "widgets/kit/modWindowKit.h"
+
 #include "platform/gdi/gdiColor.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
@@ -119,6 +121,8 @@ jHVScanScreen::jHVScanScreen(QWidget* parent)
     hintsArea->setWidgetResizable(true);
     hintsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     hintsArea->viewport()->setAutoFillBackground(false);
+    // Its arrow keys scroll notes longer than the room they have.
+    modWindowKit::stopForTabWhileScrollable(hintsArea);
     // It takes the room the prompt, the box and the message leave.
     hintsArea->setMinimumHeight(hintsArea->fontMetrics().height());
     hintsArea->hide();
