@@ -154,8 +154,10 @@ TEST_F(SecurityPolicyEditor, KeyBoxFollowsSigningAndKeySource)
     EXPECT_TRUE(editor.cboServerKeySource->isEnabled());
     EXPECT_TRUE(editor.txtServerKey->isVisible());
     editor.cboServerKeySource->setCurrentIndex(0);
+    EXPECT_EQ(editor.cboServerKeySource->currentText(), QStringLiteral("Obtain automatically"));
     EXPECT_FALSE(editor.txtServerKey->isVisible());
     editor.cboServerKeySource->setCurrentIndex(1);
+    EXPECT_EQ(editor.cboServerKeySource->currentText(), QStringLiteral("Custom phrase"));
     EXPECT_TRUE(editor.txtServerKey->isVisible());
     EXPECT_TRUE(editor.txtServerKey->isEnabled());
 
