@@ -389,6 +389,68 @@ TEST_F(AdminWindows, ReportFieldCaptionsMoveUpOnDeleteUntilLoggedVisitsHoldTheir
     EXPECT_EQ(held()->getField(5), QStringLiteral("Badge"));
 }
 
+// Rename (the button or a double click) asks for the new caption with the
+// old one proposed; another listed caption in other letters is refused, the
+// same caption in other letters is taken, and the caption keeps its place.
+TEST_F(AdminWindows, RenamingAReportFieldCaptionProposesTheOldOneAndRefusesAnotherListedOne)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    struct Asked {
+        QString prompt, title, proposed;
+    };
+    std::vector<Asked> asked;
+    QStringList answers;
+    modTextsDialogs::setInputBox(
+        [&](const QString& prompt, const QString& title, const QString& proposed, QString& answer) {
+            asked.push_back({prompt, title, proposed});
+            if (answers.isEmpty())
+                return false;
+            answer = answers.takeFirst();
+            return true;
+        });
+    auto& box = modMessageBox::recorder();
+    box.clear();
+    inCompanySetup(w, 2, [&](frmCompanySetup* d) {
+        onDialog<frmReportFields>([&](frmReportFields* r) {
+            QListWidget* list = r->jReportFields1->lstCaptions;
+            const auto doubleClick = [list](int row) {
+                list->setCurrentRow(row);
+                const QPoint at = list->visualItemRect(list->item(row)).center();
+                // (The window system sends a press and a release first.)
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            };
+            answers = {QStringLiteral("  LAST NAME ")};
+            doubleClick(2);
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].prompt, QStringLiteral("Please enter a new caption."));
+            EXPECT_EQ(asked[0].title, QStringLiteral("Caption For Log Field"));
+            EXPECT_EQ(asked[0].proposed, QStringLiteral("Company"));
+            ASSERT_EQ(box.shown().size(), 1u);
+            EXPECT_EQ(box.last().text,
+                      QStringLiteral("Report field \"LAST NAME\" already exists. Please enter a different name."));
+            EXPECT_EQ(list->item(2)->text(), QStringLiteral("Company"));
+
+            answers = {QStringLiteral("company")};
+            doubleClick(2);
+            EXPECT_EQ(list->item(2)->text(), QStringLiteral("company"));
+            answers = {QStringLiteral(" Host ")};
+            list->setCurrentRow(2);
+            QTest::mouseClick(r->jReportFields1->cmdRename, Qt::LeftButton);
+            EXPECT_EQ(asked.back().proposed, QStringLiteral("company"));
+            EXPECT_EQ(box.shown().size(), 1u);
+            QTest::mouseClick(r->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdReportFields, Qt::LeftButton);
+    });
+    const auto global = modApp::getPrdGlobal();
+    ASSERT_TRUE(global && global->getReportFields());
+    EXPECT_EQ(global->getReportFields()->extractCollection(),
+              (QStringList{QStringLiteral("First Name"), QStringLiteral("Last Name"), QStringLiteral("Host"),
+                           QStringLiteral("Department")}));
+}
+
 // The company's security policy is set on its Company Setup page: a design
 // saved then is signed with the typed key, which the file never holds, an
 // unsigned design is refused, and the policy reaches the company file with
