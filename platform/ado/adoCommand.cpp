@@ -182,12 +182,25 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
     // statement whose tables changed meanwhile is compiled again by the
     // engine itself.
     const bool keep = forRows && out && withParameters && m_connection->driver() == Driver::SQLite;
+    const bool select = forRows && isSelect(m_text);
+    if (select && !out && m_named.isEmpty()) {
+        // A probe of a SELECT needs the engine's answer alone: asked through
+        // the engine's own interface, without the driver's result. It reads
+        // no column, so the schema needs no look first: the engine compiles
+        // a statement again by itself where another connection changed it.
+        QString why;
+        if (const std::optional<bool> answered = sqliteProbe(*m_connection, m_text, m_positional, &why)) {
+            if (*answered)
+                return true;
+            return m_error.fail(errProvider, sqlErrorText(QSqlError(QString(), why), m_connection->database()));
+        }
+    }
     // A SELECT runs inside the read that looked at the schema: one lock of
     // the file for both, and no change by another connection between them.
     // Other statements begin a read of their own, as they would alone (a
     // write, or a change of the journal, is refused inside another read).
     if (m_connection->driver() == Driver::SQLite)
-        m_connection->readSchemaIfChanged(forRows && isSelect(m_text));
+        m_connection->readSchemaIfChanged(select);
     struct LetReadGo {
         Connection& connection;
         ~LetReadGo() { connection.letReadGo(); }

@@ -738,6 +738,44 @@ bool sqliteQueryRows(const Connection& connection, const QString& sql, const QVa
     return true;
 }
 
+std::optional<bool> sqliteProbe(const Connection& connection, const QString& sql, const QVariantList& parameters,
+                                QString* error)
+{
+    sqlite3* db = handleOf(connection);
+    if (!db)
+        return std::nullopt;
+    // Compiled from the text in UTF-8, which the engine reads without
+    // converting it; its words for a refused text are the driver's.
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    const int compiled = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &st, &tail);
+    const auto engineWords = [&] {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+    };
+    if (compiled != SQLITE_OK) {
+        engineWords();
+        sqlite3_finalize(st);
+        return false;
+    }
+    const auto finalize = qScopeGuard([&] { sqlite3_finalize(st); });
+    const char* const end = utf8.constData() + utf8.size();
+    const bool alone = std::all_of(tail ? tail : end, end, [](char c) { return QChar::isSpace(uchar(c)); });
+    if (!st || !alone || sqlite3_bind_parameter_count(st) != parameters.size())
+        return std::nullopt;
+    for (int i = 0; i < parameters.size(); ++i)
+        if (!bind(st, i + 1, parameters[i]))
+            return std::nullopt;
+    const int step = sqlite3_step(st);
+    if (step == SQLITE_ROW || step == SQLITE_DONE)
+        return true;
+    // The engine's words for the failed step, which the reset keeps.
+    sqlite3_reset(st);
+    engineWords();
+    return false;
+}
+
 bool sqliteRunScript(const Connection& connection, const QByteArray& script, int* statements, QString* error,
                      QString* failed)
 {

@@ -40,6 +40,17 @@ bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVa
 bool sqliteQueryRows(const Connection& connection, const QString& sql, const QVariantList& parameters, int leading,
                      QList<QVariant>& lead, QList<QList<QVariant>>& rows);
 
+// The engine's answer to the first fetch of a query (a trial that needs
+// no column and no row), through the engine's own interface: compiled,
+// bound as the Qt driver binds, stepped once and let go, without the
+// driver's result object, its column descriptions or its bound values'
+// list. nullopt when the connection is not SQLite or the driver would
+// answer otherwise (no statement, text after it, another number of
+// values): the caller then runs it through the driver. false with the
+// engine's own words in *error, as the driver reports them.
+std::optional<bool> sqliteProbe(const Connection& connection, const QString& sql, const QVariantList& parameters,
+                                QString* error);
+
 // The one column of a query whose every value is an integer (a keyset's
 // single-column key), read straight into out, with nothing made per value
 // but the number. False (out empty) when the connection is not SQLite, the

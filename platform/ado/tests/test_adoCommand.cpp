@@ -360,3 +360,58 @@ TEST(AdoCommand, AReadOfALockedFileIsRefusedAfterTheConnectionsOwnWaitWhichStays
     EXPECT_TRUE(read.probe()) << read.lastError().toStdString();
     EXPECT_EQ(wait(), 40);
 }
+
+// A probe (the engine's answer to the first fetch alone) accepts and
+// refuses what a read of the same statement does, with the same words; a
+// column another connection has added since is found by both.
+TEST(AdoCommand, AProbeAnswersAsAReadOfTheSameStatement)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, s TEXT)"),
+                        QStringLiteral("INSERT INTO t (id, s) VALUES (1, 'a'), (2, 'b')")});
+    auto c = db.connect();
+    struct Case {
+        const char* sql;
+        QVariantList values;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM t WHERE id >= ?", {1}, true},
+        {"SELECT * FROM t WHERE (s = ?) AND (1 = 0)", {QStringLiteral("a")}, true},
+        {"  select s from t  ", {}, true},
+        {"SELECT nope FROM t", {}, false},
+        {"SELECT * FROM missing WHERE id = ?", {1}, false},
+        {"SELECT * FRM t", {}, false},
+        {"SELECT * FROM t WHERE id = ? AND s = ?", {1}, false},
+        {"SELECT * FROM t WHERE id = ?", {1, 2}, false},
+        {"SELECT * FROM t; SELECT 1", {}, false},
+        {"SELECT abs(?) FROM t", {QStringLiteral("x")}, true},
+        {"SELECT * FROM t WHERE id = 1 + (SELECT s FROM t)", {}, true},
+    };
+    for (const Case& k : cases) {
+        const QString sql = QString::fromLatin1(k.sql);
+        ado::Command read(c, sql);
+        read.setParameters(k.values);
+        ado::QueryResult rows;
+        const bool readOk = read.executeQuery(rows);
+        ado::Command probe(c, sql);
+        probe.setParameters(k.values);
+        EXPECT_EQ(probe.probe(), k.ok) << k.sql;
+        EXPECT_EQ(readOk, k.ok) << k.sql;
+        EXPECT_EQ(probe.lastError(), read.lastError()) << k.sql;
+        EXPECT_EQ(probe.lastErrorNumber(), read.lastErrorNumber()) << k.sql;
+    }
+
+    auto other = db.connect();
+    ASSERT_TRUE(ado::Command(other, QStringLiteral("ALTER TABLE t ADD COLUMN n INTEGER")).execute());
+    ASSERT_TRUE(ado::Command(other, QStringLiteral("UPDATE t SET n = id * 10")).execute());
+    ado::Command probe(c, QStringLiteral("SELECT n FROM t WHERE n > ?"));
+    probe.addParameter(5);
+    EXPECT_TRUE(probe.probe()) << probe.lastError().toStdString();
+    ado::Command read(c, QStringLiteral("SELECT * FROM t WHERE n > ? ORDER BY id"));
+    read.addParameter(15);
+    ado::QueryResult rows;
+    ASSERT_TRUE(read.executeQuery(rows)) << read.lastError().toStdString();
+    ASSERT_EQ(rows.rows.size(), 1);
+    EXPECT_EQ(rows.rows.value(0).size(), 3);
+    EXPECT_EQ(rows.rows.value(0).value(2).toInt(), 20);
+}
