@@ -78,21 +78,57 @@ void choosePunctuation(const QString& path, QString& separator, QString& quote)
     }
 }
 
+namespace {
+
+// t appended with every quote in it doubled.
+void appendDoubled(QString& out, QStringView t, QChar quote)
+{
+    qsizetype from = 0;
+    for (qsizetype at = t.indexOf(quote); at >= 0; at = t.indexOf(quote, from)) {
+        out.append(t.mid(from, at + 1 - from));
+        out.append(quote);
+        from = at + 1;
+    }
+    out.append(t.mid(from));
+}
+
+} // namespace
+
 void appendCell(QString& out, const QVariant& value, int32_t type, const QString& separator, const QString& quote)
 {
-    const bool blank = rt::isBlank(value) || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
-    const bool text = modADODataTypes::isTextDataType(type);
-    QString t;
-    if (blank)
-        t = QString();
-    else if (modADODataTypes::isBinaryDataType(type)) {
+    // A text is read where its variant holds it, not copied out of it.
+    const QString* given =
+        value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData()) : nullptr;
+    const bool blank = given ? given->isEmpty() : rt::isEmpty(value) || rt::isNull(value);
+    if (!blank && modADODataTypes::isBinaryDataType(type)) {
         out += quote;
         out += QStringLiteral("Binary Data");
         out += quote;
         return;
-    } else
-        t = plainText(value);
-    if (text && looksLikeFormula(t))
+    }
+    const bool text = modADODataTypes::isTextDataType(type);
+    QString made;
+    if (!blank && !given)
+        made = plainText(value);
+    const QString& shown = blank ? made : given ? *given : made;
+    const bool guarded = text && looksLikeFormula(shown);
+    if (quote.size() == 1) {
+        // The usual case, a quote of one character: the cell is appended as
+        // it is made, without a copy of its text.
+        if (text || needsQuotes(shown, separator, quote)) {
+            const QChar q = quote.front();
+            out += q;
+            if (guarded)
+                appendDoubled(out, u"'", q);
+            appendDoubled(out, shown, q);
+            out += q;
+            return;
+        }
+        out += shown;
+        return;
+    }
+    QString t = shown;
+    if (guarded)
         t.prepend(u'\'');
     if (quote.isEmpty()) {
         t.replace(separator, QStringLiteral(" "));
@@ -175,10 +211,13 @@ void Writer::writeRow(const QVariantList& row)
     if (!m_first)
         m_buffer += QStringLiteral("\r\n");
     m_first = false;
+    // Each value read in place; a row shorter than the columns ends in
+    // empty cells.
+    static const QVariant kNone;
     for (qsizetype i = 0; i < m_columns.size(); ++i) {
         if (i)
             m_buffer += m_separator;
-        appendCell(m_buffer, row.value(i), m_columns[i].type, m_separator, m_quote);
+        appendCell(m_buffer, i < row.size() ? row.at(i) : kNone, m_columns[i].type, m_separator, m_quote);
     }
     if (m_buffer.size() > 60000)
         flush();

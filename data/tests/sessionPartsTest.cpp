@@ -260,7 +260,8 @@ TEST(RecordExport, CsvAndTabFilesAsSpreadsheetsReadThem)
     const QList<QVariantList> rows = {{QStringLiteral("Smith, \"Jo\""), 42, QByteArray("x")},
                                       {QStringLiteral("=HYPERLINK(\"x\")"), rt::Null(), rt::Null()},
                                       {QString(), -5, QVariant()},
-                                      {QStringLiteral("Zoë\r\nline"), 1, QVariant()}};
+                                      {QStringLiteral("Zoë\r\nline"), 1, QVariant()},
+                                      {QStringLiteral("Short")}};
     QString sep, quote;
     const QString csv = dir.filePath(QStringLiteral("out.CSV"));
     modZDOExport::choosePunctuation(csv, sep, quote);
@@ -274,13 +275,14 @@ TEST(RecordExport, CsvAndTabFilesAsSpreadsheetsReadThem)
                                             "\"Smith, \"\"Jo\"\"\",42,\"Binary Data\"\r\n"
                                             "\"'=HYPERLINK(\"\"x\"\")\",,\r\n"
                                             "\"\",-5,\r\n"
-                                            "\"Zoë\r\nline\",1,"));
+                                            "\"Zoë\r\nline\",1,\r\n"
+                                            "\"Short\",,"));
 
     const QString txt = dir.filePath(QStringLiteral("out"));
     modZDOExport::choosePunctuation(txt, sep, quote);
     EXPECT_EQ(sep, QStringLiteral("\t"));
     ASSERT_TRUE(modZDOExport::exportRows(txt, columns, rows.mid(0, 1) + rows.mid(3), sep, quote, false, nullptr));
-    EXPECT_EQ(readFile(txt), QStringLiteral("Smith, \"Jo\"\t42\tBinary Data\r\nZoë line\t1\t"));
+    EXPECT_EQ(readFile(txt), QStringLiteral("Smith, \"Jo\"\t42\tBinary Data\r\nZoë line\t1\t\r\nShort\t\t"));
     EXPECT_FALSE(modZDOExport::exportRows(dir.filePath(QStringLiteral("missing/x.csv")), columns, rows, sep, quote,
                                           true, nullptr));
 }
