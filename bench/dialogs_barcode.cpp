@@ -1,7 +1,7 @@
 // Opening the barcode dialog on a barcode object (its font lists over
 // 2,000 fonts, the symbology tables, every tab filled and the preview
 // drawn) against constructing the same dialog's widgets with no data over
-// a one-font list: at most 1.5.
+// a one-font list, the two in turn: at most 1.3.
 #include "benchAnchor.h"
 #include "benchFonts.h"
 #include "benchProgram.h"
@@ -42,18 +42,34 @@ static void BM_OpenBarcodeDialogOnABarcode(benchmark::State& state)
     clsObject barcode;
     barcode.setObjectData(infDesignObject::otBarcode, nullptr);
     barcode.reshape(0, 0, 2500, 900);
-    for (auto _ : state) {
-        // A new list each round, as a restart on another machine would read.
-        state.PauseTiming();
-        modFontNames::setFontNamesForTesting(benchFonts::fontNames(1, ++variant));
-        double start = benchAnchor::cpuNow();
+    const auto anchorSide = [&] {
+        modFontNames::setFontNamesForTesting(benchFonts::fontNames(1, variant));
+        const double start = benchAnchor::cpuNow();
         openEmpty();
         anchor += benchAnchor::secondsSince(start);
+    };
+    const auto oursSide = [&] {
         modFontNames::setFontNamesForTesting(benchFonts::fontNames(kFonts, variant));
         state.ResumeTiming();
-        start = benchAnchor::cpuNow();
+        const double start = benchAnchor::cpuNow();
         openOn(barcode);
         ours += benchAnchor::secondsSince(start);
+        state.PauseTiming();
+    };
+    for (auto _ : state) {
+        // A new list each round, as a restart on another machine would
+        // read; the side that opens first swapped from round to round, so
+        // neither always finds what the other left.
+        state.PauseTiming();
+        ++variant;
+        if (variant % 2) {
+            anchorSide();
+            oursSide();
+        } else {
+            oursSide();
+            anchorSide();
+        }
+        state.ResumeTiming();
     }
     benchAnchor::setRatio(state, "empty_dialog", ours, anchor);
     benchAnchor::setTarget(state, "empty_dialog", 1.3);

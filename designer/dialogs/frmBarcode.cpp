@@ -1128,7 +1128,52 @@ void frmBarcode::savePanelPreferences()
     drawing->setFillColor(fraColor->jBarcodeBackColorLabel->getBackColor());
 }
 
-QImage frmBarcode::previewImage(double dpi)
+namespace {
+
+// Each factor x factor square of an RGB32 picture averaged into one pixel
+// (the rows and columns left over at the right and bottom dropped).
+QImage averagedDown(const QImage& image, int factor)
+{
+    if (factor <= 1 || image.isNull())
+        return image;
+    const QImage source = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    const int width = source.width() / factor;
+    const int height = source.height() / factor;
+    QImage out(width, height, QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    out.setDotsPerMeterX(source.dotsPerMeterX() / factor);
+    out.setDotsPerMeterY(source.dotsPerMeterY() / factor);
+    const quint32 n = quint32(factor) * quint32(factor);
+    std::vector<quint32> sums(size_t(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        for (int dy = 0; dy < factor; ++dy) {
+            const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y * factor + dy));
+            for (int x = 0; x < width; ++x) {
+                quint32* sum = &sums[size_t(x) * 3];
+                for (int dx = 0; dx < factor; ++dx) {
+                    const QRgb p = line[x * factor + dx];
+                    sum[0] += quint32(qRed(p));
+                    sum[1] += quint32(qGreen(p));
+                    sum[2] += quint32(qBlue(p));
+                }
+            }
+        }
+        auto* target = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const quint32* sum = &sums[size_t(x) * 3];
+            target[x] = qRgb(int((sum[0] + n / 2) / n), int((sum[1] + n / 2) / n), int((sum[2] + n / 2) / n));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QImage frmBarcode::previewImage(double dpi) { return drawPreview(dpi); }
+
+QImage frmBarcode::drawPreview(double dpi, const QSize& box, double leastDpi, int* factor)
 {
     // Drawn from a copy: the working copy changes only when it is fetched.
     clsObject trial;
@@ -1143,6 +1188,13 @@ QImage frmBarcode::previewImage(double dpi)
     barcode->setTop(kMargin);
     const double widthMils = barcode->getWidth() + 2.0 * kMargin;
     const double heightMils = barcode->getHeight() + 2.0 * kMargin;
+    if (!box.isEmpty() && widthMils > 0 && heightMils > 0) {
+        const double fits = 1000.0 * std::min(box.width() / widthMils, box.height() / heightMils);
+        const int k = std::clamp(static_cast<int>(std::ceil(leastDpi / fits - 1e-9)), 1, 16);
+        dpi = fits * k;
+        if (factor)
+            *factor = k;
+    }
     QImage image(static_cast<int>(widthMils * dpi / 1000.0), static_cast<int>(heightMils * dpi / 1000.0),
                  QImage::Format_RGB32);
     if (image.isNull())
@@ -1166,9 +1218,11 @@ void frmBarcode::refreshPreview()
     // Half-filled controls would draw a symbol nobody asked for.
     if (m_writing)
         return;
-    const QImage image = previewImage(150);
-    picPreview->setPixmap(image.isNull() ? QPixmap()
-                                         : QPixmap::fromImage(image.scaled(picPreview->minimumSize(),
-                                                                           Qt::KeepAspectRatio,
-                                                                           Qt::SmoothTransformation)));
+    // Drawn at a whole multiple of the size the box shows (120 dpi at
+    // least, where the narrowest bars are a pixel or more) and each square
+    // of that many pixels averaged into one: as smooth as a picture scaled
+    // down, for a fraction of the scaling's work.
+    int factor = 1;
+    const QImage image = drawPreview(150, picPreview->minimumSize(), 120, &factor);
+    picPreview->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(averagedDown(image, factor)));
 }

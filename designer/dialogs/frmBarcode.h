@@ -145,6 +145,10 @@ private:
     void updateCheckDigitLabel();
     void refreshEnabling();
     void refreshPreview();
+    // The symbol drawn as previewImage draws it: at dpi, or where box is
+    // not empty, at the resolution that fits it into box times *factor
+    // (a whole number, so that at least leastDpi is drawn).
+    QImage drawPreview(double dpi, const QSize& box = {}, double leastDpi = 0, int* factor = nullptr);
     // The bar height is the object's height less the readable text's
     // (when shown) and a gap of 10 mils; the two are kept in step.
     int32_t readableTextAllowance() const;

@@ -106,3 +106,52 @@ TEST_F(BarcodeDialogPreview, DataTheSymbologyRefusesShowsNoSymbol)
     EXPECT_TRUE(dialog.previewImage(300).isNull());
     EXPECT_TRUE(dialog.picPreview->pixmap().isNull());
 }
+
+// The picture shown fills its box as far as the symbol's shape allows and
+// looks as the symbol drawn large and scaled down to it does (as dark, the
+// ink in the same place), for a symbol wider, narrower and about as wide
+// as the box.
+TEST_F(BarcodeDialogPreview, TheShownPictureIsTheSymbolScaledToItsBox)
+{
+    struct Look {
+        double mean = 0;
+        QRect ink;
+    };
+    const auto lookOf = [](const QImage& picture) {
+        const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+        Look look;
+        qint64 sum = 0;
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x) {
+                const int level = grey.constScanLine(y)[x];
+                sum += level;
+                if (level < 128)
+                    look.ink |= QRect(x, y, 1, 1);
+            }
+        look.mean = double(sum) / (grey.width() * grey.height());
+        return look;
+    };
+    for (const QSize mils : {QSize(2500, 900), QSize(9000, 1000), QSize(700, 1200)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(mils.width()).arg(mils.height()).toStdString());
+        clsObject object;
+        object.setObjectData(infDesignObject::otBarcode, nullptr);
+        object.reshape(0, 0, mils.width(), mils.height());
+        frmBarcode dialog;
+        dialog.setOriginalObject(&object);
+        const QImage shown = dialog.picPreview->pixmap().toImage();
+        const QSize box = dialog.picPreview->minimumSize();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_LE(shown.width(), box.width());
+        EXPECT_LE(shown.height(), box.height());
+        EXPECT_TRUE(shown.width() >= box.width() - 2 || shown.height() >= box.height() - 2)
+            << shown.width() << " x " << shown.height();
+        const Look ours = lookOf(shown);
+        const Look large =
+            lookOf(dialog.previewImage(600).scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        EXPECT_NEAR(ours.mean, large.mean, 8.0);
+        ASSERT_FALSE(ours.ink.isEmpty());
+        for (const auto& [a, b] : {std::pair{ours.ink.left(), large.ink.left()}, {ours.ink.right(), large.ink.right()},
+                                   {ours.ink.top(), large.ink.top()}, {ours.ink.bottom(), large.ink.bottom()}})
+            EXPECT_NEAR(a, b, 4); // the bars are whole pixels at either resolution
+    }
+}
