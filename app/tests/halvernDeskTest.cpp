@@ -805,6 +805,63 @@ TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
     EXPECT_EQ(sqlite3(companyFile, QStringLiteral("SELECT COUNT(*) FROM resAlertScope WHERE CardHolderID = '7'")), "0");
 }
 
+// The notice names the action its alert held: a change cancelled at its
+// alert is not saved and says "Record Modify Cancelled", acknowledged it is
+// saved and confirmed as "Record Modified"; a print cancelled at its alert
+// opens no Print dialog and says "Print Action Cancelled".
+TEST_F(FrontDesk, TheNoticeAfterAnAlertNamesTheChangeOrThePrintItHeld)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    addGroupAlert(QStringLiteral("Change"), QStringLiteral("Changes to Ada need a supervisor"), 2, QStringLiteral("7"));
+    addGroupAlert(QStringLiteral("Badge"), QStringLiteral("Ada's badge needs a new photo"), 3, QStringLiteral("7"));
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    const auto ada = [&] { return sqlite3(visitors, QStringLiteral("SELECT Name FROM Visitors WHERE CardID = '7'")); };
+
+    w->selectTab(frmHalvern::PersonRecords);
+    jDBEditor* editor = w->edtRecords;
+    jHVMessenger* messenger = w->jHVMessengerRecords;
+    editor->setCurrentKey(1LL); // Ada, card ID 7
+    editor->listModel()->setSelectedKeys({1LL});
+    editor->executeModify();
+    QLineEdit* name = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"));
+    ASSERT_TRUE(name);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Ada Lovelace"));
+    EXPECT_FALSE(editor->executeSave());
+    ASSERT_TRUE(messenger->isWaiting());
+    EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Changes to Ada need a supervisor"));
+    QTest::mouseClick(messenger->cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Record Modify Cancelled"));
+    EXPECT_EQ(ada(), "Ada");
+
+    editor->executeSave();
+    ASSERT_TRUE(messenger->isWaiting());
+    QTest::mouseClick(messenger->cmdAlertAck, Qt::LeftButton);
+    EXPECT_EQ(ada(), "Ada Lovelace");
+    EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Record Modified"));
+    EXPECT_EQ(messenger->scheme(), jHVMessenger::Scheme::Completed);
+
+    bool printShown = false;
+    const QPointer<QTimer> watch = onDialog<frmPrint>([&printShown](frmPrint* d) {
+        printShown = true;
+        d->reject();
+    });
+    editor->setCurrentKey(1LL);
+    editor->listModel()->setSelectedKeys({1LL});
+    editor->executePrint();
+    ASSERT_TRUE(messenger->isWaiting());
+    EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Ada's badge needs a new photo"));
+    QTest::mouseClick(messenger->cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Print Action Cancelled"));
+    EXPECT_EQ(messenger->lblMessages->text(),
+              QStringLiteral("All messages need to be acknowledged to complete the action."));
+    QApplication::processEvents();
+    EXPECT_FALSE(printShown);
+    if (watch)
+        watch->deleteLater();
+}
+
 // A group-wide alert on adding holds the new record, entry open, until it
 // is acknowledged; then the same entry is saved once. An alert of another
 // location is not shown.
