@@ -30,6 +30,10 @@ struct clsCompositeField::TagPlan {
     QVector<qsizetype> tagField;
     // The places in parsed->names of the names no field has.
     QVector<qsizetype> unmatchedNames;
+    // For encoded data (made when first asked): the plain text with its
+    // special-character tags resolved, and the field of each of its tags.
+    std::shared_ptr<const modCompositeText::ParsedText> data;
+    QVector<qsizetype> dataTagField;
 };
 
 namespace {
@@ -68,11 +72,13 @@ std::shared_ptr<const modCompositeText::ParsedText> clsCompositeField::parsedHel
     return parsed;
 }
 
-std::shared_ptr<const clsCompositeField::TagPlan> clsCompositeField::tagPlan(const clsVFList::NamedValues& fields) const
+std::shared_ptr<const clsCompositeField::TagPlan> clsCompositeField::tagPlan(const clsVFList::NamedValues& fields,
+                                                                              bool forData) const
 {
     const std::lock_guard<std::mutex> hold(m_parseCache.lock);
     auto& plan = m_parseCache.plan;
-    if (plan && plan->parsed->source == m_text && sameNames(plan->fields, fields))
+    const bool same = plan && plan->parsed->source == m_text && sameNames(plan->fields, fields);
+    if (same && (!forData || plan->data))
         return plan;
     auto made = std::make_shared<TagPlan>();
     made->parsed = parsedHeld();
@@ -83,6 +89,15 @@ std::shared_ptr<const clsCompositeField::TagPlan> clsCompositeField::tagPlan(con
     for (qsizetype i = 0; i < made->parsed->names.size(); ++i)
         if (fieldOfName(made->fields, made->parsed->names[i]) < 0)
             made->unmatchedNames.push_back(i);
+    if (forData || (plan && plan->data)) {
+        if (plan && plan->data && plan->parsed->source == m_text)
+            made->data = plan->data;
+        else
+            made->data = std::make_shared<const modCompositeText::ParsedText>(modCompositeText::parseText(
+                modCompositeText::resolveSpecialCharTags(modCompositeText::toPlainText(m_text))));
+        for (const modCompositeText::ParsedText::Tag& tag : made->data->tags)
+            made->dataTagField.push_back(fieldOfName(made->fields, tag.name));
+    }
     plan = std::move(made);
     return plan;
 }
@@ -176,12 +191,9 @@ std::shared_ptr<clsTokenValuePairList> clsCompositeField::valuePairs(clsDrawCont
     return pairs;
 }
 
-QString clsCompositeField::plainFieldValue(clsDrawContext& context)
+QString clsCompositeField::valuesInPlace(clsDrawContext& context, const clsVFList::NamedValues& values,
+                                         const TagPlan& plan, bool forData)
 {
-    clsVFList::NamedValues values;
-    if (!m_list->generateFieldValues(context, values))
-        return modCompositeText::substitutePlainText(*parsed(), nullptr);
-    const auto plan = tagPlan(values);
     // Tags without a field of their own take the record's column of their
     // name, or stop the job, as valuePairs has them.
     QVarLengthArray<std::pair<QString, QString>, 4> columns;
@@ -191,10 +203,10 @@ QString clsCompositeField::plainFieldValue(clsDrawContext& context)
                 return &column.second;
         return nullptr;
     };
-    if (!plan->unmatchedNames.isEmpty()) {
+    if (!plan.unmatchedNames.isEmpty()) {
         const auto records = context.getDataSet().getRecords();
-        for (const qsizetype at : plan->unmatchedNames) {
-            const QString& name = plan->parsed->names[at];
+        for (const qsizetype at : plan.unmatchedNames) {
+            const QString& name = plan.parsed->names[at];
             if (columnOf(name) || m_list->getVariableFieldByName(name))
                 continue;
             if (const auto column = records ? records->getCurrentColumn(name) : std::nullopt) {
@@ -204,12 +216,22 @@ QString clsCompositeField::plainFieldValue(clsDrawContext& context)
             noteUnknownTag(context, name);
         }
     }
-    return modCompositeText::substituteTagValues(*plan->parsed, [&](qsizetype tag) {
-        if (const qsizetype field = plan->tagField[tag]; field >= 0)
+    const modCompositeText::ParsedText& text = forData ? *plan.data : *plan.parsed;
+    const QVector<qsizetype>& tagField = forData ? plan.dataTagField : plan.tagField;
+    return modCompositeText::substituteTagValues(text, [&](qsizetype tag) {
+        if (const qsizetype field = tagField[tag]; field >= 0)
             return values[field].value;
-        const QString* column = columnOf(plan->parsed->tags[tag].name);
+        const QString* column = columnOf(text.tags[tag].name);
         return column ? *column : QString();
     });
+}
+
+QString clsCompositeField::plainFieldValue(clsDrawContext& context)
+{
+    clsVFList::NamedValues values;
+    if (!m_list->generateFieldValues(context, values))
+        return modCompositeText::substitutePlainText(*parsed(), nullptr);
+    return valuesInPlace(context, values, *tagPlan(values, false), false);
 }
 
 QString clsCompositeField::getFieldValue(clsDrawContext& context)
@@ -228,9 +250,11 @@ QString clsCompositeField::getFieldValue(clsDrawContext& context)
 QString clsCompositeField::getDataValue(clsDrawContext& context)
 {
     try {
-        const auto pairs = valuePairs(context);
-        const QString design = modCompositeText::resolveSpecialCharTags(modCompositeText::toPlainText(m_text));
-        return modCompositeText::substitutePlainText(design, pairs.get());
+        clsVFList::NamedValues values;
+        if (!m_list->generateFieldValues(context, values))
+            return modCompositeText::substitutePlainText(
+                modCompositeText::resolveSpecialCharTags(modCompositeText::toPlainText(m_text)), nullptr);
+        return valuesInPlace(context, values, *tagPlan(values, true), true);
     } catch (...) {
         modCLShare::reportError(QStringLiteral("CompositeField.getDataValue"), rt::errNumber());
         return QString();

@@ -72,13 +72,18 @@ private:
     // getFieldValue of a plain text, from the fields' values without a
     // pairs list.
     QString plainFieldValue(clsDrawContext& context);
+    // The plan's text (or with forData its encoded form) with the values
+    // given, and the record's columns for tags without a field, in place.
+    QString valuesInPlace(clsDrawContext& context, const clsVFList::NamedValues& values, const TagPlan& plan,
+                          bool forData);
     static void noteUnknownTag(clsDrawContext& context, const QString& name);
     // The text's tags, found again only when the text has changed.
     std::shared_ptr<const modCompositeText::ParsedText> parsed() const;
     std::shared_ptr<const modCompositeText::ParsedText> parsedHeld() const;
     // The text's tags matched to the fields of the names given, matched
-    // again only when the text or the names have changed.
-    std::shared_ptr<const TagPlan> tagPlan(const clsVFList::NamedValues& fields) const;
+    // again only when the text or the names have changed; with forData the
+    // encoded form's tags too.
+    std::shared_ptr<const TagPlan> tagPlan(const clsVFList::NamedValues& fields, bool forData) const;
 
     // A copy starts with no parse of its own.
     struct ParseCache {

@@ -397,6 +397,7 @@ TEST(TextObject, PlainCompositeTextsTakeTheValuesTheirPairsGive)
         {"<<name>>-<<Last>>", {{"Name", "Last"}}, "Li-Li", true},
         {"<<Nobody>>!<<>>x<<First", {}, "!x<<First", true},
         {"no tags", {{"First", "First"}}, "no tags", false},
+        {"[[STX]]<<first>>[[XYZ]]", {{"First", "First"}}, "[[STX]]Ada[[XYZ]]", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -407,9 +408,17 @@ TEST(TextObject, PlainCompositeTextsTakeTheValuesTheirPairsGive)
             field.getVFList()->getVariableFieldDescList()->addItem(QString::fromLatin1(name), column(col), id++);
         EXPECT_EQ(field.getFieldValue(context), QString::fromLatin1(c.expected));
         EXPECT_EQ(field.getFieldValue(context), QString::fromLatin1(c.expected)) << "again";
+        // Encoded data: the same values in the text whose special
+        // characters are resolved.
+        const QString data = modCompositeText::resolveSpecialCharTags(QString::fromLatin1(c.expected));
+        EXPECT_EQ(field.getDataValue(context), data);
+        EXPECT_EQ(field.getDataValue(context), data) << "again";
         if (!c.columnTags) {
             const auto pairs = field.getVFList()->generateFieldValuePairs(context);
             EXPECT_EQ(field.getFieldValue(context), modCompositeText::substitutePlainText(field.getCompositeText(), pairs.get()));
+            EXPECT_EQ(field.getDataValue(context),
+                      modCompositeText::substitutePlainText(
+                          modCompositeText::resolveSpecialCharTags(field.getCompositeText()), pairs.get()));
         }
     }
 
@@ -419,16 +428,20 @@ TEST(TextObject, PlainCompositeTextsTakeTheValuesTheirPairsGive)
     EXPECT_EQ(field.getFieldValue(context), QStringLiteral("Ada"));
     field.setCompositeText(QStringLiteral("<<Last>>:<<First>>"));
     EXPECT_EQ(field.getFieldValue(context), QStringLiteral("Li:Ada"));
+    EXPECT_EQ(field.getDataValue(context), QStringLiteral("Li:Ada"));
+    field.setCompositeText(QStringLiteral("<<Last>>[[HT]]<<First>>"));
+    EXPECT_EQ(field.getDataValue(context), QStringLiteral("Li\tAda"));
     field.getVFList()->addVariableField(QStringLiteral("Last"), column("Note"));
-    EXPECT_EQ(field.getFieldValue(context), QStringLiteral("a b c:Ada"));
+    EXPECT_EQ(field.getFieldValue(context), QStringLiteral("a b c[[HT]]Ada"));
     field.getVFList()->removeVariableField(QStringLiteral("First"));
     field.getVFList()->addVariableField(QStringLiteral("First"), column("Last"));
-    EXPECT_EQ(field.getFieldValue(context), QStringLiteral("a b c:Li"));
+    EXPECT_EQ(field.getFieldValue(context), QStringLiteral("a b c[[HT]]Li"));
+    EXPECT_EQ(field.getDataValue(context), QStringLiteral("a b c\tLi"));
     // A copy values on its own.
     clsCompositeField copy(field);
     copy.setCompositeText(QStringLiteral("<<First>>"));
     EXPECT_EQ(copy.getFieldValue(context), QStringLiteral("Li"));
-    EXPECT_EQ(field.getFieldValue(context), QStringLiteral("a b c:Li"));
+    EXPECT_EQ(field.getFieldValue(context), QStringLiteral("a b c[[HT]]Li"));
 }
 
 TEST(TextObject, CompositeFieldNamesPruningAndCopies)
