@@ -164,7 +164,7 @@ static void BM_ExportRows100k(benchmark::State& state)
         },
         plainExportRows);
 }
-BENCHMARK(BM_ExportRows100k)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ExportRows100k)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 static void BM_ExportRecordset100k(benchmark::State& state)
 {
@@ -208,4 +208,4 @@ static void BM_ExportRecordset100k(benchmark::State& state)
     }
     QSqlDatabase::removeDatabase(plainConnection);
 }
-BENCHMARK(BM_ExportRecordset100k)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ExportRecordset100k)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
