@@ -30,6 +30,7 @@
 #include "texts/modCaptionsCommonKeys.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -366,13 +367,15 @@ bool clsBarcode::recordValueBreaksLine(clsDrawContext& context) const
 {
     if (context.getDrawMode() == clsDrawContext::dmDesign || !modBarcodeFields::holdsFieldTag(getStaticData()))
         return false;
-    const auto pairs = m_composite->getVFList()->generateFieldValuePairs(context);
-    if (!pairs)
+    clsVFList::NamedValues values;
+    if (!m_composite->getVFList()->generateFieldValues(context, values))
         return false;
     for (const QString& name : m_composite->getFieldNames()) {
-        const auto pair = pairs->getTokenValuePair(name);
-        const QString value = pair ? rt::cStr(pair->getValue()) : QString();
-        if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
+        // The first field of the name, without regard to case.
+        const auto field = std::find_if(values.begin(), values.end(), [&name](const clsVFList::NamedValue& v) {
+            return v.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (field != values.end() && (field->value.contains(QLatin1Char('\r')) || field->value.contains(QLatin1Char('\n'))))
             return true;
     }
     return false;
