@@ -808,8 +808,9 @@ TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
 // The notice names the action its alert held: a change cancelled at its
 // alert is not saved and says "Record Modify Cancelled", acknowledged it is
 // saved and confirmed as "Record Modified"; a print cancelled at its alert
-// opens no Print dialog and says "Print Action Cancelled".
-TEST_F(FrontDesk, TheNoticeAfterAnAlertNamesTheChangeOrThePrintItHeld)
+// opens no Print dialog and says "Print Action Cancelled"; a new record
+// cancelled at its alert is not saved and says "Record Add Cancelled".
+TEST_F(FrontDesk, TheNoticeAfterAnAlertNamesTheActionItHeld)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
@@ -860,6 +861,17 @@ TEST_F(FrontDesk, TheNoticeAfterAnAlertNamesTheChangeOrThePrintItHeld)
     EXPECT_FALSE(printShown);
     if (watch)
         watch->deleteLater();
+
+    addGroupAlert(QStringLiteral("New"), QStringLiteral("Ask for an ID document"), 0);
+    editor->executeAdd();
+    for (const auto& [column, text] : {std::pair{"CardID", "42"}, std::pair{"Name", "Grace"}})
+        QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+    EXPECT_FALSE(editor->executeSave());
+    ASSERT_TRUE(messenger->isWaiting());
+    EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Ask for an ID document"));
+    QTest::mouseClick(messenger->cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Record Add Cancelled"));
+    EXPECT_EQ(sqlite3(visitors, QStringLiteral("SELECT COUNT(*) FROM Visitors WHERE CardID = '42'")), "0");
 }
 
 // A group-wide alert on adding holds the new record, entry open, until it
