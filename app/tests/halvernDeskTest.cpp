@@ -2420,6 +2420,41 @@ TEST_F(EquipmentDesk, UnacknowledgedAlertsAndAFailedLogWriteMoveNothing)
     EXPECT_EQ(equipmentLog(), "10|2|7|L-1|" + QDate::currentDate().addDays(3).toString(Qt::ISODate).toStdString() + "|0");
 }
 
+// A check-in held by its alert and cancelled there says "Equipment Check
+// In Cancelled" and takes nothing back: the check-in is logged as
+// cancelled only.
+TEST_F(EquipmentDesk, ACheckInCancelledAtItsAlertTakesNothingBack)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::EquipmentInOut);
+    jEquipmentTracker* t = w->jEquipmentTracker1;
+    enterTag(t, QStringLiteral("L-1"));
+    carrier(t, QStringLiteral("7"));
+    QTest::mouseClick(t->cmdCheckOut, Qt::LeftButton);
+    ASSERT_EQ(t->lblOutcome->text(), QStringLiteral("Equipment Check Out Successful"));
+
+    const auto resources = modVisitorStores::resources();
+    clsAdminResAlert alert;
+    alert.name = QStringLiteral("Inspect");
+    alert.header = QStringLiteral("Inspect the laptop first");
+    alert.showOnAction = jEquipmentTracker::kCheckIn;
+    clsAdminResScope scope;
+    scope.setCardSourceID(3);
+    ASSERT_TRUE(resources->addAlert(alert, {scope})) << resources->lastError().toStdString();
+    enterTag(t, QStringLiteral("L-1"));
+    carrier(t, QStringLiteral("7"));
+    EXPECT_EQ(t->getSuggestedAction(), jEquipmentTracker::kCheckIn);
+    QTest::mouseClick(t->cmdCheckIn, Qt::LeftButton);
+    ASSERT_TRUE(t->jhvmEquipmentMessenger->isWaiting());
+    EXPECT_EQ(t->jhvmEquipmentMessenger->lblAccessStatus->text(), QStringLiteral("Inspect the laptop first"));
+    QTest::mouseClick(t->jhvmEquipmentMessenger->cmdCancel, Qt::LeftButton);
+    EXPECT_TRUE(t->lblOutcome->text().startsWith(QStringLiteral("Equipment Check In Cancelled")))
+        << t->lblOutcome->text().toStdString();
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT ActionID || '|' || ResultID FROM logPerson ORDER BY ID")),
+              "10|1\n9|2");
+}
+
 TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
 {
     frmHalvern* w = openEquipmentDesk();
