@@ -14,8 +14,8 @@
 //           wrapped in the box), draws the barcodes it encodes itself and
 //           writes the pages through the PDF printer: each photo's JPEG put
 //           in as it is, the text in the card's font (Arial, found by
-//           fontconfig) embedded once a file as a subset with its widths
-//           and its ToUnicode map, the content streams compressed;
+//           fontconfig) embedded once a file, whole, with its widths and
+//           its ToUnicode map, the content streams compressed;
 //   anchor  reads the same rows with QSqlQuery and writes a PDF of its own
 //           of the same page size, one page a card: each photo's JPEG put
 //           in as it is into the card's photo box; the same two lines laid
@@ -26,7 +26,7 @@
 //           file, whole, as a CID font with a widths table and a ToUnicode
 //           map of the glyphs used; the same Code 128 and Data Matrix
 //           encoded by zint and written as filled rectangles; its content
-//           streams compressed by zlib at its default level, as the PDF
+//           streams compressed by zlib at its fastest level, as the PDF
 //           printer compresses its pages.
 // Both files must hold the photos as their JPEG files, byte for byte, or
 // the benchmark fails. Both sides print the same cards in batches of
@@ -209,13 +209,13 @@ QByteArray zintBars(int symbology, const QByteArray& data, double left, double t
 }
 
 // A page's content compressed as the PDF printer compresses its pages: a
-// zlib stream at zlib's default level.
+// zlib stream at zlib's fastest level.
 QByteArray deflated(const QByteArray& content)
 {
     QByteArray out(qsizetype(compressBound(uLong(content.size()))), Qt::Uninitialized);
     uLongf size = uLongf(out.size());
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(content.constData()),
-                  uLong(content.size()), Z_DEFAULT_COMPRESSION)
+                  uLong(content.size()), Z_BEST_SPEED)
         != Z_OK)
         return {};
     out.truncate(qsizetype(size));

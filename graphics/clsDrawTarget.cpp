@@ -11,6 +11,8 @@ clsDrawTarget::clsDrawTarget(QImage* image) : clsDrawTarget(std::make_unique<gdi
 
 clsDrawTarget::clsDrawTarget(QPrinter* printer) : clsDrawTarget(std::make_unique<gdi::Surface>(printer)) {}
 
+clsDrawTarget::clsDrawTarget(gdi::PdfPages* pages) : clsDrawTarget(std::make_unique<gdi::Surface>(pages)) {}
+
 clsDrawTarget::clsDrawTarget(std::unique_ptr<gdi::Surface> dc)
     : clsScaleSurface(dc->widthPixels(), dc->heightPixels(), dc->dpiX(), dc->dpiY()), m_dc(std::move(dc))
 {

@@ -34,6 +34,9 @@ public:
     explicit clsDrawTarget(QImage* image);
     // Starts painting the printer's page; the printer must outlive the target.
     explicit clsDrawTarget(QPrinter* printer);
+    // Starts painting the first page of the PDF writer; it must outlive the
+    // target.
+    explicit clsDrawTarget(gdi::PdfPages* pages);
     ~clsDrawTarget() override = default;
 
     // The device context; never null (an inactive one draws nothing).

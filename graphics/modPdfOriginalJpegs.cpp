@@ -1,5 +1,7 @@
 #include "graphics/modPdfOriginalJpegs.h"
 
+#include "platform/gdi/gdiPdfPages.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -445,8 +447,7 @@ JpegInfo jpegInfo(const QByteArray& bytes)
 
 bool paintsPdf(const QPainter* painter)
 {
-    const QPaintEngine* engine = painter ? painter->paintEngine() : nullptr;
-    return engine && engine->type() == QPaintEngine::Pdf && painter->device();
+    return gdi::PdfPages::paintsPdf(painter);
 }
 
 PicturePtr originalOnly(const QByteArray& jpeg, const JpegInfo& info)
@@ -488,6 +489,23 @@ bool drawOriginal(QPainter& painter, const clsStdPicture& picture, const QRectF&
     const QByteArray& jpeg = picture.originalJpeg();
     if (jpeg.isEmpty() || !isPdfPainter(painter))
         return false;
+    // The plain page writer takes the file as an image object of its own at
+    // once; a picture drawn again in the job draws that object again.
+    if (gdi::PdfPages* pages = gdi::PdfPages::of(&painter)) {
+        clsStdPicture::PdfStandIn& drawn = picture.pdfStandIn();
+        int object = drawn.job == pages->serial() ? pages->jpegObjectOf(&picture) : 0;
+        if (object == 0) {
+            const JpegInfo info = jpegInfo(jpeg);
+            if (!info.isValid())
+                return false;
+            object = pages->addJpeg(jpeg, info.size, info.components, &picture);
+            if (object == 0)
+                return false;
+            drawn = {pages->serial(), QImage()};
+        }
+        pages->drawImageObject(painter, object, dest);
+        return true;
+    }
     QImage standIn;
     {
         QMutexLocker lock(&g_mutex);

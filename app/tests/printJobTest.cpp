@@ -2802,6 +2802,54 @@ TEST_F(PrintJob, ARecordsPhotoReachesThePdfAsItsFileOrAtTheSizeItIsDrawn)
     }
 }
 
+// A card of photo, text and barcodes goes to the PDF by the plain page
+// writer and reads back whole: the card's page size, each card's texts, its
+// Code 128 and Data Matrix decoded, its photo drawn; a shape on the card
+// sends the same job through Qt's writer, with the same texts and symbols.
+TEST_F(PrintJob, ACardOfTextPhotoAndBarcodesIsWrittenByThePlainWriterAndAShapeByQts)
+{
+    constexpr int kCards = 3;
+    database = makeCardholders(dir, kCards);
+    for (const bool withShape : {false, true}) {
+        SCOPED_TRACE(withShape ? "with a shape" : "text, photo and barcodes");
+        const QString pdf = dir.filePath(withShape ? QStringLiteral("shape.pdf") : QStringLiteral("plain.pdf"));
+        auto document = boundDocument(database, kCard, false, pdf);
+        if (withShape) {
+            clsRectangle rectangle;
+            rectangle.reshape(2500, 1500, 500, 300);
+            addObject(*clsCollDesigns::ofDocument(*document)->getCurrentDesign(), 0, infDesignObject::otRectangle,
+                      rectangle);
+        }
+        selectAll(*document, kCards);
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+        EXPECT_EQ(clsPrinterSettings::ofDocument(*document)->getPrinterObject()->wrotePlainPages(), !withShape);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(info.waitForFinished(60000));
+        const QString about = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(about.contains(QRegularExpression(QStringLiteral("Page size:\\s+243 x 153 pts"))))
+            << about.toStdString();
+        EXPECT_EQ(about.contains(QRegularExpression(QStringLiteral("Producer:\\s+Quillory"))), !withShape)
+            << about.toStdString();
+        const QStringList texts = pageTexts(pdf);
+        ASSERT_EQ(texts.size(), kCards);
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromLatin1(withShape ? "shapePages" : "plainPages")));
+        const Raster raster(pdf, kCards, dir.filePath(QString::fromLatin1(withShape ? "shapePages" : "plainPages")));
+        for (int id = 1; id <= kCards; ++id) {
+            SCOPED_TRACE(id);
+            EXPECT_TRUE(texts[id - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)))
+                << texts[id - 1].toStdString();
+            EXPECT_TRUE(texts[id - 1].contains(QStringLiteral("No. %1 of %2").arg(5000 + id).arg(dateText(QDate::currentDate()))))
+                << texts[id - 1].toStdString();
+            EXPECT_EQ(symbolsAt(raster.page(id), 0, 0, kFrontCode128, ZXing::BarcodeFormat::Code128),
+                      QStringList{QString::number(id)});
+            EXPECT_EQ(symbolsAt(raster.page(id), 0, 0, kFrontMatrix, ZXing::BarcodeFormat::DataMatrix).size(), 1);
+            EXPECT_TRUE(photoIsRecords(raster.page(id), 0, 0, id));
+        }
+    }
+}
+
 namespace {
 
 // A card printer with two trays, two sides and a colour mode.

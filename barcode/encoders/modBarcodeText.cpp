@@ -3,6 +3,7 @@
 #include "graphics/clsDrawTarget.h"
 #include "platform/gdi/gdiColor.h"
 #include "platform/gdi/gdiFont.h"
+#include "platform/gdi/gdiPdfPages.h"
 #include "platform/runtime/rtVariant.h"
 
 #include <QFontMetricsF>
@@ -297,8 +298,13 @@ void paintRuns(QPainter& painter, const CachedFont& f, const QList<QGlyphRun>& r
     painter.translate(0, f.metrics.ascent());
     painter.scale(f.spec.xScale, 1.0);
     painter.setPen(ink);
-    for (const QGlyphRun& run : runs)
-        painter.drawGlyphRun(QPointF(0, 0), run);
+    gdi::PdfPages* pages = gdi::PdfPages::of(&painter);
+    for (const QGlyphRun& run : runs) {
+        if (pages)
+            pages->drawGlyphRun(painter, QPointF(0, 0), run);
+        else
+            painter.drawGlyphRun(QPointF(0, 0), run);
+    }
 }
 
 QGlyphRun runOf(const CachedFont& f, const quint32* glyphs, const double* xs, qsizetype n)

@@ -3,6 +3,7 @@
 #include "platform/gdi/gdiColor.h"
 #include "platform/gdi/gdiFont.h"
 #include "platform/gdi/gdiGradient.h"
+#include "platform/gdi/gdiPdfPages.h"
 #include "platform/runtime/rtVariant.h"
 
 #include <QFontMetricsF>
@@ -74,6 +75,17 @@ Surface::Surface(QPrinter* printer) : m_printer(printer)
     begin(printer);
 }
 
+Surface::Surface(PdfPages* pages) : m_pages(pages)
+{
+    if (!pages || !pages->isOpen())
+        return;
+    m_width = pages->width();
+    m_height = pages->height();
+    m_dpiX = pages->logicalDpiX();
+    m_dpiY = pages->logicalDpiY();
+    begin(pages);
+}
+
 Surface::~Surface()
 {
     end();
@@ -107,9 +119,9 @@ bool Surface::end()
 
 bool Surface::newPage()
 {
-    if (!m_printer || !isActive())
+    if (!isPrinter() || !isActive())
         return false;
-    return m_printer->newPage();
+    return m_pages ? m_pages->newPage() : m_printer->newPage();
 }
 
 int32_t Surface::bitsPerPixel() const
@@ -397,8 +409,7 @@ bool Surface::fillPath(const QPainterPath& path, const Brush& brush)
     // On a PDF, a path of rectangles all turning the same way, filled by
     // the winding rule, goes in as the rectangles themselves: the same area,
     // a few bytes a rectangle rather than a path's five points.
-    const QPaintEngine* engine = m_painter->paintEngine();
-    const auto rects = engine && engine->type() == QPaintEngine::Pdf && path.fillRule() == Qt::WindingFill
+    const auto rects = PdfPages::paintsPdf(m_painter.get()) && path.fillRule() == Qt::WindingFill
         ? rectanglesOf(path)
         : std::nullopt;
     if (rects)
@@ -517,9 +528,8 @@ const QList<QGlyphRun>& glyphsOfCharacter(const QFont& font, const QString& font
 bool drawPlacedGlyphs(QPainter& painter, const QString& text, const QVector<int32_t>& advances, double dx, double by,
                       double xScale)
 {
-    const QPaintEngine* engine = painter.paintEngine();
     const QFont& font = painter.font();
-    if (!engine || engine->type() != QPaintEngine::Pdf || font.underline() || font.strikeOut() || font.overline()
+    if (!PdfPages::paintsPdf(&painter) || font.underline() || font.strikeOut() || font.overline()
         || !(xScale > 0.0))
         return false;
     for (const QChar c : text)
@@ -565,9 +575,14 @@ bool drawPlacedGlyphs(QPainter& painter, const QString& text, const QVector<int3
     flush();
     painter.translate(0.0, by);
     painter.scale(xScale, 1.0);
+    PdfPages* pages = PdfPages::of(&painter);
     for (const QGlyphRun& run : runs)
-        if (!run.glyphIndexes().isEmpty())
-            painter.drawGlyphRun(QPointF(0.0, 0.0), run);
+        if (!run.glyphIndexes().isEmpty()) {
+            if (pages)
+                pages->drawGlyphRun(painter, QPointF(0.0, 0.0), run);
+            else
+                painter.drawGlyphRun(QPointF(0.0, 0.0), run);
+        }
     return true;
 }
 

@@ -27,6 +27,8 @@ class QPaintDevice;
 
 namespace gdi {
 
+class PdfPages;
+
 class Surface {
 public:
     // Draws into the image (kept by the caller; it must outlive the
@@ -35,13 +37,16 @@ public:
     // Starts painting the printer's current page (a PDF printer included);
     // the resolution is the printer's.
     explicit Surface(QPrinter* printer);
+    // Starts painting the first page of the PDF writer (which must outlive
+    // the surface); the resolution is the writer's.
+    explicit Surface(PdfPages* pages);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
     // False when the device could not be painted on (no drawing happens).
     bool isActive() const;
-    bool isPrinter() const { return m_printer != nullptr; }
+    bool isPrinter() const { return m_printer != nullptr || m_pages != nullptr; }
     // The image of an image surface; nullptr for other devices.
     QImage* image() const { return m_image; }
     QPainter* painter() { return m_painter.get(); }
@@ -143,6 +148,7 @@ private:
 
     QImage* m_image = nullptr;
     QPrinter* m_printer = nullptr;
+    PdfPages* m_pages = nullptr;
     QPaintDevice* m_device = nullptr;
     std::unique_ptr<QPainter> m_painter;
     int32_t m_width = 0;

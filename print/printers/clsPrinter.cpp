@@ -4,6 +4,7 @@
 
 #include "core/files/modBasicFileOperations.h"
 #include "graphics/clsDrawTarget.h"
+#include "platform/gdi/gdiPdfPages.h"
 #include "print/printers/modCups.h"
 #include "print/printers/modMediaNumbersTable.h"
 #include "texts/modCatalogue.h"
@@ -666,12 +667,24 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
     }
     m_sidePartName = m_pdf ? spool->fileName().left(spool->fileName().size() - 5) + QStringLiteral(".stripe.part")
                            : m_outputFile + QStringLiteral(".stripe.part");
-    auto target = std::make_shared<clsDrawTarget>(printer.get());
+    // Pages the plain writer draws whole go through it, a job at a time.
+    std::unique_ptr<gdi::PdfPages> pages;
+    if (m_pdf && m_plainPages) {
+        const QSizeF points(pageWidthMils * 72.0 / 1000.0, pageHeightMils * 72.0 / 1000.0);
+        pages = std::make_unique<gdi::PdfPages>(spool->fileName(), points, resolution(), title, true);
+        if (!pages->isOpen()) {
+            m_lastError = pdfNotWritten(m_outputFile, causeText(pages->lastErrno()));
+            return false;
+        }
+    }
+    auto target = pages ? std::make_shared<clsDrawTarget>(pages.get()) : std::make_shared<clsDrawTarget>(printer.get());
     if (!target->hdc()->isActive()) {
         m_lastError = pdfNotWritten(m_pdf ? m_outputFile : spool->fileName(), writeFailureCause(spool->fileName()));
         return false;
     }
+    m_wrotePlainPages = pages != nullptr;
     m_spoolFile = std::move(spool);
+    m_plainWriter = std::move(pages);
     m_printer = std::move(printer);
     m_target = std::move(target);
     m_pages = 1;
@@ -685,7 +698,9 @@ bool clsPrinter::newPage()
         return false;
     if (!m_target->hdc()->newPage()) {
         // The page writer stops taking pages once a write of its file failed.
-        const int error = m_spoolFile ? writeFailureErrno(m_spoolFile->fileName()) : 0;
+        const int error = m_plainWriter && m_plainWriter->lastErrno() != 0 ? m_plainWriter->lastErrno()
+            : m_spoolFile                                        ? writeFailureErrno(m_spoolFile->fileName())
+                                                                 : 0;
         m_lastError = error != 0 ? pdfNotWritten(m_pdf ? m_outputFile : m_spoolFile->fileName(), causeText(error))
                                  : modCatalogue::text(key::printerNoNewPage, {m_deviceName});
         return false;
@@ -700,7 +715,8 @@ bool clsPrinter::endDoc()
         return false;
     if (!m_target->hdc()->end()) {
         m_lastError = pdfNotWritten(m_pdf ? m_outputFile : m_spoolFile->fileName(),
-                                    writeFailureCause(m_spoolFile->fileName()));
+                                    m_plainWriter && m_plainWriter->lastErrno() != 0 ? causeText(m_plainWriter->lastErrno())
+                                                                         : writeFailureCause(m_spoolFile->fileName()));
         closeJob();
         return false;
     }
@@ -762,5 +778,6 @@ void clsPrinter::closeJob()
     m_spoolFile.reset();
     m_firstPagePending = false;
     m_target.reset();
+    m_plainWriter.reset();
     m_printer.reset();
 }

@@ -24,6 +24,9 @@
 class QPrinter;
 class QTemporaryFile;
 class clsDrawTarget;
+namespace gdi {
+class PdfPages;
+}
 
 class clsPrinter {
 public:
@@ -105,6 +108,14 @@ public:
     // Unprintable margins (mils) of the current paper: left, top, right, bottom.
     QList<double> unprintableMargins() const;
 
+    // Whether the PDF printer's next job writes its pages by the plain page
+    // writer (gdi::PdfPages), for pages it draws whole, rather than by Qt's
+    // PDF writer. The print engine decides it for each job from its design.
+    bool plainPages() const { return m_plainPages; }
+    void setPlainPages(bool plain) { m_plainPages = plain; }
+    // Whether the open or last job wrote its pages by the plain page writer.
+    bool wrotePlainPages() const { return m_wrotePlainPages; }
+
     // The job. startDoc opens the job on a page of the given size in mils
     // (the PDF printer's page is the document's; a queue's page is its
     // paper); the first page is open once it returns true.
@@ -165,6 +176,9 @@ private:
     int32_t m_mediaType = 1;
     OptionValues m_chosenOptions;
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<gdi::PdfPages> m_plainWriter;
+    bool m_plainPages = false;
+    bool m_wrotePlainPages = false;
     // The drawn pages of the open job: a queue's until they are sent, the
     // PDF printer's until they replace its output file.
     std::unique_ptr<QTemporaryFile> m_spoolFile;

@@ -8,6 +8,7 @@
 #include "platform/spool/modSpool.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modCups.h"
+#include "print/printers/modPlainPages.h"
 #include "print/printers/modPrinterTypes.h"
 #include "print/thermal/modThermalJob.h"
 #include "texts/modCatalogue.h"
@@ -170,6 +171,7 @@ bool kvhStartDoc(clsDrawContext& context)
     setOrientation(printer.get(), jobOrientation(settings->getPaperMetrics(settings->getPaperNumber()),
                                                  page->getPageWidth(), page->getPageHeight(),
                                                  page->getPageOrientation()));
+    printer->setPlainPages(printer->isPdf() && modPlainPages::drawsWhole(*document));
     if (!printer->startDoc(document->getCaption(), page->getPageWidth(), page->getPageHeight())) {
         reportJobNotStarted(printer->lastError());
         return false;
