@@ -3386,6 +3386,22 @@ QSet<const QObject*> tabStops(QWidget* form)
     return stops;
 }
 
+// The window of a case opened in English, shown and made active; null where
+// it is not of the kind asked for (a dialog, or a main window or panel).
+std::unique_ptr<QWidget> openActive(const WindowCase& c, bool dialog)
+{
+    modL10::clearStrings();
+    modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), 0);
+    std::unique_ptr<QWidget> w(c.open());
+    if ((qobject_cast<QDialog*>(w.get()) != nullptr) != dialog)
+        return nullptr;
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }, 2000);
+    QApplication::processEvents();
+    return w;
+}
+
 // A stop must show that it has the focus: a plain frame, group box or scroll
 // area takes it and draws nothing, so the user's Tab seems lost there. (A
 // group of option buttons stands in the round as their frame, which does
@@ -3472,15 +3488,9 @@ TEST_F(WindowLanguages, TheMainWindowsTabStopsShowTheFocus)
     QStringList faults;
     for (const WindowCase& c : windows()) {
         const QString window = QString::fromLatin1(c.name);
-        modL10::clearStrings();
-        modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), 0);
-        std::unique_ptr<QWidget> w(c.open());
-        if (qobject_cast<QDialog*>(w.get()))
+        const std::unique_ptr<QWidget> w = openActive(c, false);
+        if (!w)
             continue;
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }, 2000);
-        QApplication::processEvents();
         if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != w.get())
             if (QWidget* first = w->nextInFocusChain(); first && first != w.get())
                 first->setFocus(Qt::TabFocusReason);
@@ -3504,17 +3514,11 @@ TEST_F(WindowLanguages, TabReachesEveryControlOfAPageAndShiftTabGoesBack)
     QStringList faults;
     for (const WindowCase& c : windows()) {
         const QString window = QString::fromLatin1(c.name);
-        modL10::clearStrings();
-        modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), 0);
-        std::unique_ptr<QWidget> w(c.open());
         // The dialogs: a main window's keys go to its menus, bars and
         // documents, and a window without controls (a splash) has no round.
-        if (!qobject_cast<QDialog*>(w.get()))
+        const std::unique_ptr<QWidget> w = openActive(c, true);
+        if (!w)
             continue;
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }, 2000);
-        QApplication::processEvents();
         if (tabStops(w.get()).isEmpty())
             continue;
         eachPage(w.get(), [&](const QString& page) {
