@@ -1144,6 +1144,23 @@ QImage averagedDown(const QImage& image, int factor)
         return out;
     out.setDotsPerMeterX(source.dotsPerMeterX() / factor);
     out.setDotsPerMeterY(source.dotsPerMeterY() / factor);
+    if (factor == 2) {
+        // The usual factor: four pixels summed per output pixel, red and
+        // blue side by side in one word (each sum fits in 16 bits).
+        for (int y = 0; y < height; ++y) {
+            const auto* a = reinterpret_cast<const quint32*>(source.constScanLine(2 * y));
+            const auto* b = reinterpret_cast<const quint32*>(source.constScanLine(2 * y + 1));
+            auto* target = reinterpret_cast<quint32*>(out.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const quint32 p0 = a[2 * x], p1 = a[2 * x + 1], p2 = b[2 * x], p3 = b[2 * x + 1];
+                const quint32 rb =
+                    (p0 & 0xff00ffu) + (p1 & 0xff00ffu) + (p2 & 0xff00ffu) + (p3 & 0xff00ffu) + 0x20002u;
+                const quint32 g = (p0 & 0xff00u) + (p1 & 0xff00u) + (p2 & 0xff00u) + (p3 & 0xff00u) + 0x200u;
+                target[x] = 0xff000000u | ((rb >> 2) & 0xff00ffu) | ((g >> 2) & 0xff00u);
+            }
+        }
+        return out;
+    }
     const quint32 n = quint32(factor) * quint32(factor);
     std::vector<quint32> sums(size_t(width) * 3);
     for (int y = 0; y < height; ++y) {
