@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <libdeflate.h>
 #include <functional>
 #include <map>
 #include <optional>
@@ -290,8 +291,8 @@ public:
 
     ~PdfPagesEngine() override
     {
-        if (m_zipReady)
-            deflateEnd(&m_zip);
+        if (m_zip)
+            libdeflate_free_compressor(m_zip);
         if (m_fd >= 0)
             ::close(m_fd);
     }
@@ -677,27 +678,21 @@ private:
         m_content.resize(0);
     }
 
-    // A page's content deflated at zlib's fastest level by one stream kept
-    // for the file (a stream's state is a quarter of a megabyte, which a
-    // new stream for every page would take and give back each time).
+    // A page's content deflated at the fastest level by one compressor kept
+    // for the file (a compressor's state is large, and taking and giving it
+    // back for every page costs more than deflating a card's page).
     QByteArray packed(const QByteArray& data)
     {
-        if (!m_zipReady) {
-            m_zip = {};
-            if (deflateInit(&m_zip, Z_BEST_SPEED) != Z_OK)
-                return deflated(data, Z_BEST_SPEED);
-            m_zipReady = true;
-        } else if (deflateReset(&m_zip) != Z_OK) {
+        if (!m_zip)
+            m_zip = libdeflate_alloc_compressor(1);
+        if (!m_zip)
             return deflated(data, Z_BEST_SPEED);
-        }
-        QByteArray out(qsizetype(deflateBound(&m_zip, uLong(data.size()))), Qt::Uninitialized);
-        m_zip.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-        m_zip.avail_in = uInt(data.size());
-        m_zip.next_out = reinterpret_cast<Bytef*>(out.data());
-        m_zip.avail_out = uInt(out.size());
-        if (::deflate(&m_zip, Z_FINISH) != Z_STREAM_END)
+        QByteArray out(qsizetype(libdeflate_zlib_compress_bound(m_zip, size_t(data.size()))), Qt::Uninitialized);
+        const size_t size =
+            libdeflate_zlib_compress(m_zip, data.constData(), size_t(data.size()), out.data(), size_t(out.size()));
+        if (size == 0)
             return deflated(data, Z_BEST_SPEED);
-        out.truncate(qsizetype(m_zip.total_out));
+        out.truncate(qsizetype(size));
         return out;
     }
 
@@ -1222,8 +1217,7 @@ private:
     std::vector<qint64> m_offsets;
     std::vector<int> m_pageObjects;
 
-    z_stream m_zip = {};
-    bool m_zipReady = false;
+    libdeflate_compressor* m_zip = nullptr;
 
     // The page drawn.
     QByteArray m_content;

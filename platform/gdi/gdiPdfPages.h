@@ -5,9 +5,9 @@
 // other pictures deflated, an alpha as a soft mask), text as the glyphs of
 // its runs in embedded TrueType fonts (the font file whole, once a file,
 // with the glyphs' widths and the characters they show), clips and any
-// affine transform. Content is compact (coordinates in points, one text
-// object a run, colours and line state set only when they change) and
-// deflated at zlib's fastest level. Brushes other than solid, and what a
+// affine transform. Content is compact (coordinates in points, a text
+// object a run of glyphs, colours and line state set only when they change) and
+// deflated at the fastest level. Brushes other than solid, and what a
 // font file cannot give, are drawn as pixels at the page's resolution, so
 // nothing is lost; the print engine chooses this writer only for designs
 // that draw none of that (see modPlainPdfDesigns).
