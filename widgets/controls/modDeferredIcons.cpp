@@ -1,11 +1,13 @@
 #include "widgets/controls/modDeferredIcons.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QWidget>
 
 #include <memory>
 
@@ -87,6 +89,33 @@ public:
             m_made[vertical][rtl] = true;
         }
         return kept;
+    }
+
+    // A window shows which control has the focus from its opening: the
+    // style draws the focus frame of a box, check box or button only in a
+    // window where the focus has moved by a key, and a window's showing
+    // forgets that, so the control a dialog opens on showed none until Tab
+    // was pressed once. Each window is marked again as it is shown.
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (widget->isWindow())
+            widget->installEventFilter(this);
+    }
+    void unpolish(QWidget* widget) override
+    {
+        if (widget->isWindow())
+            widget->removeEventFilter(this);
+        QProxyStyle::unpolish(widget);
+    }
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return QProxyStyle::eventFilter(watched, event);
     }
 
 private:

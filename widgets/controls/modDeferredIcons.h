@@ -20,7 +20,9 @@ QIcon deferred(std::function<QIcon()> make);
 // shows only when the window is too narrow for the bar. installStyle wraps
 // the application's style (once; before the first window is made) so that
 // these pictures are made when first drawn, once for every bar; the style
-// stays the application's own for everything else. wrapStyle gives such a
+// stays the application's own for everything else, but for one thing: in
+// every window it draws the focus of the control that has it from the
+// window's opening, not only once a key has moved it. wrapStyle gives such a
 // style around base (which it then owns).
 void installStyle();
 QStyle* wrapStyle(QStyle* base);

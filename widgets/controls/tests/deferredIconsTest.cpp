@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -9,8 +12,10 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -111,4 +116,40 @@ TEST(DeferredIcons, APictureIsMadeOnceWhenFirstAskedFor)
     plain.resize(plain.sizeHint());
     EXPECT_EQ(button.size(), plain.size());
     EXPECT_EQ(drawn, plain.grab().toImage());
+}
+
+// A dialog opening on a box shows the box's focus frame at once, as it does
+// once Tab has gone round to it, and again when the dialog opens a second
+// time (its showing forgot that the focus is shown).
+TEST(DeferredIcons, ADialogShowsItsControlsFocusFromItsOpening)
+{
+    const QString name = QApplication::style()->name();
+    modDeferredIcons::installStyle();
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* box = new QComboBox;
+    box->addItem(QStringLiteral("English"));
+    layout->addWidget(box);
+    layout->addWidget(new QCheckBox(QStringLiteral("Send Bitmap")));
+    const auto opened = [&] {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }, 2000));
+        return box->grab().toImage();
+    };
+    QComboBox unfocused;
+    unfocused.addItem(QStringLiteral("English"));
+    const QImage first = opened();
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_TRUE(box->hasFocus());
+    const QImage tabbed = box->grab().toImage();
+    dialog.hide();
+    const QImage second = opened();
+    unfocused.resize(box->size());
+    const QImage plain = unfocused.grab().toImage();
+    QApplication::setStyle(QStyleFactory::create(name));
+    EXPECT_EQ(first, tabbed);
+    EXPECT_EQ(second, tabbed);
+    EXPECT_NE(first, plain);
 }
