@@ -3,8 +3,11 @@
 //   into a document window, up to its first painted frame, against reading
 //   the same file and painting the card once with QPainter alone;
 // - starting the main window (menus, toolbars, toolbox, property bar and
-//   colour palette, shown and painted once), against a bare QMainWindow
-//   with the same menus and toolbars of plain actions.
+//   colour palette, shown and painted once), against a QMainWindow
+//   built with plain Qt as the same window (the same menus, toolbars with
+//   their pictures, property bar, toolbox, palette, MDI area and banner),
+//   the two checked to hold the same widgets in the same places, in a
+//   window of the same size painting the same pixels.
 #include "app/modAppRoot.h"
 #include "bench/benchProgram.h"
 #include "bench/benchAnchor.h"
@@ -23,8 +26,27 @@
 #include "document/modDocumentFile.h"
 #include "graphics/clsStdPicture.h"
 #include "objects/images/clsImage.h"
+#include "core/files/modFilePathsCommon.h"
+#include "core/helpers/modMeasurements.h"
+#include "widgets/controls/jColorCells.h"
+#include "widgets/kit/modWindowKit.h"
 
+#include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMdiArea>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStyleOptionToolBar>
+#include <QWidgetAction>
 #include <QHash>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -34,6 +56,9 @@
 #include <QToolBar>
 #include "texts/modServices.h"
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -105,6 +130,370 @@ std::vector<QImage> photosOf(const clsDocument& document)
     return out;
 }
 
+// The anchor's pictures, made once as the program keeps its own between
+// windows: each toolbar and toolbox command's picture (the icon theme's,
+// else our own file), drawn at the bars' sizes, normal and disabled.
+struct AnchorPictures {
+    QHash<QString, QIcon> icons;
+    QIcon of(const char* name) const { return icons.value(QString::fromLatin1(name)); }
+};
+
+QIcon keptIcon(const QIcon& source)
+{
+    QIcon kept;
+    // The designer's bars' sizes and the style's own toolbar size.
+    const int barSide = QApplication::style()->pixelMetric(QStyle::PM_ToolBarIconSize);
+    for (const int side : {16, barSide, 32}) {
+        const QPixmap normal = source.pixmap(side, side);
+        if (normal.isNull())
+            continue;
+        kept.addPixmap(normal, QIcon::Normal);
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        kept.addPixmap(QApplication::style()->generatedIconPixmap(QIcon::Disabled, normal, &option), QIcon::Disabled);
+    }
+    return kept;
+}
+
+AnchorPictures anchorPictures()
+{
+    AnchorPictures out;
+    // The icon theme and its folders, as the program sets them.
+    modWindowKit::prepareIconTheme();
+    const QString folder = modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/");
+    auto own = [&folder](const char* file) { return QIcon(folder + QString::fromLatin1(file) + QStringLiteral(".svg")); };
+    auto theme = [](const QString& name) {
+        return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon::fromTheme(name + QStringLiteral("-symbolic"));
+    };
+    QHash<QString, QString> ownFiles;
+    for (const table::PictureRow& row : table::kOwnPictures)
+        ownFiles.insert(QString::fromLatin1(row.action), QString::fromLatin1(row.file));
+    auto add = [&](const auto& rows) {
+        for (const table::ButtonRow& row : rows) {
+            if (!*row.action)
+                continue;
+            const QString name = QString::fromLatin1(row.action);
+            QIcon icon;
+            for (const table::MenuRow& menu : table::kMenus)
+                if (name == QLatin1String(menu.name) && *menu.icon)
+                    icon = theme(QString::fromLatin1(menu.icon));
+            if (icon.isNull() && ownFiles.contains(name))
+                icon = own(ownFiles.value(name).toLatin1().constData());
+            out.icons.insert(name, keptIcon(icon));
+        }
+    };
+    add(table::kStandardToolbar);
+    add(table::kArrangementToolbar);
+    out.icons.insert(QStringLiteral("mnuFitToScreen"), keptIcon(theme(QStringLiteral("zoom-fit-best"))));
+    for (const table::ToolRow& row : table::kToolbox)
+        out.icons.insert(QString::fromLatin1(row.key), keptIcon(own(row.picture)));
+    out.icons.insert(QStringLiteral("imgSwap"), keptIcon(theme(QStringLiteral("object-flip-horizontal-symbolic"))));
+    out.icons.insert(QStringLiteral("imgColorPicker"), keptIcon(theme(QStringLiteral("color-select-symbolic"))));
+    return out;
+}
+
+// A toolbar painted as the program's: the window colour with a one-pixel
+// rule on the side facing the work area, and the handle.
+class PlainBar : public QToolBar {
+public:
+    using QToolBar::QToolBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect r = rect();
+        painter.fillRect(r, palette().window());
+        const QColor rule = palette().mid().color();
+        auto* window = qobject_cast<QMainWindow*>(parentWidget());
+        switch (window ? window->toolBarArea(this) : Qt::TopToolBarArea) {
+        case Qt::BottomToolBarArea:
+            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), rule);
+            break;
+        case Qt::LeftToolBarArea:
+            painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), rule);
+            break;
+        default:
+            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), rule);
+            break;
+        }
+        QStyleOptionToolBar option;
+        initStyleOption(&option);
+        option.rect = style()->subElementRect(QStyle::SE_ToolBarHandle, &option, this);
+        if (option.rect.isValid())
+            style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &option, &painter, this);
+    }
+};
+
+// A colour swatch: a label filled with its colour, as large as the swatch.
+class Swatch : public QWidget {
+public:
+    Swatch(const QColor& colour, QWidget* parent) : QWidget(parent), m_face(new QLabel(this))
+    {
+        m_face->setAutoFillBackground(true);
+        m_face->setBackgroundRole(QPalette::Window);
+        QPalette colours = m_face->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            colours.setColor(group, QPalette::Window, colour);
+        m_face->setPalette(colours);
+        setMinimumSize(16, 16);
+        resize(32, 16);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        m_face->setGeometry(rect());
+    }
+
+private:
+    QLabel* m_face;
+};
+
+// The palette's 39 colour cells in one widget, each filled and boxed.
+class CellStrip : public QWidget {
+public:
+    explicit CellStrip(QWidget* parent) : QWidget(parent)
+    {
+        setFixedSize(static_cast<int>(jColorCells::cellCount()) * 17, 17);
+        setToolTip(QStringLiteral("Color"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().windowText().color());
+        for (size_t i = 0; i < jColorCells::cellCount(); ++i) {
+            const QRect cell = jColorCells::cellRect(i);
+            const int32_t c = jColorCells::cellColor(i);
+            painter.fillRect(cell, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        }
+    }
+};
+
+// The designer's first frame with plain Qt: the menus with their items
+// and shortcuts; the standard and arrangement toolbars with their buttons
+// and pictures (and the hidden progress bar); the property bar's zoom and
+// unit boxes, the four position boxes with their labels, Fit To Screen and
+// the (empty until a document opens) frame of property controls; the
+// toolbox of checkable tools at 32 pixels; the colour palette (two
+// swatches, Swap and Chooser, the cells); and the MDI area with the banner
+// page behind it.
+class AnchorWindow : public QMainWindow {
+public:
+    explicit AnchorWindow(const AnchorPictures& pictures)
+    {
+        setMinimumSize(200, 333);
+        QHash<QString, QMenu*> menus;
+        QHash<QString, QAction*> actions;
+        for (const table::MenuRow& row : table::kMenus) {
+            QMenu* parent = menus.value(QString::fromLatin1(row.parent));
+            const QString caption = QString::fromUtf16(row.caption);
+            if (row.entry == table::Entry::Submenu) {
+                QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+                menus.insert(QString::fromLatin1(row.name), menu);
+            } else if (row.entry == table::Entry::Separator) {
+                parent->addSeparator();
+            } else {
+                auto* a = new QAction(caption, parent);
+                a->setCheckable(row.checkable);
+                if (*row.shortcut)
+                    a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+                parent->addAction(a);
+                actions.insert(QString::fromLatin1(row.name), a);
+            }
+        }
+        auto fill = [&](QToolBar* bar, const auto& rows) {
+            bar->setIconSize(QSize(16, 16));
+            for (const table::ButtonRow& row : rows) {
+                if (!*row.action) {
+                    bar->addSeparator();
+                    continue;
+                }
+                QAction* a = actions.value(QString::fromLatin1(row.action));
+                a->setIcon(pictures.of(row.action));
+                a->setToolTip(QString::fromUtf16(row.tip));
+                bar->addAction(a);
+            }
+        };
+        auto* standard = new PlainBar(QStringLiteral("Standard"), this);
+        fill(standard, table::kStandardToolbar);
+        auto* progress = new QProgressBar(standard);
+        progress->setTextVisible(false);
+        progress->setMaximumWidth(160);
+        standard->addWidget(progress)->setVisible(false);
+        addToolBar(Qt::TopToolBarArea, standard);
+        addToolBarBreak();
+        auto* arrangement = new PlainBar(QStringLiteral("Arrangement"), this);
+        fill(arrangement, table::kArrangementToolbar);
+        addToolBar(Qt::TopToolBarArea, arrangement);
+        addToolBarBreak();
+
+        auto* properties = new PlainBar(QStringLiteral("Properties"), this);
+        auto* zoom = new QComboBox(properties);
+        zoom->addItems({QStringLiteral("10%"), QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("100%"),
+                        QStringLiteral("200%"), QStringLiteral("400%"), QStringLiteral("800%")});
+        zoom->setEditable(true);
+        zoom->setInsertPolicy(QComboBox::NoInsert);
+        zoom->setEnabled(false);
+        properties->addWidget(zoom);
+        auto* unit = new QComboBox(properties);
+        for (int32_t u = modMeasurements::unitMils; u <= modMeasurements::unitDidots; ++u)
+            unit->addItem(modMeasurements::getUnitName(u));
+        unit->setCurrentIndex(modMeasurements::unitInches - modMeasurements::unitMils);
+        unit->setEnabled(false);
+        properties->addWidget(unit);
+        for (const char* name : {"x", "y", "w", "h"}) {
+            properties->addWidget(new QLabel(QString::fromLatin1(name), properties));
+            auto* edit = new QLineEdit(properties);
+            edit->setMaximumWidth(70);
+            edit->setEnabled(false);
+            properties->addWidget(edit);
+            properties->addWidget(new QLabel(QStringLiteral("in"), properties));
+        }
+        properties->addSeparator();
+        QAction* fit = actions.value(QStringLiteral("mnuFitToScreen"));
+        fit->setIcon(pictures.of("mnuFitToScreen"));
+        properties->addAction(fit);
+        properties->addSeparator();
+        auto* controls = new QWidget(properties);
+        (new QHBoxLayout(controls))->setContentsMargins(0, 0, 0, 0);
+        properties->addWidget(controls);
+        addToolBar(Qt::TopToolBarArea, properties);
+
+        auto* toolbox = new PlainBar(QStringLiteral("Toolbox"), this);
+        toolbox->setIconSize(QSize(32, 32));
+        auto* tools = new QActionGroup(toolbox);
+        for (const table::ToolRow& row : table::kToolbox) {
+            auto* a = new QAction(pictures.of(row.key), QString::fromUtf16(row.tip), toolbox);
+            a->setCheckable(true);
+            a->setEnabled(false);
+            a->setChecked(row.tool == 1);
+            tools->addAction(a);
+            toolbox->addAction(a);
+        }
+        addToolBar(Qt::LeftToolBarArea, toolbox);
+
+        auto* palette = new PlainBar(QStringLiteral("Color Palette"), this);
+        auto* swatches = new QWidget(palette);
+        auto* swatchLayout = new QHBoxLayout(swatches);
+        swatchLayout->setContentsMargins(2, 0, 2, 0);
+        for (const QColor& colour : {QColor(Qt::black), QColor(Qt::white)}) {
+            auto* swatch = new Swatch(colour, swatches);
+            swatch->setEnabled(false);
+            swatchLayout->addWidget(swatch);
+        }
+        palette->addWidget(swatches);
+        palette->addAction(pictures.of("imgSwap"), QStringLiteral("Swap Colors"))->setEnabled(false);
+        palette->addAction(pictures.of("imgColorPicker"), QStringLiteral("Color Chooser"))->setEnabled(false);
+        palette->addSeparator();
+        palette->addWidget(new CellStrip(palette));
+        addToolBar(Qt::BottomToolBarArea, palette);
+
+        // Without a document the bars offer only New and Open, as in the
+        // program's first frame.
+        for (QToolBar* bar : {standard, arrangement, properties})
+            for (QAction* a : bar->actions())
+                if (!qobject_cast<QWidgetAction*>(a) && a != actions.value(QStringLiteral("FileNew")) && a != actions.value(QStringLiteral("FileOpen")))
+                    a->setEnabled(false);
+
+        auto* centre = new QStackedWidget(this);
+        auto* mdi = new QMdiArea(centre);
+        mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        auto* bannerPage = new QWidget(centre);
+        auto* banner = new QWidget(bannerPage);
+        auto* frame = new QFrame(banner);
+        auto* title = new QLabel(QStringLiteral("Setup Instructions"), frame);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        new QLabel(QStringLiteral("M"), frame);
+        new QPushButton(QStringLiteral("Database Setup"), frame);
+        centre->addWidget(mdi);
+        centre->addWidget(bannerPage);
+        centre->setCurrentWidget(mdi);
+        setCentralWidget(centre);
+        resize(1024, 720);
+    }
+};
+
+// The nearest Qt class of a widget: the kind it is drawn and laid out as.
+QString qtKind(const QWidget* w)
+{
+    const QMetaObject* m = w->metaObject();
+    while (m && !QByteArray(m->className()).startsWith('Q'))
+        m = m->superClass();
+    return m ? QString::fromLatin1(m->className()) : QString();
+}
+
+// How many widgets of each kind the window holds, shown or hidden.
+QMap<QString, int> widgetKinds(const QWidget& window)
+{
+    QMap<QString, int> kinds;
+    for (const QWidget* w : window.findChildren<QWidget*>())
+        ++kinds[qtKind(w) + (w->isVisibleTo(&window) ? QString() : QStringLiteral(" (hidden)"))];
+    return kinds;
+}
+
+// Each shown widget's kind and its place in the window.
+QStringList placedWidgets(const QWidget& window)
+{
+    QStringList out;
+    for (const QWidget* w : window.findChildren<QWidget*>())
+        if (w->isVisibleTo(&window)) {
+            const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
+            out << QStringLiteral("%1 at %2,%3 %4x%5").arg(qtKind(w)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+    return out;
+}
+
+// How many pixels of two frames of the same size differ.
+qsizetype differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return static_cast<qsizetype>(std::max(a.width() * a.height(), b.width() * b.height()));
+    qsizetype n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            n += rowA[x] != rowB[x];
+    }
+    return n;
+}
+
+// What differs between the two windows, one line each; empty when they
+// show the same.
+QString windowDifference(const QWidget& program, const QWidget& plain)
+{
+    QString out;
+    if (program.size() != plain.size())
+        out += QStringLiteral("size %1x%2 against %3x%4\n")
+                   .arg(program.width()).arg(program.height()).arg(plain.width()).arg(plain.height());
+    const QMap<QString, int> ours = widgetKinds(program);
+    const QMap<QString, int> theirs = widgetKinds(plain);
+    QStringList kinds = ours.keys() + theirs.keys();
+    kinds.removeDuplicates();
+    kinds.sort();
+    for (const QString& kind : kinds)
+        if (ours.value(kind) != theirs.value(kind))
+            out += QStringLiteral("%1: %2 against %3\n").arg(kind).arg(ours.value(kind)).arg(theirs.value(kind));
+    // And each shown widget stands in the same place at the same size.
+    const QStringList placed = placedWidgets(program);
+    const QStringList placedPlain = placedWidgets(plain);
+    for (const QString& place : placed)
+        if (placed.count(place) != placedPlain.count(place))
+            out += QStringLiteral("%1: %2 against %3\n").arg(place).arg(placed.count(place)).arg(placedPlain.count(place));
+    for (const QString& place : placedPlain)
+        if (!placed.contains(place))
+            out += QStringLiteral("%1: 0 against %2\n").arg(place).arg(placedPlain.count(place));
+    return out;
+}
+
 } // namespace
 
 static void BM_OpenCardToFirstFrame(benchmark::State& state)
@@ -168,33 +557,35 @@ static void BM_MainWindowStart(benchmark::State& state)
         QApplication::processEvents();
         main.grab();
     };
-    // The anchor: the same menus and toolbars as plain actions on a bare
-    // main window, shown and painted once.
-    auto anchor = [] {
-        QMainWindow main;
-        QHash<QString, QMenu*> menus;
-        for (const table::MenuRow& row : table::kMenus) {
-            QMenu* parent = menus.value(QString::fromLatin1(row.parent));
-            const QString caption = QString::fromUtf16(row.caption);
-            if (row.entry == table::Entry::Submenu)
-                menus.insert(QString::fromLatin1(row.name),
-                             parent ? parent->addMenu(caption) : main.menuBar()->addMenu(caption));
-            else if (row.entry == table::Entry::Separator)
-                parent->addSeparator();
-            else
-                parent->addAction(caption);
-        }
-        auto addBar = [&main](const auto& rows) {
-            QToolBar* bar = main.addToolBar(QStringLiteral("bar"));
-            for (const table::ButtonRow& row : rows)
-                bar->addAction(QString::fromUtf16(row.tip ? row.tip : u"-"));
-        };
-        addBar(table::kStandardToolbar);
-        addBar(table::kArrangementToolbar);
+    // The anchor: the window the user sees in its first frame built with
+    // plain Qt (AnchorWindow), shown and painted once.
+    const AnchorPictures pictures = anchorPictures();
+    auto anchor = [&pictures] {
+        AnchorWindow main(pictures);
         main.show();
         QApplication::processEvents();
         main.grab();
     };
+    // Both sides must show the same window: the same widgets of each kind,
+    // shown or hidden alike, each shown one in the same place, in a window
+    // of the same size, painting the same pixels.
+    {
+        frmMain program;
+        program.show();
+        QApplication::processEvents();
+        AnchorWindow plain(pictures);
+        plain.show();
+        QApplication::processEvents();
+        QString difference = windowDifference(program, plain);
+        const QImage ourFrame = program.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage plainFrame = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (difference.isEmpty() && ourFrame != plainFrame)
+            difference = QStringLiteral("%1 pixels of the painted frames differ\n").arg(differingPixels(ourFrame, plainFrame));
+        if (!difference.isEmpty())
+            std::fprintf(stderr, "BM_MainWindowStart: the windows differ:\n%s", qPrintable(difference));
+        if (!benchAnchor::sameOutput(state, difference.isEmpty(), "the anchor's window differs from the program's"))
+            return;
+    }
     double oursTotal = 0;
     double anchorTotal = 0;
     size_t round = 0;
