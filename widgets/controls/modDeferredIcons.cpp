@@ -1,5 +1,6 @@
 #include "widgets/controls/modDeferredIcons.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -110,6 +111,24 @@ public:
     }
     using QProxyStyle::polish;
     using QProxyStyle::unpolish;
+
+    // A list or tree shows its focus on its current row; an empty one has
+    // none, so its frame is drawn as a focused text box's instead.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_ShapedFrame || !(option->state & State_HasFocus) ||
+            !(option->state & State_KeyboardFocusChange))
+            return;
+        const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+        if (!view || (view->model() && view->model()->rowCount(view->rootIndex()) > 0))
+            return;
+        QStyleOptionFrame frame;
+        frame.QStyleOption::operator=(*option);
+        frame.lineWidth = 1;
+        proxy()->drawPrimitive(PE_FrameLineEdit, &frame, painter, widget);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {

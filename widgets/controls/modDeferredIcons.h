@@ -20,9 +20,10 @@ QIcon deferred(std::function<QIcon()> make);
 // shows only when the window is too narrow for the bar. installStyle wraps
 // the application's style (once; before the first window is made) so that
 // these pictures are made when first drawn, once for every bar; the style
-// stays the application's own for everything else, but for one thing: in
+// stays the application's own for everything else, but for the focus: in
 // every window it draws the focus of the control that has it from the
-// window's opening, not only once a key has moved it. wrapStyle gives such a
+// window's opening, not only once a key has moved it, and an empty list's
+// frame shows that the list has it. wrapStyle gives such a
 // style around base (which it then owns).
 void installStyle();
 QStyle* wrapStyle(QStyle* base);

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -152,4 +153,38 @@ TEST(DeferredIcons, ADialogShowsItsControlsFocusFromItsOpening)
     EXPECT_EQ(first, tabbed);
     EXPECT_EQ(second, tabbed);
     EXPECT_NE(first, plain);
+}
+
+// An empty list that has the focus has no row to show it on: its frame
+// shows it, and goes back to the plain frame when the list has a row.
+TEST(DeferredIcons, AnEmptyListShowsItsFocusOnItsFrame)
+{
+    const QString name = QApplication::style()->name();
+    modDeferredIcons::installStyle();
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QTreeWidget;
+    layout->addWidget(list);
+    auto* other = new QComboBox;
+    layout->addWidget(other);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    list->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, 2000));
+    const QImage focused = list->grab().toImage();
+    other->setFocus(Qt::OtherFocusReason);
+    const QImage plain = list->grab().toImage();
+    new QTreeWidgetItem(list, {QStringLiteral("Front Office")});
+    list->setCurrentItem(nullptr);
+    const QImage filledPlain = list->grab().toImage();
+    list->setFocus(Qt::OtherFocusReason);
+    const QImage filledFocused = list->grab().toImage();
+    QApplication::setStyle(QStyleFactory::create(name));
+    EXPECT_NE(focused, plain);
+    // The frame's edge alone changes: the list's inside is drawn as before.
+    const QRect inside = list->viewport()->geometry();
+    EXPECT_EQ(focused.copy(inside), plain.copy(inside));
+    // A list with rows shows its focus on its current row, its frame plain.
+    const QRect edge(0, 0, list->width(), 2);
+    EXPECT_EQ(filledFocused.copy(edge), filledPlain.copy(edge));
 }
