@@ -29,6 +29,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextLayout>
+#include <QTreeWidget>
 
 namespace {
 
@@ -464,6 +465,55 @@ TEST_F(DeskByKeyboard, TheSettingsPageListsShowWhenTheyHaveTheFocus)
         SCOPED_TRACE("Local Settings");
         lookAtThePageListsFocus<frmCompanyLocalSettings>(w->mnuLocalSettings, false);
     }
+}
+
+// Company Setup's lists (the cardholder groups here) show the focus Tab
+// gives them: empty, with no row to show it on, a list is no stop and Tab
+// goes from the page list straight to its Add button; with a group it is a
+// stop whose current row stands out framed, and emptied under the focus it
+// hands the focus on to Add.
+TEST_F(DeskByKeyboard, ACompanyListIsATabStopOnlyWithARowToShowTheFocusOn)
+{
+    frmHalvern* w = show();
+    ASSERT_TRUE(w);
+    bool looked = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+        jItemDescList* groups = d->jarcslGroups->jItemDescList1;
+        QTreeWidget* list = groups->lsvItemDescs;
+        ASSERT_TRUE(d->lsvCategories->hasFocus());
+        ASSERT_EQ(list->topLevelItemCount(), 0);
+        QTest::keyClick(d->lsvCategories, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), groups->cmdAdd) << "Tab stops on the empty list";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        ASSERT_TRUE(d->lsvCategories->hasFocus());
+
+        clsItemDesc visitors;
+        visitors.setName(QStringLiteral("Visitors"));
+        clsItemDescList one;
+        one.addItemDesc(&visitors);
+        groups->setItemDescList(&one);
+        QTest::keyClick(d->lsvCategories, Qt::Key_Tab);
+        ASSERT_TRUE(list->hasFocus()) << "Tab passes the list of one group by";
+        const QImage focused = list->viewport()->grab().toImage();
+        QTest::keyClick(list, Qt::Key_Tab);
+        ASSERT_FALSE(list->hasFocus());
+        const QImage left = list->viewport()->grab().toImage();
+        int contrast = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                contrast = std::max(contrast, std::abs(qGray(focused.pixel(x, y)) - qGray(left.pixel(x, y))));
+        EXPECT_GE(contrast, 100) << "the focused list hardly differs from the list without the focus";
+
+        list->setFocus(Qt::TabFocusReason);
+        groups->setItemDescList(nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), groups->cmdAdd) << "the emptied list keeps the focus";
+        looked = true;
+        d->reject();
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(looked);
 }
 
 // A new cardholder group opens on its name, where the user begins to type,

@@ -7,6 +7,7 @@
 #include "texts/modWidgetsKeys.h"
 #include "widgets/controls/modTwips.h"
 #include "widgets/kit/modWindowKit.h"
+#include "widgets/lists/clsFocusFramedRows.h"
 #include "widgets/modClassesWidgets.h"
 
 #include <QEvent>
@@ -39,6 +40,9 @@ jItemDescList::jItemDescList(QWidget* parent)
     lsvItemDescs->setRootIsDecorated(false);
     lsvItemDescs->setSelectionMode(QAbstractItemView::SingleSelection);
     lsvItemDescs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The selected row looks the same with the focus as without: the
+    // current row is framed while the list has it.
+    lsvItemDescs->setItemDelegate(new clsFocusFramedRows(lsvItemDescs));
     fraButtons = new QFrame(this);
     fraButtons->setObjectName(QStringLiteral("fraButtons"));
     // The buttons grow with their captions, so every language fits.
@@ -226,6 +230,13 @@ void jItemDescList::fillListView()
         const ItemDescPtr desc = m_itemDescList->getItemDescAtPosition(position);
         lsvItemDescs->addTopLevelItem(new QTreeWidgetItem(QStringList{desc ? desc->getName() : QString()}));
     }
+    // An empty list has no row to show the focus on and nothing for the
+    // arrow keys to move through: it is a stop for Tab only while it has
+    // rows, and the focus it held when emptied goes on to its Add button.
+    const bool rows = lsvItemDescs->topLevelItemCount() > 0;
+    lsvItemDescs->setFocusPolicy(rows ? Qt::StrongFocus : Qt::NoFocus);
+    if (!rows && lsvItemDescs->hasFocus() && cmdAdd->isVisibleTo(this) && cmdAdd->isEnabled())
+        cmdAdd->setFocus(Qt::TabFocusReason);
     fitColumnWidth();
     updateButtonStates();
 }
