@@ -598,18 +598,44 @@ std::optional<Recordset::KeyRead> Recordset::readKeysWithRows(QList<QVariant>& o
     return KeyRead::Read;
 }
 
+namespace {
+
+bool readsOneTable(const QueryWords& words);
+
+// The query whose columns are the query's own: the query read of one
+// table without its condition (which only leaves rows out), where the
+// words before it hold no value of their own; else the query itself.
+QString columnsQuery(const QString& sql)
+{
+    QueryWords words;
+    if (!topLevelWords(sql, words) || !readsOneTable(words))
+        return sql.trimmed();
+    static const QSet<QString> shaping{QStringLiteral("group"), QStringLiteral("having"), QStringLiteral("window")};
+    if (std::any_of(words.cbegin(), words.cend(), [](const auto& w) { return shaping.contains(w.first); }))
+        return sql.trimmed();
+    for (const auto& [word, at] : std::as_const(words))
+        if (word == QLatin1String("where")) {
+            const QString head = sql.left(at);
+            return head.contains(u'?') ? sql.trimmed() : head.trimmed();
+        }
+    return sql.trimmed();
+}
+
+} // namespace
+
 bool Recordset::readFields()
 {
     const Dialect& d = m_connection->dialect();
     m_fields.clear();
     m_lazyFields.clear();
     m_pageSelect = QStringLiteral("*");
-    // A query's columns are those of the same query without its order, as
-    // long as the schema stays the one they were read in: a sort chosen on
-    // rows read before takes the columns read then.
+    // A query's columns are those of the same query without its order, or
+    // its condition, as long as the schema stays the one they were read
+    // in: a sort or a filter chosen on rows read before takes the columns
+    // read then.
     const std::optional<qlonglong> schema =
         m_connection->driver() == Driver::SQLite ? sqliteSchemaVersion(*m_connection) : std::nullopt;
-    const QString unordered = m_pageSql.trimmed();
+    const QString unordered = schema ? columnsQuery(m_pageSql) : m_pageSql.trimmed();
     if (schema && m_fieldsRead.schema == schema && m_fieldsRead.sql == unordered
         && m_fieldsRead.connection.lock() == m_connection) {
         m_fields = m_fieldsRead.fields;
@@ -814,7 +840,25 @@ Recordset::Deferred Recordset::openDeferred()
                 }
             }
         }
-        if (firstRows == kFirstRows
+        // Else the first page's rows are read with their keys by one
+        // statement where the engine types the columns without rows: the
+        // page read by key next would read the same rows again.
+        if (firstRows == kFirstRows && m_pageSql == m_sql) {
+            if (!readFields())
+                return Deferred::Failed;
+            QList<QList<QVariant>> page;
+            if (m_typed
+                && sqliteQueryRows(*m_connection, keyedQuery(QStringList(select) << storeRowSelect())
+                                       + QStringLiteral(" LIMIT %1").arg(kFirstRows),
+                                   m_parameters, width, flat, page)) {
+                if (!page.isEmpty() && page.first().size() != m_fields.size())
+                    flat.clear();
+                else
+                    valued = std::move(page);
+                valuesFrom = 0;
+            }
+        }
+        if (firstRows == kFirstRows && valued.isEmpty()
             && !queryFlat(keyedQuery(select) + QStringLiteral(" LIMIT %1").arg(kFirstRows), flat))
             return Deferred::Failed;
     }
@@ -890,7 +934,7 @@ Recordset::Deferred Recordset::openDeferred()
         prepareWalk();
     // A first page shorter than a page read by key is the page: reading
     // around its first row would read every key.
-    if (firstRows == kFirstRows && !loadAround(0))
+    if (firstRows == kFirstRows && valued.isEmpty() && !loadAround(0))
         return Deferred::Failed;
     return Deferred::Opened;
 }

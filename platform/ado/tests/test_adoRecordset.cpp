@@ -598,9 +598,13 @@ TEST(AdoRecordset, ASortTakesTheColumnsReadBeforeOnlyWhileTheSchemaStands)
     ASSERT_TRUE(rs.open(mine, QStringLiteral("SELECT * FROM crowd ORDER BY name DESC"), {}, QStringLiteral("crowd")));
     ASSERT_TRUE(rs.isKeyset());
     EXPECT_EQ(rs.fieldNames(), before);
+    // A filter too, its columns those of the rows unfiltered.
+    ASSERT_TRUE(rs.open(mine, QStringLiteral("SELECT * FROM crowd WHERE id > ?"), {2}, QStringLiteral("crowd")));
+    ASSERT_TRUE(rs.isKeyset());
+    EXPECT_EQ(rs.fieldNames(), before);
     ado::Command added(db.connect(), QStringLiteral("ALTER TABLE crowd ADD COLUMN badge TEXT DEFAULT 'B7'"));
     ASSERT_TRUE(added.execute()) << added.lastError().toStdString();
-    for (const char* sql : {"SELECT * FROM crowd ORDER BY name", "SELECT * FROM crowd"}) {
+    for (const char* sql : {"SELECT * FROM crowd ORDER BY name", "SELECT * FROM crowd WHERE id > 2", "SELECT * FROM crowd"}) {
         SCOPED_TRACE(sql);
         ASSERT_TRUE(rs.open(mine, QString::fromLatin1(sql), {}, QStringLiteral("crowd"))) << rs.lastError().toStdString();
         EXPECT_EQ(rs.fieldNames(), QStringList(before) << QStringLiteral("badge"));
