@@ -38,6 +38,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -552,6 +553,33 @@ TEST_F(AdminWindows, AGroupsReportFieldsAreMappedAndLoggedWithACheckIn)
 // The categories in their fixed order; Security Policy only for members of
 // the built-in "Administrators", and its Close stores the policy for them
 // alone, whatever the page shows.
+// No note or other sentence of a Company Setup page shows twice (the
+// equipment ID tag's panel repeated the page's note under it).
+TEST_F(AdminWindows, EachCompanySetupPageShowsItsSentencesOnce)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    bool shown = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        shown = true;
+        for (int row = 0; row < d->lsvCategories->count(); ++row) {
+            d->lsvCategories->setCurrentRow(row);
+            ASSERT_EQ(d->lsvCategories->currentRow(), row);
+            QApplication::processEvents();
+            QMap<QString, int> sentences;
+            for (const QLabel* label : d->findChildren<QLabel*>())
+                if (label->isVisible() && label->text().count(QLatin1Char(' ')) >= 6)
+                    ++sentences[label->text()];
+            for (auto it = sentences.cbegin(); it != sentences.cend(); ++it)
+                EXPECT_EQ(it.value(), 1) << d->lsvCategories->item(row)->text().toStdString() << ": "
+                                         << it.key().toStdString();
+        }
+        d->reject();
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(AdminWindows, CompanySetupListsSecurityPolicyToAdministratorsOnly)
 {
     frmHalvern* w = start();

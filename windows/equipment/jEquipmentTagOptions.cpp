@@ -1,18 +1,15 @@
 #include "windows/equipment/jEquipmentTagOptions.h"
 
 #include "widgets/fields/jVFSerialNumber.h"
-#include "texts/modCaptionsCommon.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QVBoxLayout>
 
 jEquipmentTagOptions::jEquipmentTagOptions(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("jEquipmentTagOptions"));
-    auto* help = new QLabel(modCaptionsCommon::getMessageEquipmentIDTagHelp(), this);
-    help->setObjectName(QStringLiteral("lblHelp"));
-    help->setWordWrap(true);
+    // The page's note above the panel says what a tag is (Company Setup
+    // heads each of its pages so): the panel holds the controls alone.
     chkUseAutoName = new QCheckBox(QStringLiteral("&Auto-generate ID tag"), this);
     chkUseAutoName->setObjectName(QStringLiteral("chkUseAutoName"));
     chkAllowOverwrite = new QCheckBox(QStringLiteral("Allow &user to override generated ID tag"), this);
@@ -21,7 +18,6 @@ jEquipmentTagOptions::jEquipmentTagOptions(QWidget* parent) : QWidget(parent)
     jvfsnTagSequence->setObjectName(QStringLiteral("jvfsnTagSequence"));
     jvfsnTagSequence->initializeControl(false, true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(help);
     layout->addWidget(chkUseAutoName);
     layout->addWidget(chkAllowOverwrite);
     layout->addWidget(jvfsnTagSequence);
