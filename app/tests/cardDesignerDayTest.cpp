@@ -367,4 +367,25 @@ TEST_F(CardDesignerDay, ArrowKeysKeepTheSelectionInsideWhatTheWindowShows)
     modMessageBox::recorder().queueReply(mb::No);
 }
 
+// A new design fills the frame: the button of its window's menu at the menu
+// bar's corner shows the picture of a document, not the toolkit's logo the
+// style gives a window without a picture of its own.
+TEST_F(CardDesignerDay, ADesignsWindowShowsADocumentsPicture)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->isMaximized());
+    const QIcon shown = sub->windowIcon();
+    ASSERT_FALSE(shown.isNull());
+    const QImage picture = shown.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage logo = sub->style()
+                            ->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, sub)
+                            .pixmap(16, 16)
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32);
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_NE(picture, logo);
+}
 } // namespace

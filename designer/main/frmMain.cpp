@@ -680,6 +680,11 @@ frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
     modL10::setDoNotTranslate(w);
     QMdiSubWindow* sub = m_mdi->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A design's window, and its menu button at the menu bar's corner while
+    // it fills the frame, show the picture of a document (the toolkit's own
+    // logo otherwise).
+    if (QAction* newDesign = m_actions.value(QStringLiteral("FileNew")))
+        sub->setWindowIcon(newDesign->icon());
     // File > Close holds Ctrl+W for the active design: the document
     // window's own menu keeps its items without keys, or the key would be
     // held twice and do nothing.
