@@ -42,7 +42,10 @@
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFDatabase.h"
+#include "platform/gdi/gdiPdfPages.h"
 #include "platform/rtf/rtfWriter.h"
+#include <QFontInfo>
+#include <QRawFont>
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/clsPrintOptions.h"
 #include "print/engine/infPrintProgress.h"
@@ -2804,38 +2807,59 @@ TEST_F(PrintJob, ARecordsPhotoReachesThePdfAsItsFileOrAtTheSizeItIsDrawn)
 
 // A card of photo, text and barcodes goes to the PDF by the plain page
 // writer and reads back whole: the card's page size, each card's texts, its
-// Code 128 and Data Matrix decoded, its photo drawn; a shape on the card
-// sends the same job through Qt's writer, with the same texts and symbols.
+// Code 128 and Data Matrix decoded, its photo drawn; a shape on the card, or
+// a text in a font that writer would draw as outlines (a Type 1 font), sends
+// the same job through Qt's writer, with the same texts and symbols.
 TEST_F(PrintJob, ACardOfTextPhotoAndBarcodesIsWrittenByThePlainWriterAndAShapeByQts)
 {
     constexpr int kCards = 3;
     database = makeCardholders(dir, kCards);
-    for (const bool withShape : {false, true}) {
-        SCOPED_TRACE(withShape ? "with a shape" : "text, photo and barcodes");
-        const QString pdf = dir.filePath(withShape ? QStringLiteral("shape.pdf") : QStringLiteral("plain.pdf"));
+    const QString typeOne = QStringLiteral("Nimbus Sans");
+    QFont typeOneFont(typeOne);
+    typeOneFont.setPixelSize(100);
+    const bool haveTypeOne = QFontInfo(typeOneFont).family().startsWith(typeOne)
+        && !gdi::PdfPages::embeds(QRawFont::fromFont(typeOneFont));
+    enum Extra { none, shape, typeOneText };
+    for (const Extra extra : {none, shape, typeOneText}) {
+        if (extra == typeOneText && !haveTypeOne)
+            continue;
+        const bool withQts = extra != none;
+        SCOPED_TRACE(extra == shape ? "with a shape" : extra == typeOneText ? "with a Type 1 font" : "plain");
+        const QString pdf = dir.filePath(QStringLiteral("card%1.pdf").arg(int(extra)));
         auto document = boundDocument(database, kCard, false, pdf);
-        if (withShape) {
+        if (extra == shape) {
             clsRectangle rectangle;
             rectangle.reshape(2500, 1500, 500, 300);
             addObject(*clsCollDesigns::ofDocument(*document)->getCurrentDesign(), 0, infDesignObject::otRectangle,
                       rectangle);
+        } else if (extra == typeOneText) {
+            clsTextField field;
+            rtf::CharFormat f;
+            f.fontName = typeOne;
+            f.points = 8;
+            field.getTextProperties().setTextRTF(
+                rtf::write(rtf::Document::fromPlainText(QStringLiteral("Staff"), f, rtf::alignLeft)));
+            field.getTextProperties().setCoordinates(2500, 1500, 800, 300);
+            addObject(*clsCollDesigns::ofDocument(*document)->getCurrentDesign(), 0, infDesignObject::otTextField,
+                      field);
         }
         selectAll(*document, kCards);
         clsPrintEngine engine;
         ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
-        EXPECT_EQ(clsPrinterSettings::ofDocument(*document)->getPrinterObject()->wrotePlainPages(), !withShape);
+        EXPECT_EQ(clsPrinterSettings::ofDocument(*document)->getPrinterObject()->wrotePlainPages(), !withQts);
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf});
         ASSERT_TRUE(info.waitForFinished(60000));
         const QString about = QString::fromUtf8(info.readAllStandardOutput());
         EXPECT_TRUE(about.contains(QRegularExpression(QStringLiteral("Page size:\\s+243 x 153 pts"))))
             << about.toStdString();
-        EXPECT_EQ(about.contains(QRegularExpression(QStringLiteral("Producer:\\s+Quillory"))), !withShape)
+        EXPECT_EQ(about.contains(QRegularExpression(QStringLiteral("Producer:\\s+Quillory"))), !withQts)
             << about.toStdString();
         const QStringList texts = pageTexts(pdf);
         ASSERT_EQ(texts.size(), kCards);
-        ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromLatin1(withShape ? "shapePages" : "plainPages")));
-        const Raster raster(pdf, kCards, dir.filePath(QString::fromLatin1(withShape ? "shapePages" : "plainPages")));
+        const QString pages = QStringLiteral("cardPages%1").arg(int(extra));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(pages));
+        const Raster raster(pdf, kCards, dir.filePath(pages));
         for (int id = 1; id <= kCards; ++id) {
             SCOPED_TRACE(id);
             EXPECT_TRUE(texts[id - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)))

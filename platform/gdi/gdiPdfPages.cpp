@@ -155,14 +155,75 @@ struct Font {
     QByteArray file;
     QByteArray cmap;
     QByteArray name;
+    bool cff = false;
 };
 
-constexpr const char* kFontTables[] = {"OS/2", "cmap", "cvt ", "fpgm", "glyf", "head", "hhea",
+constexpr const char* kFontTables[] = {"CFF ", "OS/2", "cmap", "cvt ", "fpgm", "glyf", "head", "hhea",
                                        "hmtx", "loca", "maxp", "name", "post", "prep"};
 
-// The font's tables as one TrueType file; empty where the font has no
-// TrueType outlines.
-QByteArray fontFile(const QRawFont& raw, QByteArray& cmap)
+// Whether a CFF table's font is keyed by CIDs (its top dictionary has the
+// ROS operator), whose glyphs a PDF shows by CID rather than by glyph.
+bool cidKeyed(const QByteArray& cff)
+{
+    // Header, then the name index; the top dictionary index follows.
+    const auto indexEnd = [&cff](qsizetype at) -> qsizetype {
+        const int count = u16(cff, at);
+        if (count == 0)
+            return at + 2;
+        const int size = at + 2 < cff.size() ? uchar(cff[at + 2]) : 0;
+        if (size < 1 || size > 4)
+            return -1;
+        uint32_t last = 0;
+        for (int k = 0; k < size; ++k)
+            last = (last << 8) | uchar(cff[at + 3 + qsizetype(count) * size + k]);
+        return at + 3 + qsizetype(count + 1) * size + last - 1;
+    };
+    if (cff.size() < 4)
+        return true;
+    const qsizetype names = uchar(cff[2]);
+    const qsizetype top = indexEnd(names);
+    if (top < 0 || top + 3 > cff.size())
+        return true;
+    const int size = uchar(cff[top + 2]);
+    if (u16(cff, top) == 0 || size < 1 || size > 4)
+        return true;
+    const auto offset = [&](int i) {
+        uint32_t v = 0;
+        for (int k = 0; k < size; ++k)
+            v = (v << 8) | uchar(cff[top + 3 + qsizetype(i) * size + k]);
+        return v;
+    };
+    const qsizetype data = top + 3 + qsizetype(u16(cff, top) + 1) * size - 1;
+    const qsizetype from = data + offset(0), to = std::min<qsizetype>(data + offset(1), cff.size());
+    // The dictionary's operands are numbers whose first byte is 28, 29, 30
+    // or 32 to 254; ROS is the escaped operator 12 30 as the first operator.
+    for (qsizetype i = from; i >= 0 && i < to;) {
+        const uchar b = uchar(cff[i]);
+        if (b == 12)
+            return i + 1 < to && uchar(cff[i + 1]) == 30;
+        if (b <= 21)
+            return false;
+        if (b == 28)
+            i += 3;
+        else if (b == 29)
+            i += 5;
+        else if (b == 30) {
+            ++i;
+            while (i < to && (uchar(cff[i]) & 0x0F) != 0x0F && (uchar(cff[i]) & 0xF0) != 0xF0)
+                ++i;
+            ++i;
+        } else if (b >= 247 && b <= 254)
+            i += 2;
+        else
+            ++i;
+    }
+    return false;
+}
+
+// The font's tables as one font file: TrueType outlines, or CFF outlines
+// of a font keyed by glyph names (as an OpenType file, `cff` set); empty
+// for other fonts.
+QByteArray fontFile(const QRawFont& raw, QByteArray& cmap, bool& cff)
 {
     std::vector<std::pair<QByteArray, QByteArray>> tables;
     for (const char* tag : kFontTables) {
@@ -173,9 +234,24 @@ QByteArray fontFile(const QRawFont& raw, QByteArray& cmap)
     const auto has = [&tables](const char* tag) {
         return std::any_of(tables.begin(), tables.end(), [tag](const auto& t) { return t.first == tag; });
     };
-    for (const char* needed : {"glyf", "head", "hhea", "hmtx", "loca", "maxp"})
+    cff = !has("glyf") && has("CFF ");
+    if (cff) {
+        for (const auto& t : tables)
+            if (t.first == "CFF " && cidKeyed(t.second))
+                return {};
+        // An OpenType file of CFF outlines holds none of TrueType's tables.
+        tables.erase(std::remove_if(tables.begin(), tables.end(),
+                                    [](const auto& t) {
+                                        return t.first == "cvt " || t.first == "fpgm" || t.first == "prep"
+                                            || t.first == "loca";
+                                    }),
+                     tables.end());
+    }
+    for (const char* needed : {"head", "hhea", "hmtx", "maxp"})
         if (!has(needed))
             return {};
+    if (!cff && (!has("glyf") || !has("loca")))
+        return {};
     for (const auto& t : tables)
         if (t.first == "cmap")
             cmap = t.second;
@@ -194,7 +270,7 @@ QByteArray fontFile(const QRawFont& raw, QByteArray& cmap)
         be16(v >> 16);
         be16(v & 0xFFFF);
     };
-    be32(0x00010000);
+    be32(cff ? 0x4F54544F : 0x00010000);
     be16(uint32_t(n));
     be16(uint32_t(power * 16));
     be16(uint32_t(log));
@@ -1054,7 +1130,7 @@ private:
             Font font;
             font.raw = raw;
             font.index = int(m_fonts.size());
-            font.file = fontFile(raw, font.cmap);
+            font.file = fontFile(raw, font.cmap, font.cff);
             const QByteArray head = raw.fontTable("head"), hhea = raw.fontTable("hhea"), hmtx = raw.fontTable("hmtx"),
                              maxp = raw.fontTable("maxp");
             font.unitsPerEm = std::max<int>(16, u16(head, 18));
@@ -1185,17 +1261,21 @@ private:
         }
         cmap += "endcmap CMapName currentdict /CMap defineresource pop end end";
         const auto em = [&font](int units) { return QByteArray::number(units * 1000 / font.unitsPerEm); };
-        const int file = writeStream("/Length1 " + QByteArray::number(font.file.size()), font.file);
+        const int file = writeStream(font.cff ? QByteArray("/Subtype /OpenType")
+                                              : "/Length1 " + QByteArray::number(font.file.size()),
+                                     font.file);
         const int descriptor = writeObject(
             "<< /Type /FontDescriptor /FontName /" + font.name + " /Flags 32 /FontBBox [" + em(font.box[0]) + ' '
             + em(font.box[1]) + ' ' + em(font.box[2]) + ' ' + em(font.box[3]) + "] /ItalicAngle 0 /Ascent "
             + em(font.ascent) + " /Descent " + em(font.descent) + " /CapHeight " + em(font.ascent)
-            + " /StemV 80 /FontFile2 " + QByteArray::number(file) + " 0 R >>");
-        const int cid = writeObject("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + font.name
+            + (font.cff ? " /StemV 80 /FontFile3 " : " /StemV 80 /FontFile2 ") + QByteArray::number(file) + " 0 R >>");
+        // A CFF font keyed by names shows glyph n for CID n.
+        const int cid = writeObject("<< /Type /Font /Subtype " + QByteArray(font.cff ? "/CIDFontType0" : "/CIDFontType2")
+                                    + " /BaseFont /" + font.name
                                     + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> "
                                       "/FontDescriptor "
-                                    + QByteArray::number(descriptor) + " 0 R /CIDToGIDMap /Identity /W [" + widths
-                                    + "] >>");
+                                    + QByteArray::number(descriptor) + " 0 R"
+                                    + (font.cff ? "" : " /CIDToGIDMap /Identity") + " /W [" + widths + "] >>");
         const int unicode = writeStream("/Filter /FlateDecode", deflated(cmap, Z_BEST_SPEED));
         writeObject(font.object, "<< /Type /Font /Subtype /Type0 /BaseFont /" + font.name
                                      + " /Encoding /Identity-H /DescendantFonts [" + QByteArray::number(cid)
@@ -1282,6 +1362,16 @@ bool PdfPages::paintsPdf(const QPainter* painter)
     const QPaintEngine* engine = painter ? painter->paintEngine() : nullptr;
     return engine && painter->device()
         && (engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::Type(kEngineType));
+}
+
+bool PdfPages::embeds(const QRawFont& font)
+{
+    if (!font.isValid() || font.fontTable("head").isEmpty() || font.fontTable("hmtx").isEmpty())
+        return false;
+    if (!font.fontTable("glyf").isEmpty())
+        return !font.fontTable("loca").isEmpty();
+    const QByteArray cff = font.fontTable("CFF ");
+    return !cff.isEmpty() && !cidKeyed(cff);
 }
 
 void PdfPages::drawGlyphRun(QPainter& painter, const QPointF& origin, const QGlyphRun& run)

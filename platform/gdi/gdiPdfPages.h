@@ -24,6 +24,7 @@
 #include <unordered_map>
 
 class QGlyphRun;
+class QRawFont;
 class QPainter;
 class QPaintEngine;
 
@@ -59,6 +60,10 @@ public:
     static PdfPages* of(const QPainter* painter);
     // Whether the painter paints a PDF, by Qt's writer or this one.
     static bool paintsPdf(const QPainter* painter);
+    // Whether the writer embeds the font as it is (TrueType outlines, or
+    // CFF outlines keyed by glyph names); the text of other fonts would be
+    // drawn as outlines, which no reader takes as text.
+    static bool embeds(const QRawFont& font);
 
     // The run drawn by the painter as placed glyphs.
     void drawGlyphRun(QPainter& painter, const QPointF& origin, const QGlyphRun& run);

@@ -7,16 +7,71 @@
 #include "document/clsDocument.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
+#include "objects/text/clsText.h"
+#include "objects/text/clsTextField.h"
+#include "platform/gdi/gdiFont.h"
+#include "platform/gdi/gdiPdfPages.h"
+#include "platform/rtf/rtfReader.h"
+
+#include <QFont>
+#include <QHash>
+#include <QRawFont>
 
 namespace modPlainPages {
 
 namespace {
 
+// Whether the writer embeds the font of that face and style (a font it
+// would draw as outlines leaves the text unreadable as text); kept per face.
+bool fontFits(const QString& face, bool bold, bool italic)
+{
+    thread_local QHash<QString, bool> known;
+    const QString key = face + QLatin1Char('/') + QLatin1Char(bold ? 'b' : '-') + QLatin1Char(italic ? 'i' : '-');
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    QFont font(gdi::mapFaceName(face));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setPixelSize(100);
+    const bool fits = gdi::PdfPages::embeds(QRawFont::fromFont(font));
+    known.insert(key, fits);
+    return fits;
+}
+
+// Whether every font of the text field's rich text is one the writer embeds.
+bool textFits(const clsObject& object)
+{
+    const auto field = std::dynamic_pointer_cast<clsTextField>(object.getObjectData());
+    if (!field)
+        return false;
+    const rtf::ReadResult read = rtf::read(field->getTextProperties().getTextRTF());
+    if (!read.ok())
+        return fontFits(field->getTextProperties().getFontName(), false, false);
+    for (const rtf::Paragraph& paragraph : read.document.paragraphs) {
+        for (const rtf::Run& run : paragraph.runs)
+            if (!fontFits(run.format.fontName, run.format.bold, run.format.italic))
+                return false;
+        if (!fontFits(paragraph.endFormat.fontName, paragraph.endFormat.bold, paragraph.endFormat.italic))
+            return false;
+    }
+    return true;
+}
+
 bool objectFits(const clsObject& object)
 {
     switch (object.getObjectType()) {
     case infDesignObject::otTextField:
-    case infDesignObject::otBarcode:
+        if (!textFits(object))
+            return false;
+        break;
+    case infDesignObject::otBarcode: {
+        // The human-readable text's font.
+        const QVariant face = object.getProperty(infDesignObject::pidFontName);
+        if (face.isValid() && !face.toString().isEmpty() && !fontFits(face.toString(), false, false))
+            return false;
+        break;
+    }
     case infDesignObject::otBarcode2d:
         break;
     case infDesignObject::otImage:

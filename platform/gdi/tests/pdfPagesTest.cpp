@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -237,6 +238,9 @@ TEST(PdfPages, AFileOfPagesReadsBackWithItsTextFontAndPhoto)
         buffer.open(QIODevice::WriteOnly);
         picture(false).scaled(300, 400).save(&buffer, "JPEG", 85);
     }
+    LogFont cff = arial(-40);
+    cff.faceName = QStringLiteral("OCR B");
+    const bool haveCff = QFontInfo(QFont(cff.faceName)).family() == cff.faceName;
     {
         PdfPages pages(pdf, kCard, 300, QStringLiteral("Cards \u00E9"), true);
         ASSERT_TRUE(pages.isOpen());
@@ -262,6 +266,10 @@ TEST(PdfPages, AFileOfPagesReadsBackWithItsTextFontAndPhoto)
                 advances.append(dc.textExtent(QString(c)).cx);
             dc.extTextOut(400, 100, text, advances);
             dc.textOut(400, 200, QStringLiteral("No. %1").arg(100000 + card));
+            // A font of CFF outlines goes in as an OpenType file.
+            const LogFont arialFont = dc.selectFont(cff);
+            dc.textOut(400, 300, QStringLiteral("OCR %1").arg(card));
+            dc.selectFont(arialFont);
         }
         EXPECT_TRUE(dc.end());
         EXPECT_FALSE(pages.newPage());
@@ -276,10 +284,14 @@ TEST(PdfPages, AFileOfPagesReadsBackWithItsTextFontAndPhoto)
                                                                QStringLiteral("-")});
         EXPECT_TRUE(text.contains(QStringLiteral("Lee%1, Ann%1 \u00C5ngstr\u00F6m").arg(card))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("No. %1").arg(100000 + card))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("OCR %1").arg(card))) << text.toStdString();
     }
     const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
     EXPECT_TRUE(fonts.contains(QStringLiteral("CID TrueType"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("yes\\s+no\\s+yes")))) << fonts.toStdString();
+    if (haveCff)
+        EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("CID Type 0C \\(OT\\)\\s+Identity-H\\s+yes\\s+no\\s+yes"))))
+            << fonts.toStdString();
     const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     EXPECT_EQ(images.count(QStringLiteral(" jpeg ")), 2) << images.toStdString();
     QFile file(pdf);
