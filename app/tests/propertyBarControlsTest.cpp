@@ -336,6 +336,38 @@ TEST_F(PropertyBarControls, TheUnitLabelsNameTheDisplayUnit)
     shown(QStringLiteral("mm"));
 }
 
+// Each box's unit and the next box's letter read as two words ("in y"), in
+// each unit's abbreviation: a space's width at least lies between them, and
+// between each text and its box.
+TEST_F(PropertyBarControls, TheUnitsAndTheLettersOfTheBoxesStandApart)
+{
+    const char* letters[] = {"lblLeftPos", "lblTop", "lblWidth", "lblHeight"};
+    const char* boxes[] = {"txtLeftPos", "txtTopPos", "txtWidth", "txtHeight"};
+    const char* units[] = {"lblLeftPosScale", "lblTopPosScale", "lblWidthPosScale", "lblHeightPosScale"};
+    // Where a label's text begins and ends on the bar.
+    const auto text = [](const QLabel* label) {
+        const int begin = label->x() + label->contentsRect().left();
+        return std::pair{begin, begin + label->fontMetrics().horizontalAdvance(label->text())};
+    };
+    for (const int unit : {modMeasurements::unitInches, modMeasurements::unitMillimeters}) {
+        w->setDisplayUnit(unit);
+        main->refreshUIControls();
+        QApplication::processEvents();
+        const int space = control<QLabel>(units[0])->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        for (int i = 0; i < 4; ++i) {
+            const auto* letter = control<QLabel>(letters[i]);
+            const auto* box = control<QLineEdit>(boxes[i]);
+            const auto* after = control<QLabel>(units[i]);
+            ASSERT_TRUE(letter && box && after) << i;
+            EXPECT_GE(box->x() - text(letter).second, 2) << letters[i];
+            EXPECT_GE(text(after).first - (box->x() + box->width()), 2) << units[i];
+            if (i > 0)
+                EXPECT_GE(text(letter).first - text(control<QLabel>(units[i - 1])).second, space)
+                    << units[i - 1] << " " << letters[i] << " unit " << unit;
+        }
+    }
+}
+
 // A swatch holding a value that is no colour (a design's stored value
 // above 0xFFFFFF, or below 0) opens Choose Color at pure blue; Cancel keeps
 // the swatch as it was.

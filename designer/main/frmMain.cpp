@@ -476,6 +476,9 @@ void frmMain::createPropertyBar()
         auto* label = new QLabel(QString::fromLatin1(b.label), bar);
         label->setObjectName(QString::fromLatin1(b.labelName));
         modL10::setDoNotTranslate(label);
+        // Set apart from the unit of the box before it ("in y", not "iny")
+        // and from its own box.
+        label->setContentsMargins(6, 0, 2, 0);
         bar->addWidget(label);
         auto* edit = new QLineEdit(bar);
         edit->setObjectName(QString::fromLatin1(b.name));
@@ -486,6 +489,7 @@ void frmMain::createPropertyBar()
         // own text in the user's language.
         auto* scale = new QLabel(bar);
         scale->setObjectName(QString::fromLatin1(b.scaleName));
+        scale->setContentsMargins(2, 0, 0, 0);
         modL10::setDoNotTranslate(scale);
         bar->addWidget(scale);
         m_unitLabels[which] = scale;
