@@ -561,7 +561,12 @@ TEST_F(RuleWindows, AnAlertMailQueuedWhileTheServerIsDownIsSentAfterARestart)
     settings->setEnabled(true);
     settings->setHostName(QStringLiteral("127.0.0.1:%1").arg(port));
     settings->setSenderAddress(QStringLiteral("desk@example.org"));
+    // The Check In/Out and Records panels each run a queue of the company's
+    // mails: whichever claims the mail first tries it.
+    ASSERT_TRUE(w->jHVMessenger1);
+    ASSERT_TRUE(w->jHVMessengerRecords);
     QSignalSpy retrying(w->jHVMessenger1->mailQueue(), &clsMailQueue::mailRetrying);
+    QSignalSpy retryingFromRecords(w->jHVMessengerRecords->mailQueue(), &clsMailQueue::mailRetrying);
 
     clsAdminResAlert mailed;
     mailed.name = QStringLiteral("Tell the guards");
@@ -574,7 +579,7 @@ TEST_F(RuleWindows, AnAlertMailQueuedWhileTheServerIsDownIsSentAfterARestart)
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     EXPECT_FALSE(w->jHVMessenger1->isWaiting());
     // Nothing listens on the port yet: the first attempt fails and waits.
-    WAIT_FOR_EQ_WITH_TIMEOUT(retrying.count(), 1, 60000);
+    WAIT_FOR_EQ_WITH_TIMEOUT(retrying.count() + retryingFromRecords.count(), 1, 60000);
     EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM sysMailQueue")), "1");
     modMainCommon::shutdown(QString());
 
