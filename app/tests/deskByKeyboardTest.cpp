@@ -394,16 +394,21 @@ TEST_F(DeskByKeyboard, TheDeskOpensInTheMiddleOfItsScreenWithTheWelcomeDialogOve
 {
     QRect desk;
     QRect welcome;
+    bool answered = false;
     onDialog<frmHalvernWizard>([&](frmHalvernWizard* wizard) {
         desk = wizard->parentWidget()->window()->frameGeometry();
         welcome = wizard->frameGeometry();
-        onDialog<frmAuthorizationSetupInvitation>([](frmAuthorizationSetupInvitation* d) { d->cmdNo->click(); });
+        onDialog<frmAuthorizationSetupInvitation>([&answered](frmAuthorizationSetupInvitation* d) {
+            answered = true;
+            d->cmdNo->click();
+        });
         wizard->cmdContinue->click();
     });
     frmHalvern* w = start();
     ASSERT_TRUE(w);
     w->show();
-    ASSERT_TRUE(QTest::qWaitFor([&welcome] { return !welcome.isNull(); }, 20000));
+    // The invitation after the welcome dialog answered here, not by a test after this one.
+    ASSERT_TRUE(QTest::qWaitFor([&answered] { return answered; }, 20000));
     // In the middle, or at the screen's left or top edge where the desk is
     // wider or taller than the screen.
     const QRect room = w->screen()->availableGeometry();
@@ -411,6 +416,29 @@ TEST_F(DeskByKeyboard, TheDeskOpensInTheMiddleOfItsScreenWithTheWelcomeDialogOve
                        std::max(room.top(), room.top() + (room.height() - desk.height()) / 2));
     EXPECT_LE((desk.topLeft() - place).manhattanLength(), 2) << desk.x() << "," << desk.y();
     EXPECT_LE((welcome.center() - desk.center()).manhattanLength(), 2) << welcome.x() << "," << welcome.y();
+}
+
+// The invitation to set up user accounts, after the welcome dialog, opens
+// with the focus on its default answer "Yes", not on "Show at startup"
+// beside it, whose box a Space there would clear.
+TEST_F(DeskByKeyboard, TheAccountInvitationOpensOnItsDefaultAnswer)
+{
+    bool looked = false;
+    onDialog<frmHalvernWizard>([&](frmHalvernWizard* wizard) {
+        onDialog<frmAuthorizationSetupInvitation>([&](frmAuthorizationSetupInvitation* d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            EXPECT_EQ(QApplication::focusWidget(), d->cmdYes);
+            EXPECT_TRUE(d->cmdYes->isDefault());
+            EXPECT_TRUE(d->chkShowAtStartup->isChecked());
+            looked = true;
+            d->cmdNo->click();
+        });
+        wizard->cmdContinue->click();
+    });
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&looked] { return looked; }, 20000));
 }
 
 // The settings dialogs' page lists show when they have the keyboard focus:

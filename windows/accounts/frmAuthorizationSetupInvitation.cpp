@@ -60,6 +60,10 @@ frmAuthorizationSetupInvitation::frmAuthorizationSetupInvitation(QWidget* parent
     layout->addWidget(lblInvitation);
     layout->addLayout(buttons);
     lblInvitation->setMinimumWidth(360);
+    // A question opens on its answer, the default button, as a message box
+    // does: the box before it in the row would otherwise take the focus
+    // (and Space would clear it) while Enter answered Yes.
+    cmdYes->setFocus();
     modL10::localizeForm(this);
 }
 
