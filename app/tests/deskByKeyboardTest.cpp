@@ -544,6 +544,26 @@ TEST_F(DeskByKeyboard, ACompanyListIsATabStopOnlyWithARowToShowTheFocusOn)
     EXPECT_TRUE(looked);
 }
 
+// The Logs tab offers Display (its button, Alt+S, and the Logs menu's
+// item) only while a log is chosen: on a first start, with no log yet, it
+// would do nothing at all.
+TEST_F(DeskByKeyboard, DisplayIsOfferedOnlyWhileALogIsChosen)
+{
+    frmHalvern* w = showLobbyDeskWithAda();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->jAdminLogDefinitionList1->lsvLogs->count(), 0);
+    EXPECT_FALSE(view->cmdDisplayLog->isEnabled());
+    EXPECT_FALSE(w->mnuLogsDisplay->isEnabled());
+    onDialog<frmAdminLogDefinition>([](frmAdminLogDefinition* d) { d->cmdSave->click(); });
+    view->jAdminLogDefinitionList1->cmdNew->click();
+    ASSERT_EQ(view->jAdminLogDefinitionList1->lsvLogs->count(), 1);
+    EXPECT_TRUE(view->cmdDisplayLog->isEnabled());
+    EXPECT_TRUE(w->mnuLogsDisplay->isEnabled());
+}
+
 // A new cardholder group opens on its name, where the user begins to type,
 // and Enter there presses OK, not the design's "..." button beside it;
 // after a visit to the design's button OK takes Enter back.

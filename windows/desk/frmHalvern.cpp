@@ -1748,6 +1748,7 @@ void frmHalvern::refreshLogMenuItems()
     bool builtIn = true;
     if (jLogView* view = currentLogView()) {
         builtIn = view->getIsSelectedLogBuiltIn();
+        mnuLogsDisplay->setEnabled(view->getIsDisplayEnabled());
         mnuLogsPrint->setEnabled(view->getIsPrintEnabled());
         mnuLogsExport->setEnabled(view->getIsExportEnabled());
     }

@@ -154,6 +154,7 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     stkLog->addWidget(jrsLog);
     right->addWidget(stkLog, 1);
     layout->addLayout(right, 1);
+    cmdDisplayLog->setEnabled(false);
     cmdExport->setEnabled(false);
     cmdPrint->setEnabled(false);
 
@@ -233,6 +234,8 @@ void jLogView::setDefinition(const AdminLogDefinitionPtr& definition)
 
 void jLogView::showOverrides()
 {
+    // Display runs the chosen log: without one it would do nothing.
+    cmdDisplayLog->setEnabled(m_definition != nullptr);
     const bool date = m_definition && m_definition->getDateChoice().getAllowOverride();
     const bool location = m_definition && m_definition->getLocationChoice().getAllowOverride();
     const bool group = m_definition && m_definition->getCardSourceChoice().getAllowOverride();

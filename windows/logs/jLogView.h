@@ -34,6 +34,7 @@ public:
     // Reads the report on screen again (after entries were written by a
     // command of the window); nothing when no report is shown.
     void reloadShownLog();
+    bool getIsDisplayEnabled() const { return cmdDisplayLog->isEnabled(); }
     bool getIsPrintEnabled() const { return cmdPrint->isEnabled(); }
     bool getIsExportEnabled() const { return cmdExport->isEnabled(); }
     bool getIsSelectedLogBuiltIn() const;
