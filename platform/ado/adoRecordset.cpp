@@ -842,8 +842,13 @@ Recordset::Deferred Recordset::openDeferred()
         }
         // Else the first page's rows are read with their keys by one
         // statement where the engine types the columns without rows: the
-        // page read by key next would read the same rows again.
-        if (firstRows == kFirstRows && m_pageSql == m_sql) {
+        // page read by key next would read the same rows again. Only where
+        // that statement reads the rows in the keys' own order (the keys
+        // alone may be read through another index, in its order): the
+        // first page's places are then those every key gives.
+        if (firstRows == kFirstRows && m_pageSql == m_sql
+            && sqliteSamePlan(*m_connection, keyedQuery(select),
+                              keyedQuery(QStringList(select) << storeRowSelect()))) {
             if (!readFields())
                 return Deferred::Failed;
             QList<QList<QVariant>> page;

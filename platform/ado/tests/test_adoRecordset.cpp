@@ -902,6 +902,29 @@ TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlaces)
     checkDeferredRows(db.connect());
 }
 
+// With an index the engine may read the keys through, in another order
+// than the rows' own read: a walk from the first row to the last visits
+// every row once, its first page at the places every key gives.
+TEST(AdoRecordset, DeferredKeysetFirstPageKeepsItsPlacesOnATableWithAnotherIndex)
+{
+    AdoTestDatabase db(largeTable(false));
+    auto c = db.connect();
+    execAll(c, {QStringLiteral("CREATE INDEX byname ON big (name)")});
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT * FROM big"), {}, QStringLiteral("big")));
+    ASSERT_TRUE(rs.isKeyset());
+    const qlonglong firstId = rs.value(QStringLiteral("id")).toLongLong();
+    ASSERT_TRUE(rs.setAbsolutePosition(kLarge));
+    ASSERT_TRUE(rs.moveFirst());
+    EXPECT_EQ(rs.value(QStringLiteral("id")).toLongLong(), firstId);
+    QSet<qlonglong> seen;
+    int count = 0;
+    for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext(), ++count)
+        seen.insert(rs.value(QStringLiteral("id")).toLongLong());
+    EXPECT_EQ(count, kLarge);
+    EXPECT_EQ(seen.size(), kLarge);
+}
+
 TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlacesAndWalksChangedRowsOnPostgreSQL)
 {
     TempPostgres pg;
