@@ -1158,6 +1158,12 @@ private:
             return true;
         if (auto* p = qobject_cast<const QPushButton*>(b); p && p->isDefault())
             return false;
+        // A push button with the focus takes Enter while it has it; OK is
+        // the default again once the focus leaves it.
+        if (auto* focused = qobject_cast<const QPushButton*>(QApplication::focusWidget());
+            b->objectName() == QLatin1String("cmdOK") && focused && focused != b && focused->autoDefault() &&
+            focused->window() == b->window())
+            return false;
         if (auto* box = qobject_cast<const QDialogButtonBox*>(b->parentWidget());
             box && box->buttonRole(const_cast<QAbstractButton*>(b)) == QDialogButtonBox::RejectRole)
             return false;
