@@ -2808,8 +2808,9 @@ TEST_F(PrintJob, ARecordsPhotoReachesThePdfAsItsFileOrAtTheSizeItIsDrawn)
 // A card of photo, text and barcodes goes to the PDF by the plain page
 // writer and reads back whole: the card's page size, each card's texts, its
 // Code 128 and Data Matrix decoded, its photo drawn; a shape on the card, or
-// a text in a font that writer would draw as outlines (a Type 1 font), sends
-// the same job through Qt's writer, with the same texts and symbols.
+// a text in a font that writer would draw as outlines (a Type 1 font, a
+// bold the toolkit makes of a face without one), sends the same job through
+// Qt's writer, with the same texts and symbols.
 TEST_F(PrintJob, ACardOfTextPhotoAndBarcodesIsWrittenByThePlainWriterAndAShapeByQts)
 {
     constexpr int kCards = 3;
@@ -2819,12 +2820,21 @@ TEST_F(PrintJob, ACardOfTextPhotoAndBarcodesIsWrittenByThePlainWriterAndAShapeBy
     typeOneFont.setPixelSize(100);
     const bool haveTypeOne = QFontInfo(typeOneFont).family().startsWith(typeOne)
         && !gdi::PdfPages::embeds(QRawFont::fromFont(typeOneFont));
-    enum Extra { none, shape, typeOneText };
-    for (const Extra extra : {none, shape, typeOneText}) {
-        if (extra == typeOneText && !haveTypeOne)
+    // OCR B comes in no bold.
+    const QString plainOnly = QStringLiteral("OCR B");
+    QFont plainOnlyFont(plainOnly);
+    plainOnlyFont.setPixelSize(100);
+    const bool havePlainOnly = QFontInfo(plainOnlyFont).family() == plainOnly
+        && gdi::PdfPages::embeds(QRawFont::fromFont(plainOnlyFont));
+    enum Extra { none, shape, typeOneText, madeBoldText };
+    for (const Extra extra : {none, shape, typeOneText, madeBoldText}) {
+        if ((extra == typeOneText && !haveTypeOne) || (extra == madeBoldText && !havePlainOnly))
             continue;
         const bool withQts = extra != none;
-        SCOPED_TRACE(extra == shape ? "with a shape" : extra == typeOneText ? "with a Type 1 font" : "plain");
+        SCOPED_TRACE(extra == shape               ? "with a shape"
+                         : extra == typeOneText  ? "with a Type 1 font"
+                         : extra == madeBoldText ? "with a bold made of a plain face"
+                                                 : "plain");
         const QString pdf = dir.filePath(QStringLiteral("card%1.pdf").arg(int(extra)));
         auto document = boundDocument(database, kCard, false, pdf);
         if (extra == shape) {
@@ -2832,10 +2842,11 @@ TEST_F(PrintJob, ACardOfTextPhotoAndBarcodesIsWrittenByThePlainWriterAndAShapeBy
             rectangle.reshape(2500, 1500, 500, 300);
             addObject(*clsCollDesigns::ofDocument(*document)->getCurrentDesign(), 0, infDesignObject::otRectangle,
                       rectangle);
-        } else if (extra == typeOneText) {
+        } else if (extra == typeOneText || extra == madeBoldText) {
             clsTextField field;
             rtf::CharFormat f;
-            f.fontName = typeOne;
+            f.fontName = extra == typeOneText ? typeOne : plainOnly;
+            f.bold = extra == madeBoldText;
             f.points = 8;
             field.getTextProperties().setTextRTF(
                 rtf::write(rtf::Document::fromPlainText(QStringLiteral("Staff"), f, rtf::alignLeft)));

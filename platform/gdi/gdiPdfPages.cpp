@@ -158,6 +158,28 @@ struct Font {
     bool cff = false;
 };
 
+// Whether the raw font is a bold or an italic the toolkit makes of a face
+// that has none (asked of a weight or slant the font file does not have):
+// the font file alone shows the face plain.
+bool madeBold(const QRawFont& raw)
+{
+    if (raw.weight() < QFont::DemiBold)
+        return false;
+    const QByteArray os2 = raw.fontTable("OS/2"), head = raw.fontTable("head");
+    const bool fileBold = (os2.size() >= 6 && u16(os2, 4) >= QFont::DemiBold) || (u16(os2, 62) & 0x20)
+        || (u16(head, 44) & 0x01);
+    return !fileBold;
+}
+
+bool madeItalic(const QRawFont& raw)
+{
+    if (raw.style() == QFont::StyleNormal)
+        return false;
+    const QByteArray os2 = raw.fontTable("OS/2"), head = raw.fontTable("head"), post = raw.fontTable("post");
+    const bool fileSlanted = (u16(os2, 62) & 0x201) || (u16(head, 44) & 0x02) || u32(post, 4) != 0;
+    return !fileSlanted;
+}
+
 constexpr const char* kFontTables[] = {"CFF ", "OS/2", "cmap", "cvt ", "fpgm", "glyf", "head", "hhea",
                                        "hmtx", "loca", "maxp", "name", "post", "prep"};
 
@@ -1367,6 +1389,9 @@ bool PdfPages::paintsPdf(const QPainter* painter)
 bool PdfPages::embeds(const QRawFont& font)
 {
     if (!font.isValid() || font.fontTable("head").isEmpty() || font.fontTable("hmtx").isEmpty())
+        return false;
+    // Qt's writer thickens or slants what the toolkit makes.
+    if (madeItalic(font) || madeBold(font))
         return false;
     if (!font.fontTable("glyf").isEmpty())
         return !font.fontTable("loca").isEmpty();
