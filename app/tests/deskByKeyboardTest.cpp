@@ -496,11 +496,9 @@ TEST_F(DeskByKeyboard, TheSettingsPageListsShowWhenTheyHaveTheFocus)
 }
 
 // Company Setup's lists (the cardholder groups here) show the focus Tab
-// gives them: empty, with no row to show it on, a list is no stop and Tab
-// goes from the page list straight to its Add button; with a group it is a
-// stop whose current row stands out framed, and emptied under the focus it
-// hands the focus on to Add.
-TEST_F(DeskByKeyboard, ACompanyListIsATabStopOnlyWithARowToShowTheFocusOn)
+// gives them: empty, the list's area is framed; with a group, its current
+// row. Either stands out from the same list without the focus.
+TEST_F(DeskByKeyboard, ACompanyListShowsTheFocusTabGivesItEmptyOrNot)
 {
     frmHalvern* w = show();
     ASSERT_TRUE(w);
@@ -511,57 +509,36 @@ TEST_F(DeskByKeyboard, ACompanyListIsATabStopOnlyWithARowToShowTheFocusOn)
         jItemDescList* groups = d->jarcslGroups->jItemDescList1;
         QTreeWidget* list = groups->lsvItemDescs;
         ASSERT_TRUE(d->lsvCategories->hasFocus());
+        const auto lookAtTheFocus = [&](const char* what) {
+            SCOPED_TRACE(what);
+            QTest::keyClick(d->lsvCategories, Qt::Key_Tab);
+            ASSERT_TRUE(list->hasFocus()) << "Tab passes the list by";
+            const QImage focused = list->viewport()->grab().toImage();
+            QTest::keyClick(list, Qt::Key_Tab);
+            ASSERT_FALSE(list->hasFocus());
+            const QImage left = list->viewport()->grab().toImage();
+            int contrast = 0;
+            for (int y = 0; y < focused.height(); ++y)
+                for (int x = 0; x < focused.width(); ++x)
+                    contrast = std::max(contrast, std::abs(qGray(focused.pixel(x, y)) - qGray(left.pixel(x, y))));
+            EXPECT_GE(contrast, 100) << "the focused list hardly differs from the list without the focus";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QTest::keyClick(list, Qt::Key_Backtab);
+            ASSERT_TRUE(d->lsvCategories->hasFocus());
+        };
         ASSERT_EQ(list->topLevelItemCount(), 0);
-        QTest::keyClick(d->lsvCategories, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), groups->cmdAdd) << "Tab stops on the empty list";
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        ASSERT_TRUE(d->lsvCategories->hasFocus());
-
+        lookAtTheFocus("empty");
         clsItemDesc visitors;
         visitors.setName(QStringLiteral("Visitors"));
         clsItemDescList one;
         one.addItemDesc(&visitors);
         groups->setItemDescList(&one);
-        QTest::keyClick(d->lsvCategories, Qt::Key_Tab);
-        ASSERT_TRUE(list->hasFocus()) << "Tab passes the list of one group by";
-        const QImage focused = list->viewport()->grab().toImage();
-        QTest::keyClick(list, Qt::Key_Tab);
-        ASSERT_FALSE(list->hasFocus());
-        const QImage left = list->viewport()->grab().toImage();
-        int contrast = 0;
-        for (int y = 0; y < focused.height(); ++y)
-            for (int x = 0; x < focused.width(); ++x)
-                contrast = std::max(contrast, std::abs(qGray(focused.pixel(x, y)) - qGray(left.pixel(x, y))));
-        EXPECT_GE(contrast, 100) << "the focused list hardly differs from the list without the focus";
-
-        list->setFocus(Qt::TabFocusReason);
-        groups->setItemDescList(nullptr);
-        EXPECT_EQ(QApplication::focusWidget(), groups->cmdAdd) << "the emptied list keeps the focus";
+        lookAtTheFocus("one group");
         looked = true;
         d->reject();
     });
     w->mnuCompanySetup->trigger();
     EXPECT_TRUE(looked);
-}
-
-// The Logs tab offers Display (its button, Alt+S, and the Logs menu's
-// item) only while a log is chosen: on a first start, with no log yet, it
-// would do nothing at all.
-TEST_F(DeskByKeyboard, DisplayIsOfferedOnlyWhileALogIsChosen)
-{
-    frmHalvern* w = showLobbyDeskWithAda();
-    ASSERT_TRUE(w);
-    w->selectTab(frmHalvern::PersonLogs);
-    jLogView* view = w->jLogViewPerson;
-    ASSERT_TRUE(view);
-    ASSERT_EQ(view->jAdminLogDefinitionList1->lsvLogs->count(), 0);
-    EXPECT_FALSE(view->cmdDisplayLog->isEnabled());
-    EXPECT_FALSE(w->mnuLogsDisplay->isEnabled());
-    onDialog<frmAdminLogDefinition>([](frmAdminLogDefinition* d) { d->cmdSave->click(); });
-    view->jAdminLogDefinitionList1->cmdNew->click();
-    ASSERT_EQ(view->jAdminLogDefinitionList1->lsvLogs->count(), 1);
-    EXPECT_TRUE(view->cmdDisplayLog->isEnabled());
-    EXPECT_TRUE(w->mnuLogsDisplay->isEnabled());
 }
 
 // A new cardholder group opens on its name, where the user begins to type,

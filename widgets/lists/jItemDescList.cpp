@@ -16,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -26,6 +28,35 @@ QString localized(QStringView key)
     return modL10::getLocalizedString(key.toString());
 }
 
+// An empty list has no row to frame: while it has the focus, its whole
+// area is framed instead, so Tab on it shows where the focus went.
+class FocusFramedWhenEmpty : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTreeWidget::paintEvent(event);
+        if (!hasFocus() || topLevelItemCount() > 0)
+            return;
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+        painter.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTreeWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QTreeWidget::focusOutEvent(event);
+        viewport()->update();
+    }
+};
+
 } // namespace
 
 jItemDescList::jItemDescList(QWidget* parent)
@@ -33,7 +64,7 @@ jItemDescList::jItemDescList(QWidget* parent)
       m_eventQueue(std::make_shared<clsEventQueue>())
 {
     using modTwips::toPixels;
-    lsvItemDescs = new QTreeWidget(this);
+    lsvItemDescs = new FocusFramedWhenEmpty(this);
     lsvItemDescs->setObjectName(QStringLiteral("lsvItemDescs"));
     lsvItemDescs->setColumnCount(1);
     lsvItemDescs->setHeaderLabels({localized(modWidgets::key::placeholderColumnText)});
@@ -230,13 +261,6 @@ void jItemDescList::fillListView()
         const ItemDescPtr desc = m_itemDescList->getItemDescAtPosition(position);
         lsvItemDescs->addTopLevelItem(new QTreeWidgetItem(QStringList{desc ? desc->getName() : QString()}));
     }
-    // An empty list has no row to show the focus on and nothing for the
-    // arrow keys to move through: it is a stop for Tab only while it has
-    // rows, and the focus it held when emptied goes on to its Add button.
-    const bool rows = lsvItemDescs->topLevelItemCount() > 0;
-    lsvItemDescs->setFocusPolicy(rows ? Qt::StrongFocus : Qt::NoFocus);
-    if (!rows && lsvItemDescs->hasFocus() && cmdAdd->isVisibleTo(this) && cmdAdd->isEnabled())
-        cmdAdd->setFocus(Qt::TabFocusReason);
     fitColumnWidth();
     updateButtonStates();
 }
