@@ -115,6 +115,9 @@ void frmTooltip::build()
     cmdOK = new QPushButton(QStringLiteral("Ok"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
+    // The window opens on Ok, the button Enter presses: the box made
+    // before it would take the focus first (and a Space would clear it).
+    cmdOK->setFocus();
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdOK);

@@ -83,6 +83,18 @@ TEST_F(TipsTest, NextAndPreviousWrapAndStoreTheCounter)
     EXPECT_EQ(frmTooltip::storedTipCount(), QStringLiteral("2"));
 }
 
+// The window opens with the focus on Ok, its default button, not on
+// "Show Tips at Startup", whose box a Space there would clear.
+TEST_F(TipsTest, TheWindowOpensOnOk)
+{
+    frmTooltip dialog(m_path, nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.cmdOK);
+    EXPECT_TRUE(dialog.cmdOK->isDefault());
+}
+
 // The window has one size for every tip, the longest shown whole: fixed,
 // it has no resize handle (drawn by some window managers as a bar along
 // its bottom edge), and it does not jump from a short tip to a long one.
