@@ -176,7 +176,13 @@ bool madeItalic(const QRawFont& raw)
     if (raw.style() == QFont::StyleNormal)
         return false;
     const QByteArray os2 = raw.fontTable("OS/2"), head = raw.fontTable("head"), post = raw.fontTable("post");
-    const bool fileSlanted = (u16(os2, 62) & 0x201) || (u16(head, 44) & 0x02) || u32(post, 4) != 0;
+    // A face may be drawn slanted with none of its file's marks of it
+    // (OCR B Oblique): its style's name tells it then.
+    const QString style = raw.styleName();
+    const bool fileSlanted = (u16(os2, 62) & 0x201) || (u16(head, 44) & 0x02) || u32(post, 4) != 0
+        || style.contains(QLatin1String("italic"), Qt::CaseInsensitive)
+        || style.contains(QLatin1String("oblique"), Qt::CaseInsensitive)
+        || style.contains(QLatin1String("slant"), Qt::CaseInsensitive);
     return !fileSlanted;
 }
 
