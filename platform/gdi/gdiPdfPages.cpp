@@ -193,18 +193,28 @@ constexpr const char* kFontTables[] = {"CFF ", "OS/2", "cmap", "cvt ", "fpgm", "
 // ROS operator), whose glyphs a PDF shows by CID rather than by glyph.
 bool cidKeyed(const QByteArray& cff)
 {
+    // A table cut short (a damaged font file) reads as keyed by CIDs: such
+    // a font is not embedded, and Qt's writer draws the job.
+    bool cut = false;
+    const auto byteAt = [&cff, &cut](qsizetype at) -> uchar {
+        if (at < 0 || at >= cff.size()) {
+            cut = true;
+            return 0;
+        }
+        return uchar(cff[at]);
+    };
     // Header, then the name index; the top dictionary index follows.
-    const auto indexEnd = [&cff](qsizetype at) -> qsizetype {
+    const auto indexEnd = [&](qsizetype at) -> qsizetype {
         const int count = u16(cff, at);
         if (count == 0)
             return at + 2;
-        const int size = at + 2 < cff.size() ? uchar(cff[at + 2]) : 0;
+        const int size = byteAt(at + 2);
         if (size < 1 || size > 4)
             return -1;
         uint32_t last = 0;
         for (int k = 0; k < size; ++k)
-            last = (last << 8) | uchar(cff[at + 3 + qsizetype(count) * size + k]);
-        return at + 3 + qsizetype(count + 1) * size + last - 1;
+            last = (last << 8) | byteAt(at + 3 + qsizetype(count) * size + k);
+        return cut ? -1 : at + 3 + qsizetype(count + 1) * size + last - 1;
     };
     if (cff.size() < 4)
         return true;
@@ -218,11 +228,13 @@ bool cidKeyed(const QByteArray& cff)
     const auto offset = [&](int i) {
         uint32_t v = 0;
         for (int k = 0; k < size; ++k)
-            v = (v << 8) | uchar(cff[top + 3 + qsizetype(i) * size + k]);
+            v = (v << 8) | byteAt(top + 3 + qsizetype(i) * size + k);
         return v;
     };
     const qsizetype data = top + 3 + qsizetype(u16(cff, top) + 1) * size - 1;
     const qsizetype from = data + offset(0), to = std::min<qsizetype>(data + offset(1), cff.size());
+    if (cut)
+        return true;
     // The dictionary's operands are numbers whose first byte is 28, 29, 30
     // or 32 to 254; ROS is the escaped operator 12 30 as the first operator.
     for (qsizetype i = from; i >= 0 && i < to;) {
