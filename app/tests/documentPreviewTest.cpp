@@ -63,6 +63,28 @@ TEST_F(DocumentPreview, TheSideLinkShowsOnlyForADoubleSidedDesignAndSwitchesSide
     EXPECT_EQ(design(document)->getDesignSide(), DesignSide::front) << "the document's own side is left alone";
 }
 
+// A preview drawn for a one-sided design and then given a two-sided one
+// without drawing (as a record form does) keeps its side link inside
+// itself, where the user sees it, not under a picture filling the control.
+TEST_F(DocumentPreview, TheSideLinkStaysInSightWhenADesignBecomesTwoSided)
+{
+    const DocumentPtr document = newDocument();
+    ASSERT_TRUE(document);
+    jDocumentPreview preview;
+    preview.setAllowExpansion(true);
+    preview.resize(349, 214);
+    preview.show();
+    design(document)->setDoubleSided(false);
+    preview.initializeData(document);
+    ASSERT_FALSE(preview.picPreview->pixmap().isNull());
+    design(document)->setDoubleSided(true);
+    preview.initializeData(document, false);
+    ASSERT_TRUE(preview.jHyperLabel_DesignSide->isVisibleTo(&preview));
+    EXPECT_TRUE(preview.rect().contains(preview.jHyperLabel_DesignSide->geometry()))
+        << preview.jHyperLabel_DesignSide->geometry().y() << " in " << preview.height();
+    EXPECT_LE(preview.picPreview->geometry().bottom(), preview.jHyperLabel_DesignSide->geometry().top());
+}
+
 TEST_F(DocumentPreview, TheSideLinkSpeaksTheUsersLanguage)
 {
     const DocumentPtr document = newDocument();

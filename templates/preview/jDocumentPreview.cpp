@@ -187,9 +187,15 @@ void jDocumentPreview::initializeData(const DocumentPtr& document, bool draw)
 {
     m_document = document;
     const DesignPtr design = currentDesign(document);
+    const bool linkWas = !jHyperLabel_DesignSide->isHidden();
     jHyperLabel_DesignSide->setVisible(design && design->getDoubleSided() && modApp::isDoubleSidedAllowed());
     setDesignSide(DesignSide::front);
-    if (draw)
+    // A picture drawn with room for the side link (or without) is drawn
+    // again when the link comes or goes, even where the caller draws later
+    // or not at all: else the link lies under a picture that fills the
+    // control, out of sight, where Tab still stops on it.
+    const bool linkChanged = linkWas != !jHyperLabel_DesignSide->isHidden();
+    if (draw || (linkChanged && !picPreview->pixmap().isNull()))
         displayDocumentPreview(false, false);
 }
 
@@ -228,7 +234,9 @@ void jDocumentPreview::drawPreview(bool adjustWidth, bool adjustHeight)
         if (infZDORecordset* rs = session->getRecordset();
             rs && rs->containsRecords() && !rs->isPointingToValidRecord())
             rs->setAbsolutePosition(1);
-    const int linkHeight = jHyperLabel_DesignSide->isVisibleTo(this) ? jHyperLabel_DesignSide->sizeHint().height() : 0;
+    // The link keeps the size of its text (a fixed size: it has no layout,
+    // so no size hint).
+    const int linkHeight = jHyperLabel_DesignSide->isVisibleTo(this) ? jHyperLabel_DesignSide->height() : 0;
     int roomWidth = width();
     int roomHeight = height() - linkHeight - kGap;
     if (m_fitToContent && adjustWidth)
@@ -249,7 +257,7 @@ void jDocumentPreview::drawPreview(bool adjustWidth, bool adjustHeight)
     picPreview->setPixmap(QPixmap::fromImage(picture));
     picPreview->resize(picture.size());
     picPreview->move((width() - picture.width()) / 2, (height() - linkHeight - kGap - picture.height()) / 2);
-    const QSize link = jHyperLabel_DesignSide->sizeHint();
+    const QSize link = jHyperLabel_DesignSide->size();
     jHyperLabel_DesignSide->setGeometry(picPreview->x() + picPreview->width() - link.width(),
                                         picPreview->y() + picPreview->height() + kGap, link.width(), link.height());
 }
