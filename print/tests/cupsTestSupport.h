@@ -151,16 +151,26 @@ public:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
     // Runs lpadmin against this scheduler; its output when it failed.
+    // A scheduler busy with other tests' jobs on a loaded machine may turn
+    // an administrative request away once: the request is made again, up
+    // to three times, each run waited for to its end.
     QString lpadmin(const QStringList& arguments)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("CUPS_SERVER"), server());
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(m_lpadmin, arguments);
-        p.waitForFinished(30000);
-        return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAll());
+        QString failed;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("CUPS_SERVER"), server());
+            p.setProcessEnvironment(env);
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(m_lpadmin, arguments);
+            if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit)
+                return QStringLiteral("lpadmin did not run to its end");
+            if (p.exitCode() == 0)
+                return QString();
+            failed = QString::fromUtf8(p.readAll());
+        }
+        return failed;
     }
     // The queue's options with their defaults marked, as lpoptions lists them.
     QString queueDefaults(const QString& queue)
