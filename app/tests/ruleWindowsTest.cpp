@@ -390,7 +390,10 @@ TEST_F(RuleWindows, APersonalAlertIsStoredWithItsClearanceCodeHashed)
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
             codeRefusal = lastShown();
             EXPECT_TRUE(d->isVisible());
-            EXPECT_EQ(QApplication::focusWidget(), d->txtClearanceCode);
+            // The box has the focus of the dialog; the dialog is the active
+            // window again once its activation has come back.
+            EXPECT_EQ(d->focusWidget(), d->txtClearanceCode);
+            EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::focusWidget() == d->txtClearanceCode; }));
             QTest::keyClicks(d->txtClearanceCode, QStringLiteral("Gate 7"));
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
