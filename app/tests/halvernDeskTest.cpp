@@ -2160,6 +2160,20 @@ class EquipmentDesk : public FrontDesk {
 protected:
     // The company's items: a laptop kept at the Lobby, a radio kept at the
     // Dock, and a key that may not be lent.
+    // An alert of the visitors' group shown on an equipment step; its id set.
+    static clsAdminResAlert equipmentAlert(const QString& name, const QString& header, int32_t action)
+    {
+        clsAdminResAlert alert;
+        alert.name = name;
+        alert.header = header;
+        alert.showOnAction = action;
+        clsAdminResScope scope;
+        scope.setCardSourceID(3);
+        const auto resources = modVisitorStores::resources();
+        EXPECT_TRUE(resources->addAlert(alert, {scope})) << resources->lastError().toStdString();
+        return alert;
+    }
+
     frmHalvern* openEquipmentDesk()
     {
         frmHalvern* w = openFrontDesk(true);
@@ -2389,13 +2403,9 @@ TEST_F(EquipmentDesk, UnacknowledgedAlertsAndAFailedLogWriteMoveNothing)
     w->selectTab(frmHalvern::EquipmentInOut);
     jEquipmentTracker* t = w->jEquipmentTracker1;
     const auto resources = modVisitorStores::resources();
-    clsAdminResAlert alert;
-    alert.name = QStringLiteral("Ask first");
-    alert.header = QStringLiteral("Ask first");
-    alert.showOnAction = jEquipmentTracker::kCheckOut;
-    clsAdminResScope scope;
-    scope.setCardSourceID(3);
-    ASSERT_TRUE(resources->addAlert(alert, {scope})) << resources->lastError().toStdString();
+    const clsAdminResAlert alert =
+        equipmentAlert(QStringLiteral("Ask first"), QStringLiteral("Ask first"), jEquipmentTracker::kCheckOut);
+    ASSERT_FALSE(HasFailure());
 
     enterTag(t, QStringLiteral("L-1"));
     carrier(t, QStringLiteral("7"));
@@ -2434,14 +2444,8 @@ TEST_F(EquipmentDesk, ACheckInCancelledAtItsAlertTakesNothingBack)
     QTest::mouseClick(t->cmdCheckOut, Qt::LeftButton);
     ASSERT_EQ(t->lblOutcome->text(), QStringLiteral("Equipment Check Out Successful"));
 
-    const auto resources = modVisitorStores::resources();
-    clsAdminResAlert alert;
-    alert.name = QStringLiteral("Inspect");
-    alert.header = QStringLiteral("Inspect the laptop first");
-    alert.showOnAction = jEquipmentTracker::kCheckIn;
-    clsAdminResScope scope;
-    scope.setCardSourceID(3);
-    ASSERT_TRUE(resources->addAlert(alert, {scope})) << resources->lastError().toStdString();
+    equipmentAlert(QStringLiteral("Inspect"), QStringLiteral("Inspect the laptop first"), jEquipmentTracker::kCheckIn);
+    ASSERT_FALSE(HasFailure());
     enterTag(t, QStringLiteral("L-1"));
     carrier(t, QStringLiteral("7"));
     EXPECT_EQ(t->getSuggestedAction(), jEquipmentTracker::kCheckIn);
