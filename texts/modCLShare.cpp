@@ -4,15 +4,11 @@
 #include "platform/runtime/rtMessage.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCaptionsCommon.h"
-#include "texts/modErrorTextsKeys.h"
 #include "texts/modL10.h"
-#include "texts/modQueryTextsKeys.h"
 #include "texts/modTextsHost.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <new>
-#include <optional>
 
 namespace modCLShare {
 namespace {
@@ -23,48 +19,6 @@ QString translatedIfKnown(const QString& text)
     if (text.isEmpty() || !modL10::findEnglishIndex(modL10::encodeLineBreaks(text), index))
         return text;
     return modL10::getLocalizedString(text);
-}
-
-// The data layer's reasons with arguments that reach a box as English
-// text, copied from message to message on their way up rather than raised
-// (what is raised carries its template and arguments). Their arguments are
-// names and paths, kept as they are.
-constexpr QStringView kDataLayerTemplates[] = {
-    modErrorTexts::key::errDatabaseDriverMissing,
-    modQueryTexts::key::textFileMissing,
-};
-
-// The arguments of a description filled from the template, or nothing when
-// the description is not that template filled.
-std::optional<QVariantList> argumentsOf(QStringView withPlaceholders, const QString& description)
-{
-    const QStringList pieces = withPlaceholders.toString().split(modL10::kPlaceholder);
-    QString pattern = QStringLiteral("\\A");
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            pattern += QStringLiteral("(.*?)");
-        pattern += QRegularExpression::escape(pieces[i]);
-    }
-    pattern += QStringLiteral("\\z");
-    const QRegularExpression re(pattern, QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = re.match(description);
-    if (!m.hasMatch())
-        return std::nullopt;
-    QVariantList args;
-    for (int i = 1; i <= re.captureCount(); ++i)
-        args << m.captured(i);
-    return args;
-}
-
-QString translatedText(const QString& text)
-{
-    const QString whole = translatedIfKnown(text);
-    if (whole != text)
-        return whole;
-    for (QStringView known : kDataLayerTemplates)
-        if (const auto args = argumentsOf(known, text))
-            return modL10::getLocalizedString(known.toString(), *args);
-    return text;
 }
 
 // The template in the language, filled with its arguments: each template
@@ -91,7 +45,7 @@ QString localizedDescription(const QString& description)
 {
     try {
         if (!description.isEmpty() && modL10::isTranslationActive())
-            return translatedText(description);
+            return translatedIfKnown(description);
     } catch (...) {
     }
     return description;

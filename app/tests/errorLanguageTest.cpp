@@ -10,6 +10,7 @@
 #include "data/filter/clsZDOFilter.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
+#include "data/sources/modZDOSourceOpen.h"
 #include "records/query/dOZFilter.h"
 
 #include "designer/files/modDesignerFiles.h"
@@ -196,6 +197,13 @@ TEST_P(ErrorLanguage, TheProgramsOwnReasonsAreInTheLanguage)
     guarded.synchronize(true);
     answer.stop();
     EXPECT_EQ(asked.toStdString(), "frmDatabasePassword");
+    // A cardholder source named by a connection string whose file is gone.
+    clsZDOAddress gone;
+    gone.setDBType(10);
+    const QString goneFile = appData() + QStringLiteral("/gone.db");
+    gone.setConnectionSettings(QStringLiteral("Data Source=") + goneFile);
+    QString goneError;
+    EXPECT_FALSE(modZDOSourceOpen::open(gone, QString(), &goneError).connection);
     const struct {
         const char* what;
         QString shown;
@@ -213,6 +221,8 @@ TEST_P(ErrorLanguage, TheProgramsOwnReasonsAreInTheLanguage)
         {"no password given", guarded.readErrorMessage(),
          shipped(code, QStringLiteral("No password was given for \"{%s}\"."), {people})},
         {"no company database open", copyError, shipped(code, QStringLiteral("The company database is not open."))},
+        {"a source's file that is gone", goneError,
+         shipped(code, QStringLiteral("Could not find file '{%s}'."), {goneFile})},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.shown.toStdString(), c.expected.toStdString()) << c.what;

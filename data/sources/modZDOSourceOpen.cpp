@@ -5,6 +5,7 @@
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoConnectionString.h"
+#include "shell/databases/modDatabaseErrors.h"
 #include "texts/modCatalogue.h"
 #include "texts/modMSGFile.h"
 #include "texts/modZDOTextsKeys.h"
@@ -70,7 +71,7 @@ std::shared_ptr<ado::Connection> openString(const QString& connectionString, con
     }
     auto c = std::make_shared<ado::Connection>();
     if (!c->open(text, password)) {
-        fail(error, c->lastError());
+        fail(error, modDatabaseErrors::openFailure(*c).text);
         return nullptr;
     }
     // SQLite reads a file only at its first statement, so a file that is
@@ -104,7 +105,7 @@ std::shared_ptr<ado::Connection> copyDatabase(QString* error)
 {
     auto c = std::make_shared<ado::Connection>();
     if (!c->open(QStringLiteral("Data Source=:temporary:"))) {
-        fail(error, c->lastError());
+        fail(error, modDatabaseErrors::openFailure(*c).text);
         return nullptr;
     }
     return c;

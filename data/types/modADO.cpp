@@ -10,6 +10,7 @@
 #include "platform/ado/adoTypes.h"
 #include "platform/runtime/rtDate.h"
 #include "platform/runtime/rtVariant.h"
+#include "shell/databases/modDatabaseErrors.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
 #include "texts/modMSGDB.h"
@@ -164,7 +165,7 @@ bool createAccessDatabase(const QString& path)
     cs.set(QStringLiteral("Data Source"), path);
     cs.set(QStringLiteral("Create"), QStringLiteral("True"));
     if (!c.open(cs.toString())) {
-        modMSGDB::showErrorMessage(c.lastError());
+        modMSGDB::showErrorMessage(modDatabaseErrors::openFailure(c).text);
         return false;
     }
     // SQLite writes the file at the first statement; a fixed page size and

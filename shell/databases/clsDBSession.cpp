@@ -50,10 +50,11 @@ void clsDBSession::close()
     m_connection.reset();
 }
 
-bool clsDBSession::fail(const QString& text)
+bool clsDBSession::fail(const QString& text, modDatabaseErrors::Kind kind)
 {
     m_pendingError = text.isEmpty() ? QStringLiteral("Unknown database error.") : text;
-    m_unreachable = modDatabaseErrors::kindOf(m_pendingError) == modDatabaseErrors::Kind::Unreachable;
+    m_pendingKind = kind != modDatabaseErrors::Kind::None ? kind : modDatabaseErrors::kindOf(m_pendingError);
+    m_unreachable = m_pendingKind == modDatabaseErrors::Kind::Unreachable;
     if (m_unreachable)
         m_lastRefusal = m_pendingError;
     // The data layer's own failure is kept here for the caller to show; it
@@ -85,12 +86,12 @@ bool clsDBSession::synchronize()
     }
     auto connection = std::make_shared<ado::Connection>();
     if (!connection->open(text, m_password)) {
-        const QString why = connection->lastError();
-        if (isServer() && modDatabaseErrors::kindOf(why) == modDatabaseErrors::Kind::Unreachable) {
+        const modDatabaseErrors::OpenFailure why = modDatabaseErrors::openFailure(*connection);
+        if (isServer() && why.kind == modDatabaseErrors::Kind::Unreachable) {
             m_lastRefusedAt = steadyNowMs();
-            m_lastRefusal = why;
+            m_lastRefusal = why.text;
         }
-        return fail(why);
+        return fail(why.text, why.kind);
     }
     m_lastRefusedAt = 0;
     m_unreachable = false;
@@ -240,13 +241,16 @@ QString clsDBSession::readErrorMessage()
 {
     QString text;
     text.swap(m_pendingError);
-    m_lastKind = modDatabaseErrors::kindOf(text);
-    return describeFailure(text);
+    m_lastKind = text.isEmpty() ? modDatabaseErrors::Kind::None : m_pendingKind;
+    m_pendingKind = modDatabaseErrors::Kind::None;
+    if (isServer() && m_lastKind == modDatabaseErrors::Kind::Unreachable)
+        return describeFailure(text);
+    return modDatabaseErrors::describe(m_lastKind, text, databaseName());
 }
 
 modDatabaseErrors::Kind clsDBSession::lastErrorKind() const
 {
-    return m_pendingError.isEmpty() ? m_lastKind : modDatabaseErrors::kindOf(m_pendingError);
+    return m_pendingError.isEmpty() ? m_lastKind : m_pendingKind;
 }
 
 QString clsDBSession::databaseName() const

@@ -99,7 +99,9 @@ public:
     QString databaseName() const;
 
 private:
-    bool fail(const QString& text);
+    // kind: the failure's kind where the data layer told it, else read
+    // from the engine's words.
+    bool fail(const QString& text, modDatabaseErrors::Kind kind = modDatabaseErrors::Kind::None);
     bool run(ado::Command& command, bool forRows, ado::QueryResult* out);
     // The dropped connection is let go unless a transaction is open on it.
     void dropLostConnection();
@@ -111,6 +113,7 @@ private:
     bool m_readOnly = false;
     std::shared_ptr<ado::Connection> m_connection;
     QString m_pendingError;
+    modDatabaseErrors::Kind m_pendingKind = modDatabaseErrors::Kind::None;
     modDatabaseErrors::Kind m_lastKind = modDatabaseErrors::Kind::None;
     int m_rowsAffected = -1;
     bool m_unreachable = false;

@@ -1,7 +1,13 @@
 #include "shell/databases/modDatabaseErrors.h"
 
+#include "platform/ado/adoConnection.h"
+#include "platform/runtime/rtError.h"
+#include "platform/runtime/rtMessage.h"
+#include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
+#include "texts/modErrorTextsKeys.h"
 #include "texts/modMSGReliabilityKeys.h"
+#include "texts/modQueryTextsKeys.h"
 
 #include <QDir>
 
@@ -15,8 +21,8 @@ struct Sign {
     Kind kind;
 };
 
-// The engines' own words (SQLite's, and the data layer's for a file that
-// is not there), matched without regard to case.
+// The engines' own words (SQLite's and the PostgreSQL client's), matched
+// without regard to case.
 constexpr Sign kSigns[] = {
     // The PostgreSQL client's words for a server that is down, restarting
     // or out of reach, and for a connection it dropped.
@@ -47,12 +53,35 @@ constexpr Sign kSigns[] = {
     {"Disk quota exceeded", Kind::WriteFailed},
     {"disk I/O error", Kind::IOFailed},
     {"unable to open database", Kind::CannotOpen},
-    {"Could not find file", Kind::CannotOpen},
     {"file is not a database", Kind::Damaged},
     {"malformed", Kind::Damaged},
 };
 
+// The data layer's own reasons for a connection it could not open, by the
+// catalogue entry it raised them with.
+struct OwnReason {
+    QStringView key;
+    Kind kind;
+};
+constexpr OwnReason kOwnReasons[] = {
+    {modQueryTexts::key::textFileMissing, Kind::CannotOpen},
+    {modErrorTexts::key::errDatabaseDriverMissing, Kind::Other},
+};
+
 } // namespace
+
+OpenFailure openFailure(const ado::Connection& connection)
+{
+    const QString english = connection.lastError();
+    // The runtime's current error is the one the failed open raised, with
+    // its template and arguments, unless something raised since.
+    const rt::Message raised = rt::errMessage();
+    if (raised.isTemplate() && rt::errNumber() == connection.lastErrorNumber() && raised.english() == english)
+        for (const OwnReason& own : kOwnReasons)
+            if (raised.text() == own.key)
+                return {modCLShare::localizedDescription(raised), own.kind};
+    return {english, kindOf(english)};
+}
 
 Kind kindOf(const QString& engineText)
 {
@@ -66,8 +95,13 @@ Kind kindOf(const QString& engineText)
 
 QString describe(const QString& engineText, const QString& database, const QString& server)
 {
+    return describe(kindOf(engineText), engineText, database, server);
+}
+
+QString describe(Kind kind, const QString& engineText, const QString& database, const QString& server)
+{
     const QString name = QDir::toNativeSeparators(database);
-    switch (kindOf(engineText)) {
+    switch (kind) {
     case Kind::None:
         return QString();
     case Kind::Busy:

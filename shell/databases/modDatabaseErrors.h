@@ -9,6 +9,10 @@
 // left on device)"), which tell the first two from the last.
 #include <QString>
 
+namespace ado {
+class Connection;
+}
+
 namespace modDatabaseErrors {
 
 enum class Kind {
@@ -24,10 +28,26 @@ enum class Kind {
 };
 
 Kind kindOf(const QString& engineText);
+
+// Why a connection could not be opened, taken from the description the
+// data layer raised with its failure: the text in the user's language (the
+// engine's or the driver's own words kept as they came) and its kind. The
+// data layer's own reasons (a file that is not there, a driver that is not
+// installed) are known by their catalogue entry, not by their English words.
+struct OpenFailure {
+    QString text;
+    Kind kind = Kind::None;
+};
+// Asked right after connection.open() failed, before anything else raises.
+OpenFailure openFailure(const ado::Connection& connection);
+
 // database: a file path, or a server's database; server: the server that
 // holds it (host and port), named when it cannot be reached. Empty text
 // gives empty.
 QString describe(const QString& engineText, const QString& database, const QString& server = QString());
+// The same for a failure whose kind is known already (text: the engine's
+// words, or a reason in the user's language).
+QString describe(Kind kind, const QString& text, const QString& database, const QString& server = QString());
 // The server stopped answering while it was asked to commit: whether the
 // change was kept is not known until it answers again.
 QString describeUnsureCommit(const QString& database, const QString& server);

@@ -56,7 +56,7 @@ bool runScript(const QString& path, const QByteArray& script, int& statements, Q
     cs.set(QStringLiteral("Create"), QStringLiteral("True"));
     auto connection = std::make_shared<ado::Connection>();
     if (!connection->open(cs.toString())) {
-        error = connection->lastError();
+        error = modDatabaseErrors::openFailure(*connection).text;
         return false;
     }
     if (!connection->beginTransaction()) {

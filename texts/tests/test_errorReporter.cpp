@@ -155,15 +155,13 @@ TEST_F(ErrorReporter, ShowsTheDescriptionInTheUsersLanguage)
             : QStringLiteral("Erreur dans : modX.proc\r\nNuméro : %1\r\nDescription : ").arg(c.number) + shown;
         EXPECT_EQ(rec.last().text.toStdString(), expected.toStdString());
     }
-    // A database's reason shown on its own box is translated the same way,
-    // and so is one of the data layer's reasons naming a file, which comes
-    // up as English text.
+    // A database's reason shown on its own box is translated the same way;
+    // the engine's own words stay as they came.
     const struct {
         const char* text;
         const char* shown;
     } dataTexts[] = {
         {"The database server did not answer.", "Le serveur de base de données n'a pas répondu."},
-        {"Could not find file '/srv/people.mdb'.", "Fichier '/srv/people.mdb' introuvable."},
         {"server closed the connection unexpectedly", "server closed the connection unexpectedly"},
     };
     for (const auto& d : dataTexts) {

@@ -4,6 +4,7 @@
 #include "data/session/clsZDOSession.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "shell/databases/modDatabaseErrors.h"
 
 clsWatchListSettings::clsWatchListSettings()
     : m_session(std::make_unique<clsZDOSession>())
@@ -89,7 +90,7 @@ clsWatchListSettings::Match clsWatchListSettings::findPersonOnWatchList(const QS
         return failed(QStringLiteral("The watch list names no table."));
     auto connection = std::make_shared<ado::Connection>();
     if (!connection->open(m_session->getAddress()->getConnectionString()))
-        return failed(connection->lastError());
+        return failed(modDatabaseErrors::openFailure(*connection).text);
     const ado::Dialect& sql = connection->dialect();
     ado::Command query(connection, QStringLiteral("SELECT * FROM ") + sql.quote(table)
                                        + QStringLiteral(" WHERE ") + sql.quote(firstColumn)
