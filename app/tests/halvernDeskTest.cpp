@@ -16,6 +16,9 @@
 #include <QToolButton>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QTableView>
 #include <QStyle>
 #include <QTreeWidget>
 #include "windows/equipment/frmAdminPrdEquipmentLabels.h"
@@ -776,6 +779,18 @@ TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
     EXPECT_TRUE(messenger->isNoticeWaiting());
     EXPECT_EQ(messenger->scheme(), jHVMessenger::Scheme::Notice);
     EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Record Delete Cancelled"));
+    {
+        // The frame's title, above the notice, is written white on the red
+        // as the notice is, not black.
+        const QImage frame = messenger->fraMessages->grab().toImage();
+        int white = 0;
+        for (int y = 0; y < messenger->lblAccessStatus->y(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QColor c = frame.pixelColor(x, y);
+                white += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+            }
+        EXPECT_GT(white, 10);
+    }
     EXPECT_EQ(messenger->lblMessages->text(),
               QStringLiteral("All messages need to be acknowledged to complete the action."));
 

@@ -154,7 +154,10 @@ void jHVMessenger::setColors(Scheme scheme)
     case Scheme::Idle:
         break;
     }
+    // The frame's own title is written in the labels' colour: black on the
+    // red of a notice could hardly be read.
     fraMessages->setStyleSheet(QStringLiteral("QGroupBox#fraMessages { background: %1; } "
+                                              "QGroupBox#fraMessages::title { color: %2; } "
                                               "QGroupBox#fraMessages QLabel { background: %1; color: %2; }")
                                    .arg(background, text));
 }
