@@ -2285,6 +2285,14 @@ TEST_F(EquipmentDesk, TheTrackersKeysActFromTheIDBoxesAndACarrierIsFoundInAnyCas
     EXPECT_EQ(t->getCarrierID(), QStringLiteral("V-7")) << "logged by the record's own ID";
     EXPECT_EQ(t->lblFieldName[0]->text(), QStringLiteral("First Name"));
     EXPECT_EQ(t->lblFieldData[0]->text(), QStringLiteral("Vera"));
+    // Each caption of the summary stands right above its box, not spread
+    // away from it over the height the page has to spare.
+    for (const char* name : {"lblEquipmentTitle", "lblComments"}) {
+        const QLabel* caption = t->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_TRUE(caption && caption->buddy()) << name;
+        EXPECT_LE(caption->height(), caption->sizeHint().height()) << name;
+        EXPECT_LE(caption->buddy()->y() - caption->geometry().bottom(), 10) << name;
+    }
     QTest::keyClick(t->txtComments, Qt::Key_L, Qt::AltModifier);
     EXPECT_EQ(t->getPage(), jEquipmentTracker::EntryPage);
     EXPECT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 0) << "Cancel by its key";

@@ -102,7 +102,7 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     keep.setRetainSizeWhenHidden(true);
     picPhoto->setSizePolicy(keep);
     picPhoto->hide();
-    summary->addWidget(picPhoto, 0, 3, 9, 1, Qt::AlignTop);
+    summary->addWidget(picPhoto, 0, 3, 10, 1, Qt::AlignTop);
     auto* lblEquipmentTitle = new QLabel(QStringLiteral("&Equipment:"), fraSummary);
     lblEquipmentTitle->setObjectName(QStringLiteral("lblEquipmentTitle"));
     lstEquipment = new QListWidget(fraSummary);
@@ -113,10 +113,16 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     txtComments = new QLineEdit(fraSummary);
     txtComments->setObjectName(QStringLiteral("txtComments"));
     lblComments->setBuddy(txtComments);
-    summary->addWidget(lblEquipmentTitle, 0, 2);
-    summary->addWidget(lstEquipment, 1, 2, 6, 1);
-    summary->addWidget(lblComments, 7, 2);
-    summary->addWidget(txtComments, 8, 2);
+    // Each caption stands right above its box: the list takes the height
+    // the page has to spare, and the cardholder's rows keep theirs at the
+    // top (shared rows would spread every caption away from its box).
+    auto* equipment = new QVBoxLayout;
+    equipment->addWidget(lblEquipmentTitle);
+    equipment->addWidget(lstEquipment, 1);
+    equipment->addWidget(lblComments);
+    equipment->addWidget(txtComments);
+    summary->addLayout(equipment, 0, 2, 10, 1);
+    summary->setRowStretch(9, 1);
     // Room the page has to spare goes to the values and to the list alike.
     summary->setColumnStretch(1, 1);
     summary->setColumnStretch(2, 1);
