@@ -19,12 +19,14 @@
 #include "shell/startup/modFirstUseDialogs.h"
 #include "windows/accounts/frmAuthorizationSetupInvitation.h"
 #include "widgets/controls/jHyperLabel.h"
+#include "widgets/controls/modDeferredIcons.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QToolBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -496,10 +498,16 @@ TEST_F(DeskByKeyboard, TheSettingsPageListsShowWhenTheyHaveTheFocus)
 }
 
 // Company Setup's lists (the cardholder groups here) show the focus Tab
-// gives them: empty, the list's area is framed; with a group, its current
-// row. Either stands out from the same list without the focus.
+// gives them: empty, the list's frame is drawn dotted (by the programs'
+// style, installed as the program's start installs it); with a group, its
+// current row. Either stands out from the same list without the focus.
 TEST_F(DeskByKeyboard, ACompanyListShowsTheFocusTabGivesItEmptyOrNot)
 {
+    const QString styleName = QApplication::style()->name();
+    modDeferredIcons::installStyle();
+    const std::shared_ptr<void> plainStyle(nullptr, [&styleName](void*) {
+        QApplication::setStyle(QStyleFactory::create(styleName));
+    });
     frmHalvern* w = show();
     ASSERT_TRUE(w);
     bool looked = false;
@@ -513,10 +521,10 @@ TEST_F(DeskByKeyboard, ACompanyListShowsTheFocusTabGivesItEmptyOrNot)
             SCOPED_TRACE(what);
             QTest::keyClick(d->lsvCategories, Qt::Key_Tab);
             ASSERT_TRUE(list->hasFocus()) << "Tab passes the list by";
-            const QImage focused = list->viewport()->grab().toImage();
+            const QImage focused = list->grab().toImage();
             QTest::keyClick(list, Qt::Key_Tab);
             ASSERT_FALSE(list->hasFocus());
-            const QImage left = list->viewport()->grab().toImage();
+            const QImage left = list->grab().toImage();
             int contrast = 0;
             for (int y = 0; y < focused.height(); ++y)
                 for (int x = 0; x < focused.width(); ++x)

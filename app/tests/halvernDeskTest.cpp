@@ -2654,6 +2654,19 @@ TEST_F(EquipmentDesk, TheListTicksWhatAppliesToEachKindAndOpensTheItemClickedTwi
     emit m->msgEquipment->doubleClicked(radio);
     EXPECT_EQ(opened, QStringLiteral("R-2"));
     EXPECT_TRUE(m->msgEquipment->selectionModel()->isRowSelected(1, QModelIndex()));
+    // The chosen row is highlighted across every column, the greyed tick
+    // that does not apply to it included.
+    QTableView* view = m->msgEquipment;
+    view->resize(1400, 300);
+    view->scrollTo(list->index(1, jEquipmentManager::ColDeleteAfterCheckOut));
+    QApplication::processEvents();
+    const QImage shot = view->viewport()->grab().toImage();
+    const auto background = [&](int column) {
+        const QRect cell = view->visualRect(list->index(1, column));
+        return shot.pixelColor(cell.right() - 3, cell.center().y());
+    };
+    EXPECT_NE(background(jEquipmentManager::ColOwnersName), view->palette().color(QPalette::Base));
+    EXPECT_EQ(background(jEquipmentManager::ColDeleteAfterCheckOut), background(jEquipmentManager::ColOwnersName));
 }
 
 // The Equipment tab's list view takes up its list when the tab first

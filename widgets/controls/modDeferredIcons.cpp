@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPen>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QWidget>
@@ -113,7 +114,8 @@ public:
     using QProxyStyle::unpolish;
 
     // A list or tree shows its focus on its current row; an empty one has
-    // none, so its frame is drawn as a focused text box's instead.
+    // none, so its whole frame is drawn dotted in the text's colour, as a
+    // focused row's frame is (clsFocusFramedRows), while it has the focus.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
@@ -124,10 +126,11 @@ public:
         const auto* view = qobject_cast<const QAbstractItemView*>(widget);
         if (!view || (view->model() && view->model()->rowCount(view->rootIndex()) > 0))
             return;
-        QStyleOptionFrame frame;
-        frame.QStyleOption::operator=(*option);
-        frame.lineWidth = 1;
-        proxy()->drawPrimitive(PE_FrameLineEdit, &frame, painter, widget);
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::Text), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->restore();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override

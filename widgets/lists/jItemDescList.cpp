@@ -16,8 +16,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QHeaderView>
-#include <QPainter>
-#include <QPen>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -28,35 +26,6 @@ QString localized(QStringView key)
     return modL10::getLocalizedString(key.toString());
 }
 
-// An empty list has no row to frame: while it has the focus, its whole
-// area is framed instead, so Tab on it shows where the focus went.
-class FocusFramedWhenEmpty : public QTreeWidget
-{
-public:
-    using QTreeWidget::QTreeWidget;
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QTreeWidget::paintEvent(event);
-        if (!hasFocus() || topLevelItemCount() > 0)
-            return;
-        QPainter painter(viewport());
-        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
-        painter.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
-    }
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QTreeWidget::focusInEvent(event);
-        viewport()->update();
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        QTreeWidget::focusOutEvent(event);
-        viewport()->update();
-    }
-};
-
 } // namespace
 
 jItemDescList::jItemDescList(QWidget* parent)
@@ -64,7 +33,8 @@ jItemDescList::jItemDescList(QWidget* parent)
       m_eventQueue(std::make_shared<clsEventQueue>())
 {
     using modTwips::toPixels;
-    lsvItemDescs = new FocusFramedWhenEmpty(this);
+    // Empty, it shows the focus on its frame (the programs' style).
+    lsvItemDescs = new QTreeWidget(this);
     lsvItemDescs->setObjectName(QStringLiteral("lsvItemDescs"));
     lsvItemDescs->setColumnCount(1);
     lsvItemDescs->setHeaderLabels({localized(modWidgets::key::placeholderColumnText)});

@@ -31,11 +31,37 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QItemSelectionModel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
+
+// A tick that does not apply to its item's kind is greyed, yet its cell is
+// part of the chosen row: the view leaves a cell that is not enabled out of
+// the selection, which drew it as a white gap in the row's highlight.
+class RowCellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit RowCellDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.flags().testFlag(Qt::ItemIsEnabled) || !m_view->selectionModel() ||
+            !m_view->selectionModel()->isSelected(index.siblingAtColumn(0)))
+            return;
+        option->state |= QStyle::State_Selected;
+        for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            option->palette.setColor(QPalette::Disabled, role, option->palette.color(QPalette::Active, role));
+    }
+
+private:
+    QAbstractItemView* m_view;
+};
 
 std::shared_ptr<clsItemDescList> labelList()
 {
@@ -86,6 +112,10 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     // Tab goes on to the next control, not round the cells.
     msgEquipment->setTabKeyNavigation(false);
     msgEquipment->verticalHeader()->hide();
+    msgEquipment->setItemDelegate(new RowCellDelegate(msgEquipment));
+    // The chosen row is marked by its highlight; its columns' headings stay
+    // as they are (bold, they left out the column of a greyed tick).
+    msgEquipment->horizontalHeader()->setHighlightSections(false);
 
     cmdAdd = modWindowKit::button(this, "cmdAdd", "A&dd...");
     cmdEdit = modWindowKit::button(this, "cmdEdit", "Ed&it...");
