@@ -5,15 +5,21 @@
 #include "app/tests/headlessProgram.h"
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
+#include "records/editor/jPictureEntry.h"
 #include "records/editor/jRecordData.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "texts/modCaptionsCommon.h"
 
+#include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -132,6 +138,44 @@ TEST_F(DeskRecords, EditRecordPutsTheFocusOnTheFirstField)
         EXPECT_TRUE(e->jRecordData1->isAncestorOf(entry)) << entry->objectName().toStdString();
         QTest::keyClick(entry, Qt::Key_Escape);
         EXPECT_EQ(e->getRecordAction(), jDBEditor::ActionView);
+    }
+}
+
+// Tab goes along the record navigator and the find bar as they are seen,
+// left to right: each box is made after its bar's buttons, and Tab went
+// from Previous to Next and Last before it reached the box between them.
+TEST_F(DeskRecords, TabGoesAlongTheRecordBarsFromLeftToRight)
+{
+    frmHalvern* w = openRecords();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    jDBEditor* e = w->edtRecords;
+    // One record at a time, on the second: every button of the bars is on.
+    e->setRecordViewMode(0);
+    QApplication::processEvents();
+    e->jDBNavigator1->cmdNext->click();
+    QApplication::processEvents();
+    for (QWidget* bar : {static_cast<QWidget*>(e->jDBNavigator1), static_cast<QWidget*>(e->jDBFind1)}) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        QList<QWidget*> stops;
+        for (QWidget* c : bar->findChildren<QWidget*>())
+            if (c->isVisibleTo(w) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
+                stops << c;
+        ASSERT_GE(stops.size(), 2);
+        std::sort(stops.begin(), stops.end(),
+                  [bar](QWidget* a, QWidget* b) { return a->mapTo(bar, QPoint()).x() < b->mapTo(bar, QPoint()).x(); });
+        QStringList seen, reached;
+        for (QWidget* c : stops)
+            seen << c->objectName();
+        stops.first()->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < stops.size(); ++i) {
+            QWidget* at = QApplication::focusWidget();
+            ASSERT_TRUE(at);
+            reached << at->objectName();
+            QTest::keyClick(at, Qt::Key_Tab);
+        }
+        EXPECT_EQ(reached.join(u' ').toStdString(), seen.join(u' ').toStdString());
     }
 }
 

@@ -80,6 +80,11 @@ jDBFind::jDBFind(QWidget* parent) : QWidget(parent)
     row->addWidget(fraFind, 1);
     row->addWidget(cmdOptions);
     row->addWidget(cmdFindNext);
+    // Tab goes along the bar as it is seen: the box is made after the
+    // buttons and would otherwise come after Find Next.
+    QWidget::setTabOrder(cmdFindPrevious, txtFindWhat);
+    QWidget::setTabOrder(txtFindWhat, cmdOptions);
+    QWidget::setTabOrder(cmdOptions, cmdFindNext);
     connect(cmdFindNext, &QToolButton::clicked, this, [this] { processFind(0); });
     connect(cmdFindPrevious, &QToolButton::clicked, this, [this] { processFind(1); });
     connect(cmdOptions, &QToolButton::clicked, this, &jDBFind::showFindDialog);

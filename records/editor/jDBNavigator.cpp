@@ -46,6 +46,10 @@ jDBNavigator::jDBNavigator(QWidget* parent) : QWidget(parent)
     row->addWidget(txtCurrent, 1);
     row->addWidget(cmdNext);
     row->addWidget(cmdLast);
+    // Tab goes along the row as it is seen: the position box is made after
+    // the buttons and would otherwise come after Last.
+    QWidget::setTabOrder(cmdPrevious, txtCurrent);
+    QWidget::setTabOrder(txtCurrent, cmdNext);
     connect(cmdFirst, &QToolButton::clicked, this, &jDBNavigator::moveToFirst);
     connect(cmdPrevious, &QToolButton::clicked, this, &jDBNavigator::moveToPrevious);
     connect(cmdNext, &QToolButton::clicked, this, &jDBNavigator::moveToNext);
