@@ -179,4 +179,36 @@ TEST_F(DeskRecords, TabGoesAlongTheRecordBarsFromLeftToRight)
     }
 }
 
+// A new visitor's photo box, a Tab stop, shows when it has the focus, and
+// stands level with its caption and its first button (it sat centred
+// beside the buttons' column, lower than both).
+TEST_F(DeskRecords, ThePhotoBoxShowsTheFocusAndStandsLevelWithItsButtons)
+{
+    frmHalvern* w = openRecords();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    jDBEditor* e = w->edtRecords;
+    e->setRecordViewMode(0);
+    QApplication::processEvents();
+    QTest::mouseClick(e->cmdAdd, Qt::LeftButton);
+    ASSERT_EQ(e->getRecordAction(), jDBEditor::ActionAdd);
+    // The entry of the form shown (the other view has its own).
+    jPictureEntry* photo = nullptr;
+    for (jPictureEntry* p : e->jRecordData1->findChildren<jPictureEntry*>())
+        if (p->isVisible())
+            photo = p;
+    ASSERT_TRUE(photo);
+    ASSERT_TRUE(photo->cmdBrowse->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(photo->imgPicture->mapTo(photo, QPoint()).y(), photo->cmdBrowse->mapTo(photo, QPoint()).y());
+    ASSERT_NE(QApplication::focusWidget(), photo->imgPicture);
+    const QImage unfocused = photo->imgPicture->grab().toImage();
+    photo->imgPicture->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), photo->imgPicture);
+    EXPECT_NE(photo->imgPicture->grab().toImage(), unfocused) << "the focused photo box looks as it does without the focus";
+    QTest::keyClick(photo->imgPicture, Qt::Key_Escape);
+    EXPECT_EQ(e->getRecordAction(), jDBEditor::ActionView);
+}
+
 } // namespace

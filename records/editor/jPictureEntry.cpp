@@ -10,6 +10,8 @@
 #include <QCache>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,13 +19,43 @@ namespace {
 
 constexpr int kThumbnail = 96;
 
+// The picture's box is a Tab stop: while it has the focus its frame is
+// drawn in the highlight colour, as a text box's is, so that Tab onto it
+// shows where the focus went.
+class FocusFramedPicture : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLabel::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLabel::focusOutEvent(event);
+        update();
+    }
+};
+
 } // namespace
 
 jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    imgPicture = new QLabel(this);
+    imgPicture = new FocusFramedPicture(this);
     imgPicture->setObjectName(QStringLiteral("imgPicture"));
     imgPicture->setFrameShape(QFrame::StyledPanel);
     // The thumbnail's whole square inside the frame.
@@ -33,7 +65,9 @@ jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
     // Reached with Tab, so that the menu key opens the picture's commands
     // (copy, save) also while browsing, when no button shows.
     imgPicture->setFocusPolicy(Qt::StrongFocus);
-    layout->addWidget(imgPicture);
+    // Level with the column's caption and the first button, not centred
+    // beside the buttons' column.
+    layout->addWidget(imgPicture, 0, Qt::AlignTop);
     auto* buttons = new QVBoxLayout;
     const auto button = [&](const char* name, const char* caption) {
         // In the user's language: the entry is made with its record form's
