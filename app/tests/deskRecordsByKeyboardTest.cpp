@@ -211,4 +211,26 @@ TEST_F(DeskRecords, ThePhotoBoxShowsTheFocusAndStandsLevelWithItsButtons)
     EXPECT_EQ(e->getRecordAction(), jDBEditor::ActionView);
 }
 
+// View > Check In/Out's Ctrl+C works from a box with nothing selected in
+// it (the find box claimed the key for copying nothing); with text
+// selected, the key copies it and the tab stays.
+TEST_F(DeskRecords, CtrlCInABoxWithNothingSelectedOpensCheckInOut)
+{
+    frmHalvern* w = openRecords();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QLineEdit* find = w->edtRecords->jDBFind1->txtFindWhat;
+    find->setFocus();
+    find->setText(QStringLiteral("Grace"));
+    find->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(find, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Grace"));
+    find->deselect();
+    QTest::keyClick(find, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonInOut);
+}
+
 } // namespace

@@ -254,6 +254,10 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     for (QAction* a : m_menuBarOrder)
         if (a->menu())
             holdShortcuts(a->menu());
+    // A text box claims Ctrl+C for copying even with nothing selected, so
+    // View > Check In/Out (Ctrl+C) did nothing from the scan, find or
+    // equipment box; with no selection the key is left to the window.
+    qApp->installEventFilter(this);
     // The status line is there from the start: its first message does not
     // make the window taller.
     statusBar();
@@ -1800,6 +1804,10 @@ QString frmHalvern::currentRecordCardholderID() const
 
 bool frmHalvern::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+        if (const auto* box = qobject_cast<const QLineEdit*>(watched);
+            box && box->window() == this && !box->hasSelectedText())
+            return true;
     if (watched && watched == edtRecords && event->type() == QEvent::EnabledChange)
         QTimer::singleShot(0, this, [this] { refreshMenuState(); });
     return QMainWindow::eventFilter(watched, event);
