@@ -3002,6 +3002,20 @@ TEST_F(EquipmentDesk, CompanySetupListsTheEquipmentAndDeletesAfterAsking)
         EXPECT_EQ(list->fraDescription->title(), QStringLiteral("Key"));
         EXPECT_EQ(list->lblDescription->text(), QStringLiteral("spare"));
         EXPECT_EQ(list->lblLocationName->text(), QStringLiteral("<Location Not Found>"));
+        // Each value stands under its caption, at the top of its third of
+        // the frame, not in the middle of it.
+        for (QLabel* value : {list->lblDescription, list->lblLocationName}) {
+            const QImage shot = value->grab().toImage();
+            int ink = -1;
+            for (int y = 0; y < shot.height() && ink < 0; ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (shot.pixel(x, y) != shot.pixel(0, 0)) {
+                        ink = y;
+                        break;
+                    }
+            ASSERT_GE(ink, 0) << value->objectName().toStdString();
+            EXPECT_LT(ink, value->fontMetrics().height()) << value->objectName().toStdString() << " of height " << value->height();
+        }
 
         list->jItemDescList1->setSelectedFromID(2);
         modMessageBox::recorder().queueReply(mb::No);

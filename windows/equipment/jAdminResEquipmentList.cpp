@@ -31,6 +31,10 @@ jAdminResEquipmentList::jAdminResEquipmentList(QWidget* parent) : jListEditorPan
     lblLocation->setObjectName(QStringLiteral("lblLocation"));
     lblLocationName = new QLabel(fraDescription);
     lblLocationName->setObjectName(QStringLiteral("lblLocationName"));
+    // Each value takes a third of the frame's height; its text stands at
+    // the top, under its caption, not in the middle of that room.
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblLocationName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The item's own words, shown as stored.
     modL10::setDoNotTranslate(lblDescription);
     modL10::setDoNotTranslate(lblLocationName);
