@@ -187,10 +187,11 @@ bool clsZDORecordset::synchronize()
     if (!similar) {
         closeRecordset();
         // A filter's SQL, typed or stored in a document, is read where it
-        // cannot change anything.
+        // cannot change anything (a statement the engine tells is one
+        // SELECT cannot, and the rows are read by SELECTs around it).
         std::optional<ado::ReadOnlyScope> readOnly;
         if (m_command->isFilterApplied() && m_command->getSelectStatement()->getSelectFilterChoice()->getFilterChoice() != 0) {
-            readOnly.emplace(*connection);
+            readOnly.emplace(*connection, st.sql);
             if (!readOnly->ok())
                 return fail(ado::ReadOnlyScope::refusedMessage());
         }

@@ -1,13 +1,27 @@
 #include "platform/ado/adoReadOnlyScope.h"
 
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoSQLiteQuery.h"
 
 #include <QSqlQuery>
 
 namespace ado {
 
-ReadOnlyScope::ReadOnlyScope(Connection& connection) : m_connection(connection)
+ReadOnlyScope::ReadOnlyScope(Connection& connection, const QString& statement) : m_connection(connection)
 {
+    if (connection.isOpen() && connection.driver() == Driver::SQLite && !connection.isReadOnly()
+        && sqliteSelectsOnly(connection, statement)) {
+        m_ok = true;
+        return;
+    }
+    enter();
+}
+
+ReadOnlyScope::ReadOnlyScope(Connection& connection) : m_connection(connection) { enter(); }
+
+void ReadOnlyScope::enter()
+{
+    Connection& connection = m_connection;
     if (!connection.isOpen())
         return;
     if (connection.isReadOnly()) {

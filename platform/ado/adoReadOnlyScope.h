@@ -17,6 +17,12 @@ class Connection;
 class ReadOnlyScope {
 public:
     explicit ReadOnlyScope(Connection& connection);
+    // The scope for one query and what runs it inside another SELECT: on
+    // SQLite, a query the engine compiles as one SELECT that changes
+    // nothing (sqliteSelectsOnly) leaves the connection's mode as it is,
+    // since switching it costs a few statements on every read and makes
+    // the engine compile every kept statement again; else as above.
+    ReadOnlyScope(Connection& connection, const QString& statement);
     ~ReadOnlyScope();
     ReadOnlyScope(const ReadOnlyScope&) = delete;
     ReadOnlyScope& operator=(const ReadOnlyScope&) = delete;
@@ -25,6 +31,8 @@ public:
     static QString refusedMessage();
 
 private:
+    void enter();
+
     Connection& m_connection;
     bool m_ok = false;
     bool m_undo = false;

@@ -776,6 +776,60 @@ std::optional<bool> sqliteProbe(const Connection& connection, const QString& sql
     return false;
 }
 
+bool sqliteSelectsOnly(const Connection& connection, const QString& sql)
+{
+    sqlite3* db = handleOf(connection);
+    if (!db)
+        return false;
+    // What a text compiles as (one SELECT, nothing after it) does not
+    // depend on the database, only whether it compiles at all: a text
+    // found so before is taken again without compiling it (one that does
+    // not compile here fails when it runs).
+    constexpr size_t kKept = 8;
+    thread_local std::deque<QString> selects;
+    if (std::find(selects.cbegin(), selects.cend(), sql) != selects.cend())
+        return true;
+    // The first word, past blanks and comments: a query the engine reports
+    // read-only may still be a PRAGMA that sets something, or BEGIN.
+    qsizetype at = 0;
+    while (at < sql.size()) {
+        if (sql.at(at).isSpace()) {
+            ++at;
+        } else if (sql.mid(at, 2) == QLatin1String("--")) {
+            const qsizetype line = sql.indexOf(u'\n', at);
+            at = line < 0 ? sql.size() : line + 1;
+        } else if (sql.mid(at, 2) == QLatin1String("/*")) {
+            const qsizetype close = sql.indexOf(QLatin1String("*/"), at + 2);
+            if (close < 0)
+                return false;
+            at = close + 2;
+        } else {
+            break;
+        }
+    }
+    qsizetype end = at;
+    while (end < sql.size() && sql.at(end).isLetter())
+        ++end;
+    const QStringView word = QStringView(sql).mid(at, end - at);
+    if (word.compare(QLatin1String("select"), Qt::CaseInsensitive) != 0
+        && word.compare(QLatin1String("with"), Qt::CaseInsensitive) != 0
+        && word.compare(QLatin1String("values"), Qt::CaseInsensitive) != 0)
+        return false;
+    const QByteArray utf8 = sql.toUtf8();
+    Statement st;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &st.st, &tail) != SQLITE_OK || !st.st)
+        return false;
+    const char* const last = utf8.constData() + utf8.size();
+    const bool alone = std::all_of(tail ? tail : last, last, [](char c) { return QChar::isSpace(uchar(c)); });
+    if (!alone || !sqlite3_stmt_readonly(st.st) || sqlite3_stmt_isexplain(st.st) || sqlite3_column_count(st.st) == 0)
+        return false;
+    if (selects.size() == kKept)
+        selects.pop_front();
+    selects.push_back(sql);
+    return true;
+}
+
 bool sqliteRunScript(const Connection& connection, const QByteArray& script, int* statements, QString* error,
                      QString* failed)
 {

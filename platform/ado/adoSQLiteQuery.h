@@ -51,6 +51,13 @@ bool sqliteQueryRows(const Connection& connection, const QString& sql, const QVa
 std::optional<bool> sqliteProbe(const Connection& connection, const QString& sql, const QVariantList& parameters,
                                 QString* error);
 
+// Whether the query is one SELECT (or VALUES, or WITH of a SELECT) that
+// the connection's SQLite engine compiles as changing nothing, with no
+// other statement after it: what runs it, or runs it inside another
+// SELECT, can then write nothing. False when the connection is not SQLite
+// or the text does not compile so.
+bool sqliteSelectsOnly(const Connection& connection, const QString& sql);
+
 // The one column of a query whose every value is an integer (a keyset's
 // single-column key), read straight into out, with nothing made per value
 // but the number. False (out empty) when the connection is not SQLite, the

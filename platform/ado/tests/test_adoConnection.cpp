@@ -2,6 +2,7 @@
 
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoReadOnlyScope.h"
 #include "platform/runtime/rtError.h"
 #include "testsupport/tempPostgres.h"
 
@@ -83,6 +84,53 @@ TEST(AdoConnection, ReadOnlyConnectionRefusesWrites)
         EXPECT_EQ(write.lastErrorNumber(), ado::errProvider);
     }
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 1);
+}
+
+// A read-only scope for one statement leaves the connection's mode alone
+// only for a single SELECT; anything else still runs where nothing can be
+// written, and the connection writes again once the scope ends.
+TEST(AdoConnection, AReadOnlyScopeForOneStatementSwitchesOnlyForWhatCouldWrite)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (a INTEGER)"), QStringLiteral("INSERT INTO t VALUES (1)")});
+    auto c = db.connect();
+    const auto queryOnly = [&] {
+        ado::Command mode(c, QStringLiteral("PRAGMA query_only"));
+        ado::QueryResult r;
+        return mode.executeQuery(r) && !r.rows.isEmpty() && r.rows.first().value(0).toInt() != 0;
+    };
+    struct Case {
+        const char* sql;
+        bool switched;
+    };
+    const Case cases[] = {
+        {"SELECT a FROM t WHERE a = 1", false},
+        {"  /* the rows */ select a from t -- all\n", false},
+        {"WITH x AS (SELECT a FROM t) SELECT * FROM x", false},
+        {"DELETE FROM t", true},
+        {"WITH x AS (SELECT 1) DELETE FROM t", true},
+        {"SELECT a FROM t; DELETE FROM t", true},
+        {"-- a note\nINSERT INTO t VALUES (2)", true},
+        {"PRAGMA user_version = 7", true},
+        {"SELECT a FROM no_such_table", true},
+    };
+    for (const Case& k : cases) {
+        const QString sql = QString::fromLatin1(k.sql);
+        SCOPED_TRACE(k.sql);
+        {
+            ado::ReadOnlyScope scope(*c, sql);
+            ASSERT_TRUE(scope.ok());
+            EXPECT_EQ(queryOnly(), k.switched);
+            ado::Command run(c, sql);
+            run.execute();
+            ado::Command write(c, QStringLiteral("DELETE FROM t"));
+            EXPECT_EQ(write.execute(), !k.switched);
+        }
+        EXPECT_FALSE(queryOnly());
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), k.switched ? 1 : 0);
+        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 0);
+        ado::Command refill(c, QStringLiteral("INSERT INTO t SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM t)"));
+        ASSERT_TRUE(refill.execute());
+    }
 }
 
 TEST(AdoConnection, PasswordIsNeverReportedBack)
