@@ -82,6 +82,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -220,12 +221,68 @@ public:
     bool lastWasConflict() const { return m_error.number() == errRowChanged; }
 
 private:
+    // A row's key: a QVariant that lets go of a whole number (the usual
+    // key) without the variant's own destructor, a call into the library
+    // for every row of a keyset freed (a filter or a sort lets go of every
+    // row of the records before it).
+    class RowKey {
+    public:
+        RowKey() noexcept { new (&m_value) QVariant(); }
+        RowKey(const RowKey& other) { new (&m_value) QVariant(other.m_value); }
+        RowKey(RowKey&& other) noexcept { new (&m_value) QVariant(std::move(other.m_value)); }
+        ~RowKey() { release(); }
+        RowKey& operator=(const RowKey& other)
+        {
+            m_value = other.m_value;
+            return *this;
+        }
+        RowKey& operator=(RowKey&& other) noexcept
+        {
+            m_value.swap(other.m_value);
+            return *this;
+        }
+        RowKey& operator=(const QVariant& value)
+        {
+            m_value = value;
+            return *this;
+        }
+        RowKey& operator=(QVariant&& value) noexcept
+        {
+            m_value.swap(value);
+            return *this;
+        }
+        operator const QVariant&() const { return m_value; }
+        bool isValid() const { return m_value.isValid(); }
+        int typeId() const { return m_value.typeId(); }
+        qlonglong toLongLong() const { return m_value.toLongLong(); }
+        QVariantList toList() const { return m_value.toList(); }
+
+    private:
+        void release() noexcept
+        {
+            // A number is held in the variant's own bytes, with nothing to
+            // free; an invalid variant holds nothing.
+            switch (m_value.typeId()) {
+            case QMetaType::UnknownType:
+            case QMetaType::LongLong:
+            case QMetaType::Int:
+            case QMetaType::ULongLong:
+            case QMetaType::UInt:
+            case QMetaType::Double:
+                return;
+            default: m_value.~QVariant();
+            }
+        }
+        union {
+            QVariant m_value;
+        };
+    };
     struct Row {
         QList<QVariant> values;   // empty until read, in a keyset
         // The SQLite rowid where it names the row, none in a keyset (whose
         // many rows then cost nothing to free for it).
         std::optional<QVariant> rowid;
-        QVariant key;             // in a keyset: the key value (a list when composite)
+        RowKey key;               // in a keyset: the key value (a list when composite)
         bool identityKnown = true;
         bool loaded = true;
         bool blobsLoaded = true;  // false: the binary fields hold placeholders
