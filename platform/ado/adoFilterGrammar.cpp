@@ -1,5 +1,7 @@
 #include "platform/ado/adoFilterGrammar.h"
 
+#include <vector>
+
 #include <QList>
 #include <QSet>
 
@@ -450,7 +452,9 @@ bool isFilterFunction(QStringView name)
     return functions.contains(name.toString().toUpper());
 }
 
-GrammarCheck checkCondition(const QString& text, const Dialect& dialect, ConditionPart part)
+namespace {
+
+GrammarCheck checkConditionNow(const QString& text, const Dialect& dialect, ConditionPart part)
 {
     GrammarCheck out;
     if (text.trimmed().isEmpty())
@@ -466,6 +470,33 @@ GrammarCheck checkCondition(const QString& text, const Dialect& dialect, Conditi
     if (part == ConditionPart::Sort ? parser.sortList() : parser.condition())
         return out;
     return parser.result();
+}
+
+} // namespace
+
+GrammarCheck checkCondition(const QString& text, const Dialect& dialect, ConditionPart part)
+{
+    // A filter's or a sort's piece is checked again each time its command
+    // is put together (the command, then the rows it opens): the last few
+    // answers are kept, the answer depending on nothing but what is given.
+    struct Checked {
+        QString text;
+        Driver driver;
+        QString open, close;
+        ConditionPart part;
+        GrammarCheck result;
+    };
+    constexpr size_t kKept = 8;
+    thread_local std::vector<Checked> kept;
+    for (const Checked& c : kept)
+        if (c.part == part && c.driver == dialect.driver() && c.text == text && c.open == dialect.openQuote()
+            && c.close == dialect.closeQuote())
+            return c.result;
+    GrammarCheck out = checkConditionNow(text, dialect, part);
+    if (kept.size() == kKept)
+        kept.erase(kept.begin());
+    kept.push_back({text, dialect.driver(), dialect.openQuote(), dialect.closeQuote(), part, out});
+    return out;
 }
 
 } // namespace ado

@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <utility>
+#include <vector>
 
 namespace ado {
 
@@ -210,8 +211,10 @@ QVariant parseJetDate(const QString& literal)
     return QVariant();
 }
 
-bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatement& out, QString* error,
-                     const QVariantList& parameters)
+namespace {
+
+bool translateNow(const QString& text, const Dialect& dialect, EngineStatement& out, QString* error,
+                  const QVariantList& parameters)
 {
     out = EngineStatement();
     QString sql;
@@ -361,6 +364,48 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
     out.sql = std::move(sql).trimmed();
     if (out.sql.isEmpty())
         return fail(error, QStringLiteral("The SQL text is empty."));
+    return true;
+}
+
+} // namespace
+
+bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatement& out, QString* error,
+                     const QVariantList& parameters)
+{
+    // A command is translated again each time it is put together (the
+    // command, then the rows it opens, then each later look at whether it
+    // changed): the last few translations are kept. One depends on nothing
+    // but the text, the engine's quotes and the values, each of the same
+    // type, null or not, and equal.
+    struct Translated {
+        QString text;
+        QVariantList parameters;
+        Driver driver;
+        QString open, close;
+        EngineStatement out;
+    };
+    const auto sameValues = [&](const QVariantList& kept) {
+        if (kept.size() != parameters.size())
+            return false;
+        for (qsizetype i = 0; i < kept.size(); ++i)
+            if (kept[i].metaType() != parameters[i].metaType() || kept[i].isNull() != parameters[i].isNull()
+                || !(kept[i] == parameters[i]))
+                return false;
+        return true;
+    };
+    constexpr size_t kKept = 8;
+    thread_local std::vector<Translated> kept;
+    for (const Translated& t : kept)
+        if (t.driver == dialect.driver() && t.text == text && t.open == dialect.openQuote()
+            && t.close == dialect.closeQuote() && sameValues(t.parameters)) {
+            out = t.out;
+            return true;
+        }
+    if (!translateNow(text, dialect, out, error, parameters))
+        return false;
+    if (kept.size() == kKept)
+        kept.erase(kept.begin());
+    kept.push_back({text, parameters, dialect.driver(), dialect.openQuote(), dialect.closeQuote(), out});
     return true;
 }
 

@@ -107,4 +107,19 @@ TEST(AdoFilterGrammar, SortsAreListsOfColumnsAndExpressions)
     check(cases, std::size(cases), ado::Dialect(ado::Driver::SQLite), ado::ConditionPart::Sort);
 }
 
+// A piece checked again, one check after another, is answered for the part
+// and the engine it is checked for now, not as it was answered before.
+TEST(AdoFilterGrammar, APieceCheckedAgainIsAnsweredForItsPartAndEngine)
+{
+    const ado::Dialect sqlite(ado::Driver::SQLite);
+    const ado::Dialect postgres(ado::Driver::PostgreSQL);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(ado::checkCondition(QStringLiteral("[LastName] ASC"), sqlite, ado::ConditionPart::Sort).ok);
+        EXPECT_FALSE(ado::checkCondition(QStringLiteral("[LastName] ASC"), sqlite, ado::ConditionPart::Filter).ok);
+        EXPECT_TRUE(ado::checkCondition(QStringLiteral("[Name] = CURRENT_USER"), sqlite, ado::ConditionPart::Filter).ok);
+        EXPECT_FALSE(
+            ado::checkCondition(QStringLiteral("[Name] = CURRENT_USER"), postgres, ado::ConditionPart::Filter).ok);
+    }
+}
+
 } // namespace

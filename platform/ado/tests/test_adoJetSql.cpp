@@ -58,6 +58,44 @@ TEST(AdoJetSql, TranslatesNamesTextsAndKeywords)
     EXPECT_EQ(pg.sql, QStringLiteral("select * from t where f = TRUE"));
 }
 
+// The same text translated again, one after another, gives what its own
+// values and engine give: a value of another type or null-ness, or other
+// quotes, is never answered with an earlier translation.
+TEST(AdoJetSql, ATextTranslatedAgainTakesItsOwnValuesAndQuotes)
+{
+    const QString text = QStringLiteral("select [a] from t where b = ?");
+    ado::Dialect odbc(ado::Driver::ODBC);
+    odbc.setQuotes(QStringLiteral("["), QStringLiteral("]"));
+    struct Turn {
+        ado::Dialect dialect;
+        QVariant value;
+        const char* sql;
+    };
+    const Turn turns[] = {
+        {ado::Dialect(ado::Driver::SQLite), QVariant(1), "select `a` from t where b = ?"},
+        {ado::Dialect(ado::Driver::SQLite), QVariant(qlonglong(1)), "select `a` from t where b = ?"},
+        {ado::Dialect(ado::Driver::SQLite), QVariant(QString()), "select `a` from t where b = ?"},
+        {ado::Dialect(ado::Driver::SQLite), QVariant(QStringLiteral("")), "select `a` from t where b = ?"},
+        {ado::Dialect(ado::Driver::SQLite), QVariant(QStringLiteral("x")), "select `a` from t where b = ?"},
+        {ado::Dialect(ado::Driver::PostgreSQL), QVariant(QStringLiteral("x")), "select \"a\" from t where b = ?"},
+        {ado::Dialect(ado::Driver::ODBC), QVariant(QStringLiteral("x")), "select \"a\" from t where b = ?"},
+        {odbc, QVariant(QStringLiteral("x")), "select [a] from t where b = ?"},
+        {ado::Dialect(ado::Driver::SQLite), QVariant(1), "select `a` from t where b = ?"},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Turn& t : turns) {
+            SCOPED_TRACE(t.sql);
+            ado::EngineStatement out;
+            QString error;
+            ASSERT_TRUE(ado::translateJetSql(text, t.dialect, out, &error, {t.value})) << error.toStdString();
+            EXPECT_EQ(out.sql.toStdString(), std::string(t.sql));
+            ASSERT_EQ(out.values.size(), 1);
+            EXPECT_EQ(out.values.first().metaType(), t.value.metaType());
+            EXPECT_EQ(out.values.first().isNull(), t.value.isNull());
+            EXPECT_EQ(out.values.first(), t.value);
+        }
+}
+
 TEST(AdoJetSql, UnclosedQuotesAreRefused)
 {
     const ado::Dialect sqlite(ado::Driver::SQLite);
