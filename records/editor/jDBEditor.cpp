@@ -175,6 +175,10 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     dOZFilterChoiceSelection1 = new dOZFilterChoiceSelection(this);
     dOZFilterChoiceSelection1->hide();
     toolbar->addWidget(dOZFilterChoiceSelection1);
+    // While the message is hidden (browsing) the room left over lies here,
+    // between the record buttons and the form's own at the right; without
+    // it the buttons grew and the view switch's two buttons drew apart.
+    toolbar->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     toolbar->addWidget(cmdTabOrder);
     toolbar->addWidget(cmdCustomizeLayout);
     toolbar->addWidget(jDBView1);

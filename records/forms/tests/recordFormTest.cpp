@@ -622,6 +622,22 @@ TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
     EXPECT_EQ(enabled(menu.get()), (QStringList{"mnuCopyImage", "mnuSaveImage"}));
 }
 
+TEST_F(RecordForm, TheToolbarsButtonsKeepTheirWidthAndTheViewSwitchSitsAtTheRight)
+{
+    // Browsing, the bar's stretching message is hidden: the room left over
+    // goes between its buttons, not into them.
+    editor->resize(900, 500);
+    QApplication::processEvents();
+    ASSERT_TRUE(editor->cmdTabOrder->isVisible());
+    for (QPushButton* b : {editor->cmdAdd, editor->cmdTabOrder, editor->cmdCustomizeLayout})
+        EXPECT_EQ(b->width(), b->sizeHint().expandedTo(b->minimumSize()).width()) << b->objectName().toStdString();
+    const QRect single = editor->jDBView1->cmdSingleView->geometry();
+    const QRect grid = editor->jDBView1->cmdSpreadsheetView->geometry();
+    EXPECT_EQ(single.right() + 1, grid.left());
+    EXPECT_EQ(editor->jDBView1->mapTo(editor.get(), grid.topRight()).x(),
+              editor->fraToolbar->mapTo(editor.get(), QPoint(editor->fraToolbar->width() - 1, 0)).x());
+}
+
 TEST_F(RecordForm, TheSingleRecordViewShowsTheFormAloneAndTheSpreadsheetViewTheGrid)
 {
     ASSERT_TRUE(editor->jRecordList1->isVisible());
