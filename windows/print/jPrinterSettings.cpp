@@ -292,6 +292,32 @@ void jPrinterSettings::initializeData(const clsPrinterSettings* settings, std::s
     }
     if (forReport)
         applyReportLayout();
+    alignColumns();
+}
+
+// The three sections lay out in grids of their own: their labels take the
+// widest one's width and their buttons the widest one's, so every list
+// starts on one line in every language and the paper lists end where the
+// printer's list ends.
+void jPrinterSettings::alignColumns()
+{
+    QList<QLabel*> labels;
+    int labelWidth = 0;
+    for (const char* name : {"lblPrinterNames", "lblPrinterTypes", "lblPaperTypes", "lblPaperNumbers", "lblPaperBins",
+                             "lblCropMarks", "lblPrintMethod", "lblPrintSide", "lblSpoolOption"})
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) {
+            label->setMinimumWidth(0);
+            labels << label;
+            labelWidth = std::max(labelWidth, label->sizeHint().width());
+        }
+    for (QLabel* label : labels)
+        label->setMinimumWidth(labelWidth);
+    int buttonWidth = 0;
+    const std::initializer_list<QPushButton*> buttons{cmdProperties, cmdAutoDetect, cmdAdvanced, cmdAutoSelect};
+    for (QPushButton* button : buttons)
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    for (QPushButton* button : buttons)
+        button->setMinimumWidth(buttonWidth);
 }
 
 // Tray, paper type and paper size as the bound printer's driver lists them.

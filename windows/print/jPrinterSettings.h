@@ -74,6 +74,7 @@ private:
     void selectPrinterType(int32_t code);
     void readControls();
     void applyReportLayout();
+    void alignColumns();
     // Properties is for a queue; the PDF printer has none of its own.
     void enableProperties();
 

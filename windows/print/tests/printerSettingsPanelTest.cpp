@@ -124,6 +124,29 @@ TEST_F(PrinterSettingsPanel, RowsFollowTheHostAndTheReportLayout)
     }
 }
 
+TEST_F(PrinterSettingsPanel, TheListsOfAllThreeSectionsStartOnOneLineAndThePaperListsEndWithThePrinters)
+{
+    clsPrinterSettings record = pdfRecord();
+    jPrinterSettings panel;
+    // A translation makes one section's label the longest.
+    child<QLabel>(&panel, "lblSpoolOption")->setText(QStringLiteral("Spooling of the print job"));
+    panel.initializeData(&record, nullptr, false);
+    panel.resize(560, panel.sizeHint().height());
+    panel.show();
+    QApplication::processEvents();
+    const auto left = [&](const char* name) { return child<QWidget>(&panel, name)->mapTo(&panel, QPoint(0, 0)).x(); };
+    const auto right = [&](const char* name) {
+        QWidget* w = child<QWidget>(&panel, name);
+        return w->mapTo(&panel, QPoint(w->width() - 1, 0)).x();
+    };
+    for (const char* name : {"cboPrinterTypes", "cboPaperTypes", "cboPaperNumbers", "cboCropMarks", "cboPrintMethod",
+                             "cboSpoolOption"})
+        EXPECT_EQ(left(name), left("cboPrinterNames")) << name;
+    for (const char* name : {"cboPaperTypes", "cboPaperNumbers", "cboPaperBins"})
+        EXPECT_EQ(right(name), right("cboPrinterNames")) << name;
+    EXPECT_EQ(left("cmdAutoSelect"), left("cmdProperties"));
+}
+
 TEST_F(PrinterSettingsPanel, ListsShowTheRecordAndReadBackIntoIt)
 {
     // Printer types: the list's fixed position of each code; the codes the
