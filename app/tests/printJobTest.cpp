@@ -2585,7 +2585,8 @@ TEST_F(PrintJob, TheRecordSummaryAndPageCountSayWhatPrints)
 // Print Options' copies page: a linked document reads its copies from a
 // field when asked (the box and the sheet picture then stand aside), one
 // without records has copies only; OK stores the choice, and the start
-// cell and printing order show only where a sheet has them.
+// cell and printing order show only where a sheet has them (without them
+// the copies frame stays its own height at the top).
 TEST_F(PrintJob, PrintOptionsReadCopiesFromAFieldOnlyForALinkedDocument)
 {
     database = makeCardholders(dir, 6);
@@ -2623,6 +2624,12 @@ TEST_F(PrintJob, PrintOptionsReadCopiesFromAFieldOnlyForALinkedDocument)
         EXPECT_EQ(dialog.cellSelector()->isEnabled(), !k.linked);
         EXPECT_EQ(child<QWidget>(&dialog, "fraStartPosition")->isVisible(), k.startShown);
         EXPECT_EQ(child<QWidget>(&dialog, "fraPrintingOrder")->isVisible(), k.orderShown);
+        // Alone on its page the copies frame keeps its own height.
+        if (!k.startShown) {
+            QApplication::processEvents();
+            auto* copiesFrame = child<QWidget>(&dialog, "fraNumOfCopies");
+            EXPECT_EQ(copiesFrame->height(), copiesFrame->sizeHint().height());
+        }
         if (k.linked) {
             QTest::mouseClick(fromField, Qt::LeftButton, Qt::NoModifier, QPoint(5, fromField->height() / 2));
             EXPECT_FALSE(copies->isEnabled());

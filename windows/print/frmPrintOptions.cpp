@@ -109,6 +109,9 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     auto* copiesBox = new QVBoxLayout(copiesTab);
     copiesBox->addWidget(fraNumOfCopies);
     copiesBox->addWidget(fraStartPosition, 1);
+    // Without the start frame (a design not on labels) the copies frame
+    // keeps its own height at the top, not the page's with its row centred.
+    copiesBox->addStretch(0);
     auto* top = new QVBoxLayout(this);
     top->addWidget(sstOptions, 1);
     top->addLayout(buttons);
