@@ -104,13 +104,13 @@ frmScanner::frmScanner(QWidget* parent)
     device->addWidget(lblDetectedDeviceName, 1);
     device->addWidget(cmdCalibrateScanner);
     settingsLayout->addWidget(fraDetectedDevice);
-    auto* deviceRow = new QFormLayout;
+    // The device and the document's choices share one form, so their
+    // lists start on one line whatever the labels' lengths.
+    auto* form = new QFormLayout;
     cboDevice = dropDown("cboDevice", settings);
     // Device names are the devices' own.
     modL10::setDoNotTranslate(cboDevice);
-    deviceRow->addRow(QStringLiteral("Dev&ice:"), cboDevice);
-    settingsLayout->addLayout(deviceRow);
-    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Dev&ice:"), cboDevice);
     cboDocumentType = dropDown("cboDocumentType", settings);
     cboProcessingType = dropDown("cboProcessingType", settings);
     cboRegion = dropDown("cboRegion", settings);

@@ -9,6 +9,7 @@
 #include "images/idscan/modIdDocumentTable.h"
 #include "images/idscan/modScanner.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -91,6 +92,17 @@ TEST(ScannerConfiguration, SettingsTheListsDoNotOfferFallBackToTheirFirstEntry)
     EXPECT_EQ(caller->getRegion(), QStringLiteral("Canada"));
     EXPECT_EQ(caller->getState(), QStringLiteral("Quebec"));
     EXPECT_FALSE(caller->getAutoFeed());
+}
+
+TEST(ScannerConfiguration, TheSettingsListsStartOnOneLine)
+{
+    // The device's label is shorter than the document's lists' longest one.
+    frmScanner d;
+    d.show();
+    QApplication::processEvents();
+    for (QComboBox* box : {d.cboDocumentType, d.cboProcessingType, d.cboRegion, d.cboCountry, d.cboState})
+        EXPECT_EQ(box->mapTo(&d, QPoint(0, 0)).x(), d.cboDevice->mapTo(&d, QPoint(0, 0)).x())
+            << box->objectName().toStdString();
 }
 
 TEST(ScannerConfiguration, TheMappingFollowsTheDocumentTypeAndPictureColumnsTakePictures)
