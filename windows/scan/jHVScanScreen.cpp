@@ -174,6 +174,9 @@ void jHVScanScreen::buildHints()
                           "Go to the Records screen and click on New to register the person. You may then check "
                           "them in / out or print a new card.",
                           false, fraDoNotHaveACardNotes));
+    // Room left over goes below the last note, not between a heading and
+    // its note.
+    notes->addStretch(1);
     // In the user's language, as the screen's other controls were made.
     modL10::localizeControls({fraDoNotHaveACardNotes});
     area->setWidget(fraDoNotHaveACardNotes);

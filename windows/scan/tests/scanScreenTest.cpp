@@ -3,6 +3,7 @@
 #include "testsupport/waitFor.h"
 #include "windows/scan/jHVScanScreen.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +94,35 @@ TEST(ScanScreen, TheMessageGoesByItselfAndSubmittingFoldsTheHints)
     QTest::mouseClick(s.screen.jHLDoNotHaveACard, Qt::LeftButton);
     QTest::mouseClick(s.screen.jHLDoNotHaveACard, Qt::LeftButton);
     EXPECT_FALSE(s.screen.areHintsShown()) << "the link toggles";
+}
+
+TEST(ScanScreen, TheHintsAreAsTallAsTheirLinesWithRoomToSpareBelow)
+{
+    // At its own size, as it opens, with the hints shown in French (longer
+    // notes, wrapped on more lines).
+    jHVScanScreen screen;
+    screen.jHLDoNotHaveACard->click();
+    const std::pair<const char*, const char*> notes[] = {
+        {"lblManualMethodNotes", "Saisissez l'identifiant de la carte dans la zone de texte ci-dessus et cliquez sur "
+                                 "le bouton Valider."},
+        {"lblLocateRecordNotes", "Allez dans l'écran Enregistrements et recherchez la fiche de la personne. Vous "
+                                 "pourrez ensuite enregistrer son entrée / sa sortie ou imprimer une nouvelle carte."},
+        {"lblRegisterNewPersonNotes", "Allez dans l'écran Enregistrements et cliquez sur Nouveau pour inscrire la "
+                                      "personne. Vous pourrez ensuite enregistrer son entrée / sa sortie ou imprimer "
+                                      "une nouvelle carte."}};
+    for (const auto& [name, text] : notes)
+        screen.findChild<QLabel*>(QLatin1String(name))->setText(QString::fromUtf8(text));
+    screen.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(screen.areHintsShown());
+    // Each heading and note as tall as its lines: the room to spare lies
+    // below the last note, not around the texts.
+    for (const char* name : {"lblManualMethodTitle", "lblManualMethodNotes", "lblLocateRecordTitle",
+                             "lblLocateRecordNotes", "lblRegisterNewPersonTitle", "lblRegisterNewPersonNotes"}) {
+        auto* label = screen.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->height(), label->heightForWidth(label->width())) << name;
+    }
 }
 
 TEST(ScanScreen, ThePicturePositions)
