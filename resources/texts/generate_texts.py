@@ -148,6 +148,26 @@ def check_count_order(catalogues):
         raise Fault("counts in the wrong order:\n  " + "\n  ".join(faults))
 
 
+def check_capitals(catalogues):
+    """A text whose English begins with a capital letter begins a label, a
+    title or a sentence: its French, Spanish and Dutch begin with a capital
+    too ("é&paisseur du trait :" for "Line &Thickness:" reads as a piece of
+    a sentence)."""
+    faults = []
+    for source, rows in catalogues:
+        for line, _ident, texts in rows:
+            english = texts[0].replace("&", "")
+            if not english[:1].isalpha() or not english[:1].isupper():
+                continue
+            for column in ("French", "Spanish", "Dutch"):
+                text = texts[COLUMNS.index(column)].replace("&", "")
+                if text[:1].isalpha() and text[:1].islower():
+                    faults.append(f"{source}:{line}: the {column} text '{texts[COLUMNS.index(column)]}' of "
+                                  f"'{texts[0]}' begins with a small letter")
+    if faults:
+        raise Fault("texts that begin with a small letter:\n  " + "\n  ".join(faults))
+
+
 def cpp_literal(text):
     """A u"" literal for text, ASCII only so no source encoding matters."""
     out = []
@@ -305,6 +325,7 @@ def main():
                              keys_header(module, rows, source))
         check_glossary(catalogues, GLOSSARY)
         check_count_order(catalogues)
+        check_capitals(catalogues)
         rows = merge(catalogues)
         write_if_changed(os.path.join(args.include_dir, "texts", "languageSeedRows.h"), seed_header(rows))
         write_database(args.database, rows)
