@@ -7,6 +7,7 @@
 #include "platform/ado/adoSQLiteQuery.h"
 #include "platform/ado/adoSqlDrivers.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -268,6 +269,41 @@ void Connection::keepStatement(const QString& sql, sqlite3_stmt* statement) cons
     slot = statement;
 }
 
+void Connection::holdRowReads()
+{
+    if (driver() != Driver::SQLite)
+        return;
+    if (m_rowReads && m_rowReadsSince.elapsed() < kRowReadsHeldMs)
+        return;
+    letRowReadsGo();
+    m_rowReads = sqliteBeginHeldRead(*this);
+    if (!m_rowReads)
+        return;
+    m_rowReadsSince.start();
+    // Held only while the caller goes on without handling events: what the
+    // thread does at its next events (another window's write to the same
+    // file among them) finds the file let go.
+    if (QCoreApplication::instance()) {
+        m_rowReadsEnd = std::make_unique<QObject>();
+        // (The object itself stays until the next read or the close: it is
+        // not deleted while its call runs.)
+        QMetaObject::invokeMethod(
+            m_rowReadsEnd.get(),
+            [this] {
+                if (m_rowReads)
+                    sqliteEndHeldRead(*this, std::exchange(m_rowReads, nullptr));
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void Connection::letRowReadsGo()
+{
+    m_rowReadsEnd.reset();
+    if (m_rowReads)
+        sqliteEndHeldRead(*this, std::exchange(m_rowReads, nullptr));
+}
+
 void Connection::dropStatements() const
 {
     for (auto& [sql, statement] : m_statements)
@@ -282,6 +318,7 @@ void Connection::close()
     m_foreseenWalkEnds.reset();
     // The kept statements go before the connection they were prepared on.
     letReadGo();
+    letRowReadsGo();
     m_prepared.clear();
     dropStatements();
     if (QSqlDatabase::contains(m_name)) {
@@ -511,6 +548,9 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
 
 bool Connection::beginTransaction()
 {
+    // A transaction of the caller's own reads and writes as it says, not
+    // inside a read held for rows read before it.
+    letRowReadsGo();
     return changeTransaction(false, &QSqlDatabase::transaction, QStringLiteral("A transaction is already in progress."));
 }
 
@@ -518,6 +558,7 @@ bool Connection::beginWriteTransaction()
 {
     if (driver() != Driver::SQLite)
         return beginTransaction();
+    letRowReadsGo();
     m_error.clear();
     if (!isOpen())
         return m_error.fail(errNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));

@@ -21,6 +21,8 @@
 #include "platform/ado/adoError.h"
 #include "platform/ado/adoSQLiteQuery.h"
 
+#include <QElapsedTimer>
+#include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -130,6 +132,18 @@ public:
     // schema.
     sqlite3_stmt* takeStatement(const QString& sql) const;
     void keepStatement(const QString& sql, sqlite3_stmt* statement) const;
+    // SQLite: the reads of a caller that reads row after row (a print job's
+    // pictures, each read as its card is drawn) go on inside one read of
+    // the file for up to kRowReadsHeldMs instead of each locking the file
+    // and letting it go again: holdRowReads begins that read where none is
+    // held, or ends one held longer and begins another. Another
+    // connection's write waits for it no longer than that while the caller
+    // reads on; it also ends as soon as the thread handles its events (a
+    // window's update, a message box), with letRowReadsGo, and as the
+    // connection closes. Nothing on other drivers.
+    static constexpr int kRowReadsHeldMs = 30;
+    void holdRowReads();
+    void letRowReadsGo();
 
 private:
     // Begins (inTransaction false) or ends one transaction: refused with
@@ -157,6 +171,11 @@ private:
     std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
     void dropStatements() const;
     mutable std::map<QString, sqlite3_stmt*> m_statements;
+    // The read held for row after row (holdRowReads), when it began, and
+    // what its end at the thread's next events goes with.
+    sqlite3_stmt* m_rowReads = nullptr;
+    QElapsedTimer m_rowReadsSince;
+    std::unique_ptr<QObject> m_rowReadsEnd;
     // The version of the schema the connection last read.
     std::optional<qlonglong> m_seenSchema;
     // The unfinished read of that version (readSchemaIfChanged(true)).

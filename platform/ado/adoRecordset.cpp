@@ -2479,6 +2479,8 @@ bool Recordset::loadBlobs(int pos) const
     QVariantList binds;
     const QString where = keyCondition(row, binds);
     QList<QVariant> flat;
+    if (m_picturesInRuns && m_connection)
+        m_connection->holdRowReads();
     if (!queryFlat(keyedQuery(select) + QStringLiteral(" WHERE ") + where, flat, binds))
         return m_error.fail(errProvider, QStringLiteral("The record's pictures could not be read."));
     for (int f = 0; f < m_lazyFields.size(); ++f)
@@ -2487,6 +2489,13 @@ bool Recordset::loadBlobs(int pos) const
     m_keptBlobs.push_back(pos);
     releaseOldBlobs();
     return true;
+}
+
+void Recordset::setReadsPicturesInRuns(bool on)
+{
+    m_picturesInRuns = on;
+    if (!on && m_connection)
+        m_connection->letRowReadsGo();
 }
 
 QList<QVariant> Recordset::columnValues(int index) const

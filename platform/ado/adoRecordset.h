@@ -163,6 +163,11 @@ public:
     // stand without pending changes; empty on error. In a keyset the
     // column is read in one query and kept until the rows change.
     QList<QVariant> columnValues(int index) const;
+    // For a caller that reads the pictures of row after row, one row at a
+    // time (a print job): on SQLite those reads go on inside one read of
+    // the file held briefly (Connection::holdRowReads), each still reading
+    // the row's pictures as the file holds them then. Off lets that read go.
+    void setReadsPicturesInRuns(bool on);
     // What names the row at a 1-based position, read without loading the
     // row: the value of its table's primary key (a list for a key of
     // several columns), else its SQLite rowid, else, for a server table
@@ -581,6 +586,7 @@ private:
     mutable QHash<int, QList<QVariant>> m_columnCache; // keyset columns read whole
     mutable std::deque<QList<int>> m_keptPages;       // rows of the pages read, oldest first
     mutable std::deque<int> m_keptBlobs;              // rows whose binary fields were read, oldest first
+    bool m_picturesInRuns = false;                    // setReadsPicturesInRuns
     // The page query of readPageByArray, kept prepared, and its text;
     // a text the server refused is not offered again.
     mutable std::unique_ptr<QSqlQuery> m_pageQuery;

@@ -1210,6 +1210,41 @@ void sqliteLetReadGo(const Connection& connection, SQLiteHeldRead& held)
     held.waits = -1;
 }
 
+namespace {
+
+const QString& heldReadPragma()
+{
+    static const QString text = QStringLiteral("PRAGMA main.schema_version");
+    return text;
+}
+
+} // namespace
+
+sqlite3_stmt* sqliteBeginHeldRead(const Connection& connection)
+{
+    sqlite3* db = handleOf(connection);
+    if (!db || !sqlite3_get_autocommit(db))
+        return nullptr;
+    sqlite3_stmt* st = keptOrCompiled(connection, db, heldReadPragma());
+    if (!st)
+        return nullptr;
+    // Begun without waiting on another connection's lock: the statement
+    // run next waits for it, as it would without this.
+    const int waits = busyTimeout(connection, db);
+    sqlite3_busy_timeout(db, 0);
+    const int step = sqlite3_step(st);
+    sqlite3_busy_timeout(db, waits);
+    if (step == SQLITE_ROW)
+        return st;
+    giveBack(connection, heldReadPragma(), st);
+    return nullptr;
+}
+
+void sqliteEndHeldRead(const Connection& connection, sqlite3_stmt* statement)
+{
+    giveBack(connection, heldReadPragma(), statement);
+}
+
 void sqliteReadSchema(const Connection& connection)
 {
     sqlite3* db = handleOf(connection);

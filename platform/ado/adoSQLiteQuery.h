@@ -184,6 +184,15 @@ struct SQLiteHeldRead {
 std::optional<qlonglong> sqliteSchemaVersion(const Connection& connection, SQLiteHeldRead* held = nullptr);
 void sqliteLetReadGo(const Connection& connection, SQLiteHeldRead& held);
 
+// A read of the file begun and left open, so that the statements run next
+// on the connection go on inside it instead of each locking the file and
+// letting it go again: its statement, or null when the connection is not
+// SQLite, is inside a transaction of its own, or the file could not be
+// read at once (another connection writing it; the next statement then
+// waits as it always does). sqliteEndHeldRead ends it.
+sqlite3_stmt* sqliteBeginHeldRead(const Connection& connection);
+void sqliteEndHeldRead(const Connection& connection, sqlite3_stmt* statement);
+
 // Has the connection read the database's schema again where it changed
 // since the connection last read it.
 void sqliteReadSchema(const Connection& connection);

@@ -28,10 +28,40 @@
 #include <cmath>
 #include <exception>
 #include <thread>
+#include <utility>
 
 namespace {
 
 constexpr clsDrawContext::DrawMode kDrawModePrint = clsDrawContext::dmLiveData;
+
+// While the job's cards are drawn, the records' pictures are read card
+// after card inside a briefly held read of the cardholder file, not each
+// in a lock of the file of its own (ado::Connection::holdRowReads). Ended
+// before anything the job writes (its records' updates) and as the job
+// ends.
+class PictureReads {
+public:
+    PictureReads() = default;
+    ~PictureReads() { end(); }
+    PictureReads(const PictureReads&) = delete;
+    PictureReads& operator=(const PictureReads&) = delete;
+    void start(const std::shared_ptr<clsZDORecordset>& records)
+    {
+        end();
+        if (records) {
+            records->rows().setReadsPicturesInRuns(true);
+            m_records = records;
+        }
+    }
+    void end()
+    {
+        if (m_records)
+            std::exchange(m_records, nullptr)->rows().setReadsPicturesInRuns(false);
+    }
+
+private:
+    std::shared_ptr<clsZDORecordset> m_records;
+};
 
 void reportFailure(const char* location, const std::exception* e)
 {
@@ -192,7 +222,9 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         bool anyPageAccepted = false;
         LabelDrawn lastAccepted;
         int32_t lastAcceptedCell = 0;
+        PictureReads pictureReads;
         const auto abandon = [&](Outcome outcome) {
+            pictureReads.end();
             // A job the printer failed says why; the other failures of a
             // page have said it where they happened.
             const QString why = m_printerFailed && !startReported ? modKVH::kvhGetJobError(context) : QString();
@@ -231,6 +263,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
             return r;
         };
         bool stopped = false;
+        pictureReads.start(records);
         for (int32_t pass = 1; pass <= copies && !stopped; ++pass) {
             for (int32_t page = 1; page <= pages && !stopped; ++page) {
                 if (page < startPage || page > endPage)
@@ -261,7 +294,9 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                 if (spoolEachPage && printed) {
                     if (!modKVH::kvhEndDoc(context))
                         return printerFailed();
+                    pictureReads.end();
                     commitRecordUpdates(context);
+                    pictureReads.start(records);
                     anyPageAccepted = true;
                     lastAccepted = m_lastLabel;
                     lastAcceptedCell = pc.getCellCounter().getNowPrinting();
@@ -270,6 +305,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                 }
             }
         }
+        pictureReads.end();
         // A job that printed no page (stopped before its first label, or
         // a range that starts beyond the last page) keeps nothing and moves
         // no serial number or start cell.

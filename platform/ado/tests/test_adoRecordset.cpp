@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -703,6 +705,56 @@ TEST(AdoRecordset, KeptPictureReadsSeeOtherConnectionsChangesAndGoWithTheConnect
         EXPECT_GT(handlesOnFile(), before);
     }
     EXPECT_EQ(handlesOnFile(), before) << "the connection left the file open";
+}
+
+// A reader of row after row (a print job) reads each row's pictures inside
+// one read of the file held briefly: another connection's write waits for
+// it, and goes through once the reader's thread handles its events or the
+// reader stops; the next row's picture read is then the one written.
+TEST(AdoRecordset, PicturesReadInRunsLetTheFileGoAtTheThreadsEventsAndSeeWritesBetween)
+{
+    AdoTestDatabase db(manyPeople());
+    execAll(db.connect(), {QStringLiteral("UPDATE crowd SET photo = x'01' WHERE id <= 3")});
+    const QString name = QStringLiteral("picturesInRunsWriter");
+    bool refused = false, written = false;
+    {
+        // A writer that does not wait for a lock: a held read refuses it.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        other.setDatabaseName(db.path);
+        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        ASSERT_TRUE(other.open());
+        const auto write = [&other](int id, const QByteArray& photo) {
+            QSqlQuery q(other);
+            q.prepare(QStringLiteral("UPDATE crowd SET photo = ? WHERE id = ?"));
+            q.addBindValue(photo);
+            q.addBindValue(id);
+            return q.exec();
+        };
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(db.connect(), QStringLiteral("SELECT * FROM crowd ORDER BY id"), {}, QStringLiteral("crowd")));
+        ASSERT_TRUE(rs.isKeyset());
+        const int photo = rs.fieldIndex(QStringLiteral("photo"));
+        rs.setReadsPicturesInRuns(true);
+        ASSERT_TRUE(rs.setAbsolutePosition(1));
+        EXPECT_EQ(rs.value(photo).toByteArray(), QByteArray("\x01"));
+        EXPECT_FALSE(write(2, "theirs")) << "the rows' read was not held";
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(write(2, "theirs")) << "the read was held past the thread's events";
+        ASSERT_TRUE(rs.setAbsolutePosition(2));
+        EXPECT_EQ(rs.value(photo).toByteArray(), QByteArray("theirs"));
+        refused = !write(3, "late");
+        rs.setReadsPicturesInRuns(false);
+        written = write(3, "late");
+        ASSERT_TRUE(rs.setAbsolutePosition(3));
+        EXPECT_EQ(rs.value(photo).toByteArray(), QByteArray("late"));
+        // Off, a row's read holds nothing after it.
+        EXPECT_TRUE(write(4, "after"));
+        ASSERT_TRUE(rs.setAbsolutePosition(4));
+        EXPECT_EQ(rs.value(photo).toByteArray(), QByteArray("after"));
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_TRUE(refused) << "the second row's read was not held";
+    EXPECT_TRUE(written) << "the read was held after the runs stopped";
 }
 
 // A long walk keeps only the last pages and pictures it read: rows left
