@@ -49,6 +49,7 @@ constexpr QtText kTexts[] = {
     {"QFileDialog", "'%1' is write protected.\nDo you want to delete it anyway?"},
     {"QFileDialog", "Could not delete directory."},
     {"QFileDialog", "%1 already exists.\nDo you want to replace it?"},
+    {"QFileDialog", "All Files (*)"},
     {"QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given."},
     {"QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given."},
     {"QLineEdit", "&Undo"},

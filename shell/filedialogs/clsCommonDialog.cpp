@@ -175,10 +175,14 @@ QStringList clsCommonDialog::toNameFilters(const QString& nulSeparated)
         static const QRegularExpression named(QStringLiteral("\\s*\\([^()]*\\*[^()]*\\)\\s*$"));
         QString description = parts[i].trimmed();
         description.remove(named);
+        // The filter a caller leaves out is the dialog's own: shown in the
+        // user's language, as the callers' descriptions are.
+        if (description == QLatin1String("All Files"))
+            description = modL10::getLocalizedString(description);
         filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     if (filters.isEmpty())
-        filters << QStringLiteral("All Files (*)");
+        filters << modL10::getLocalizedString(QStringLiteral("All Files")) + QStringLiteral(" (*)");
     return filters;
 }
 

@@ -1,12 +1,14 @@
 // Qt's own texts in the file dialog and in the text boxes' menus follow the
 // windows' language, as every text of the program does.
 #include "testsupport/fakeShellServices.h"
+#include "shell/filedialogs/clsCommonDialog.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "texts/clsQtTextsTranslator.h"
 #include "texts/modL10.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QTimer>
 #include <QDir>
@@ -76,6 +78,16 @@ TEST(QtOwnTextsTest, TheFileDialogsHeadingsAndTheTextBoxMenusAreInTheWindowsLang
             EXPECT_NE(headings.at(1), QStringLiteral("Size"));
             EXPECT_NE(headings.at(3), QStringLiteral("Date Modified"));
         }
+
+        // The file types offered when the caller names none, Qt's own or
+        // the program's, are in the language too.
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        EXPECT_EQ(types->currentText(), QString(tr("All Files (*)")).remove(QStringLiteral(" (*)")));
+        EXPECT_EQ(clsCommonDialog::toNameFilters(clsCommonDialog().getFileFilterString()),
+                  QStringList{tr("All Files") + QStringLiteral(" (*.*)")});
+        if (code != 0)
+            EXPECT_NE(types->currentText(), QStringLiteral("All Files"));
 
         // Every place beside the list is shown whole ("Ordinateur" in
         // French), as the view's own rows lay it out.
