@@ -339,7 +339,11 @@ QByteArray fontFile(const QRawFont& raw, QByteArray& cmap, bool& cff)
 
 // The characters a font's character map gives the glyphs, the smallest
 // code where several give one glyph (Windows Unicode subtables, formats
-// 4 and 12).
+// 4 and 12). A damaged map is read only as far as the table holds it
+// (its encoding records and segments within the table, each subtable
+// once), and a range of characters is looked at only for the glyphs
+// drawn, so that no map, however large the counts it claims, holds the
+// job up.
 void charactersOf(const QByteArray& cmap, const std::vector<bool>& used, std::vector<uint32_t>& unicodeOf)
 {
     unicodeOf.assign(used.size(), 0);
@@ -347,36 +351,66 @@ void charactersOf(const QByteArray& cmap, const std::vector<bool>& used, std::ve
         if (g < used.size() && used[g] && (unicodeOf[g] == 0 || c < unicodeOf[g]))
             unicodeOf[g] = c;
     };
-    for (int i = 0, n = u16(cmap, 2); i < n; ++i) {
+    // The glyphs drawn, in order.
+    std::vector<uint32_t> drawn;
+    for (size_t g = 0; g < used.size(); ++g)
+        if (used[g])
+            drawn.push_back(uint32_t(g));
+    const qsizetype size = cmap.size();
+    const int records = int(std::min<qsizetype>(u16(cmap, 2), std::max<qsizetype>(0, (size - 4) / 8)));
+    std::vector<qsizetype> read;
+    for (int i = 0; i < records; ++i) {
         const uint16_t platform = u16(cmap, 4 + 8 * i), encoding = u16(cmap, 4 + 8 * i + 2);
         const qsizetype sub = u32(cmap, 4 + 8 * i + 4);
+        if (sub >= size || std::find(read.begin(), read.end(), sub) != read.end())
+            continue;
+        read.push_back(sub);
         const uint16_t format = u16(cmap, sub);
         if (format == 4 && (platform == 3 || platform == 0) && encoding != 0) {
-            const int segments = u16(cmap, sub + 6) / 2;
+            // The four arrays of segments after the header, as many as the table holds.
+            const int segments = int(std::min<qsizetype>(u16(cmap, sub + 6) / 2,
+                                                         std::max<qsizetype>(0, (size - sub - 16) / 8)));
             const qsizetype ends = sub + 14, starts = ends + 2 * segments + 2, deltas = starts + 2 * segments,
                             ranges = deltas + 2 * segments;
             for (int s = 0; s < segments; ++s) {
                 const uint16_t end = u16(cmap, ends + 2 * s), start = u16(cmap, starts + 2 * s);
                 const uint16_t delta = u16(cmap, deltas + 2 * s), range = u16(cmap, ranges + 2 * s);
-                for (uint32_t c = start; c <= end && c < 0xFFFF; ++c) {
-                    uint16_t g = 0;
-                    if (range == 0) {
-                        g = uint16_t(c + delta);
-                    } else {
-                        const uint16_t at = u16(cmap, ranges + 2 * s + range + 2 * (c - start));
-                        g = at ? uint16_t(at + delta) : 0;
+                if (range == 0) {
+                    // Glyph = character + delta: each glyph drawn has one
+                    // character in the segment at most.
+                    for (const uint32_t g : drawn) {
+                        const uint16_t c = uint16_t(g - delta);
+                        if (g != 0 && c >= start && c <= end && c < 0xFFFF)
+                            set(c, g);
                     }
-                    if (g)
+                    continue;
+                }
+                // Read through the glyph array, as far as the table holds it.
+                const qsizetype firstGlyphAt = ranges + 2 * s + range;
+                const qsizetype readable = firstGlyphAt < size ? (size - firstGlyphAt) / 2 : 0;
+                if (readable == 0)
+                    continue;
+                const uint32_t last = std::min<uint32_t>(end, uint32_t(start) + uint32_t(std::min<qsizetype>(readable, 0x10000)) - 1);
+                for (uint32_t c = start; c <= last && c < 0xFFFF; ++c) {
+                    const uint16_t at = u16(cmap, firstGlyphAt + 2 * qsizetype(c - start));
+                    if (const uint16_t g = at ? uint16_t(at + delta) : 0)
                         set(c, g);
                 }
             }
         } else if (format == 12 && (platform == 3 || platform == 0)) {
             const uint32_t groups = u32(cmap, sub + 12);
-            for (uint32_t k = 0; k < groups && sub + 16 + 12 * qsizetype(k) + 12 <= cmap.size(); ++k) {
+            for (uint32_t k = 0; k < groups && sub + 16 + 12 * qsizetype(k) + 12 <= size; ++k) {
                 const qsizetype at = sub + 16 + 12 * qsizetype(k);
                 const uint32_t first = u32(cmap, at), last = u32(cmap, at + 4), glyph = u32(cmap, at + 8);
-                for (uint32_t c = first; c <= last && c <= 0x10FFFF && c - first < 0x10000; ++c)
-                    set(c, glyph + (c - first));
+                if (glyph >= used.size() || last < first || first > 0x10FFFF)
+                    continue;
+                // The group gives glyph + n to character first + n: only
+                // the glyphs drawn in its span are looked at.
+                const uint32_t count = std::min(last - first, 0x10FFFF - first);
+                const uint64_t lastGlyph = uint64_t(glyph) + count;
+                for (auto g = std::lower_bound(drawn.begin(), drawn.end(), glyph);
+                     g != drawn.end() && *g <= lastGlyph; ++g)
+                    set(first + (*g - glyph), *g);
             }
         }
     }
