@@ -3016,6 +3016,13 @@ TEST_F(EquipmentDesk, CompanySetupListsTheEquipmentAndDeletesAfterAsking)
             ASSERT_GE(ink, 0) << value->objectName().toStdString();
             EXPECT_LT(ink, value->fontMetrics().height()) << value->objectName().toStdString() << " of height " << value->height();
         }
+        // A row reached by the arrow keys shows its details as a clicked one.
+        rows->setFocus();
+        QTest::keyClick(rows, Qt::Key_Up);
+        EXPECT_EQ(list->fraDescription->title(), rows->topLevelItem(1)->text(0));
+        EXPECT_NE(list->lblDescription->text(), QStringLiteral("spare"));
+        QTest::keyClick(rows, Qt::Key_Down);
+        EXPECT_EQ(list->fraDescription->title(), QStringLiteral("Key"));
 
         list->jItemDescList1->setSelectedFromID(2);
         modMessageBox::recorder().queueReply(mb::No);

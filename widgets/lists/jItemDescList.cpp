@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -26,6 +27,23 @@ QString localized(QStringView key)
     return modL10::getLocalizedString(key.toString());
 }
 
+// A row reached with the arrow keys (or by typing its first letters) is
+// selected as a clicked one is: the host shows its details, as for a click.
+class KeySelectedRows : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QTreeWidgetItem* before = currentItem();
+        QTreeWidget::keyPressEvent(event);
+        if (QTreeWidgetItem* now = currentItem(); now && now != before)
+            emit itemClicked(now, 0);
+    }
+};
+
 } // namespace
 
 jItemDescList::jItemDescList(QWidget* parent)
@@ -34,7 +52,7 @@ jItemDescList::jItemDescList(QWidget* parent)
 {
     using modTwips::toPixels;
     // Empty, it shows the focus on its frame (the programs' style).
-    lsvItemDescs = new QTreeWidget(this);
+    lsvItemDescs = new KeySelectedRows(this);
     lsvItemDescs->setObjectName(QStringLiteral("lsvItemDescs"));
     lsvItemDescs->setColumnCount(1);
     lsvItemDescs->setHeaderLabels({localized(modWidgets::key::placeholderColumnText)});
