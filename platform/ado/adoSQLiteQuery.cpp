@@ -1105,15 +1105,6 @@ bool sqliteSamePlan(const Connection& connection, const QString& first, const QS
     return db && planOf(db, first, a) && planOf(db, second, b) && !a.isEmpty() && a == b;
 }
 
-std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection& connection)
-{
-    sqlite3* db = handleOf(connection);
-    Statement st;
-    if (!db || !prepare(db, QStringLiteral("PRAGMA data_version"), st) || sqlite3_step(st.st) != SQLITE_ROW)
-        return std::nullopt;
-    return std::pair<qlonglong, qlonglong>(sqlite3_column_int64(st.st, 0), sqlite3_total_changes64(db));
-}
-
 namespace {
 
 const QString& busyTimeoutPragma()
@@ -1168,6 +1159,24 @@ int busyTimeout(const Connection& connection, sqlite3* db)
 }
 
 } // namespace
+
+std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection& connection)
+{
+    sqlite3* db = handleOf(connection);
+    if (!db)
+        return std::nullopt;
+    // The engine reads the version as the statement runs: the statement
+    // is kept for the next look.
+    static const QString sql = QStringLiteral("PRAGMA data_version");
+    sqlite3_stmt* st = keptOrCompiled(connection, db, sql);
+    if (!st)
+        return std::nullopt;
+    std::optional<std::pair<qlonglong, qlonglong>> mark;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        mark = std::pair<qlonglong, qlonglong>(sqlite3_column_int64(st, 0), sqlite3_total_changes64(db));
+    giveBack(connection, sql, st);
+    return mark;
+}
 
 std::optional<qlonglong> sqliteSchemaVersion(const Connection& connection, SQLiteHeldRead* held)
 {
