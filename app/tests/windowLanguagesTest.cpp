@@ -732,6 +732,7 @@ public:
             years(w);
             clipped(w, form);
             overlaps(w, form);
+            squeezed(w);
             if (auto* v = qobject_cast<QAbstractItemView*>(w))
                 cells(v);
             if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -881,6 +882,26 @@ private:
                                            .arg(at.bottom() + 1)
                                            .arg(room.right() + 1)
                                            .arg(room.bottom() + 1);
+    }
+
+    // A box a user types into or reads a value from keeps room for a few
+    // letters: beside a long label and button (in a longer language) a
+    // row squeezes a box that stretches to a sliver. A box kept narrow on
+    // purpose has a maximum width; the box inside a spin box or a combo box
+    // is theirs.
+    void squeezed(const QWidget* w)
+    {
+        const QWidget* parent = w->parentWidget();
+        const bool box = qobject_cast<const QComboBox*>(w) ||
+            (qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QAbstractSpinBox*>(parent) &&
+             !qobject_cast<const QComboBox*>(parent));
+        if (!box || w->maximumWidth() < QWIDGETSIZE_MAX)
+            return;
+        const int least = w->fontMetrics().averageCharWidth() * 6;
+        if (w->width() < least)
+            faults << name(w, QString()) + QStringLiteral(" is squeezed to %1 pixels wide, less than the %2 of six letters")
+                                               .arg(w->width())
+                                               .arg(least);
     }
 
     // What a user reads or works: a control, a frame's title, a label's text.
@@ -3086,6 +3107,40 @@ TEST_F(WindowLanguages, AControlRunningPastItsFramesEdgeIsFoundCut)
         Inspector inspector(QStringLiteral("window"));
         inspector.page(&window);
         EXPECT_EQ(inspector.faults.filter(QStringLiteral("lstCut")).size(), c.cut ? 1 : 0)
+            << inspector.faults.join('\n').toStdString();
+    }
+}
+
+// A stretching box squeezed to a sliver by its row is found; a box kept
+// narrow on purpose, or one with room for its letters, is not.
+TEST_F(WindowLanguages, ABoxSqueezedToASliverIsFound)
+{
+    struct Case {
+        const char* what;
+        int width;
+        bool fixed;
+        bool found;
+    };
+    const Case cases[] = {
+        {"with room", 200, false, false},
+        {"squeezed", 20, false, true},
+        {"narrow on purpose", 20, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(400, 100);
+        auto* box = new QLineEdit(&window);
+        box->setObjectName(QStringLiteral("txtSqueezed"));
+        if (c.fixed)
+            box->setFixedWidth(c.width);
+        else
+            box->setGeometry(10, 10, c.width, 24);
+        window.show();
+        QApplication::processEvents();
+        Inspector inspector(QStringLiteral("window"));
+        inspector.page(&window);
+        EXPECT_EQ(inspector.faults.filter(QStringLiteral("txtSqueezed")).size(), c.found ? 1 : 0)
             << inspector.faults.join('\n').toStdString();
     }
 }

@@ -13,6 +13,9 @@ jVFSpin::jVFSpin(QWidget* parent) : QWidget(parent)
     txtNumber = new QLineEdit(this);
     txtNumber->setObjectName(QStringLiteral("txtNumber"));
     txtNumber->setProperty("l10Tag", QStringLiteral("DNT"));
+    // Beside a long label and a list (French "enregistrements") its row
+    // would squeeze the box to a digit or two: it keeps room for a number.
+    txtNumber->setMinimumWidth(txtNumber->fontMetrics().averageCharWidth() * 8);
     cmdUp = new QToolButton(this);
     cmdUp->setObjectName(QStringLiteral("cmdUp"));
     cmdUp->setArrowType(Qt::UpArrow);

@@ -40,6 +40,9 @@ jWatchListSettings::jWatchListSettings(QWidget* parent)
     txtWatchListFile->setObjectName(QStringLiteral("txtWatchListFile"));
     txtWatchListFile->setReadOnly(true);
     modL10::setDoNotTranslate(txtWatchListFile);
+    // Beside a long label and button (French, Spanish) the row would squeeze
+    // the box to a sliver: it keeps room for a file's name.
+    txtWatchListFile->setMinimumWidth(txtWatchListFile->fontMetrics().averageCharWidth() * 16);
     cmdWatchListSource = new QPushButton(QStringLiteral("Select &Database..."), this);
     cmdWatchListSource->setObjectName(QStringLiteral("cmdWatchListSource"));
     fileRow->addWidget(lblWatchListDB);
